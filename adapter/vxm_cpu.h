@@ -1,0 +1,47 @@
+// The 68000 state that every translated routine reads and writes.
+#pragma once
+#include <cstdint>
+
+constexpr int VXM_SHADOW_DEPTH = 4096;
+constexpr uint64_t VXM_FRAME_CYCLES = 278016;   // 68000 cycles of one frame (0x43E00)
+constexpr int VXM_UNWIND_SEARCH = 32;           // how far down vxm_rts looks for a return address
+constexpr int VXM_IRQ_LIMIT = 16;               // interrupt entries per boundary at the most
+
+// Field order is fixed: the state hash reads parts of this record in this order.
+struct CpuState {
+    int32_t unwind_depth;       // native call levels still to leave after an unwinding return
+    int32_t trace_enabled;      // nonzero: every routine calls vxm_trace_hook at entry
+    uint32_t pc;                // entry address of the routine entered last (diagnostic)
+    uint32_t loop_pc;           // backward branch whose check point ran last (diagnostic)
+    uint32_t jump_pc;           // computed JMP or JSR performed last (diagnostic)
+    int32_t shadow_top;         // entries pushed on the shadow stack; counts past the depth
+    uint32_t shadow_stack[VXM_SHADOW_DEPTH];
+    uint64_t next_frame_cycle;
+    uint64_t cycle_limit;       // check points call vxm_boundary when cycles >= this
+    uint64_t cycles;
+    uint64_t boundary_count;    // check points passed
+    int32_t sr;                 // system byte of the status register: bit 5 S, bits 0-2 mask
+    int32_t flag_c, flag_v, flag_z, flag_n, flag_x;
+    uint32_t a[8];
+    uint32_t d[8];
+};
+
+extern CpuState vxm_cpu;
+
+// The status register as the 68000 shows it.
+inline uint32_t vxm_sr_word() {
+    const CpuState& c = vxm_cpu;
+    return (uint32_t)(c.sr & 0xFF) << 8 | (uint32_t)c.flag_x << 4 | (uint32_t)c.flag_n << 3 |
+           (uint32_t)c.flag_z << 2 | (uint32_t)c.flag_v << 1 | (uint32_t)c.flag_c;
+}
+
+// Splits a status-register word into the flags and the system byte (no interrupt check).
+inline void vxm_sr_split(uint32_t word) {
+    CpuState& c = vxm_cpu;
+    c.flag_c = word & 1;
+    c.flag_v = (word >> 1) & 1;
+    c.flag_z = (word >> 2) & 1;
+    c.flag_n = (word >> 3) & 1;
+    c.flag_x = (word >> 4) & 1;
+    c.sr = (word >> 8) & 0xFF;
+}

@@ -1,0 +1,42 @@
+#include "vxm_dispatch.h"
+#include "vxm_runtime.h"
+
+namespace {
+constexpr int kMaxOverrides = 64;
+struct Override {
+    uint32_t address;
+    VxmRoutineFn fn;
+};
+Override overrides[kMaxOverrides];
+int override_count = 0;
+}  // namespace
+
+void vxm_dispatch(uint32_t address) {
+    if (override_count) [[unlikely]] {
+        for (int i = 0; i < override_count; ++i)
+            if (overrides[i].address == address) {
+                overrides[i].fn();
+                return;
+            }
+    }
+    if (VxmRoutineFn fn = vxm_routine_lookup(address)) [[likely]] {
+        fn();
+        return;
+    }
+    vxm_throw_untraced(address);
+}
+
+int32_t vxm_is_known_odd_return(uint32_t address) {
+    return address == 0x0032EC || address == 0x003482;
+}
+
+void vxm_test_override(uint32_t address, VxmRoutineFn fn) {
+    for (int i = 0; i < override_count; ++i)
+        if (overrides[i].address == address) {
+            overrides[i].fn = fn;
+            return;
+        }
+    if (override_count < kMaxOverrides) overrides[override_count++] = {address, fn};
+}
+
+void vxm_test_override_clear() { override_count = 0; }

@@ -1,0 +1,28 @@
+// Dispatch by 68000 address: computed jumps and calls, unexpected returns and the
+// interrupt vector all find their translated routine here.
+#pragma once
+#include <cstdint>
+
+typedef void (*VxmRoutineFn)();
+
+struct VxmRoutineInfo {
+    uint32_t address;
+    const char* name;
+    int subsystem;  // 0 when not known
+    int real;       // 1 when translated, 0 for a generated stub that stops the run
+};
+
+// Generated at build time from the manifest and the translated sources.
+VxmRoutineFn vxm_routine_lookup(uint32_t address);
+extern const VxmRoutineInfo vxm_routine_info[];
+extern const int vxm_routine_info_count;
+
+// Runs the routine whose entry address equals the whole 32-bit argument; any other
+// value stops the run through vxm_throw_untraced.
+void vxm_dispatch(uint32_t address);
+
+int32_t vxm_is_known_odd_return(uint32_t address);
+
+// Tests only: routines placed at an address here win over the generated table.
+void vxm_test_override(uint32_t address, VxmRoutineFn fn);
+void vxm_test_override_clear();

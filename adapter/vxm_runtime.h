@@ -1,0 +1,43 @@
+// Runtime operations that translated routines call: returns, check points and frame
+// boundaries, the level-1 interrupt, exceptions and the stop for untraced code.
+#pragma once
+#include <csetjmp>
+#include <cstdint>
+#include "fe_adapter.h"
+#include "vxm_cpu.h"
+
+// Codes of the long jump to vxm_run_env.
+constexpr int VXM_STOP_HOST = 1;      // the host's frame end asked to stop
+constexpr int VXM_STOP_UNTRACED = 2;  // code outside the translation was reached
+constexpr int VXM_STOP_REENTER = 3;   // the game jumps back to its reset routine
+
+extern uint32_t vxm_untraced_target;
+extern jmp_buf vxm_run_env;
+extern const HostCallbacks* vxm_host;
+
+void vxm_trace_hook(uint32_t entry);
+void vxm_rts(uint32_t address);
+void vxm_boundary();
+void vxm_irq_check();
+[[noreturn]] void vxm_throw_untraced(uint32_t address);
+void vxm_exception(int32_t vector, uint32_t return_address);
+void vxm_shadow_reset();
+void vxm_nop();
+
+// The game jumps back to its reset routine from several places (error wait, soft reset,
+// service mode, crash screens). A native call would pile up frames on every such jump,
+// so this long-jumps to the restart point inside the run operation instead; cycles,
+// registers and the board are kept.
+[[noreturn]] void vxm_reenter_reset();
+
+// Sends an adapter message to the host's log callback (nothing when no host is set).
+void vxm_log(int32_t level, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// The per-frame service of the adapter, run at every frame mark by vxm_boundary.
+void vxm_frame_service();
+
+// Tests only: when set, vxm_boundary calls this in place of vxm_frame_service.
+extern void (*vxm_test_frame_hook)();
+
+// Clears the CPU state to the values a run starts from.
+void vxm_cpu_reset();

@@ -1,0 +1,3 @@
+#include "fe_version.h"
+
+const char* fe_version() { return HOLVANE_VERSION; }

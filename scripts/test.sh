@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite under a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+cd build
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+xvfb-run -a ctest --output-on-failure -j"$(nproc)"

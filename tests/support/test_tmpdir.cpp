@@ -1,0 +1,30 @@
+#include "support/test_tmpdir.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+std::vector<std::filesystem::path>& made() {
+    static std::vector<std::filesystem::path> dirs;
+    return dirs;
+}
+void remove_all_made() {
+    std::error_code ec;
+    for (auto& d : made()) std::filesystem::remove_all(d, ec);
+}
+}  // namespace
+
+std::string vxm_test_tmpdir(const std::string& name) {
+    static int registered = (std::atexit(remove_all_made), 1);
+    (void)registered;
+    static int serial = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("holvane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    made().push_back(dir);
+    return dir.string();
+}

@@ -1,0 +1,181 @@
+// Build-time generator of the address dispatcher.
+//
+// Reads the routine manifest (every entry address the translation knows, with its name
+// and subsystem) and the translated sources (each RC_ROUTINE(address, name) definition),
+// and writes:
+//   vxm_routines.h        a declaration of every routine, real or not yet written;
+//   vxm_dispatch_table.cpp  a stub for each listed routine without a definition, the
+//                         throw stubs for call targets outside the translation, the
+//                         address switch and the routine information table.
+// Any inconsistency fails the build: a duplicate or odd address, an address outside
+// the translated range, an rc_xxxxxx name that does not spell its address, or a
+// definition whose name differs from the manifest's.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned long kLowest = 0x000434, kHighest = 0x06DF88;
+
+struct Routine {
+    unsigned long address = 0;
+    std::string name;
+    int subsystem = 0;
+    bool defined = false;
+    std::string where;
+};
+
+int errors = 0;
+
+void fail(const std::string& where, const std::string& what) {
+    std::fprintf(stderr, "%s: error: %s\n", where.c_str(), what.c_str());
+    ++errors;
+}
+
+std::string hex6(unsigned long a) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%06lx", a);
+    return b;
+}
+
+void check_address_and_name(const Routine& r) {
+    if (r.address & 1) fail(r.where, "odd entry address 0x" + hex6(r.address) + " for " + r.name);
+    if (r.address < kLowest || r.address > kHighest)
+        fail(r.where, "entry address 0x" + hex6(r.address) + " of " + r.name +
+                          " lies outside 0x000434-0x06df88");
+    static const std::regex hexname("rc_([0-9a-fA-F]{6})");
+    std::smatch m;
+    if (std::regex_match(r.name, m, hexname)) {
+        if (std::strtoul(m[1].str().c_str(), nullptr, 16) != r.address)
+            fail(r.where, r.name + " does not name its address 0x" + hex6(r.address));
+    } else if (r.name.rfind("rc_", 0) != 0) {
+        fail(r.where, r.name + " lacks the rc_ prefix");
+    }
+}
+
+int subsystem_of_file(const std::string& path) {
+    static const std::regex sfile(".*[/\\\\]s([0-9]{2})_[^/\\\\]*\\.cpp$");
+    std::smatch m;
+    if (std::regex_match(path, m, sfile)) return std::atoi(m[1].str().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s OUT_DIR MANIFEST SOURCE...\n", argv[0]);
+        return 2;
+    }
+    const std::string out_dir = argv[1], manifest = argv[2];
+    std::map<unsigned long, Routine> routines;
+    std::map<std::string, unsigned long> by_name;
+    struct Throw { unsigned long target; std::string name; };
+    std::vector<Throw> throws;
+
+    std::ifstream mf(manifest);
+    if (!mf) {
+        fail(manifest, "cannot read the manifest");
+        return 1;
+    }
+    std::string line;
+    int lineno = 0;
+    while (std::getline(mf, line)) {
+        ++lineno;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        std::string addr, name, sub;
+        ls >> addr >> name >> sub;
+        const std::string where = manifest + ":" + std::to_string(lineno);
+        if (addr.empty() || name.empty()) {
+            fail(where, "expected: address name subsystem");
+            continue;
+        }
+        const unsigned long a = std::strtoul(addr.c_str(), nullptr, 16);
+        if (sub == "throw") {
+            throws.push_back({a, name});
+            continue;
+        }
+        Routine r{a, name, std::atoi(sub.c_str()), false, where};
+        check_address_and_name(r);
+        if (routines.count(a)) fail(where, "address 0x" + hex6(a) + " listed twice");
+        if (by_name.count(name)) fail(where, "name " + name + " listed twice");
+        routines[a] = r;
+        by_name[name] = a;
+    }
+
+    static const std::regex def("RC_ROUTINE\\(\\s*0x([0-9a-fA-F]+)\\s*,\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\)");
+    for (int i = 3; i < argc; ++i) {
+        std::ifstream sf(argv[i]);
+        if (!sf) {
+            fail(argv[i], "cannot read");
+            continue;
+        }
+        int n = 0;
+        while (std::getline(sf, line)) {
+            ++n;
+            const auto hash = line.find("#define");
+            if (hash != std::string::npos) continue;
+            for (std::sregex_iterator it(line.begin(), line.end(), def), end; it != end; ++it) {
+                const std::string where = std::string(argv[i]) + ":" + std::to_string(n);
+                Routine r{std::strtoul((*it)[1].str().c_str(), nullptr, 16), (*it)[2].str(),
+                          subsystem_of_file(argv[i]), true, where};
+                check_address_and_name(r);
+                auto found = routines.find(r.address);
+                if (found != routines.end()) {
+                    if (found->second.defined) {
+                        fail(where, "address 0x" + hex6(r.address) + " defined twice (also " +
+                                        found->second.where + ")");
+                        continue;
+                    }
+                    if (found->second.name != r.name) {
+                        fail(where, r.name + " at 0x" + hex6(r.address) + " is listed as " +
+                                        found->second.name + " in the manifest");
+                        continue;
+                    }
+                    if (r.subsystem == 0) r.subsystem = found->second.subsystem;
+                } else if (by_name.count(r.name)) {
+                    fail(where, "name " + r.name + " already belongs to 0x" + hex6(by_name[r.name]));
+                    continue;
+                }
+                routines[r.address] = r;
+                by_name[r.name] = r.address;
+            }
+        }
+    }
+    if (errors) return 1;
+
+    std::ofstream h(out_dir + "/vxm_routines.h");
+    h << "// Generated from the routine manifest and the translated sources: do not edit.\n"
+         "#pragma once\n#include <cstdint>\n\n";
+    for (auto& [a, r] : routines) h << "void " << r.name << "();  // 0x" << hex6(a) << "\n";
+    for (auto& t : throws) h << "[[noreturn]] void " << t.name << "();  // untraced 0x" << hex6(t.target) << "\n";
+
+    std::ofstream c(out_dir + "/vxm_dispatch_table.cpp");
+    c << "// Generated from the routine manifest and the translated sources: do not edit.\n"
+         "#include \"vxm_routines.h\"\n#include \"vxm_dispatch.h\"\n#include \"vxm_runtime.h\"\n\n";
+    c << "// Listed routines that are not written yet stop the run visibly. They are weak so\n"
+         "// that a test's stand-in for a routine of an unbuilt subsystem takes their place.\n";
+    for (auto& [a, r] : routines)
+        if (!r.defined)
+            c << "__attribute__((weak)) void " << r.name << "() { vxm_throw_untraced(0x" << hex6(a)
+              << "u); }\n";
+    c << "\n// Call targets outside the translation.\n";
+    for (auto& t : throws) c << "void " << t.name << "() { vxm_throw_untraced(0x" << hex6(t.target) << "u); }\n";
+    c << "\nVxmRoutineFn vxm_routine_lookup(uint32_t address) {\n    switch (address) {\n";
+    for (auto& [a, r] : routines) c << "    case 0x" << hex6(a) << "u: return " << r.name << ";\n";
+    c << "    default: return nullptr;\n    }\n}\n\n";
+    c << "const VxmRoutineInfo vxm_routine_info[] = {\n";
+    for (auto& [a, r] : routines)
+        c << "    {0x" << hex6(a) << "u, \"" << r.name << "\", " << r.subsystem << ", "
+          << (r.defined ? 1 : 0) << "},\n";
+    c << "    {0u, nullptr, 0, 0}\n};\nconst int vxm_routine_info_count = " << routines.size() << ";\n";
+    return 0;
+}
