@@ -1,0 +1,33 @@
+// The board's video: the sprite list latched at every vertical blank and the renderer
+// that composes three tile layers and the sprites into the 320 x 240 frame buffer.
+#pragma once
+#include <cstdint>
+
+constexpr int VXM_SPRITE_LIMIT = 1024;          // entries in one SPRITE_RAM bank
+constexpr uint32_t VXM_SPRITE_BUDGET = 0x3B800; // pixels the sprite hardware draws per frame
+constexpr uint32_t VXM_BACKDROP_COLOUR = 0x7F00;
+
+// One sprite as the renderer draws it, in screen pixels after the screen flip.
+struct VxmSprite {
+    int32_t x, y, w, h;
+    uint32_t pixel_offset;  // first pixel in vxm_sprite_pixels (code x 256)
+    uint32_t colour_base;   // palette bank x 256
+    int32_t priority;       // 0-3, compared with the tile priority
+    int32_t flip_x, flip_y;
+};
+
+// The list the last vertical blank latched; the render draws these, not SPRITE_RAM.
+extern VxmSprite vxm_sprite_list[VXM_SPRITE_LIMIT];
+extern int32_t vxm_sprite_count;
+
+// Empties the sprite list and clears the sprite order plane, the expanded palette and
+// the frame buffer.
+void vxm_video_reset();
+
+// Vertical blank at a frame mark (after next_frame_cycle has advanced): raises the
+// interrupt, sets the status mark 32000 cycles after the mark and latches the sprites.
+void vxm_video_vblank();
+
+// Draws the frame into vxm_frame_buffer from the latched sprites and the current
+// layers, scroll values and palette.
+void vxm_video_render();

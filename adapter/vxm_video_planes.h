@@ -1,0 +1,30 @@
+// What the renderer's files share while one frame is drawn. Not for use outside the
+// video code.
+//
+// The picture is, bottom to top: the backdrop, then per tile priority k = 0..3 the
+// sprites of priority k and the layer pixels of tile priority k (by layer priority,
+// ties by layer number). The last opaque write wins, so the layers are drawn first,
+// straight into the frame buffer, each pixel keeping the highest tile priority drawn
+// there; a sprite pixel of priority k then shows only where that is below k.
+#pragma once
+#include <cstdint>
+
+#include "vxm_board.h"
+
+constexpr int VXM_SCREEN_PIXELS = VXM_SCREEN_W * VXM_SCREEN_H;
+
+// Per pixel: 0 where no layer drew, else the tile priority of the layer pixel on top + 1.
+extern uint8_t vxm_layer_top[VXM_SCREEN_PIXELS];
+
+// List position (1-based) of the sprite that drew each pixel last; kept only in frames
+// whose sprite priorities are out of list order.
+extern uint16_t vxm_sprite_order[VXM_SCREEN_PIXELS];
+
+// Draws one layer over the frame buffer and vxm_layer_top, from its VRAM, control
+// words and the scroll registers. Layers are drawn in rising layer priority.
+void vxm_layer_draw(int layer);
+
+// Draws the latched sprites of one priority, in list order, into the frame buffer.
+void vxm_sprites_draw(int priority, int use_order);
+
+inline uint32_t vxm_be16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }

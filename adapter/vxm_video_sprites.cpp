@@ -1,0 +1,94 @@
+// The sprite list: latched from SPRITE_RAM at vertical blank, drawn at render.
+#include <algorithm>
+
+#include "vxm_cpu.h"
+#include "vxm_video.h"
+#include "vxm_video_planes.h"
+
+VxmSprite vxm_sprite_list[VXM_SPRITE_LIMIT];
+int32_t vxm_sprite_count;
+uint16_t vxm_sprite_order[VXM_SCREEN_PIXELS];
+
+namespace {
+constexpr uint32_t kBankSize = 0x4000;
+constexpr uint64_t kStatusBeforeMark = 0x3C100;  // the status bit rises 32000 cycles after a mark
+
+int32_t sign10(uint32_t v) { return (int32_t)((v & 0x3FF) ^ 0x200) - 0x200; }
+}  // namespace
+
+void vxm_video_vblank() {
+    vxm_sprite_count = 0;
+    vxm_vblank_irq = 1;
+    vxm_vblank_status_cycle = vxm_cpu.next_frame_cycle - kStatusBeforeMark;
+
+    const uint8_t* bank = vxm_sprite_ram + (vxm_video_regs[4] & 3) * kBankSize;
+    const bool screen_flip_x = vxm_video_regs[0] & 0x8000;
+    const bool screen_flip_y = vxm_video_regs[1] & 0x8000;
+    // Every entry examined costs 32 pixels of the budget, a taken one its area as well.
+    uint32_t budget = 0;
+    for (int i = 0; i < VXM_SPRITE_LIMIT; ++i) {
+        const uint8_t* e = bank + i * 16;
+        budget += 32;
+        const uint32_t attr = vxm_be16(e), size = vxm_be16(e + 8);
+        const int32_t w = (int32_t)((size >> 8) & 0x1F) * 16, h = (int32_t)(size & 0x1F) * 16;
+        int32_t x = sign10(vxm_be16(e + 4)), y = sign10(vxm_be16(e + 6));
+        if (w == 0 || h == 0) continue;
+        if (x + w <= 0 || x > VXM_SCREEN_W - 1) continue;
+        if (y + h <= 0 || y > VXM_SCREEN_H - 1) continue;
+        budget += (uint32_t)(w * h);
+        if (budget > VXM_SPRITE_BUDGET) break;
+
+        VxmSprite& s = vxm_sprite_list[vxm_sprite_count++];
+        int32_t flip_x = (attr >> 3) & 1, flip_y = (attr >> 2) & 1;
+        if (screen_flip_x) {
+            x = VXM_SCREEN_W - x - w;
+            flip_x ^= 1;
+        }
+        if (screen_flip_y) {
+            y = VXM_SCREEN_H - y - h;
+            flip_y ^= 1;
+        }
+        s.x = x;
+        s.y = y;
+        s.w = w;
+        s.h = h;
+        s.pixel_offset = vxm_be16(e + 2) * 256;
+        s.colour_base = ((attr >> 8) & 0x3F) * 256;
+        s.priority = (int32_t)((attr >> 4) & 3);
+        s.flip_x = flip_x;
+        s.flip_y = flip_y;
+    }
+}
+
+void vxm_sprites_draw(int priority, int use_order) {
+    // An image running past the end of the pixel array continues at its start.
+    constexpr uint32_t kPixelMask = VXM_SPRITE_PIXELS_SIZE - 1;
+    static_assert((VXM_SPRITE_PIXELS_SIZE & kPixelMask) == 0, "sprite pixels: a power of two");
+    for (int i = 0; i < vxm_sprite_count; ++i) {
+        const VxmSprite& s = vxm_sprite_list[i];
+        if (s.priority != priority) continue;
+        const uint16_t position = (uint16_t)(i + 1);
+        const int r0 = std::max(0, -s.y), r1 = std::min(s.h, VXM_SCREEN_H - s.y);
+        const int c0 = std::max(0, -s.x), c1 = std::min(s.w, VXM_SCREEN_W - s.x);
+        for (int r = r0; r < r1; ++r) {
+            const uint32_t src_row = (uint32_t)(s.flip_y ? s.h - 1 - r : r);
+            const uint32_t src = s.pixel_offset + src_row * (uint32_t)s.w;
+            const int line = (s.y + r) * VXM_SCREEN_W;
+            uint32_t* out = vxm_frame_buffer + line;
+            const uint8_t* top = vxm_layer_top + line;
+            uint16_t* order = vxm_sprite_order + line;
+            for (int c = c0; c < c1; ++c) {
+                const uint32_t src_col = (uint32_t)(s.flip_x ? s.w - 1 - c : c);
+                const int x = s.x + c;
+                const uint32_t p = vxm_sprite_pixels[(src + src_col) & kPixelMask];
+                if (!p) continue;
+                // The order plane counts the pixel even where a layer pixel covers it.
+                if (use_order) {
+                    if (order[x] > position) continue;
+                    order[x] = position;
+                }
+                if (top[x] <= priority) out[x] = vxm_palette_argb[(p + s.colour_base) & 0x7FFF];
+            }
+        }
+    }
+}
