@@ -16,7 +16,9 @@ TEST(RoutineProgress, TableIsConsistentAndReportsProgress) {
         const VxmRoutineInfo& r = vxm_routine_info[i];
         ASSERT_NE(vxm_routine_lookup(r.address), nullptr) << r.name;
         ASSERT_TRUE(r.subsystem >= 0 && r.subsystem <= 42) << r.name;
-        if (i) ASSERT_LT(vxm_routine_info[i - 1].address, r.address);
+        if (i) {
+            ASSERT_LT(vxm_routine_info[i - 1].address, r.address);
+        }
         real += r.real;
         per_subsystem[r.subsystem][r.real]++;
     }
