@@ -77,6 +77,10 @@ struct Planned {
 std::vector<Planned> plan(const VxmTestRomset& set, const VxmTestRomsetOptions& opt) {
     for (const auto& n : opt.omit)
         if (member_index(n) < 0) ADD_FAILURE() << "omit: not a member: " << n;
+    for (const auto& r : opt.resize)
+        if (member_index(r.first) < 0) ADD_FAILURE() << "resize: not a member: " << r.first;
+    for (const auto& r : opt.rename)
+        if (member_index(r.first) < 0) ADD_FAILURE() << "rename: not a member: " << r.first;
     std::vector<Planned> out;
     out.reserve(VXM_ROMSET_REQUIRED + opt.duplicate.size());
     for (int i = 0; i < VXM_ROMSET_REQUIRED; ++i) {
@@ -100,7 +104,9 @@ std::vector<Planned> plan(const VxmTestRomset& set, const VxmTestRomsetOptions& 
             q.size = q.resized.size();
         }
     }
-    for (const auto& n : opt.duplicate) {
+    // A folder cannot hold two files of one name.
+    const std::vector<std::string> none;
+    for (const auto& n : opt.format == VXM_TEST_FOLDER ? none : opt.duplicate) {
         const int i = member_index(n);
         if (i < 0) {
             ADD_FAILURE() << "duplicate: not a member: " << n;

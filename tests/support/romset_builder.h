@@ -59,15 +59,15 @@ struct VxmTestRomsetOptions {
     // Members placed under "<subfolder>/": a real sub-folder of the folder, or a name
     // prefix in a zip (which then also gets the folder's own empty entry first).
     std::string subfolder;
-    // Zip only: written a second time after all members, every byte inverted, so a
-    // test can tell which copy was used.
+    // Zip only (ignored for a folder): written a second time after all members, every
+    // byte inverted, so a test can tell which copy was used.
     std::vector<std::string> duplicate;
     std::vector<VxmTestExtraFile> extra;                      // written after the members
-    std::string comment;                                      // zip only
+    std::string comment;                                      // zip only (ignored for a folder)
 };
 
-// Writes the set to path: the folder is created (with its parents), the zip file is
-// created or replaced. True on success.
+// Writes the set to path: the folder is created (with its parents; files already in it
+// stay), the zip file is created or replaced. True on success.
 bool vxm_test_romset_write(const std::string& path, const VxmTestRomset& set,
                            const VxmTestRomsetOptions& options = {});
 
