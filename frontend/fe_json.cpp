@@ -1,5 +1,7 @@
 #include "fe_json.h"
 
+#include <sys/stat.h>
+
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +12,12 @@
 cJSON* fe_json_read_file(const char* path) {
     FILE* f = std::fopen(path, "rb");
     if (!f) return nullptr;
+    // Only a regular file has a size to read; a folder opened by name reports a
+    // nonsensical one.
+    struct stat st;
     long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && std::fseek(f, 0, SEEK_END) == 0)
+        size = std::ftell(f);
     if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
         std::fclose(f);
         return nullptr;
