@@ -1,0 +1,306 @@
+// The one way translated 68000 routines are written.
+//
+// Rules that go with these macros:
+// - Declare every local at the top of the routine, before the first RC_LABEL: a goto
+//   may not jump over an initialisation, and locals must not live across a label.
+// - No object with a destructor anywhere between vxm_run and a routine: stops and the
+//   reset re-entry leave by long jumps, which skip destructors.
+// - A call's unwind return (inside RC_CALL and friends) returns from the routine's own
+//   body, so calls are written in the routine itself, never inside a helper function or
+//   lambda that would swallow that return.
+// - Every memory access is one bus call of the operand's size; every instruction's cost
+//   is added before its first bus access (RC_CYC, then the access).
+// - Every taken backward branch is a check point and names its own address and its
+//   target; a "backward" branch whose target lies above it fails to compile.
+// - Computed jumps and calls go through vxm_dispatch with the address masked to 24 bits.
+// - Status-register writes and RTE end with vxm_irq_check.
+#pragma once
+#include <cstdint>
+
+#include "vxm_bus.h"
+#include "vxm_cpu.h"
+#include "vxm_dispatch.h"
+#include "vxm_flags.h"
+#include "vxm_runtime.h"
+#include "vxm_timing.h"
+
+#define CPU vxm_cpu
+
+// ---- definition --------------------------------------------------------------------
+// The entry address is part of the definition: the build-time generator reads it from
+// here, so the dispatcher and the routine can never disagree.
+#define RC_ROUTINE(addr, name)                                                        \
+    static_assert(((addr) & 1) == 0, #name ": odd entry address");                    \
+    static inline void name##_body();                                                 \
+    void name() {                                                                     \
+        vxm_cpu.pc = (addr);                                                          \
+        if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
+            vxm_trace_hook(addr);                                                     \
+        name##_body();                                                                \
+    }                                                                                 \
+    static inline void name##_body()
+
+// ---- cycles, labels, check points ---------------------------------------------------
+#define RC_CYC(n) (vxm_cpu.cycles += (uint64_t)(n))
+#define RC_LABEL(a) L_##a:
+
+inline void vxm_checkpoint(uint32_t branch_address) {
+    vxm_cpu.loop_pc = branch_address;
+    ++vxm_cpu.boundary_count;
+    if (vxm_cpu.cycles >= vxm_cpu.cycle_limit) [[unlikely]]
+        vxm_boundary();
+}
+
+// A taken backward branch at `from` to `to`, costing `cost`.
+#define RC_BACK(cost, from, to)                                                       \
+    do {                                                                              \
+        static_assert((to) <= (from), "backward branch with a target above it");      \
+        RC_CYC(cost);                                                                 \
+        vxm_checkpoint(from);                                                         \
+        goto L_##to;                                                                  \
+    } while (0)
+
+#define RC_BRA_BACK(from, to) RC_BACK(VXM_T_BRA, from, to)
+#define RC_JMP_BACK(from, to) RC_BACK(vxm_t_jmp(EA_ABSL), from, to)
+
+// Bcc back to `to`: 10 cycles when taken, 8 (.S) or 12 (.W) when not.
+#define RC_BCC_BACK(cond, from, to)                                                   \
+    do {                                                                              \
+        if (cond) RC_BACK(VXM_T_BCC_TAKEN, from, to);                                 \
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                 \
+    } while (0)
+#define RC_BCCW_BACK(cond, from, to)                                                  \
+    do {                                                                              \
+        if (cond) RC_BACK(VXM_T_BCC_TAKEN, from, to);                                 \
+        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
+    } while (0)
+
+// Forward branches are no check points.
+#define RC_BRA_FWD(from, to)                                                          \
+    do {                                                                              \
+        static_assert((to) > (from), "forward branch with a target below it");        \
+        RC_CYC(VXM_T_BRA);                                                            \
+        goto L_##to;                                                                  \
+    } while (0)
+#define RC_BCC_FWD(cond, from, to)                                                    \
+    do {                                                                              \
+        static_assert((to) > (from), "forward branch with a target below it");        \
+        if (cond) {                                                                   \
+            RC_CYC(VXM_T_BCC_TAKEN);                                                  \
+            goto L_##to;                                                              \
+        }                                                                             \
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                 \
+    } while (0)
+#define RC_BCCW_FWD(cond, from, to)                                                   \
+    do {                                                                              \
+        static_assert((to) > (from), "forward branch with a target below it");        \
+        if (cond) {                                                                   \
+            RC_CYC(VXM_T_BCC_TAKEN);                                                  \
+            goto L_##to;                                                              \
+        }                                                                             \
+        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
+    } while (0)
+
+// DBRA Dn: decrements the low word; loops (10, a check point) until it passes -1 (14).
+inline bool vxm_dbra_step(int reg) {
+    const uint32_t w = (vxm_cpu.d[reg] - 1) & 0xFFFF;
+    vxm_cpu.d[reg] = (vxm_cpu.d[reg] & 0xFFFF0000u) | w;
+    return w != 0xFFFF;
+}
+#define RC_DBRA(reg, from, to)                                                        \
+    do {                                                                              \
+        if (vxm_dbra_step(reg)) RC_BACK(VXM_T_DBCC_LOOP, from, to);                   \
+        RC_CYC(VXM_T_DBCC_EXPIRED);                                                   \
+    } while (0)
+// DBcc: a true condition ends the loop at once (12).
+#define RC_DBCC(cond, reg, from, to)                                                  \
+    do {                                                                              \
+        if (cond) {                                                                   \
+            RC_CYC(VXM_T_DBCC_TRUE);                                                  \
+        } else {                                                                      \
+            if (vxm_dbra_step(reg)) RC_BACK(VXM_T_DBCC_LOOP, from, to);               \
+            RC_CYC(VXM_T_DBCC_EXPIRED);                                               \
+        }                                                                             \
+    } while (0)
+
+// ---- calls and returns --------------------------------------------------------------
+inline void vxm_shadow_push(uint32_t ret) {
+    if (vxm_cpu.shadow_top < VXM_SHADOW_DEPTH) vxm_cpu.shadow_stack[vxm_cpu.shadow_top] = ret;
+    ++vxm_cpu.shadow_top;
+}
+inline void vxm_push_return(uint32_t ret) {
+    vxm_cpu.a[7] -= 4;
+    vxm_bus_write32(vxm_cpu.a[7], ret);
+    vxm_shadow_push(ret);
+}
+
+// After every call: a return that went further up than this call leaves the routine.
+#define RC_UNWIND_TEST()                                                              \
+    do {                                                                              \
+        if (vxm_cpu.unwind_depth != 0) [[unlikely]] {                                 \
+            --vxm_cpu.unwind_depth;                                                   \
+            return;                                                                   \
+        }                                                                             \
+    } while (0)
+
+// Direct JSR or BSR to a translated routine; `ret` is the address after the call.
+#define RC_CALL(cost, ret, fn)                                                        \
+    do {                                                                              \
+        RC_CYC(cost);                                                                 \
+        vxm_push_return(ret);                                                         \
+        fn();                                                                         \
+        RC_UNWIND_TEST();                                                             \
+    } while (0)
+#define RC_BSR(ret, fn) RC_CALL(VXM_T_BSR, ret, fn)
+#define RC_JSR_W(ret, fn) RC_CALL(vxm_t_jsr(EA_ABSW), ret, fn)
+#define RC_JSR_L(ret, fn) RC_CALL(vxm_t_jsr(EA_ABSL), ret, fn)
+
+// JSR through a register or a table: the instruction at `at` calls `target`.
+#define RC_JSR_IND(cost, at, ret, target)                                             \
+    do {                                                                              \
+        const uint32_t rc_target_ = (target);                                         \
+        RC_CYC(cost);                                                                 \
+        vxm_push_return(ret);                                                         \
+        vxm_cpu.jump_pc = (at);                                                       \
+        vxm_dispatch(rc_target_ & 0xFFFFFF);                                          \
+        RC_UNWIND_TEST();                                                             \
+    } while (0)
+
+// JMP through a register or a table: the routine ends here.
+#define RC_JMP_IND(cost, at, target)                                                  \
+    do {                                                                              \
+        const uint32_t rc_target_ = (target);                                         \
+        RC_CYC(cost);                                                                 \
+        vxm_cpu.jump_pc = (at);                                                       \
+        vxm_dispatch(rc_target_ & 0xFFFFFF);                                          \
+        return;                                                                       \
+    } while (0)
+
+// A fixed JMP or BRA into a routine that has its own entry (a shared tail): the
+// translation calls it as the tail of this one.
+#define RC_TAIL(cost, fn)                                                             \
+    do {                                                                              \
+        RC_CYC(cost);                                                                 \
+        fn();                                                                         \
+        return;                                                                       \
+    } while (0)
+
+inline void vxm_rts_op() {
+    vxm_cpu.cycles += VXM_T_RTS;
+    const uint32_t address = vxm_bus_read32(vxm_cpu.a[7]);
+    vxm_cpu.a[7] += 4;
+    vxm_rts(address);
+}
+#define RC_RTS()                                                                      \
+    do {                                                                              \
+        vxm_rts_op();                                                                 \
+        return;                                                                       \
+    } while (0)
+
+// RTE ends the interrupt handler, which vxm_boundary entered as a native call: it
+// restores SR and returns, never dispatching to the popped address.
+inline void vxm_rte_op() {
+    vxm_cpu.cycles += VXM_T_RTE;
+    const uint32_t word = vxm_bus_read16(vxm_cpu.a[7]);
+    vxm_cpu.a[7] += 2;
+    (void)vxm_bus_read32(vxm_cpu.a[7]);
+    vxm_cpu.a[7] += 4;
+    vxm_sr_split(word);
+    vxm_irq_check();
+}
+#define RC_RTE()                                                                      \
+    do {                                                                              \
+        vxm_rte_op();                                                                 \
+        return;                                                                       \
+    } while (0)
+
+// A branch or fall-through into code the translation does not cover.
+#define RC_UNTRACED(address) vxm_throw_untraced(address)
+
+// The game's jumps back to its reset routine.
+#define RC_REENTER_RESET(cost)                                                        \
+    do {                                                                              \
+        RC_CYC(cost);                                                                 \
+        vxm_reenter_reset();                                                          \
+    } while (0)
+
+// ---- status register ----------------------------------------------------------------
+inline void vxm_sr_write(uint32_t cost, uint32_t word) {
+    vxm_cpu.cycles += cost;
+    vxm_sr_split(word & 0xFFFF);
+    vxm_irq_check();
+}
+#define RC_MOVE_SR(cost, word) vxm_sr_write(cost, word)
+#define RC_ANDI_SR(imm) vxm_sr_write(VXM_T_SR_IMM_OP, vxm_sr_word() & (imm))
+#define RC_ORI_SR(imm) vxm_sr_write(VXM_T_SR_IMM_OP, vxm_sr_word() | (imm))
+#define RC_EORI_SR(imm) vxm_sr_write(VXM_T_SR_IMM_OP, vxm_sr_word() ^ (imm))
+#define RC_ANDI_CCR(imm) vxm_sr_write(VXM_T_SR_IMM_OP, (vxm_sr_word() & 0xFF00) | (vxm_sr_word() & (imm) & 0x1F))
+#define RC_ORI_CCR(imm) vxm_sr_write(VXM_T_SR_IMM_OP, vxm_sr_word() | ((imm) & 0x1F))
+
+// ---- bus shorthands -----------------------------------------------------------------
+#define RB(a) vxm_bus_read8(a)
+#define RW(a) vxm_bus_read16(a)
+#define RL(a) vxm_bus_read32(a)
+#define WB(a, v) vxm_bus_write8((a), (v))
+#define WW(a, v) vxm_bus_write16((a), (v))
+#define WL(a, v) vxm_bus_write32((a), (v))
+
+// ---- register writes ----------------------------------------------------------------
+// Byte and word operations on a data register replace only its low bits.
+inline void rc_set_b(uint32_t& r, uint32_t v) { r = (r & 0xFFFFFF00u) | (v & 0xFF); }
+inline void rc_set_w(uint32_t& r, uint32_t v) { r = (r & 0xFFFF0000u) | (v & 0xFFFF); }
+inline uint32_t rc_sx_b(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(v & 0xFF); }
+inline uint32_t rc_sx_w(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(v & 0xFFFF); }
+
+// ---- MOVEM --------------------------------------------------------------------------
+// Register masks in list order: bit 0 = D0 ... bit 7 = D7, bit 8 = A0 ... bit 15 = A7.
+inline uint32_t& rc_reg(int i) { return i < 8 ? vxm_cpu.d[i] : vxm_cpu.a[i - 8]; }
+constexpr int rc_mask_count(uint32_t mask) {
+    int n = 0;
+    for (int i = 0; i < 16; ++i) n += (mask >> i) & 1;
+    return n;
+}
+
+// MOVEM.size list,-(A7): the memory holds D0 lowest, as the 68000 leaves it.
+inline void vxm_movem_push(uint32_t mask, int size) {
+    const int n = rc_mask_count(mask);
+    vxm_cpu.cycles += vxm_t_movem_to_mem(EA_PREDEC, size, n);
+    for (int i = 15; i >= 0; --i) {
+        if (!((mask >> i) & 1)) continue;
+        vxm_cpu.a[7] -= size;
+        if (size == 4) vxm_bus_write32(vxm_cpu.a[7], rc_reg(i));
+        else vxm_bus_write16(vxm_cpu.a[7], rc_reg(i) & 0xFFFF);
+    }
+}
+// MOVEM.size (A7)+,list; words are sign-extended into the whole register.
+inline void vxm_movem_pop(uint32_t mask, int size) {
+    const int n = rc_mask_count(mask);
+    vxm_cpu.cycles += vxm_t_movem_to_reg(EA_POSTINC, size, n);
+    for (int i = 0; i < 16; ++i) {
+        if (!((mask >> i) & 1)) continue;
+        const uint32_t v = size == 4 ? vxm_bus_read32(vxm_cpu.a[7]) : rc_sx_w(vxm_bus_read16(vxm_cpu.a[7]));
+        vxm_cpu.a[7] += size;
+        rc_reg(i) = v;
+    }
+}
+// MOVEM to or from memory in ascending order from `address` (control modes); the caller
+// adds the cost, which depends on the addressing mode.
+inline void vxm_movem_store(uint32_t mask, uint32_t address, int size) {
+    for (int i = 0; i < 16; ++i) {
+        if (!((mask >> i) & 1)) continue;
+        if (size == 4) vxm_bus_write32(address, rc_reg(i));
+        else vxm_bus_write16(address, rc_reg(i) & 0xFFFF);
+        address += size;
+    }
+}
+inline void vxm_movem_load(uint32_t mask, uint32_t address, int size) {
+    for (int i = 0; i < 16; ++i) {
+        if (!((mask >> i) & 1)) continue;
+        rc_reg(i) = size == 4 ? vxm_bus_read32(address) : rc_sx_w(vxm_bus_read16(address));
+        address += size;
+    }
+}
+#define RC_MOVEM_PUSH_L(mask) vxm_movem_push((mask), 4)
+#define RC_MOVEM_POP_L(mask) vxm_movem_pop((mask), 4)
+#define RC_MOVEM_PUSH_W(mask) vxm_movem_push((mask), 2)
+#define RC_MOVEM_POP_W(mask) vxm_movem_pop((mask), 2)

@@ -1,0 +1,19 @@
+#include "vxm_test_hooks.h"
+
+#include <csetjmp>
+
+#include "vxm_rc.h"
+
+namespace {
+int call_armed(uint32_t entry, VxmRoutineFn fn) {
+    const int code = setjmp(vxm_run_env);
+    if (code != 0) return code;
+    vxm_push_return(VXM_TEST_SENTINEL);
+    if (fn) fn();
+    else vxm_dispatch(entry);
+    return 0;
+}
+}  // namespace
+
+int vxm_test_call(uint32_t entry) { return call_armed(entry, nullptr); }
+int vxm_test_call_fn(VxmRoutineFn fn) { return call_armed(0, fn); }

@@ -1,0 +1,2 @@
+RC_ROUTINE(0x010000, rc_one) {}
+RC_ROUTINE(0x010000, rc_two) {}

@@ -1,0 +1,3 @@
+RC_ROUTINE(0x010000, rc_010000) {}
+RC_ROUTINE(0x000434, rc_lowest) {}
+RC_ROUTINE(0x06DF88, rc_highest) {}

@@ -1,0 +1,1 @@
+RC_ROUTINE(0x010001, rc_odd) {}

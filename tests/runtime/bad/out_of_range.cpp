@@ -1,0 +1,1 @@
+RC_ROUTINE(0x06DF8A, rc_too_high) {}

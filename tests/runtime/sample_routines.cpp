@@ -1,0 +1,141 @@
+// Small routines in the shape of translated code, for the runtime's tests.
+#include "sample_routines.h"
+
+#include "vxm_board.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+
+int sample_body_runs;
+int sample_after_call_runs;
+int sample_reset_entries;
+uintptr_t sample_reset_frames[2];
+int32_t sample_reset_shadow[2];
+int sample_reset_limit;
+
+// MOVE.W #$C000,$100000 ; RTS
+RC_ROUTINE(0x010000, rc_t_move_rts) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(0x100000, 0xC000); nz_w(0xC000);
+    RC_RTS();
+}
+
+// MOVEQ #3,D0 ; loop: ADDQ.W #1,$100010 ; DBRA D0,loop ; RTS
+RC_ROUTINE(0x010010, rc_t_dbra_loop) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 3; nz_l(3);
+    RC_LABEL(0x010012);
+    ++sample_body_runs;
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(0x100010, vxm_flags_add(1, RW(0x100010), 2, 1));
+    RC_DBRA(0, 0x010018, 0x010012);
+    RC_RTS();
+}
+
+// loop: BRA loop, forever (a check-point loop of 10 cycles).
+RC_ROUTINE(0x010020, rc_t_spin) {
+    RC_LABEL(0x010020);
+    RC_BRA_BACK(0x010020, 0x010020);
+}
+
+// Loops until D7 runs out: ADDQ.W #1,$100020; SUBQ.L #1,D7; BNE loop; RTS
+RC_ROUTINE(0x010030, rc_t_count_down) {
+    RC_LABEL(0x010030);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(0x100020, vxm_flags_add(1, RW(0x100020), 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[7] = vxm_flags_sub(1, CPU.d[7], 4, 1);
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x010036, 0x010030);
+    RC_RTS();
+}
+
+// The innermost of three: drops its own return address and returns to its caller's caller.
+// ADDQ.L #4,A7 ; RTS
+RC_ROUTINE(0x010200, rc_t_inner_drop) {
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[7] += 4;
+    RC_RTS();
+}
+// BSR inner ; ADDQ.W #1,... (never reached) ; RTS
+RC_ROUTINE(0x010202, rc_t_middle) {
+    RC_BSR(0x010204, rc_t_inner_drop);
+    ++sample_after_call_runs;
+    RC_RTS();
+}
+// BSR middle ; RTS
+RC_ROUTINE(0x010204, rc_t_outer) {
+    RC_BSR(SAMPLE_RET_IN_OUTER, rc_t_middle);
+    RC_RTS();
+}
+
+// Returns to the long in D0 by pushing it and performing RTS (PEA-style).
+// MOVE.L D0,-(A7) ; RTS
+RC_ROUTINE(0x010300, rc_t_return_to_d0) {
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]);
+    RC_RTS();
+}
+// Target of such a return: counts and returns.
+RC_ROUTINE(0x010310, rc_t_landing) {
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(0x100030, vxm_flags_add(1, RW(0x100030), 2, 1));
+    RC_RTS();
+}
+
+// Recurses D1 levels deep: TST.W D1 ; BEQ out ; SUBQ.W #1,D1 ; BSR self ; out: RTS
+RC_ROUTINE(0x010400, rc_t_recurse) {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x010402, 0x01040A);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));
+    RC_BSR(0x01040A, rc_t_recurse);
+    RC_LABEL(0x01040A);
+    RC_RTS();
+}
+
+// Level-1 handler that acknowledges the vertical blank: CLR.W $100040 ... RTE.
+// It records the SR it runs with and the frame on its stack.
+RC_ROUTINE(0x010500, rc_t_irq_ack) {
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(0x100040, vxm_flags_add(1, RW(0x100040), 2, 1));
+    WW(0x100042, vxm_sr_word());
+    WW(0x100044, RW(CPU.a[7]));
+    WL(0x100046, RL(CPU.a[7] + 2));
+    vxm_vblank_irq = 0;
+    RC_RTE();
+}
+// Level-1 handler that never acknowledges its source.
+RC_ROUTINE(0x010520, rc_t_irq_noack) {
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(0x100040, vxm_flags_add(1, RW(0x100040), 2, 1));
+    RC_RTE();
+}
+// MOVE #$2000,SR ; loop: BRA loop
+RC_ROUTINE(0x010540, rc_t_unmask_then_spin) {
+    RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2000);
+    RC_LABEL(0x010544);
+    RC_BRA_BACK(0x010544, 0x010544);
+}
+
+// A reset routine that goes a few calls deep and jumps back to itself each time.
+RC_ROUTINE(0x010600, rc_t_reset_leaf) {
+    RC_REENTER_RESET(vxm_t_jmp(EA_ABSL));
+}
+RC_ROUTINE(0x010610, rc_t_reset_mid) {
+    RC_JSR_L(0x010616, rc_t_reset_leaf);
+    RC_RTS();
+}
+RC_ROUTINE(0x010620, rc_t_reset) {
+    {
+        volatile char marker = 0;
+        const uintptr_t frame = (uintptr_t)&marker;
+        if (sample_reset_entries == 0) {
+            sample_reset_frames[0] = frame;
+            sample_reset_shadow[0] = CPU.shadow_top;
+        }
+        sample_reset_frames[1] = frame;
+        sample_reset_shadow[1] = CPU.shadow_top;
+        if (++sample_reset_entries > sample_reset_limit) RC_UNTRACED(0x010630);
+    }
+    RC_JSR_L(0x010626, rc_t_reset_mid);
+    RC_RTS();
+}
+
+// JSR (A0) into the dispatcher; then RTS.
+RC_ROUTINE(0x010700, rc_t_call_a0) {
+    RC_JSR_IND(vxm_t_jsr(EA_IND), 0x010700, 0x010702, CPU.a[0]);
+    RC_RTS();
+}
+// A direct call of a listed routine that is not written yet.
+RC_ROUTINE(0x010710, rc_t_call_unwritten) {
+    RC_JSR_L(0x010716, rc_010100);
+    RC_RTS();
+}

@@ -1,0 +1,12 @@
+// Sample routines of the runtime tests and what they leave for the tests to read.
+#pragma once
+#include <cstdint>
+
+extern int sample_body_runs;        // loop bodies run by rc_t_dbra_loop
+extern int sample_after_call_runs;  // times rc_t_middle's code after its call ran
+extern int sample_reset_entries;
+extern uintptr_t sample_reset_frames[2];  // native frame address at the first and last entry
+extern int32_t sample_reset_shadow[2];
+extern int sample_reset_limit;
+
+constexpr uint32_t SAMPLE_RET_IN_OUTER = 0x010206;

@@ -1,0 +1,340 @@
+// The execution model: costs, check points, calls and returns that unwind, dispatch by
+// address, frame marks, the level-1 interrupt and the reset re-entry.
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sample_routines.h"
+#include "vxm_board.h"
+#include "vxm_rc.h"
+#include "vxm_reset_reentry.h"
+#include "vxm_routines.h"
+#include "vxm_test_hooks.h"
+
+namespace {
+
+std::vector<std::pair<int, std::string>> logged;
+std::vector<uint64_t> frame_cycles;
+
+void record_log(void*, int32_t level, const char* text) { logged.emplace_back(level, text); }
+void record_frame() { frame_cycles.push_back(vxm_cpu.cycles); }
+
+HostCallbacks log_host = {1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, record_log};
+
+void poke32(uint32_t a, uint32_t v) {
+    vxm_program_rom[a] = v >> 24;
+    vxm_program_rom[a + 1] = v >> 16;
+    vxm_program_rom[a + 2] = v >> 8;
+    vxm_program_rom[a + 3] = v;
+}
+
+class Runtime : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(vxm_program_rom, 0, VXM_PROGRAM_ROM_SIZE);
+        vxm_board_reset();
+        vxm_cpu_reset();
+        vxm_cpu.a[7] = 0x110000;
+        vxm_cpu.sr = 0x27;
+        vxm_host = &log_host;
+        vxm_test_frame_hook = record_frame;
+        vxm_test_override_clear();
+        logged.clear();
+        frame_cycles.clear();
+        sample_body_runs = sample_after_call_runs = sample_reset_entries = 0;
+    }
+    void TearDown() override {
+        vxm_host = nullptr;
+        vxm_test_frame_hook = nullptr;
+        vxm_vblank_irq = 0;
+    }
+};
+
+TEST_F(Runtime, StraightLineCostsAndFlags) {
+    vxm_cpu.flag_z = vxm_cpu.flag_v = vxm_cpu.flag_c = 1;
+    ASSERT_EQ(vxm_test_call(0x010000), 0);
+    EXPECT_EQ(vxm_cpu.cycles, 36u);
+    EXPECT_EQ(vxm_bus_read16(0x100000), 0xC000u);
+    EXPECT_EQ(vxm_cpu.flag_n, 1);
+    EXPECT_EQ(vxm_cpu.flag_z + vxm_cpu.flag_v + vxm_cpu.flag_c, 0);
+    EXPECT_EQ(vxm_cpu.boundary_count, 0u);
+    EXPECT_EQ(vxm_cpu.pc, 0x010000u);
+    EXPECT_EQ(vxm_cpu.a[7], 0x110000u);
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+}
+
+TEST_F(Runtime, DbraLoopRunsCountPlusOneTimesWithCheckPoints) {
+    ASSERT_EQ(vxm_test_call(0x010010), 0);
+    EXPECT_EQ(sample_body_runs, 4);
+    EXPECT_EQ(vxm_bus_read16(0x100010), 4u);
+    EXPECT_EQ(vxm_cpu.boundary_count, 3u);
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x010018u);
+    // MOVEQ 4, four ADDQ.W to memory of 20, three taken DBRA of 10, one expired of 14, RTS 16.
+    EXPECT_EQ(vxm_cpu.cycles, 4u + 4 * 20 + 3 * 10 + 14 + 16);
+    EXPECT_EQ(vxm_cpu.d[0] & 0xFFFF, 0xFFFFu);
+}
+
+TEST_F(Runtime, ReturnPastTheCallerUnwindsTheIntermediateRoutine) {
+    ASSERT_EQ(vxm_test_call(0x010204), 0);
+    EXPECT_EQ(sample_after_call_runs, 0);
+    EXPECT_EQ(vxm_cpu.unwind_depth, 0);
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+    EXPECT_EQ(vxm_cpu.a[7], 0x110000u);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(Runtime, ReturnToAnAddressNoCallPushed) {
+    struct Case {
+        uint32_t target;
+        bool warns;
+        int code;  // 0: the code there ran and returned; 2: nothing there
+    };
+    const Case cases[] = {
+        {0x010310, true, 0},   // absent from the shadow stack: warning, nested dispatch
+        {0x0032EC, false, 2},  // known odd returns: no warning
+        {0x003482, false, 2},
+        {0x123456, true, 2},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        vxm_cpu.d[0] = c.target;
+        EXPECT_EQ(vxm_test_call(0x010300), c.code) << std::hex << c.target;
+        EXPECT_EQ(!logged.empty(), c.warns) << std::hex << c.target;
+        if (c.warns) {
+            char want[64];
+            std::snprintf(want, sizeof want, "rts to unexpected address %06x", c.target);
+            EXPECT_EQ(logged[0].first, FE_LOG_WARNING);
+            EXPECT_EQ(logged[0].second, want);
+        }
+        if (c.code == 0) {
+            EXPECT_EQ(vxm_bus_read16(0x100030), 1u);
+        } else {
+            EXPECT_EQ(vxm_untraced_target, c.target);
+        }
+    }
+}
+
+TEST_F(Runtime, ReturnAddressDeeperThanTheSearchIsUnexpected) {
+    // 33 entries below the top: out of the search's reach.
+    for (int i = 0; i < 40; ++i) vxm_cpu.shadow_stack[i] = 0x020000 + 2 * i;
+    vxm_cpu.shadow_top = 40;
+    vxm_cpu.shadow_stack[7] = 0x010310;  // 33 below the test call's own entry at 40
+    vxm_cpu.d[0] = 0x010310;
+    EXPECT_EQ(vxm_test_call(0x010300), 0);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].second, "rts to unexpected address 010310");
+    EXPECT_EQ(vxm_cpu.unwind_depth, 0);
+
+    // 32 below is still found, and unwinds.
+    SetUp();
+    for (int i = 0; i < 40; ++i) vxm_cpu.shadow_stack[i] = 0x020000 + 2 * i;
+    vxm_cpu.shadow_top = 40;
+    vxm_cpu.shadow_stack[8] = 0x010310;  // 32 below
+    vxm_cpu.d[0] = 0x010310;
+    EXPECT_EQ(vxm_test_call(0x010300), 0);
+    EXPECT_TRUE(logged.empty());
+    EXPECT_EQ(vxm_cpu.shadow_top, 8);
+    EXPECT_EQ(vxm_cpu.unwind_depth, 32);
+}
+
+TEST_F(Runtime, EmptyShadowStackReturnIsUnexpected) {
+    vxm_cpu.a[7] -= 4;
+    vxm_bus_write32(vxm_cpu.a[7], 0x123456);
+    const int code = [] {
+        if (int c = setjmp(vxm_run_env)) return c;
+        vxm_rts_op();
+        return 0;
+    }();
+    EXPECT_EQ(code, VXM_STOP_UNTRACED);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(vxm_untraced_target, 0x123456u);
+}
+
+TEST_F(Runtime, DispatchOfAddressesWithoutARoutineStops) {
+    for (uint32_t a : {0x0052EBu, 0x01000622u, 0u, 0x010001u}) {
+        SetUp();
+        const int code = [a] {
+            if (int c = setjmp(vxm_run_env)) return c;
+            vxm_dispatch(a);
+            return 0;
+        }();
+        EXPECT_EQ(code, VXM_STOP_UNTRACED) << std::hex << a;
+        EXPECT_EQ(vxm_untraced_target, a);
+    }
+    EXPECT_EQ(vxm_is_known_odd_return(0x0032EC), 1);
+    EXPECT_EQ(vxm_is_known_odd_return(0x010032EC), 0);
+}
+
+TEST_F(Runtime, UnwrittenRoutineStopsVisiblyFromADirectCall) {
+    EXPECT_EQ(vxm_test_call(0x010710), VXM_STOP_UNTRACED);
+    EXPECT_EQ(vxm_untraced_target, 0x010100u);
+    EXPECT_EQ(vxm_routine_lookup(0x010100), &rc_010100);
+}
+
+TEST_F(Runtime, ComputedCallGoesThroughTheDispatcherAndOverrides) {
+    vxm_cpu.a[0] = 0xFF010310;  // the top byte is not part of the address
+    ASSERT_EQ(vxm_test_call(0x010700), 0);
+    EXPECT_EQ(vxm_bus_read16(0x100030), 1u);
+    EXPECT_EQ(vxm_cpu.jump_pc, 0x010700u);
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+
+    static int fake_runs;
+    fake_runs = 0;
+    vxm_test_override(0x010310, [] { ++fake_runs; vxm_rts_op(); });
+    ASSERT_EQ(vxm_test_call(0x010700), 0);
+    EXPECT_EQ(fake_runs, 1);
+    EXPECT_EQ(vxm_bus_read16(0x100030), 1u);
+}
+
+TEST_F(Runtime, FrameMarkIsServicedAtTheFirstCheckPointPastIt) {
+    vxm_cpu.d[7] = 10000;  // each pass: ADDQ.W to memory 20, SUBQ.L 8, BNE 10 = 38
+    vxm_test_frame_hook = record_frame;
+    ASSERT_EQ(vxm_test_call(0x010030), 0);
+    ASSERT_EQ(frame_cycles.size(), 1u);
+    EXPECT_EQ(frame_cycles[0], 7317u * 38);  // first multiple of 38 at or past 278016
+    EXPECT_EQ(vxm_cpu.next_frame_cycle, 556032u);
+    EXPECT_EQ(vxm_cpu.cycle_limit, 556032u);
+}
+
+TEST_F(Runtime, TenCycleCheckPointsCrossTheFrameMarkOnce) {
+    // A BRA loop of 10 cycles that stops itself when the frame service has run.
+    vxm_test_frame_hook = [] {
+        frame_cycles.push_back(vxm_cpu.cycles);
+        longjmp(vxm_run_env, VXM_STOP_HOST);
+    };
+    EXPECT_EQ(vxm_test_call(0x010020), VXM_STOP_HOST);
+    ASSERT_EQ(frame_cycles.size(), 1u);
+    EXPECT_EQ(frame_cycles[0], 278020u);
+    EXPECT_EQ(vxm_cpu.next_frame_cycle, 556032u);
+    EXPECT_EQ(vxm_cpu.boundary_count, 27802u);
+}
+
+TEST_F(Runtime, PendingInterruptIsEnteredAtTheNextCheckPoint) {
+    poke32(0x64, 0x010500);
+    vxm_cpu.sr = 0x20;  // mask 0
+    vxm_cpu.flag_n = 1;
+    vxm_cpu.flag_c = 1;
+    vxm_vblank_irq = 1;
+    vxm_cpu.cycle_limit = 0;
+    vxm_cpu.d[7] = 2;
+    ASSERT_EQ(vxm_test_call(0x010030), 0);
+    EXPECT_EQ(vxm_bus_read16(0x100040), 1u);            // entered once, acknowledged
+    EXPECT_EQ(vxm_bus_read16(0x100042) >> 8, 0x21u);    // runs with sr 0x21
+    EXPECT_EQ(vxm_bus_read16(0x100044), 0x2000u);       // SR word before entry (SUBQ left 1: no flags)
+    EXPECT_EQ(vxm_bus_read32(0x100046), 0u);             // the pushed return address
+    EXPECT_EQ(vxm_cpu.sr, 0x20);                         // restored by RTE
+    // Pass 1 with its taken BNE, the entry and the handler, pass 2, RTS.
+    EXPECT_EQ(vxm_cpu.cycles, (20u + 8 + 10) + (44 + 20 + 20) + (20 + 8 + 8) + 16);
+}
+
+TEST_F(Runtime, InterruptEntryFrameAndCost) {
+    poke32(0x64, 0x010500);
+    vxm_cpu.sr = 0x20;
+    vxm_cpu.flag_x = 1;
+    vxm_cpu.flag_v = 1;
+    vxm_vblank_irq = 1;
+    vxm_cpu.cycles = 1000;
+    vxm_cpu.cycle_limit = 1000;
+    vxm_cpu.a[7] = 0x10F000;
+    const int code = [] {
+        if (int c = setjmp(vxm_run_env)) return c;
+        vxm_boundary();
+        return 0;
+    }();
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(vxm_bus_read16(0x100042) >> 8, 0x21u);
+    EXPECT_EQ(vxm_bus_read16(0x100044), 0x2012u);
+    EXPECT_EQ(vxm_bus_read32(0x100046), 0u);
+    EXPECT_EQ(vxm_bus_read16(0x10F000 - 6), 0x2012u);
+    EXPECT_EQ(vxm_cpu.a[7], 0x10F000u);
+    EXPECT_EQ(vxm_cpu.cycles, 1000u + 44 + 20 + 20);
+    EXPECT_EQ(vxm_cpu.cycle_limit, vxm_cpu.next_frame_cycle);
+}
+
+TEST_F(Runtime, UnacknowledgedSourceIsEnteredSixteenTimesPerBoundary) {
+    poke32(0x64, 0x010520);
+    vxm_cpu.sr = 0x20;
+    vxm_vblank_irq = 1;
+    vxm_cpu.cycle_limit = 0;
+    const int code = [] {
+        if (int c = setjmp(vxm_run_env)) return c;
+        vxm_boundary();
+        return 0;
+    }();
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(vxm_bus_read16(0x100040), 16u);
+    EXPECT_EQ(vxm_cpu.cycles, 16u * (44 + 20 + 20));
+}
+
+TEST_F(Runtime, SrWriteOpensTheMaskAndEntryWaitsForTheCheckPoint) {
+    poke32(0x64, 0x010500);
+    vxm_cpu.sr = 0x27;
+    vxm_vblank_irq = 1;
+    vxm_test_frame_hook = [] { longjmp(vxm_run_env, VXM_STOP_HOST); };
+    static uint64_t limit_after_write;
+    // Stop at the first check point's boundary to look at the state the SR write left.
+    struct Probe {
+        static void run() {
+            RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2000);
+            limit_after_write = vxm_cpu.cycle_limit;
+            EXPECT_EQ(vxm_bus_read16(0x100040), 0u);  // not entered at the write
+            vxm_checkpoint(0x010544);
+        }
+    };
+    ASSERT_EQ(vxm_test_call_fn(Probe::run), 0);
+    EXPECT_EQ(limit_after_write, 16u);
+    EXPECT_EQ(vxm_bus_read16(0x100040), 1u);  // entered at the check point
+    EXPECT_EQ(vxm_cpu.cycles, 16u + 44 + 20 + 20);
+
+    // With the mask at 7 nothing changes the limit.
+    SetUp();
+    vxm_vblank_irq = 1;
+    vxm_irq_check();
+    EXPECT_EQ(vxm_cpu.cycle_limit, VXM_FRAME_CYCLES);
+}
+
+TEST_F(Runtime, ShadowStackOverflowKeepsCallsPaired) {
+    vxm_cpu.d[1] = 4200;
+    vxm_cpu.a[7] = 0x110000;
+    ASSERT_EQ(vxm_test_call(0x010400), 0);
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+    EXPECT_EQ(vxm_cpu.unwind_depth, 0);
+    EXPECT_EQ(vxm_cpu.a[7], 0x110000u);
+    for (auto& l : logged) EXPECT_EQ(l.second.find("rts to unexpected"), std::string::npos);
+}
+
+TEST_F(Runtime, ReentryOfTheResetRoutineLeavesNoFramesBehind) {
+    sample_reset_limit = 1000;
+    const int code = [] {
+        if (int c = setjmp(vxm_run_env)) return c;
+        vxm_call_reset(rc_t_reset);
+        return 0;
+    }();
+    EXPECT_EQ(code, VXM_STOP_UNTRACED);
+    EXPECT_EQ(vxm_untraced_target, 0x010630u);
+    EXPECT_EQ(sample_reset_entries, 1001);
+    EXPECT_EQ(sample_reset_frames[1], sample_reset_frames[0]);
+    EXPECT_EQ(sample_reset_shadow[1], sample_reset_shadow[0]);
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+}
+
+TEST(RuntimeTable, GeneratedTableListsEveryRoutine) {
+    int real = 0, stubs = 0;
+    for (int i = 0; i < vxm_routine_info_count; ++i) {
+        const VxmRoutineInfo& r = vxm_routine_info[i];
+        EXPECT_NE(vxm_routine_lookup(r.address), nullptr) << r.name;
+        (r.real ? real : stubs)++;
+        if (i) {
+            EXPECT_LT(vxm_routine_info[i - 1].address, r.address);
+        }
+    }
+    EXPECT_EQ(stubs, 2);
+    EXPECT_GT(real, 10);
+    EXPECT_EQ(vxm_routine_lookup(0x010000), &rc_t_move_rts);
+    EXPECT_EQ(vxm_routine_lookup(0x010002), nullptr);
+}
+
+}  // namespace
