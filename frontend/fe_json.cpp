@@ -1,0 +1,113 @@
+#include "fe_json.h"
+
+#include <sys/stat.h>
+
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fe_strings.h"
+
+cJSON* fe_json_read_file(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return nullptr;
+    // Only a regular file has a size to read; a folder opened by name reports a
+    // nonsensical one.
+    struct stat st;
+    long size = -1;
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && std::fseek(f, 0, SEEK_END) == 0)
+        size = std::ftell(f);
+    if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        return nullptr;
+    }
+    char* text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
+    if (!text) {
+        std::fclose(f);
+        return nullptr;
+    }
+    size_t got = std::fread(text, 1, static_cast<size_t>(size), f);
+    std::fclose(f);
+    if (got != static_cast<size_t>(size)) {
+        std::free(text);
+        return nullptr;
+    }
+    text[size] = 0;
+    cJSON* tree = cJSON_Parse(text);
+    std::free(text);
+    return tree;
+}
+
+int fe_json_write_file(const char* path, const cJSON* tree) {
+    if (!tree) return 0;
+    char tmp[600];
+    // A cut temporary name would be some other file, which the rename would then move
+    // over the target: refuse instead.
+    int n = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof tmp) return 0;
+    char* text = cJSON_Print(tree);
+    if (!text) return 0;
+    FILE* f = std::fopen(tmp, "wb");
+    if (!f) {
+        cJSON_free(text);
+        return 0;
+    }
+    size_t len = std::strlen(text);
+    bool ok = std::fwrite(text, 1, len, f) == len;
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    cJSON_free(text);
+    // The old file is replaced only by a complete new one, and in one step: rename(2)
+    // swaps it atomically, so a failure at any point leaves the old file intact.
+    if (!ok || std::rename(tmp, path) != 0) {
+        std::remove(tmp);
+        return 0;
+    }
+    return 1;
+}
+
+double fe_json_number(const cJSON* object, const char* key, double def) {
+    if (!object) return def;
+    const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
+    if (cJSON_IsNumber(item)) return item->valuedouble;
+    if (cJSON_IsBool(item)) return cJSON_IsTrue(item) ? 1.0 : 0.0;
+    return def;
+}
+
+int32_t fe_double_to_int32(double v) {
+    if (v != v) return 0;
+    if (v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+int32_t fe_json_int(const cJSON* object, const char* key, int32_t def) {
+    return fe_double_to_int32(fe_json_number(object, key, def));
+}
+
+float fe_json_float(const cJSON* object, const char* key, float def) {
+    double v = fe_json_number(object, key, def);
+    if (v > FLT_MAX) return FLT_MAX;
+    if (v < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(v);
+}
+
+Color fe_json_color(const cJSON* object, const char* key, Color def) {
+    if (!object) return def;
+    const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
+    if (!cJSON_IsString(item) || !item->valuestring) return def;
+    const char* s = item->valuestring;
+    if (s[0] != '#' || std::strlen(s) < 7) return def;
+    unsigned r = 0, g = 0, b = 0, a = 255;
+    if (std::sscanf(s + 1, "%2x%2x%2x%2x", &r, &g, &b, &a) < 3) return def;
+    return fe_rgba(r, g, b, a);
+}
+
+int fe_json_string(const cJSON* object, const char* key, char* dst, size_t cap) {
+    if (!object) return 0;
+    const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
+    if (!cJSON_IsString(item) || !item->valuestring) return 0;
+    fe_copy_cut(dst, cap, item->valuestring);
+    return 1;
+}

@@ -1,0 +1,236 @@
+// The EEPROM's file: where the cells come from at load, when and how they are written
+// back, and the one-time take-over of the legacy file beside the ROM set.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "eeprom_lines.h"
+#include "support/test_tmpdir.h"
+#include "vxm_board.h"
+#include "vxm_eeprom.h"
+
+using namespace eeprom_lines;
+
+namespace {
+
+std::vector<uint8_t> image_of(uint8_t first) {
+    std::vector<uint8_t> v(128);
+    for (int i = 0; i < 128; ++i) v[i] = (uint8_t)(first + i);
+    return v;
+}
+
+std::vector<uint8_t> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write((const char*)bytes.data(), (std::streamsize)bytes.size());
+}
+
+class EepromFile : public testing::Test {
+protected:
+    std::string dir, nvram;
+    void SetUp() override {
+        dir = vxm_test_tmpdir("eeprom");
+        nvram = dir + "/nvram.bin";
+        const std::vector<uint8_t> def = image_of(0x10);
+        std::memcpy(vxm_default_eeprom, def.data(), 128);
+        vxm_eeprom_set_override(nullptr, 0);
+        vxm_eeprom_set_path(nvram.c_str());
+        std::snprintf(vxm_nvram_dir, sizeof vxm_nvram_dir, "%s", dir.c_str());
+    }
+    void TearDown() override {
+        vxm_eeprom_set_override(nullptr, 0);
+        vxm_nvram_dir[0] = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(EepromFile, LoadTakesOverrideThenFileThenDefault) {
+    struct Case {
+        const char* what;
+        int file_bytes;          // -1: no file
+        bool override_image;
+        uint8_t expected_first;
+    };
+    const Case cases[] = {
+        {"nothing: the default image", -1, false, 0x10},
+        {"short file: the default image", 127, false, 0x10},
+        {"full file", 128, false, 0x40},
+        {"longer file: its first 128 bytes", 300, false, 0x40},
+        {"override beats the file", 128, true, 0x70},
+        {"override without file", -1, true, 0x70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(nvram);
+        if (c.file_bytes >= 0) {
+            std::vector<uint8_t> bytes = image_of(0x40);
+            bytes.resize((size_t)c.file_bytes, 0xEE);
+            write_file(nvram, bytes);
+        }
+        const std::vector<uint8_t> ov = image_of(0x70);
+        EXPECT_EQ(c.override_image ? 1 : 0,
+                  vxm_eeprom_set_override(c.override_image ? ov.data() : nullptr, c.override_image ? 128 : 0));
+        vxm_eeprom_load();
+        EXPECT_EQ(image_of(c.expected_first), exported());
+    }
+}
+
+TEST_F(EepromFile, ShortOverrideRemovesTheOverride) {
+    const std::vector<uint8_t> ov = image_of(0x70);
+    ASSERT_EQ(1, vxm_eeprom_set_override(ov.data(), 128));
+    EXPECT_EQ(0, vxm_eeprom_set_override(ov.data(), 127));
+    vxm_eeprom_load();
+    EXPECT_EQ(image_of(0x10), exported());
+    ASSERT_EQ(1, vxm_eeprom_set_override(ov.data(), 200));
+    EXPECT_EQ(0, vxm_eeprom_set_override(nullptr, 128));
+    vxm_eeprom_load();
+    EXPECT_EQ(image_of(0x10), exported());
+    EXPECT_EQ(128, vxm_eeprom_export(std::vector<uint8_t>(128).data()));
+}
+
+TEST_F(EepromFile, WriteWithoutEnableLeavesTheFileAlone) {
+    write_file(nvram, image_of(0x40));
+    vxm_eeprom_load();
+    write_cell(0, 0x1234);
+    write_all(0x1111);
+    EXPECT_EQ(image_of(0x40), read_file(nvram));
+    EXPECT_EQ(image_of(0x40), exported());
+}
+
+TEST_F(EepromFile, WriteAndWriteAllSaveTheWholeImageHighByteFirst) {
+    write_file(nvram, image_of(0x40));
+    vxm_eeprom_load();
+    ewen();
+    command(3, 3);   // ERASE: cells change, the file does not
+    deselect();
+    EXPECT_EQ(image_of(0x40), read_file(nvram));
+
+    write_cell(0, 0x1234);
+    std::vector<uint8_t> want = image_of(0x40);
+    want[0] = 0x12;
+    want[1] = 0x34;
+    want[6] = want[7] = 0xFF;   // the erased cell 3 goes out with it
+    EXPECT_EQ(want, read_file(nvram));
+    EXPECT_FALSE(std::filesystem::exists(nvram + ".tmp"));
+
+    command(0, 0x20);   // ERAL: not saved either
+    deselect();
+    EXPECT_EQ(want, read_file(nvram));
+    write_all(0xBEEF);
+    const std::vector<uint8_t> file = read_file(nvram);
+    ASSERT_EQ(128u, file.size());
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(0xBE, file[2 * i]);
+        EXPECT_EQ(0xEF, file[2 * i + 1]);
+    }
+}
+
+TEST_F(EepromFile, ReplayedRunRewritesTheFileWhileTheOverrideIsInstalled) {
+    write_file(nvram, image_of(0x40));
+    const std::vector<uint8_t> ov = image_of(0x70);
+    vxm_eeprom_set_override(ov.data(), 128);
+    vxm_eeprom_load();
+    ewen();
+    write_cell(1, 0xABCD);
+    std::vector<uint8_t> want = ov;
+    want[2] = 0xAB;
+    want[3] = 0xCD;
+    EXPECT_EQ(want, read_file(nvram));
+}
+
+TEST_F(EepromFile, FailedSaveLeavesThePreviousFileWhole) {
+    write_file(nvram, image_of(0x40));
+    vxm_eeprom_load();
+    std::filesystem::create_directory(nvram + ".tmp");   // the temporary file cannot be made
+    ewen();
+    write_cell(0, 0x1234);
+    EXPECT_EQ(image_of(0x40), read_file(nvram));
+    EXPECT_EQ(0x1234, read_cell(0));   // the game's write stays in the cells
+
+    vxm_eeprom_set_path((dir + "/no/such/folder/nvram.bin").c_str());
+    write_cell(1, 0x5678);   // silently not saved
+    EXPECT_EQ(0x5678, read_cell(1));
+}
+
+TEST_F(EepromFile, EmptyPathWritesNothing) {
+    const std::string here = std::filesystem::current_path().string();
+    ASSERT_EQ(0, chdir(dir.c_str()));
+    vxm_eeprom_set_path("");
+    vxm_eeprom_load();
+    ewen();
+    write_cell(0, 0x1234);
+    const bool empty = std::filesystem::is_empty(dir);
+    ASSERT_EQ(0, chdir(here.c_str()));
+    EXPECT_TRUE(empty);
+}
+
+TEST_F(EepromFile, PathIsCutTo1023Characters) {
+    const std::string long_path(1500, 'p');
+    vxm_eeprom_set_path(long_path.c_str());
+    EXPECT_EQ(std::string(1023, 'p'), vxm_eeprom_path());
+}
+
+TEST_F(EepromFile, MigrationTakesOverALegacyFileOnce) {
+    const std::string romdir = vxm_test_tmpdir("legacy");
+    const std::string rom = romdir + "/vexmoor.zip";
+    struct Case {
+        const char* what;
+        int legacy_bytes;        // -1: none
+        int nvram_first;         // -1: no nvram.bin before
+        int expected_first;      // -1: still no nvram.bin
+    };
+    const Case cases[] = {
+        {"no legacy file", -1, -1, -1},
+        {"short legacy file", 100, -1, -1},
+        {"legacy file", 128, -1, 0x50},
+        {"longer legacy file: its first 128 bytes", 140, -1, 0x50},
+        {"nvram.bin present wins", 128, 0x40, 0x40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(nvram);
+        std::filesystem::remove(rom + ".nv");
+        if (c.legacy_bytes >= 0) {
+            std::vector<uint8_t> legacy = image_of(0x50);
+            legacy.resize((size_t)c.legacy_bytes, 0xEE);
+            write_file(rom + ".nv", legacy);
+        }
+        if (c.nvram_first >= 0) write_file(nvram, image_of((uint8_t)c.nvram_first));
+        vxm_nvram_migrate(rom.c_str());
+        if (c.expected_first < 0) {
+            EXPECT_FALSE(std::filesystem::exists(nvram));
+        } else {
+            EXPECT_EQ(image_of((uint8_t)c.expected_first), read_file(nvram));
+        }
+        if (c.legacy_bytes >= 0) {
+            EXPECT_TRUE(std::filesystem::exists(rom + ".nv"));   // left in place
+        }
+    }
+
+    // Once taken over, a changed legacy file is not taken again.
+    write_file(rom + ".nv", image_of(0x60));
+    vxm_nvram_migrate(rom.c_str());
+    EXPECT_EQ(image_of(0x40), read_file(nvram));
+}
+
+TEST_F(EepromFile, MigrationWithoutSaveDataFolderUsesTheCurrentFolder) {
+    const std::string romdir = vxm_test_tmpdir("legacy-cwd");
+    write_file(romdir + "/set.zip.nv", image_of(0x50));
+    vxm_nvram_dir[0] = 0;
+    const std::string here = std::filesystem::current_path().string();
+    ASSERT_EQ(0, chdir(dir.c_str()));
+    vxm_nvram_migrate((romdir + "/set.zip").c_str());
+    ASSERT_EQ(0, chdir(here.c_str()));
+    EXPECT_EQ(image_of(0x50), read_file(nvram));
+}
