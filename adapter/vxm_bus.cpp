@@ -1,50 +1,190 @@
-// Program ROM and work RAM only, until the full memory map is in.
+// The board's memory map: every area the 68000 can reach, decoded by range in a fixed
+// order. Addresses arrive reduced to 24 bits.
 #include "vxm_bus.h"
 
+#include <cstdio>
 #include <cstring>
 
-#include "vxm_board.h"
+#include "vxm_cpu.h"
+#include "vxm_eeprom.h"
+#include "vxm_palette.h"
+#include "vxm_sound.h"
 
-uint32_t vxm_bus_read8(uint32_t address) {
-    const uint32_t a = address & 0xFFFFFF;
-    if (a < 0x100000) return vxm_program_rom[a];
-    if (a < 0x110000) return vxm_work_ram[a & 0xFFFF];
+VxmBusWriteWatch vxm_bus_write_watch;
+
+namespace {
+
+constexpr uint32_t UNMAPPED_REPORTS = 16;  // lines printed per reset; later ones only count
+
+uint32_t unmapped_count;
+
+void unmapped(const char* kind, uint32_t a) {
+    if (unmapped_count < UNMAPPED_REPORTS) std::fprintf(stderr, "bus: unmapped %s %06x\n", kind, a);
+    ++unmapped_count;
+}
+
+// Byte-addressed memories other than the program ROM: the array and index for A, or null.
+uint8_t* ram_byte(uint32_t a) {
+    switch (a >> 16) {
+    case 0x10: return &vxm_work_ram[a & 0xFFFF];
+    case 0x40: return &vxm_sprite_ram[a & 0xFFFF];
+    case 0x50: return (a & 0xFFFF) < 0x8000 ? &vxm_vram[a & 0x7FFF] : nullptr;
+    case 0x60: return (a & 0xFFFF) < 0x8000 ? &vxm_vram[0x8000 + (a & 0x7FFF)] : nullptr;
+    // Layer 2 has 16 KiB of VRAM seen four times over its 64 KiB window.
+    case 0x70: return &vxm_vram[0x10000 + (a & 0x3FFF)];
+    case 0xC0: return &vxm_palette_ram[a & 0xFFFF];
+    }
+    return nullptr;
+}
+
+// Layer control windows 0x900000, 0xA00000, 0xB00000: the layer, or -1.
+int ctrl_layer(uint32_t a) {
+    const uint32_t page = a >> 16;
+    if (page < 0x90 || page > 0xB0 || (page & 0x0F) != 0 || (a & 0xFFFF) > 5) return -1;
+    return (int)((page >> 4) - 9);
+}
+
+inline bool in_sound_ports(uint32_t a) { return a >= 0x300000 && a <= 0x300003; }
+inline bool in_irq_status(uint32_t a) { return a >= 0x800000 && a <= 0x800007; }
+inline bool in_video_regs(uint32_t a) { return a >= 0x800000 && a <= 0x80007F; }
+inline bool in_input_ports(uint32_t a) { return a >= 0xD00000 && a <= 0xD00003; }
+
+inline uint32_t byte_of(uint32_t word, uint32_t a) { return (a & 1) ? word & 0xFF : word >> 8; }
+
+uint16_t input_word(uint32_t a) {
+    if (!(a & 2)) return vxm_input_latch[0];
+    // Bit 11 of player 2's word is the EEPROM's data-out line.
+    return (uint16_t)((vxm_input_latch[1] & ~0x0800) | (vxm_eeprom_data_out() ? 0x0800 : 0));
+}
+
+// Word writes that are carried out as two byte writes report themselves to the watch once.
+int watch_suspended;
+
+}  // namespace
+
+uint32_t vxm_bus_read8_decode(uint32_t a) {
+    if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];
+    if (const uint8_t* p = ram_byte(a)) return *p;
+    if (in_sound_ports(a)) return (a & 1) ? vxm_snd_read((a >> 1) & 1) & 0xFF : 0;
+    if (in_irq_status(a)) return byte_of(vxm_irq_status_read((a >> 1) & 3), a);
+    const int layer = ctrl_layer(a);
+    if (layer >= 0) return byte_of(vxm_layer_ctrl[3 * layer + ((a >> 1) & 3)], a);
+    if (in_input_ports(a)) return byte_of(input_word(a), a);
+    unmapped("read8", a);
     return 0;
 }
 
-uint32_t vxm_bus_read16(uint32_t address) {
-    const uint32_t a = address & 0xFFFFFE;
-    return vxm_bus_read8(a) << 8 | vxm_bus_read8(a + 1);
+uint32_t vxm_bus_read16_decode(uint32_t a) {
+    if (a < VXM_PROGRAM_ROM_SIZE) return vxm_bus_detail::be16(vxm_program_rom + a);
+    switch (a >> 16) {
+    case 0x10: return vxm_bus_detail::be16(vxm_work_ram + (a & 0xFFFF));
+    case 0x40: return vxm_bus_detail::be16(vxm_sprite_ram + (a & 0xFFFF));
+    case 0xC0: return vxm_bus_detail::be16(vxm_palette_ram + (a & 0xFFFF));
+    }
+    // One status read for the whole word, so its acknowledge happens once.
+    if (in_irq_status(a)) return vxm_irq_status_read((a >> 1) & 3);
+    const uint32_t high = vxm_bus_read8_decode(a);
+    return high << 8 | vxm_bus_read8_decode(a + 1);
 }
 
-uint32_t vxm_bus_read32(uint32_t address) {
-    return vxm_bus_read16(address) << 16 | vxm_bus_read16(address + 2);
+uint32_t vxm_bus_read32_decode(uint32_t a) {
+    const uint32_t high = vxm_bus_read16(a);
+    return high << 16 | vxm_bus_read16(a + 2);
 }
 
-void vxm_bus_write8(uint32_t address, uint32_t value) {
-    const uint32_t a = address & 0xFFFFFF;
-    if (a >= 0x100000 && a < 0x110000) vxm_work_ram[a & 0xFFFF] = (uint8_t)value;
+void vxm_bus_write8_decode(uint32_t a, uint32_t value) {
+    if (vxm_bus_write_watch && !watch_suspended) vxm_bus_write_watch(a, 1, value & 0xFF);
+    const uint8_t byte = (uint8_t)value;
+    if (a < VXM_PROGRAM_ROM_SIZE) return;  // ROM: dropped without a report
+    if (uint8_t* p = ram_byte(a)) {
+        *p = byte;
+        if ((a >> 16) == 0xC0) vxm_palette_write((a >> 1) & 0x7FFF);
+        return;
+    }
+    if (in_sound_ports(a)) {
+        if (a & 1) vxm_snd_write((a >> 1) & 1, byte);
+        return;
+    }
+    if (in_video_regs(a)) {
+        uint16_t& w = vxm_video_regs[(a >> 1) & 0x3F];
+        w = (a & 1) ? (uint16_t)((w & 0xFF00) | byte) : (uint16_t)((w & 0x00FF) | byte << 8);
+        return;
+    }
+    const int layer = ctrl_layer(a);
+    if (layer >= 0) {
+        vxm_layer_ctrl_write(layer, a & 7, byte, !(a & 1));
+        return;
+    }
+    if (a == 0xE00000) {
+        vxm_eeprom_control_write(byte);
+        return;
+    }
+    unmapped("write8", a);
 }
 
-void vxm_bus_write16(uint32_t address, uint32_t value) {
-    const uint32_t a = address & 0xFFFFFE;
-    vxm_bus_write8(a, value >> 8);
-    vxm_bus_write8(a + 1, value);
+void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
+    if (vxm_bus_write_watch && !watch_suspended) vxm_bus_write_watch(a, 2, value & 0xFFFF);
+    if (a == 0xE00000) {
+        // The control lines sit in the word's high byte: bits 9-11 are CS, clock and DI.
+        vxm_eeprom_control_write((value >> 8) & 0xFF);
+        return;
+    }
+    if (in_sound_ports(a)) {
+        // The chip sits on the low data lines, so a word write reaches it with its low byte.
+        if (!(a & 1)) vxm_snd_write((a & 2) ? 1 : 0, value & 0xFF);
+        return;
+    }
+    if (in_video_regs(a)) {
+        vxm_video_regs[(a >> 1) & 0x3F] = (uint16_t)value;
+        return;
+    }
+    switch (a >> 16) {
+    case 0x10: vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value); return;
+    case 0x40: vxm_bus_detail::put16(vxm_sprite_ram + (a & 0xFFFE), value); return;
+    case 0xC0:
+        vxm_bus_detail::put16(vxm_palette_ram + (a & 0xFFFE), value);
+        vxm_palette_write((a >> 1) & 0x7FFF);
+        return;
+    }
+    ++watch_suspended;
+    vxm_bus_write8_decode(a & 0xFFFFFE, (value >> 8) & 0xFF);
+    vxm_bus_write8_decode(a | 1, value & 0xFF);
+    --watch_suspended;
 }
 
-void vxm_bus_write32(uint32_t address, uint32_t value) {
-    vxm_bus_write16(address, value >> 16);
-    vxm_bus_write16(address + 2, value & 0xFFFF);
+uint16_t vxm_irq_status_read(int n) {
+    // Bits 0 and 1 are active-low request lines; nothing on this board drives bit 1.
+    uint16_t word = 0x0002;
+    if (!vxm_vblank_irq) word |= 0x0001;
+    if (n == 0 && vxm_cpu.cycles >= vxm_vblank_status_cycle) word |= 0x0004;
+    if (n == 2) vxm_vblank_irq = 0;
+    return word;
 }
 
-int vxm_irq_pending() { return vxm_vblank_irq || vxm_sound_irq; }
-
-void vxm_board_reset() {
-    std::memset(vxm_work_ram, 0, sizeof vxm_work_ram);
-    vxm_vblank_irq = vxm_sound_irq = 0;
+void vxm_layer_ctrl_write(int layer, uint32_t offset, uint32_t value, int high) {
+    if (layer < 0 || layer > 2 || offset > 5) return;
+    uint16_t& w = vxm_layer_ctrl[3 * layer + offset / 2];
+    const uint16_t b = (uint16_t)(value & 0xFF);
+    w = high ? (uint16_t)((w & 0x00FF) | b << 8) : (uint16_t)((w & 0xFF00) | b);
 }
 
 void vxm_input_latch_set(uint16_t word0, uint16_t word1) {
     vxm_input_latch[0] = word0;
     vxm_input_latch[1] = word1;
+}
+
+int vxm_irq_pending() { return (vxm_vblank_irq || vxm_sound_irq) ? 1 : 0; }
+
+void vxm_board_reset() {
+    std::memset(vxm_work_ram, 0, sizeof vxm_work_ram);
+    std::memset(vxm_sprite_ram, 0, sizeof vxm_sprite_ram);
+    std::memset(vxm_vram, 0, sizeof vxm_vram);
+    std::memset(vxm_palette_ram, 0, sizeof vxm_palette_ram);
+    std::memset(vxm_video_regs, 0, sizeof vxm_video_regs);
+    std::memset(vxm_layer_ctrl, 0, sizeof vxm_layer_ctrl);
+    vxm_vblank_irq = 0;
+    vxm_sound_irq = 0;
+    vxm_vblank_status_cycle = 0;
+    vxm_input_latch_set(0xFFFF, 0xF7FF);
+    unmapped_count = 0;
 }

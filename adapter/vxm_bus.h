@@ -1,14 +1,96 @@
-// The board's 24-bit bus as the translated code sees it: big-endian throughout.
+// The board's 24-bit bus as the translated code sees it: big-endian throughout, address
+// bits 24-31 ignored, odd word addresses served at the even address below.
+//
+// Program ROM and work RAM carry nearly all of the translated code's memory traffic, so
+// their accesses are decided here inline by one range test; every other address goes to
+// the full decoder in vxm_bus.cpp, which behaves identically for these ranges too.
 #pragma once
 #include <cstdint>
 
-uint32_t vxm_bus_read8(uint32_t address);
-uint32_t vxm_bus_read16(uint32_t address);
-uint32_t vxm_bus_read32(uint32_t address);
-void vxm_bus_write8(uint32_t address, uint32_t value);
-void vxm_bus_write16(uint32_t address, uint32_t value);
-void vxm_bus_write32(uint32_t address, uint32_t value);
+#include "vxm_board.h"
 
-int vxm_irq_pending();
-void vxm_board_reset();
+// Optional observer of bus writes, called before each vxm_bus_write8 and vxm_bus_write16
+// (and so twice for a long) with the 24-bit address, the size (1 or 2) and the value.
+// A word write is seen once, even where it is carried out as two byte writes.
+typedef void (*VxmBusWriteWatch)(uint32_t address, int size, uint32_t value);
+extern VxmBusWriteWatch vxm_bus_write_watch;
+
+// The full decoder; `address` is already reduced to 24 bits (and made even for word
+// reads; word writes keep bit 0, which decides the sound-port and EEPROM cases).
+uint32_t vxm_bus_read8_decode(uint32_t address);
+uint32_t vxm_bus_read16_decode(uint32_t address);
+uint32_t vxm_bus_read32_decode(uint32_t address);  // two word reads, high word first
+void vxm_bus_write8_decode(uint32_t address, uint32_t value);
+void vxm_bus_write16_decode(uint32_t address, uint32_t value);
+
+// IRQ_STATUS word n (0-3); reading word 2 acknowledges the vertical-blank request.
+uint16_t vxm_irq_status_read(int n);
+// Replaces one byte of a layer control word: layer 0-2, byte offset 0-5 (above 5 ignored),
+// `high` nonzero for the even (high) byte.
+void vxm_layer_ctrl_write(int layer, uint32_t offset, uint32_t value, int high);
 void vxm_input_latch_set(uint16_t word0, uint16_t word1);
+int vxm_irq_pending();
+// Power-on state of the board storage; program ROM, expanded palette, frame buffer,
+// sound chip and EEPROM are left alone.
+void vxm_board_reset();
+
+namespace vxm_bus_detail {
+
+inline uint32_t be16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }
+inline uint32_t be32(const uint8_t* p) {
+    return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
+}
+inline void put16(uint8_t* p, uint32_t v) {
+    p[0] = (uint8_t)(v >> 8);
+    p[1] = (uint8_t)v;
+}
+inline bool in_work_ram(uint32_t a) { return (a & 0xFF0000) == 0x100000; }
+
+}  // namespace vxm_bus_detail
+
+inline uint32_t vxm_bus_read8(uint32_t address) {
+    const uint32_t a = address & 0xFFFFFF;
+    if (vxm_bus_detail::in_work_ram(a)) return vxm_work_ram[a & 0xFFFF];
+    if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];
+    return vxm_bus_read8_decode(a);
+}
+
+inline uint32_t vxm_bus_read16(uint32_t address) {
+    const uint32_t a = address & 0xFFFFFE;
+    if (vxm_bus_detail::in_work_ram(a)) return vxm_bus_detail::be16(vxm_work_ram + (a & 0xFFFF));
+    if (a < VXM_PROGRAM_ROM_SIZE) return vxm_bus_detail::be16(vxm_program_rom + a);
+    return vxm_bus_read16_decode(a);
+}
+
+inline uint32_t vxm_bus_read32(uint32_t address) {
+    const uint32_t a = address & 0xFFFFFE;
+    // A long whose second word would leave the range is split (it wraps or hits the
+    // next area).
+    if (vxm_bus_detail::in_work_ram(a) && (a & 0xFFFF) <= 0xFFFC)
+        return vxm_bus_detail::be32(vxm_work_ram + (a & 0xFFFF));
+    if (a <= VXM_PROGRAM_ROM_SIZE - 4) return vxm_bus_detail::be32(vxm_program_rom + a);
+    return vxm_bus_read32_decode(a);
+}
+
+inline void vxm_bus_write8(uint32_t address, uint32_t value) {
+    const uint32_t a = address & 0xFFFFFF;
+    if (vxm_bus_detail::in_work_ram(a) && !vxm_bus_write_watch) {
+        vxm_work_ram[a & 0xFFFF] = (uint8_t)value;
+        return;
+    }
+    vxm_bus_write8_decode(a, value);
+}
+
+inline void vxm_bus_write16(uint32_t address, uint32_t value) {
+    const uint32_t a = address & 0xFFFFFF;
+    if (vxm_bus_detail::in_work_ram(a) && !vxm_bus_write_watch) {
+        vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value);
+        return;
+    }
+    vxm_bus_write16_decode(a, value);
+}
+
+inline void vxm_bus_write32(uint32_t address, uint32_t value) {
+    vxm_bus_write16(address, value >> 16);
+    vxm_bus_write16(address + 2, value & 0xFFFF);
+}

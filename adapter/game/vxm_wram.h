@@ -1,0 +1,402 @@
+// Names of the game's work-RAM variables and ROM tables, by 68000 address.
+//
+// This is the one place where an address gets a name: translated routines write
+// w_credits, never 0x1013AA. The rules for every entry, including those added later:
+// - One name per address and one address per name; a second entry for an address fails
+//   the build (the checks at the end of this file).
+// - A work-RAM variable (0x100000-0x10FFFF) is named w_ plus its role; a table that the
+//   game reads from its program ROM keeps the table's own name. Where the game's code is
+//   described under several names, the name given by the routines that own the variable
+//   (set it up and define its meaning) wins, and the others follow in the comment as
+//   "also ...", so that a search for any of them lands on the entry.
+// - The comment gives the size: byte, word, long, or the records or array at the address.
+//   Records are named by their base address; field offsets belong with the code that
+//   uses them.
+// - A word and its low byte are two addresses and may carry two names
+//   (w_level 0x101968 and w_difficulty 0x101969).
+// - Entries are grouped by area in address order.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Work-RAM variables: X(name, address).
+#define VXM_WRAM_LIST(X) \
+    /* task slots */ \
+    X(w_task_index, 0x100000)             /* word */ \
+    X(w_task_records, 0x100002)           /* 61 TaskRecords of 64 bytes, slot n at +64 x n */ \
+    /* frame end, power-on checks and the crash screen */ \
+    X(w_vblank_flag, 0x100F44)            /* word */ \
+    X(w_error_mode, 0x100F46)             /* word */ \
+    X(w_crash_regs, 0x100F4E)             /* 16 longs: D0-D7, A0-A7 at a crash */ \
+    X(w_checksum_error, 0x100F6E)         /* word */ \
+    X(w_ram_error_addr, 0x100F72)         /* long */ \
+    /* coin total and the end-of-loop pages */ \
+    X(w_coin_total, 0x100F82)             /* word */ \
+    X(w_line_slides, 0x100F8A)            /* 6 LineSlide records of 4 bytes, one per label line */ \
+    /* frame end and sprite output */ \
+    X(w_frame_ready, 0x10120C)            /* word, flag in bit 0 of its low byte */ \
+    X(w_sprite_bank, 0x101210)            /* byte */ \
+    X(w_sprite_base, 0x101212)            /* long */ \
+    X(w_sprite_ptr, 0x101216)             /* long */ \
+    X(w_sprite_limit, 0x10121A)           /* long */ \
+    X(w_stage_ptr_a, 0x101222)            /* long */ \
+    X(w_stage_ptr_b, 0x101226)            /* long */ \
+    /* stage difficulty table pointer */ \
+    X(w_difficulty_table, 0x10122E)       /* long */ \
+    /* coins and the EEPROM port */ \
+    X(w_coin1_count, 0x101236)            /* word */ \
+    X(w_coin1_rate, 0x101238)             /* long */ \
+    X(w_coin2_count, 0x10123C)            /* word */ \
+    X(w_coin2_rate, 0x10123E)             /* long */ \
+    X(w_eeprom_port_base, 0x101244)       /* word */ \
+    X(w_coin1_hold, 0x10124C)             /* word */ \
+    X(w_coin2_hold, 0x10124E)             /* word */ \
+    X(w_coin1_pulses, 0x101250)           /* word */ \
+    X(w_coin2_pulses, 0x101252)           /* word */ \
+    X(w_coin1_pulse_timer, 0x101254)      /* word */ \
+    X(w_coin2_pulse_timer, 0x101256)      /* word */ \
+    X(w_eeprom_ctrl, 0x10125C)            /* word */ \
+    X(w_flip_flag, 0x10125E)              /* byte */ \
+    /* attract demo playback */ \
+    X(w_demo_ptr1, 0x101260)              /* long */ \
+    X(w_demo_ptr2, 0x101264)              /* long */ \
+    X(w_demo_count1, 0x101268)            /* byte */ \
+    X(w_demo_count2, 0x10126A)            /* byte */ \
+    /* counters and random numbers */ \
+    X(w_game_starts, 0x10126C)            /* word */ \
+    X(w_frame_count, 0x10126E)            /* word */ \
+    X(w_vblank_count, 0x101270)           /* word */ \
+    X(w_random_index, 0x101272)           /* word, only its low byte advances */ \
+    /* player-side prompts and effect pacing */ \
+    X(w_anim_code_b, 0x101280)            /* word; also w_halt_sprite_code */ \
+    X(w_p1_prompt_timer, 0x101282)        /* word */ \
+    X(w_p1_prompt_code, 0x101284)         /* word */ \
+    X(w_p2_prompt_timer, 0x101286)        /* word */ \
+    X(w_p2_prompt_code, 0x101288)         /* word */ \
+    X(w_fx_phase, 0x10128A)               /* word; also w_attached_fx_phase */ \
+    X(w_fx_budget, 0x10128C)              /* word */ \
+    /* inputs, option copies and service mode */ \
+    X(w_input0, 0x10128E)                 /* word */ \
+    X(w_input1, 0x101290)                 /* word */ \
+    X(w_options_a_copy, 0x101292)         /* word */ \
+    X(w_options_b_copy, 0x101294)         /* word; also w_game_options (score code) */ \
+    X(w_options_a, 0x101296)              /* word */ \
+    X(w_option_flags, 0x101297)           /* byte, low byte of w_options_a; also w_game_options (credit display) */ \
+    X(w_options_b, 0x101298)              /* word */ \
+    X(w_service_mode, 0x10129A)           /* byte; also w_service_active */ \
+    X(w_test_hold, 0x10129C)              /* word */ \
+    X(w_settings, 0x10129E)               /* 12 bytes: the setting bytes read from the EEPROM */ \
+    /* EEPROM driver and service exit */ \
+    X(w_eeprom_status, 0x10139E)          /* byte */ \
+    X(w_eeprom_lines, 0x1013A0)           /* word */ \
+    X(w_eeprom_counter, 0x1013A2)         /* word */ \
+    X(w_service_exit_armed, 0x1013A6)     /* word */ \
+    /* switches and credits */ \
+    X(w_sys_switches, 0x1013A8)           /* word */ \
+    X(w_credits, 0x1013AA)                /* word */ \
+    X(w_credits_seen, 0x1013AC)           /* word; also w_credits_prev */ \
+    X(w_credits_redraw, 0x1013AE)         /* word; also w_credits_shown */ \
+    /* layer control and scrolling */ \
+    X(w_layer_flags, 0x1013B0)            /* 3 words, control word 2 of layers 0-2 */ \
+    X(w_scroll_sent, 0x1013B8)            /* 6 words, one per axis of layers 0-2 */ \
+    X(w_scroll, 0x1013C4)                 /* 6 words, one per axis of layers 0-2 */ \
+    X(w_scroll_frac, 0x1013D0)            /* 6 words, one per axis of layers 0-2 */ \
+    X(w_scroll_table, 0x1013DC)           /* long */ \
+    /* sound test screen */ \
+    X(w_sound_test_script, 0x1013E2)      /* byte */ \
+    X(w_sound_test_sample, 0x1013E3)      /* byte */ \
+    X(w_sound_test_cursor, 0x1013E4)      /* word */ \
+    X(w_sound_test_fade, 0x1013E6)        /* byte */ \
+    X(w_sound_test_fade_count, 0x1013E7)  /* byte */ \
+    /* sound driver */ \
+    X(w_music_word, 0x1013E8)             /* word; also w_music_command */ \
+    X(w_voice_slots, 0x1013EA)            /* 7 VoiceSlot words, voices 1-7 */ \
+    X(w_sound_channels, 0x1013F8)         /* 30 SoundChannel records of 8 bytes */ \
+    X(w_music_fade_on, 0x1014E8)          /* byte */ \
+    X(w_music_fade_level, 0x1014E9)       /* byte */ \
+    X(w_mseq_fade, 0x1014EA)              /* byte */ \
+    X(w_mseq_flags, 0x1014EB)             /* byte */ \
+    X(w_mseq_offset, 0x1014EC)            /* word */ \
+    X(w_mseq_wait, 0x1014EE)              /* word */ \
+    X(w_mseq_time, 0x1014F0)              /* word */ \
+    /* palette fades and uploads */ \
+    X(w_fade, 0x101572)                   /* FadeRecord, 136 bytes */ \
+    X(w_palette_rotate, 0x1015FA)         /* long */ \
+    X(w_palette_dirty, 0x1015FE)          /* 4 longs, one dirty mask per palette group */ \
+    X(w_palette_rom_load, 0x101612)       /* word */ \
+    /* scoring */ \
+    X(w_chain_cap, 0x101614)              /* word */ \
+    X(w_points_add, 0x101616)             /* long */ \
+    X(w_tally_flag1, 0x10161A)            /* word; also w_attack_chain1 */ \
+    X(w_tally_flag2, 0x10161C)            /* word; also w_attack_chain2 */ \
+    X(w_score1, 0x10161E)                 /* long */ \
+    X(w_score2, 0x101622)                 /* long */ \
+    X(w_hi_score, 0x101626)               /* long */ \
+    /* score digits and the ranking table */ \
+    X(w_score_digits, 0x10162A)           /* 24 ScoreDigitEntry records of 8 bytes */ \
+    X(w_rank_scores, 0x1016EA)            /* 5 longs (BCD scores, best first) */ \
+    X(w_rank_names, 0x1016FE)             /* 5 names of 6 bytes */ \
+    X(w_rank_sets, 0x10171C)              /* 5 words; also w_rank_loops, w_rank_set */ \
+    X(w_rank_stages, 0x101726)            /* 5 words; also w_rank_stage */ \
+    X(w_rank_choices, 0x101730)           /* 5 words; also w_rank_type, w_rank_types */ \
+    X(w_rank_chains, 0x10173A)            /* 5 words; also w_rank_chain */ \
+    X(w_rank_continues, 0x101744)         /* 5 words; also w_rank_last_digits */ \
+    /* continue digits and player choices */ \
+    X(w_p1_continue_code, 0x10174E)       /* word; also w_continue_digit1 */ \
+    X(w_continue_digit_hi, 0x101750)      /* word */ \
+    X(w_p2_continue_code, 0x101752)       /* word; also w_continue_digit2 */ \
+    X(w_p1_type, 0x101754)                /* word; also w_p1_ship_choice, w_p1_variant, w_type1 */ \
+    X(w_p1_type_option, 0x101756)         /* word; also w_p1_option */ \
+    X(w_p2_type, 0x101758)                /* word; also w_p2_ship_choice, w_p2_variant, w_type2 */ \
+    X(w_p2_type_option, 0x10175A)         /* word; also w_p2_option */ \
+    /* game flow and play state */ \
+    X(w_anim_code_a, 0x101762)            /* word; also w_credit_sprite_code */ \
+    X(w_motion_freeze, 0x101764)          /* word */ \
+    X(w_sprite_direct, 0x101768)          /* word; also w_sprites_direct */ \
+    X(w_fx_level, 0x10176C)               /* word */ \
+    X(w_spawn_hold, 0x101770)             /* word */ \
+    X(w_mem_viewer, 0x10178A)             /* MemViewer, 18 bytes */ \
+    X(w_flow_flags, 0x1017A4)             /* word */ \
+    X(w_flow_state, 0x1017A6)             /* word */ \
+    X(w_mode_bits, 0x1017A8)              /* word */ \
+    X(w_status_sprites_hold, 0x1017B2)    /* word; also w_status_hidden, w_transition_hold */ \
+    X(w_cancel_reach, 0x1017B4)           /* word; also w_cancel_reach_x, w_cancel_stop_x */ \
+    X(w_cancel_blocker, 0x1017B6)         /* long; also w_cancel_stop_target */ \
+    X(w_bullet_hold, 0x1017BE)            /* word */ \
+    X(w_demo_band, 0x1017C0)              /* word */ \
+    /* chain tallies, hit and bonus counters, status panels and gauge */ \
+    X(w_tally1, 0x1017C8)                 /* PlayerTally, 40 bytes */ \
+    X(w_chain_gain, 0x1017F0)             /* word */ \
+    X(w_tally2, 0x1017F2)                 /* PlayerTally, 40 bytes */ \
+    X(w_hit_timer, 0x10181C)              /* word */ \
+    X(w_hit_age, 0x10181E)                /* word */ \
+    X(w_hit_count, 0x101820)              /* word */ \
+    X(w_hit_attr, 0x101822)               /* word */ \
+    X(w_bonus_wait, 0x101824)             /* word */ \
+    X(w_bonus_total, 0x101826)            /* long */ \
+    X(w_bonus_amount, 0x10182A)           /* long; also w_boss_bonus, w_large_obj_bonus */ \
+    X(w_panel_in, 0x10182E)               /* byte; also w_counter_phase_a */ \
+    X(w_panel_out, 0x10182F)              /* byte; also w_counter_phase_b */ \
+    X(w_panel_timer, 0x101830)            /* word */ \
+    X(w_icon_shift_a, 0x101832)           /* word */ \
+    X(w_icon_shift_b, 0x101834)           /* word */ \
+    X(w_gauge_unit, 0x101836)             /* long */ \
+    X(w_gauge_value, 0x10183A)            /* long; also w_boss_gauge, w_large_obj_gauge */ \
+    X(w_gauge_warned, 0x10183E)           /* word */ \
+    X(w_flash_count, 0x101840)            /* word; also w_layer2_shift_count */ \
+    /* best chains, best scores and shot counters */ \
+    X(w_best_chain1, 0x101842)            /* word; also w_p1_best_chain */ \
+    X(w_best_chain2, 0x101844)            /* word; also w_p2_best_chain */ \
+    X(w_rank_set_override, 0x10184A)      /* word */ \
+    X(w_best_score1, 0x10184C)            /* long; also w_p1_rank_best */ \
+    X(w_best_score2, 0x101850)            /* long; also w_p2_rank_best */ \
+    X(w_p1_shot_count_ptr, 0x101854)      /* long */ \
+    X(w_p2_shot_count_ptr, 0x10185C)      /* long */ \
+    /* per-player play words, extends and lives */ \
+    X(w_p1_points_rate, 0x101924)         /* 10 bytes; also w_counter_block1 */ \
+    X(w_p2_points_rate, 0x10192E)         /* 10 bytes; also w_counter_block2 */ \
+    X(w_p1_type_phase, 0x101938)          /* word; also w_style0_force1 */ \
+    X(w_p2_type_phase, 0x10193A)          /* word; also w_style0_force2 */ \
+    X(w_p1_ship_lost, 0x10193C)           /* word */ \
+    X(w_p2_ship_lost, 0x10193E)           /* word */ \
+    X(w_p1_keep_pointers, 0x101940)       /* word */ \
+    X(w_p2_keep_pointers, 0x101942)       /* word */ \
+    X(w_p1_drop_override, 0x101944)       /* word */ \
+    X(w_p2_drop_override, 0x101946)       /* word */ \
+    X(w_p1_drop_count, 0x101948)          /* word */ \
+    X(w_p2_drop_count, 0x10194A)          /* word */ \
+    X(w_p1_bonus_block, 0x10194C)         /* word */ \
+    X(w_p2_bonus_block, 0x10194E)         /* word */ \
+    X(w_extend_threshold1, 0x101950)      /* long; also w_p1_extend_at */ \
+    X(w_extend_threshold2, 0x101954)      /* long; also w_p2_extend_at */ \
+    X(w_extend_step1, 0x101958)           /* word */ \
+    X(w_extend_step2, 0x10195A)           /* word */ \
+    X(w_p1_lives, 0x101964)               /* word; also w_lives1, w_p1_stock */ \
+    X(w_p2_lives, 0x101966)               /* word; also w_lives2, w_p2_stock */ \
+    /* level and difficulty: the words hold the values in their low bytes */ \
+    X(w_level, 0x101968)                  /* word, the level in its low byte (w_difficulty); also w_rank, w_attack_level */ \
+    X(w_difficulty, 0x101969)             /* byte, 0-63 */ \
+    X(w_level_half, 0x10196A)             /* word; also w_attack_level_half, w_difficulty_b, w_level2 */ \
+    X(w_difficulty_half, 0x10196B)        /* byte */ \
+    X(w_level_quarter, 0x10196C)          /* word; also w_difficulty_c */ \
+    X(w_difficulty_quarter, 0x10196D)     /* byte */ \
+    X(w_level_excess, 0x10196E)           /* word; also w_difficulty_hi */ \
+    X(w_difficulty_excess, 0x10196F)      /* byte */ \
+    /* stage progress and bullet set */ \
+    X(w_stage_frames, 0x101970)           /* long */ \
+    X(w_stage_section_copy, 0x101974)     /* word */ \
+    X(w_stage_section, 0x101976)          /* word */ \
+    X(w_stage, 0x101978)                  /* word */ \
+    X(w_bullet_set, 0x10197A)             /* word */ \
+    /* background scripts */ \
+    X(w_bg_strip0, 0x10197C)              /* BgStripRecord, 6 bytes */ \
+    X(w_bg_strip1, 0x101982)              /* BgStripRecord, 6 bytes */ \
+    X(w_bg_strip2, 0x101988)              /* BgStripRecord, 6 bytes */ \
+    X(w_bg_counter, 0x10198E)             /* word; also w_bg_script_count, w_bg_trigger_count, w_script_counter, w_stage_clock, w_stage_progress */ \
+    X(w_bg_counter_start, 0x101990)       /* word */ \
+    X(w_bg_reader0, 0x101996)             /* BgReader, 10 bytes */ \
+    X(w_bg_reader1, 0x1019A0)             /* BgReader, 10 bytes */ \
+    X(w_bg_reader2, 0x1019AA)             /* BgReader, 10 bytes */ \
+    /* status display and the block curtain */ \
+    X(w_status_display, 0x1019BC)         /* word; also w_status_display_on, w_status_enable */ \
+    X(w_curtain, 0x1019C6)                /* 300 CurtainBlocks of 16 bytes (20 rows of 15); also w_clear_obj */ \
+    X(w_curtain_count, 0x102C86)          /* word; also w_stage_clear_timer */ \
+    X(w_curtain_hide, 0x102C88)           /* word; also w_stage_end_screen */ \
+    /* player records, shots and per-player pools */ \
+    X(w_player1, 0x102C8C)                /* PlayerRecord, 64 bytes */ \
+    X(w_player2, 0x102CCC)                /* PlayerRecord, 64 bytes */ \
+    X(w_p1_subrecs, 0x102D0C)             /* 2 PlayerSubRecords of 32 bytes; also w_player_sub1, w_subrecs1 */ \
+    X(w_p2_subrecs, 0x102D4C)             /* 2 PlayerSubRecords of 32 bytes; also w_player_sub2, w_subrecs2 */ \
+    X(w_p1_shot_list, 0x102D8E)           /* 36 ShotRecords of 40 bytes; also w_p1_shots, w_shot_list1, w_shots1 */ \
+    X(w_p2_shot_list, 0x10332E)           /* 36 ShotRecords of 40 bytes; also w_p2_shots, w_shot_list2, w_shots2 */ \
+    X(w_player_pool1, 0x1038CE)           /* 25 records of 32 bytes */ \
+    X(w_player_pool2, 0x103BEE)           /* 25 records of 32 bytes */ \
+    X(w_beam1, 0x103F0E)                  /* 32 bytes; also w_pool_ctrl1 */ \
+    X(w_beam2, 0x103F2E)                  /* 32 bytes; also w_pool_ctrl2 */ \
+    X(w_beam_tip1, 0x103F4E)              /* 32 bytes; also w_player_aux1 */ \
+    X(w_beam_tip2, 0x103F6E)              /* 32 bytes; also w_player_aux2 */ \
+    X(w_p1_items_a, 0x103F90)             /* word */ \
+    X(w_p1_items_b, 0x103F92)             /* word */ \
+    X(w_p2_items_a, 0x103F94)             /* word */ \
+    X(w_p2_items_b, 0x103F96)             /* word */ \
+    X(w_pool_hide1, 0x103FF8)             /* word; also w_pool_block1 */ \
+    X(w_pool_hide2, 0x103FFA)             /* word; also w_pool_block2 */ \
+    X(w_player_sparks1, 0x103FFC)         /* 100 SparkRecords of 14 bytes; also w_spark_table */ \
+    X(w_player_sparks2, 0x104574)         /* 100 SparkRecords of 14 bytes */ \
+    /* control bytes and stage flags */ \
+    X(w_p1_controls, 0x104AEC)            /* 2 bytes: level, newly pressed */ \
+    X(w_p2_controls, 0x104AEE)            /* 2 bytes: level, newly pressed */ \
+    X(w_raw_controls, 0x104AF0)           /* 4 bytes: level and newly pressed bytes of both players */ \
+    X(w_player_edge_flags, 0x104AF4)      /* byte; also w_stage_flags */ \
+    X(w_bg_flags, 0x104AF5)               /* byte */ \
+    /* object records: part pools, object table, cell pools and bullets */ \
+    X(w_part_pool_a, 0x104AF6)            /* 80 PartRecords of 32 bytes */ \
+    X(w_part_pool_b, 0x1054F6)            /* 34 PartRecords of 32 bytes; also w_title */ \
+    X(w_object_table, 0x105936)           /* 60 ObjectTableRecords of 64 bytes */ \
+    X(w_remains_pool, 0x106836)           /* 36 PoolCells of 32 bytes */ \
+    X(w_bullets, 0x106CB6)                /* 245 BulletRecords of 64 bytes (225 used while w_bullet_set is 0) */ \
+    X(w_pool_a9f6, 0x10A9F6)              /* 10 PoolCells of 32 bytes */ \
+    X(w_bonus_pool, 0x10AB36)             /* 150 PoolCells of 32 bytes */ \
+    X(w_fragment_pool, 0x10C1F6)          /* 20 PoolCells of 32 bytes */ \
+    X(w_attached_fx, 0x10C476)            /* 40 PoolCells of 32 bytes */ \
+    X(w_bullet_cancel_obj, 0x10C976)      /* 45 records of 32 bytes */ \
+    X(w_cancel_mode, 0x10C977)            /* byte */ \
+    X(w_fx_pool1, 0x10CF16)               /* 30 PoolCells of 32 bytes */ \
+    X(w_fx_pool2, 0x10D2D6)               /* 30 PoolCells of 32 bytes */ \
+    X(w_part_pool_c, 0x10D696)            /* 73 PartRecords of 32 bytes */ \
+    X(w_trail_records, 0x10DFB6)          /* 15 TrailRecords of 64 bytes */ \
+    /* large objects and enemy groups */ \
+    X(w_large_obj_defeated, 0x10E736)     /* word; also w_kill_counter, w_group_kill_counts (4 words from here) */ \
+    X(w_large_word0, 0x10E738)            /* word; also w_large_obj_param, w_obj_signal0, w_type_word_a */ \
+    X(w_large_word1, 0x10E73A)            /* word; also w_obj_signal1, w_type_word_b */ \
+    X(w_large_word2, 0x10E73C)            /* word */ \
+    X(w_large_word3, 0x10E73E)            /* word */ \
+    X(w_large_word4, 0x10E740)            /* word */ \
+    X(w_destroyed_marks, 0x10E742)        /* word; also w_group_kill_bits */ \
+    X(w_target_kill_count, 0x10E748)      /* word */ \
+    X(w_blast_attr, 0x10E74A)             /* byte; also w_blast_params */ \
+    X(w_blast_burst_off, 0x10E74B)        /* byte */ \
+    X(w_trail_requests, 0x10E74E)         /* 15 TrailRequests of 8 bytes */ \
+    /* spawning */ \
+    X(w_large_enemy_present, 0x10E7C6)    /* word; also w_big_enemy_alive, w_blocker_active, w_spawn_veto */ \
+    X(w_pulse_off, 0x10E7C8)              /* word; also w_stage4_flash_off */ \
+    X(w_formation_count, 0x10E7DC)        /* word */ \
+    X(w_spawn_params, 0x10E7E0)           /* SpawnParams, 44 bytes */ \
+    /* hit pass, events and the view */ \
+    X(w_hit_player_bit, 0x10E840)         /* word */ \
+    X(w_players_held, 0x10E856)           /* word; also w_launch_flags */ \
+    X(w_event_flags, 0x10E858)            /* byte */ \
+    X(w_event_flags2, 0x10E859)           /* byte; also w_hud_flags */ \
+    X(w_view_y, 0x10E85A)                 /* word */ \
+    X(w_view_y_delta, 0x10E85C)           /* word */ \
+    X(w_view_y_prev, 0x10E860)            /* word */ \
+    X(w_scroll_follow_mode, 0x10E862)     /* word */ \
+    X(w_view_request, 0x10E86A)           /* word; also w_scroll_request */ \
+    /* background continuation, horizon and bullet hold */ \
+    X(w_bg_continuation, 0x10E86C)        /* long */ \
+    X(w_shadow_horizon, 0x10E874)         /* word; also w_horizon_y */ \
+    X(w_pulse_phase, 0x10E877)            /* byte */ \
+    X(w_bullet_hold_timer, 0x10E878)      /* word; also w_bullet_grace, w_fire_hold_count */ \
+    /* player movement and beams */ \
+    X(w_player1_dx, 0x10E87C)             /* word; also w_pool_speed1 */ \
+    X(w_player2_dx, 0x10E87E)             /* word; also w_pool_speed2 */ \
+    X(w_beam_end1, 0x10E880)              /* word; also w_pool_stop_x1 */ \
+    X(w_beam_end2, 0x10E882)              /* word; also w_pool_stop_x2 */ \
+    /* score and bullet words, name entry, effect variants */ \
+    X(w_hi_score_reached, 0x10E884)       /* word */ \
+    X(w_bullet_code_base, 0x10E886)       /* word */ \
+    X(w_variant_cycle, 0x10E888)          /* word */ \
+    X(w_bullet_release_phase, 0x10E88A)   /* word */ \
+    X(w_name_screen_drawn, 0x10E8A0)      /* word */ \
+    X(w_fx_variant1, 0x10E8A2)            /* word */ \
+    X(w_fx_variant2, 0x10E8A4)            /* word */ \
+    X(w_pal16_buf, 0x10E8A6)              /* 16 colour words */ \
+    X(w_pending1, 0x10E8CA)               /* long; also w_points_pending1 */ \
+    X(w_pending2, 0x10E8CE)               /* long; also w_points_pending2 */ \
+    /* palette buffer */ \
+    X(w_palette_buf, 0x10E8F2)            /* PaletteBuffer, 4096 bytes: 4 groups x 32 blocks x 16 colours */
+
+// Tables in the program ROM that the game reads: X(name, address).
+#define VXM_ROM_TABLE_LIST(X) \
+    X(TaskClassTable, 0x00043A)          /* 61 TaskClassEntries of 8 bytes: the jump to slot n's handler, then the slot group byte at +7 */ \
+    X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
+    X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
+    X(CHAIN_CAP_TABLE, 0x04400C)         /* 2 words by w_bullet_set */ \
+    X(CHAIN_GAIN_TABLE, 0x0440CC)        /* 3 words by ship variant */ \
+    X(EXTEND_FIRST_TABLE, 0x044CA0)      /* 4 longs: first extend thresholds */ \
+    X(EXTEND_STEP_TABLE, 0x044CDA)       /* 4 longs: extend steps */ \
+    X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
+    X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
+    X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
+    X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
+    X(BULLET_T13_FRAMES, 0x051A9E)       /* 26 frames of 8 bytes */ \
+    X(BULLET_DIR_FRAME_INDEX, 0x0529F4)  /* 32 words by direction */ \
+    X(BULLET_DIR_FLIPS, 0x052BAC)        /* 32 words by direction */ \
+    X(BULLET_FRAMES_1, 0x052BEC)         /* 32 frames of 8 bytes */ \
+    X(BULLET_FRAMES_2, 0x052CEC)         /* 32 frames of 8 bytes */ \
+    X(BulletInitTableB, 0x0554E8)        /* 40 four-byte branches to the bullet initialisers of set B */ \
+    X(BulletDirIndexTable, 0x056860)     /* 32 words by direction index */ \
+    X(BulletDirAttrTable, 0x056A0E)      /* 32 words of attribute bits by direction index */ \
+    X(CaptionList, 0x0576F0)             /* up to 3 message-number bytes */ \
+    X(DigitGlyphTable, 0x057AE0)         /* 16 bytes by digit */ \
+    X(DigitAttrTable, 0x057BE0)          /* 5 longs */ \
+    X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */
+
+#define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
+VXM_WRAM_LIST(VXM_NAME_CONSTANT)
+VXM_ROM_TABLE_LIST(VXM_NAME_CONSTANT)
+#undef VXM_NAME_CONSTANT
+
+#define VXM_NAME_ADDRESS(name, address) (address),
+inline constexpr uint32_t vxm_wram_addresses[] = {VXM_WRAM_LIST(VXM_NAME_ADDRESS)};
+inline constexpr uint32_t vxm_rom_table_addresses[] = {VXM_ROM_TABLE_LIST(VXM_NAME_ADDRESS)};
+#undef VXM_NAME_ADDRESS
+
+// The first address that occurs twice in the list, or 0 when all are distinct (no table
+// or variable lies at address 0).
+template <size_t N>
+constexpr uint32_t vxm_first_repeated_address(const uint32_t (&addresses)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (addresses[i] == addresses[j]) return addresses[i];
+    return 0;
+}
+
+// The first address outside [lowest, highest], or 0 when all lie inside.
+template <size_t N>
+constexpr uint32_t vxm_first_address_outside(const uint32_t (&addresses)[N], uint32_t lowest,
+                                             uint32_t highest) {
+    for (size_t i = 0; i < N; ++i)
+        if (addresses[i] < lowest || addresses[i] > highest) return addresses[i];
+    return 0;
+}
+
+static_assert(vxm_first_repeated_address(vxm_wram_addresses) == 0,
+              "a work-RAM address is named twice");
+static_assert(vxm_first_repeated_address(vxm_rom_table_addresses) == 0,
+              "a ROM table address is named twice");
+static_assert(vxm_first_address_outside(vxm_wram_addresses, 0x100000, 0x10FFFF) == 0,
+              "a work-RAM name lies outside work RAM");
+static_assert(vxm_first_address_outside(vxm_rom_table_addresses, 0x000001, 0x0FFFFF) == 0,
+              "a ROM table name lies outside the program ROM");

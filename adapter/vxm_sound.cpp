@@ -1,0 +1,436 @@
+#include "vxm_sound.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "vxm_board.h"
+#include "vxm_cpu.h"
+#include "vxm_runtime.h"
+
+void (*vxm_snd_keyon_watch)(int voice, int offset);
+
+namespace {
+
+constexpr double FRAME_SAMPLES = 1532.5632;     // 88200 Hz over 57.55 frames a second
+constexpr int32_t STEP_MIN = 0x7F, STEP_MAX = 0x6000;
+
+constexpr int32_t ADPCM_DIFF[16] = {1, 3, 5, 7, 9, 11, 13, 15, -1, -3, -5, -7, -9, -11, -13, -15};
+constexpr int32_t ADPCM_SCALE[8] = {230, 230, 230, 230, 307, 409, 512, 614};
+
+SoundChip chip;
+int32_t acc_left[VXM_SND_FRAME_MAX], acc_right[VXM_SND_FRAME_MAX];
+int16_t scratch[VXM_SND_SCRATCH];
+FILE* reg_log;
+
+// Sample-ROM bytes wrap at the loaded size; a power-of-two size (the real set's 4 MiB)
+// wraps by mask. An unloaded ROM reads as silence.
+struct RomView {
+    uint32_t size;
+    uint32_t mask;  // size - 1 when size is a power of two, else 0
+    uint8_t byte(uint32_t address) const {
+        if (mask) return vxm_sample_rom[address & mask];
+        if (size == 0) return 0;
+        return vxm_sample_rom[address % size];
+    }
+};
+
+RomView rom_view() {
+    uint32_t size = vxm_sample_rom_size;
+    if (size > VXM_SAMPLE_ROM_SIZE) size = VXM_SAMPLE_ROM_SIZE;
+    const uint32_t mask = size && (size & (size - 1)) == 0 ? size - 1 : 0;
+    return {size, mask};
+}
+
+inline int32_t clamp16(int32_t v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+
+void irq_update() {
+    if (!chip.irq_enable) {
+        vxm_sound_irq = 0;
+        return;
+    }
+    const int32_t before = vxm_sound_irq;
+    vxm_sound_irq = (chip.status & chip.irq_mask) ? 1 : 0;
+    if (!before && vxm_sound_irq) vxm_irq_check();
+}
+
+void rate_update(SoundVoice& v) {
+    v.rate = (v.mode == 1 ? (v.fnum & 0xFF) : (v.fnum & 0x1FF)) + 1;
+}
+
+// Generators return how many samples they produced; *ended is set when the voice reached
+// its end with the last of them.
+int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
+    const RomView rom = rom_view();
+    for (int n = 0; n < want; ++n) {
+        const uint32_t b = rom.byte((uint32_t)v.position >> 1);
+        const int code = (v.position & 1) ? b & 0x0F : b >> 4;
+        v.signal = clamp16(v.signal + v.step * ADPCM_DIFF[code] / 8);
+        v.step = (v.step * ADPCM_SCALE[code & 7]) >> 8;
+        if (v.step < STEP_MIN) v.step = STEP_MIN;
+        if (v.step > STEP_MAX) v.step = STEP_MAX;
+        out[n] = (int16_t)v.signal;
+        ++v.position;
+        if (v.looping) {
+            // The decoder state at the loop start is taken on the first pass only, so every
+            // later pass restarts from the same signal and step.
+            if (v.position == v.loop_start && v.loop_count == 0) {
+                v.loop_signal = v.signal;
+                v.loop_step = v.step;
+            }
+            if (v.position >= v.loop_end && v.keyon) {
+                ++v.loop_count;
+                v.position = v.loop_start;
+                v.signal = v.loop_signal;
+                v.step = v.loop_step;
+            }
+        }
+        if (v.position >= v.end) {
+            *ended = true;
+            return n + 1;
+        }
+    }
+    return want;
+}
+
+int gen_pcm8(SoundVoice& v, int16_t* out, int want, bool* ended) {
+    const RomView rom = rom_view();
+    for (int n = 0; n < want; ++n) {
+        out[n] = (int16_t)((int8_t)rom.byte((uint32_t)v.position >> 1) * 256);
+        v.position += 2;
+        if (v.looping && v.position >= v.loop_end && v.keyon) v.position = v.loop_start;
+        if (v.position >= v.end) {
+            *ended = true;
+            return n + 1;
+        }
+    }
+    return want;
+}
+
+int gen_pcm16(SoundVoice& v, int16_t* out, int want, bool* ended) {
+    const RomView rom = rom_view();
+    for (int n = 0; n < want; ++n) {
+        const uint32_t a = (uint32_t)v.position >> 1;
+        // Little-endian in the sample ROM, unlike everything the 68000 sees.
+        out[n] = (int16_t)(rom.byte(a + 1) << 8 | rom.byte(a));
+        v.position += 4;
+        if (v.looping && v.position >= v.loop_end && v.keyon) v.position = v.loop_start;
+        if (v.position >= v.end) {
+            *ended = true;
+            return n + 1;
+        }
+    }
+    return want;
+}
+
+inline void emit(const SoundVoice& v, int32_t* left, int32_t* right, int i) {
+    const int32_t o = ((512 - v.frac) * v.last_sample + v.frac * v.curr_sample) >> 9;
+    left[i] += v.gain_left * o / 512;
+    right[i] += v.gain_right * o / 512;
+}
+
+void render_voice(int index, int32_t* left, int32_t* right, int count) {
+    SoundVoice& v = chip.voice[index];
+    if (!v.playing && v.last_sample == 0 && v.curr_sample == 0) {
+        v.frac = 512;
+        return;
+    }
+    int i = 0;
+    for (; i < count && v.frac < 512; ++i) {
+        emit(v, left, right, i);
+        v.frac += v.rate;
+    }
+    if (v.frac < 512) return;
+    v.frac -= 512;
+
+    const int remaining = count - i;
+    int64_t need64 = ((int64_t)v.frac + (int64_t)v.rate * remaining + 512) >> 9;
+    const int need = need64 > VXM_SND_SCRATCH ? VXM_SND_SCRATCH : (int)need64;
+
+    bool ended = false;
+    int made;
+    switch (v.playing << 7 | v.mode) {
+    case 0x81: made = gen_adpcm(v, scratch, need, &ended); break;
+    case 0x82: made = gen_pcm8(v, scratch, need, &ended); break;
+    case 0x83: made = gen_pcm16(v, scratch, need, &ended); break;
+    default:
+        std::memset(scratch, 0, sizeof scratch[0] * need);
+        made = need;
+        break;
+    }
+    if (made < need) {
+        // A voice that stops mid-call fades out instead of stepping to 0, which would click.
+        int32_t t = made > 0 ? scratch[made - 1] : v.curr_sample;
+        for (int n = made; n < need; ++n) {
+            t = t > 0 ? (15 * t) >> 4 : -((-15 * t) >> 4);
+            scratch[n] = (int16_t)t;
+        }
+    }
+    if (ended && made > 0) {
+        v.playing = 0;
+        chip.status |= 1 << index;
+        irq_update();
+    }
+
+    int next = 0;
+    v.last_sample = v.curr_sample;
+    v.curr_sample = scratch[next++];
+    for (; i < count; ++i) {
+        emit(v, left, right, i);
+        v.frac += v.rate;
+        if (v.frac >= 512) {
+            v.frac -= 512;
+            v.last_sample = v.curr_sample;
+            // The request is exact for every count a frame can have; holding the last
+            // sample only matters for callers asking for more than the scratch holds.
+            v.curr_sample = scratch[next < need ? next : need - 1];
+            ++next;
+        }
+    }
+}
+
+void key_transition(int index, SoundVoice& v, int key) {
+    if (!v.keyon && key && chip.keyon_enable) {
+        v.playing = 1;
+        v.position = v.start;
+        v.signal = 0;
+        v.step = STEP_MIN;
+        v.loop_signal = 0;
+        v.loop_step = STEP_MIN;
+        v.loop_count = 0;
+        if (vxm_snd_keyon_watch) vxm_snd_keyon_watch(index, (chip.rendered + chip.carry_pending) / 2);
+    } else if (v.keyon && !key) {
+        v.playing = 0;
+    }
+}
+
+void voice_write(int index, int function, uint32_t d) {
+    SoundVoice& v = chip.voice[index];
+    switch (function) {
+    case 0x00:
+        v.fnum = (v.fnum & 0x100) | (int32_t)d;
+        rate_update(v);
+        return;
+    case 0x01: {
+        v.fnum = (v.fnum & 0xFF) | (int32_t)(d & 1) << 8;
+        v.looping = (d >> 4) & 1;
+        int key = (d >> 7) & 1;
+        // Mode bits 0 is not a mode: the write is a key off and the voice keeps its mode.
+        if ((d & 0x60) == 0)
+            key = 0;
+        else
+            v.mode = (d >> 5) & 3;
+        key_transition(index, v, key);
+        v.keyon = key;
+        rate_update(v);
+        return;
+    }
+    case 0x02:
+        v.level = (int32_t)d;
+        vxm_snd_voice_pan(index);
+        return;
+    case 0x03:
+        v.pan = (int32_t)(d & 0x0F);
+        vxm_snd_voice_pan(index);
+        return;
+    }
+    // Address registers: 0x20-0x23 high, 0x40-0x43 middle, 0x60-0x63 low byte of the byte
+    // address of start, loop start, loop end and end; stored as nibble positions.
+    int32_t* const field[4] = {&v.start, &v.loop_start, &v.loop_end, &v.end};
+    int32_t* f = field[function & 3];
+    const int shift = function >= 0x60 ? 1 : function >= 0x40 ? 9 : 17;
+    *f = (*f & ~(0xFF << shift)) | (int32_t)(d << shift);
+}
+
+void chip_write(int r, uint32_t d) {
+    const RomView rom = rom_view();
+    switch (r) {
+    case 0x84: chip.read_high = (uint8_t)d; return;
+    case 0x85: chip.read_mid = (uint8_t)d; return;
+    case 0x86:
+        chip.read_address = (uint32_t)chip.read_high << 16 | (uint32_t)chip.read_mid << 8 | d;
+        if (chip.memory_enable) chip.read_latch = rom.byte(chip.read_address);
+        return;
+    case 0xFE:
+        chip.irq_mask = (int32_t)d;
+        irq_update();
+        return;
+    case 0xFF: {
+        chip.memory_enable = (d >> 6) & 1;
+        chip.irq_enable = (d >> 4) & 1;
+        irq_update();
+        const int enable = (d >> 7) & 1;
+        if (chip.keyon_enable && !enable) {
+            for (SoundVoice& v : chip.voice) v.playing = 0;
+        } else if (!chip.keyon_enable && enable) {
+            for (SoundVoice& v : chip.voice)
+                if (v.keyon && v.looping) v.playing = 1;
+        }
+        chip.keyon_enable = enable;
+        return;
+    }
+    }
+}
+
+void log_write(int port, uint32_t byte) {
+    uint8_t rec[16] = {};
+    const uint64_t c = vxm_cpu.cycles;
+    for (int i = 0; i < 8; ++i) rec[i] = (uint8_t)(c >> (8 * i));
+    rec[8] = (uint8_t)port;
+    rec[9] = (uint8_t)byte;
+    std::fwrite(rec, 1, sizeof rec, reg_log);
+}
+
+}  // namespace
+
+const SoundChip& vxm_snd_chip() { return chip; }
+
+void vxm_snd_reset() {
+    // The upper read-address registers and the read-back latch keep their values.
+    const uint8_t high = chip.read_high, mid = chip.read_mid, latch = chip.read_latch;
+    chip = SoundChip{};
+    chip.read_high = high;
+    chip.read_mid = mid;
+    chip.read_latch = latch;
+    for (SoundVoice& v : chip.voice) v.frac = 512;
+    chip.samples_per_frame = (int32_t)FRAME_SAMPLES;
+    chip.frame_fraction = FRAME_SAMPLES - chip.samples_per_frame;
+}
+
+void vxm_snd_write(int port, uint32_t byte) {
+    byte &= 0xFF;
+    port &= 1;
+    if (reg_log) log_write(port, byte);
+    if (port == 0) {
+        chip.selected = (int32_t)byte;
+        return;
+    }
+    vxm_snd_catch_up();
+    const int r = chip.selected;
+    if (r < 0x80)
+        voice_write((r >> 2) & 7, r & 0xE3, byte);
+    else
+        chip_write(r, byte);
+}
+
+uint32_t vxm_snd_read(int port) {
+    if (port & 1) {
+        vxm_snd_catch_up();
+        const uint32_t result = (uint32_t)chip.status & 0xFF;
+        chip.status = 0;
+        vxm_sound_irq = 0;
+        return result;
+    }
+    if (!chip.memory_enable) return 0xFFFFFFFF;
+    const uint32_t result = chip.read_latch;
+    chip.read_latch = rom_view().byte(chip.read_address);
+    chip.read_address = (chip.read_address + 1) & 0xFFFFFF;
+    return result;
+}
+
+void vxm_snd_catch_up() {
+    const uint64_t now = vxm_cpu.cycles;
+    uint64_t elapsed = now > chip.frame_start_cycle ? now - chip.frame_start_cycle : 0;
+    if (elapsed > VXM_FRAME_CYCLES) elapsed = VXM_FRAME_CYCLES;
+    int32_t target = (int32_t)((uint64_t)chip.samples_per_frame * elapsed / VXM_FRAME_CYCLES);
+    if (target > chip.samples_per_frame) target = chip.samples_per_frame;
+    if (target > chip.rendered) {
+        vxm_snd_render(acc_left + chip.rendered, acc_right + chip.rendered, target - chip.rendered);
+        chip.rendered = target;
+    }
+}
+
+void vxm_snd_render(int32_t* left, int32_t* right, int count) {
+    if (count <= 0) return;
+    std::memset(left, 0, sizeof left[0] * count);
+    std::memset(right, 0, sizeof right[0] * count);
+    for (int v = 0; v < VXM_SND_VOICES; ++v) render_voice(v, left, right, count);
+}
+
+int vxm_snd_mix_frame(int16_t* out, int capacity) {
+    const int total = chip.samples_per_frame;
+    if (chip.rendered < total) {
+        vxm_snd_render(acc_left + chip.rendered, acc_right + chip.rendered, total - chip.rendered);
+        chip.rendered = total;
+    }
+    int produced = 0;
+    auto put = [&](int32_t sum) {
+        if (produced < capacity) out[produced] = (int16_t)clamp16(sum / 2);
+        ++produced;
+    };
+    int i = 0;
+    if (chip.carry_pending && total > 0) {
+        put(chip.carry_value + acc_left[0] + acc_right[0]);
+        i = 1;
+    }
+    for (; i + 1 < total; i += 2)
+        put(acc_left[i] + acc_right[i] + acc_left[i + 1] + acc_right[i + 1]);
+    if (i < total) {
+        chip.carry_pending = 1;
+        chip.carry_value = acc_left[i] + acc_right[i];
+    } else if (total > 0) {
+        chip.carry_pending = 0;
+    }
+
+    const double acc = FRAME_SAMPLES + chip.frame_fraction;
+    const int32_t next = (int32_t)acc;
+    chip.frame_fraction = acc - next;
+    chip.samples_per_frame = next > VXM_SND_FRAME_MAX ? VXM_SND_FRAME_MAX : next;
+    chip.frame_start_cycle += VXM_FRAME_CYCLES;
+    chip.rendered = 0;
+    return produced < capacity ? produced : (capacity > 0 ? capacity : 0);
+}
+
+void vxm_snd_voice_pan(int voice) {
+    SoundVoice& v = chip.voice[voice & 7];
+    if (v.pan == 8) {
+        v.gain_left = v.gain_right = v.level;
+    } else if (v.pan > 8) {
+        v.gain_left = (15 - v.pan) * v.level / 7;
+        v.gain_right = v.level;
+    } else {
+        v.gain_left = v.level;
+        v.gain_right = v.pan == 0 ? 0 : (v.pan - 1) * v.level / 7;
+    }
+}
+
+uint64_t vxm_snd_state_hash() {
+    uint64_t h = 0x14650fb0739d0383ULL;
+    auto step = [&h](int32_t value) { h = (h ^ (uint64_t)(uint32_t)value) * 0x100000001b3ULL; };
+    for (const SoundVoice& v : chip.voice) {
+        step(v.playing);
+        step(v.keyon);
+        step(v.looping);
+        step(v.mode);
+        step(v.fnum);
+        step(v.level);
+        step(v.pan);
+        step(v.start);
+        step(v.end);
+        step(v.loop_start);
+        step(v.loop_end);
+        step(v.position);
+        step(v.signal);
+        step(v.step);
+        step(v.frac);
+        step(v.last_sample);
+        step(v.curr_sample);
+    }
+    step(chip.selected);
+    step(chip.status);
+    step(chip.irq_mask);
+    step(chip.irq_enable);
+    step(chip.keyon_enable);
+    step(chip.rendered);
+    step(vxm_sound_irq);
+    return h;
+}
+
+void vxm_snd_log_open(const char* path) {
+    vxm_snd_log_close();
+    if (path) reg_log = std::fopen(path, "wb");
+}
+
+void vxm_snd_log_close() {
+    if (reg_log) std::fclose(reg_log);
+    reg_log = nullptr;
+}

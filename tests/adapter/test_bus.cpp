@@ -1,0 +1,321 @@
+// The board's memory map as the translated code reaches it through the six bus
+// operations: areas, mirrors, odd addresses, register files, interrupt status, ports and
+// the reports of unmapped accesses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vxm_board.h"
+#include "vxm_bus.h"
+#include "vxm_cpu.h"
+#include "vxm_sound.h"
+
+namespace {
+
+void fresh_board() {
+    vxm_board_reset();
+    vxm_snd_reset();
+    std::memset(vxm_program_rom, 0, sizeof vxm_program_rom);
+    std::memset(vxm_palette_argb, 0, sizeof vxm_palette_argb);
+    vxm_cpu.cycles = 0;
+    vxm_bus_write_watch = nullptr;
+}
+
+class Bus : public testing::Test {
+protected:
+    void SetUp() override { fresh_board(); }
+    void TearDown() override { vxm_bus_write_watch = nullptr; }
+};
+
+struct EdgeCase {
+    const char* what;
+    uint32_t (*run)();  // sets up, performs the accesses, returns what is checked
+    uint32_t expected;
+};
+
+const EdgeCase edge_cases[] = {
+    // Odd addresses: words and longs are served at the even address below.
+    {"word read of 0x100001 is the word at 0x100000",
+     [] { vxm_work_ram[0] = 0x12; vxm_work_ram[1] = 0x34; return vxm_bus_read16(0x100001); }, 0x1234},
+    {"word read of odd ROM address",
+     [] { vxm_program_rom[0x40] = 0xAB; vxm_program_rom[0x41] = 0xCD; return vxm_bus_read16(0x000041); }, 0xABCD},
+    {"word read of odd sprite RAM address",
+     [] { vxm_sprite_ram[0x10] = 0x56; vxm_sprite_ram[0x11] = 0x78; return vxm_bus_read16(0x400011); }, 0x5678},
+    {"word read of odd palette address",
+     [] { vxm_palette_ram[0x20] = 0x7F; vxm_palette_ram[0x21] = 0xFE; return vxm_bus_read16(0xC00021); }, 0x7FFE},
+    {"word read of odd layer-0 VRAM address",
+     [] { vxm_vram[0x0124] = 0x9A; vxm_vram[0x0125] = 0xBC; return vxm_bus_read16(0x500125); }, 0x9ABC},
+    {"word write to 0x400003 stores at 0x400002 and 0x400003",
+     [] { vxm_bus_write16(0x400003, 0xBEEF); return (uint32_t)vxm_sprite_ram[2] << 8 | vxm_sprite_ram[3]; }, 0xBEEF},
+    {"word write to odd work RAM leaves the next byte alone",
+     [] { vxm_work_ram[0x12] = 0x11; vxm_bus_write16(0x100011, 0xA1B2); return (uint32_t)vxm_work_ram[0x12]; }, 0x11},
+    {"long read of odd work RAM address",
+     [] { for (int i = 0; i < 4; ++i) vxm_work_ram[0x20 + i] = (uint8_t)(0x10 * (i + 1));
+          return vxm_bus_read32(0x100021); }, 0x10203040},
+    {"long write is high word first, big-endian",
+     [] { vxm_bus_write32(0x100030, 0x11223344);
+          return (uint32_t)vxm_work_ram[0x30] << 24 | vxm_work_ram[0x31] << 16 | vxm_work_ram[0x32] << 8 |
+                 vxm_work_ram[0x33]; }, 0x11223344},
+    {"long read across the end of the ROM continues in work RAM",
+     [] { vxm_program_rom[0xFFFFE] = 0x12; vxm_program_rom[0xFFFFF] = 0x34;
+          vxm_work_ram[0] = 0x56; vxm_work_ram[1] = 0x78; return vxm_bus_read32(0x0FFFFE); }, 0x12345678},
+    {"long read across the end of work RAM gets 0 for the unmapped half",
+     [] { vxm_work_ram[0xFFFE] = 0xAA; vxm_work_ram[0xFFFF] = 0xBB; return vxm_bus_read32(0x10FFFE); }, 0xAABB0000},
+
+    // IRQ_STATUS: byte reads perform the status read, word 2 acknowledges.
+    {"byte read of 0x800004 returns the high byte 0",
+     [] { vxm_vblank_irq = 1; return vxm_bus_read8(0x800004); }, 0x00},
+    {"byte read of 0x800004 clears the vertical-blank request",
+     [] { vxm_vblank_irq = 1; vxm_bus_read8(0x800004); return (uint32_t)vxm_vblank_irq; }, 0},
+    {"byte read of 0x800005 while pending shows bit 0 low",
+     [] { vxm_vblank_irq = 1; return vxm_bus_read8(0x800005); }, 0x02},
+    {"word 2 twice: pending, then acknowledged",
+     [] { vxm_vblank_irq = 1; const uint32_t first = vxm_bus_read16(0x800004);
+          return first << 16 | vxm_bus_read16(0x800004); }, 0x00020003},
+    {"word 0 does not acknowledge",
+     [] { vxm_vblank_irq = 1; vxm_bus_read16(0x800000); vxm_bus_read8(0x800001);
+          return (uint32_t)vxm_vblank_irq; }, 1},
+    {"word 0 before the status mark while pending",
+     [] { vxm_vblank_irq = 1; vxm_vblank_status_cycle = 1000; vxm_cpu.cycles = 999;
+          return vxm_bus_read16(0x800000); }, 0x0002},
+    {"word 0 at the status mark",
+     [] { vxm_vblank_status_cycle = 1000; vxm_cpu.cycles = 1000; return vxm_bus_read16(0x800000); }, 0x0007},
+    {"words 1 and 3 never show the status mark",
+     [] { return vxm_bus_read16(0x800002) << 16 | vxm_bus_read16(0x800006); }, 0x00030003},
+    {"writes to 0x800004 land in VIDEO_REGS word 2, not in the status",
+     [] { vxm_vblank_irq = 1; vxm_bus_write16(0x800004, 0x5555);
+          return (uint32_t)vxm_video_regs[2] << 8 | (uint32_t)vxm_vblank_irq; }, 0x555501},
+    {"VIDEO_REGS byte writes: odd low byte, even high byte",
+     [] { vxm_bus_write8(0x800079, 0x34); vxm_bus_write8(0x800078, 0x12); return (uint32_t)vxm_video_regs[0x3C]; },
+     0x1234},
+
+    // The VRAM block and the layer-2 mirror.
+    {"layer-2 byte 0x704123 is byte 0x700123",
+     [] { vxm_vram[0x10123] = 0x5A; return vxm_bus_read8(0x704123); }, 0x5A},
+    {"a write to 0x70C123 reads back at 0x700123",
+     [] { vxm_bus_write8(0x70C123, 0x77); return vxm_bus_read8(0x700123); }, 0x77},
+    {"layer-2 word write through the mirror",
+     [] { vxm_bus_write16(0x70BFFE, 0x1357); return (uint32_t)vxm_vram[0x13FFE] << 8 | vxm_vram[0x13FFF]; }, 0x1357},
+    {"layer 1 VRAM is the second 32 KiB of the block",
+     [] { vxm_bus_write8(0x607FFF, 0x99); return (uint32_t)vxm_vram[0xFFFF]; }, 0x99},
+    {"layer 0 VRAM ends at 0x507FFF",
+     [] { vxm_vram[0] = 0x42; return vxm_bus_read8(0x508000); }, 0},
+
+    // Layer control words: three per layer, layer-major.
+    {"layer 1 word 1 by two byte writes",
+     [] { vxm_bus_write8(0xA00002, 0x12); vxm_bus_write8(0xA00003, 0x34); return (uint32_t)vxm_layer_ctrl[4]; }, 0x1234},
+    {"layer 2 word 2 by a word write",
+     [] { vxm_bus_write16(0xB00004, 0xBEEF); return (uint32_t)vxm_layer_ctrl[8]; }, 0xBEEF},
+    {"layer 0 word 1 read back",
+     [] { vxm_layer_ctrl[1] = 0xCAFE; return vxm_bus_read16(0x900002); }, 0xCAFE},
+    {"layer 2 word 0 low byte read",
+     [] { vxm_layer_ctrl[6] = 0x0123; return vxm_bus_read8(0xB00001); }, 0x23},
+    {"a byte beyond the layer's three words is unmapped",
+     [] { vxm_bus_write8(0x900006, 0xFF); return vxm_bus_read8(0x900006) << 16 | vxm_layer_ctrl[2] | vxm_layer_ctrl[3]; }, 0},
+
+    // Sound ports: byte accesses on the odd addresses, word writes with the low byte.
+    {"word write of 0x0042 to 0x300000 selects register 0x42",
+     [] { vxm_bus_write16(0x300000, 0x0042); return (uint32_t)vxm_snd_chip().selected; }, 0x42},
+    {"byte write to 0x300001 selects a register",
+     [] { vxm_bus_write8(0x300001, 0x17); return (uint32_t)vxm_snd_chip().selected; }, 0x17},
+    {"word write to 0x300001 does nothing",
+     [] { vxm_bus_write8(0x300001, 0x11); vxm_bus_write16(0x300001, 0x0042); return (uint32_t)vxm_snd_chip().selected; },
+     0x11},
+    {"byte write to 0x300000 does nothing",
+     [] { vxm_bus_write8(0x300001, 0x11); vxm_bus_write8(0x300000, 0x42); return (uint32_t)vxm_snd_chip().selected; },
+     0x11},
+    {"word write to 0x300002 writes the low byte to the selected register",
+     [] { vxm_bus_write16(0x300000, 0x0002); vxm_bus_write16(0x300002, 0x1280);
+          return (uint32_t)vxm_snd_chip().voice[0].level; }, 0x80},
+    {"byte write to 0x300003 writes the selected register",
+     [] { vxm_bus_write8(0x300001, 0x06); vxm_bus_write8(0x300003, 0x33);
+          return (uint32_t)vxm_snd_chip().voice[1].level; }, 0x33},
+    {"read-back port with memory disabled reads 0xFF, the even byte 0",
+     [] { return vxm_bus_read8(0x300001) << 8 | vxm_bus_read8(0x300000); }, 0xFF00},
+
+    // Input latches.
+    {"input word 0 is player 1's latch",
+     [] { vxm_input_latch_set(0x1234, 0xF7FF); return vxm_bus_read16(0xD00000); }, 0x1234},
+    {"input byte 0xD00003 is the low byte of player 2's word",
+     [] { vxm_input_latch_set(0xFFFF, 0xF75A); return vxm_bus_read8(0xD00003); }, 0x5A},
+    {"a write to 0xD00000 does not change the latches",
+     [] { vxm_bus_write16(0xD00000, 0x0000); vxm_bus_write8(0xD00003, 0x00);
+          return (uint32_t)vxm_input_latch[0] << 16 | vxm_input_latch[1]; }, 0xFFFFF7FF},
+
+    // Program ROM and the palette.
+    {"ROM writes are ignored",
+     [] { vxm_program_rom[0x10] = 0x4E; vxm_bus_write16(0x000010, 0xFFFF); vxm_bus_write8(0x000011, 0);
+          vxm_bus_write32(0x000010, 0); return vxm_bus_read16(0x000010); }, 0x4E00},
+    {"a palette word write expands the colour",
+     [] { vxm_bus_write16(0xC00002, 0x7FFF); return vxm_palette_argb[1]; }, 0x00FFFFFF},
+    {"a palette byte write expands the colour",
+     [] { vxm_bus_write8(0xC00005, 0x21); vxm_bus_write8(0xC00004, 0x04); return vxm_palette_argb[2]; }, 0x00080808},
+
+    // Address bits 24-31 are ignored.
+    {"read 16 MiB above 0x100000 is work RAM byte 0",
+     [] { vxm_work_ram[0] = 0xA5; return vxm_bus_read8(0x01100000); }, 0xA5},
+    {"word write with the top byte set lands in work RAM",
+     [] { vxm_bus_write16(0xFF100002, 0xBEEF); return (uint32_t)vxm_work_ram[2] << 8 | vxm_work_ram[3]; }, 0xBEEF},
+    {"long read at 0xFFFFFFFE wraps to the ROM start for its second word",
+     [] { vxm_program_rom[0] = 0x00; vxm_program_rom[1] = 0x10; return vxm_bus_read32(0xFFFFFFFE); }, 0x00000010},
+    {"wrapped sprite RAM write",
+     [] { vxm_bus_write8(0x80400005, 0x66); return (uint32_t)vxm_sprite_ram[5]; }, 0x66},
+    {"wrapped IRQ_STATUS word 2 read still acknowledges",
+     [] { vxm_vblank_irq = 1; vxm_bus_read16(0x12800004); return (uint32_t)vxm_vblank_irq; }, 0},
+};
+
+}  // namespace
+
+TEST_F(Bus, EdgeCases) {
+    for (const EdgeCase& c : edge_cases) {
+        fresh_board();
+        testing::internal::CaptureStderr();  // some cases touch unmapped addresses on purpose
+        const uint32_t got = c.run();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(got, c.expected) << c.what << std::hex << " (got 0x" << got << ")";
+    }
+}
+
+TEST_F(Bus, ResetGivesPowerOnState) {
+    std::memset(vxm_work_ram, 0x55, sizeof vxm_work_ram);
+    std::memset(vxm_sprite_ram, 0x55, sizeof vxm_sprite_ram);
+    std::memset(vxm_vram, 0x55, sizeof vxm_vram);
+    std::memset(vxm_palette_ram, 0x55, sizeof vxm_palette_ram);
+    vxm_program_rom[7] = 0x77;
+    vxm_video_regs[63] = 1;
+    vxm_layer_ctrl[8] = 1;
+    vxm_vblank_irq = vxm_sound_irq = 1;
+    vxm_vblank_status_cycle = 12345;
+    vxm_input_latch_set(0, 0);
+    vxm_cpu.cycles = 10;
+
+    vxm_board_reset();
+
+    EXPECT_EQ(vxm_bus_read16(0x800000), 0x0007u);
+    EXPECT_EQ(vxm_irq_pending(), 0);
+    EXPECT_EQ(vxm_work_ram[0xFFFF] | vxm_sprite_ram[0] | vxm_vram[0x17FFF] | vxm_palette_ram[0x8000], 0);
+    EXPECT_EQ(vxm_video_regs[63] | vxm_layer_ctrl[8], 0);
+    EXPECT_EQ(vxm_input_latch[0], 0xFFFF);
+    EXPECT_EQ(vxm_input_latch[1], 0xF7FF);
+    EXPECT_EQ(vxm_program_rom[7], 0x77) << "the ROM survives a board reset";
+}
+
+TEST_F(Bus, IrqPendingFollowsEitherSource) {
+    const struct {
+        int vblank, sound, pending;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    for (const auto& c : cases) {
+        vxm_vblank_irq = c.vblank;
+        vxm_sound_irq = c.sound;
+        EXPECT_EQ(vxm_irq_pending(), c.pending) << c.vblank << c.sound;
+    }
+}
+
+TEST_F(Bus, UnmappedWordReadReportsBothBytes) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(vxm_bus_read16(0x800008), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "bus: unmapped read8 800008\nbus: unmapped read8 800009\n");
+}
+
+TEST_F(Bus, UnmappedReportsOfEachKind) {
+    const struct {
+        void (*access)();
+        const char* report;
+    } cases[] = {
+        {[] { vxm_bus_read8(0xE00000); }, "bus: unmapped read8 e00000\n"},
+        {[] { vxm_bus_read8(0x80007F); }, "bus: unmapped read8 80007f\n"},
+        {[] { vxm_bus_write8(0xE00001, 1); }, "bus: unmapped write8 e00001\n"},
+        {[] { vxm_bus_write8(0xD00001, 1); }, "bus: unmapped write8 d00001\n"},
+        {[] { vxm_bus_write16(0x200000, 1); }, "bus: unmapped write8 200000\nbus: unmapped write8 200001\n"},
+        {[] { vxm_bus_read8(0x1200000); }, "bus: unmapped read8 200000\n"},
+        {[] { vxm_bus_read8(0x300000); }, ""},   // the even sound-port byte is mapped
+        {[] { vxm_bus_write8(0x000000, 1); }, ""},  // ROM writes are dropped silently
+    };
+    for (const auto& c : cases) {
+        vxm_board_reset();
+        testing::internal::CaptureStderr();
+        c.access();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
+    }
+}
+
+TEST_F(Bus, OnlySixteenUnmappedAccessesArePrintedPerReset) {
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 8; ++i) vxm_bus_read8(0x200000 + i);
+    for (int i = 0; i < 8; ++i) vxm_bus_write8(0x200000 + i, 0);
+    const std::string first = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 16);
+
+    testing::internal::CaptureStderr();
+    vxm_bus_read8(0x200010);
+    vxm_bus_write16(0x200020, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    vxm_board_reset();
+    testing::internal::CaptureStderr();
+    vxm_bus_read8(0x200030);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "bus: unmapped read8 200030\n");
+}
+
+namespace {
+
+struct WatchedWrite {
+    uint32_t address;
+    int size;
+    uint32_t value;
+    bool operator==(const WatchedWrite&) const = default;
+};
+std::vector<WatchedWrite> watched;
+void record_write(uint32_t address, int size, uint32_t value) { watched.push_back({address, size, value}); }
+
+}  // namespace
+
+TEST_F(Bus, WriteWatchSeesEachWriteOnceBeforeItHappens) {
+    static uint8_t seen_before;
+    const struct {
+        const char* what;
+        void (*access)();
+        std::vector<WatchedWrite> expected;
+    } cases[] = {
+        {"byte to work RAM", [] { vxm_bus_write8(0x100005, 0x1AB); }, {{0x100005, 1, 0xAB}}},
+        {"word to a write-only video register", [] { vxm_bus_write16(0x800078, 0x12345); }, {{0x800078, 2, 0x2345}}},
+        {"word carried out as two byte writes", [] { vxm_bus_write16(0x500010, 0xABCD); }, {{0x500010, 2, 0xABCD}}},
+        {"long is two words", [] { vxm_bus_write32(0x100010, 0x11223344); },
+         {{0x100010, 2, 0x1122}, {0x100012, 2, 0x3344}}},
+        {"address bits 24-31 are dropped", [] { vxm_bus_write8(0xFF400000, 1); }, {{0x400000, 1, 1}}},
+        {"dropped ROM writes are seen too", [] { vxm_bus_write16(0x000100, 7); }, {{0x000100, 2, 7}}},
+    };
+    vxm_bus_write_watch = record_write;
+    for (const auto& c : cases) {
+        watched.clear();
+        c.access();
+        EXPECT_EQ(watched, c.expected) << c.what;
+    }
+    // The watch runs before the store: it sees the old memory.
+    vxm_work_ram[0x40] = 0x99;
+    vxm_bus_write_watch = [](uint32_t, int, uint32_t) { seen_before = vxm_work_ram[0x40]; };
+    vxm_bus_write8(0x100040, 0x11);
+    EXPECT_EQ(seen_before, 0x99);
+    EXPECT_EQ(vxm_work_ram[0x40], 0x11);
+}
+
+TEST_F(Bus, FastPathsAgreeWithTheFullDecoder) {
+    for (uint32_t i = 0; i < 64; ++i) {
+        vxm_work_ram[0xFFC0 + i] = (uint8_t)(i * 7 + 1);
+        vxm_program_rom[0xFFFC0 + i] = (uint8_t)(i * 5 + 3);
+    }
+    const uint32_t addresses[] = {0x100000, 0x10FFC1, 0x10FFFC, 0x10FFFD, 0x10FFFE, 0x10FFFF,
+                                  0x0FFFC0, 0x0FFFFD, 0x0FFFFE, 0x0FFFFF, 0x1000000, 0x110FFFE};
+    testing::internal::CaptureStderr();
+    for (uint32_t address : addresses) {
+        const uint32_t a = address & 0xFFFFFF;
+        EXPECT_EQ(vxm_bus_read8(address), vxm_bus_read8_decode(a)) << std::hex << address;
+        EXPECT_EQ(vxm_bus_read16(address), vxm_bus_read16_decode(a & ~1u)) << std::hex << address;
+        EXPECT_EQ(vxm_bus_read32(address), vxm_bus_read32_decode(a & ~1u)) << std::hex << address;
+    }
+    testing::internal::GetCapturedStderr();
+}

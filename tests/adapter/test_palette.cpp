@@ -1,0 +1,48 @@
+// Palette expansion of the board's GRB 5:5:5 colour words into 0x00RRGGBB pixels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "vxm_board.h"
+#include "vxm_palette.h"
+
+namespace {
+
+void store_colour(uint32_t index, uint16_t word) {
+    vxm_palette_ram[2 * index] = (uint8_t)(word >> 8);
+    vxm_palette_ram[2 * index + 1] = (uint8_t)word;
+}
+
+}  // namespace
+
+TEST(Palette, ExpandsEachComponentToEightBits) {
+    struct Case {
+        uint16_t word;
+        uint32_t argb;
+    };
+    const Case cases[] = {
+        {0x7FFF, 0x00FFFFFF},  // all 31
+        {0x0421, 0x00080808},  // all 1: 1 << 3 | 1 >> 2
+        {0x7C00, 0x0000FF00},  // bits 14-10 are green
+        {0x03E0, 0x00FF0000},  // bits 9-5 are red
+        {0x001F, 0x000000FF},  // bits 4-0 are blue
+        {0x8000, 0x00000000},  // bit 15 is not a colour bit
+        {0x4210, 0x00848484},  // 16 -> 0x80 | 0x04
+        {0x0444, 0x00100821},  // green 1, red 2, blue 4: 0x08, 0x10, 0x21
+    };
+    std::memset(vxm_palette_argb, 0, sizeof vxm_palette_argb);
+    for (const Case& c : cases) {
+        store_colour(0x1234, c.word);
+        vxm_palette_write(0x1234);
+        EXPECT_EQ(vxm_palette_argb[0x1234], c.argb) << std::hex << "word " << c.word;
+    }
+    EXPECT_EQ(vxm_palette_argb[0x1233], 0u);
+    EXPECT_EQ(vxm_palette_argb[0x1235], 0u);
+}
+
+TEST(Palette, LastColourIsTheLastWordOfPaletteRam) {
+    store_colour(0x7FFF, 0x001F);
+    vxm_palette_write(0x7FFF);
+    EXPECT_EQ(vxm_palette_argb[0x7FFF], 0x000000FFu);
+    EXPECT_EQ(vxm_palette_ram[0xFFFF], 0x1F);
+}
