@@ -1,0 +1,166 @@
+// Developer's probe of the built-in adapter, without the frontend:
+//   vxm-probe load ROMSET          what the ROM-set loader makes of a set
+//   vxm-probe run ROMSET N         runs N frames headless and prints the state hash
+//   vxm-probe shot ROMSET N OUT    runs N frames and writes the last picture as PPM
+//   vxm-probe routines             how much of the translation is real
+// The EEPROM file of a run goes to a scratch folder, never beside the ROM set or into
+// the frontend's saves.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "vxm_adapter.h"
+#include "vxm_board.h"
+#include "vxm_dispatch.h"
+#include "vxm_romset.h"
+
+namespace {
+
+constexpr int kRoutineEntries = 1966;  // entry addresses of the whole translation
+constexpr int kSubsystems = 43;
+
+struct Probe {
+    int frames_wanted;
+    int frames_done;
+    const char* shot_path;  // nullptr: no picture wanted
+    int shot_written;
+};
+
+int32_t probe_frame_end(void* user, const FrameDesc* frame) {
+    Probe* p = static_cast<Probe*>(user);
+    ++p->frames_done;
+    if (p->frames_done < p->frames_wanted) return 0;
+    if (p->shot_path) {
+        FILE* f = std::fopen(p->shot_path, "wb");
+        if (f) {
+            std::fprintf(f, "P6\n%d %d\n255\n", frame->width, frame->height);
+            for (int y = 0; y < frame->height; ++y) {
+                const uint32_t* row = reinterpret_cast<const uint32_t*>(
+                    reinterpret_cast<const uint8_t*>(frame->pixels) + (size_t)y * frame->pitch);
+                for (int x = 0; x < frame->width; ++x) {
+                    const uint8_t rgb[3] = {(uint8_t)(row[x] >> 16), (uint8_t)(row[x] >> 8),
+                                            (uint8_t)row[x]};
+                    std::fwrite(rgb, 1, 3, f);
+                }
+            }
+            p->shot_written = std::fclose(f) == 0;
+        }
+    }
+    return 1;
+}
+
+void probe_input_poll(void*, uint32_t out[2]) { out[0] = out[1] = 0; }
+void probe_audio_push(void*, const int16_t*, int32_t, int32_t, int32_t) {}
+// Only the last frame of a shot is drawn; everything else runs as fast as it can.
+int32_t probe_fast_forward(void* user) {
+    const Probe* p = static_cast<const Probe*>(user);
+    return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
+}
+void probe_pace(void*) {}
+void probe_log(void*, int32_t level, const char* text) {
+    std::fprintf(stderr, "[adapter] %s%s\n", level >= FE_LOG_ERROR ? "error: " : "", text);
+}
+
+const char* load_result_text(int r) {
+    switch (r) {
+        case VXM_ROMSET_OK: return "loaded";
+        case VXM_ROMSET_UNREADABLE: return "the ROM set could not be read";
+        case VXM_ROMSET_INCOMPLETE: return "a member is missing or has the wrong size";
+    }
+    return "unknown result";
+}
+
+int cmd_load(const char* romset) {
+    const int r = vxm_romset_load(romset);
+    std::printf("load %s: %d (%s)\n", romset, r, load_result_text(r));
+    return r == VXM_ROMSET_OK ? 0 : 1;
+}
+
+// A scratch folder for the run's EEPROM file; removed again when the run is over.
+bool make_scratch(char (&dir)[64]) {
+    std::snprintf(dir, sizeof dir, "/tmp/vxm-probe-XXXXXX");
+    return mkdtemp(dir) != nullptr;
+}
+void remove_scratch(const char* dir) {
+    const std::string file = std::string(dir) + "/nvram.bin";
+    std::remove(file.c_str());
+    rmdir(dir);
+}
+
+int cmd_run(const char* romset, int frames, const char* shot_path) {
+    if (frames < 1) {
+        std::fprintf(stderr, "vxm-probe: the frame count must be at least 1\n");
+        return 2;
+    }
+    char scratch[64];
+    if (!make_scratch(scratch)) {
+        std::fprintf(stderr, "vxm-probe: cannot make a scratch folder\n");
+        return 1;
+    }
+    vxm_set_nvram_dir(scratch);
+    Probe probe = {frames, 0, shot_path, 0};
+    const HostCallbacks host = {1,          &probe,           probe_frame_end,
+                                probe_input_poll, probe_audio_push, probe_fast_forward,
+                                probe_pace, probe_log};
+    const int32_t result = vxm_run(&host, romset);
+    remove_scratch(scratch);
+    std::printf("run: result %d after %d frames, state hash %016llx\n", result,
+                probe.frames_done, (unsigned long long)vxm_state_hash());
+    if (shot_path) {
+        if (!probe.shot_written) {
+            std::fprintf(stderr, "vxm-probe: no picture written to %s\n", shot_path);
+            return 1;
+        }
+        std::printf("shot: %s\n", shot_path);
+    }
+    return result == 0 ? 0 : 1;
+}
+
+int cmd_routines() {
+    int real = 0;
+    int listed[kSubsystems] = {}, done[kSubsystems] = {};
+    for (int i = 0; i < vxm_routine_info_count; ++i) {
+        const VxmRoutineInfo& r = vxm_routine_info[i];
+        const int s = r.subsystem >= 0 && r.subsystem < kSubsystems ? r.subsystem : 0;
+        ++listed[s];
+        done[s] += r.real ? 1 : 0;
+        real += r.real ? 1 : 0;
+    }
+    std::printf("routines: %d of %d real (%d listed)\n", real, kRoutineEntries,
+                vxm_routine_info_count);
+    std::printf("complete subsystems (every listed routine real):");
+    int complete = 0;
+    for (int s = 1; s < kSubsystems; ++s)
+        if (listed[s] && done[s] == listed[s]) {
+            std::printf(" %d", s);
+            ++complete;
+        }
+    std::printf("%s\n", complete ? "" : " none");
+    for (int s = 0; s < kSubsystems; ++s)
+        if (listed[s]) std::printf("  subsystem %2d: %d of %d listed real\n", s, done[s], listed[s]);
+    return 0;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: vxm-probe load ROMSET\n"
+                 "       vxm-probe run ROMSET FRAMES\n"
+                 "       vxm-probe shot ROMSET FRAMES OUT.ppm\n"
+                 "       vxm-probe routines\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string cmd = argv[1];
+    if (cmd == "load" && argc == 3) return cmd_load(argv[2]);
+    if (cmd == "run" && argc == 4) return cmd_run(argv[2], std::atoi(argv[3]), nullptr);
+    if (cmd == "shot" && argc == 5) return cmd_run(argv[2], std::atoi(argv[3]), argv[4]);
+    if (cmd == "routines" && argc == 2) return cmd_routines();
+    return usage();
+}
