@@ -35,6 +35,7 @@
     X(w_line_slides, 0x100F8A)            /* 6 LineSlide records of 4 bytes, one per label line */ \
     /* frame end and sprite output */ \
     X(w_frame_ready, 0x10120C)            /* word, flag in bit 0 of its low byte */ \
+    X(w_frame_sr, 0x10120E)               /* word: the status register the frame end restores, 0x2000 */ \
     X(w_sprite_bank, 0x101210)            /* byte */ \
     X(w_sprite_base, 0x101212)            /* long */ \
     X(w_sprite_ptr, 0x101216)             /* long */ \
@@ -361,6 +362,13 @@
     X(CaptionList, 0x0576F0)             /* up to 3 message-number bytes */ \
     X(DigitGlyphTable, 0x057AE0)         /* 16 bytes by digit */ \
     X(DigitAttrTable, 0x057BE0)          /* 5 longs */ \
+    X(RANDOM_BYTES_A, 0x057CA8)          /* 256 bytes by the random index */ \
+    X(RANDOM_BYTES_B, 0x057DBA)          /* 256 bytes by the random index */ \
+    X(RANDOM_TAB128, 0x057ECE)           /* 128 bytes by index AND 127 */ \
+    X(RANDOM_TAB64A, 0x057F62)           /* 64 bytes by index AND 63 */ \
+    X(RANDOM_TAB64B, 0x057FB6)           /* 64 bytes by index AND 63 */ \
+    X(RANDOM_WORDS, 0x05800C)            /* 128 words by index AND 127 */ \
+    X(RANDOM_TAB64C, 0x058120)           /* 64 bytes by index AND 63 */ \
     X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);

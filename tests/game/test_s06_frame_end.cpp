@@ -1,0 +1,261 @@
+// The frame end against a test interrupt routine at the level-1 vector: the wait's turns
+// and costs, the reset requests, and the small routines beside it.
+#include <gtest/gtest.h>
+
+#include "support/game_rig.h"
+#include "vxm_board.h"
+#include "vxm_rc.h"
+#include "vxm_reset_reentry.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// Like the game's handler in the part that matters here: acknowledge, and only within
+// 32000 cycles of a frame mark set the vertical-blank flag.
+//   TST.W $800004 ; MOVE.W $800000,D0 ; BTST #2,D0 ; BNE.S out ; MOVE.B #$FF,$100F44 ; out: RTE
+constexpr uint64_t kHandlerWork = 44 + 16 + 16 + 10 + 8 + 20 + 20;
+constexpr uint64_t kHandlerSkip = 44 + 16 + 16 + 10 + 10 + 20;
+int handler_entries;
+uint64_t handler_flag_cycles;
+
+void test_irq_handler() {
+    ++handler_entries;
+    RC_CYC(16); (void)RW(0x800004);
+    RC_CYC(16); const uint32_t status = RW(0x800000);
+    RC_CYC(10);
+    if (status & 4) {
+        RC_CYC(10);
+    } else {
+        RC_CYC(8 + 20); WB(w_vblank_flag, 0xFF);
+        handler_flag_cycles = CPU.cycles;
+    }
+    vxm_rte_op();
+}
+
+void setup() {
+    vxm_rig_reset();
+    vxm_test_override(0x000622, test_irq_handler);
+    handler_entries = 0;
+    // One parked entry only, so the stand-in's own loop never takes its branch.
+    vxm_rig_w32(w_sprite_base, 0x404000);
+    vxm_rig_w32(w_sprite_ptr, 0x404000 + 0x3FE0);
+}
+
+// Cycles from the entry to the start of the wait, the stand-in's cycles excluded.
+constexpr uint64_t kBeforeWait = 20 + 18 + 20 + 20 + 16;
+// From the end of the last turn to the return when no request is pending.
+constexpr uint64_t kTailNoRequest = 24 + 20 + 8 + 20 + 12 + 16 + 8 + 8 + 16;
+
+}  // namespace
+
+TEST(FrameEnd, WaitTurnsAndCostsAtSeveralDistancesFromTheFrameMark) {
+    struct Case {
+        const char* what;
+        uint64_t start;      // cycles at the call
+        int pending_at;      // 0: nothing pending; else the frame mark whose interrupt is pending
+        int turns;           // waiting turns (46 cycles and one check point each)
+        bool skipped_first;  // the first interrupt comes too late in its frame to do the work
+    };
+    const uint64_t F = VXM_FRAME_CYCLES;
+    setup();
+    ASSERT_EQ(vxm_rig_call(0x05A802), 0);  // measure the stand-in alone
+    const uint64_t standin = CPU.cycles;
+    const uint64_t loop_start_from_0 = kBeforeWait + standin;
+    const Case cases[] = {
+        {"from cycle 0", 0, 0, (int)((F - loop_start_from_0 + 45) / 46), false},
+        {"a check point exactly at the mark", F - loop_start_from_0 - 46 * 100, 0, 100, false},
+        {"one cycle short of it", F - loop_start_from_0 - 46 * 100 - 1, 0, 101, false},
+        {"mark passed 1000 cycles ago, masked", F + 1000, 1, 1, false},
+        // The first turn's check point takes the late interrupt, which does no work;
+        // its cycles bring the next mark nearer.
+        {"mark passed 40000 cycles ago, masked", F + 40000, 1,
+         (int)((2 * F - (F + 40000 + loop_start_from_0) - kHandlerSkip + 45) / 46), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setup();
+        CPU.cycles = c.start;
+        if (c.pending_at) {
+            CPU.next_frame_cycle = F * (c.pending_at + 1);
+            CPU.cycle_limit = CPU.next_frame_cycle;
+            vxm_vblank_irq = 1;
+            vxm_vblank_status_cycle = F * c.pending_at + 32000;
+        }
+        vxm_rig_w8(w_random_index + 1, 250);
+        CPU.d[2] = 0x12345678;
+        ASSERT_EQ(vxm_rig_call(0x05718E), 0);
+        EXPECT_EQ(vxm_rig_standin_calls(0x05A802), 1);
+        EXPECT_EQ(vxm_rig_r8(w_random_index + 1), (250u + c.turns + 1) & 0xFF);
+        EXPECT_EQ(vxm_rig_r8(w_random_index), 0u);
+        const uint64_t handlers = c.skipped_first ? kHandlerSkip + kHandlerWork : kHandlerWork;
+        EXPECT_EQ(CPU.cycles, c.start + loop_start_from_0 + 46u * c.turns + handlers + 44 + kTailNoRequest);
+        EXPECT_EQ(CPU.boundary_count, (uint64_t)c.turns);
+        EXPECT_EQ(CPU.d[0], 0x02A00000u);
+        EXPECT_EQ(CPU.d[2], 0x12345678u);
+        EXPECT_EQ(vxm_sr_word(), 0x2004u);  // mask 0, only Z set
+        EXPECT_EQ(vxm_rig_r16(w_frame_ready), 1u);
+        EXPECT_EQ(vxm_rig_r16(w_frame_sr), 0x2000u);
+    }
+}
+
+TEST(FrameEnd, BitThirteenReturnsEarlyAndKeepsTheRequests) {
+    setup();
+    vxm_rig_w16(w_flow_flags, 0x2800);  // bits 13 and 11
+    ASSERT_EQ(vxm_rig_call(0x05718E), 0);
+    EXPECT_EQ(CPU.d[0], 0x02A002A0u);
+    EXPECT_EQ(CPU.flag_z, 0);
+    EXPECT_EQ(vxm_rig_r16(w_flow_flags), 0x2800u);
+}
+
+namespace {
+int reset_entries;
+uint64_t reset_entry_cycles;
+uint32_t reset_entry_sr;
+void test_reset() {
+    if (reset_entries++ == 0) {
+        vxm_dispatch(0x05718E);  // the frame end, which resets instead of returning
+        return;
+    }
+    reset_entry_cycles = CPU.cycles;
+    reset_entry_sr = vxm_sr_word();
+    RC_UNTRACED(0x0052EA);
+}
+void run_reset() { vxm_call_reset(test_reset); }
+uint32_t eeprom_port_writes[4];
+int eeprom_port_count;
+void watch(uint32_t address, int size, uint32_t value) {
+    if (address == 0xE00000 && size == 2 && eeprom_port_count < 4) eeprom_port_writes[eeprom_port_count++] = value;
+}
+}  // namespace
+
+TEST(FrameEnd, CoinJamRequestsWaitForTheSwitchThenSoftReset) {
+    struct Case {
+        const char* what;
+        uint32_t flags;
+        uint32_t switch_bit;  // the bit of w_sys_switches that holds the reset while set
+    };
+    const Case cases[] = {
+        {"coin 1", 0x0800, 0x0200},
+        {"coin 2", 0x1000, 0x1000},
+        {"both: coin 1 is waited for", 0x1800, 0x0200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setup();
+        reset_entries = 0;
+        eeprom_port_count = 0;
+        vxm_bus_write_watch = watch;
+        vxm_rig_w16(w_flow_flags, c.flags);
+        vxm_rig_w16(w_eeprom_ctrl, 0xCF00);
+        vxm_rig_w16(w_sys_switches, c.switch_bit | 0x0004);
+        // The switch is released three frames later.
+        vxm_rig.on_frame = [] {
+            if (vxm_rig.frames == 3) vxm_bus_write16(w_sys_switches, 0x0004);
+        };
+        EXPECT_EQ(vxm_rig_call_fn(run_reset), VXM_STOP_UNTRACED);
+        vxm_bus_write_watch = nullptr;
+        EXPECT_EQ(reset_entries, 2);
+        EXPECT_EQ(vxm_rig.frames, 3);
+        EXPECT_EQ(vxm_rig_r16(w_flow_flags), 0u);
+        EXPECT_EQ(vxm_rig_r16(w_sys_switches), 0u);
+        EXPECT_EQ(vxm_rig_r16(w_eeprom_ctrl), 0x0F00u);
+        ASSERT_EQ(eeprom_port_count, 1);
+        EXPECT_EQ(eeprom_port_writes[0], 0x0F00u);
+        EXPECT_EQ(reset_entry_sr >> 8, 0x27u);  // the delay runs masked
+        EXPECT_EQ(CPU.shadow_top, 0);
+    }
+}
+
+TEST(FrameEnd, SoftResetCostsFromTheLastTurnToTheJump) {
+    setup();
+    reset_entries = 0;
+    vxm_rig_w16(w_flow_flags, 0x0800);
+    EXPECT_EQ(vxm_rig_call_fn(run_reset), VXM_STOP_UNTRACED);
+    // The handler's RTE after it set the flag, the last turn 44; SR, the three tests, the request test and the coin choice; the
+    // switch found released; clearing; the soft reset with its 201-turn delay; the jump.
+    const uint64_t expected = 20 + 44 + (24 + 20 + 8 + 20 + 12 + 16 + 8 + 10) + (4 + 16 + 10) + (16 + 8) + 24 +
+                              (24 + 28 + 8 + 20 + 24) + (200 * 26 + 30) + 24 + 12;
+    EXPECT_EQ(reset_entry_cycles - handler_flag_cycles, expected);
+}
+
+TEST(FrameEnd, SwitchWaitRequestResetsWithoutWaitWhenTheSwitchIsUp) {
+    setup();
+    reset_entries = 0;
+    vxm_rig_w16(w_flow_flags, 0x4000);
+    EXPECT_EQ(vxm_rig_call_fn(run_reset), VXM_STOP_UNTRACED);
+    EXPECT_EQ(reset_entries, 2);
+    EXPECT_EQ(vxm_rig_r16(w_flow_flags), 0u);
+    EXPECT_EQ(vxm_rig.frames, 1);
+}
+
+TEST(FrameEnd, WaitFramesRunsOneFrameMoreThanItsCount) {
+    for (uint32_t n : {0u, 2u}) {
+        setup();
+        CPU.d[0] = 0x7777'0000 | n;
+        for (int i = 1; i < 8; ++i) CPU.d[i] = 0x1000 * i;
+        for (int i = 0; i < 7; ++i) CPU.a[i] = 0x2000 * (i + 1);
+        ASSERT_EQ(vxm_rig_call(0x05717A), 0);
+        EXPECT_EQ(vxm_rig_standin_calls(0x05A802), (int)n + 1);
+        EXPECT_EQ(vxm_rig.frames, (int)n + 1);
+        EXPECT_EQ(CPU.d[0], 0x02A0FFFFu);
+        for (int i = 1; i < 8; ++i) EXPECT_EQ(CPU.d[i], 0x1000u * i);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(CPU.a[i], 0x2000u * (i + 1));
+        EXPECT_EQ(CPU.a[7], 0x110000u);
+    }
+}
+
+TEST(FrameEnd, HaltFlagsTest) {
+    struct Case {
+        const char* what;
+        uint32_t address, value;
+        bool halt;
+    };
+    const Case cases[] = {
+        {"none", 0, 0, false},
+        {"status sprites hidden", w_status_sprites_hold, 1, true},
+        {"players held", w_players_held, 0x8000, true},
+        {"defeat, bit 8", w_flow_flags, 0x0100, true},
+        {"stage end, bit 9", w_flow_flags, 0x0200, true},
+        {"other flow bits", w_flow_flags, 0xFCFF, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        if (c.address) vxm_rig_w16(c.address, c.value);
+        CPU.d[0] = 0x5A5A1234;
+        CPU.flag_x = 0;
+        ASSERT_EQ(vxm_rig_call(0x05871C), 0);
+        if (c.halt) {
+            EXPECT_EQ(CPU.d[0], 0x0000FFFFu);
+            EXPECT_EQ(vxm_sr_word() & 0x1F, 0x19u);  // X, N, C
+        } else {
+            EXPECT_EQ(CPU.d[0], 0x5A5A0000u);
+            EXPECT_EQ(vxm_sr_word() & 0x1F, 0x04u);  // Z only, X unchanged
+        }
+    }
+}
+
+TEST(FrameEnd, CreditsChangeRestartsTheStateCountersOnce) {
+    vxm_rig_reset();
+    CPU.a[5] = 0x100002 + 64 * 60;
+    vxm_rig_w16(CPU.a[5] + 2, 500);
+    vxm_rig_w16(CPU.a[5] + 10, 7);
+    vxm_rig_w16(w_credits, 2);
+    vxm_rig_w16(w_credits_seen, 1);
+    ASSERT_EQ(vxm_rig_call(0x058808), 0);
+    EXPECT_EQ(CPU.a[1], w_credits);
+    EXPECT_EQ(CPU.d[0], 0u);
+    EXPECT_EQ(CPU.flag_z, 1);
+    EXPECT_EQ(vxm_rig_r16(w_credits_seen), 2u);
+    EXPECT_EQ(vxm_rig_r16(CPU.a[5] + 2), 0u);
+    EXPECT_EQ(vxm_rig_r16(CPU.a[5] + 10), 0u);
+    EXPECT_EQ(CPU.cycles, 20u + 16 + 8 + 16 + 16 + 12 + 16);
+
+    vxm_rig_w16(CPU.a[5] + 2, 500);
+    CPU.cycles = 0;
+    ASSERT_EQ(vxm_rig_call(0x058808), 0);
+    EXPECT_EQ(CPU.d[0] & 0xFFFF, 2u);
+    EXPECT_EQ(vxm_rig_r16(CPU.a[5] + 2), 500u);
+    EXPECT_EQ(CPU.cycles, 20u + 16 + 10 + 16);
+}

@@ -1,0 +1,25 @@
+// Stand-ins for the object library's sprite-list routines, until they are translated.
+// Each keeps the register contract its callers rely on and ends with a real RTS.
+#include "support/game_rig.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+// Parks every entry from w_sprite_ptr up to 0x3FF0 past w_sprite_base (x = y = 0x2A0,
+// size 0x0101), at least one. Leaves A0 = D5 = the address after the last entry,
+// D0 = 0x02A002A0, D1.w = 0x0101, D4 = the end; w_sprite_ptr unchanged.
+RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
+    vxm_standin_record(0x05A802);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[4] = RL(w_sprite_base);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x3FF0, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x02A002A0; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0101); nz_w(0x0101);
+    RC_LABEL(0x05A81A);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[0] + 4, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 8, CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[5] = CPU.a[0]; nz_l(CPU.d[5]);
+    RC_CYC(vxm_t_cmpa(EA_DN, 4)); vxm_flags_sub(CPU.d[4], CPU.a[0], 4, 0);
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x05A82E, 0x05A81A);
+    RC_STANDIN_RTS();
+}

@@ -1,0 +1,130 @@
+#include "support/game_rig.h"
+
+#include <csetjmp>
+#include <cstring>
+
+#include "support/program_rom.h"
+#include "support/romset_builder.h"
+#include "vxm_board.h"
+#include "vxm_rc.h"
+#include "vxm_test_hooks.h"
+#include "vxm_video.h"
+
+VxmRig vxm_rig;
+
+namespace {
+
+std::vector<VxmStandinCall> standin_log;
+std::vector<size_t> standin_open;   // indices of stand-in calls not yet returned
+std::vector<uint8_t> default_program;
+
+void rig_frame() {
+    ++vxm_rig.frames;
+    vxm_video_vblank();
+    vxm_input_latch_set(vxm_rig.latch[0], vxm_rig.latch[1]);
+    if (vxm_rig.on_frame) vxm_rig.on_frame();
+    if (vxm_rig.frames >= vxm_rig.frame_limit) longjmp(vxm_run_env, VXM_STOP_HOST);
+}
+
+}  // namespace
+
+void vxm_rig_reset() {
+    if (default_program.empty()) {
+        vxm_test_romset_load_default();
+        default_program.assign(vxm_program_rom, vxm_program_rom + VXM_PROGRAM_ROM_SIZE);
+    } else {
+        std::memcpy(vxm_program_rom, default_program.data(), VXM_PROGRAM_ROM_SIZE);
+    }
+    vxm_board_reset();
+    vxm_video_reset();
+    vxm_cpu_reset();
+    vxm_cpu.a[7] = 0x110000;
+    vxm_cpu.sr = 0x27;
+    vxm_host = nullptr;
+    vxm_test_override_clear();
+    vxm_test_frame_hook = rig_frame;
+    vxm_rig = VxmRig{0, 600, {0xFFFF, 0xF7FF}, nullptr};
+    standin_log.clear();
+    standin_open.clear();
+}
+
+int vxm_rig_call(uint32_t entry) { return vxm_test_call(entry); }
+int vxm_rig_call_fn(VxmRoutineFn fn) { return vxm_test_call_fn(fn); }
+
+namespace {
+const std::vector<int>* pass_slots;
+void pass_body() {
+    for (int slot : *pass_slots) {
+        CPU.a[5] = 0x100002 + 64 * (uint32_t)slot;
+        const uint32_t status = RW(CPU.a[5]);
+        if ((status & 0x8000) && !(status & 0x4000)) {
+            vxm_push_return(0x000ACC);
+            CPU.jump_pc = 0x000AC8;
+            vxm_dispatch(0x00043A + 8 * (uint32_t)slot);
+            if (CPU.unwind_depth) {
+                --CPU.unwind_depth;
+                return;
+            }
+        }
+    }
+}
+}  // namespace
+
+int vxm_rig_pass(const std::vector<int>& slots) {
+    pass_slots = &slots;
+    const int code = setjmp(vxm_run_env);
+    if (code != 0) return code;
+    pass_body();
+    return 0;
+}
+
+void vxm_rig_w8(uint32_t a, uint32_t v) { vxm_bus_write8(a, v); }
+void vxm_rig_w16(uint32_t a, uint32_t v) { vxm_bus_write16(a, v); }
+void vxm_rig_w32(uint32_t a, uint32_t v) { vxm_bus_write32(a, v); }
+uint32_t vxm_rig_r8(uint32_t a) { return vxm_bus_read8(a); }
+uint32_t vxm_rig_r16(uint32_t a) { return vxm_bus_read16(a); }
+uint32_t vxm_rig_r32(uint32_t a) { return vxm_bus_read32(a); }
+
+VxmRigSprite vxm_rig_sprite(int bank, int index) {
+    VxmRigSprite s{};
+    const uint32_t base = (uint32_t)(bank & 3) * 0x4000 + (uint32_t)(index & 1023) * 16;
+    for (int i = 0; i < 8; ++i)
+        s.word[i] = (uint16_t)(vxm_sprite_ram[base + 2 * i] << 8 | vxm_sprite_ram[base + 2 * i + 1]);
+    return s;
+}
+
+uint32_t vxm_rig_cell(uint32_t address) { return vxm_bus_read32(address); }
+uint32_t vxm_rig_text_cell(int row, int column) {
+    return vxm_bus_read32(0x704000 + (uint32_t)row * 256 + (uint32_t)column * 4);
+}
+
+void vxm_standin_record(uint32_t address) {
+    VxmStandinCall c{};
+    c.address = address;
+    c.cycles_in = vxm_cpu.cycles;
+    std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
+    std::memcpy(c.a, vxm_cpu.a, sizeof c.a);
+    standin_open.push_back(standin_log.size());
+    standin_log.push_back(c);
+}
+
+void vxm_standin_finish() {
+    if (standin_open.empty()) return;
+    standin_log[standin_open.back()].cycles_out = vxm_cpu.cycles;
+    standin_open.pop_back();
+}
+
+int vxm_rig_standin_calls(uint32_t address) {
+    int n = 0;
+    for (auto& c : standin_log) n += c.address == address;
+    return n;
+}
+
+const std::vector<VxmStandinCall>& vxm_rig_standin_log() { return standin_log; }
+
+uint64_t vxm_rig_standin_cycles() {
+    uint64_t total = 0;
+    for (auto& c : standin_log)
+        if (c.cycles_out >= c.cycles_in) total += c.cycles_out - c.cycles_in;
+    return total;
+}

@@ -1,0 +1,84 @@
+// The test rig for translated game routines: a synthetic machine without a host.
+//
+//   vxm_rig_reset();                          // board, CPU (A7 0x110000, mask 7), ROM set
+//   vxm_rig_w16(w_credits, 3);                // work RAM the routine reads
+//   vxm_test_rom_poke16(0x057CA8, 0x1234);    // ROM tables (program_rom.h)
+//   ASSERT_EQ(vxm_rig_call(0x05718E), 0);     // as a JSR would; 0 = it returned
+//   EXPECT_EQ(vxm_rig_standin_calls(0x05A802), 1);
+//   EXPECT_EQ(CPU.d[0], 0x02A00000u);
+//
+// Frames: the rig completes each frame mark itself (vertical blank raised, sprite list
+// latched, frame counted) instead of a host's frame service, and stops the call with
+// VXM_STOP_HOST once vxm_rig.frame_limit frames have passed.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "vxm_dispatch.h"
+
+struct VxmRig {
+    int frames;             // frame marks completed since vxm_rig_reset
+    int frame_limit;        // a call is stopped when frames reaches it (default 600)
+    uint16_t latch[2];      // input latch words set at every frame (active low)
+    void (*on_frame)();     // optional extra work at each frame mark, after the rest
+};
+extern VxmRig vxm_rig;
+
+// Power-on state for a routine test: the default synthetic ROM set loaded (program ROM
+// restored to its default image), board and video reset, CpuState cleared with
+// A7 = 0x110000 and sr = 0x27, no host, no overrides, stand-in log empty.
+void vxm_rig_reset();
+
+// Calls the routine at a 68000 address (or a function) as a JSR from a sentinel return
+// address would; returns 0 when it returned, else the stop code (VXM_STOP_HOST when the
+// frame limit was reached, VXM_STOP_UNTRACED for untraced code).
+int vxm_rig_call(uint32_t entry);
+int vxm_rig_call_fn(VxmRoutineFn fn);
+
+// One pass of the main loop's task walk over the given slots, in order: A5 := the slot's
+// TaskRecord; when its status has bit 15 set and bit 14 clear, a computed call through
+// the task table entry 0x00043A + 8 x slot with return address 0x000ACC. Returns like
+// vxm_rig_call.
+int vxm_rig_pass(const std::vector<int>& slots);
+
+// Work RAM and every other bus address, through the bus.
+void vxm_rig_w8(uint32_t address, uint32_t value);
+void vxm_rig_w16(uint32_t address, uint32_t value);
+void vxm_rig_w32(uint32_t address, uint32_t value);
+uint32_t vxm_rig_r8(uint32_t address);
+uint32_t vxm_rig_r16(uint32_t address);
+uint32_t vxm_rig_r32(uint32_t address);
+
+// A 16-byte SpriteEntry of a SPRITE_RAM bank (0-3), as words.
+struct VxmRigSprite {
+    uint16_t word[8];
+};
+VxmRigSprite vxm_rig_sprite(int bank, int index);
+// One tile-map cell (a long: attribute word, tile code) at a VRAM bus address.
+uint32_t vxm_rig_cell(uint32_t address);
+// The text-layer cell at row and column (layer 2 as the game addresses it from 0x704000).
+uint32_t vxm_rig_text_cell(int row, int column);
+
+// Calls recorded by the stand-ins of routines not yet translated (tests/standins).
+struct VxmStandinCall {
+    uint32_t address;
+    uint64_t cycles_in;      // cycles at entry, after the caller's JSR
+    uint64_t cycles_out;     // cycles after its RTS
+    uint32_t d[8], a[8];     // registers at entry
+};
+void vxm_standin_record(uint32_t address);   // stand-ins call this first
+void vxm_standin_finish();                   // and this at their RTS (RC_STANDIN_RTS)
+// A stand-in's RTS: its cost, the record closed, then the real return.
+#define RC_STANDIN_RTS()                                                              \
+    do {                                                                              \
+        vxm_cpu.cycles += VXM_T_RTS;                                                  \
+        vxm_standin_finish();                                                         \
+        const uint32_t rc_ret_ = vxm_bus_read32(vxm_cpu.a[7]);                        \
+        vxm_cpu.a[7] += 4;                                                            \
+        vxm_rts(rc_ret_);                                                             \
+        return;                                                                       \
+    } while (0)
+int vxm_rig_standin_calls(uint32_t address);
+const std::vector<VxmStandinCall>& vxm_rig_standin_log();
+// Cycles the stand-ins spent (entry to return), to separate them from the caller's own.
+uint64_t vxm_rig_standin_cycles();
