@@ -17,10 +17,6 @@ struct Theme;
 constexpr int FE_OVERLAY_FACTOR = 4;  // CRT targets and overlays are 4 x the frame size
 constexpr int FE_VIGNETTE_SIDE = 128;
 
-struct FeRectF {
-    float x, y, w, h;
-};
-
 struct DisplayState {
     SDL_Window* window;
     SDL_Renderer* renderer;
@@ -45,7 +41,7 @@ struct DisplayState {
     SDL_Texture* wall_tex;         // bytes R, G, B, A
     char wall_path[512];           // kept after a failed load too, so it is not retried
     int32_t wall_w, wall_h;
-    FeRectF game_rect;             // where the picture went last, logical coordinates
+    SDL_FRect game_rect;           // where the picture went last, logical coordinates
     // A texture or target that could not be made for the current frame size (a huge
     // frame): no new attempt until the size changes or the CRT textures are dropped.
     int32_t tex_failed;
@@ -74,7 +70,7 @@ void fe_draw_game(DisplayState* state, const FrameDesc* frame, const GameSetting
                   const GameProfile* profile, uint32_t caps, const Theme* theme, float dim);
 
 // The picture as a mesh over rect turned by rotation (degrees) and bent by curvature.
-void fe_draw_mesh(SDL_Renderer* renderer, SDL_Texture* texture, FeRectF rect, int32_t rotation,
+void fe_draw_mesh(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect rect, int32_t rotation,
                   float curvature);
 
 void fe_display_game_rect(const DisplayState* state, float* x, float* y, float* w, float* h);

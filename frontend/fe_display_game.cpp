@@ -58,7 +58,7 @@ void upload(DisplayState* st, const GameSettings* s) {
     if (st->game_tex) SDL_UpdateTexture(st->game_tex, nullptr, pixels, st->copy_w * 4);
 }
 
-void draw_border(SDL_Renderer* r, FeRectF g, const GameSettings* s, const Theme* theme) {
+void draw_border(SDL_Renderer* r, SDL_FRect g, const GameSettings* s, const Theme* theme) {
     const Color black = fe_rgba(0, 0, 0, 255);
     if (!s->border) {
         fe_fill_rect(r, g.x, g.y, g.w, g.h, black);

@@ -21,7 +21,7 @@ int32_t fe_logical_height(int32_t output_w, int32_t output_h);
 int32_t fe_normal_rotation(int32_t degrees);
 
 struct GameLayout {
-    FeRectF rect;           // logical coordinates
+    SDL_FRect rect;           // logical coordinates
     int32_t draw_rotation;  // the turn the picture is drawn with
     double aspect;          // width over height on screen
 };
@@ -41,7 +41,7 @@ void fe_copy_frame(const FrameDesc* frame, uint32_t* dst);
 
 // The curvature mesh: vertices and triangle indices over rect, turned by rotation and
 // bent by curvature; returns the cells per side (24 when curved, else 1).
-int fe_mesh_build(FeRectF rect, int32_t rotation, float curvature, SDL_Vertex* vertices,
+int fe_mesh_build(SDL_FRect rect, int32_t rotation, float curvature, SDL_Vertex* vertices,
                   int* indices);
 
 // The screenshot image: src (w x h, 0x??RRGGBB) turned by rotation into R, G, B, 255

@@ -7,7 +7,7 @@ int mesh_indices[FE_MESH_MAX_INDICES];
 
 }  // namespace
 
-int fe_mesh_build(FeRectF rect, int32_t rotation, float curvature, SDL_Vertex* v, int* idx) {
+int fe_mesh_build(SDL_FRect rect, int32_t rotation, float curvature, SDL_Vertex* v, int* idx) {
     const int n = curvature > 0.001f ? FE_MESH_CELLS : 1;
     const float k = 0.28f * curvature;
     rotation = fe_normal_rotation(rotation);
@@ -40,7 +40,7 @@ int fe_mesh_build(FeRectF rect, int32_t rotation, float curvature, SDL_Vertex* v
     return n;
 }
 
-void fe_draw_mesh(SDL_Renderer* renderer, SDL_Texture* texture, FeRectF rect, int32_t rotation,
+void fe_draw_mesh(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect rect, int32_t rotation,
                   float curvature) {
     const int n = fe_mesh_build(rect, rotation, curvature, mesh_vertices, mesh_indices);
     SDL_RenderGeometry(renderer, texture, mesh_vertices, (n + 1) * (n + 1), mesh_indices, n * n * 6);

@@ -102,7 +102,7 @@ struct Mesh {
 };
 
 TEST(FeDisplayMesh, FlatQuadTurnedByTheRotation) {
-    const FeRectF rect = {100, 50, 200, 100};
+    const SDL_FRect rect = {100, 50, 200, 100};
     struct Case {
         int rotation;
         SDL_FPoint pos[4];  // where texture corners (0,0), (1,0), (0,1), (1,1) land
@@ -129,7 +129,7 @@ TEST(FeDisplayMesh, FlatQuadTurnedByTheRotation) {
 }
 
 TEST(FeDisplayMesh, CurvedGridPullsTheCornersIn) {
-    const FeRectF rect = {100, 50, 200, 100};
+    const SDL_FRect rect = {100, 50, 200, 100};
     Mesh m;
     ASSERT_EQ(fe_mesh_build(rect, 0, 1, m.v.data(), m.idx.data()), 24);
     // k = 0.28: a corner at u = v = -1 moves to 0.5 - 0.5 / 1.56 of the way across.
