@@ -1,0 +1,113 @@
+#include <stb_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "fe_display.h"
+#include "fe_display_math.h"
+#include "fe_draw.h"
+#include "fe_settings.h"
+#include "fe_strings.h"
+#include "fe_theme.h"
+
+namespace {
+
+constexpr Color CLEAR = fe_rgba(0, 0, 0, 0);
+
+uint32_t next_random(uint32_t s) { return s * 1103515245u + 12345u; }
+
+// Loads the wallpaper once per path: a path that failed is remembered, so a broken
+// file is not decoded again every frame.
+void load_wallpaper(DisplayState* st, const char* path) {
+    fe_copy_cut(st->wall_path, sizeof st->wall_path, path);
+    if (st->wall_tex) SDL_DestroyTexture(st->wall_tex);
+    st->wall_tex = nullptr;
+    st->wall_w = st->wall_h = 0;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(path, &w, &h, &n, 4);
+    if (px) {
+        st->wall_tex = fe_display_create_texture(st->renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, w, h);
+        if (st->wall_tex) {
+            SDL_UpdateTexture(st->wall_tex, nullptr, px, w * 4);
+            SDL_SetTextureBlendMode(st->wall_tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(st->wall_tex, SDL_ScaleModeLinear);
+            st->wall_w = w;
+            st->wall_h = h;
+        }
+        stbi_image_free(px);
+    }
+    if (!st->wall_tex) std::fprintf(stderr, "wallpaper: cannot load %s\n", path);
+}
+
+int draw_wallpaper(DisplayState* st, const GameSettings* s, float lw, float lh) {
+    if (!s || s->wall != 1 || !s->wall_path[0]) return 0;
+    if (std::strcmp(s->wall_path, st->wall_path) != 0) load_wallpaper(st, s->wall_path);
+    if (!st->wall_tex) return 0;
+    const float scale = std::fmax(lw / static_cast<float>(st->wall_w), lh / static_cast<float>(st->wall_h));
+    const float w = static_cast<float>(st->wall_w) * scale, h = static_cast<float>(st->wall_h) * scale;
+    SDL_FRect dst = {(lw - w) / 2, (lh - h) / 2, w, h};
+    SDL_RenderCopyF(st->renderer, st->wall_tex, nullptr, &dst);
+    fe_fill_rect(st->renderer, 0, 0, lw, lh, fe_rgba(0, 0, 0, 120));
+    return 1;
+}
+
+float fraction(double v) { return static_cast<float>(v - std::floor(v)); }
+
+void draw_grid(SDL_Renderer* r, const Theme* th, float lw, float lh, double t) {
+    const float d = fraction(th->scan_speed * t * 0.35);
+    const float h0 = 0.58f * lh;
+    for (int i = 0; i < 12; ++i) {
+        const float g = (static_cast<float>(i) + d) / 12;
+        const float y = h0 + (lh - h0) * g * g;
+        fe_draw_line(r, 0, y, lw, y, fe_color_alpha(th->accent, 0.05f + 0.12f * g));
+    }
+    for (int j = -14; j <= 14; ++j)
+        fe_draw_line(r, lw / 2 + 34.0f * j, h0, lw / 2 + 190.0f * j, lh, fe_color_alpha(th->accent, 0.08f));
+}
+
+void draw_dots(SDL_Renderer* r, const Theme* th, float lw, float lh, double t) {
+    uint32_t s = 1234;  // the same dots every frame; only time moves them
+    for (int i = 0; i < 90; ++i) {
+        const uint32_t s1 = next_random(s);
+        const float x = static_cast<float>((s1 >> 8) & 1023) / 1023 * lw;
+        const uint32_t s2 = next_random(s1);
+        const double y = std::fmod(static_cast<double>((s2 >> 8) & 1023) / 1023 * lh +
+                                       static_cast<double>((s2 & 63) + 20) * t,
+                                   lh);
+        fe_fill_rect(r, x, static_cast<float>(y), 2, 2, fe_color_alpha(th->text, 0.25f));
+        s = s2;
+    }
+}
+
+void draw_bands(SDL_Renderer* r, const Theme* th, float lh, double t, Color a) {
+    const float c = static_cast<float>(std::fmod(th->scan_speed * t * 40, 90.0));
+    for (int o = -360; o <= 2610; o += 90) fe_fill_rect(r, c + static_cast<float>(o), 0, 40, lh, a);
+}
+
+}  // namespace
+
+void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s, double t) {
+    SDL_Renderer* r = st->renderer;
+    const float lw = static_cast<float>(st->logical_w ? st->logical_w : FE_LOGICAL_W);
+    const float lh = static_cast<float>(st->logical_h ? st->logical_h : fe_logical_height(0, 0));
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    if (draw_wallpaper(st, s, lw, lh)) return;
+
+    fe_gradient_rect(r, 0, 0, lw, lh, th->bg0, th->bg1, 0);
+    const Color a = fe_color_alpha(th->accent, 0.1f);
+    if (th->pattern == 0)
+        draw_grid(r, th, lw, lh, t);
+    else if (th->pattern == 1)
+        draw_dots(r, th, lw, lh, t);
+    else
+        draw_bands(r, th, lh, t, a);
+
+    fe_gradient_rect(r, 0, 0, lw, lh / 4, fe_rgba(0, 0, 0, 110), CLEAR, 0);
+    fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, fe_rgba(0, 0, 0, 130), 0);
+    const float y0 = static_cast<float>(std::fmod(th->scan_speed * t * 140, lh + 200.0));
+    fe_gradient_rect(r, 0, y0 - 100, lw, 100, fe_rgba(255, 255, 255, 0), fe_color_alpha(th->accent, 0.05f), 0);
+}

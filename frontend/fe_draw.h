@@ -1,0 +1,29 @@
+// Colour operations and the blended shapes of the interface, drawn with the SDL
+// renderer in its logical coordinates. Every shape sets alpha blending first.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "fe_json.h"
+
+// Each channel, alpha included, a + (b - a) * t truncated toward zero.
+Color fe_color_lerp(Color a, Color b, float t);
+// Alpha multiplied by f (truncated); red, green and blue unchanged.
+Color fe_color_alpha(Color c, float f);
+SDL_Color fe_sdl_color(Color c);
+
+void fe_fill_rect(SDL_Renderer* renderer, float x, float y, float w, float h, Color color);
+void fe_draw_line(SDL_Renderer* renderer, float x1, float y1, float x2, float y2, Color color);
+// a at the top and b at the bottom, or a at the left and b at the right when horizontal.
+void fe_gradient_rect(SDL_Renderer* renderer, float x, float y, float w, float h, Color a,
+                      Color b, int horizontal);
+// A panel with its top-left and bottom-right corners cut at 45 degrees by
+// min(h / 2, cut), coloured top at the top and bottom at the bottom.
+void fe_panel(SDL_Renderer* renderer, float x, float y, float w, float h, float cut, Color top,
+              Color bottom);
+void fe_panel_flat(SDL_Renderer* renderer, float x, float y, float w, float h, float cut,
+                   Color color);
+
+// The six corners of fe_panel, clockwise from the end of the top-left cut.
+void fe_panel_corners(float x, float y, float w, float h, float cut, SDL_FPoint out[6]);

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <string>
+#include <vector>
+
+#include "fe_display.h"
+#include "fe_render_rig.h"
+#include "fe_settings.h"
+#include "fe_theme.h"
+#include "support/test_tmpdir.h"
+
+namespace {
+
+// A frame of one colour as the adapter delivers it: 0x00RRGGBB, alpha 0.
+struct SolidFrame {
+    std::vector<uint32_t> px;
+    FrameDesc desc{};
+    SolidFrame(int w, int h, uint32_t rgb, int rotation = 0) : px(static_cast<size_t>(w) * h, rgb) {
+        desc.pixels = px.data();
+        desc.width = w;
+        desc.height = h;
+        desc.pitch = w * 4;
+        desc.rotation = rotation;
+        desc.fps = 60;
+    }
+};
+
+// The pipeline on a 1280 x 720 software renderer, with default settings.
+struct DisplayRig {
+    RenderRig rig;
+    DisplayState* st;
+    GameSettings s;
+    Theme theme = FE_BUILTIN_THEMES[0];
+    explicit DisplayRig(int w = 1280, int h = 720) : rig(w, h) {
+        st = fe_display_create(nullptr, rig.renderer);
+        fe_settings_defaults(&s, nullptr);
+        fe_display_logical_size(st, nullptr, nullptr);
+    }
+    ~DisplayRig() { fe_display_destroy(st); }
+    void draw(const SolidFrame& f, float dim = 0) {
+        fe_draw_game(st, &f.desc, &s, nullptr, 0, &theme, dim);
+    }
+    uint32_t centre() { return rig.pixel(640, 360) & 0xFFFFFF; }
+};
+
+// Counts texture creations by access kind and fails the chosen ones.
+struct TextureFailures {
+    static inline int fail_access = -1;   // this access kind fails
+    static inline int fail_wider = 1 << 30;  // static textures wider than this fail
+    static inline int calls[3] = {0, 0, 0};
+    static SDL_Texture* make(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
+        calls[access]++;
+        if (access == fail_access) return nullptr;
+        if (access == SDL_TEXTUREACCESS_STATIC && w > fail_wider) return nullptr;
+        return SDL_CreateTexture(r, format, access, w, h);
+    }
+    TextureFailures(int access, int wider = 1 << 30) {
+        fail_access = access;
+        fail_wider = wider;
+        calls[0] = calls[1] = calls[2] = 0;
+        fe_display_create_texture = make;
+    }
+    ~TextureFailures() { fe_display_create_texture = SDL_CreateTexture; }
+};
+
+TEST(FeDisplayDraw, LogicalSizeFollowsTheOutput) {
+    struct Case {
+        int w, h, logical_h;
+    } cases[] = {{1280, 720, 720}, {1280, 800, 800}, {1650, 1000, 720}};
+    for (const Case& c : cases) {
+        DisplayRig d(c.w, c.h);
+        int32_t w = 0, h = 0;
+        EXPECT_EQ(fe_display_logical_size(d.st, &w, &h), c.logical_h);
+        EXPECT_EQ(w, 1280);
+        EXPECT_EQ(h, c.logical_h);
+        EXPECT_EQ(d.st->output_w, c.w);
+        EXPECT_EQ(d.st->output_h, c.h);
+        int rw = 0, rh = 0;
+        SDL_RenderGetLogicalSize(d.rig.renderer, &rw, &rh);
+        EXPECT_EQ(rw, 1280);
+        EXPECT_EQ(rh, c.logical_h);
+    }
+}
+
+TEST(FeDisplayDraw, FramesWithZeroAlphaAreVisible) {
+    DisplayRig d;
+    SolidFrame f(320, 240, 0x00FF8040);
+    d.draw(f);
+    EXPECT_EQ(d.centre(), 0xFF8040u);
+    float x, y, w, h;
+    fe_display_game_rect(d.st, &x, &y, &w, &h);
+    EXPECT_FLOAT_EQ(x, 160);
+    EXPECT_FLOAT_EQ(w, 960);
+    EXPECT_EQ(d.rig.pixel(161, 360) & 0xFFFFFF, 0xFF8040u);
+    EXPECT_EQ(d.rig.pixel(158, 360) & 0xFFFFFF, 0u) << "the opaque black inner border";
+    EXPECT_EQ(d.st->frame_copy[0], 0xFFFF8040u) << "the copy is opaque";
+}
+
+TEST(FeDisplayDraw, CrtOnWithoutStrengthsMakesNoTargets) {
+    DisplayRig d;
+    d.s.crt = 1;
+    d.s.scan = 0;
+    d.draw(SolidFrame(320, 240, 0x00FF8040));
+    EXPECT_EQ(d.centre(), 0xFF8040u);
+    EXPECT_EQ(d.st->crt_tex, nullptr);
+    EXPECT_EQ(d.st->scan_tex, nullptr);
+}
+
+TEST(FeDisplayDraw, DimAndGrading) {
+    DisplayRig d;
+    SolidFrame f(320, 240, 0x00FFFFFF);
+    d.draw(f, 0.62f);  // black at alpha 158 over white
+    EXPECT_NEAR(fe_test_red(d.centre()), 97, 2);
+    d.s.bright = 0.5f;
+    d.draw(SolidFrame(320, 240, 0x00FF4000));
+    EXPECT_EQ(d.centre(), 0x802000u);
+    EXPECT_EQ(d.st->frame_copy[0], 0xFFFF4000u) << "the copy stays ungraded";
+    EXPECT_TRUE(d.st->lut_valid);
+    EXPECT_EQ(d.st->lut_bright, 0.5f);
+}
+
+TEST(FeDisplayDraw, PhosphorKeepsHalfOfThePreviousPicture) {
+    DisplayRig d;
+    d.s.crt = 1;
+    d.s.scan = 0;
+    d.s.phos = 0.5f;
+    SolidFrame f(320, 240, 0x00FFFFFF);
+    // Alpha 127 of the new picture over the history: 127 after one frame over black,
+    // 127 + 128/255 x 127 after two.
+    d.draw(f);
+    EXPECT_NEAR(fe_test_red(d.centre()), 127, 3);
+    d.draw(f);
+    const uint32_t p = d.centre();
+    EXPECT_NEAR(fe_test_red(p), 191, 4);
+    EXPECT_NEAR(fe_test_green(p), 191, 4);
+    EXPECT_NEAR(fe_test_blue(p), 191, 4);
+    int tw = 0, th = 0;
+    ASSERT_NE(d.st->phos_hist, nullptr);
+    SDL_QueryTexture(d.st->phos_hist, nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(tw, 1280);
+    EXPECT_EQ(th, 960);
+}
+
+double average_red(RenderRig& rig, int x0, int y0, int w, int h) {
+    double sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) sum += fe_test_red(rig.pixel(x, y));
+    return sum / (w * h);
+}
+
+TEST(FeDisplayDraw, ScanlinesAndMaskDarkenOnAverage) {
+    DisplayRig d;
+    d.s.crt = 1;
+    // An 80 x 60 frame: the 320 x 240 effect target is shown 3 times enlarged, so
+    // every overlay row and column is seen whole.
+    SolidFrame f(80, 60, 0x00FFFFFF);
+    // Scanline alphas 135, 12, 12, 135: on average 73.5 of 255 taken away.
+    d.s.scan = 1;
+    d.draw(f);
+    EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), 255 * (1 - 73.5 / 255), 3);
+    EXPECT_EQ(d.st->scan_built, 1.0f);
+    // Red at 255, 114, 114 across each three mask columns.
+    d.s.scan = 0;
+    d.s.mask = 1;
+    d.draw(f);
+    EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), (255 + 114 + 114) / 3.0, 3);
+    EXPECT_EQ(d.st->scan_tex, nullptr);
+    ASSERT_NE(d.st->mask_tex, nullptr);
+    d.s.mask = 0;
+    d.s.vign = 1;
+    d.draw(f);
+    EXPECT_GT(fe_test_red(d.centre()), 250) << "the vignette leaves the centre";
+    EXPECT_LT(fe_test_red(d.rig.pixel(162, 2)), 40) << "and darkens the corners";
+}
+
+TEST(FeDisplayDraw, WithoutRenderTargetsThePictureIsDrawnPlain) {
+    DisplayRig d;
+    TextureFailures fail(SDL_TEXTUREACCESS_TARGET);
+    d.s.crt = 1;
+    d.s.phos = 0.5f;
+    SolidFrame f(320, 240, 0x00FF8040);
+    d.draw(f);
+    EXPECT_EQ(d.centre(), 0xFF8040u) << "no black screen from the missing phosphor targets";
+    EXPECT_TRUE(d.st->crt_failed);
+    EXPECT_EQ(d.st->crt_tex, nullptr);
+    const int tries = TextureFailures::calls[SDL_TEXTUREACCESS_TARGET];
+    EXPECT_GE(tries, 1);
+    d.draw(f);
+    EXPECT_EQ(TextureFailures::calls[SDL_TEXTUREACCESS_TARGET], tries) << "not retried every frame";
+    fe_display_drop_crt(d.st);
+    d.draw(f);
+    EXPECT_GT(TextureFailures::calls[SDL_TEXTUREACCESS_TARGET], tries) << "retried after a drop";
+}
+
+TEST(FeDisplayDraw, WithoutOverlaysThePictureIsDrawnPlain) {
+    DisplayRig d;
+    TextureFailures fail(-1, 1000);  // the 1280 x 960 overlays cannot be made
+    d.s.crt = 1;
+    d.s.scan = 1;
+    d.draw(SolidFrame(320, 240, 0x00FF8040));
+    EXPECT_EQ(d.centre(), 0xFF8040u);
+    EXPECT_TRUE(d.st->crt_failed);
+    EXPECT_EQ(d.st->crt_tex, nullptr) << "the targets made before are released";
+}
+
+TEST(FeDisplayDraw, FrameTextureThatCannotBeMade) {
+    DisplayRig d;
+    TextureFailures fail(SDL_TEXTUREACCESS_STREAMING);
+    SolidFrame f(320, 240, 0x00FF8040, 270);
+    d.draw(f);
+    EXPECT_EQ(d.centre(), 0u) << "only the frame around the picture";
+    EXPECT_EQ(d.st->copy_w, 320) << "the copy is still kept";
+    d.draw(f);
+    EXPECT_EQ(TextureFailures::calls[SDL_TEXTUREACCESS_STREAMING], 1) << "the same size is not retried";
+    d.draw(SolidFrame(160, 120, 0x00FF8040));
+    EXPECT_EQ(TextureFailures::calls[SDL_TEXTUREACCESS_STREAMING], 2) << "a new size is";
+    const std::string path = vxm_test_tmpdir("display-notex") + "/shot.png";
+    EXPECT_NE(fe_screenshot_save(d.st, path.c_str()), 0);
+}
+
+TEST(FeDisplayDraw, FrameSizeChangeRemakesTextureBuffersAndTargets) {
+    DisplayRig d;
+    d.s.crt = 1;
+    d.s.scan = 0;
+    d.s.phos = 0.3f;
+    d.draw(SolidFrame(320, 240, 0x00FFFFFF));
+    d.draw(SolidFrame(256, 224, 0x00FF0000));
+    EXPECT_EQ(d.st->tex_w, 256);
+    EXPECT_EQ(d.st->tex_h, 224);
+    EXPECT_EQ(d.st->copy_w, 256);
+    EXPECT_EQ(d.st->copy_h, 224);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(d.st->game_tex, nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(tw, 256);
+    EXPECT_EQ(th, 224);
+    ASSERT_NE(d.st->crt_tex, nullptr);
+    SDL_QueryTexture(d.st->crt_tex, nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(tw, 1024);
+    EXPECT_EQ(th, 896);
+    // The history restarted black: 0.7 of the new red, none of the old white.
+    const uint32_t p = d.centre();
+    EXPECT_NEAR(fe_test_red(p), 178, 4);
+    EXPECT_EQ(fe_test_green(p), 0);
+}
+
+TEST(FeDisplayDraw, FrameWithoutPixelsKeepsTheLastCopy) {
+    DisplayRig d;
+    d.draw(SolidFrame(320, 240, 0x00FF8040));
+    d.rig.clear(0xFF000000u);
+    FrameDesc none{};
+    none.width = 320;
+    none.height = 240;
+    fe_draw_game(d.st, &none, &d.s, nullptr, 0, &d.theme, 0);
+    EXPECT_EQ(d.rig.count_not(0, 0, 1280, 720, 0), 0) << "nothing drawn";
+    EXPECT_EQ(d.st->copy_w, 320);
+    EXPECT_EQ(d.st->frame_copy[0], 0xFFFF8040u);
+}
+
+TEST(FeScreenshotFile, TurnedFrameIsAnUprightPng) {
+    DisplayRig d;
+    const std::string dir = vxm_test_tmpdir("screenshot");
+    const std::string path = dir + "/shot.png";
+    EXPECT_EQ(fe_screenshot_save(d.st, path.c_str()), 0) << "no frame yet";
+    // Each pixel tells its own row i and column j.
+    SolidFrame f(320, 240, 0, 270);
+    for (int i = 0; i < 240; ++i)
+        for (int j = 0; j < 320; ++j) f.px[i * 320 + j] = (j & 0xFF) << 16 | i << 8 | j >> 8;
+    d.s.bright = 1.5f;  // the screenshot is of the frame as delivered
+    d.draw(f);
+    ASSERT_NE(fe_screenshot_save(d.st, path.c_str()), 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* png = stbi_load(path.c_str(), &w, &h, &n, 0);
+    ASSERT_NE(png, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(w, 240);
+    EXPECT_EQ(h, 320);
+    EXPECT_EQ(n, 4);
+    int wrong = 0;
+    for (int i = 0; i < 240; ++i)
+        for (int j = 0; j < 320; ++j) {
+            const unsigned char* p = png + ((319 - j) * 240 + i) * 4;  // output (i, w - 1 - j)
+            wrong += p[0] != (j & 0xFF) || p[1] != i || p[2] != (j >> 8) || p[3] != 255;
+        }
+    EXPECT_EQ(wrong, 0);
+    stbi_image_free(png);
+}
+
+// A theme whose background is one grey and whose accents and texts are invisible, so
+// only the shading and the pattern under test show.
+Theme grey_theme(int pattern, Color accent) {
+    Theme t = FE_BUILTIN_THEMES[0];
+    t.bg0 = t.bg1 = fe_rgba(100, 100, 100, 255);
+    t.accent = accent;
+    t.text = fe_rgba(255, 255, 255, 0);
+    t.pattern = pattern;
+    t.scan_speed = 0.5f;
+    return t;
+}
+
+TEST(FeDisplayBackground, GradientShadedAtTopAndBottom) {
+    DisplayRig d;
+    const Theme t = grey_theme(2, fe_rgba(255, 255, 255, 0));
+    fe_draw_background(d.st, &t, &d.s, 0);
+    EXPECT_EQ(d.centre(), 0x646464u);
+    EXPECT_NEAR(fe_test_red(d.rig.pixel(640, 0)), 100 * 145 / 255.0, 2) << "black at 110 at the top";
+    EXPECT_NEAR(fe_test_red(d.rig.pixel(640, 719)), 100 * 125 / 255.0, 3) << "black at 130 at the bottom";
+}
+
+TEST(FeDisplayBackground, BandsMoveWithTime) {
+    DisplayRig d;
+    const Theme t = grey_theme(2, fe_rgba(255, 255, 255, 255));  // bands: white at alpha 25
+    const double band = 100 + 155 * 25 / 255.0;
+    fe_draw_background(d.st, &t, nullptr, 0);  // bands at 0..40, 90..130, ...
+    EXPECT_NEAR(fe_test_red(d.rig.pixel(20, 360)), band, 2);
+    EXPECT_EQ(fe_test_red(d.rig.pixel(60, 360)), 100);
+    EXPECT_NEAR(fe_test_red(d.rig.pixel(110, 360)), band, 2);
+    fe_draw_background(d.st, &t, nullptr, 1);  // 0.5 x 1 x 40 = 20 further right
+    EXPECT_EQ(fe_test_red(d.rig.pixel(10, 360)), 100);
+    EXPECT_NEAR(fe_test_red(d.rig.pixel(50, 360)), band, 2);
+}
+
+TEST(FeDisplayBackground, DotsFromTheFixedSeedDrift) {
+    DisplayRig d;
+    Theme t = grey_theme(1, fe_rgba(255, 255, 255, 0));
+    t.text = fe_rgba(255, 255, 255, 255);
+    // The second dot of seed 1234: x 1211.18, y 289.97 moving 50 units a second.
+    fe_draw_background(d.st, &t, nullptr, 0);
+    EXPECT_GT(fe_test_red(d.rig.pixel(1212, 290)), 120);
+    EXPECT_EQ(fe_test_red(d.rig.pixel(1212, 340)), 100);
+    fe_draw_background(d.st, &t, nullptr, 1);
+    EXPECT_EQ(fe_test_red(d.rig.pixel(1212, 290)), 100);
+    EXPECT_GT(fe_test_red(d.rig.pixel(1212, 340)), 120);
+}
+
+TEST(FeDisplayBackground, WallpaperLoadedOncePerPath) {
+    DisplayRig d;
+    const std::string dir = vxm_test_tmpdir("wallpaper");
+    const std::string good = dir + "/red.png", bad = dir + "/missing.png";
+    const unsigned char red[2 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    ASSERT_NE(stbi_write_png(good.c_str(), 2, 2, 4, red, 8), 0);
+    const Theme t = grey_theme(2, fe_rgba(255, 255, 255, 0));
+    d.s.wall = 1;
+    std::snprintf(d.s.wall_path, sizeof d.s.wall_path, "%s", bad.c_str());
+
+    testing::internal::CaptureStderr();
+    fe_draw_background(d.st, &t, &d.s, 0);
+    fe_draw_background(d.st, &t, &d.s, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "wallpaper: cannot load " + bad + "\n")
+        << "one message, not one a frame";
+    EXPECT_EQ(d.centre(), 0x646464u) << "the theme background instead";
+
+    std::snprintf(d.s.wall_path, sizeof d.s.wall_path, "%s", good.c_str());
+    fe_draw_background(d.st, &t, &d.s, 0);
+    EXPECT_EQ(d.st->wall_w, 2);
+    EXPECT_NEAR(fe_test_red(d.centre()), 255 * 135 / 255.0, 2) << "red under black at alpha 120";
+    EXPECT_EQ(fe_test_green(d.centre()), 0);
+
+    std::snprintf(d.s.wall_path, sizeof d.s.wall_path, "%s", bad.c_str());
+    testing::internal::CaptureStderr();
+    fe_draw_background(d.st, &t, &d.s, 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "") << "another path and back: tried again";
+    EXPECT_EQ(d.st->wall_tex, nullptr);
+
+    d.s.wall = 0;
+    std::snprintf(d.s.wall_path, sizeof d.s.wall_path, "%s", good.c_str());
+    fe_draw_background(d.st, &t, &d.s, 0);
+    EXPECT_EQ(d.centre(), 0x646464u) << "wallpaper off";
+}
+
+}  // namespace
