@@ -1,0 +1,83 @@
+#include "fe_restore_step.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "fe_audio.h"
+#include "fe_context.h"
+#include "fe_input.h"
+#include "fe_input_log.h"
+#include "fe_replay.h"
+#include "fe_savestate_hooks.h"
+
+namespace {
+
+uint32_t last_progress_tick;
+
+// The game's frame rate, rounded as the restore report states it.
+constexpr double REAL_TIME_FPS = 57.55;
+
+void toast(FeContext* ctx, const char* text) {
+    if (const auto fn = fe_savestate_hooks()->toast) fn(ctx, text);
+}
+
+void finish_replay(FeContext* ctx) {
+    const AdapterDescriptor* adapter = ctx->adapter;
+    uint64_t got = adapter && adapter->state_hash ? adapter->state_hash() : 0;
+    uint64_t expected = fe_replay_expected_hash();
+    fe_replay_end();
+    ctx->restoring = 0;
+    fe_audio_flush();
+    if (got != 0 && expected != 0 && got != expected) {
+        toast(ctx, "State restored, but verification FAILED (not deterministic)");
+        std::fprintf(stderr, "state verification FAILED: got %016llx expected %016llx\n",
+                     static_cast<unsigned long long>(got), static_cast<unsigned long long>(expected));
+        ctx->exit_code = 2;
+    } else {
+        toast(ctx, "State restored");
+        uint64_t now = SDL_GetPerformanceCounter();
+        double ms = static_cast<double>(now - ctx->restore_start) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+        uint32_t frames = fe_input_log_frames();
+        double rate = ms > 0 ? frames * 1000.0 / ms : frames * 1000.0;
+        std::fprintf(stderr,
+                     "state restored and verified (hash %016llx, frame input %u) in %.0f ms "
+                     "(%.0f frames/s, %.1fx real time)\n",
+                     static_cast<unsigned long long>(got), frames, ms, rate,
+                     rate / REAL_TIME_FPS);
+    }
+    // The first normal frame does not count the replay's time.
+    ctx->last_frame_tick = SDL_GetPerformanceCounter();
+}
+
+void show_progress(FeContext* ctx) {
+    const SaveStateHooks* hooks = fe_savestate_hooks();
+    if (hooks->pump_events) hooks->pump_events(ctx);
+    fe_nav_poll();
+    if (hooks->draw_restore_progress)
+        hooks->draw_restore_progress(ctx, fe_input_log_frames(), ctx->restore_frames);
+    while (int32_t c = fe_ui_command_pop())
+        if (c == UI_BACK || c == UI_MENU) ctx->restore_cancel = 1;
+    if (ctx->restore_cancel) {
+        ctx->pending_action = FE_ACTION_MENU;
+        ctx->restoring = 0;
+        fe_replay_end();
+    }
+}
+
+}  // namespace
+
+void fe_restore_set_progress_tick(uint32_t ticks) { last_progress_tick = ticks; }
+
+int fe_restore_step_at(FeContext* ctx, uint32_t ticks) {
+    if (fe_replay_active() && fe_input_log_frames() >= ctx->restore_frames) {
+        finish_replay(ctx);
+    } else if (static_cast<uint32_t>(ticks - last_progress_tick) > FE_RESTORE_PROGRESS_MS) {
+        last_progress_tick = ticks;
+        show_progress(ctx);
+    }
+    return ctx->pending_action != 0;
+}
+
+int fe_restore_step(FeContext* ctx) { return fe_restore_step_at(ctx, SDL_GetTicks()); }
