@@ -80,6 +80,10 @@ uint32_t vxm_bus_read16_decode(uint32_t a) {
     case 0x10: return vxm_bus_detail::be16(vxm_work_ram + (a & 0xFFFF));
     case 0x40: return vxm_bus_detail::be16(vxm_sprite_ram + (a & 0xFFFF));
     case 0xC0: return vxm_bus_detail::be16(vxm_palette_ram + (a & 0xFFFF));
+    // The tile maps, read whole: the same bytes the two byte reads would give.
+    case 0x50: if ((a & 0xFFFF) < 0x8000) return vxm_bus_detail::be16(vxm_vram + (a & 0x7FFF)); break;
+    case 0x60: if ((a & 0xFFFF) < 0x8000) return vxm_bus_detail::be16(vxm_vram + 0x8000 + (a & 0x7FFF)); break;
+    case 0x70: return vxm_bus_detail::be16(vxm_vram + 0x10000 + (a & 0x3FFF));
     }
     // One status read for the whole word, so its acknowledge happens once.
     if (in_irq_status(a)) return vxm_irq_status_read((a >> 1) & 3);
@@ -145,6 +149,14 @@ void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
         vxm_bus_detail::put16(vxm_palette_ram + (a & 0xFFFE), value);
         vxm_palette_write((a >> 1) & 0x7FFF);
         return;
+    // Screen clears write the tile maps a word at a time: store it whole.
+    case 0x50:
+        if ((a & 0xFFFF) < 0x8000) { vxm_bus_detail::put16(vxm_vram + (a & 0x7FFE), value); return; }
+        break;
+    case 0x60:
+        if ((a & 0xFFFF) < 0x8000) { vxm_bus_detail::put16(vxm_vram + 0x8000 + (a & 0x7FFE), value); return; }
+        break;
+    case 0x70: vxm_bus_detail::put16(vxm_vram + 0x10000 + (a & 0x3FFE), value); return;
     }
     ++watch_suspended;
     vxm_bus_write8_decode(a & 0xFFFFFE, (value >> 8) & 0xFF);
