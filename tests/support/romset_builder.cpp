@@ -282,8 +282,26 @@ const std::string& vxm_test_romset_default_path() {
         std::vector<uint8_t> rom = vxm_test_program_image();
         vxm_test_program_balance(rom.data());
         vxm_test_romset_set_program(&set, rom.data());
-        const std::string p = vxm_test_tmpdir("default-romset") + "/set";
-        if (!vxm_test_romset_write(p, set)) ADD_FAILURE() << "cannot write " << p;
+        // Written once per machine, not once per test process: every test process loads
+        // this set, and 20 MB per process filled the disk under parallel runs. The name
+        // carries a hash of the contents, so a changed builder never reads a stale set;
+        // the folder is built aside and renamed into place, so a reader never sees half.
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (const auto& m : set.member)
+            for (uint8_t b : m) h = (h ^ b) * 0x100000001b3ull;
+        char name[96];
+        std::snprintf(name, sizeof name, "holvane-test-default-romset-%u-%016llx", (unsigned)getuid(),
+                      (unsigned long long)h);
+        const std::filesystem::path shared = std::filesystem::temp_directory_path() / name;
+        const std::string p = (shared / "set").string();
+        std::error_code ec;
+        if (!std::filesystem::exists(shared / "complete", ec)) {
+            const std::string aside = vxm_test_tmpdir("default-romset");
+            if (!vxm_test_romset_write(aside + "/set", set)) ADD_FAILURE() << "cannot write " << aside;
+            vxm_test_write_file(aside + "/complete", "1", 1);
+            std::filesystem::rename(aside, shared, ec);  // fails harmlessly when another process won
+            if (!std::filesystem::exists(shared / "complete", ec)) ADD_FAILURE() << "cannot place " << shared;
+        }
         return p;
     }();
     return path;
