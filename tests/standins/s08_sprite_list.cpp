@@ -23,3 +23,27 @@ RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
     RC_BCC_BACK(vxm_cond(CC_CS), 0x05A82E, 0x05A81A);
     RC_STANDIN_RTS();
 }
+
+// Appends one SpriteEntry from registers at w_sprite_ptr: D1.w attribute, D2.w code,
+// D3.w >> 6 and D4.w >> 6 (1/64 pixel to pixels, logical), D5.w size; the last six
+// bytes are not written; w_sprite_ptr += 16. Every register kept (D3, D4 and A0 saved).
+//   MOVEM.L D3-D4/A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.W D1,(A0)+ ;
+//   MOVE.W D2,(A0)+ ; LSR.W #6,D3 ; MOVE.W D3,(A0)+ ; LSR.W #6,D4 ; MOVE.W D4,(A0)+ ;
+//   MOVE.W D5,(A0)+ ; ADDQ.L #6,A0 ; MOVE.L A0,(w_sprite_ptr).L ;
+//   MOVEM.L (A7)+,D3-D4/A0 ; RTS
+RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
+    vxm_standin_record(0x05A7DC);
+    RC_MOVEM_PUSH_L(0x0118);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[2]); CPU.a[0] += 2; nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3], 6, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2; nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4], 6, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[4]); CPU.a[0] += 2; nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[5]); CPU.a[0] += 2; nz_w(CPU.d[5]);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_MOVEM_POP_L(0x0118);
+    RC_STANDIN_RTS();
+}

@@ -1,0 +1,173 @@
+// Message printing on the text layer: numbered messages from the message table, one
+// tile a character, two tiles a character (tall), or tall and typed out one character
+// every three frames; the boot screen's two typed lines; the captions of a short list.
+//
+// A message table entry gives the attribute word, the first character's cell as a
+// signed offset from the text map, and the text's address; the text ends at its first
+// 0x5C byte, every other byte value is printed. Characters advance one map row (256
+// bytes) each, without wrapping; the lower half of a tall character lies one cell lower
+// in the same row, column 0 wrapping to column 63 through the 16 KB mirror. The A0 a
+// caller passes is never used: the position comes from the entry.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t TEXT_MAP = 0x704000;   // 64 rows of 256 bytes; 0x700000 is the same storage
+constexpr uint32_t TEXT_END = 0x5C;       // the byte that ends a text
+
+// ANDI.W #$00FF,D0 ; LSL.W #3,D0 ; LEA (MessageTable).L,A1 ; ADDA.W D0,A1 ;
+// MOVE.W (A1)+,D0 ; SWAP D0 ; LEA ($704000).L,A0 ; ADDA.W (A1)+,A0 ; MOVEA.L (A1),A1
+// D0's upper word := the attribute, A0 := the first cell, A1 := the text.
+inline void message_lookup() {
+    uint32_t& d0 = CPU.d[0];
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x00FF); nz_w(d0);
+    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 3, 2));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = MessageTable;
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(d0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(d0, v); nz_w(v); }
+    RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = TEXT_MAP;
+    RC_CYC(vxm_t_adda(EA_POSTINC, 2));
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; CPU.a[0] += rc_sx_w(v); }
+    RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[1] = RL(CPU.a[1]);
+}
+
+// CLR.W D0 ; MOVE.B (A1)+,D0 ; CMPI.B #$5C,D0: the next character into D0's low word,
+// Z set at the end of the text.
+inline void next_char() {
+    uint32_t& d0 = CPU.d[0];
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(d0, v); nz_b(v); }
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(TEXT_END, d0, 1, 0);
+}
+
+// The two tiles of a tall character c: 2c + 64 at the cell in A0, 2c + 65 one cell lower
+// in the same row. D3 keeps the cell; A0 is left at the lower half.
+//   ADD.W D0,D0 ; ADDI.W #$40,D0 ; MOVE.L D0,(A0) ; ADDQ.W #1,D0 ; MOVE.L A0,D3 ;
+//   MOVE.L D3,D1 ; ANDI.W #$3F00,D1 ; MOVE.L D3,D2 ; SUBQ.W #4,D2 ; ANDI.W #$00FC,D2 ;
+//   ADD.W D2,D1 ; MOVEA.L D1,A0 ; MOVE.L D0,(A0)
+inline void tall_char_tiles() {
+    uint32_t& d0 = CPU.d[0];
+    uint32_t& d1 = CPU.d[1];
+    uint32_t& d2 = CPU.d[2];
+    uint32_t& d3 = CPU.d[3];
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d0, d0, 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(0x40, d0, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(1, d0, 2, 1));
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d3 = CPU.a[0]; nz_l(d3);
+    // The lower half: the row's base (bits 14-15 cleared, the mirror makes it the same
+    // cell) plus the column part one cell lower, wrapping within the row.
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d1 = d3; nz_l(d1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x3F00); nz_w(d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d3; nz_l(d2);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(4, d2, 2, 1));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x00FC); nz_w(d2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d2, d1, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d1;
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
+}
+
+// MOVEA.L D3,A0 ; LEA $100(A0),A0: the next character's cell, one row on, no wrap.
+inline void tall_char_advance() {
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[3];
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
+}
+
+}  // namespace
+
+// Message D0.b, one tile a character (attribute << 16 | c). D0 and A1 kept; A0 ends one
+// row past the last character.
+RC_ROUTINE(0x057846, rc_print_message) {
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[1]); nz_l(CPU.a[1]);
+    message_lookup();
+    RC_LABEL(0x057866);
+    next_char();
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05786E, 0x057878);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
+    RC_BRA_BACK(0x057876, 0x057866);
+    RC_LABEL(0x057878);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[1] = RL(CPU.a[7]); CPU.a[7] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[0]);
+    RC_RTS();
+}
+
+// Message D0.b in tall characters. D0-D3 and A1 kept; A0 ends one row past the last
+// character's cell.
+RC_ROUTINE(0x05787E, rc_print_message_tall) {
+    RC_MOVEM_PUSH_L(0x020F);                                       // D0-D3/A1,-(A7)
+    message_lookup();
+    RC_LABEL(0x05789E);
+    next_char();
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0578A6, 0x0578D0);
+    tall_char_tiles();
+    tall_char_advance();
+    RC_BRA_BACK(0x0578CE, 0x05789E);
+    RC_LABEL(0x0578D0);
+    RC_MOVEM_POP_L(0x020F);
+    RC_RTS();
+}
+
+// Message D0.b in tall characters typed out: each character, the last included, is
+// followed by a three-frame wait; the first shows at once. The text starts two columns
+// (8 bytes, the whole address) below the entry's cell. D0-D3 and A1 kept.
+RC_ROUTINE(0x057988, rc_print_message_typed) {
+    RC_MOVEM_PUSH_L(0x020F);                                       // D0-D3/A1,-(A7)
+    message_lookup();
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 8;                   // SUBQ.L #8,A0
+    RC_LABEL(0x0579AA);
+    next_char();
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0579B2, 0x0579E6);
+    tall_char_tiles();
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 2; nz_l(2);
+    RC_BSR(0x0579DC, rc_wait_frames);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[0]);
+    tall_char_advance();
+    RC_BRA_BACK(0x0579E4, 0x0579AA);
+    RC_LABEL(0x0579E6);
+    RC_MOVEM_POP_L(0x020F);
+    RC_RTS();
+}
+
+// The boot screen's two lines, messages 0x18 and 0x19, typed one after the other; the
+// second print's return is this routine's.
+RC_ROUTINE(0x057760, rc_print_messages_18_19) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x18); nz_w(0x18);
+    RC_BSR(0x057768, rc_print_message_typed);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x19); nz_w(0x19);
+    RC_TAIL(VXM_T_BRA, rc_print_message_typed);                    // BRA.W
+}
+
+// Steps the tile codes past a 7 x 2 block (nothing stored), then prints the caption list
+// in tall characters: the first message always, the second when non-zero, the third
+// when the second was printed and it is non-zero. A1 ends past the last byte read.
+RC_ROUTINE(0x057726, rc_block_and_captions_draw) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x0E000008; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x010C); nz_w(0x010C);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 6; nz_l(6);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; nz_l(1);
+    RC_JSR_L(0x05773A, rc_0573f2);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0); nz_w(0);
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = CaptionList;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_JSR_L(0x05774A, rc_print_message_tall);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05774C, 0x05775E);
+    RC_JSR_L(0x057754, rc_print_message_tall);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x057756, 0x05775E);
+    RC_JSR_L(0x05775E, rc_print_message_tall);
+    RC_LABEL(0x05775E);
+    RC_RTS();
+}
