@@ -341,6 +341,7 @@
 #define VXM_ROM_TABLE_LIST(X) \
     X(TaskClassTable, 0x00043A)          /* 61 TaskClassEntries of 8 bytes: the jump to slot n's handler, then the slot group byte at +7 */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
+    X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
     X(CHAIN_CAP_TABLE, 0x04400C)         /* 2 words by w_bullet_set */ \
     X(CHAIN_GAIN_TABLE, 0x0440CC)        /* 3 words by ship variant */ \

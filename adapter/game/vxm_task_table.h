@@ -1,0 +1,54 @@
+// The task table's entries and the handlers they run.
+//
+// The entry of slot s at TaskClassTable + 8 x s is a routine of its own: the main loop
+// calls it with A5 = the slot's record, and it runs the slot's handler as the 68000 jump
+// stored there would, for 12 more cycles and with no call or push of its own, so the
+// handler's RTS goes straight back to the main loop. The routine PC stays the entry's
+// own address.
+//
+// A translated handler is therefore written once, as a body that is given the address it
+// was entered at, and run by two thin entries: its own RC_ROUTINE at the handler's
+// address, and its slot's table entry. The body adds vxm_task_jump_cycles(entry) to its
+// first cycle charge, before its first bus access. The body goes into the slot's line of
+// the handler table (s05_task_table.cpp) once its subsystem is translated; until then the
+// entry ends in the handler's routine, a generated stub that stops the run at the
+// handler's address.
+#pragma once
+#include <cstdint>
+
+#include "vxm_dispatch.h"
+#include "vxm_task_record.h"
+#include "vxm_timing.h"
+#include "vxm_wram.h"
+
+// A handler's code: `entry` is the address it was entered at.
+typedef void (*VxmTaskBody)(uint32_t entry);
+
+constexpr uint32_t vxm_task_entry_of(int slot) {
+    return TaskClassTable + TaskClassEntry.size * (uint32_t)slot;
+}
+
+// The jump that led into a body: 12 cycles from a task-table entry (an absolute JMP),
+// none from the handler's own entry.
+constexpr uint32_t vxm_task_jump_cycles(uint32_t entry) {
+    return entry >= TaskClassTable && entry < vxm_task_entry_of((int)TaskRecord.slot_count)
+               ? (uint32_t)vxm_t_jmp(EA_ABSL)
+               : 0u;
+}
+
+struct VxmTaskHandler {
+    uint32_t address;        // the handler's own entry address
+    VxmRoutineFn routine;    // the routine at that address
+    VxmTaskBody body;        // its translated code; nullptr while its subsystem is not translated
+};
+
+// The handler of a slot, 0-60.
+const VxmTaskHandler& vxm_task_handler(int slot);
+
+// Tests only: the slot's table entry runs `body` in place of its handler; nullptr gives
+// the slot its handler back.
+void vxm_task_body_override(int slot, VxmTaskBody body);
+void vxm_task_body_override_clear();
+
+// Bodies of the translated handlers.
+void vxm_task_body_game_flow(uint32_t entry);   // slot 60, rc_game_flow_task
