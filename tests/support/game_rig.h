@@ -26,7 +26,8 @@ extern VxmRig vxm_rig;
 
 // Power-on state for a routine test: the default synthetic ROM set loaded (program ROM
 // restored to its default image), board and video reset, CpuState cleared with
-// A7 = 0x110000 and sr = 0x27, no host, no overrides, stand-in log empty.
+// A7 = 0x110000 and sr = 0x27, no host, no dispatch or task-body overrides, stand-in
+// log empty.
 void vxm_rig_reset();
 
 // Calls the routine at a 68000 address (or a function) as a JSR from a sentinel return
