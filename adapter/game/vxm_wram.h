@@ -27,6 +27,7 @@
     /* frame end, power-on checks and the crash screen */ \
     X(w_vblank_flag, 0x100F44)            /* word */ \
     X(w_error_mode, 0x100F46)             /* word */ \
+    X(w_pass_flag, 0x100F48)              /* word: cleared by the main loop every pass, tested and cleared by the stage controller */ \
     X(w_crash_regs, 0x100F4E)             /* 16 longs: D0-D7, A0-A7 at a crash */ \
     X(w_checksum_error, 0x100F6E)         /* word */ \
     X(w_ram_error_addr, 0x100F72)         /* long */ \
@@ -342,6 +343,10 @@
     X(TaskClassTable, 0x00043A)          /* 61 TaskClassEntries of 8 bytes: the jump to slot n's handler, then the slot group byte at +7 */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
+    X(ProgramSumEven, 0x0052E2)          /* word: the expected 16-bit sum of the ROM's even-addressed bytes */ \
+    X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
+    X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
+    X(ScrollOffsetsFlagClear, 0x00572A)  /* 6 words added to the scroll positions while w_flip_flag is 0 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
     X(CHAIN_CAP_TABLE, 0x04400C)         /* 2 words by w_bullet_set */ \
     X(CHAIN_GAIN_TABLE, 0x0440CC)        /* 3 words by ship variant */ \

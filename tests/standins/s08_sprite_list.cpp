@@ -47,3 +47,21 @@ RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     RC_MOVEM_POP_L(0x0118);
     RC_STANDIN_RTS();
 }
+
+// Both staging lists emptied (their pointers to the bank-3 halves, a zero word at the
+// head of each) and the effect budget of the pass set to 50. Every register kept.
+RC_ROUTINE(0x05A8D0, rc_staging_reset) {
+    vxm_standin_record(0x05A8D0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_stage_ptr_a, 0x40C000);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(0x40C000, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_stage_ptr_b, 0x40E000);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(0x40E000, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_fx_budget, 50);
+    RC_STANDIN_RTS();
+}
+
+// Draws nothing. The routine keeps D0-D2 and A0-A2 and may change D7.
+RC_ROUTINE(0x05A830, rc_status_sprites_draw) {
+    vxm_standin_record(0x05A830);
+    RC_STANDIN_RTS();
+}
