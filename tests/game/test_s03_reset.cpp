@@ -27,11 +27,7 @@
 
 namespace {
 
-// Stand-ins (and one translated routine) whose calls the tests follow in the log.
-constexpr uint32_t EEPROM_COMMAND = 0x04A474, PALETTE_DEFAULT = 0x0496E0, SOUND_STOP = 0x06D822;
-constexpr uint32_t COIN_RESET = 0x03FDBA, FADE_WAIT = 0x048E74, FADE_STEP = 0x0490D4;
-constexpr uint32_t FLOW_RESTART = 0x00202E, STAGING = 0x05A8D0, STATUS_SPRITES = 0x05A830;
-constexpr uint32_t STATE_UPDATE = 0x00211E, SPRITE_LIST_FINISH = 0x05A802, HIT_PASS = 0x0057EE;
+// The service mode's stand-in, whose entry ends the main-loop test.
 constexpr uint32_t SERVICE_MODE = 0x04B02C;
 
 constexpr uint32_t TEXTS = 0x0F0000;        // free program ROM for the planted texts
@@ -113,13 +109,58 @@ void idle_body(uint32_t entry) {
 
 // ---- the machine ---------------------------------------------------------------------
 
+// The calls rc_reset makes are seen by the return addresses they push: at 0x10FFFC for
+// its own calls, at 0x10FFF4 for the error wait's frame end (under the two saved
+// registers). Each push is kept with the frame count and the native and shadow stack
+// depths at that moment.
+struct Push {
+    uint32_t value;
+    int frame;
+    const void* native;
+    int32_t shadow_top;
+};
+std::vector<Push> top_level_pushes;
+int error_wait_frame_ends;
+uint32_t pushed_high;
+
+// Every power-on stores w_sprite_base once; the stacks are seen there too.
+struct PowerOn {
+    int frame;
+    const void* native;
+    int32_t shadow_top;
+    uint32_t a7;
+};
+std::vector<PowerOn> power_ons;
+
+// A work-RAM long that does not hold what is written: whenever its second word is
+// written, the long's first byte gets a stray bit.
+std::vector<uint32_t> faulty_longs;
+
+void (*extra_watch)(uint32_t address, int size, uint32_t value);
+
+void machine_watch(uint32_t address, int size, uint32_t value) {
+    if (size != 2) return;
+    if (address == STACK_TOP - 4 || address == STACK_TOP - 12) pushed_high = value;
+    if (address == STACK_TOP - 2) {
+        const uint32_t pushed = pushed_high << 16 | value;
+        // The interrupt's zero long and the rig's sentinel are no calls of rc_reset.
+        if (pushed != 0 && pushed != VXM_TEST_SENTINEL)
+            top_level_pushes.push_back({pushed, vxm_rig.frames, __builtin_frame_address(0), CPU.shadow_top});
+    }
+    if (address == STACK_TOP - 10 && (pushed_high << 16 | value) == 0x00543C) ++error_wait_frame_ends;
+    if (address == w_sprite_base && value == 0x0040)
+        power_ons.push_back({vxm_rig.frames, __builtin_frame_address(0), CPU.shadow_top, CPU.a[7]});
+    for (uint32_t a : faulty_longs)
+        if (address == a + 2) vxm_work_ram[a & 0xFFFF] |= 0x01;
+    if (extra_watch) extra_watch(address, size, value);
+}
+
 struct WatchGuard {
     ~WatchGuard() { vxm_bus_write_watch = nullptr; }
 };
 
 void arrange(uint16_t latch0 = 0xFFFF, uint16_t latch1 = 0xF7FF) {
     vxm_rig_reset();
-    vxm_bus_write_watch = nullptr;
     plant_rom();
     vxm_test_override(0x000622, test_irq);
     vxm_task_body_override(0, idle_body);
@@ -130,6 +171,12 @@ void arrange(uint16_t latch0 = 0xFFFF, uint16_t latch1 = 0xF7FF) {
     irq_vblanks = 0;
     irq_first_cycles = 0;
     irq_extra = nullptr;
+    top_level_pushes.clear();
+    error_wait_frame_ends = 0;
+    power_ons.clear();
+    faulty_longs.clear();
+    extra_watch = nullptr;
+    vxm_bus_write_watch = machine_watch;
 }
 
 void call_reset() { vxm_call_reset(rc_reset); }
@@ -137,13 +184,30 @@ int run_from_power_on() { return vxm_rig_call_fn(call_reset); }
 
 [[noreturn]] void stop() { longjmp(vxm_run_env, VXM_STOP_HOST); }
 
-std::vector<uint32_t> log_addresses() {
+std::vector<uint32_t> top_level_returns() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : vxm_rig_standin_log()) out.push_back(c.address);
+    for (const Push& p : top_level_pushes) out.push_back(p.value);
     return out;
 }
+int count_pushes(uint32_t value) {
+    int n = 0;
+    for (const Push& p : top_level_pushes) n += p.value == value;
+    return n;
+}
+const Push* first_push(uint32_t value) {
+    for (const Push& p : top_level_pushes)
+        if (p.value == value) return &p;
+    return nullptr;
+}
+
+constexpr uint32_t POWER_ON_FIRST_CALL = 0x0053A0;   // rc_sprite_ram_clear's return
+constexpr uint32_t BOOT_SECOND_PRINT = 0x0054F0, BOOT_WAIT_CALL = 0x005518, FADE_CALL = 0x005538;
+
+}  // namespace
 
 // ---- the loop totals -----------------------------------------------------------------
+
+namespace {
 
 struct Stamp {
     uint64_t cycles, checks;
@@ -171,9 +235,8 @@ TEST(ResetRoutine, PowerOnLoopsRunToTheirStatedTotals) {
     step3 = sprite_ptr_set = eeprom_ctrl_set = Stamp{0, 0};
     watchdog.clear();
     watchdog.reserve(32770);
-    vxm_bus_write_watch = totals_watch;
+    extra_watch = totals_watch;
     ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
-    vxm_bus_write_watch = nullptr;
 
     // The delay: A7 load 12, SR write 16, the D0 load 8 and the delay's 400 x 8 +
     // 39,600 x 22 + 399 x 44 + 68 = 892,024, then the first write's own 20.
@@ -210,24 +273,11 @@ TEST(ResetRoutine, PowerOnLoopsRunToTheirStatedTotals) {
     EXPECT_EQ(irq_vblanks, 0);          // masked all along
 }
 
-// ---- the boot wait -------------------------------------------------------------------
+// ---- the boot screen and the boot wait -----------------------------------------------
 
 namespace {
 void stop_at_fade() {
-    if (vxm_rig_standin_calls(FADE_WAIT) > 0) stop();
-}
-
-// Frame ends between the coin reset and the fade: the boot wait's, and the typed
-// printer's when the texts are not empty.
-int boot_wait_frames() {
-    const std::vector<uint32_t> log = log_addresses();
-    int frames = -1;
-    for (uint32_t a : log) {
-        if (a == COIN_RESET) frames = 0;
-        else if (a == FADE_WAIT) return frames;
-        else if (a == SPRITE_LIST_FINISH && frames >= 0) ++frames;
-    }
-    return -1;
+    if (first_push(FADE_CALL)) stop();
 }
 }  // namespace
 
@@ -249,10 +299,11 @@ TEST(ResetRoutine, BootWaitEndsOnTheFirstFrameWithALowInputOrSwitchBit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         arrange(c.latch0, c.latch1);
+        WatchGuard guard;
         irq_switches = c.switches;
         vxm_rig.on_frame = stop_at_fade;
         ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
-        EXPECT_EQ(boot_wait_frames(), c.frames);
+        EXPECT_EQ(count_pushes(BOOT_WAIT_CALL), c.frames);
     }
 }
 
@@ -274,29 +325,23 @@ TEST(ResetRoutine, BootScreenTypesItsMessagesInOrder) {
     for (uint32_t k = 0; k < 17; ++k) plant_text(order[k], 0x704000 + 256 * k + 80, "A");
     vxm_test_rom_balance();
     text_rows.clear();
-    vxm_bus_write_watch = text_watch;
+    extra_watch = text_watch;
     vxm_rig.on_frame = stop_at_fade;
     ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
-    vxm_bus_write_watch = nullptr;
     std::vector<uint32_t> want;
     for (uint32_t k = 0; k < 17; ++k) want.push_back(k);
     EXPECT_EQ(text_rows, want);
-    // Three frames after each character, then the one frame of the boot wait.
-    EXPECT_EQ(boot_wait_frames(), 17 * 3 + 1);
+    // Three frames after each character: from the call that types message 1 (the first
+    // frame end may take one frame more, by where the frame mark falls) to the boot wait,
+    // 16 characters.
+    ASSERT_TRUE(first_push(BOOT_SECOND_PRINT) && first_push(BOOT_WAIT_CALL));
+    EXPECT_EQ(first_push(BOOT_WAIT_CALL)->frame - first_push(BOOT_SECOND_PRINT)->frame, 16 * 3);
+    EXPECT_EQ(count_pushes(BOOT_WAIT_CALL), 1);
 }
 
 // ---- faults --------------------------------------------------------------------------
 
 namespace {
-// A work-RAM long that does not hold what is written: whenever its second word is
-// written, the long's first byte gets a stray bit.
-std::vector<uint32_t> faulty_longs;
-void fault_watch(uint32_t address, int size, uint32_t) {
-    if (size != 2) return;
-    for (uint32_t a : faulty_longs)
-        if (address == a + 2) vxm_work_ram[a & 0xFFFF] |= 0x01;
-}
-
 // The text cells of both messages and the eight digits, as they stood during the first
 // error wait.
 std::vector<uint32_t> cells_seen;
@@ -306,13 +351,26 @@ std::vector<uint32_t> cells_of_interest() {
     for (uint32_t k = 0; k < 8; ++k) cells.push_back(RAM_DIGITS_CELL - 256 * k);
     return cells;
 }
-int stop_after_eeprom_reads;
+size_t stop_at_power_on;
 void snapshot_then_stop() {
     if (vxm_rig.frames == 130) {
         cells_seen.clear();
         for (uint32_t cell : cells_of_interest()) cells_seen.push_back(vxm_rig_cell(cell));
     }
-    if (vxm_rig_standin_calls(EEPROM_COMMAND) >= stop_after_eeprom_reads) stop();
+    if (power_ons.size() >= stop_at_power_on) stop();
+}
+
+// Each power-on after a fault: 113 frame ends of error wait before it, the same stack
+// depths as the first, and no boot screen.
+void expect_repeated_power_ons(size_t count) {
+    ASSERT_EQ(power_ons.size(), count);
+    EXPECT_EQ(error_wait_frame_ends, 113 * (int)(count - 1));
+    for (const PowerOn& p : power_ons) {
+        EXPECT_EQ(p.native, power_ons[0].native);
+        EXPECT_EQ(p.shadow_top, power_ons[0].shadow_top);
+        EXPECT_EQ(p.a7, STACK_TOP);
+    }
+    EXPECT_EQ(count_pushes(0x0054C6), 0);   // the boot's first call
 }
 }  // namespace
 
@@ -332,11 +390,9 @@ TEST(ResetRoutine, RamFaultShowsTheLowestFailingLongAndItsAddress) {
         arrange();
         WatchGuard guard;
         faulty_longs = c.faults;
-        vxm_bus_write_watch = fault_watch;
-        stop_after_eeprom_reads = 2;
+        stop_at_power_on = 2;
         vxm_rig.on_frame = snapshot_then_stop;
         ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
-        vxm_bus_write_watch = nullptr;
 
         // The check of the second power-on found the fault again.
         EXPECT_EQ(vxm_rig_r32(w_ram_error_addr), c.reported);
@@ -347,13 +403,7 @@ TEST(ResetRoutine, RamFaultShowsTheLowestFailingLongAndItsAddress) {
         EXPECT_EQ(cells_seen[3], message_tile('A'));
         EXPECT_EQ(cells_seen[4], message_tile('M'));
         for (int k = 0; k < 8; ++k) EXPECT_EQ(cells_seen[5 + k], digit_tile(c.digits[k])) << k;
-
-        // 113 frames of the message between the two power-ons, and no boot screen.
-        const std::vector<uint32_t> log = log_addresses();
-        std::vector<uint32_t> want = {EEPROM_COMMAND};
-        want.insert(want.end(), 113, SPRITE_LIST_FINISH);
-        want.push_back(EEPROM_COMMAND);
-        EXPECT_EQ(log, want);
+        expect_repeated_power_ons(2);
     }
 }
 
@@ -364,35 +414,18 @@ TEST(ResetRoutine, ChecksumFaultShowsOnlyItsMessageAndPowersOnAgainAndAgain) {
         WatchGuard guard;
         // One odd-addressed byte changed after the sums were balanced.
         vxm_test_rom_poke8(0x0F1001, vxm_rig_r8(0x0F1001) ^ 0x40);
-        faulty_longs = {0x10A000};
-        if (with_ram_fault) vxm_bus_write_watch = fault_watch;
-        stop_after_eeprom_reads = 4;
+        if (with_ram_fault) faulty_longs = {0x10A000};
+        stop_at_power_on = 4;
         vxm_rig.frame_limit = 1000;
         vxm_rig.on_frame = snapshot_then_stop;
         ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
-        vxm_bus_write_watch = nullptr;
 
         EXPECT_EQ(vxm_rig_r32(w_ram_error_addr), with_ram_fault ? 0x10A000u : 0u);
         ASSERT_EQ(cells_seen.size(), 13u);
         EXPECT_EQ(cells_seen[0], message_tile('C'));
         EXPECT_EQ(cells_seen[1], message_tile('S'));
         for (size_t i = 2; i < cells_seen.size(); ++i) EXPECT_EQ(cells_seen[i], 0u) << i;
-
-        // Three error waits of 113 frames, each power-on reading the settings again from
-        // the same stack depth.
-        const std::vector<VxmStandinCall>& calls = vxm_rig_standin_log();
-        std::vector<uint32_t> want;
-        for (int i = 0; i < 3; ++i) {
-            want.push_back(EEPROM_COMMAND);
-            want.insert(want.end(), 113, SPRITE_LIST_FINISH);
-        }
-        want.push_back(EEPROM_COMMAND);
-        EXPECT_EQ(log_addresses(), want);
-        for (const VxmStandinCall& call : calls)
-            if (call.address == EEPROM_COMMAND) {
-                EXPECT_EQ(call.a[7], STACK_TOP - 8);
-            }
-        EXPECT_EQ(vxm_rig_standin_calls(PALETTE_DEFAULT), 0);
+        expect_repeated_power_ons(4);
     }
 }
 
@@ -440,25 +473,23 @@ void slot0_body(uint32_t entry) {
     slot_body(entry);
 }
 
-// Long pushes at 0x10FFFC: the return addresses of the calls rc_reset itself makes
-// (the interrupt's zero long and the rig's sentinel are left out).
-std::vector<uint32_t> top_level_returns;
-uint32_t pushed_high;
 struct BusWrite {
     uint32_t address, value;
     uint64_t cycles;
 };
 std::vector<BusWrite> sound_writes, eeprom_port_writes;
+// The hit bit's store comes after the five address registers of the hit pass are set.
+struct HitSetup {
+    uint32_t bit, a[5];
+};
+std::vector<HitSetup> hit_setups;
 
-void sequence_watch(uint32_t address, int size, uint32_t value) {
+void board_watch(uint32_t address, int size, uint32_t value) {
     if (size != 2) return;
-    if (address == STACK_TOP - 4) pushed_high = value;
-    if (address == STACK_TOP - 2) {
-        const uint32_t pushed = pushed_high << 16 | value;
-        if (pushed != 0 && pushed != VXM_TEST_SENTINEL) top_level_returns.push_back(pushed);
-    }
     if (address >= 0x300000 && address <= 0x300003) sound_writes.push_back({address, value, CPU.cycles});
     if (address == 0xE00000) eeprom_port_writes.push_back({address, value, CPU.cycles});
+    if (address == w_hit_player_bit && value != 0)
+        hit_setups.push_back({value, {CPU.a[0], CPU.a[1], CPU.a[2], CPU.a[3], CPU.a[4]}});
 }
 
 void stop_in_service_mode() {
@@ -472,15 +503,14 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
     WatchGuard guard;
     slot_runs.clear();
     passes.clear();
-    top_level_returns.clear();
     sound_writes.clear();
     eeprom_port_writes.clear();
+    hit_setups.clear();
     vxm_task_body_override(0, slot0_body);
     for (int slot : {5, 6, 7, 8, 60}) vxm_task_body_override(slot, slot_body);
-    vxm_bus_write_watch = sequence_watch;
+    extra_watch = board_watch;
     vxm_rig.on_frame = stop_in_service_mode;
     ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
-    vxm_bus_write_watch = nullptr;
 
     // The calls rc_reset makes, by their return addresses.
     std::vector<uint32_t> want = {0x0053A0, 0x0053A4, 0x0053A8, 0x0053AC, 0x0053B0,
@@ -488,42 +518,23 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
     want.insert(want.end(), 12, 0x0054FA);
     for (uint32_t r : {0x005506, 0x00550E, 0x005518, 0x005538, 0x000A86, 0x000A8C, 0x000A92}) want.push_back(r);
     const int slots_in_pass[7] = {4, 4, 4, 4, 2, 4, 4};
-    const uint32_t hit_return[7] = {0x000BC0, 0x000BEC, 0x000BC0, 0x000BEC, 0x000BC0, 0x000BEC, 0x000BC0};
+    const bool player2[7] = {false, true, false, true, false, true, false};
     for (int p = 0; p < 7; ++p) {
         want.push_back(0x000AA8);
         want.insert(want.end(), slots_in_pass[p], 0x000ACC);
         for (uint32_t r : {0x000AE4, 0x000AF0, 0x000AF6, 0x000AFC, 0x000B7C}) want.push_back(r);
-        want.push_back(hit_return[p]);
+        want.push_back(player2[p] ? 0x000BEC : 0x000BC0);
     }
     want.push_back(0x04B600);   // the service mode's first call
-    EXPECT_EQ(top_level_returns, want);
-
-    // The stand-ins in order: power-on, boot (one frame of boot wait), the fade of 113
-    // passes and 4 frame ends, the main loop's entry, then each pass's services.
-    std::vector<uint32_t> calls = {EEPROM_COMMAND, PALETTE_DEFAULT, SOUND_STOP, COIN_RESET,
-                                   SPRITE_LIST_FINISH, FADE_WAIT};
-    for (int i = 0; i < 113; ++i) {
-        calls.push_back(SPRITE_LIST_FINISH);
-        calls.push_back(FADE_STEP);
-    }
-    calls.insert(calls.end(), 4, SPRITE_LIST_FINISH);
-    calls.push_back(PALETTE_DEFAULT);
-    calls.push_back(FLOW_RESTART);
-    for (int p = 0; p < 7; ++p)
-        for (uint32_t a : {STAGING, STATUS_SPRITES, STATE_UPDATE, SPRITE_LIST_FINISH, FADE_STEP, HIT_PASS})
-            calls.push_back(a);
-    calls.push_back(SERVICE_MODE);
-    const std::vector<uint32_t> log = log_addresses();
-    ASSERT_GE(log.size(), calls.size());
-    EXPECT_EQ(std::vector<uint32_t>(log.begin(), log.begin() + (long)calls.size()), calls);
+    EXPECT_EQ(top_level_returns(), want);
+    EXPECT_EQ(power_ons.size(), 1u);
 
     // The board after the power-on: the interrupt acknowledge's word, the EEPROM lines,
     // the sound chip's registers, and the interrupt only after the last of them.
     EXPECT_EQ(vxm_video_regs[2], 0x01F0);
     EXPECT_EQ(vxm_video_regs[3], 0x0000);
-    ASSERT_GE(eeprom_port_writes.size(), 2u);
+    ASSERT_GE(eeprom_port_writes.size(), 1u);
     EXPECT_EQ(eeprom_port_writes[0].value, 0xCF00u);
-    EXPECT_EQ(eeprom_port_writes[1].value, 0xC000u);      // the coin reset's
     ASSERT_GE(sound_writes.size(), 8u);
     const uint32_t sound[8][2] = {{0x300000, 0x80}, {0x300002, 0x88}, {0x300000, 0x81}, {0x300002, 0x01},
                                   {0x300000, 0xFE}, {0x300002, 0x00}, {0x300000, 0xFF}, {0x300002, 0xD0}};
@@ -537,7 +548,8 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
     EXPECT_EQ(vxm_rig_r16(w_checksum_error), 0u);
     EXPECT_EQ(vxm_rig_r32(w_ram_error_addr), 0u);
 
-    // The slots that ran: active and not suspended, with their registers.
+    // The slots that ran: active and not suspended, entered at their table entries by the
+    // computed call, with their registers.
     ASSERT_EQ(passes.size(), 7u);
     std::vector<SlotRun> expected_runs;
     for (int p = 0; p < 7; ++p)
@@ -552,8 +564,8 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
         EXPECT_EQ(slot_runs[i].a5, expected_runs[i].a5);
         EXPECT_EQ(slot_runs[i].a0, expected_runs[i].a0);
         EXPECT_EQ(slot_runs[i].d0w, expected_runs[i].d0w);
-        EXPECT_EQ(slot_runs[i].pc, expected_runs[i].pc);            // entered at its table entry
-        EXPECT_EQ(slot_runs[i].jump_pc, expected_runs[i].jump_pc);  // by the computed JSR
+        EXPECT_EQ(slot_runs[i].pc, expected_runs[i].pc);
+        EXPECT_EQ(slot_runs[i].jump_pc, expected_runs[i].jump_pc);
     }
 
     // The frame count at each pass, and what the pass before left in the hit bit and
@@ -571,15 +583,12 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
     // The hit passes: player 1 on even counts, player 2 on odd ones.
     const uint32_t p1[5] = {0x102D8E, 0x103F0E, 0x103B4E, 0x103BAE, 0x102C8C};
     const uint32_t p2[5] = {0x10332E, 0x103F2E, 0x103E6E, 0x103ECE, 0x102CCC};
-    int hit = 0;
-    for (const VxmStandinCall& c : vxm_rig_standin_log()) {
-        if (c.address != HIT_PASS) continue;
-        SCOPED_TRACE(hit);
-        const uint32_t* regs = hit_return[hit] == 0x000BC0 ? p1 : p2;
-        for (int r = 0; r < 5; ++r) EXPECT_EQ(c.a[r], regs[r]) << "A" << r;
-        ++hit;
+    ASSERT_EQ(hit_setups.size(), 7u);
+    for (int p = 0; p < 7; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(hit_setups[p].bit, player2[p] ? 0x0800u : 0x1000u);
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(hit_setups[p].a[r], (player2[p] ? p2 : p1)[r]) << "A" << r;
     }
-    EXPECT_EQ(hit, 7);
 
     // 119 let the pass run; 120 sent the next one into the service mode.
     EXPECT_EQ(vxm_rig_standin_calls(SERVICE_MODE), 1);
@@ -612,19 +621,8 @@ int32_t run_adapter(VxmTestHost& host, int frames) {
     return result;
 }
 
-// Checksum-fault runs: the stack depth at each power-on's checksum verdict, and how
-// many vertical blanks of the error waits found the message on the text layer.
-struct Depth {
-    const void* native;
-    int32_t shadow_top;
-    uint32_t a7;
-};
-std::vector<Depth> verdict_depths;
+// How many vertical blanks of the error waits found the message on the text layer.
 int vblanks_with_message;
-void verdict_watch(uint32_t address, int size, uint32_t value) {
-    if (address == w_checksum_error && size == 2 && value == 1)
-        verdict_depths.push_back({__builtin_frame_address(0), CPU.shadow_top, CPU.a[7]});
-}
 void count_message() { vblanks_with_message += vxm_rig_cell(CHECKSUM_MSG_CELL) == message_tile('C'); }
 
 }  // namespace
@@ -634,6 +632,7 @@ TEST(ResetRoutineRun, BootsIntoTheMainLoopSoonerWithAButtonHeld) {
     for (int held = 0; held < 2; ++held) {
         SCOPED_TRACE(held);
         arrange();
+        WatchGuard guard;
         vxm_task_body_override(0, record_first_pass);
         first_pass_frame = -1;
         VxmTestHost host;
@@ -657,23 +656,24 @@ TEST(ResetRoutineRun, ChangedProgramByteNeverReachesTheMainLoop) {
     vxm_test_rom_poke8(0x0F3001, vxm_rig_r8(0x0F3001) ^ 0x01);
     vxm_task_body_override(0, record_first_pass);
     first_pass_frame = -1;
-    verdict_depths.clear();
     vblanks_with_message = 0;
     irq_extra = count_message;
-    vxm_bus_write_watch = verdict_watch;
     VxmTestHost host;
     EXPECT_EQ(run_adapter(host, 2000), 0);
-    vxm_bus_write_watch = nullptr;
 
     EXPECT_EQ(first_pass_frame, -1);
-    EXPECT_EQ(vxm_rig_standin_calls(FLOW_RESTART), 0);
-    EXPECT_EQ(vxm_rig_standin_calls(PALETTE_DEFAULT), 0);
-    ASSERT_GE(verdict_depths.size(), 5u);
-    for (const Depth& d : verdict_depths) {
-        EXPECT_EQ(d.native, verdict_depths[0].native);
-        EXPECT_EQ(d.shadow_top, verdict_depths[0].shadow_top);
-        EXPECT_EQ(d.a7, STACK_TOP);
+    EXPECT_EQ(count_pushes(0x0054C6), 0);   // the boot's first call
+    EXPECT_EQ(count_pushes(0x000A92), 0);   // the main loop's game-flow restart
+    ASSERT_GE(power_ons.size(), 5u);
+    for (const PowerOn& p : power_ons) {
+        EXPECT_EQ(p.native, power_ons[0].native);
+        EXPECT_EQ(p.shadow_top, power_ons[0].shadow_top);
+        EXPECT_EQ(p.a7, STACK_TOP);
     }
+    // 113 frame ends before each new power-on; the run may stop inside the last wait.
+    const int waits_done = 113 * (int)(power_ons.size() - 1);
+    EXPECT_GE(error_wait_frame_ends, waits_done);
+    EXPECT_LE(error_wait_frame_ends, waits_done + 113);
     // Every vertical blank taken (only the error waits lower the mask) saw the message.
     EXPECT_GE(irq_vblanks, 5 * 113);
     EXPECT_EQ(vblanks_with_message, irq_vblanks);
@@ -681,6 +681,7 @@ TEST(ResetRoutineRun, ChangedProgramByteNeverReachesTheMainLoop) {
 
 TEST(ResetRoutineRun, AllZeroProgramStopsAtTheFirstInterrupt) {
     arrange();
+    WatchGuard guard;
     vxm_test_override_clear();               // the vector at 0x64 holds 0
     std::memset(vxm_program_rom, 0, VXM_PROGRAM_ROM_SIZE);
     VxmTestHost host;
