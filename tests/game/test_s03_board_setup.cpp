@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint32_t SETTINGS_LOAD = 0x00553E, VIDEO_REGS_INIT = 0x00558A, LAYER_CTRL_INIT = 0x0056CC;
 constexpr uint32_t SPRITE_RAM_CLEAR = 0x00573C, SPRITE_BANK_FILL = 0x00575E, LAYER_VRAM_CLEAR = 0x00578A;
-constexpr uint32_t EEPROM_COMMAND = 0x04A474;
 
 // The watchdog write and the input read at the head of the routines and of every loop
 // turn: MOVE.W #imm,(xxx).L + MOVE.W (xxx).L,Dn.
@@ -39,6 +38,26 @@ void load_eeprom_settings(const uint8_t (&settings)[12]) {
 void restore_eeprom() {
     vxm_eeprom_set_override(nullptr, 0);
     vxm_eeprom_load();
+}
+
+// The EEPROM driver's call from rc_settings_load, seen at its return address's push
+// (at 0x10FFF8 under the rig's sentinel): the registers it is given and the cycles then,
+// and the cycles at the first store after its return.
+struct DriverCall {
+    int calls;
+    uint32_t d0, d1, a0;
+    uint64_t cycles_at_call, cycles_at_next_store;
+};
+DriverCall driver;
+void driver_watch(uint32_t address, int size, uint32_t value) {
+    if (size == 2 && address == 0x10FFFA && value == 0x5556) {
+        ++driver.calls;
+        driver.d0 = CPU.d[0];
+        driver.d1 = CPU.d[1];
+        driver.a0 = CPU.a[0];
+        driver.cycles_at_call = CPU.cycles;
+    }
+    if (size == 1 && address == w_option_flags) driver.cycles_at_next_store = CPU.cycles;
 }
 
 void fill_registers() {
@@ -70,25 +89,28 @@ TEST(BoardSetup, OptionBitOneChoosesTheFlipFlagVideoWordsAndScrollTable) {
         vxm_rig_w8(w_options_b, 0xB2);
         vxm_rig_w8(w_flip_flag + 1, 0x77);             // cleared with the flag's word
         fill_registers();
-
-        ASSERT_EQ(vxm_rig_call(SETTINGS_LOAD), 0);
+        driver = DriverCall{};
+        vxm_bus_write_watch = driver_watch;
+        const int code = vxm_rig_call(SETTINGS_LOAD);
+        vxm_bus_write_watch = nullptr;
         restore_eeprom();
+        ASSERT_EQ(code, 0);
         for (int i = 0; i < 12; ++i) EXPECT_EQ(vxm_rig_r8(w_settings + i), settings[i]) << i;
         EXPECT_EQ(vxm_rig_r16(w_options_a), 0xA100u | c.option_byte);
         EXPECT_EQ(vxm_rig_r16(w_options_b), 0xB25Au);
         EXPECT_EQ(vxm_rig_r16(w_flip_flag), c.flip_flag << 8);
-        ASSERT_EQ(vxm_rig_standin_calls(EEPROM_COMMAND), 1);
-        const VxmStandinCall& e = vxm_rig_standin_log()[0];
-        EXPECT_EQ(e.d[0], 1u);
-        EXPECT_EQ(e.d[1], 12u);
-        EXPECT_EQ(e.a[0], w_settings);
-        // The delay: 8, 61,440 taken DBRAs at 10 and the expiry at 14; the call: LEA,
-        // two MOVEQs, JSR; then two byte moves, CLR.W, BTST and the branch, RTS.
+        ASSERT_EQ(driver.calls, 1);
+        EXPECT_EQ(driver.d0, 1u);                      // read a block
+        EXPECT_EQ(driver.d1, 12u);                     // of 12 bytes
+        EXPECT_EQ(driver.a0, w_settings);
+        // Up to the call: the delay's 8, 61,440 taken DBRAs at 10 and the expiry at 14,
+        // LEA, two MOVEQs and the JSR. From the driver's return: the two byte moves,
+        // CLR.W, BTST and the branch, RTS.
         const bool flag_set = c.flip_flag != 0;
-        const uint64_t expected = 8 + 61440 * 10 + 14 + 12 + 4 + 4 + 20 + vxm_rig_standin_cycles() +
-                                  28 + 28 + 20 + 20 + (flag_set ? 8 + 20 : 10) + 16;
-        EXPECT_EQ(CPU.cycles, expected);
-        EXPECT_EQ(CPU.boundary_count, 61440u);
+        EXPECT_EQ(driver.cycles_at_call, 8u + 61440 * 10 + 14 + 12 + 4 + 4 + 20);
+        EXPECT_EQ(CPU.cycles - driver.cycles_at_next_store,
+                  28u + 20 + 20 + (flag_set ? 8 + 20 : 10) + 16);
+        EXPECT_GE(CPU.boundary_count, 61440u);         // the driver may have check points too
         EXPECT_EQ(CPU.d[2], 0x33333333u);
         EXPECT_EQ(CPU.a[1], 0x00100810u);
 
