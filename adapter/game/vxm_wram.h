@@ -340,9 +340,13 @@
 // Tables in the program ROM that the game reads: X(name, address).
 #define VXM_ROM_TABLE_LIST(X) \
     X(TaskClassTable, 0x00043A)          /* 61 TaskClassEntries of 8 bytes: the jump to slot n's handler, then the slot group byte at +7 */ \
+    X(DEMO_BAND_TABLE, 0x000C50)         /* at least 32 colour words: the palette band of flow state 5 */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
+    X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
+    X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
+    X(COINAGE_TABLE_2, 0x03FE52)         /* longs {coins word, credits word} of chute 2 by option bits 6-7 */ \
     X(CHAIN_CAP_TABLE, 0x04400C)         /* 2 words by w_bullet_set */ \
     X(CHAIN_GAIN_TABLE, 0x0440CC)        /* 3 words by ship variant */ \
     X(EXTEND_FIRST_TABLE, 0x044CA0)      /* 4 longs: first extend thresholds */ \
@@ -370,7 +374,8 @@
     X(RANDOM_TAB64B, 0x057FB6)           /* 64 bytes by index AND 63 */ \
     X(RANDOM_WORDS, 0x05800C)            /* 128 words by index AND 127 */ \
     X(RANDOM_TAB64C, 0x058120)           /* 64 bytes by index AND 63 */ \
-    X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */
+    X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */ \
+    X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
