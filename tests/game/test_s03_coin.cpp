@@ -31,6 +31,7 @@ void setup(uint32_t options) {
     vxm_test_rom_poke16(MessageTable + 8 * 0x8E + 2, 0x0400);
     vxm_test_rom_poke32(MessageTable + 8 * 0x8E + 4, 0x003000);
     vxm_test_rom_poke_bytes(0x003000, {'J', 'A', 'M', 0x5C});
+    vxm_rig_trace_entries(true);
 }
 
 void coinage(uint32_t table, uint32_t index, uint32_t coins, uint32_t credits) {
@@ -336,9 +337,9 @@ TEST(CoinJamCheck, JamShowsTheCoinErrorAndMarksItsChute) {
         EXPECT_EQ(coin_sounds(), 0);
         EXPECT_EQ(vxm_rig_r16(w_eeprom_ctrl) & 0xC000, 0u);
         EXPECT_EQ(vxm_rig_standin_calls(0x0496E0), 1);
-        EXPECT_EQ(vxm_rig_standin_calls(0x0575B8), 1);
-        ASSERT_EQ(vxm_rig_standin_calls(PRINT_MESSAGE), 1);
-        for (const VxmStandinCall& s : vxm_rig_standin_log()) {
+        EXPECT_EQ(vxm_rig_entry_calls(0x0575B8), 1);
+        ASSERT_EQ(vxm_rig_entry_calls(PRINT_MESSAGE), 1);
+        for (const VxmStandinCall& s : vxm_rig_entry_log()) {
             if (s.address != PRINT_MESSAGE) continue;
             EXPECT_EQ(s.d[0] & 0xFFFF, 0x8Eu);
         }
@@ -366,7 +367,7 @@ TEST(CoinJam, Held31IsOneCoinAnd32IsAJamEndingInASoftResetAfterRelease) {
     for (int i = 0; i < 33; ++i) ASSERT_EQ(vxm_rig_call(0x05718E), 0);
     EXPECT_EQ(vxm_rig_r16(w_credits), 1u);
     EXPECT_EQ(vxm_rig_r16(w_error_mode), 0u);
-    EXPECT_EQ(vxm_rig_standin_calls(PRINT_MESSAGE), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(PRINT_MESSAGE), 0);
 
     setup(ONE_CREDIT_A_COIN);
     ASSERT_EQ(vxm_rig_call(0x03FDBA), 0);
@@ -386,7 +387,7 @@ TEST(CoinJam, Held31IsOneCoinAnd32IsAJamEndingInASoftResetAfterRelease) {
     EXPECT_EQ(vxm_untraced_target, 0x0052EAu);
     EXPECT_EQ(calls, 32);
     EXPECT_EQ(vxm_rig.frames, 33);
-    EXPECT_EQ(vxm_rig_standin_calls(PRINT_MESSAGE), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(PRINT_MESSAGE), 1);
     EXPECT_EQ(vxm_rig_r16(w_error_mode), 3u);
     EXPECT_EQ(vxm_rig_r16(w_credits), 0u);
     // Bit 13 for the screen, bit 11 for chute 1 left after it, then the soft reset.
