@@ -18,7 +18,9 @@ void remove_all_made() {
 }  // namespace
 
 std::string vxm_test_tmpdir(const std::string& name) {
-    static int registered = (std::atexit(remove_all_made), 1);
+    // The list must exist before the handler is registered: statics are destroyed in
+    // the reverse order, so the handler then still finds it at exit.
+    static int registered = (made(), std::atexit(remove_all_made), 1);
     (void)registered;
     static int serial = 0;
     auto dir = std::filesystem::temp_directory_path() /
