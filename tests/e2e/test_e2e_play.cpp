@@ -168,6 +168,24 @@ TEST(E2ePlay, F5SavesSlotOneAndF7ReplaysIt) {
     EXPECT_TRUE(e2e_exists(g.f.data() + "/states/fake/slot0.state"));
 }
 
+TEST(E2ePlay, UnreadableSlotStartsFreshInTheSamePlay) {
+    FakeGame g("no-slot");
+    E2eOptions o;
+    // F7 at frame 50, with no slot 1 written.
+    o.env = {{"FAKE_ADAPTER_KEYS", "1:50:64"}, {"FE_TRACE", "1"}};
+    E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "80", g.f.rom}, o);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("[fe] toast: Could not read that state"), std::string::npos);
+    EXPECT_EQ(r.err.find("loading fake"), std::string::npos);
+    std::vector<FakeRun> runs = e2e_fake_runs(g.f);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].frames, 50);
+    EXPECT_FALSE(runs[1].replayed_start);
+    EXPECT_EQ(runs[1].ff_frames, 0);
+    EXPECT_EQ(runs[1].frames, 80);
+}
+
 TEST(E2ePlay, SigintDuringALongRunEndsItNormally) {
     FakeGame g("sigint");
     E2eOptions o;
