@@ -77,7 +77,8 @@ E2eFolders::E2eFolders(const std::string& name) {
     rom = root + "/rom";
     work = root + "/work";
     trace = root + "/trace.jsonl";
-    for (const std::string& d : {home, assets, assets + "/profiles", assets + "/adapters", rom, work})
+    for (const std::string& d :
+         {home, assets, assets + "/profiles", assets + "/adapters", rom, work})
         mkdir(d.c_str(), 0777);
     write_file(rom + "/fake.bin", "0123456789abcdef");
     if (symlink(FE_E2E_ADAPTER, (assets + "/adapters/libfake.so").c_str()) != 0)

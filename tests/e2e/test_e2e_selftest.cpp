@@ -85,7 +85,8 @@ TEST(E2eSelftest, AdapterFailuresOfScriptedRunsExitOne) {
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"rom", {"--test", "--start", "--turbo", "--frames", "100"}, "[adapter] cannot load the ROM set"},
+        {"rom", {"--test", "--start", "--turbo", "--frames", "100"},
+         "[adapter] cannot load the ROM set"},
         {"untraced@50", {"--test", "--start", "--turbo", "--frames", "100"},
          "[adapter] untraced code at 012345 (indirect target missing from the trace)"},
         // The self-test cannot finish either, but the failure's own code stands.

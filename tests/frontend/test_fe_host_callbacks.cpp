@@ -58,7 +58,8 @@ TEST(FeHostCallbacks, PollTakesTheReplayBeforeTheBotsAndLogsWhatItGives) {
     ASSERT_EQ(frames, 4u);
 
     // Past the end of its log the replay still answers, with nothing pressed.
-    const std::vector<std::pair<uint32_t, uint32_t>> want = {{7, 9}, {7, 9}, {7, 9}, {1, 2}, {0, 0}};
+    const std::vector<std::pair<uint32_t, uint32_t>> want = {
+        {7, 9}, {7, 9}, {7, 9}, {1, 2}, {0, 0}};
     for (size_t i = 0; i < want.size(); ++i) {
         uint32_t out[2] = {0xDEAD, 0xBEEF};
         fe_host_input_poll(ctx.get(), out);

@@ -88,7 +88,8 @@ TEST(FePumpEvents, ScreenshotKeyWritesTheLastFrame) {
     fe_pump_events(h.ctx.get());
     EXPECT_STREQ(h.ctx->toast_text, "Screenshot saved");
     int pngs = 0;
-    for (const auto& e : std::filesystem::directory_iterator(h.folders.home + "/data/screenshots")) {
+    const std::string folder = h.folders.home + "/data/screenshots";
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
         EXPECT_TRUE(std::regex_match(e.path().filename().string(),
                                      std::regex("demo-[0-9]{8}-[0-9]{6}\\.png")))
             << e.path();
