@@ -20,118 +20,148 @@ namespace {
 
 namespace box = CollisionBox;
 
+// The helpers below stand for single instructions or short fixed sequences; they take
+// register numbers as constants, which only fold away when they are inlined.
+#define HP_INLINE inline __attribute__((always_inline))
+
 // ---- single instructions on data registers -------------------------------------------
 
 // MOVE.W <memory>,Dn
-inline void move_w_load(int dn, uint32_t address, VxmEa ea) {
+HP_INLINE void move_w_load(int dn, uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_move(ea, EA_DN, 2));
     const uint32_t v = RW(address);
     rc_set_w(CPU.d[dn], v);
     nz_w(v);
 }
 // MOVE.W Ds,Dd
-inline void move_w_reg(int dd, int ds) {
+HP_INLINE void move_w_reg(int dd, int ds) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
     const uint32_t v = CPU.d[ds] & 0xFFFF;
     rc_set_w(CPU.d[dd], v);
     nz_w(v);
 }
 // MOVE.W #imm,Dn
-inline void move_w_imm(int dn, uint32_t imm) {
+HP_INLINE void move_w_imm(int dn, uint32_t imm) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));
     rc_set_w(CPU.d[dn], imm);
     nz_w(imm);
 }
 // MOVEQ #imm,Dn
-inline void moveq(int dn, int32_t imm) {
+HP_INLINE void moveq(int dn, int32_t imm) {
     RC_CYC(VXM_T_MOVEQ);
     CPU.d[dn] = (uint32_t)imm;
     nz_l(CPU.d[dn]);
 }
 // ADD.W <memory>,Dn and ADD.W Ds,Dd
-inline void add_w_load(int dn, uint32_t address, VxmEa ea) {
+HP_INLINE void add_w_load(int dn, uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_alu_to_dn(ea, 2));
     rc_set_w(CPU.d[dn], vxm_flags_add(RW(address), CPU.d[dn], 2, 1));
 }
-inline void add_w_reg(int dd, int ds) {
+HP_INLINE void add_w_reg(int dd, int ds) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
     rc_set_w(CPU.d[dd], vxm_flags_add(CPU.d[ds], CPU.d[dd], 2, 1));
 }
 // SUB.W <memory>,Dn and SUB.W Ds,Dd
-inline void sub_w_load(int dn, uint32_t address, VxmEa ea) {
+HP_INLINE void sub_w_load(int dn, uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_alu_to_dn(ea, 2));
     rc_set_w(CPU.d[dn], vxm_flags_sub(RW(address), CPU.d[dn], 2, 1));
 }
-inline void sub_w_reg(int dd, int ds) {
+HP_INLINE void sub_w_reg(int dd, int ds) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
     rc_set_w(CPU.d[dd], vxm_flags_sub(CPU.d[ds], CPU.d[dd], 2, 1));
 }
+// The same instructions where the next instruction of their fixed sequence sets N, Z, V
+// and C again before any branch, check point or return can see them: only X (which
+// compares leave alone) is kept. The pass spends most of its time in such sequences.
+HP_INLINE void move_w_load_q(int dn, uint32_t address, VxmEa ea) {
+    RC_CYC(vxm_t_move(ea, EA_DN, 2));
+    rc_set_w(CPU.d[dn], RW(address));
+}
+HP_INLINE void move_w_reg_q(int dd, int ds) {
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
+    rc_set_w(CPU.d[dd], CPU.d[ds]);
+}
+HP_INLINE void add_w_x(int dn, uint32_t value, VxmEa ea) {
+    RC_CYC(vxm_t_alu_to_dn(ea, 2));
+    const uint32_t sum = (CPU.d[dn] & 0xFFFF) + (value & 0xFFFF);
+    CPU.flag_x = sum > 0xFFFF;
+    rc_set_w(CPU.d[dn], sum);
+}
+HP_INLINE void sub_w_x(int dn, uint32_t value, VxmEa ea) {
+    RC_CYC(vxm_t_alu_to_dn(ea, 2));
+    CPU.flag_x = (CPU.d[dn] & 0xFFFF) < (value & 0xFFFF);
+    rc_set_w(CPU.d[dn], CPU.d[dn] - value);
+}
+HP_INLINE void add_w_load_q(int dn, uint32_t address, VxmEa ea) { add_w_x(dn, RW(address), ea); }
+HP_INLINE void add_w_reg_q(int dd, int ds) { add_w_x(dd, CPU.d[ds], EA_DN); }
+HP_INLINE void sub_w_load_q(int dn, uint32_t address, VxmEa ea) { sub_w_x(dn, RW(address), ea); }
+
 // CMP.W Ds,Dd: the flags of Dd - Ds.
-inline void cmp_w_reg(int dd, int ds) {
+HP_INLINE void cmp_w_reg(int dd, int ds) {
     RC_CYC(vxm_t_cmp(EA_DN, 2));
     vxm_flags_sub(CPU.d[ds], CPU.d[dd], 2, 0);
 }
 // CMPI.W #imm,Dn
-inline void cmpi_w_reg(int dn, uint32_t imm) {
+HP_INLINE void cmpi_w_reg(int dn, uint32_t imm) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2));
     vxm_flags_sub(imm, CPU.d[dn], 2, 0);
 }
 // CMPI.W #imm,d16(An)
-inline void cmpi_w_mem(uint32_t address, uint32_t imm) {
+HP_INLINE void cmpi_w_mem(uint32_t address, uint32_t imm) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2));
     vxm_flags_sub(imm, RW(address), 2, 0);
 }
 // SUB.W Dn,<memory>
-inline void sub_w_store(uint32_t address, int dn, VxmEa ea) {
+HP_INLINE void sub_w_store(uint32_t address, int dn, VxmEa ea) {
     RC_CYC(vxm_t_alu_to_mem(ea, 2));
     WW(address, vxm_flags_sub(CPU.d[dn], RW(address), 2, 1));
 }
 // TST.W <memory> and TST.B <memory>
-inline void tst_w(uint32_t address, VxmEa ea) {
+HP_INLINE void tst_w(uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_tst(ea, 2));
     nz_w(RW(address));
 }
-inline void tst_b(uint32_t address, VxmEa ea) {
+HP_INLINE void tst_b(uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_tst(ea, 1));
     nz_b(RB(address));
 }
 // BTST #bit,<memory>: Z only.
-inline void btst_mem(uint32_t address, VxmEa ea, uint32_t bit) {
+HP_INLINE void btst_mem(uint32_t address, VxmEa ea, uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(ea, true));
     vxm_flag_btst(RB(address), bit);
 }
 // ORI.B #imm,<memory>
-inline void ori_b_mem(uint32_t address, VxmEa ea, uint32_t imm) {
+HP_INLINE void ori_b_mem(uint32_t address, VxmEa ea, uint32_t imm) {
     RC_CYC(vxm_t_addi(ea, 1));
     const uint32_t v = RB(address) | imm;
     WB(address, v);
     nz_b(v);
 }
 // SWAP Dn
-inline void swap(int dn) {
+HP_INLINE void swap(int dn) {
     RC_CYC(VXM_T_SWAP);
     const uint32_t v = CPU.d[dn] << 16 | CPU.d[dn] >> 16;
     CPU.d[dn] = v;
     nz_l(v);
 }
 // LEA d16(An),An
-inline void lea_step(int an, uint32_t stride) {
+HP_INLINE void lea_step(int an, uint32_t stride) {
     RC_CYC(vxm_t_lea(EA_D16));
     CPU.a[an] += stride;
 }
 // LEA (xxx).L,An
-inline void lea_abs(int an, uint32_t address) {
+HP_INLINE void lea_abs(int an, uint32_t address) {
     RC_CYC(vxm_t_lea(EA_ABSL));
     CPU.a[an] = address;
 }
 // MOVEA.L As,Ad
-inline void movea_l(int ad, int as) {
+HP_INLINE void movea_l(int ad, int as) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4));
     CPU.a[ad] = CPU.a[as];
 }
 // The test of a bit pattern in byte +0: MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z
 // set exactly when bits 5 and 0 are both set.
-inline void both_bits_5_0(int dn) {
+HP_INLINE void both_bits_5_0(int dn) {
     moveq(dn, -34);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));
     rc_set_b(CPU.d[dn], CPU.d[dn] | RB(CPU.a[5]));
@@ -142,7 +172,7 @@ inline void both_bits_5_0(int dn) {
 }
 
 // A forward Bcc.S inside a helper: its cost, and whether it is taken.
-inline bool bcc_s_taken(bool taken) {
+HP_INLINE bool bcc_s_taken(bool taken) {
     RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     return taken;
 }
@@ -151,39 +181,40 @@ inline bool bcc_s_taken(bool taken) {
 
 // MOVE.W pos(An),Dh ; ADD.W D6,Dh ; MOVE.W Dh,Dl ; ADD.W hi(An),Dh ; SUB.W lo(An),Dl:
 // one axis of a record's box with the bias of D6, high edge into Dh and low edge into Dl.
-inline void biased_axis(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int dh, int dl) {
-    move_w_load(dh, rec + pos, EA_D16);
-    add_w_reg(dh, 6);
-    move_w_reg(dl, dh);
-    add_w_load(dh, rec + hi, EA_D16);
-    sub_w_load(dl, rec + lo, EA_D16);
+// Every use is followed by a CMPI, a SWAP or a MOVEQ, so only X is kept.
+HP_INLINE void biased_axis(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int dh, int dl) {
+    move_w_load_q(dh, rec + pos, EA_D16);
+    add_w_reg_q(dh, 6);
+    move_w_reg_q(dl, dh);
+    add_w_load_q(dh, rec + hi, EA_D16);
+    sub_w_load_q(dl, rec + lo, EA_D16);
 }
-inline void biased_box_x(uint32_t rec, int dh, int dl) { biased_axis(rec, box::x, box::left, box::right, dh, dl); }
-inline void biased_box_y(uint32_t rec, int dh, int dl) { biased_axis(rec, box::y, box::top, box::bottom, dh, dl); }
+HP_INLINE void biased_box_x(uint32_t rec, int dh, int dl) { biased_axis(rec, box::x, box::left, box::right, dh, dl); }
+HP_INLINE void biased_box_y(uint32_t rec, int dh, int dl) { biased_axis(rec, box::y, box::top, box::bottom, dh, dl); }
 
 // One axis of a record's biased box (edges into Th and Tl) against edges held in Oh and
 // Ol: MOVE.W pos(An),Th ; ADD.W D6,Th ; MOVE.W Th,Tl ; ADD.W hi(An),Th ; CMP.W Ol,Th ;
 // BCS.S miss ; SUB.W lo(An),Tl ; CMP.W Tl,Oh ; BCS.S miss. True when a miss is taken.
-inline bool axis_miss(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int th, int tl, int oh, int ol) {
-    move_w_load(th, rec + pos, EA_D16);
-    add_w_reg(th, 6);
-    move_w_reg(tl, th);
-    add_w_load(th, rec + hi, EA_D16);
+HP_INLINE bool axis_miss(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int th, int tl, int oh, int ol) {
+    move_w_load_q(th, rec + pos, EA_D16);
+    add_w_reg_q(th, 6);
+    move_w_reg_q(tl, th);
+    add_w_load_q(th, rec + hi, EA_D16);
     cmp_w_reg(th, ol);
     if (bcc_s_taken(CPU.flag_c)) return true;
-    sub_w_load(tl, rec + lo, EA_D16);
+    sub_w_load_q(tl, rec + lo, EA_D16);
     cmp_w_reg(oh, tl);
     return bcc_s_taken(CPU.flag_c);
 }
-inline bool x_miss(uint32_t rec, int th, int tl, int oh, int ol) {
+HP_INLINE bool x_miss(uint32_t rec, int th, int tl, int oh, int ol) {
     return axis_miss(rec, box::x, box::left, box::right, th, tl, oh, ol);
 }
-inline bool y_miss(uint32_t rec, int th, int tl, int oh, int ol) {
+HP_INLINE bool y_miss(uint32_t rec, int th, int tl, int oh, int ol) {
     return axis_miss(rec, box::y, box::top, box::bottom, th, tl, oh, ol);
 }
 
 // MOVE.W (w_hit_player_bit).L,Dn ; OR.W Dn,(An): the player's hit bit into a status word.
-inline void mark_hit(int dn, uint32_t rec) {
+HP_INLINE void mark_hit(int dn, uint32_t rec) {
     move_w_load(dn, w_hit_player_bit, EA_ABSL);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));
     const uint32_t v = RW(rec) | (CPU.d[dn] & 0xFFFF);
@@ -192,7 +223,7 @@ inline void mark_hit(int dn, uint32_t rec) {
 }
 // The same with ORI.W #$400,Dn in between: a hit by a weapon record, the beam or the
 // bullet-cancel object.
-inline void mark_weapon_hit(int dn, uint32_t rec) {
+HP_INLINE void mark_weapon_hit(int dn, uint32_t rec) {
     move_w_load(dn, w_hit_player_bit, EA_ABSL);
     RC_CYC(vxm_t_addi(EA_DN, 2));
     rc_set_w(CPU.d[dn], CPU.d[dn] | 0x400);
@@ -204,7 +235,7 @@ inline void mark_weapon_hit(int dn, uint32_t rec) {
 }
 // TST.W (w_fx_level).L ; BNE.S full ; MOVE.W Dd,Dt ; LSR.W #n,Dt ; SUB.W Dt,Dd: while
 // the effect level is 0 the damage in Dd loses its part shifted right by n.
-inline void reduce_damage(int dd, int dt, int n) {
+HP_INLINE void reduce_damage(int dd, int dt, int n) {
     tst_w(w_fx_level, EA_ABSL);
     if (bcc_s_taken(!CPU.flag_z)) return;
     move_w_reg(dt, dd);
@@ -217,14 +248,14 @@ inline void reduce_damage(int dd, int dt, int n) {
 // against the unbiased box in D0-D3, then MOVEQ #$51,D4 ; AND.B off(A5),D4 ; BNE.S next.
 // On a hit ORI.B #$10,off(A5) marks it and the result is true (the BRA.W to the common
 // tail follows in the routine).
-inline bool bullet_hits_ship(uint32_t offset) {
+HP_INLINE bool bullet_hits_ship(uint32_t offset) {
     const uint32_t b = CPU.a[5] + offset;
-    move_w_load(4, b + box::x, EA_D16);
+    move_w_load_q(4, b + box::x, EA_D16);
     cmp_w_reg(0, 4);
     if (bcc_s_taken(CPU.flag_c)) return false;
     cmp_w_reg(4, 1);
     if (bcc_s_taken(CPU.flag_c)) return false;
-    move_w_load(4, b + box::y, EA_D16);
+    move_w_load_q(4, b + box::y, EA_D16);
     cmp_w_reg(4, 3);
     if (bcc_s_taken(CPU.flag_c)) return false;
     cmp_w_reg(2, 4);
@@ -240,7 +271,7 @@ inline bool bullet_hits_ship(uint32_t offset) {
 
 // BTST #7,(A6) ; BEQ.S next ; BTST #1,(A6) ; BNE.S next, or with TST.B (A6) ; BPL.S next
 // first: a bullet-cancel segment is visited when byte +0 has bit 7 and not bit 1.
-inline bool segment_skipped(bool by_btst) {
+HP_INLINE bool segment_skipped(bool by_btst) {
     const uint32_t s = CPU.a[6];
     if (by_btst) {
         btst_mem(s, EA_IND, 7);
@@ -258,7 +289,7 @@ inline bool segment_skipped(bool by_btst) {
 // (MOVE.W 24(A1),D0 ; BMI.S next), else only tested (TST.W 24(A1) ; BMI.S next). The
 // "no longer hits" bits 13 and 12 are tested as a word (MOVE.W (A1),D0 ; ANDI.W #$3000)
 // or as byte +0 (MOVE.B (A1),D0 ; ANDI.B #$30). True when the shot is skipped.
-inline bool shot_skipped(bool word_test, bool power_in_d0) {
+HP_INLINE bool shot_skipped(bool word_test, bool power_in_d0) {
     const uint32_t s = CPU.a[1];
     tst_w(s, EA_IND);
     if (bcc_s_taken(!CPU.flag_n)) return true;
@@ -271,6 +302,7 @@ inline bool shot_skipped(bool word_test, bool power_in_d0) {
     } else {
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
         rc_set_b(CPU.d[0], RB(s));
+        nz_b(CPU.d[0]);
         RC_CYC(vxm_t_andi(EA_DN, 1));
         rc_set_b(CPU.d[0], CPU.d[0] & 0x30);
         nz_b(CPU.d[0]);
@@ -284,7 +316,7 @@ inline bool shot_skipped(bool word_test, bool power_in_d0) {
 // A shot hits a part: ORI.B #$10,(A1) ; MOVE.B 30(A5),30(A1) ; MOVE.W 24(A5),D1 ;
 // SUB.W D1,24(A1): the shot is marked, takes the part's tag and loses as much power as
 // the part has hit points.
-inline void shot_spends_power() {
+HP_INLINE void shot_spends_power() {
     const uint32_t s = CPU.a[1], p = CPU.a[5];
     ori_b_mem(s, EA_IND, 0x10);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
@@ -296,6 +328,8 @@ inline void shot_spends_power() {
     move_w_load(1, p + PartRecord::hit_points, EA_D16);
     sub_w_store(s + ShotRecord::power, 1, EA_D16);
 }
+
+#undef HP_INLINE
 
 }  // namespace
 
