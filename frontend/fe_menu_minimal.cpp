@@ -5,6 +5,7 @@
 #include "fe_context.h"
 #include "fe_game_select.h"
 #include "fe_menu.h"
+#include "fe_menu_model.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ FeContext* menu_ctx;
 
 }  // namespace
 
-void fe_ui_init(FeContext* ctx) { menu_ctx = ctx; }
+void fe_ui_init(FeContext* ctx) {
+    menu_ctx = ctx;
+    fe_menu_state_reset(ctx);
+}
 
 int32_t fe_start_menu(FeContext* ctx, int32_t*) {
     fe_settings_save_all(ctx);
@@ -24,4 +28,4 @@ int32_t fe_pause_menu(FeContext* ctx, int32_t*) {
     return ctx->ui_script ? MENU_EXIT_GAME : MENU_RESUME;
 }
 
-void fe_menu_slots_stale() {}
+void fe_menu_slots_stale() { fe_ui.slots_loaded = 0; }
