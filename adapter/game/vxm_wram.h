@@ -341,6 +341,8 @@
 #define VXM_ROM_TABLE_LIST(X) \
     X(TaskClassTable, 0x00043A)          /* 61 TaskClassEntries of 8 bytes: the jump to slot n's handler, then the slot group byte at +7 */ \
     X(DEMO_BAND_TABLE, 0x000C50)         /* at least 32 colour words: the palette band of flow state 5 */ \
+    X(STAGE_END_P1_CODES, 0x001ED4)      /* 6 code words: player 1's animated panel code by byte offset 0-10 */ \
+    X(STAGE_END_P2_CODES, 0x001EE0)      /* 6 code words: player 2's animated panel code by byte offset 0-10 */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
