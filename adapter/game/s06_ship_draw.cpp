@@ -8,9 +8,9 @@
 // both ships through a scene; while such a scene holds the players (w_players_held
 // non-zero) the ship's own sprite is left out and the exhaust goes to staging list A.
 //
-// The code of the exhaust for types 0 and 2 and the composite pictures other than the
-// plain central picture is placed here after the routine's last code-list table, at
-// 0x058EB8 on: the fixed entry and table addresses leave no room for it nearer.
+// The exhaust of types 0 and 2 and the composite pictures other than the plain central
+// picture sit after the exhaust's last list table, from 0x058EB8 on: the fixed entries
+// and tables between 0x058C2C and there leave them no room.
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"

@@ -375,7 +375,7 @@
     X(RANK_SELECTION_ATTRS, 0x058550)    /* 5 longs by 4 x D7 + D6: the selection icon's attribute word */ \
     X(RANK_LOOP_ALL_ATTRS, 0x0585D6)     /* 5 longs by 4 x D7 + D6: attribute word of the letters of loop code 254 */ \
     X(RANK_LAST_DIGIT_ATTRS, 0x058654)   /* 5 longs by 4 x D7 + D6: tile long of the digit after the score */ \
-    X(SHADOW_STAGE_TESTS, 0x05898C)      /* 6 longs by w_stage: 0 or the address of a shadow ground test */ \
+    X(SHADOW_STAGE_TESTS, 0x05898C)      /* longs by w_stage, 7 before the first test routine: 0 or the address of a shadow ground test */ \
     X(EXHAUST_T1_LISTS, 0x058CBA)        /* 17 longs by bank -8..+8, read at +4 x bank: four-word code lists */ \
     X(OVERLAY48_ATTRS, 0x058D98)         /* 3 words by ship type: attribute of the 64 x 48 overlay */ \
     X(OVERLAY64_ATTRS, 0x058D9E)         /* 3 words by ship type: attribute of the 64 x 64 overlay */ \

@@ -16,9 +16,11 @@ namespace {
 constexpr uint32_t ODD_STEP = 0x05887C, SHIP_SHADOW = 0x05890C, TEST_EMPTY = 0x0589A8;
 constexpr uint32_t TEST_LOW = 0x0589B2, SUBREC_SHADOWS = 0x0589BE, MAIN_STEP = 0x058AB4;
 constexpr uint32_t BG_PROBE = 0x05A266, ADD_OBJ = 0x05A7B0;
-constexpr uint32_t P1 = 0x102C8C, P2 = 0x102CCC, SUB1 = 0x102D0C, SUB2 = 0x102D4C;
+constexpr uint32_t P1 = w_player1, P2 = w_player2, SUB1 = w_p1_subrecs, SUB2 = w_p2_subrecs;
+constexpr uint32_t P1_TASK = w_task_records + 64 * 2, P2_TASK = w_task_records + 64 * 3;
 constexpr uint32_t LIST_BASE = 0x404000;
-constexpr uint32_t STAGE_TESTS = 0x05898C, SHADOW_CODES = 0x058DD2, MAP_BASES = 0x05A2A4;
+constexpr uint32_t STAGE_TESTS = SHADOW_STAGE_TESTS, SHADOW_CODES = PLAYER_SHADOW_CODES;
+constexpr uint32_t MAP_BASES = 0x05A2A4;   // the probe's two map-base longs
 
 void seed_registers() {
     for (int i = 0; i < 8; ++i) CPU.d[i] = 0x11111111u * (uint32_t)(i + 1);
@@ -308,7 +310,7 @@ TEST(PlayerSteps, OddPassStepHandsEachPlayersTaskRecordToTheShadowRoutines) {
     const uint32_t record[6] = {P1, SUB1, SUB1 + 32, P2, SUB2, SUB2 + 32};
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(probes[i].a[5], i < 3 ? 0x100082u : 0x1000C2u);
+        EXPECT_EQ(probes[i].a[5], i < 3 ? P1_TASK : P2_TASK);
         EXPECT_EQ(probes[i].a[6], record[i]);
     }
     EXPECT_EQ(listed(), 6u);
@@ -378,7 +380,7 @@ TEST(PlayerSteps, MainStepHandsRecordControlsAndTaskRecordToTheShipDrawing) {
     const VxmStandinCall& ship = vxm_rig_standin_log()[0];
     EXPECT_EQ(ship.a[6], P1);
     EXPECT_EQ(ship.a[4], w_p1_controls);
-    EXPECT_EQ(ship.a[5], 0x100082u);
+    EXPECT_EQ(ship.a[5], P1_TASK);
     EXPECT_EQ(ship.d[0] & 0xFFFF, 0x8000u);
     EXPECT_EQ(CPU.a[5], 0x0A0A0500u);
 }

@@ -15,9 +15,9 @@ namespace {
 constexpr uint32_t SCREEN = 0x058294, NAMES = 0x058564, PROGRESS = 0x05858C, SCORES = 0x058640;
 constexpr uint32_t LAST_DIGITS = 0x058668, CHAINS = 0x0586A2;
 constexpr uint32_t SEQ_256W = 0x05748C, SIGNIFICANT = 0x057BF4;
-constexpr uint32_t RANK_SCORES = 0x1016EA, RANK_NAMES = 0x1016FE, RANK_LOOPS = 0x10171C;
-constexpr uint32_t RANK_STAGES = 0x101726, RANK_TYPES = 0x101730, RANK_CHAINS = 0x10173A;
-constexpr uint32_t RANK_LAST = 0x101744;
+constexpr uint32_t RANK_SCORES = w_rank_scores, RANK_NAMES = w_rank_names, RANK_LOOPS = w_rank_sets;
+constexpr uint32_t RANK_STAGES = w_rank_stages, RANK_TYPES = w_rank_choices, RANK_CHAINS = w_rank_chains;
+constexpr uint32_t RANK_LAST = w_rank_continues;
 
 // Planted tables: digit d is glyph 0x30 + d; every attribute table gives entry i an
 // attribute word of its own (the lower words must not show).
@@ -32,12 +32,12 @@ void plant_tables() {
     for (uint32_t n = 0; n < 16; ++n) vxm_test_rom_poke8(DigitGlyphTable + n, 0x30 + n);
     for (int i = 0; i < 5; ++i) {
         vxm_test_rom_poke32(DigitAttrTable + 4 * (uint32_t)i, digit_attr(i) << 16 | 0x9999);
-        vxm_test_rom_poke32(0x058550 + 4 * (uint32_t)i, selection_attr(i) << 16 | 0x7777);
-        vxm_test_rom_poke32(0x0585D6 + 4 * (uint32_t)i, all_attr(i) << 16 | 0x6666);
-        vxm_test_rom_poke32(0x058654 + 4 * (uint32_t)i, last_attr(i) << 16 | 0x5555);
+        vxm_test_rom_poke32(RANK_SELECTION_ATTRS + 4 * (uint32_t)i, selection_attr(i) << 16 | 0x7777);
+        vxm_test_rom_poke32(RANK_LOOP_ALL_ATTRS + 4 * (uint32_t)i, all_attr(i) << 16 | 0x6666);
+        vxm_test_rom_poke32(RANK_LAST_DIGIT_ATTRS + 4 * (uint32_t)i, last_attr(i) << 16 | 0x5555);
     }
-    for (int t = 0; t < 6; ++t) vxm_test_rom_poke32(0x0584EA + 4 * (uint32_t)t, type_icon(t));
-    for (int s = 0; s < 2; ++s) vxm_test_rom_poke16(0x058502 + 2 * (uint32_t)s, selection_code(s));
+    for (int t = 0; t < 6; ++t) vxm_test_rom_poke32(RANK_TYPE_ICONS + 4 * (uint32_t)t, type_icon(t));
+    for (int s = 0; s < 2; ++s) vxm_test_rom_poke16(RANK_SELECTION_ICONS + 2 * (uint32_t)s, selection_code(s));
 }
 
 // The three maps as the test expects them; every cell starts as kUntouched.

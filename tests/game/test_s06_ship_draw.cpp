@@ -15,7 +15,7 @@
 namespace {
 
 constexpr uint32_t SHIP_DRAW = 0x058B32, EXHAUST = 0x058C2C;
-constexpr uint32_t REC = 0x102C8C;                     // w_player1
+constexpr uint32_t REC = w_player1;
 constexpr uint32_t LIST_BASE = 0x404000, STAGE_BASE = 0x40C000;
 constexpr uint32_t X = 0x2000, Y = 0x3000;             // the ship's point, 1/64 pixel
 constexpr uint32_t SHIP_ATTR = 0x0123, SHIP_CODE = 0x5A5A, SHIP_SIZE = 0x0202;
@@ -27,20 +27,20 @@ constexpr uint32_t UNSET = 0xFFFFFFFF;
 // 3 large type 2) and bank magnitude n give six words 0xC000 + 0x100k + 0x10n + i; type
 // 1's bank b four words 0xD000 + 0x10(b + 8) + i.
 constexpr uint32_t LISTS = 0x0A0000;
-constexpr uint32_t kExhaustTables[4] = {0x058E00, 0x058E24, 0x058E90, 0x058EB4};
+constexpr uint32_t kExhaustTables[4] = {EXHAUST_SMALL_T0, EXHAUST_SMALL_T2, EXHAUST_LARGE_T0, EXHAUST_LARGE_T2};
 uint32_t list_code(int kind, int n, uint32_t frame_byte) { return 0xC000 + 0x100 * kind + 0x10 * n + frame_byte / 2; }
 uint32_t t1_code(int bank, uint32_t frame_byte) { return 0xD000 + 0x10 * (uint32_t)(bank + 8) + frame_byte / 2; }
 
 void plant_tables() {
     for (uint32_t t = 0; t < 3; ++t) {
-        vxm_test_rom_poke16(0x058D98 + 2 * t, 0x0A10 + t);        // 64 x 48 overlay attribute
-        vxm_test_rom_poke16(0x058D9E + 2 * t, 0x0B10 + t);        // 64 x 64 overlay attribute
-        vxm_test_rom_poke16(0x058DD4 + 2 * t, 0x0040 * (t + 1));  // small exhaust x offset
-        vxm_test_rom_poke16(0x058DDA + 2 * t, 0x0080 * (t + 1));  // large exhaust x offset
+        vxm_test_rom_poke16(OVERLAY48_ATTRS + 2 * t, 0x0A10 + t);        // 64 x 48 overlay attribute
+        vxm_test_rom_poke16(OVERLAY64_ATTRS + 2 * t, 0x0B10 + t);        // 64 x 64 overlay attribute
+        vxm_test_rom_poke16(EXHAUST_SMALL_X + 2 * t, 0x0040 * (t + 1));  // small exhaust x offset
+        vxm_test_rom_poke16(EXHAUST_LARGE_X + 2 * t, 0x0080 * (t + 1));  // large exhaust x offset
     }
     for (uint32_t j = 0; j < 4; ++j) {
-        vxm_test_rom_poke16(0x058DA4 + 2 * j, 0x4800 + j);
-        vxm_test_rom_poke16(0x058DAC + 2 * j, 0x6400 + j);
+        vxm_test_rom_poke16(OVERLAY48_CODES + 2 * j, 0x4800 + j);
+        vxm_test_rom_poke16(OVERLAY64_CODES + 2 * j, 0x6400 + j);
     }
     for (int k = 0; k < 4; ++k)
         for (int n = 0; n <= 8; ++n) {
@@ -50,7 +50,7 @@ void plant_tables() {
         }
     for (int b = -8; b <= 8; ++b) {
         const uint32_t list = LISTS + 0x1000 + 0x10 * (uint32_t)(b + 8);
-        vxm_test_rom_poke32(0x058CBA + 4 * (uint32_t)b, list);
+        vxm_test_rom_poke32(EXHAUST_T1_LISTS + 4 * (uint32_t)b, list);
         for (uint32_t i = 0; i < 4; ++i) vxm_test_rom_poke16(list + 2 * i, t1_code(b, 2 * i));
     }
 }
@@ -146,7 +146,7 @@ void set_up(const Row& r) {
     for (int i = 0; i < 8; ++i) CPU.d[i] = 0x11111111u * (uint32_t)(i + 1);
     CPU.d[0] = 0x77770000 | (r.d0 == UNSET ? r.status : r.d0);
     CPU.a[4] = w_p1_controls;
-    CPU.a[5] = 0x100082;
+    CPU.a[5] = w_task_records + 64 * 2;
     CPU.a[6] = REC;
 }
 
@@ -292,7 +292,7 @@ TEST(ShipDraw, OverlaysCompositePicturesShipAndExhaustByTheRecordAndThePass) {
             EXPECT_EQ(vxm_rig_r8(REC + 59), r.e59);
         }
         EXPECT_EQ(CPU.a[4], w_p1_controls);
-        EXPECT_EQ(CPU.a[5], 0x100082u);
+        EXPECT_EQ(CPU.a[5], w_task_records + 64 * 2);
         EXPECT_EQ(CPU.a[6], REC);
         EXPECT_EQ(CPU.a[7], 0x110000u);
         if (r.cycles) {
