@@ -21,7 +21,43 @@ namespace PlayerRecord {
 inline constexpr uint32_t size = 64;
 inline constexpr uint32_t status = 0;          // word: bit 15 present, 12 hit, 7 weapons off, 6 cancel object on
 inline constexpr uint32_t weapons_armed = 63;  // byte: 0 = the weapon records are not tested
+// Fields the ship drawing and the player steps read. The first 16 bytes are the
+// ship's own SpriteHead.
+inline constexpr uint32_t attr = 2;  // word: sprite attribute of the ship
+inline constexpr uint32_t code = 4;  // word: ship sprite code, 0 = no ship sprite
+inline constexpr uint32_t x = 6;  // word, 1/64 pixel
+inline constexpr uint32_t y = 8;  // word, 1/64 pixel
+inline constexpr uint32_t sprite_size = 10;  // word
+inline constexpr uint32_t off_x = 12;  // word, 1/64 pixel
+inline constexpr uint32_t off_y = 14;  // word, 1/64 pixel
+inline constexpr uint32_t bank = 24;  // word, signed -8..+8
+inline constexpr uint32_t type = 28;  // word: ship type 0-2
+inline constexpr uint32_t overlay_frame = 38;  // byte: 6, 4, 2, 0, offset into a four-word code list
+inline constexpr uint32_t overlay_divider = 39;  // byte: the 64 x 48 overlay's frame divider, 1, 0
+inline constexpr uint32_t central_code = 38;  // word, composite mode: code of the central picture
+inline constexpr uint32_t central_size = 40;  // word, composite mode
+inline constexpr uint32_t central_dx = 42;  // word, composite mode, 1/64 pixel
+inline constexpr uint32_t central_dy = 44;  // word, composite mode (for codes 0x7CE2 and above the y)
+inline constexpr uint32_t exhaust_frame = 58;  // byte, types 0 and 2: 10 down to 0 in steps of 2
+inline constexpr uint32_t beam_code = 58;  // word, composite mode: code of the beam cells
+inline constexpr uint32_t exhaust_frame_t1 = 59;  // byte, type 1: 6 down to 0 in steps of 2
+inline constexpr uint32_t overlay48 = 62;  // byte: the 64 x 48 overlay on while non-zero
+inline constexpr uint32_t in_play = 0x8000;  // status bits
+inline constexpr uint32_t composite = 0x0100;
+inline constexpr uint32_t overlay64 = 0x0080;
 }  // namespace PlayerRecord
+
+// 32 bytes, two per player (w_p1_subrecs, w_p2_subrecs).
+namespace PlayerSubRecord {
+inline constexpr uint32_t shown = 1;  // byte, first record of the pair: bit 0 = the pair is shown
+inline constexpr uint32_t attr = 2;  // word
+inline constexpr uint32_t code = 4;  // word
+inline constexpr uint32_t x = 6;  // word, 1/64 pixel
+inline constexpr uint32_t y = 8;  // word, 1/64 pixel
+inline constexpr uint32_t kind = 16;  // word: 0, 1 or 2
+inline constexpr uint32_t state = 27;  // byte
+inline constexpr uint32_t size = 32;
+}  // namespace PlayerSubRecord
 
 // 32 bytes; w_part_pool_a (80 records) directly followed by w_part_pool_b (34).
 namespace PartRecord {

@@ -376,6 +376,24 @@
     X(RANDOM_TAB64B, 0x057FB6)           /* 64 bytes by index AND 63 */ \
     X(RANDOM_WORDS, 0x05800C)            /* 128 words by index AND 127 */ \
     X(RANDOM_TAB64C, 0x058120)           /* 64 bytes by index AND 63 */ \
+    X(RANK_TYPE_ICONS, 0x0584EA)         /* 6 tile longs of the type icons, by player type 0-5 */ \
+    X(RANK_SELECTION_ICONS, 0x058502)    /* 2 words: first tile code of the selection icon, by selection */ \
+    X(RANK_SELECTION_ATTRS, 0x058550)    /* 5 longs by 4 x D7 + D6: the selection icon's attribute word */ \
+    X(RANK_LOOP_ALL_ATTRS, 0x0585D6)     /* 5 longs by 4 x D7 + D6: attribute word of the letters of loop code 254 */ \
+    X(RANK_LAST_DIGIT_ATTRS, 0x058654)   /* 5 longs by 4 x D7 + D6: tile long of the digit after the score */ \
+    X(SHADOW_STAGE_TESTS, 0x05898C)      /* longs by w_stage, 7 before the first test routine: 0 or the address of a shadow ground test */ \
+    X(EXHAUST_T1_LISTS, 0x058CBA)        /* 17 longs by bank -8..+8, read at +4 x bank: four-word code lists */ \
+    X(OVERLAY48_ATTRS, 0x058D98)         /* 3 words by ship type: attribute of the 64 x 48 overlay */ \
+    X(OVERLAY64_ATTRS, 0x058D9E)         /* 3 words by ship type: attribute of the 64 x 64 overlay */ \
+    X(OVERLAY48_CODES, 0x058DA4)         /* 4 words by the overlay frame byte */ \
+    X(OVERLAY64_CODES, 0x058DAC)         /* 4 words by the overlay frame byte */ \
+    X(PLAYER_SHADOW_CODES, 0x058DD2)     /* 3 words read at -4, -2 and 0 by the bank */ \
+    X(EXHAUST_SMALL_X, 0x058DD4)         /* 3 words by ship type: x offset of the small exhaust */ \
+    X(EXHAUST_LARGE_X, 0x058DDA)         /* 3 words by ship type: x offset of the large exhaust */ \
+    X(EXHAUST_SMALL_T0, 0x058E00)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
+    X(EXHAUST_SMALL_T2, 0x058E24)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
+    X(EXHAUST_LARGE_T0, 0x058E90)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
+    X(EXHAUST_LARGE_T2, 0x058EB4)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
     X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
