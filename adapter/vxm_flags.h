@@ -5,6 +5,10 @@
 #include <cstdint>
 #include "vxm_cpu.h"
 
+// Forced inline: in the largest translated routines the compiler would otherwise call
+// these out of line, and they run for a large share of all instructions.
+#define VXM_FLAG_OP inline __attribute__((always_inline))
+
 namespace vxm_detail {
 inline uint32_t size_mask(int32_t size) {
     return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu;
@@ -15,13 +19,13 @@ inline uint32_t size_sign(int32_t size) {
 inline int size_bits(int32_t size) { return size == 1 ? 8 : size == 2 ? 16 : 32; }
 }  // namespace vxm_detail
 
-inline void vxm_set_nz(uint32_t r, uint32_t sign) {
+VXM_FLAG_OP void vxm_set_nz(uint32_t r, uint32_t sign) {
     vxm_cpu.flag_n = (r & sign) != 0;
     vxm_cpu.flag_z = r == 0;
 }
 
 // ADD, ADDI, ADDQ: (dst + src) & M.
-inline uint32_t vxm_flags_add(uint32_t src, uint32_t dst, int32_t size, int32_t set_x) {
+VXM_FLAG_OP uint32_t vxm_flags_add(uint32_t src, uint32_t dst, int32_t size, int32_t set_x) {
     const uint32_t m = vxm_detail::size_mask(size), sg = vxm_detail::size_sign(size);
     const uint64_t wide = (uint64_t)(dst & m) + (src & m);
     const uint32_t r = (uint32_t)wide & m;
@@ -33,7 +37,7 @@ inline uint32_t vxm_flags_add(uint32_t src, uint32_t dst, int32_t size, int32_t 
 }
 
 // SUB, SUBI, SUBQ (set_x 1) and the compares (set_x 0): (dst - src) & M.
-inline uint32_t vxm_flags_sub(uint32_t src, uint32_t dst, int32_t size, int32_t set_x) {
+VXM_FLAG_OP uint32_t vxm_flags_sub(uint32_t src, uint32_t dst, int32_t size, int32_t set_x) {
     const uint32_t m = vxm_detail::size_mask(size), sg = vxm_detail::size_sign(size);
     const uint32_t s = src & m, d = dst & m;
     const uint32_t r = (d - s) & m;
@@ -44,7 +48,7 @@ inline uint32_t vxm_flags_sub(uint32_t src, uint32_t dst, int32_t size, int32_t 
     return r;
 }
 
-inline uint32_t vxm_flags_neg(uint32_t value, int32_t size) {
+VXM_FLAG_OP uint32_t vxm_flags_neg(uint32_t value, int32_t size) {
     const uint32_t m = vxm_detail::size_mask(size), sg = vxm_detail::size_sign(size);
     const uint32_t v = value & m, r = (0u - v) & m;
     vxm_cpu.flag_c = vxm_cpu.flag_x = v != 0;
@@ -55,7 +59,7 @@ inline uint32_t vxm_flags_neg(uint32_t value, int32_t size) {
 
 // Packed decimal addition with extend. Z is only ever cleared, so a chain over a
 // multi-byte number leaves Z set only when every byte came out zero.
-inline uint32_t vxm_flags_abcd(uint32_t src, uint32_t dst) {
+VXM_FLAG_OP uint32_t vxm_flags_abcd(uint32_t src, uint32_t dst) {
     src &= 0xFF;
     dst &= 0xFF;
     uint32_t low = (dst & 0x0F) + (src & 0x0F) + (uint32_t)vxm_cpu.flag_x;
@@ -72,7 +76,7 @@ inline uint32_t vxm_flags_abcd(uint32_t src, uint32_t dst) {
 }
 
 // SBCD has no operation of its own in the game's use; this is its in-place mirror rule.
-inline uint32_t vxm_sbcd(uint32_t src, uint32_t dst) {
+VXM_FLAG_OP uint32_t vxm_sbcd(uint32_t src, uint32_t dst) {
     src &= 0xFF;
     dst &= 0xFF;
     uint32_t low = (dst & 0x0F) - (src & 0x0F) - (uint32_t)vxm_cpu.flag_x;
@@ -91,7 +95,7 @@ enum VxmShiftKind : int32_t {
     VXM_LSL = 0, VXM_LSR = 1, VXM_ASL = 2, VXM_ASR = 3, VXM_ROL = 4, VXM_ROR = 5
 };
 
-inline uint32_t vxm_flags_shift(int32_t kind, uint32_t value, uint32_t count, int32_t size) {
+VXM_FLAG_OP uint32_t vxm_flags_shift(int32_t kind, uint32_t value, uint32_t count, int32_t size) {
     const uint32_t m = vxm_detail::size_mask(size), sg = vxm_detail::size_sign(size);
     const int bits = vxm_detail::size_bits(size);
     const uint32_t v = value & m;
@@ -164,9 +168,9 @@ inline uint32_t vxm_flags_shift(int32_t kind, uint32_t value, uint32_t count, in
 
 // MOVE, MOVEQ, CLR, TST, AND, OR, EOR, NOT, EXT, SWAP, MULU, MULS: N and Z from the
 // sized result, V = C = 0.
-inline void nz_b(uint32_t r) { vxm_set_nz(r & 0xFF, 0x80); vxm_cpu.flag_v = vxm_cpu.flag_c = 0; }
-inline void nz_w(uint32_t r) { vxm_set_nz(r & 0xFFFF, 0x8000); vxm_cpu.flag_v = vxm_cpu.flag_c = 0; }
-inline void nz_l(uint32_t r) { vxm_set_nz(r, 0x80000000u); vxm_cpu.flag_v = vxm_cpu.flag_c = 0; }
+VXM_FLAG_OP void nz_b(uint32_t r) { vxm_set_nz(r & 0xFF, 0x80); vxm_cpu.flag_v = vxm_cpu.flag_c = 0; }
+VXM_FLAG_OP void nz_w(uint32_t r) { vxm_set_nz(r & 0xFFFF, 0x8000); vxm_cpu.flag_v = vxm_cpu.flag_c = 0; }
+VXM_FLAG_OP void nz_l(uint32_t r) { vxm_set_nz(r, 0x80000000u); vxm_cpu.flag_v = vxm_cpu.flag_c = 0; }
 
 // BTST, BSET, BCLR, BCHG: Z = the tested bit was 0; no other flag.
 inline void vxm_flag_btst(uint32_t value, uint32_t bit) { vxm_cpu.flag_z = ((value >> bit) & 1) == 0; }
@@ -177,7 +181,7 @@ enum VxmCond : int {
     CC_VC = 8, CC_VS = 9, CC_PL = 10, CC_MI = 11, CC_GE = 12, CC_LT = 13, CC_GT = 14, CC_LE = 15
 };
 
-inline bool vxm_cond(int cc) {
+VXM_FLAG_OP bool vxm_cond(int cc) {
     const CpuState& c = vxm_cpu;
     switch (cc) {
         case CC_T: return true;

@@ -11,12 +11,15 @@ uint32_t vxm_untraced_target;
 jmp_buf vxm_run_env;
 const HostCallbacks* vxm_host;
 void (*vxm_test_frame_hook)();
+void (*vxm_test_entry_observer)(uint32_t entry);
 
 namespace {
 int overflow_warned;
 }  // namespace
 
-void vxm_trace_hook(uint32_t) {}
+void vxm_trace_hook(uint32_t entry) {
+    if (vxm_test_entry_observer) vxm_test_entry_observer(entry);
+}
 void vxm_nop() {}
 void vxm_shadow_reset() { vxm_cpu.shadow_top = 0; }
 

@@ -36,6 +36,9 @@ void vxm_log(int32_t level, const char* fmt, ...) __attribute__((format(printf, 
 // The per-frame service of the adapter, run at every frame mark by vxm_boundary.
 void vxm_frame_service();
 
+// Tests only: while trace_enabled is set, vxm_trace_hook passes every routine entry here.
+extern void (*vxm_test_entry_observer)(uint32_t entry);
+
 // Tests only: when set, vxm_boundary calls this in place of vxm_frame_service.
 extern void (*vxm_test_frame_hook)();
 

@@ -56,7 +56,9 @@ void fe_selftest_step(FeContext* ctx) {
             std::fprintf(stderr, "selftest: after reload+continue hash %016llx -> %s\n",
                          static_cast<unsigned long long>(h),
                          same ? "IDENTICAL (deterministic)" : "MISMATCH");
-            ctx->exit_code = same ? 0 : 3;
+            // A verification that failed on the way (2) is not forgotten by a match.
+            if (!same) ctx->exit_code = 3;
+            ctx->selftest_phase = FE_SELFTEST_DONE;
             ctx->pending_action = FE_ACTION_QUIT;
             break;
         }

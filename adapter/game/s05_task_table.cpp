@@ -27,7 +27,7 @@ const VxmTaskHandler kPlayer2{0x006338, rc_player2_task, nullptr};
 const VxmTaskHandler kSpawnScheduler{0x048992, rc_spawn_scheduler, nullptr};
 const VxmTaskHandler kObjectTask{0x048ADA, rc_obj_task, nullptr};
 const VxmTaskHandler kObjectPass{0x0090EC, rc_0090ec, nullptr};
-const VxmTaskHandler kPlayerObjects{0x03FB82, rc_player_objects_task, nullptr};
+const VxmTaskHandler kPlayerObjects{0x03FB82, rc_player_objects_task, vxm_task_body_player_objects};
 const VxmTaskHandler kPlayerPools{0x00FA1E, rc_player_pool_task, nullptr};
 const VxmTaskHandler kStageEnd{0x000CA2, rc_stage_end_task, nullptr};
 const VxmTaskHandler kLoopEnd{0x04003E, rc_04003e, nullptr};

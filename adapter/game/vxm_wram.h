@@ -341,6 +341,9 @@
 // Tables in the program ROM that the game reads: X(name, address).
 #define VXM_ROM_TABLE_LIST(X) \
     X(TaskClassTable, 0x00043A)          /* 61 TaskClassEntries of 8 bytes: the jump to slot n's handler, then the slot group byte at +7 */ \
+    X(DEMO_BAND_TABLE, 0x000C50)         /* at least 32 colour words: the palette band of flow state 5 */ \
+    X(STAGE_END_P1_CODES, 0x001ED4)      /* 6 code words: player 1's animated panel code by byte offset 0-10 */ \
+    X(STAGE_END_P2_CODES, 0x001EE0)      /* 6 code words: player 2's animated panel code by byte offset 0-10 */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
     X(ProgramSumEven, 0x0052E2)          /* word: the expected 16-bit sum of the ROM's even-addressed bytes */ \
@@ -348,6 +351,9 @@
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
     X(ScrollOffsetsFlagClear, 0x00572A)  /* 6 words added to the scroll positions while w_flip_flag is 0 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
+    X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
+    X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
+    X(COINAGE_TABLE_2, 0x03FE52)         /* longs {coins word, credits word} of chute 2 by option bits 6-7 */ \
     X(CHAIN_CAP_TABLE, 0x04400C)         /* 2 words by w_bullet_set */ \
     X(CHAIN_GAIN_TABLE, 0x0440CC)        /* 3 words by ship variant */ \
     X(EXTEND_FIRST_TABLE, 0x044CA0)      /* 4 longs: first extend thresholds */ \
@@ -375,7 +381,26 @@
     X(RANDOM_TAB64B, 0x057FB6)           /* 64 bytes by index AND 63 */ \
     X(RANDOM_WORDS, 0x05800C)            /* 128 words by index AND 127 */ \
     X(RANDOM_TAB64C, 0x058120)           /* 64 bytes by index AND 63 */ \
-    X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */
+    X(RANK_TYPE_ICONS, 0x0584EA)         /* 6 tile longs of the type icons, by player type 0-5 */ \
+    X(RANK_SELECTION_ICONS, 0x058502)    /* 2 words: first tile code of the selection icon, by selection */ \
+    X(RANK_SELECTION_ATTRS, 0x058550)    /* 5 longs by 4 x D7 + D6: the selection icon's attribute word */ \
+    X(RANK_LOOP_ALL_ATTRS, 0x0585D6)     /* 5 longs by 4 x D7 + D6: attribute word of the letters of loop code 254 */ \
+    X(RANK_LAST_DIGIT_ATTRS, 0x058654)   /* 5 longs by 4 x D7 + D6: tile long of the digit after the score */ \
+    X(SHADOW_STAGE_TESTS, 0x05898C)      /* longs by w_stage, 7 before the first test routine: 0 or the address of a shadow ground test */ \
+    X(EXHAUST_T1_LISTS, 0x058CBA)        /* 17 longs by bank -8..+8, read at +4 x bank: four-word code lists */ \
+    X(OVERLAY48_ATTRS, 0x058D98)         /* 3 words by ship type: attribute of the 64 x 48 overlay */ \
+    X(OVERLAY64_ATTRS, 0x058D9E)         /* 3 words by ship type: attribute of the 64 x 64 overlay */ \
+    X(OVERLAY48_CODES, 0x058DA4)         /* 4 words by the overlay frame byte */ \
+    X(OVERLAY64_CODES, 0x058DAC)         /* 4 words by the overlay frame byte */ \
+    X(PLAYER_SHADOW_CODES, 0x058DD2)     /* 3 words read at -4, -2 and 0 by the bank */ \
+    X(EXHAUST_SMALL_X, 0x058DD4)         /* 3 words by ship type: x offset of the small exhaust */ \
+    X(EXHAUST_LARGE_X, 0x058DDA)         /* 3 words by ship type: x offset of the large exhaust */ \
+    X(EXHAUST_SMALL_T0, 0x058E00)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
+    X(EXHAUST_SMALL_T2, 0x058E24)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
+    X(EXHAUST_LARGE_T0, 0x058E90)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
+    X(EXHAUST_LARGE_T2, 0x058EB4)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
+    X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */ \
+    X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -76,6 +76,7 @@ TEST_F(FeSelfTest, DeterministicRunPasses) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ctx->pending_action, FE_ACTION_QUIT);
     EXPECT_EQ(ctx->exit_code, 0);
+    EXPECT_EQ(ctx->selftest_phase, FE_SELFTEST_DONE);
     EXPECT_EQ(fe_input_log_frames(), 7u);
     EXPECT_NE(err.find("selftest: saved at input frame 4, hash 0000000000001004\n"), std::string::npos);
     EXPECT_NE(err.find("selftest: continued to 7, hash 0000000000001007; reloading state\n"),
@@ -95,6 +96,17 @@ TEST_F(FeSelfTest, DifferentHashAfterTheReloadFails) {
     EXPECT_EQ(ctx->pending_action, FE_ACTION_QUIT);
     EXPECT_EQ(ctx->exit_code, 3);
     EXPECT_NE(err.find("hash 0000000000002007 -> MISMATCH\n"), std::string::npos) << err;
+}
+
+TEST_F(FeSelfTest, MatchKeepsAFailedVerificationsCode) {
+    testing::internal::CaptureStderr();
+    run();
+    reload();
+    ctx->exit_code = 2;  // the replay's verification failed on the way
+    run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ctx->selftest_phase, FE_SELFTEST_DONE);
+    EXPECT_EQ(ctx->exit_code, 2);
 }
 
 TEST_F(FeSelfTest, AdapterWithoutStateHashCannotPass) {

@@ -533,8 +533,13 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
     // the sound chip's registers, and the interrupt only after the last of them.
     EXPECT_EQ(vxm_video_regs[2], 0x01F0);
     EXPECT_EQ(vxm_video_regs[3], 0x0000);
-    ASSERT_GE(eeprom_port_writes.size(), 1u);
-    EXPECT_EQ(eeprom_port_writes[0].value, 0xCF00u);
+    // After the EEPROM driver's own line changes of the settings read: the reset's copy of
+    // w_eeprom_ctrl, then the coin reset's.
+    size_t copy = 0;
+    while (copy < eeprom_port_writes.size() && eeprom_port_writes[copy].value != 0xCF00) ++copy;
+    ASSERT_LT(copy + 1, eeprom_port_writes.size());
+    EXPECT_EQ(eeprom_port_writes[copy + 1].value, 0xC000u);
+    EXPECT_LT(eeprom_port_writes[copy].cycles, sound_writes.at(0).cycles);
     ASSERT_GE(sound_writes.size(), 8u);
     const uint32_t sound[8][2] = {{0x300000, 0x80}, {0x300002, 0x88}, {0x300000, 0x81}, {0x300002, 0x01},
                                   {0x300000, 0xFE}, {0x300002, 0x00}, {0x300000, 0xFF}, {0x300002, 0xD0}};

@@ -5,30 +5,37 @@
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
-// The whole palette buffer from the two default areas of the ROM (the second one's
-// blocks 512 bytes apart), no fade, no rotation, every block of every group marked.
-// Changes D0-D3 and A0-A3 (here only A0-A3).
+namespace {
+constexpr uint32_t DEFAULT_BLOCKS = 0x0F7800;  // 64 blocks of 16 colours, groups 0 and 1
+constexpr uint32_t DEFAULT_BANKS = 0x0F8000;   // 64 banks of 512 bytes, colours 0-15 used
+}  // namespace
+
+// Loads all 128 blocks of w_palette_buf from the default sources, ends any fade and the
+// colour rotation and marks all four groups dirty (in place of the four marking calls).
+// Changes D0-D3 and A0-A3.
 RC_ROUTINE(0x0496E0, rc_palette_load_default) {
     vxm_standin_record(0x0496E0);
-    CPU.a[0] = 0x0F7800;
-    CPU.a[1] = 0x0F8000;
-    CPU.a[2] = w_palette_buf;
-    CPU.a[3] = w_palette_buf + 0x800;
-    for (int block = 0; block < 64; ++block) {
-        for (int i = 0; i < 8; ++i) {
-            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); WL(CPU.a[2], RL(CPU.a[0]));
-            CPU.a[0] += 4; CPU.a[2] += 4;
-        }
-        for (int i = 0; i < 8; ++i) {
-            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); WL(CPU.a[3], RL(CPU.a[1]));
-            CPU.a[1] += 4; CPU.a[3] += 4;
-        }
-        CPU.a[1] += 480;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = DEFAULT_BLOCKS;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = DEFAULT_BANKS;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_palette_buf;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_palette_buf + 0x800;
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 63); nz_w(63);
+    RC_LABEL(0x0496FC);
+    for (int i = 0; i < 8; ++i) {
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[2], v); CPU.a[2] += 4;
     }
+    for (int i = 0; i < 8; ++i) {
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[3], v); CPU.a[3] += 4;
+    }
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 480;
+    RC_DBRA(0, 0x04971E, 0x0496FC);
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_fade, 0);
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_palette_rotate, 0);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFFF; nz_l(CPU.d[1]);
     for (uint32_t g = 0; g < 4; ++g) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_palette_dirty + 4 * g, 0xFFFFFFFF);
+        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_palette_dirty + 4 * g, CPU.d[1]);
     }
     RC_STANDIN_RTS();
 }

@@ -16,6 +16,16 @@ VxmRig vxm_rig;
 namespace {
 
 std::vector<VxmStandinCall> standin_log;
+std::vector<VxmStandinCall> entry_log;
+
+void record_entry(uint32_t entry) {
+    VxmStandinCall c{};
+    c.address = entry;
+    c.cycles_in = c.cycles_out = vxm_cpu.cycles;
+    std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
+    std::memcpy(c.a, vxm_cpu.a, sizeof c.a);
+    entry_log.push_back(c);
+}
 std::vector<size_t> standin_open;   // indices of stand-in calls not yet returned
 std::vector<uint8_t> default_program;
 
@@ -48,7 +58,22 @@ void vxm_rig_reset() {
     vxm_rig = VxmRig{0, 600, {0xFFFF, 0xF7FF}, nullptr};
     standin_log.clear();
     standin_open.clear();
+    vxm_rig_trace_entries(false);
 }
+
+void vxm_rig_trace_entries(bool on) {
+    entry_log.clear();
+    vxm_cpu.trace_enabled = on;
+    vxm_test_entry_observer = on ? record_entry : nullptr;
+}
+
+int vxm_rig_entry_calls(uint32_t address) {
+    int n = 0;
+    for (auto& c : entry_log) n += c.address == address;
+    return n;
+}
+
+const std::vector<VxmStandinCall>& vxm_rig_entry_log() { return entry_log; }
 
 int vxm_rig_call(uint32_t entry) { return vxm_test_call(entry); }
 int vxm_rig_call_fn(VxmRoutineFn fn) { return vxm_test_call_fn(fn); }

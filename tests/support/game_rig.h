@@ -83,3 +83,10 @@ int vxm_rig_standin_calls(uint32_t address);
 const std::vector<VxmStandinCall>& vxm_rig_standin_log();
 // Cycles the stand-ins spent (entry to return), to separate them from the caller's own.
 uint64_t vxm_rig_standin_cycles();
+
+// Entries of translated routines, recorded (with the registers at entry) while switched
+// on: for tests that check a real routine was called, and with what. Tracing costs no
+// 68000 cycles. vxm_rig_reset switches it off.
+void vxm_rig_trace_entries(bool on);
+int vxm_rig_entry_calls(uint32_t address);
+const std::vector<VxmStandinCall>& vxm_rig_entry_log();

@@ -18,7 +18,9 @@ void remove_all_made() {
 }  // namespace
 
 std::string vxm_test_tmpdir(const std::string& name) {
-    static int registered = (std::atexit(remove_all_made), 1);
+    // The list is built before the clean-up is registered, so it is destroyed after the
+    // clean-up has run, not before.
+    static int registered = (made(), std::atexit(remove_all_made), 1);
     (void)registered;
     static int serial = 0;
     auto dir = std::filesystem::temp_directory_path() /

@@ -1,0 +1,283 @@
+// Coins and credits: the coin service the interrupt handler runs on every serviced
+// vertical blank (coins counted on the release of a coin switch, by each chute's coinage
+// or one credit a coin, credits capped at 9, coin-counter pulses and coin lock-out in
+// w_eeprom_ctrl), the coin-jam check it runs first, and the reset of the coin state that
+// power-on runs.
+//
+// Every change of w_eeprom_ctrl is written out to EEPROM_PORT; on this board only its
+// EEPROM lines (bits 9-11) reach anything.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t EEPROM_PORT = 0xE00000;
+constexpr uint32_t SWITCH_LEVELS = w_sys_switches;      // high byte: bit 1 coin 1, bit 4 coin 2
+constexpr uint32_t SWITCH_EVENTS = w_sys_switches + 1;  // bit 1, 4 coin released, bit 5 service
+constexpr uint32_t COIN_ERROR_MESSAGE = 0x8E;
+
+// BTST #bit,abs.L
+inline void btst_abs(uint32_t address, uint32_t bit) {
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
+    vxm_flag_btst(RB(address), bit);
+}
+
+// ADDQ.W #1,abs.L
+inline void addq_word_abs(uint32_t address) {
+    RC_CYC(vxm_t_addq(EA_ABSL, 2));
+    WW(address, vxm_flags_add(1, RW(address), 2, 1));
+}
+
+// CLR.W abs.L
+inline void clr_word_abs(uint32_t address) {
+    RC_CYC(vxm_t_clr(EA_ABSL, 2));
+    WW(address, 0);
+    nz_w(0);
+}
+
+// MOVEQ #0,D0: the coin sound.
+inline void coin_sound_number() {
+    RC_CYC(VXM_T_MOVEQ);
+    CPU.d[0] = 0;
+    nz_l(0);
+}
+
+// MOVE.W w_credits,w_credits_seen: the credits before this one is added.
+inline void credits_remember() {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
+    const uint32_t v = RW(w_credits);
+    WW(w_credits_seen, v);
+    nz_w(v);
+}
+
+// MOVE.W w_eeprom_ctrl,EEPROM_PORT
+inline void eeprom_ctrl_out() {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
+    const uint32_t v = RW(w_eeprom_ctrl);
+    WW(EEPROM_PORT, v);
+    nz_w(v);
+}
+
+// ANDI.W #$3FFF,w_eeprom_ctrl and out: coins locked out.
+inline void coins_lock_out() {
+    RC_CYC(vxm_t_andi(EA_ABSL, 2));
+    { const uint32_t v = RW(w_eeprom_ctrl) & 0x3FFF; WW(w_eeprom_ctrl, v); nz_w(v); }
+    eeprom_ctrl_out();
+}
+
+// After a coinage-mode coin of a chute (count at A0, the chute's rate just after it):
+//   LEA count,A0 ; ADDQ.W #1,(A0) ; MOVE.W (A0)+,D0 ; CMP.W (A0)+,D0 ; BNE.S next
+//   CLR.W -4(A0) ; MOVE.W w_credits,w_credits_seen ; MOVE.W (A0),D0 ; ADD.W D0,w_credits
+// A batch of coins complete gives the rate's credits.
+inline void coinage_count(uint32_t count) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = count;
+    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(1, RW(CPU.a[0]), 2, 1));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_cmp(EA_POSTINC, 2));
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; vxm_flags_sub(v, CPU.d[0], 2, 0); }
+    if (!vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] - 4, 0); nz_w(0);
+    credits_remember();
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));
+    WW(w_credits, vxm_flags_add(CPU.d[0], RW(w_credits), 2, 1));
+}
+
+// The coin counter of a chute (bit 4 or 5 of w_eeprom_ctrl's high byte): a pulse owed
+// sets the bit for one serviced vertical blank, and the next may start 70 later.
+//   TST.W timer ; BEQ.S idle ; SUBQ.W #1,timer ; BCLR #b,ctrl ; MOVE.W ctrl,port ; BRA.S next
+//   idle: TST.W pulses ; BEQ.S next ; BSET #b,ctrl ; MOVE.W ctrl,port ; SUBQ.W #1,pulses
+//   MOVE.W #70,timer ; next:
+inline void counter_pulse(uint32_t timer, uint32_t pulses, uint32_t bit) {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(timer));
+    if (!vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(timer, vxm_flags_sub(1, RW(timer), 2, 1));
+        RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
+        { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v & ~(1u << bit)); }
+        eeprom_ctrl_out();
+        RC_CYC(VXM_T_BRA);
+        return;
+    }
+    RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(pulses));
+    if (vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
+    { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v | (1u << bit)); }
+    eeprom_ctrl_out();
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(pulses, vxm_flags_sub(1, RW(pulses), 2, 1));
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(timer, 70); nz_w(70);
+}
+
+// ORI.W #bit,w_eeprom_port_base: the chute of a coin counted one credit a coin.
+inline void port_base_mark(uint32_t bits) {
+    RC_CYC(vxm_t_addi(EA_ABSL, 2));
+    const uint32_t v = RW(w_eeprom_port_base) | bits;
+    WW(w_eeprom_port_base, v);
+    nz_w(v);
+}
+
+}  // namespace
+
+RC_ROUTINE(0x03FCCE, rc_coin_service) {
+    // The service event gives a credit whatever else happens.
+    btst_abs(SWITCH_EVENTS, 5);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FCD6, 0x03FCF0);
+    coin_sound_number();
+    RC_JSR_L(0x03FCE0, rc_sound_script_start);
+    credits_remember();
+    addq_word_abs(w_credits);
+
+    RC_LABEL(0x03FCF0);
+    RC_BSR(0x03FCF4, rc_coin_jam_check);
+    RC_BCCW_FWD(vxm_cond(CC_CS), 0x03FCF4, 0x03FDA4);
+    btst_abs(w_option_flags, 0);
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03FD00, 0x03FE72);
+
+    // Coinage: each chute's coins count toward its batch.
+    btst_abs(SWITCH_EVENTS, 1);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FD0C, 0x03FD4C);
+    clr_word_abs(w_coin1_hold);
+    coin_sound_number();
+    RC_JSR_L(0x03FD1C, rc_sound_script_start);
+    addq_word_abs(w_coin1_pulses);
+    addq_word_abs(w_coin_total);
+    coinage_count(w_coin1_count);
+    RC_LABEL(0x03FD4C);
+    btst_abs(SWITCH_EVENTS, 4);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FD54, 0x03FD92);
+    clr_word_abs(w_coin2_hold);
+    coin_sound_number();
+    RC_JSR_L(0x03FD62, rc_sound_script_start);
+    addq_word_abs(w_coin2_pulses);
+    addq_word_abs(w_coin_total);
+    coinage_count(w_coin2_count);
+
+    // The credit cap: nine at most, and no more coins are accepted then.
+    RC_LABEL(0x03FD92);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(8, RW(w_credits), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_LS), 0x03FD9A, 0x03FDB6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_credits, 9); nz_w(9);
+    RC_LABEL(0x03FDA4);
+    coins_lock_out();
+
+    RC_LABEL(0x03FDB6);
+    counter_pulse(w_coin1_pulse_timer, w_coin1_pulses, 4);
+    counter_pulse(w_coin2_pulse_timer, w_coin2_pulses, 5);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(9, RW(w_credits), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03FE52, 0x03FE66);
+    coins_lock_out();
+    RC_LABEL(0x03FE66);
+    RC_RTS();
+
+    // One credit a coin, whatever the coinage says.
+    RC_LABEL(0x03FE72);
+    btst_abs(SWITCH_EVENTS, 1);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FE7A, 0x03FEAE);
+    clr_word_abs(w_coin1_hold);
+    addq_word_abs(w_coin1_pulses);
+    addq_word_abs(w_coin_total);
+    coin_sound_number();
+    RC_JSR_L(0x03FE96, rc_sound_script_start);
+    port_base_mark(0x0001);
+    credits_remember();
+    addq_word_abs(w_credits);
+    RC_LABEL(0x03FEAE);
+    btst_abs(SWITCH_EVENTS, 4);
+    RC_BCCW_BACK(vxm_cond(CC_EQ), 0x03FEB6, 0x03FD92);
+    clr_word_abs(w_coin2_hold);
+    coin_sound_number();
+    RC_JSR_L(0x03FEC8, rc_sound_script_start);
+    addq_word_abs(w_coin2_pulses);
+    addq_word_abs(w_coin_total);
+    port_base_mark(0x0002);
+    credits_remember();
+    addq_word_abs(w_credits);
+    RC_BRA_BACK(0x03FEEC, 0x03FD92);
+}
+
+// Each coin line on counts its hold; 32 serviced vertical blanks in a row is a jam,
+// which shows the coin error on a cleared screen and leaves bit 11 (chute 1) or 12
+// (chute 2) of w_flow_flags for the next frame end's soft reset. Carry set: a jam.
+RC_ROUTINE(0x03FEF0, rc_coin_jam_check) {
+    btst_abs(SWITCH_LEVELS, 1);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FEF8, 0x03FF0C);
+    addq_word_abs(w_coin1_hold);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(32, RW(w_coin1_hold), 2, 0);
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03FF08, 0x03FF2C);
+    RC_LABEL(0x03FF0C);
+    btst_abs(SWITCH_LEVELS, 4);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FF14, 0x03FF28);
+    addq_word_abs(w_coin2_hold);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(32, RW(w_coin2_hold), 2, 0);
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03FF24, 0x03FF38);
+    RC_LABEL(0x03FF28);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_RTS();
+
+    RC_LABEL(0x03FF2C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_error_mode, 3); nz_w(3);
+    RC_BRA_FWD(0x03FF34, 0x03FF40);
+    RC_LABEL(0x03FF38);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_error_mode, 4); nz_w(4);
+    RC_LABEL(0x03FF40);
+    // Bit 13 while the screen is drawn: the vertical blank of the frame end below nests
+    // in this interrupt and must not run the coin service again.
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
+    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v | 0x20); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_palette_rom_load, 15); nz_w(15);
+    RC_JSR_L(0x03FF56, rc_palette_load_default);
+    RC_JSR_L(0x03FF5C, rc_screen_clear);
+    RC_JSR_L(0x03FF62, rc_frame_sync);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], COIN_ERROR_MESSAGE); nz_w(COIN_ERROR_MESSAGE);
+    RC_JSR_L(0x03FF6C, rc_print_message);
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // BCLR #5
+    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v & ~0x20u); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
+    rc_set_w(CPU.d[0], RW(w_error_mode)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, false));                        // BSET D0: bit 11 or 12
+    { const uint32_t v = RB(w_flow_flags); const uint32_t b = CPU.d[0] & 7; vxm_flag_btst(v, b); WB(w_flow_flags, v | (1u << b)); }
+    RC_ORI_CCR(0x01);
+    RC_RTS();
+}
+
+// Credits 0, coins accepted, and each chute's coinage by its option bits from the ROM
+// tables, whose index the table's selector word moves on.
+RC_ROUTINE(0x03FDBA, rc_coin_reset) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(EEPROM_PORT, 0xC000); nz_w(0xC000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_eeprom_ctrl, 0xC000); nz_w(0xC000);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_credits, 0); nz_l(0);     // w_credits and w_credits_seen
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
+    rc_set_w(CPU.d[1], RW(COIN_TABLE_SELECT)); nz_w(CPU.d[1]);
+    const struct {
+        uint32_t count;
+        uint32_t shift;
+        uint32_t table;
+    } chutes[] = {{w_coin1_count, 4, COINAGE_TABLE_1}, {w_coin2_count, 6, COINAGE_TABLE_2}};
+    for (const auto& c : chutes) {
+        RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = c.count;
+        RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
+        rc_set_w(CPU.d[0], RW(w_options_a)); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_shift(2, c.shift));
+        rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], c.shift, 2));
+        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
+        RC_CYC(vxm_t_move(EA_PCD8X, EA_IND, 4));                   // MOVE.L table(PC,D0.W),(A0)
+        { const uint32_t v = RL(c.table + rc_sx_w(CPU.d[0])); WL(CPU.a[0], v); nz_l(v); }
+    }
+    RC_RTS();
+}

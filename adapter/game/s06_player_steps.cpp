@@ -1,0 +1,292 @@
+// The per-pass player steps: the odd-pass ground shadows of both ships and of their
+// companion records, called by the slot-55 task between its two staging-list flushes,
+// and the ship drawing of both players, called by the slot-57 task.
+//
+// A shadow is the object's point pulled halfway towards the fixed point (80, 120) pixels
+// and moved 8 pixels back on both axes. On stages whose table long is non-zero a ground
+// test runs on the layer-1 tile under that point and hides the shadow where it finds no
+// ground.
+#include "vxm_rc.h"
+#include "vxm_records.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t FLOW_STATE_TYPE_SELECT = 11;
+constexpr uint32_t P1_TASK = w_task_records + 64 * 2;   // the player tasks' records, slots 2 and 3
+constexpr uint32_t P2_TASK = w_task_records + 64 * 3;
+constexpr uint32_t SHADOW_PULL_X = 0x1400, SHADOW_PULL_Y = 0x1E00;   // (80, 120) pixels
+constexpr uint32_t SHADOW_BACK = 0x200;                              // 8 pixels
+constexpr uint32_t ONE_CELL = 0x0101;                                // 16 x 16 sprite size
+constexpr uint32_t GROUND_TEST_LAYER = 4;                            // layer 1's offset for the probe
+constexpr uint32_t SUBREC_STATE_CODE_STEP = 46;
+
+// MOVE.W d(A6),Dn ; SUBI.W #pull,Dn ; ASR.W #1,Dn ; ADDI.W #add,Dn: one axis of the
+// point pulled halfway towards `pull`, plus `add` - pull.
+inline void pull_halfway(int dn, uint32_t field, uint32_t pull, uint32_t add) {
+    uint32_t& d = CPU.d[dn];
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + field); rc_set_w(d, v); nz_w(v); }
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d, vxm_flags_sub(pull, d, 2, 1));
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d, vxm_flags_shift(VXM_ASR, d, 1, 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d, vxm_flags_add(add, d, 2, 1));
+}
+
+// ANDI.W #$FFC0,Dn ; SUBI.W #$200,Dn: down to a whole pixel, then 8 pixels back.
+inline void round_and_back(int dn) {
+    uint32_t& d = CPU.d[dn];
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d, d & 0xFFC0); nz_w(d);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d, vxm_flags_sub(SHADOW_BACK, d, 2, 1));
+}
+
+// MOVE.W (w_stage).L,D0 ; LSL.W #2,D0 ; MOVEA.L SHADOW_STAGE_TESTS(PC,D0.W),A0 ;
+// CMPA.W #0,A0: the stage's ground test, Z set when the stage has none.
+inline void stage_test_lookup() {
+    uint32_t& d0 = CPU.d[0];
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_stage)); nz_w(d0);
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 2, 2));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(SHADOW_STAGE_TESTS + rc_sx_w(d0));
+    RC_CYC(vxm_t_cmpa(EA_IMM, 2)); vxm_flags_sub(0, CPU.a[0], 4, 0);
+}
+
+// MOVEQ #4,D0 (before the probe) and SWAP D0 (after it): the tile's upper word in D0.w.
+inline void probe_layer() { RC_CYC(VXM_T_MOVEQ); CPU.d[0] = GROUND_TEST_LAYER; nz_l(GROUND_TEST_LAYER); }
+inline void swap_d0() {
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
+}
+// TST.W D1: Z clear when the test hid the shadow.
+inline void test_hidden() { RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]); }
+
+// LEA (address).L,An
+inline void lea_abs(int an, uint32_t address) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address;
+}
+
+// TST.W (A6): N set when the record's player is in play.
+inline void test_status() { RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6])); }
+
+// D2 := ((D2 - base) lsr 2) + shadow_base: the shadow code of a sub-record in state 0.
+//   SUBI.W #base,D2 ; LSR.W #2,D2 ; ADDI.W #shadow_base,D2
+inline void subrec_shadow_code(uint32_t base, uint32_t shadow_base) {
+    uint32_t& d2 = CPU.d[2];
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(base, d2, 2, 1));
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 2, 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(shadow_base, d2, 2, 1));
+}
+
+}  // namespace
+
+// On odd passes, outside the type selection, the stage end and the slot-59 screens, and
+// while a scene holds the players only when it asks for them (bit 1 of 0x10E857): each
+// present player's ship shadow and, for both players, their sub-records' shadows.
+// Saves A5 and A6.
+RC_ROUTINE(0x05887C, rc_players_odd_frame_step) {
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x058884, 0x058908);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(FLOW_STATE_TYPE_SELECT, RW(w_flow_state), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05888E, 0x058908);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x058896, 0x0588A2);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 1);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0588A0, 0x058908);
+    RC_LABEL(0x0588A2);
+    // Bits 8 (stage end) and 10 (the slot-59 screens) of w_flow_flags, in its high byte.
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0588AA, 0x058908);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 2);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0588B4, 0x058908);
+    RC_MOVEM_PUSH_L(0x6000);                                       // A5-A6,-(A7)
+
+    lea_abs(6, w_player1);
+    test_status();
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x0588C2, 0x0588D4);
+    lea_abs(0, w_p1_controls);
+    lea_abs(5, P1_TASK);
+    RC_BSR(0x0588D4, rc_player_shadow_draw);
+    RC_LABEL(0x0588D4);
+    lea_abs(6, w_p1_subrecs);
+    RC_BSR(0x0588DE, rc_subrec_shadows_draw);
+
+    lea_abs(6, w_player2);
+    test_status();
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x0588E6, 0x0588F8);
+    lea_abs(0, w_p2_controls);
+    lea_abs(5, P2_TASK);
+    RC_BSR(0x0588F8, rc_player_shadow_draw);
+    RC_LABEL(0x0588F8);
+    lea_abs(6, w_p2_subrecs);
+    RC_BSR(0x058902, rc_subrec_shadows_draw);
+
+    RC_MOVEM_POP_L(0x6000);
+    RC_RTS();
+    RC_LABEL(0x058908);
+    RC_RTS();
+}
+
+// The shadow of the ship in A6: one 16 x 16 cell whose code depends on the bank (three
+// codes, flipped in y for banks 0 and up) and the ship type.
+RC_ROUTINE(0x05890C, rc_player_shadow_draw) {
+    uint32_t& d1 = CPU.d[1];
+    uint32_t& d2 = CPU.d[2];
+    uint32_t& d5 = CPU.d[5];
+    pull_halfway(3, PlayerRecord::x, SHADOW_PULL_X, SHADOW_PULL_X);
+    round_and_back(3);
+    pull_halfway(4, PlayerRecord::y, SHADOW_PULL_Y, SHADOW_PULL_Y);
+    round_and_back(4);
+    stage_test_lookup();
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x058948, 0x05895A);
+    probe_layer();
+    RC_JSR_L(0x058952, rc_bg_tile_at);
+    swap_d0();
+    RC_JSR_IND(vxm_t_jsr(EA_IND), 0x058954, 0x058956, CPU.a[0]);
+    test_hidden();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x058958, 0x05898A);
+
+    RC_LABEL(0x05895A);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::attr); rc_set_w(d1, v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::bank); rc_set_w(d5, v); nz_w(v); }
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d5, vxm_flags_shift(VXM_ASR, d5, 1, 2));
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x058964, 0x05896A);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d5, vxm_flags_neg(d5, 2));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(4, d1, 2, 1));   // flip y
+    RC_LABEL(0x05896A);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d5, d5 & 0xFFFE); nz_w(d5);
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = PLAYER_SHADOW_CODES;
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(d5)); rc_set_w(d2, v); nz_w(v); }
+    // Plus three codes a ship type.
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::type); rc_set_w(CPU.d[0], v); nz_w(v); }
+    for (int i = 0; i < 3; ++i) {
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[0], d2, 2, 1));
+    }
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d5, ONE_CELL); nz_w(ONE_CELL);
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_LABEL(0x05898A);
+    RC_RTS();
+}
+
+// Stage ground tests, reached through the stage table: D1 := 1 to hide the shadow.
+// An empty tile (its upper word 0) is no ground.
+RC_ROUTINE(0x0589A8, rc_shadow_test_empty) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0589AC, 0x0589B0);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);
+    RC_LABEL(0x0589B0);
+    RC_RTS();
+}
+
+// A tile whose upper word is below 0x5000 is no ground.
+RC_ROUTINE(0x0589B2, rc_shadow_test_low_tile) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x5000, CPU.d[0], 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x0589B8, 0x0589BC);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);
+    RC_LABEL(0x0589BC);
+    RC_RTS();
+}
+
+// The shadows of a pair of sub-records (A6 = the first), when the pair is shown. A
+// record in a non-zero state casts its own code plus 46; one in state 0 a code mapped
+// from its own by the pair's kind, which ends the pair. A hidden shadow ends the pair too.
+RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
+    uint32_t& d2 = CPU.d[2];
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + PlayerSubRecord::shown), 0);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0589C4, 0x058A2E);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::kind); rc_set_w(CPU.d[6], v); nz_w(v); }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 1; nz_l(1);
+
+    RC_LABEL(0x0589CC);
+    pull_halfway(3, PlayerSubRecord::x, SHADOW_PULL_X, SHADOW_PULL_X - SHADOW_BACK);
+    pull_halfway(4, PlayerSubRecord::y, SHADOW_PULL_Y, SHADOW_PULL_Y - SHADOW_BACK);
+    stage_test_lookup();
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0589F8, 0x058A0A);
+    probe_layer();
+    RC_JSR_L(0x058A02, rc_bg_tile_at);
+    swap_d0();
+    RC_JSR_IND(vxm_t_jsr(EA_IND), 0x058A04, 0x058A06, CPU.a[0]);
+    test_hidden();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x058A08, 0x058A2E);
+
+    RC_LABEL(0x058A0A);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::attr); rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], ONE_CELL); nz_w(ONE_CELL);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::code); rc_set_w(d2, v); nz_w(v); }
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerSubRecord::state));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x058A1A, 0x058A30);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(SUBREC_STATE_CODE_STEP, d2, 2, 1));
+    RC_JSR_L(0x058A26, rc_sprite_add_regs);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PlayerSubRecord::size;
+    RC_DBRA(7, 0x058A2A, 0x0589CC);
+    RC_LABEL(0x058A2E);
+    RC_RTS();
+
+    // State 0: the mapped code by kind, as the pair's last shadow.
+    RC_LABEL(0x058A30);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x058A32, 0x058A44);
+    subrec_shadow_code(0x1159, 0x117D);
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_LABEL(0x058A44);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[6], 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x058A48, 0x058A5A);
+    subrec_shadow_code(0x1165, 0x1180);
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_LABEL(0x058A5A);
+    subrec_shadow_code(0x1171, 0x1183);
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+}
+
+// The ship drawing of both players: player 2 first while its record is in composite
+// mode out of play (its sprites then come before player 1's), else after player 1.
+// Bits 2 and 3 of 0x10E857 stop the drawing of player 1 and of player 2 in play.
+// Saves A5.
+RC_ROUTINE(0x058AB4, rc_players_main_step) {
+    uint32_t& d1 = CPU.d[1];
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]); nz_l(CPU.a[5]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_player2)); nz_w(d1);
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x058ABC, 0x058ADC);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(d1, 8);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x058AC2, 0x058ADC);
+    lea_abs(6, w_player2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], d1); nz_w(d1);
+    lea_abs(4, w_p2_controls);
+    lea_abs(5, P2_TASK);
+    RC_BSR(0x058ADC, rc_player_ship_draw);
+
+    RC_LABEL(0x058ADC);
+    lea_abs(6, w_player1);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x058AE4, 0x058AEC);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 8);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x058AEA, 0x058B06);
+    RC_LABEL(0x058AEC);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 2);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x058AF4, 0x058B06);
+    lea_abs(4, w_p1_controls);
+    lea_abs(5, P1_TASK);
+    RC_BSR(0x058B06, rc_player_ship_draw);
+
+    RC_LABEL(0x058B06);
+    lea_abs(6, w_player2);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x058B0E, 0x058B2A);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 3);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x058B18, 0x058B2A);
+    lea_abs(4, w_p2_controls);
+    lea_abs(5, P2_TASK);
+    RC_BSR(0x058B2A, rc_player_ship_draw);
+
+    RC_LABEL(0x058B2A);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[5] = RL(CPU.a[7]); CPU.a[7] += 4;
+    RC_RTS();
+}

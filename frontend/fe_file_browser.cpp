@@ -1,0 +1,113 @@
+// The file browser: the start folder, listing one folder with the ROM or image filter,
+// and the order of its entries.
+#include "fe_file_browser.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fe_context.h"
+#include "fe_menu_model.h"
+#include "fe_strings.h"
+
+namespace {
+
+constexpr int START_CAP = 600;
+
+int is_folder(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const char* home_dir() {
+    const char* home = std::getenv("HOME");
+    if (!home) home = std::getenv("USERPROFILE");
+    return home;
+}
+
+int ends_with_nocase(const char* name, size_t len, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    return len >= n && strcasecmp(name + len - n, suffix) == 0;
+}
+
+}  // namespace
+
+int fe_browser_name_passes(const char* name, int32_t images) {
+    const size_t len = std::strlen(name);
+    if (len <= 4) return 0;
+    if (images)
+        return ends_with_nocase(name, len, ".png") || ends_with_nocase(name, len, ".jpg") ||
+               ends_with_nocase(name, len, ".jpeg");
+    return ends_with_nocase(name, len, ".zip");
+}
+
+int fe_browser_compare(const void* a, const void* b) {
+    const BrowserEntry* x = static_cast<const BrowserEntry*>(a);
+    const BrowserEntry* y = static_cast<const BrowserEntry*>(b);
+    if (x->is_dir != y->is_dir) return x->is_dir ? -1 : 1;
+    return strcasecmp(x->name, y->name);
+}
+
+void fe_browser_start_dir(int32_t images, char* out, int cap) {
+    const char* home = home_dir();
+    char path[START_CAP] = ".";
+    const FeContext* ctx = fe_ui.ctx;
+    const char* choice = !ctx ? "" : images ? ctx->settings.wall_path : ctx->settings.rom_path;
+    const char* browse = ctx ? ctx->frontend.browse_dir : "";
+    if (choice[0] || browse[0]) {
+        if (choice[0]) {
+            fe_copy_cut(path, sizeof path, choice);
+            char* slash = std::strrchr(path, '/');
+            if (slash) *slash = 0;
+            else fe_copy_cut(path, sizeof path, ".");
+        } else {
+            fe_copy_cut(path, sizeof path, browse);
+        }
+        if (!is_folder(path)) fe_copy_cut(path, sizeof path, home ? home : ".");
+    } else {
+        if (home) std::snprintf(path, sizeof path, "%s/Downloads", home);
+        if (!home || !is_folder(path)) fe_copy_cut(path, sizeof path, home ? home : ".");
+    }
+    fe_copy_cut(out, static_cast<size_t>(cap), path);
+}
+
+void fe_browser_list(const char* path) {
+    char full[4200];
+    const char* shown = realpath(path, full) ? full : path;
+    fe_copy_cut(fe_ui.browser_dir, sizeof fe_ui.browser_dir, shown);
+    fe_ui.browser_count = 0;
+    DIR* dir = opendir(fe_ui.browser_dir);
+    if (!dir) return;
+    while (fe_ui.browser_count < FE_BROWSER_MAX_ENTRIES) {
+        const dirent* e = readdir(dir);
+        if (!e) break;
+        if (e->d_name[0] == '.') continue;
+        char entry_path[1000];
+        std::snprintf(entry_path, sizeof entry_path, "%s/%s", fe_ui.browser_dir, e->d_name);
+        struct stat st;
+        if (stat(entry_path, &st) != 0) continue;
+        const int folder = S_ISDIR(st.st_mode) ? 1 : 0;
+        if (!folder && !fe_browser_name_passes(e->d_name, fe_ui.browser_images)) continue;
+        BrowserEntry* out = &fe_ui.browser_entries[fe_ui.browser_count++];
+        fe_copy_cut(out->name, sizeof out->name, e->d_name);
+        out->is_dir = folder;
+    }
+    closedir(dir);
+    std::qsort(fe_ui.browser_entries, static_cast<size_t>(fe_ui.browser_count), sizeof(BrowserEntry),
+               fe_browser_compare);
+    if (fe_ui.ctx)
+        fe_copy_cut(fe_ui.ctx->frontend.browse_dir, sizeof fe_ui.ctx->frontend.browse_dir, fe_ui.browser_dir);
+}
+
+void fe_browser_open(int32_t images) {
+    fe_ui.browser_images = images ? 1 : 0;
+    char path[START_CAP];
+    fe_browser_start_dir(fe_ui.browser_images, path, sizeof path);
+    fe_browser_list(path);
+    fe_menu_push(PAGE_BROWSER, 0);
+}

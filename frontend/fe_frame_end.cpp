@@ -1,0 +1,181 @@
+// The frame end: everything the frontend does once per emulated frame while a game
+// runs, in a fixed order, and the copy of the frame it keeps for drawing, screenshots
+// and save-state thumbnails.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "fe_audio.h"
+#include "fe_context.h"
+#include "fe_host.h"
+#include "fe_hud.h"
+#include "fe_input.h"
+#include "fe_input_log.h"
+#include "fe_menu.h"
+#include "fe_restore_step.h"
+#include "fe_selftest.h"
+#include "fe_shots.h"
+#include "fe_state_file.h"
+#include "fe_stats.h"
+#include "fe_toast.h"
+#include "fe_trace.h"
+
+namespace {
+
+// Leaving a game autosaves only a log worth returning to.
+constexpr uint32_t AUTOSAVE_MIN_FRAMES = 300;
+
+const char* game_id(const FeContext* ctx) { return ctx->profiles[ctx->current].game_id; }
+
+void run_pause_menu(FeContext* ctx) {
+    fe_audio_hold(1);
+    int32_t slot = 0;
+    int32_t r = fe_pause_menu(ctx, &slot);
+    fe_audio_hold(0);
+    fe_audio_flush();
+    // The time spent in the menu is not a frame time.
+    ctx->last_frame_tick = SDL_GetPerformanceCounter();
+    switch (r) {
+        case MENU_QUIT:
+        case MENU_EXIT_GAME: ctx->pending_action = FE_ACTION_QUIT; break;
+        case MENU_PLAY_SLOT:
+            ctx->pending_action = FE_ACTION_LOAD_SLOT;
+            ctx->pending_slot = slot;
+            break;
+        case MENU_RESTART: ctx->pending_action = FE_ACTION_RESTART; break;
+        case MENU_TO_MAIN: ctx->pending_action = FE_ACTION_MENU; break;
+        case MENU_SAVE_SLOT:
+            if (fe_state_write(game_id(ctx), slot, &ctx->frame, ctx->adapter))
+                fe_toast(ctx, "State saved");
+            else
+                fe_toast(ctx, "Saving failed");
+            break;
+        default: break;
+    }
+    fe_audio_apply_settings(&ctx->settings.audio);
+}
+
+void autosave_by_time(FeContext* ctx, double dt_ms) {
+    if (!ctx->feat_save_states || ctx->settings.autosave_min <= 0) return;
+    const double s = ctx->autosave_elapsed + dt_ms / 1000;
+    if (s > ctx->settings.autosave_min * 60.0) {
+        ctx->autosave_elapsed = 0;
+        if (fe_input_log_frames() > AUTOSAVE_MIN_FRAMES)
+            fe_state_write(game_id(ctx), FE_STATE_SLOT_AUTOSAVE, &ctx->frame, ctx->adapter);
+    } else {
+        ctx->autosave_elapsed = s;
+    }
+}
+
+bool shot_due(const FeContext* ctx) {
+    for (int i = 0; i < ctx->shot_count; ++i)
+        if (ctx->shots[i].frame == static_cast<int64_t>(ctx->frame_count)) return true;
+    return false;
+}
+
+void draw(FeContext* ctx) {
+    int32_t w = 0, h = 0;
+    fe_display_logical_size(ctx->display, &w, &h);
+    fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, ctx->now);
+    fe_draw_game(ctx->display, &ctx->frame, &ctx->settings, &ctx->profiles[ctx->current],
+                 ctx->caps, &ctx->theme, 0);
+    fe_gadgets_draw(ctx->renderer, &ctx->settings, &ctx->theme, ctx->adapter, w, h, -1);
+    fe_toast_draw(ctx);
+    // The shots are taken before the present, while the back buffer holds this frame.
+    for (int i = 0; i < ctx->shot_count; ++i)
+        if (ctx->shots[i].frame == static_cast<int64_t>(ctx->frame_count))
+            fe_render_shot(ctx->shots[i].name);
+    fe_trace("present");
+    SDL_RenderPresent(ctx->renderer);
+    fe_trace("presented");
+}
+
+}  // namespace
+
+void fe_keep_frame(FeContext* ctx, const FrameDesc* desc) {
+    if (!desc) {
+        ctx->frame.pixels = nullptr;
+        return;
+    }
+    ctx->frame = *desc;
+    const int64_t w = desc->width, h = desc->height;
+    const int64_t n = w * h;
+    if (!desc->pixels || w <= 0 || h <= 0 || n > INT32_MAX / 4) {
+        ctx->frame.pixels = nullptr;
+        return;
+    }
+    if (ctx->frame_buf_cap < n) {
+        std::free(ctx->frame_buf);
+        ctx->frame_buf = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(n) * 4));
+        ctx->frame_buf_cap = ctx->frame_buf ? static_cast<int32_t>(n) : 0;
+        if (!ctx->frame_buf) {
+            ctx->frame.pixels = nullptr;
+            return;
+        }
+    }
+    const uint8_t* src = reinterpret_cast<const uint8_t*>(desc->pixels);
+    for (int64_t y = 0; y < h; ++y)
+        std::memcpy(ctx->frame_buf + y * w, src + y * desc->pitch, static_cast<size_t>(w) * 4);
+    ctx->frame.pixels = ctx->frame_buf;
+    ctx->frame.pitch = static_cast<int32_t>(w * 4);
+}
+
+int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
+    FeContext* ctx = static_cast<FeContext*>(user_data);
+    fe_trace("frame_end enter");
+    ctx->frame_count += 1;
+    ctx->now = SDL_GetTicks() / 1000.0;
+    fe_keep_frame(ctx, desc);
+
+    if (ctx->restoring) return fe_restore_step(ctx);
+
+    fe_trace("events");
+    fe_pump_events(ctx);
+    fe_trace("events done");
+    fe_trace("a1");
+    fe_nav_poll();
+    fe_trace("a2");
+    int open = fe_input_menu_requested() || ctx->menu_request;
+    ctx->menu_request = 0;
+    while (int32_t c = fe_ui_command_pop())
+        if (c == UI_MENU) open = 1;
+    fe_trace("a3");
+
+    const uint64_t t = SDL_GetPerformanceCounter();
+    double dt_ms = 0;
+    if (ctx->last_frame_tick)
+        dt_ms = static_cast<double>(t - ctx->last_frame_tick) * 1000.0 /
+                static_cast<double>(SDL_GetPerformanceFrequency());
+    ctx->last_frame_tick = t;
+    fe_trace("a4");
+
+    uint32_t live[2] = {0, 0};
+    fe_input_live(live);
+    fe_trace("a5");
+    fe_frame_stats(dt_ms, live, 0);
+    fe_trace("a6");
+
+    if (ctx->selftest && ctx->pending_action == 0) fe_selftest_step(ctx);
+
+    if ((ctx->open_menu_at != 0 && ctx->open_menu_at == ctx->frame_count) || open) {
+        fe_tracef("[fe] opening pause menu (frame %u)\n", ctx->frame_count);
+        if (ctx->pending_action == 0 && (!ctx->test_mode || ctx->open_menu_at != 0))
+            run_pause_menu(ctx);
+    }
+
+    autosave_by_time(ctx, dt_ms);
+
+    if (ctx->frames_limit != 0 && ctx->frame_count >= ctx->frames_limit)
+        ctx->pending_action = FE_ACTION_QUIT;
+
+    fe_trace("draw");
+    if (!ctx->turbo || shot_due(ctx)) draw(ctx);
+
+    if (ctx->pending_action == 0) return 0;
+    const int32_t a = ctx->pending_action;
+    if ((a == FE_ACTION_RESTART || a == FE_ACTION_MENU || a == FE_ACTION_QUIT) &&
+        ctx->feat_save_states && fe_input_log_frames() > AUTOSAVE_MIN_FRAMES)
+        fe_state_write(game_id(ctx), FE_STATE_SLOT_AUTOSAVE, &ctx->frame, ctx->adapter);
+    return 1;
+}

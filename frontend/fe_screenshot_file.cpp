@@ -1,0 +1,45 @@
+// Screenshots of the last game frame into the data folder's "screenshots".
+#include <cstdio>
+#include <ctime>
+
+#include "fe_context.h"
+#include "fe_dirs.h"
+#include "fe_shots.h"
+#include "fe_toast.h"
+
+int fe_screenshot_path(const char* game_id, char* out, size_t cap) {
+    char folder[800];
+    int n = std::snprintf(folder, sizeof folder, "%s/screenshots", fe_data_dir());
+    if (n < 0 || static_cast<size_t>(n) >= sizeof folder) return 0;
+    fe_make_dirs(folder);
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    n = std::snprintf(out, cap, "%s/%s-%s.png", folder, game_id, stamp);
+    return n >= 0 && static_cast<size_t>(n) < cap;
+}
+
+int fe_screenshot_take(FeContext* ctx, char* path, size_t cap) {
+    char file[900];
+    const DisplayState* d = ctx->display;
+    if (!d || !d->frame_copy || d->copy_w <= 0 || d->copy_h <= 0) return FE_SHOT_NO_FRAME;
+    if (!fe_screenshot_path(ctx->profiles[ctx->current].game_id, file, sizeof file))
+        return FE_SHOT_FAILED;
+    if (path && cap) std::snprintf(path, cap, "%s", file);
+    return fe_screenshot_save(d, file) ? FE_SHOT_WRITTEN : FE_SHOT_FAILED;
+}
+
+void fe_screenshot_action(FeContext* ctx) {
+    char path[900];
+    switch (fe_screenshot_take(ctx, path, sizeof path)) {
+        case FE_SHOT_WRITTEN: fe_toast(ctx, "Screenshot saved: %s", path); break;
+        case FE_SHOT_NO_FRAME: fe_toast(ctx, "No frame to capture"); break;
+        default: fe_toast(ctx, "Screenshot failed"); break;
+    }
+}

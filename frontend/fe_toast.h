@@ -1,0 +1,17 @@
+// Toasts: the one way the frontend tells the user what happened. A toast shows for
+// 3.2 seconds on the clock of FeContext::now, fading over its last half second; a new
+// one replaces the old.
+#pragma once
+
+struct FeContext;
+
+constexpr double FE_TOAST_SECONDS = 3.2;
+constexpr int FE_TOAST_CAP = 160;  // 159 characters and the terminator
+
+// Formats the message (cut to 159 characters). With FE_TRACE set it is also written as
+// "[fe] toast: %s\n", so scripted runs can see what the user would have seen.
+void fe_toast(FeContext* ctx, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Draws the current toast, if any, over whatever is on the renderer.
+void fe_toast_draw(FeContext* ctx);
+// The fade factor at now: 0 once shown out, rising to 1 half a second before the end.
+float fe_toast_fade(double toast_until, double now);

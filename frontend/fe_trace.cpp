@@ -1,0 +1,19 @@
+#include "fe_trace.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+int fe_trace_on() { return std::getenv("FE_TRACE") != nullptr; }
+
+void fe_trace(const char* tag) {
+    if (fe_trace_on()) std::fprintf(stderr, "[fe] %s\n", tag);
+}
+
+void fe_tracef(const char* format, ...) {
+    if (!fe_trace_on()) return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+}

@@ -1,0 +1,54 @@
+// Running the built program as a child process in folders of its own, and reading
+// back what the fake adapter reported about each run.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Fresh folders for one program run: home (HOLVANE_FE_HOME), assets (HOLVANE_FE_ASSETS)
+// with "profiles" and "adapters" (the fake adapter linked in as "libfake.so"), a ROM
+// set "rom" holding the fake adapter's "fake.bin", and work, which is the working
+// folder and HOME (so no search reaches outside).
+struct E2eFolders {
+    std::string root, home, assets, rom, work, trace;
+    explicit E2eFolders(const std::string& name);
+    // A profile "<game_id>.json" in assets/profiles naming adapter, whose ROM set is one
+    // 16-byte "fake.bin" and which allows save states.
+    void add_profile(const std::string& game_id, const std::string& adapter) const;
+    std::string config() const { return home + "/config"; }
+    std::string data() const { return home + "/data"; }
+};
+
+struct E2eOptions {
+    std::vector<std::pair<std::string, std::string>> env;  // set in the child
+    int timeout_s = 60;
+    // Sends SIGINT once standard error contains this text (empty: never).
+    std::string interrupt_after;
+};
+
+struct E2eResult {
+    int exit_code = -1;    // -1 when the child did not exit normally
+    bool timed_out = false;
+    bool interrupted = false;  // the SIGINT was sent
+    std::string err;       // all of standard error
+};
+
+E2eResult e2e_run(const E2eFolders& folders, const std::vector<std::string>& args,
+                  const E2eOptions& options = {});
+
+// One run of the fake adapter as its trace line tells it.
+struct FakeRun {
+    int run = 0, result = 0, frames = 0, pushes = 0, paces = 0, ff_frames = 0;
+    bool replayed_start = false;
+    std::string nvram_dir;
+    std::vector<std::string> order;                // callbacks of its first two frames
+    std::vector<std::array<uint32_t, 3>> inputs;   // {frame, word 0, word 1}, nonzero only
+};
+std::vector<FakeRun> e2e_fake_runs(const E2eFolders& folders);
+
+bool e2e_exists(const std::string& path);
+std::string e2e_read(const std::string& path);
+// Offset of needle in text at or after from, or npos.
+size_t e2e_find(const std::string& text, const std::string& needle, size_t from = 0);

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "fe_host_rig.h"
+#include "fe_state_file.h"
+
+namespace {
+
+TEST(FeFrameEnd, FramesLimitStopsTheRunAndAutosavesOnlyALongLog) {
+    struct Case {
+        uint32_t limit;
+        bool autosave;  // more than 300 logged frames at the stopping frame end
+    };
+    for (const Case& c : {Case{302, true}, Case{301, false}}) {
+        HostRig h("frame-end-limit");
+        h.ctx->turbo = 1;
+        h.ctx->feat_save_states = 1;
+        h.ctx->frames_limit = c.limit;
+        EXPECT_EQ(h.run(1000), static_cast<int>(c.limit));
+        EXPECT_EQ(h.ctx->pending_action, FE_ACTION_QUIT);
+        EXPECT_EQ(fe_test_exists(h.state(FE_STATE_SLOT_AUTOSAVE)), c.autosave) << c.limit;
+    }
+}
+
+TEST(FeFrameEnd, PendingActionStaysUntilTheRunStops) {
+    HostRig h("frame-end-sticky");
+    h.ctx->turbo = 1;
+    h.ctx->pending_action = FE_ACTION_LOAD_SLOT;
+    EXPECT_EQ(h.end(), 1);
+    EXPECT_EQ(h.end(), 1);
+    EXPECT_EQ(h.ctx->frame_count, 2u);
+    EXPECT_FALSE(fe_test_exists(h.state(FE_STATE_SLOT_AUTOSAVE)));
+}
+
+TEST(FeFrameEnd, KeepsTheFrameAndDrawsTheGame) {
+    HostRig h("frame-end-draw");
+    h.rig.clear(0xFF00FF00);
+    EXPECT_EQ(h.end(), 0);
+    EXPECT_EQ(h.ctx->frame_count, 1u);
+    EXPECT_EQ(h.ctx->frame.pixels, h.ctx->frame_buf);
+    // The middle of the output is the blue game picture.
+    const uint32_t mid = h.rig.pixel(320, 200);
+    EXPECT_GT(fe_test_blue(mid), 200);
+    EXPECT_LT(fe_test_green(mid), 60);
+}
+
+TEST(FeFrameEnd, TurboDrawsOnlyTheFramesOfShots) {
+    HostRig h("frame-end-turbo");
+    h.ctx->turbo = 1;
+    const std::string png = h.folders.root + "/at3.png";
+    h.ctx->shots[0].frame = 3;
+    std::snprintf(h.ctx->shots[0].name, sizeof h.ctx->shots[0].name, "%s", png.c_str());
+    h.ctx->shot_count = 1;
+    h.rig.clear(0xFF00FF00);
+    for (uint32_t frame = 1; frame <= 4; ++frame) {
+        EXPECT_EQ(h.end(), 0);
+        h.poll();
+        // Only frame 3 draws over the green surface.
+        EXPECT_EQ(h.rig.count_not(0, 0, 640, 400, 0xFF00FF00) != 0, frame == 3) << frame;
+        EXPECT_EQ(fe_test_exists(png), frame >= 3) << frame;
+        if (frame == 3) h.rig.clear(0xFF00FF00);
+    }
+}
+
+TEST(FeFrameEnd, PauseMenuOpensByKeyOrFrameAsTheModeAllows) {
+    struct Case {
+        const char* name;
+        int test_mode;
+        uint32_t open_at;
+        bool esc;            // Esc pressed before frame 1
+        bool focus_request;  // a focus loss asked for the menu
+        const char* script;  // the stand-in pause menu quits under a script
+        int stops_at;        // frame end that returns 1; 0 = none within 5
+    };
+    const Case cases[] = {
+        {"esc", 0, 0, true, false, "x", 1},
+        {"esc in test mode", 1, 0, true, false, "x", 0},
+        {"frame in test mode", 1, 3, false, false, "x", 3},
+        {"focus loss", 0, 0, false, true, "x", 1},
+        {"resumed", 0, 0, true, false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostRig h("frame-end-menu");
+        h.ctx->turbo = 1;
+        h.ctx->test_mode = c.test_mode;
+        h.ctx->open_menu_at = c.open_at;
+        h.ctx->ui_script = c.script;
+        h.ctx->menu_request = c.focus_request;
+        if (c.esc) HostRig::push(HostRig::key(SDL_SCANCODE_ESCAPE));
+        EXPECT_EQ(h.run(5), c.stops_at);
+        EXPECT_EQ(h.ctx->menu_request, 0);
+        EXPECT_EQ(h.ctx->pending_action, c.stops_at ? FE_ACTION_QUIT : 0);
+    }
+}
+
+TEST(FeFrameEnd, AutosaveByMeasuredTime) {
+    struct Case {
+        int32_t minutes;
+        double seconds;   // frame time before the frame end
+        uint32_t logged;  // input frames logged
+        bool written;
+        bool timer_restarts;
+    };
+    const Case cases[] = {
+        {5, 301, 301, true, true},
+        {5, 301, 300, false, true},  // too short a log: nothing, but the timer starts again
+        {5, 200, 301, false, false},
+        {0, 100000, 301, false, false},  // 0 minutes: never by time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minutes << " min, " << c.seconds << " s, "
+                                        << c.logged);
+        HostRig h("frame-end-autosave");
+        h.ctx->turbo = 1;
+        h.ctx->feat_save_states = 1;
+        h.ctx->settings.autosave_min = c.minutes;
+        const uint32_t none[2] = {0, 0};
+        for (uint32_t i = 0; i < c.logged; ++i) fe_input_log_record(none);
+        const uint64_t f = SDL_GetPerformanceFrequency();
+        h.ctx->last_frame_tick = SDL_GetPerformanceCounter() - static_cast<uint64_t>(c.seconds * f);
+        EXPECT_EQ(h.end(), 0);
+        EXPECT_EQ(fe_test_exists(h.state(FE_STATE_SLOT_AUTOSAVE)), c.written);
+        if (c.minutes > 0) {
+            if (c.timer_restarts)
+                EXPECT_EQ(h.ctx->autosave_elapsed, 0);
+            else
+                EXPECT_NEAR(h.ctx->autosave_elapsed, c.seconds, 1);
+        }
+    }
+}
+
+TEST(FeFrameEnd, WhileRestoringOnlyTheReplayStepRuns) {
+    HostRig h("frame-end-restoring");
+    h.ctx->restoring = 1;
+    h.ctx->restore_frames = 1000;
+    h.ctx->frames_limit = 1;
+    HostRig::push(HostRig::key(SDL_SCANCODE_F7));
+    // No events are handled (the key stays queued) and the frame limit is not looked at.
+    EXPECT_EQ(h.end(), 0);
+    EXPECT_EQ(h.ctx->pending_action, 0);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
+}
+
+}  // namespace

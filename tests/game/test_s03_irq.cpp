@@ -1,0 +1,490 @@
+// The level-1 interrupt handler, entered the way the runtime enters it at a check point:
+// the sound-chip path, vertical blanks with and without a finished frame, the sprite
+// bank flip, scrolls, palette uploads, inputs and switch events, the test-switch hold,
+// the demo band, and the second entry at the dirty-mask write-back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/game_rig.h"
+#include "support/program_rom.h"
+#include "vxm_board.h"
+#include "vxm_bus.h"
+#include "vxm_rc.h"
+#include "vxm_sound.h"
+#include "vxm_video.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t SCROLL_TABLE = 0x00572A;
+constexpr uint16_t IDLE0 = 0xFFFF, IDLE1 = 0xF7FF;   // input latch words, nothing pressed
+constexpr uint16_t START = 0x0080, COIN = 0x0100, TEST = 0x0200;  // active-low latch bits
+
+void boundary_then_pop_sentinel() {
+    vxm_boundary();
+    CPU.a[7] += 4;
+    --CPU.shadow_top;
+}
+
+void setup() {
+    vxm_rig_reset();
+    vxm_snd_reset();
+    vxm_rig_w32(w_sprite_base, 0x404000);
+    vxm_rig_w32(w_sprite_ptr, 0x404000);
+    vxm_rig_w32(w_scroll_table, SCROLL_TABLE);
+    CPU.sr = 0x20;  // interrupt mask 0
+}
+
+// A check point early in a frame with the vertical blank pending: the runtime enters
+// the handler, which runs before the status mark.
+int vblank(bool frame_ready) {
+    if (frame_ready) vxm_rig_w16(w_frame_ready, 1);
+    CPU.cycles = 1000;
+    CPU.next_frame_cycle = VXM_FRAME_CYCLES;
+    vxm_vblank_irq = 1;
+    vxm_vblank_status_cycle = 32000;
+    return vxm_rig_call_fn(boundary_then_pop_sentinel);
+}
+
+// Distinct values in every register the handler saves, and flags in the status word.
+void fill_registers() {
+    for (int i = 0; i < 8; ++i) CPU.d[i] = 0x11110000u * (i + 1) + 0x0101u * (i + 3);
+    for (int i = 0; i < 7; ++i) CPU.a[i] = 0x00200000u + 0x1234u * (i + 1);
+    CPU.flag_x = 1;
+    CPU.flag_c = 1;
+}
+void expect_registers_kept() {
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(CPU.d[i], 0x11110000u * (i + 1) + 0x0101u * (i + 3)) << "D" << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(CPU.a[i], 0x00200000u + 0x1234u * (i + 1)) << "A" << i;
+    EXPECT_EQ(CPU.a[7], 0x110000u);
+    EXPECT_EQ(vxm_sr_word(), 0x2011u);
+    EXPECT_EQ(CPU.shadow_top, 0);
+}
+
+void sound_reg(int r, uint32_t v) {
+    vxm_snd_write(0, (uint32_t)r);
+    vxm_snd_write(1, v);
+}
+// Plays a 16-nibble ADPCM sample on each voice, long enough ago for all to have ended.
+void end_voices(const std::vector<int>& voices) {
+    sound_reg(0xFE, 0xFF);
+    sound_reg(0xFF, 0x90);
+    for (int v : voices) {
+        sound_reg(v << 2, 0xFF);
+        for (int k = 0; k < 3; ++k) sound_reg(0x20 * (k + 1) | v << 2, k == 2 ? 0x10 : 0);
+        for (int k = 0; k < 3; ++k) sound_reg(0x20 * (k + 1) | v << 2 | 3, k == 2 ? 0x18 : 0);
+        sound_reg(0x01 | v << 2, 0xA0);
+    }
+    CPU.cycles = 100000;
+    vxm_snd_catch_up();
+}
+
+}  // namespace
+
+TEST(Level1Irq, SoundChipInterruptFreesOnlyTheVoicesThatEnded) {
+    setup();
+    end_voices({0, 2, 5});
+    ASSERT_EQ(vxm_snd_chip().status, 0x25);
+    ASSERT_EQ(vxm_sound_irq, 1);
+    for (uint32_t v = 1; v <= 7; ++v) vxm_rig_w16(w_voice_slots + 2 * (v - 1), 0x8300 | v);
+    vxm_rig_w16(w_music_word, 0x8001);
+    vxm_rig_w16(w_vblank_count, 41);
+    vxm_rig_w16(w_frame_ready, 1);
+    vxm_vblank_status_cycle = 0;  // long past the status mark
+    fill_registers();
+    const uint64_t before = CPU.cycles;
+    ASSERT_EQ(vxm_rig_call_fn(boundary_then_pop_sentinel), 0);
+
+    for (uint32_t v = 1; v <= 7; ++v)
+        EXPECT_EQ(vxm_rig_r16(w_voice_slots + 2 * (v - 1)), (v == 2 || v == 5) ? 0u : 0x8300u | v) << v;
+    EXPECT_EQ(vxm_rig_r16(w_music_word), 0x8001u);
+    EXPECT_EQ(vxm_sound_irq, 0);
+    EXPECT_EQ(vxm_rig_r16(w_vblank_flag), 0u);
+    EXPECT_EQ(vxm_rig_r16(w_vblank_count), 41u);
+    EXPECT_EQ(vxm_rig_r16(w_frame_ready), 1u);
+    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 0);
+    expect_registers_kept();
+    // Entry; MOVEM; two status reads; three bit tests with untaken BEQ.Ws; the chip read
+    // and the loop set-up (MOVEQ, LEA, MOVEQ); seven turns of BTST, BEQ.S, ADDQ to A0 and
+    // ADDQ to D6, the branch taken (10) on five of them and untaken (8) with the CLR (12)
+    // on voices 2 and 5; six DBRAs taken and one expired; MOVEM back; RTE.
+    const uint64_t turns = 5 * (6 + 10 + 8 + 4) + 2 * (6 + 8 + 12 + 8 + 4) + 6 * 10 + 14;
+    EXPECT_EQ(CPU.cycles - before,
+              44u + 128 + 16 + 16 + 3 * (10 + 12) + (16 + 4 + 12 + 4) + turns + 132 + 20);
+}
+
+TEST(Level1Irq, VerticalBlankWithoutAFinishedFrameDoesOnlyFlagCountersAndSound) {
+    setup();
+    vxm_rig_w16(w_vblank_count, 0xFFFF);
+    vxm_rig_w16(w_random_index, 0x12FF);
+    vxm_rig_w32(w_palette_dirty, 0x80000000);
+    vxm_rig_w16(w_sys_switches, 0x0200);            // coin 1 on at the last flip
+    vxm_rig_w16(w_coin1_hold, 5);
+    vxm_rig_w16(0x100F42, 0xBEEF);
+    vxm_input_latch_set(IDLE0 & ~(COIN | START | 0x0001), IDLE1);
+    fill_registers();
+    ASSERT_EQ(vblank(false), 0);
+
+    EXPECT_EQ(vxm_rig_r16(w_vblank_flag), 0xFF00u);
+    EXPECT_EQ(vxm_rig_r16(w_vblank_count), 0u);
+    EXPECT_EQ(vxm_rig_r16(w_random_index), 0x1200u);  // the low byte wraps alone
+    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 1);
+    EXPECT_EQ(vxm_rig_r16(0x100F42), 0u);
+    EXPECT_EQ(vxm_video_regs[2], 0x01F0u);           // the acknowledge
+    EXPECT_EQ(vxm_video_regs[0x3C], 0x0003u);        // the watchdog gets the status word
+    // Nothing of the frame-ready work.
+    EXPECT_EQ(vxm_rig_r8(w_sprite_bank), 0u);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_base), 0x404000u);
+    EXPECT_EQ(vxm_video_regs[4], 0u);
+    EXPECT_EQ(vxm_rig_r16(w_input0), 0u);
+    EXPECT_EQ(vxm_rig_r16(w_sys_switches), 0x0200u);
+    EXPECT_EQ(vxm_rig_r16(w_coin1_hold), 5u);
+    EXPECT_EQ(vxm_rig_r32(w_palette_dirty), 0x80000000u);
+    expect_registers_kept();
+    // Entry, MOVEM, two reads, the tests (the third BEQ.W taken), the flag, the watchdog,
+    // BCLR and its taken BEQ.W; the band test (not state 5); the acknowledge; JSR and the
+    // stand-in; MOVEM; the two counters; RTE.
+    EXPECT_EQ(CPU.cycles - 1000, 44u + 128 + 32 + (10 + 12 + 10 + 12 + 10 + 10) + 20 + 16 + 24 + 10 +
+                                     (20 + 10) + (16 + 20 + 20) + 20 + vxm_rig_standin_cycles() + 132 +
+                                     20 + 20 + 20);
+}
+
+TEST(Level1Irq, FlipsAlternateTheSpriteBanks) {
+    setup();
+    struct Expect {
+        uint32_t bank, base, limit, video;
+    };
+    const Expect flips[] = {{1, 0x400000, 0x403140, 1}, {0, 0x404000, 0x407140, 0}, {1, 0x400000, 0x403140, 1}};
+    for (const Expect& e : flips) {
+        vxm_rig_w32(w_sprite_ptr, 0x404560);  // advanced by the game's sprite output
+        ASSERT_EQ(vblank(true), 0);
+        EXPECT_EQ(vxm_rig_r8(w_sprite_bank), e.bank);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_base), e.base);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), e.base);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_limit), e.limit);
+        EXPECT_EQ(vxm_video_regs[4], e.video);
+        EXPECT_EQ(vxm_rig_r16(w_frame_ready), 0u);
+    }
+}
+
+TEST(Level1Irq, ScrollsStepByTheirFractionsAndReachTheControlWordsOneFlipLater) {
+    setup();
+    struct Axis {
+        const char* what;
+        uint16_t position, fraction;           // before the flip
+        uint16_t position_after, fraction_after;
+    };
+    const Axis axes[6] = {
+        {"layer 0 x: 197 is 3 pixels and 5 left", 10, 197, 13, 5},
+        {"layer 0 y: 0x1FF plus 1 wraps to 0", 0x1FF, 64, 0, 0},
+        {"layer 1 x: -197 is 3 pixels back and -5 left", 2, 0xFF3B, 0x1FF, 0xFFFB},
+        {"layer 1 y: forward as the others", 100, 130, 102, 2},
+        {"layer 2 x: bit 15 is no sign", 1, 0xFFC0, 0, 0},
+        {"layer 2 y: less than a pixel", 7, 63, 7, 63},
+    };
+    const uint16_t sent[6] = {0x0011, 0x0022, 0x0033, 0x0044, 0x0055, 0x0066};
+    const uint16_t offsets[6] = {0x0100, 0x0200, 0xFFF0, 0x0001, 0x0010, 0x8000};
+    for (int i = 0; i < 6; ++i) {
+        vxm_rig_w16(w_scroll + 2 * i, axes[i].position);
+        vxm_rig_w16(w_scroll_frac + 2 * i, axes[i].fraction);
+        vxm_rig_w16(w_scroll_sent + 2 * i, sent[i]);
+        vxm_test_rom_poke16(SCROLL_TABLE + 2 * i, offsets[i]);
+    }
+    const uint32_t control[6] = {0x900000, 0x900002, 0xA00000, 0xA00002, 0xB00000, 0xB00002};
+
+    ASSERT_EQ(vblank(true), 0);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(axes[i].what);
+        EXPECT_EQ(vxm_rig_r16(w_scroll + 2 * i), axes[i].position_after);
+        EXPECT_EQ(vxm_rig_r16(w_scroll_frac + 2 * i), axes[i].fraction_after);
+        EXPECT_EQ(vxm_rig_r16(control[i]), (uint16_t)(sent[i] + offsets[i]));
+        EXPECT_EQ(vxm_rig_r16(w_scroll_sent + 2 * i), axes[i].position_after);
+    }
+    // The positions of this flip reach the board at the next one.
+    for (int i = 0; i < 6; ++i) vxm_rig_w16(w_scroll_frac + 2 * i, 0);
+    ASSERT_EQ(vblank(true), 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(vxm_rig_r16(control[i]), (uint16_t)(axes[i].position_after + offsets[i])) << axes[i].what;
+}
+
+namespace {
+std::vector<uint32_t> palette_writes;
+std::vector<uint32_t> mask_writes;
+void watch_palette(uint32_t address, int, uint32_t) {
+    if (address >= 0xC00000 && address < 0xC10000) palette_writes.push_back(address);
+    if (address >= w_palette_dirty && address < w_palette_dirty + 16) mask_writes.push_back(address);
+}
+uint32_t buffer_word(uint32_t g, uint32_t b, uint32_t i) { return 0x1000 * g + 0x20 * b + i; }
+}  // namespace
+
+TEST(Level1Irq, PaletteUploadCopiesOnlyTheMarkedBlocksLastBlockFirst) {
+    setup();
+    for (uint32_t g = 0; g < 4; ++g)
+        for (uint32_t b = 0; b < 32; ++b)
+            for (uint32_t i = 0; i < 16; ++i)
+                vxm_rig_w16(w_palette_buf + 0x400 * g + 0x20 * b + 2 * i, buffer_word(g, b, i));
+    vxm_rig_w32(w_palette_dirty + 4, 0x80000001);  // group 1, blocks 31 and 0
+    palette_writes.clear();
+    mask_writes.clear();
+    vxm_bus_write_watch = watch_palette;
+    const int code = vblank(true);
+    vxm_bus_write_watch = nullptr;
+    ASSERT_EQ(code, 0);
+
+    for (uint32_t b = 0; b < 32; ++b)
+        for (uint32_t i = 0; i < 16; ++i)
+            EXPECT_EQ(vxm_rig_r16(0xC04000 + 0x200 * b + 2 * i), (b == 0 || b == 31) ? buffer_word(1, b, i) : 0u)
+                << "block " << b << " colour " << i;
+    EXPECT_EQ(vxm_rig_r16(0xC00000), 0u);
+    EXPECT_EQ(vxm_rig_r16(0xC08000), 0u);
+    ASSERT_GE(palette_writes.size(), 32u);
+    EXPECT_EQ(palette_writes.front(), 0xC07E00u);   // block 31 first
+    EXPECT_EQ(palette_writes[16], 0xC04000u);       // then block 0
+    EXPECT_EQ(vxm_rig_r32(w_palette_dirty + 4), 0u);
+    // Only the long of the group that had marks is written back.
+    EXPECT_EQ(mask_writes, (std::vector<uint32_t>{w_palette_dirty + 4, w_palette_dirty + 6}));
+}
+
+TEST(Level1Irq, RomPaletteBanksLandOn516ByteSteps) {
+    struct Case {
+        uint32_t load;   // w_palette_rom_load
+        int banks;       // banks copied
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 2}, Case{15, 16}}) {
+        SCOPED_TRACE(c.load);
+        setup();
+        for (uint32_t a = PALETTE_ROM_BANKS; a < PALETTE_ROM_BANKS + 512 * 16; a += 2)
+            vxm_test_rom_poke16(a, (a >> 1) & 0x7FFF);
+        vxm_rig_w16(w_palette_rom_load, c.load);
+        ASSERT_EQ(vblank(true), 0);
+        EXPECT_EQ(vxm_rig_r16(w_palette_rom_load), 0u);
+        for (uint32_t k = 0; k < 16; ++k) {
+            const uint32_t dest = 0xC0A020 + 516 * k, src = PALETTE_ROM_BANKS + 512 * k;
+            const bool copied = (int)k < c.banks;
+            EXPECT_EQ(vxm_rig_r16(dest), copied ? (src >> 1) & 0x7FFF : 0u) << "bank " << k;
+            EXPECT_EQ(vxm_rig_r16(dest + 478), copied ? ((src + 478) >> 1) & 0x7FFF : 0u) << "bank " << k;
+            EXPECT_EQ(vxm_rig_r16(dest + 480), 0u) << "after bank " << k;
+        }
+    }
+}
+
+TEST(Level1Irq, SevenColoursCycleEveryFourthFrameWhileNoFadeRuns) {
+    struct Case {
+        uint32_t fade, frame_count;
+        bool rotates;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 8, true}, {0, 1, false}, {0, 6, false}, {0x10, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fade " << c.fade << " frame " << c.frame_count);
+        setup();
+        vxm_rig_w16(w_fade, c.fade);
+        vxm_rig_w16(w_frame_count, c.frame_count);
+        for (uint32_t i = 0; i < 9; ++i) vxm_rig_w16(0xC08C10 + 2 * i, 0x100 + i);  // colours 8-16
+        ASSERT_EQ(vblank(true), 0);
+        const uint32_t rotated[9] = {0x100, 0x107, 0x101, 0x102, 0x103, 0x104, 0x105, 0x106, 0x108};
+        for (uint32_t i = 0; i < 9; ++i)
+            EXPECT_EQ(vxm_rig_r16(0xC08C10 + 2 * i), c.rotates ? rotated[i] : 0x100 + i) << "colour " << 8 + i;
+    }
+}
+
+TEST(Level1Irq, InputWordsSwitchLevelsAndEvents) {
+    struct Flip {
+        const char* what;
+        uint16_t latch0, latch1;
+        uint16_t input0, input1;   // input1 without bit 11, the EEPROM line
+        uint16_t switches;         // levels << 8 | events
+        uint16_t test_hold;
+    };
+    const Flip flips[] = {
+        {"coin 1 goes on", IDLE0 & ~COIN, IDLE1, 0x0100, 0x0000, 0x0200, 0},
+        {"still on, start 1 pressed", IDLE0 & ~(COIN | START), IDLE1, 0x0180, 0x0000, 0x0301, 0},
+        {"coin 1 released, test held", IDLE0 & ~TEST, IDLE1, 0x0200, 0x0000, 0x0006, 1},
+        {"coin 2 and start 2", IDLE0 & ~TEST, IDLE1 & ~(COIN | START), 0x0200, 0x0180, 0x180C, 2},
+        {"coin 2 released, bit 9 of word 1 on", IDLE0, IDLE1 & ~TEST, 0x0000, 0x0200, 0x2030, 0},
+        {"bit 9 of word 1 still on", IDLE0, IDLE1 & ~TEST, 0x0000, 0x0200, 0x2000, 0},
+        {"controls and buttons", IDLE0 & ~0x007F, IDLE1 & ~0x0455, 0x007F, 0x0455, 0x0000, 0},
+    };
+    setup();
+    vxm_rig_w16(w_options_a, 0x00B5);
+    vxm_rig_w16(w_options_b, 0x0042);
+    for (const Flip& f : flips) {
+        SCOPED_TRACE(f.what);
+        vxm_input_latch_set(f.latch0, f.latch1);
+        ASSERT_EQ(vblank(true), 0);
+        EXPECT_EQ(vxm_rig_r16(w_input0), f.input0);
+        EXPECT_EQ(vxm_rig_r16(w_input1) & ~0x0800u, f.input1);
+        EXPECT_EQ(vxm_rig_r16(w_sys_switches), f.switches);
+        EXPECT_EQ(vxm_rig_r16(w_test_hold), f.test_hold);
+    }
+    EXPECT_EQ(vxm_rig_r16(w_options_a_copy), 0x00B5u);
+    EXPECT_EQ(vxm_rig_r16(w_options_b_copy), 0x0042u);
+}
+
+TEST(Level1Irq, TestHoldCountsTo120AndDropsAtTheFirstFlipAfterRelease) {
+    setup();
+    vxm_input_latch_set(IDLE0 & ~TEST, IDLE1);
+    for (uint32_t n = 1; n <= 125; ++n) {
+        ASSERT_EQ(vblank(true), 0);
+        ASSERT_EQ(vxm_rig_r16(w_test_hold), n < 120 ? n : 120u) << n;
+    }
+    vxm_input_latch_set(IDLE0, IDLE1);
+    ASSERT_EQ(vblank(false), 0);  // no finished frame: no change
+    EXPECT_EQ(vxm_rig_r16(w_test_hold), 120u);
+    ASSERT_EQ(vblank(true), 0);
+    EXPECT_EQ(vxm_rig_r16(w_test_hold), 0u);
+    // Released, but with bit 11 of the word clear, the count goes on.
+    vxm_input_latch_set(IDLE0 & ~0x0800, IDLE1);
+    ASSERT_EQ(vblank(true), 0);
+    EXPECT_EQ(vxm_rig_r16(w_test_hold), 1u);
+}
+
+TEST(Level1Irq, CoinServiceRunsOnlyOutsideServiceModeAndTheJamScreen) {
+    struct Case {
+        const char* what;
+        uint32_t address, value;
+        uint32_t credits;
+    };
+    const Case cases[] = {
+        {"normal", 0, 0, 1},
+        {"service mode", w_service_mode, 0xFF00, 0},
+        {"jam screen, bit 13", w_flow_flags, 0x2000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setup();
+        vxm_rig_w8(w_option_flags, 0x01);  // one credit a coin
+        if (c.address) vxm_rig_w16(c.address, c.value);
+        vxm_input_latch_set(IDLE0 & ~COIN, IDLE1);
+        ASSERT_EQ(vblank(true), 0);
+        vxm_input_latch_set(IDLE0, IDLE1);
+        ASSERT_EQ(vblank(true), 0);
+        EXPECT_EQ(vxm_rig_r16(w_sys_switches), 0x0002u);  // the release is formed either way
+        EXPECT_EQ(vxm_rig_r16(w_credits), c.credits);
+        EXPECT_EQ(vxm_rig_standin_calls(0x06D8BE), (int)c.credits);
+    }
+}
+
+TEST(Level1Irq, DemoBandMovesThroughNineteenPlacesInFlowStateFive) {
+    struct Case {
+        uint32_t state, band;
+        bool ready;
+        uint32_t band_after;
+    };
+    const Case cases[] = {{5, 0, true, 1}, {5, 18, true, 0}, {5, 7, false, 8}, {4, 7, true, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " band " << c.band);
+        setup();
+        for (uint32_t i = 0; i < 40; ++i) vxm_test_rom_poke16(DEMO_BAND_TABLE + 2 * i, 0x2000 + i);
+        for (uint32_t i = 0; i < 16; ++i) vxm_rig_w16(0xC08842 + 2 * i, 0x7FFF);
+        vxm_rig_w16(w_flow_state, c.state);
+        vxm_rig_w16(w_demo_band, c.band);
+        ASSERT_EQ(vblank(c.ready), 0);
+        EXPECT_EQ(vxm_rig_r16(w_demo_band), c.band_after);
+        const bool runs = c.state == 5;
+        EXPECT_EQ(vxm_rig_r16(0xC08842), runs ? 0u : 0x7FFFu);
+        for (uint32_t i = 0; i < 14; ++i)
+            EXPECT_EQ(vxm_rig_r16(0xC08844 + 2 * i), runs ? 0x2000 + c.band + i : 0x7FFFu) << "colour " << 34 + i;
+        EXPECT_EQ(vxm_rig_r16(0xC08860), 0x7FFFu);
+    }
+}
+
+TEST(Level1Irq, SoundRequestBeforeTheStatusMarkTakesTheVerticalBlankPathAgainAndAgain) {
+    setup();
+    end_voices({3});
+    ASSERT_EQ(vxm_sound_irq, 1);
+    vxm_rig_w16(w_voice_slots + 4, 0x8103);
+    vxm_rig_w16(w_frame_ready, 1);
+    vxm_vblank_status_cycle = 200000;  // the mark is still ahead
+    ASSERT_EQ(vxm_rig_call_fn(boundary_then_pop_sentinel), 0);
+    // The request stays pending, so the boundary enters the handler as often as it may.
+    EXPECT_EQ(vxm_sound_irq, 1);
+    EXPECT_EQ(vxm_rig_r16(w_vblank_count), 16u);
+    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 16);
+    EXPECT_EQ(vxm_rig_r16(w_voice_slots + 4), 0x8103u);
+    EXPECT_EQ(vxm_rig_r8(w_sprite_bank), 1u);  // the frame-ready work happened once
+    EXPECT_EQ(vxm_rig_r16(w_vblank_flag), 0xFF00u);
+}
+
+namespace {
+// Inside the handler as the palette upload leaves group 1: the interrupt's frame and
+// the saved registers on the stack, the upload's registers at the write-back.
+void enter_at_write_back() {
+    CPU.a[7] -= 4;
+    vxm_bus_write32(CPU.a[7], 0);
+    CPU.a[7] -= 2;
+    vxm_bus_write16(CPU.a[7], vxm_sr_word());
+    vxm_movem_push(0x7FFF, 4);
+    CPU.sr = 0x21;
+    CPU.d[0] = 0;
+    CPU.d[7] = 2;
+    CPU.a[0] = 0xC04000;
+    CPU.a[1] = w_palette_dirty + 8;
+    CPU.a[2] = w_palette_buf + 0x400;
+    vxm_dispatch(0x000804);
+    CPU.a[7] += 4;
+    --CPU.shadow_top;
+}
+}  // namespace
+
+TEST(Level1Irq, SecondEntryFinishesTheVerticalBlankFromTheWriteBack) {
+    setup();
+    for (uint32_t i = 0; i < 16; ++i) vxm_rig_w16(w_palette_buf + 0x800 + 0x20 * 3 + 2 * i, 0x4000 + i);
+    vxm_rig_w32(w_palette_dirty, 0xFFFFFFFF);
+    vxm_rig_w32(w_palette_dirty + 4, 0x12345678);
+    vxm_rig_w32(w_palette_dirty + 8, 0x00000008);   // group 2, block 3
+    vxm_rig_w16(w_vblank_count, 6);
+    fill_registers();
+    ASSERT_EQ(vxm_rig_call_fn(enter_at_write_back), 0);
+    EXPECT_EQ(vxm_rig_r32(w_palette_dirty), 0xFFFFFFFFu);
+    EXPECT_EQ(vxm_rig_r32(w_palette_dirty + 4), 0u);
+    EXPECT_EQ(vxm_rig_r32(w_palette_dirty + 8), 0u);
+    for (uint32_t i = 0; i < 16; ++i) EXPECT_EQ(vxm_rig_r16(0xC08000 + 0x200 * 3 + 2 * i), 0x4000 + i);
+    EXPECT_EQ(vxm_rig_r16(w_vblank_count), 7u);
+    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 1);
+    expect_registers_kept();
+}
+
+// The whole way from the default palette load: the frame end marks the frame ready, the
+// next vertical blank uploads every block and then the ROM banks, and the frame drawn
+// after it shows the backdrop from its ROM word.
+TEST(Level1Irq, DefaultPaletteReachesPaletteRamAtTheFirstServicedVerticalBlank) {
+    setup();
+    CPU.sr = 0x27;
+    for (uint32_t a = 0x0F7800; a < 0x100000; a += 2) vxm_test_rom_poke16(a, (a >> 1) & 0x7FFF);
+    const uint32_t backdrop_rom = 0x0F8000 + 512 * 63;  // bank 127, colour 0
+    vxm_test_rom_poke16(backdrop_rom, 0x7C10);         // green 31, red 0, blue 16
+    ASSERT_EQ(vxm_rig_call(0x0496E0), 0);
+    vxm_rig_w16(w_palette_rom_load, 15);
+    vxm_rig_w16(w_frame_count, 1);  // no colour cycling in this vertical blank
+    ASSERT_EQ(vxm_rig_call(0x05718E), 0);
+    ASSERT_EQ(vxm_rig.frames, 1);
+
+    auto in_rom_bank = [](uint32_t address) {
+        for (uint32_t k = 0; k < 16; ++k)
+            if (address >= 0xC0A020 + 516 * k && address < 0xC0A020 + 516 * k + 480) return true;
+        return false;
+    };
+    for (uint32_t n = 0; n < 128; ++n) {
+        const uint32_t g = n / 32, b = n % 32;
+        const uint32_t src = n < 64 ? 0x0F7800 + 0x20 * n : 0x0F8000 + 512 * (n - 64);
+        for (uint32_t i = 0; i < 16; ++i) {
+            const uint32_t dest = 0xC00000 + 0x4000 * g + 0x200 * b + 2 * i;
+            if (in_rom_bank(dest)) continue;
+            ASSERT_EQ(vxm_rig_r16(dest), vxm_rig_r16(src + 2 * i)) << "block " << n << " colour " << i;
+        }
+    }
+    for (uint32_t k = 0; k < 16; ++k)
+        for (uint32_t i = 0; i < 480; i += 2)
+            ASSERT_EQ(vxm_rig_r16(0xC0A020 + 516 * k + i), vxm_rig_r16(PALETTE_ROM_BANKS + 512 * k + i))
+                << "bank " << k << " byte " << i;
+    // Block (2, 18) starts where bank 1 ends: the bank, copied later, wins there.
+    EXPECT_EQ(vxm_rig_r16(0xC0A400), vxm_rig_r16(0x0FA3FC));
+    EXPECT_EQ(vxm_rig_r16(0xC0A404), vxm_rig_r16(0x0FA404));
+    for (uint32_t g = 0; g < 4; ++g) EXPECT_EQ(vxm_rig_r32(w_palette_dirty + 4 * g), 0u);
+
+    for (int layer = 0; layer < 3; ++layer) vxm_layer_ctrl[3 * layer + 2] = 0x10;  // layers off
+    vxm_video_render();
+    EXPECT_EQ(vxm_frame_buffer[120 * 320 + 160], 0x0000FF84u);
+    EXPECT_EQ(vxm_frame_buffer[239 * 320 + 319], 0x0000FF84u);
+}

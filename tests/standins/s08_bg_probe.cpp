@@ -1,0 +1,47 @@
+// Stand-in for the object library's background probe, until it is translated. It keeps
+// the register contract its callers rely on and ends with a real RTS.
+#include "support/game_rig.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace {
+constexpr uint32_t BG_MAP_BASES = 0x05A2A4;   // 2 longs: the layer 0 and layer 1 map bases
+}
+
+// The tile-map long under the world point D3.w, D4.w (1/64 pixel) of the layer at byte
+// offset D0.w (0 layer 0, 4 layer 1), with bits 0-1 cleared, into D0. The scroll long of
+// the layer (x high word, y low word, whole pixels) moves the point; the map repeats
+// every 32 cells. D3, D4 and A0 kept; D1 and A1 (the map base) changed.
+//   MOVE.W D3,-(A7) ; MOVE.W D4,-(A7) ; LEA (w_scroll).L,A1 ; MOVE.L 0(A1,D0.W),D1 ;
+//   LSL.L #6,D1 ; ADD.W D1,D4 ; ADD.W D4,D4 ; LSR.W #4,D4 ; ANDI.W #$0F80,D4 ; SWAP D1 ;
+//   ANDI.W #$FFC0,D1 ; ADD.W D1,D3 ; LSR.W #8,D3 ; ANDI.W #$007C,D3 ; ADD.W D4,D3 ;
+//   MOVEA.L bases(PC,D0.W),A1 ; MOVE.L 0(A1,D3.W),D0 ; MOVE.W (A7)+,D4 ;
+//   MOVE.W (A7)+,D3 ; ANDI.W #$FFFC,D0 ; RTS
+RC_ROUTINE(0x05A266, rc_bg_tile_at) {
+    uint32_t& d0 = CPU.d[0];
+    uint32_t& d1 = CPU.d[1];
+    uint32_t& d3 = CPU.d[3];
+    uint32_t& d4 = CPU.d[4];
+    vxm_standin_record(0x05A266);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], d3); nz_w(d3);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], d4); nz_w(d4);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_scroll;
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); d1 = RL(CPU.a[1] + rc_sx_w(d0)); nz_l(d1);
+    RC_CYC(vxm_t_shift(4, 6)); d1 = vxm_flags_shift(VXM_LSL, d1, 6, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d1, d4, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
+    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d4, vxm_flags_shift(VXM_LSR, d4, 4, 2));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x0F80); nz_w(d4);
+    RC_CYC(VXM_T_SWAP); d1 = (d1 << 16) | (d1 >> 16); nz_l(d1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0xFFC0); nz_w(d1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, vxm_flags_add(d1, d3, 2, 1));
+    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d3, vxm_flags_shift(VXM_LSR, d3, 8, 2));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d3, d3 & 0x007C); nz_w(d3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, vxm_flags_add(d4, d3, 2, 1));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[1] = RL(BG_MAP_BASES + rc_sx_w(d0));
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); d0 = RL(CPU.a[1] + rc_sx_w(d3)); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d4, RW(CPU.a[7])); CPU.a[7] += 2; nz_w(d4);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d3, RW(CPU.a[7])); CPU.a[7] += 2; nz_w(d3);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0xFFFC); nz_w(d0);
+    RC_STANDIN_RTS();
+}
