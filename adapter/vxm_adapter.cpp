@@ -60,6 +60,7 @@ int32_t vxm_run(const HostCallbacks* host, const char* rom_path) {
         case 0:
             break;
         case VXM_STOP_UNTRACED: {
+            vxm_reset_disarm();
             char text[120];
             std::snprintf(text, sizeof text,
                           "untraced code at %06x (indirect target missing from the trace)",
@@ -68,6 +69,7 @@ int32_t vxm_run(const HostCallbacks* host, const char* rom_path) {
             return -1;
         }
         default:  // VXM_STOP_HOST
+            vxm_reset_disarm();
             return 0;
     }
 

@@ -20,6 +20,8 @@ void vxm_call_reset(VxmRoutineFn reset) {
     reset_armed = 0;
 }
 
+void vxm_reset_disarm() { reset_armed = 0; }
+
 void vxm_reenter_reset() {
     if (!reset_armed) vxm_throw_untraced(0x0052EA);
     longjmp(reset_env, VXM_STOP_REENTER);

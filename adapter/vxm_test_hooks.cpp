@@ -3,11 +3,15 @@
 #include <csetjmp>
 
 #include "vxm_rc.h"
+#include "vxm_reset_reentry.h"
 
 namespace {
 int call_armed(uint32_t entry, VxmRoutineFn fn) {
     const int code = setjmp(vxm_run_env);
-    if (code != 0) return code;
+    if (code != 0) {
+        vxm_reset_disarm();
+        return code;
+    }
     vxm_push_return(VXM_TEST_SENTINEL);
     if (fn) fn();
     else vxm_dispatch(entry);

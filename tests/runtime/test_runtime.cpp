@@ -338,3 +338,19 @@ TEST(RuntimeTable, GeneratedTableListsEveryRoutine) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Runtime, ReentryAfterARunWasLeftStopsInsteadOfJumpingIntoAGoneFrame) {
+    sample_reset_limit = 0;
+    const int code = [] {
+        if (int c = setjmp(vxm_run_env)) return c;
+        vxm_call_reset(rc_t_reset);
+        return 0;
+    }();
+    ASSERT_EQ(code, VXM_STOP_UNTRACED);
+    vxm_reset_disarm();  // what the catcher of a stop does
+    // A jump to the reset routine with no restart point armed: the run stops.
+    EXPECT_EQ(vxm_test_call(0x010600), VXM_STOP_UNTRACED);
+    EXPECT_EQ(vxm_untraced_target, 0x0052EAu);
+}
+}  // namespace
