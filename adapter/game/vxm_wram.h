@@ -166,6 +166,8 @@
     X(w_cancel_blocker, 0x1017B6)         /* long; also w_cancel_stop_target */ \
     X(w_bullet_hold, 0x1017BE)            /* word */ \
     X(w_demo_band, 0x1017C0)              /* word */ \
+    X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks and slot 55 */ \
+    X(w_tally_lead, 0x1017C6)             /* word before w_tally1; the stage-end task clears from here to w_hit_timer (descriptions that give the tally blocks 42 bytes start them here and at w_chain_gain) */ \
     /* chain tallies, hit and bonus counters, status panels and gauge */ \
     X(w_tally1, 0x1017C8)                 /* PlayerTally, 40 bytes */ \
     X(w_chain_gain, 0x1017F0)             /* word */ \
@@ -257,6 +259,7 @@
     X(w_beam2, 0x103F2E)                  /* 32 bytes; also w_pool_ctrl2 */ \
     X(w_beam_tip1, 0x103F4E)              /* 32 bytes; also w_player_aux1 */ \
     X(w_beam_tip2, 0x103F6E)              /* 32 bytes; also w_player_aux2 */ \
+    X(w_items_lead, 0x103F8E)             /* word before the item counts, cleared with them */ \
     X(w_p1_items_a, 0x103F90)             /* word */ \
     X(w_p1_items_b, 0x103F92)             /* word */ \
     X(w_p2_items_a, 0x103F94)             /* word */ \
@@ -342,8 +345,21 @@
 #define VXM_ROM_TABLE_LIST(X) \
     X(TaskClassTable, 0x00043A)          /* 61 TaskClassEntries of 8 bytes: the jump to slot n's handler, then the slot group byte at +7 */ \
     X(DEMO_BAND_TABLE, 0x000C50)         /* at least 32 colour words: the palette band of flow state 5 */ \
+    X(STAGE_END_BONUS_LABELS, 0x0014B8)  /* 4 x (attribute word, code word) by the bonus players / 2 */ \
+    X(STAGE_END_ANIM_LONGS, 0x0014C8)    /* 13 longs by the loop index; the low word starts the panel animation */ \
+    X(STAGE_END_BONUS_COUNTS, 0x0014FC)  /* 13 words by the loop index: the stage-clear awards */ \
+    X(STAGE_END_TEMPLATE, 0x001EAE)      /* 40 bytes: the stage-end record from +6 */ \
     X(STAGE_END_P1_CODES, 0x001ED4)      /* 6 code words: player 1's animated panel code by byte offset 0-10 */ \
     X(STAGE_END_P2_CODES, 0x001EE0)      /* 6 code words: player 2's animated panel code by byte offset 0-10 */ \
+    X(STAGE_END_FADE_IN, 0x001EEC)       /* fade source of the stage-end set-up */ \
+    X(STAGE_END_FADE_PANELS, 0x001EF2)   /* fade source of the panel start */ \
+    X(STAGE_END_SLIDE_IN, 0x001EFC)      /* 39 longs (x step word, y step word): the panel slide-in */ \
+    X(STAGE_END_BONUS_SLIDE, 0x001FC2)   /* 7 longs (x step word, y step word): the bonus slide */ \
+    X(STAGE_END_FADE_BONUS, 0x001FDE)    /* fade source at the end of the bonus slide */ \
+    X(STAGE_END_FILL, 0x001FE8)          /* PaletteFillDesc of the slide-in's 34th step */ \
+    X(STAGE_END_LOAD, 0x001FEE)          /* PaletteLoadDesc of the slide-in's 36th step */ \
+    X(STAGE_END_OUT, 0x001FF6)           /* PaletteLoadDesc before the fade-out */ \
+    X(STAGE_END_PALETTES, 0x001FFE)      /* 6 PaletteLoadDescs of the set-up */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
     X(ProgramSumEven, 0x0052E2)          /* word: the expected 16-bit sum of the ROM's even-addressed bytes */ \
@@ -360,6 +376,7 @@
     X(EXTEND_STEP_TABLE, 0x044CDA)       /* 4 longs: extend steps */ \
     X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
+    X(STAGE_END_FADE_OUT, 0x048D7E)      /* fade source of the stage-end fade-out (not on the last stage of a loop) */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \

@@ -62,3 +62,59 @@ RC_ROUTINE(0x06D822, rc_sound_stop_all) {
     }
     RC_STANDIN_RTS();
 }
+
+// A sound holds at most two voices: when two or more voices 1-7 already play the effect
+// D0.w / 4, the second of them in voice order is keyed off and freed; then the script
+// starts as with rc_sound_script_start (the same attract-mode rule and first free
+// channel). Every register kept.
+RC_ROUTINE(0x06D7C8, rc_sound_play) {
+    vxm_standin_record(0x06D7C8);
+    RC_MOVEM_PUSH_L(0x0306);                                       // D1-D2/A0-A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_voice_slots;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);                    // matches so far
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);                    // voice number
+    RC_LABEL(0x06D7D4);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
+    {
+        const uint32_t slot = RW(CPU.a[0]);
+        nz_w(slot);
+        if ((slot & 0x8000) && ((slot & 0xFF) * 4 & 0xFFFF) == (CPU.d[0] & 0xFFFF)) {
+            RC_CYC(vxm_t_addq(EA_DN, 2)); CPU.d[2] += 1;
+            if (CPU.d[2] == 2) {
+                RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(0x300000, 4 * CPU.d[1] + 1);
+                RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(0x300002, 0);
+                RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0);
+                goto L_0x06D7F6;
+            }
+        }
+    }
+    RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;
+    RC_CYC(vxm_t_addq(EA_DN, 2)); CPU.d[1] += 1;
+    RC_CYC(vxm_t_cmp(EA_IMM, 2)); vxm_flags_sub(8, CPU.d[1], 2, 0);
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x06D7F0, 0x06D7D4);
+    RC_LABEL(0x06D7F6);
+    // The channel claim of the script start.
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), 7);
+    if (!vxm_cond(CC_EQ)) {
+        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), 3);
+        if (!vxm_cond(CC_EQ) && (CPU.d[0] & 0xFFFF) != 0) goto L_0x06D81C;
+    }
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SOUND_SCRIPT_TABLE;
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[1] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_sound_channels;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 29; nz_l(29);
+    RC_LABEL(0x06D80A);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+    if (!vxm_cond(CC_PL)) {
+        RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 8;
+        RC_DBRA(1, 0x06D810, 0x06D80A);
+        goto L_0x06D81C;
+    }
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0x8000);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[0] + 2, v); }
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[0] + 4, CPU.a[1]);
+    RC_LABEL(0x06D81C);
+    RC_MOVEM_POP_L(0x0306);
+    RC_STANDIN_RTS();
+}
