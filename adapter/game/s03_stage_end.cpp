@@ -195,15 +195,15 @@ void vxm_task_body_stage_end(uint32_t entry) {
     bset_abs(1, w_flow_flags);                                  // 0CB2 BSET #1,(w_flow_flags).L
     move_w_imm_abs(0, w_view_y);                                // 0CBA MOVE.W #0,(w_view_y).L
     move_w_imm_abs(0, w_view_y_delta);                          // 0CC2 MOVE.W #0,(w_view_y_delta).L
-    move_w_imm_dn(0xE4, 0);                                     // 0CCA MOVE.W #0xE4,D0
+    move_w_imm_dn(0xE4, 0);                                     // 0CCA MOVE.W #$E4,D0
     RC_JSR_L(0x000CD4, rc_sound_script_start);                  // 0CCE JSR ($06D8BE).L
-    move_w_imm_abs(0x8000, w_curtain);                          // 0CD4 MOVE.W #0x8000,(w_curtain).L
+    move_w_imm_abs(0x8000, w_curtain);                          // 0CD4 MOVE.W #$8000,(w_curtain).L
     tst_w_abs(w_bullet_set);                                    // 0CDC TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x000CE2, 0x000D02);            // 0CE2 BEQ.S
     cmpi_w_abs(6, w_stage);                                     // 0CE4 CMPI.W #6,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000CEC, 0x000D02);            // 0CEC BNE.S
-    move_l_imm_abs(0x0000FFFF, w_extend_threshold1);            // 0CEE MOVE.L #0x0000FFFF,(w_extend_threshold1).L
-    move_l_imm_abs(0x0000FFFF, w_extend_threshold2);            // 0CF8 MOVE.L #0x0000FFFF,(w_extend_threshold2).L
+    move_l_imm_abs(0x0000FFFF, w_extend_threshold1);            // 0CEE MOVE.L #$0000FFFF,(w_extend_threshold1).L
+    move_l_imm_abs(0x0000FFFF, w_extend_threshold2);            // 0CF8 MOVE.L #$0000FFFF,(w_extend_threshold2).L
     RC_LABEL(0x000D02);
     lea(EA_ABSL, 0, w_tally_lead);                              // 0D02 LEA (w_tally_lead).L,A0
     RC_LABEL(0x000D08);
@@ -247,7 +247,7 @@ void vxm_task_body_stage_end(uint32_t entry) {
     tst_w_abs(w_curtain_count);                                 // 0D68 TST.W (w_curtain_count).L
     RC_BCC_BACK(vxm_cond(CC_NE), 0x000D6E, 0x000D5E);           // 0D6E BNE.S
     bset_fld(2, kPhase);                                        // 0D70 BSET #2,2(A5)
-    move_w_imm_fld(0x20, kDelay);                               // 0D76 MOVE.W #0x20,4(A5)
+    move_w_imm_fld(0x20, kDelay);                               // 0D76 MOVE.W #$20,4(A5)
     moveq(0, 0);                                                // 0D7C MOVEQ #0,D0
     tst_w_abs(w_player1);                                       // 0D7E TST.W (w_player1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x000D84, 0x000D92);            // 0D84 BPL.S
@@ -313,12 +313,12 @@ void vxm_task_body_stage_end(uint32_t entry) {
     move_l_postinc();                                           // 0E5A MOVE.L (A0)+,(A1)+
     move_l_postinc();                                           // 0E5C MOVE.L (A0)+,(A1)+
     move_l_postinc();                                           // 0E5E MOVE.L (A0)+,(A1)+
-    move_l_imm_fld(0x000A0000, kPanelAnim);                     // 0E60 MOVE.L #0x000A0000,58(A5)
-    move_w_imm_fld(0xC729, kTallyCode);                         // 0E68 MOVE.W #0xC729,62(A5)
+    move_l_imm_fld(0x000A0000, kPanelAnim);                     // 0E60 MOVE.L #$000A0000,58(A5)
+    move_w_imm_fld(0xC729, kTallyCode);                         // 0E68 MOVE.W #$C729,62(A5)
     lea(EA_ABSL, 0, STAGE_END_PICTURE);                         // 0E6E LEA (STAGE_END_PICTURE).L,A0
-    move_l_imm_dn(0x0C003040, 0);                               // 0E74 MOVE.L #0x0C003040,D0
-    moveq(0x13, 2);                                             // 0E7A MOVEQ #0x13,D2
-    moveq(0x0E, 3);                                             // 0E7C MOVEQ #0x0E,D3
+    move_l_imm_dn(0x0C003040, 0);                               // 0E74 MOVE.L #$0C003040,D0
+    moveq(0x13, 2);                                             // 0E7A MOVEQ #$13,D2
+    moveq(0x0E, 3);                                             // 0E7C MOVEQ #$0E,D3
     RC_JSR_L(0x000E84, rc_tile_block_seq_128w);                 // 0E7E JSR ($057418).L
     lea(EA_ABSW, 0, STAGE_END_FADE_PANELS);                     // 0E84 LEA (STAGE_END_FADE_PANELS).W,A0
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_10);              // 0E88 JMP ($048FCE).L
@@ -354,7 +354,7 @@ void vxm_task_body_stage_end(uint32_t entry) {
     cmpa_w(STAGE_END_SLIDE_IN + 0x98);                          // 0EE2 CMPA.W #STAGE_END_SLIDE_IN + 0x98,A0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000EE6, 0x000EF6);            // 0EE6 BNE.S
     bset_abs(3, w_event_flags2);                                // 0EE8 BSET #3,(w_event_flags2).L
-    move_w_imm_fld(0xFFFF, kSlideStep);                         // 0EF0 MOVE.W #0xFFFF,6(A5)
+    move_w_imm_fld(0xFFFF, kSlideStep);                         // 0EF0 MOVE.W #$FFFF,6(A5)
     RC_LABEL(0x000EF6);
     RC_TAIL(vxm_t_jmp(EA_ABSW), rc_stage_end_player_sprites);   // 0EF6 JMP ($1516).W
 
@@ -365,7 +365,7 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x000F00, 0x00111C);           // 0F00 BNE.W
     bset_fld(1, kPhase);                                        // 0F04 BSET #1,2(A5)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x000F0A, 0x000FB8);           // 0F0A BNE.W
-    move_w_imm_fld(0x30, kTallyTime);                           // 0F0E MOVE.W #0x30,44(A5)
+    move_w_imm_fld(0x30, kTallyTime);                           // 0F0E MOVE.W #$30,44(A5)
     moveq(0, 7);                                                // 0F14 MOVEQ #0,D7
     tst_w_abs(w_player1);                                       // 0F16 TST.W (w_player1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x000F1C, 0x000F62);            // 0F1C BPL.S
@@ -437,7 +437,7 @@ void vxm_task_body_stage_end(uint32_t entry) {
     tst_w_fld(kP1Total);                                        // 0FEE TST.W 32(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x000FF2, 0x00102E);            // 0FF2 BEQ.S
     move_w_abs_dn(w_raw_controls, 0);                           // 0FF4 MOVE.W (w_raw_controls).L,D0
-    andi_w_dn(0x7000, 0);                                       // 0FFA ANDI.W #0x7000,D0
+    andi_w_dn(0x7000, 0);                                       // 0FFA ANDI.W #$7000,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x000FFE, 0x001014);            // 0FFE BEQ.S
     move_w_fld_dn(kP1Total, 0);                                 // 1000 MOVE.W 32(A5),D0
     RC_JSR_L(0x00100A, rc_bin_to_bcd);                          // 1004 JSR ($057A6E).L
@@ -447,19 +447,19 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_BRA_FWD(0x001012, 0x001024);                             // 1012 BRA.S
     RC_LABEL(0x001014);
     subq_w_fld(5, kP1Total);                                    // 1014 SUBQ.W #5,32(A5)
-    move_w_imm_dn(0x58, 0);                                     // 1018 MOVE.W #0x58,D0
+    move_w_imm_dn(0x58, 0);                                     // 1018 MOVE.W #$58,D0
     RC_JSR_L(0x001022, rc_sound_play);                          // 101C JSR ($06D7C8).L
-    moveq(0x50, 0);                                             // 1022 MOVEQ #0x50,D0
+    moveq(0x50, 0);                                             // 1022 MOVEQ #$50,D0
     RC_LABEL(0x001024);
     moveq(1, 7);                                                // 1024 MOVEQ #1,D7
-    moveq(0x10, 1);                                             // 1026 MOVEQ #0x10,D1
+    moveq(0x10, 1);                                             // 1026 MOVEQ #$10,D1
     RC_LABEL(0x001028);
     RC_JSR_L(0x00102E, rc_score_award);                         // 1028 JSR ($044094).L
     RC_LABEL(0x00102E);
     tst_w_fld(kP2Total);                                        // 102E TST.W 42(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001032, 0x00106E);            // 1032 BEQ.S
     move_w_abs_dn(w_raw_controls + 2, 0);                       // 1034 MOVE.W (w_raw_controls + 2).L,D0
-    andi_w_dn(0x7000, 0);                                       // 103A ANDI.W #0x7000,D0
+    andi_w_dn(0x7000, 0);                                       // 103A ANDI.W #$7000,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00103E, 0x001054);            // 103E BEQ.S
     RC_LABEL(0x001040);
     move_w_fld_dn(kP2Total, 0);                                 // 1040 MOVE.W 42(A5),D0
@@ -470,9 +470,9 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_BRA_FWD(0x001052, 0x001064);                             // 1052 BRA.S
     RC_LABEL(0x001054);
     subq_w_fld(5, kP2Total);                                    // 1054 SUBQ.W #5,42(A5)
-    move_w_imm_dn(0x58, 0);                                     // 1058 MOVE.W #0x58,D0
+    move_w_imm_dn(0x58, 0);                                     // 1058 MOVE.W #$58,D0
     RC_JSR_L(0x001062, rc_sound_play);                          // 105C JSR ($06D7C8).L
-    moveq(0x50, 0);                                             // 1062 MOVEQ #0x50,D0
+    moveq(0x50, 0);                                             // 1062 MOVEQ #$50,D0
     RC_LABEL(0x001064);
     moveq(1, 7);                                                // 1064 MOVEQ #1,D7
     moveq(8, 1);                                                // 1066 MOVEQ #8,D1
@@ -488,21 +488,21 @@ void vxm_task_body_stage_end(uint32_t entry) {
     // loop index; without a bonus player the short end wait.
     RC_LABEL(0x00107A);
     bset_fld(5, kPhase);                                        // 107A BSET #5,2(A5)
-    move_w_imm_dn(0xFFFF, 0);                                   // 1080 MOVE.W #0xFFFF,D0
+    move_w_imm_dn(0xFFFF, 0);                                   // 1080 MOVE.W #$FFFF,D0
     clr_w_fld(kBonusPlayers);                                   // 1084 CLR.W 50(A5)
     tst_w_abs(w_player1);                                       // 1088 TST.W (w_player1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00108E, 0x0010A0);            // 108E BPL.S
     tst_w_abs(w_p1_bonus_block);                                // 1090 TST.W (w_p1_bonus_block).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x001096, 0x0010A0);            // 1096 BNE.S
     moveq(0, 0);                                                // 1098 MOVEQ #0,D0
-    addi_w_fld(0x10, kBonusPlayers);                            // 109A ADDI.W #0x10,50(A5)
+    addi_w_fld(0x10, kBonusPlayers);                            // 109A ADDI.W #$10,50(A5)
     RC_LABEL(0x0010A0);
     tst_w_abs(w_player2);                                       // 10A0 TST.W (w_player2).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0010A6, 0x0010B8);            // 10A6 BPL.S
     tst_w_abs(w_p2_bonus_block);                                // 10A8 TST.W (w_p2_bonus_block).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0010AE, 0x0010B8);            // 10AE BNE.S
     moveq(0, 0);                                                // 10B0 MOVEQ #0,D0
-    addi_w_fld(0x8, kBonusPlayers);                             // 10B2 ADDI.W #0x8,50(A5)
+    addi_w_fld(0x8, kBonusPlayers);                             // 10B2 ADDI.W #$8,50(A5)
     RC_LABEL(0x0010B8);
     move_w_dn_fld(0, kBonusStep);                               // 10B8 MOVE.W D0,46(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0010BC, 0x0010F2);            // 10BC BNE.S
@@ -527,10 +527,10 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001102, 0x001112);            // 1102 BEQ.S
     cmpi_w_abs(6, w_stage);                                     // 1104 CMPI.W #6,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00110C, 0x001112);            // 110C BNE.S
-    move_b_imm_dn(0x58, 0);                                     // 110E MOVE.B #0x58,D0
+    move_b_imm_dn(0x58, 0);                                     // 110E MOVE.B #$58,D0
     RC_LABEL(0x001112);
     move_b_dn_fld(0, kEndWait);                                 // 1112 MOVE.B D0,52(A5)
-    move_b_imm_fld(0x40, kShipWait);                            // 1116 MOVE.B #0x40,53(A5)
+    move_b_imm_fld(0x40, kShipWait);                            // 1116 MOVE.B #$40,53(A5)
 
     // Bonus phase: the bonus slide, the awards, the ship conversion and the end wait, the
     // first that applies.
@@ -550,7 +550,7 @@ void vxm_task_body_stage_end(uint32_t entry) {
     lea(EA_D8X, 0, CPU.a[0] + rc_sx_w(CPU.d[1]));               // 1146 LEA 0(A0,D1.W),A0
     cmpa_w(STAGE_END_BONUS_SLIDE + 0x18);                       // 114A CMPA.W #STAGE_END_BONUS_SLIDE + 0x18,A0
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x00114E, 0x0011D8);           // 114E BNE.W
-    move_l_imm_fld(0xFFFF0040, kBonusStep);                     // 1152 MOVE.L #0xFFFF0040,46(A5)
+    move_l_imm_fld(0xFFFF0040, kBonusStep);                     // 1152 MOVE.L #$FFFF0040,46(A5)
     lea(EA_ABSW, 0, STAGE_END_FADE_BONUS);                      // 115A LEA (STAGE_END_FADE_BONUS).W,A0
     RC_JSR_L(0x001164, rc_fade_start_14);                       // 115E JSR ($049010).L
     RC_BRA_FWD(0x001164, 0x0011D8);                             // 1164 BRA.W
@@ -559,79 +559,79 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00116C, 0x001294);           // 116C BEQ.W
     subq_w_fld(1, kAwardWait);                                  // 1170 SUBQ.W #1,48(A5)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x001174, 0x0011D8);           // 1174 BNE.W
-    move_w_imm_dn(0x5C, 0);                                     // 1178 MOVE.W #0x5C,D0
+    move_w_imm_dn(0x5C, 0);                                     // 1178 MOVE.W #$5C,D0
     RC_JSR_L(0x001182, rc_sound_script_start);                  // 117C JSR ($06D8BE).L
     move_w_abs_dn(w_raw_controls, 6);                           // 1182 MOVE.W (w_raw_controls).L,D6
     or_w_abs_dn(w_raw_controls + 2, 6);                         // 1188 OR.W (w_raw_controls + 2).L,D6
-    andi_w_dn(0x7000, 6);                                       // 118E ANDI.W #0x7000,D6
+    andi_w_dn(0x7000, 6);                                       // 118E ANDI.W #$7000,D6
     RC_LABEL(0x001192);
     move_w_fld_dn(kBonusPlayers, 1);                            // 1192 MOVE.W 50(A5),D1
-    move_l_imm_dn(0x00010000, 0);                               // 1196 MOVE.L #0x00010000,D0
+    move_l_imm_dn(0x00010000, 0);                               // 1196 MOVE.L #$00010000,D0
     RC_JSR_L(0x0011A2, rc_score_award);                         // 119C JSR ($044094).L
     subq_w_fld(1, kAwardsLeft);                                 // 11A2 SUBQ.W #1,54(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0011A6, 0x0011B4);            // 11A6 BEQ.S
     tst_w_dn(6);                                                // 11A8 TST.W D6
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0011AA, 0x001192);           // 11AA BNE.S
-    move_w_imm_fld(0x10, kAwardWait);                           // 11AC MOVE.W #0x10,48(A5)
+    move_w_imm_fld(0x10, kAwardWait);                           // 11AC MOVE.W #$10,48(A5)
     RC_BRA_FWD(0x0011B2, 0x0011D8);                             // 11B2 BRA.S
     RC_LABEL(0x0011B4);
-    move_b_imm_dn(0x20, 0);                                     // 11B4 MOVE.B #0x20,D0
+    move_b_imm_dn(0x20, 0);                                     // 11B4 MOVE.B #$20,D0
     tst_w_abs(w_bullet_set);                                    // 11B8 TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0011BE, 0x0011CE);            // 11BE BEQ.S
     cmpi_w_abs(6, w_stage);                                     // 11C0 CMPI.W #6,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0011C8, 0x0011CE);            // 11C8 BNE.S
-    move_b_imm_dn(0x70, 0);                                     // 11CA MOVE.B #0x70,D0
+    move_b_imm_dn(0x70, 0);                                     // 11CA MOVE.B #$70,D0
     RC_LABEL(0x0011CE);
     move_b_dn_fld(0, kEndWait);                                 // 11CE MOVE.B D0,52(A5)
-    move_b_imm_fld(0x40, kShipWait);                            // 11D2 MOVE.B #0x40,53(A5)
+    move_b_imm_fld(0x40, kShipWait);                            // 11D2 MOVE.B #$40,53(A5)
 
     // Tail B: the bonus display (the awards still to come), then both panels.
     RC_LABEL(0x0011D8);
-    move_w_imm_dn(0x1030, 1);                                   // 11D8 MOVE.W #0x1030,D1
-    move_w_imm_dn(0xCA63, 2);                                   // 11DC MOVE.W #0xCA63,D2
-    move_w_imm_dn(0x1C00, 3);                                   // 11E0 MOVE.W #0x1C00,D3
-    move_w_imm_dn(0x0E80, 4);                                   // 11E4 MOVE.W #0x0E80,D4
-    move_w_imm_dn(0x0404, 5);                                   // 11E8 MOVE.W #0x0404,D5
+    move_w_imm_dn(0x1030, 1);                                   // 11D8 MOVE.W #$1030,D1
+    move_w_imm_dn(0xCA63, 2);                                   // 11DC MOVE.W #$CA63,D2
+    move_w_imm_dn(0x1C00, 3);                                   // 11E0 MOVE.W #$1C00,D3
+    move_w_imm_dn(0x0E80, 4);                                   // 11E4 MOVE.W #$0E80,D4
+    move_w_imm_dn(0x0404, 5);                                   // 11E8 MOVE.W #$0404,D5
     RC_JSR_L(0x0011F2, rc_sprite_add_regs);                     // 11EC JSR ($05A7DC).L
     move_w_fld_dn(kBonusPlayers, 0);                            // 11F2 MOVE.W 50(A5),D0
     lsr_w(1, 0);                                                // 11F6 LSR.W #1,D0
     lea(EA_ABSW, 0, STAGE_END_BONUS_LABELS);                    // 11F8 LEA (STAGE_END_BONUS_LABELS).W,A0
     move_w_idx_dn(0, 0, 1);                                     // 11FC MOVE.W 0(A0,D0.W),D1
     move_w_idx_dn(2, 0, 2);                                     // 1200 MOVE.W 2(A0,D0.W),D2
-    move_w_imm_dn(0x2BC0, 3);                                   // 1204 MOVE.W #0x2BC0,D3
-    move_w_imm_dn(0x1C80, 4);                                   // 1208 MOVE.W #0x1C80,D4
-    move_w_imm_dn(0x0302, 5);                                   // 120C MOVE.W #0x0302,D5
+    move_w_imm_dn(0x2BC0, 3);                                   // 1204 MOVE.W #$2BC0,D3
+    move_w_imm_dn(0x1C80, 4);                                   // 1208 MOVE.W #$1C80,D4
+    move_w_imm_dn(0x0302, 5);                                   // 120C MOVE.W #$0302,D5
     RC_JSR_L(0x001216, rc_sprite_add_regs);                     // 1210 JSR ($05A7DC).L
-    move_w_imm_dn(0x1030, 1);                                   // 1216 MOVE.W #0x1030,D1
+    move_w_imm_dn(0x1030, 1);                                   // 1216 MOVE.W #$1030,D1
     move_w_fld_dn(kAwardsLeft, 7);                              // 121A MOVE.W 54(A5),D7
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x00121E, 0x00123A);           // 121E BNE.W
-    move_w_imm_dn(0x7F30, 2);                                   // 1222 MOVE.W #0x7F30,D2
-    move_w_imm_dn(0x3D80, 3);                                   // 1226 MOVE.W #0x3D80,D3
-    move_w_imm_dn(0x2BC0, 4);                                   // 122A MOVE.W #0x2BC0,D4
-    move_w_imm_dn(0x0101, 5);                                   // 122E MOVE.W #0x0101,D5
+    move_w_imm_dn(0x7F30, 2);                                   // 1222 MOVE.W #$7F30,D2
+    move_w_imm_dn(0x3D80, 3);                                   // 1226 MOVE.W #$3D80,D3
+    move_w_imm_dn(0x2BC0, 4);                                   // 122A MOVE.W #$2BC0,D4
+    move_w_imm_dn(0x0101, 5);                                   // 122E MOVE.W #$0101,D5
     RC_JSR_L(0x001238, rc_sprite_add_regs);                     // 1232 JSR ($05A7DC).L
     RC_BRA_FWD(0x001238, 0x00128C);                             // 1238 BRA.S
     RC_LABEL(0x00123A);
-    move_w_imm_dn(0x7F59, 2);                                   // 123A MOVE.W #0x7F59,D2
-    move_w_imm_dn(0x3580, 3);                                   // 123E MOVE.W #0x3580,D3
-    move_w_imm_dn(0x2300, 4);                                   // 1242 MOVE.W #0x2300,D4
-    move_w_imm_dn(0x0303, 5);                                   // 1246 MOVE.W #0x0303,D5
+    move_w_imm_dn(0x7F59, 2);                                   // 123A MOVE.W #$7F59,D2
+    move_w_imm_dn(0x3580, 3);                                   // 123E MOVE.W #$3580,D3
+    move_w_imm_dn(0x2300, 4);                                   // 1242 MOVE.W #$2300,D4
+    move_w_imm_dn(0x0303, 5);                                   // 1246 MOVE.W #$0303,D5
     RC_JSR_L(0x001250, rc_sprite_add_regs);                     // 124A JSR ($05A7DC).L
     RC_JSR_W(0x001254, rc_bin_to_bcd_d7);                       // 1250 JSR ($1F98).W
     move_w_dn_dn(2, 7);                                         // 1254 MOVE.W D2,D7
-    andi_w_dn(0x000F, 2);                                       // 1256 ANDI.W #0x000F,D2
-    addi_w_dn(0x7F30, 2);                                       // 125A ADDI.W #0x7F30,D2
-    move_w_imm_dn(0x3600, 3);                                   // 125E MOVE.W #0x3600,D3
-    move_w_imm_dn(0x2440, 4);                                   // 1262 MOVE.W #0x2440,D4
-    move_w_imm_dn(0x0101, 5);                                   // 1266 MOVE.W #0x0101,D5
+    andi_w_dn(0x000F, 2);                                       // 1256 ANDI.W #$000F,D2
+    addi_w_dn(0x7F30, 2);                                       // 125A ADDI.W #$7F30,D2
+    move_w_imm_dn(0x3600, 3);                                   // 125E MOVE.W #$3600,D3
+    move_w_imm_dn(0x2440, 4);                                   // 1262 MOVE.W #$2440,D4
+    move_w_imm_dn(0x0101, 5);                                   // 1266 MOVE.W #$0101,D5
     RC_JSR_L(0x001270, rc_sprite_add_regs);                     // 126A JSR ($05A7DC).L
     lsr_w(4, 7);                                                // 1270 LSR.W #4,D7
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001272, 0x00128C);            // 1272 BEQ.S
     move_w_dn_dn(7, 2);                                         // 1274 MOVE.W D7,D2
-    andi_w_dn(0x000F, 2);                                       // 1276 ANDI.W #0x000F,D2
-    addi_w_dn(0x7F30, 2);                                       // 127A ADDI.W #0x7F30,D2
-    move_w_imm_dn(0x3480, 3);                                   // 127E MOVE.W #0x3480,D3
-    move_w_imm_dn(0x22C0, 4);                                   // 1282 MOVE.W #0x22C0,D4
+    andi_w_dn(0x000F, 2);                                       // 1276 ANDI.W #$000F,D2
+    addi_w_dn(0x7F30, 2);                                       // 127A ADDI.W #$7F30,D2
+    move_w_imm_dn(0x3480, 3);                                   // 127E MOVE.W #$3480,D3
+    move_w_imm_dn(0x22C0, 4);                                   // 1282 MOVE.W #$22C0,D4
     RC_JSR_L(0x00128C, rc_sprite_add_regs);                     // 1286 JSR ($05A7DC).L
     RC_LABEL(0x00128C);
     RC_JSR_W(0x001290, rc_stage_end_player_sprites);            // 128C JSR ($1516).W
@@ -649,34 +649,34 @@ void vxm_task_body_stage_end(uint32_t entry) {
     subq_b_fld(1, kShipWait);                                   // 12B4 SUBQ.B #1,53(A5)
     RC_BCCW_BACK(vxm_cond(CC_NE), 0x0012B8, 0x0011D8);          // 12B8 BNE.W
     moveq(0, 0);                                                // 12BC MOVEQ #0,D0
-    move_b_imm_fld(0x20, kShipWait);                            // 12BE MOVE.B #0x20,53(A5)
+    move_b_imm_fld(0x20, kShipWait);                            // 12BE MOVE.B #$20,53(A5)
     tst_w_abs(w_player1);                                       // 12C4 TST.W (w_player1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0012CA, 0x0012F2);            // 12CA BPL.S
-    cmpi_w_abs(0x100, w_p1_continue_code);                      // 12CC CMPI.W #0x100,(w_p1_continue_code).L
+    cmpi_w_abs(0x100, w_p1_continue_code);                      // 12CC CMPI.W #$100,(w_p1_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0012D4, 0x0012DE);            // 12D4 BEQ.S
     clr_w_abs(w_p1_lives);                                      // 12D6 CLR.W (w_p1_lives).L
     RC_BRA_FWD(0x0012DC, 0x0012F2);                             // 12DC BRA.S
     RC_LABEL(0x0012DE);
     subq_w_abs(1, w_p1_lives);                                  // 12DE SUBQ.W #1,(w_p1_lives).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0012E4, 0x0012F2);            // 12E4 BEQ.S
-    move_l_imm_dn(0x01000000, 0);                               // 12E6 MOVE.L #0x01000000,D0
+    move_l_imm_dn(0x01000000, 0);                               // 12E6 MOVE.L #$01000000,D0
     RC_JSR_L(0x0012F2, rc_score_add_p1);                        // 12EC JSR ($0440B6).L
     RC_LABEL(0x0012F2);
     tst_w_abs(w_player2);                                       // 12F2 TST.W (w_player2).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0012F8, 0x001320);            // 12F8 BPL.S
-    cmpi_w_abs(0x100, w_p2_continue_code);                      // 12FA CMPI.W #0x100,(w_p2_continue_code).L
+    cmpi_w_abs(0x100, w_p2_continue_code);                      // 12FA CMPI.W #$100,(w_p2_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001302, 0x00130C);            // 1302 BEQ.S
     clr_w_abs(w_p2_lives);                                      // 1304 CLR.W (w_p2_lives).L
     RC_BRA_FWD(0x00130A, 0x001320);                             // 130A BRA.S
     RC_LABEL(0x00130C);
     subq_w_abs(1, w_p2_lives);                                  // 130C SUBQ.W #1,(w_p2_lives).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001312, 0x001320);            // 1312 BEQ.S
-    move_l_imm_dn(0x01000000, 0);                               // 1314 MOVE.L #0x01000000,D0
+    move_l_imm_dn(0x01000000, 0);                               // 1314 MOVE.L #$01000000,D0
     RC_JSR_L(0x001320, rc_score_add_p2);                        // 131A JSR ($0440C0).L
     RC_LABEL(0x001320);
     tst_l_dn(0);                                                // 1320 TST.L D0
     RC_BCCW_BACK(vxm_cond(CC_EQ), 0x001322, 0x0011D8);          // 1322 BEQ.W
-    move_w_imm_dn(0x5C, 0);                                     // 1326 MOVE.W #0x5C,D0
+    move_w_imm_dn(0x5C, 0);                                     // 1326 MOVE.W #$5C,D0
     RC_JSR_L(0x001330, rc_sound_script_start);                  // 132A JSR ($06D8BE).L
     RC_JSR_L(0x001336, rc_player_icons_draw);                   // 1330 JSR ($057770).L
     RC_BRA_BACK(0x001336, 0x0011D8);                            // 1336 BRA.W
@@ -758,14 +758,14 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00141C, 0x001426);            // 141C BNE.S
     move_w_imm_abs(1, w_last_stage_begun);                      // 141E MOVE.W #1,(w_last_stage_begun).L
     RC_LABEL(0x001426);
-    andi_b_abs(0xFC, w_flow_flags);                             // 1426 ANDI.B #0xFC,(w_flow_flags).L
+    andi_b_abs(0xFC, w_flow_flags);                             // 1426 ANDI.B #$FC,(w_flow_flags).L
     RC_JSR_L(0x001434, rc_layer0_clear);                        // 142E JSR ($05755E).L
     RC_JSR_L(0x00143A, rc_layer1_clear);                        // 1434 JSR ($057574).L
     RC_JSR_L(0x001440, rc_scroll_vars_clear);                   // 143A JSR ($05759C).L
     RC_LABEL(0x001440);
     RC_JSR_L(0x001446, rc_palette_load_default);                // 1440 JSR ($0496E0).L
     clr_w_a5();                                                 // 1446 CLR.W (A5)
-    move_w_imm_abs(0x80, w_bullet_hold_timer);                  // 1448 MOVE.W #0x80,(w_bullet_hold_timer).L
+    move_w_imm_abs(0x80, w_bullet_hold_timer);                  // 1448 MOVE.W #$80,(w_bullet_hold_timer).L
     moveq(55, 0);                                               // 1450 MOVEQ #55,D0
     RC_JSR_L(0x001458, rc_task_start_noargs);                   // 1452 JSR ($058160).L
     moveq(1, 0);                                                // 1458 MOVEQ #1,D0
@@ -780,7 +780,7 @@ void vxm_task_body_stage_end(uint32_t entry) {
     addq_w_abs(1, w_bullet_set);                                // 1470 ADDQ.W #1,(w_bullet_set).L
     clr_w_abs(w_curtain);                                       // 1476 CLR.W (w_curtain).L
     RC_LABEL(0x00147C);
-    andi_b_abs(0xFC, w_flow_flags);                             // 147C ANDI.B #0xFC,(w_flow_flags).L
+    andi_b_abs(0xFC, w_flow_flags);                             // 147C ANDI.B #$FC,(w_flow_flags).L
     clr_w_a5();                                                 // 1484 CLR.W (A5)
     moveq(60, 0);                                               // 1486 MOVEQ #60,D0
     RC_JSR_L(0x00148E, rc_task_kill);                           // 1488 JSR ($05821C).L
