@@ -375,6 +375,8 @@ void vxm_task_body_stage_end(uint32_t entry) {
     move_w_dn_dn(0, 5);                                         // 0F28 MOVE.W D0,D5
     RC_JSR_L(0x000F30, rc_bin_to_bcd);                          // 0F2A JSR ($057A6E).L
     move_w_dn_fld(2, kP1CountB);                                // 0F30 MOVE.W D2,24(A5)
+    // The conversion leaves D0.w at 0: count B is taken again from D5, so that the value is 5
+    // x count B and every total a multiple of the transfer's five units.
     move_w_dn_dn(5, 0);                                         // 0F34 MOVE.W D5,D0
     add_w_dn_dn(5, 5);                                          // 0F36 ADD.W D5,D5
     add_w_dn_dn(5, 5);                                          // 0F38 ADD.W D5,D5
@@ -738,6 +740,8 @@ void vxm_task_body_stage_end(uint32_t entry) {
     move_w_d0_postinc();                                        // 13DC MOVE.W D0,(A0)+
     cmpa_l(w_best_chain1);                                      // 13DE CMPA.L #w_best_chain1,A0
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0013E4, 0x0013DC);           // 13E4 BNE.S
+    // Up to the end of player 2's counts: count B too, else it would carry into the next
+    // stage's tally.
     lea(EA_ABSL, 0, w_items_lead);                              // 13E6 LEA (w_items_lead).L,A0
     RC_LABEL(0x0013EC);
     move_w_d0_postinc();                                        // 13EC MOVE.W D0,(A0)+
