@@ -211,6 +211,11 @@ TEST(StageEndTask, FirstRunMarksTheStageEndAndClearsTheTallies) {
             EXPECT_EQ(vxm_rig_r32(base + 2560), 0x11112222u);
         }
         EXPECT_EQ(sprites_drawn(), 0);
+        // With both players present no text area is cleared: the clear loop's branch is
+        // the last check point passed.
+        if (c.p1 && c.p2) {
+            EXPECT_EQ(CPU.loop_pc, 0x000D10u);
+        }
     }
 }
 
@@ -466,6 +471,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
         if (!calls_of(kAward, before).empty()) at.push_back(n);
     }
     EXPECT_EQ(at, (std::vector<int>{1, 17, 33}));
+    EXPECT_EQ(CPU.loop_pc, 0x00134Au);   // the end wait's tail P goes on to the bonus display
 
     // A button of player 2 held: the whole rest in one pass, on stage 6 of the second
     // loop with the longer end wait.
@@ -508,14 +514,18 @@ TEST(StageEndTask, ShipConversionOnTheLastStageOfTheSecondLoop) {
     EXPECT_EQ(calls_of(kScriptStart)[0].d[0] & 0xFFFF, 0x5Cu);
     EXPECT_EQ(vxm_rig_r8(kRecord + 53), 0x20u);
     EXPECT_EQ(vxm_rig_r8(kRecord + 52), 0x70u);   // the end wait has not begun
+    EXPECT_EQ(CPU.loop_pc, 0x001336u);
     // 0x20 passes later: 2 -> 1 with points; another 0x20: 1 -> 0 without.
-    for (int n = 0; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
+    ASSERT_EQ(pass(), 0);
+    EXPECT_EQ(CPU.loop_pc, 0x0012B8u);
+    for (int n = 1; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 1u);
     EXPECT_EQ(calls_of(kAddP1).size(), 2u);
     for (int n = 0; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 0u);
     EXPECT_EQ(calls_of(kAddP1).size(), 2u);
     EXPECT_EQ(calls_of(kScriptStart).size(), 2u);
+    EXPECT_EQ(CPU.loop_pc, 0x001322u);
     EXPECT_EQ(vxm_rig_r32(w_pending1), 0x02000000u);
     // Both counts 0: the end wait runs.
     ASSERT_EQ(pass(), 0);
