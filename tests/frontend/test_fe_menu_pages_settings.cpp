@@ -183,6 +183,30 @@ TEST_F(FeMenuPagesSettings, DisplayRowsEditTheirSettingsWithinTheirRanges) {
     }
 }
 
+TEST_F(FeMenuPagesSettings, StoredChoicesOutsideTheirListsShowNothing) {
+    bind(true, 0x1FF);
+    GameSettings& s = ctx->settings;
+    struct Case {
+        const char* label;
+        int32_t* value;
+        int32_t stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Aspect ratio", &s.aspect, 1000, ""}, {"Aspect ratio", &s.aspect, -1, ""},
+        {"Filtering", &s.filter, 2, ""},       {"Filtering", &s.filter, 1, "Bilinear (smooth)"},
+        {"Orientation", &s.orient, 3, ""},     {"Wallpaper", &s.wall, -5, ""},
+    };
+    for (const Case& c : cases) {
+        *c.value = c.stored;
+        MenuItem* row = fe_page_find(open(PAGE_DISPLAY), c.label);
+        ASSERT_NE(row, nullptr) << c.label;
+        EXPECT_EQ(fe_page_shown(row), c.shown) << c.label << " " << c.stored;
+        EXPECT_EQ(*c.value, c.stored);  // the setting itself is left as stored
+        *c.value = 0;
+    }
+}
+
 TEST_F(FeMenuPagesSettings, WallpaperImageRowNamesTheChosenFile) {
     struct Case {
         int32_t wall;
