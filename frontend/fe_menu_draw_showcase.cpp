@@ -57,21 +57,34 @@ void update_art(FeContext* ctx, const GameProfile* profile) {
     stbi_image_free(px);
 }
 
+SDL_Rect panel_rect(float q, float rh) {
+    return {static_cast<int>(LEFT), static_cast<int>(TOP), static_cast<int>(q), static_cast<int>(rh)};
+}
+
+// The image covers the panel; what reaches beyond it is cut off, or a wide picture
+// would lie over the menu list and a tall one over the header.
 void draw_art(SDL_Renderer* r, float q, float rh) {
     const MenuFrameState& s = fe_menu_frame;
     const float scale = std::fmax(rh / static_cast<float>(s.art_h), q / static_cast<float>(s.art_w));
     const float w = static_cast<float>(s.art_w) * scale, h = static_cast<float>(s.art_h) * scale;
     const SDL_FRect dst = {LEFT + (q - w) / 2, TOP + (rh - h) / 2, w, h};
+    const SDL_Rect clip = panel_rect(q, rh);
+    SDL_RenderSetClipRect(r, &clip);
     SDL_RenderCopyF(r, s.art_texture, nullptr, &dst);
+    SDL_RenderSetClipRect(r, nullptr);
     fe_gradient_rect(r, LEFT, TOP + 0.35f * rh, q, 0.65f * rh, fe_color_alpha(FE_MENU_SHADOW, 0), FE_MENU_SHADOW, 0);
 }
 
 void draw_bars(SDL_Renderer* r, const Theme& th, float q, float rh) {
     static const float ALPHA[3] = {0.05f, 0.07f, 0.09f};
     const float drift = static_cast<float>(std::fmod(fe_menu_frame.ui_now * 18, 64.0));
+    // Nine bars are wider than the panel: the drifting ones past its edge stay inside.
+    const SDL_Rect clip = panel_rect(q, rh);
+    SDL_RenderSetClipRect(r, &clip);
     for (int i = 0; i < 9; ++i)
         fe_fill_rect(r, 730 + 64 * static_cast<float>(i) + drift, 160, 26, rh - 20,
                      fe_color_alpha(th.accent, ALPHA[i % 3]));
+    SDL_RenderSetClipRect(r, nullptr);
     fe_gradient_rect(r, LEFT, TOP, q, rh / 2, fe_color_alpha(th.accent, 0.18f), fe_color_alpha(th.accent, 0), 0);
 }
 
@@ -118,9 +131,10 @@ void fe_menu_draw_showcase(FeContext* ctx) {
     const float rh = static_cast<float>(fe_menu_frame.logical_h) - 260;
     update_art(ctx, profile);
     fe_panel(r, LEFT, TOP, q, rh, PANEL_CUT, fe_color_alpha(th.panel, 0.9f), fe_color_alpha(th.bg0, 0.9f));
-    fe_fill_rect(r, LEFT, TOP + rh - BAR_H, q, BAR_H, th.accent);
     if (fe_menu_frame.art_texture) draw_art(r, q, rh);
     else draw_bars(r, th, q, rh);
+    // After the picture, which would cover it.
+    fe_fill_rect(r, LEFT, TOP + rh - BAR_H, q, BAR_H, th.accent);
     if (profile) {
         draw_title(r, *profile, th, q, rh);
         draw_chips(ctx, *profile, q, rh);

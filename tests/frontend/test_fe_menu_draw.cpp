@@ -169,6 +169,26 @@ TEST_F(FeMenuShowcase, FailedLoadIsNotRetriedAndNoBackgroundDropsTheImage) {
     EXPECT_STREQ(fe_menu_frame.art_path, "");
 }
 
+TEST_F(FeMenuShowcase, ImageCoversThePanelButNotTheList) {
+    // A wide image scaled to the panel's height (460) is 1840 wide: centred on the
+    // panel (690 .. 1210) it would reach from x 30 to 1870.
+    uint32_t px[32 * 8];
+    for (uint32_t& p : px) p = 0xFFFF00FFu;  // magenta, bytes R G B A
+    ASSERT_NE(stbi_write_png((assets + "/wide.png").c_str(), 32, 8, 4, px, 32 * 4), 0);
+    std::strcpy(m.ctx->profiles[0].background, "wide.png");
+    m.rig.clear(0xFF000000);
+    draw();
+    auto magenta = [&](int x, int y) {
+        const uint32_t p = m.rig.pixel(x, y);
+        return fe_test_red(p) > 200 && fe_test_green(p) < 60 && fe_test_blue(p) > 200;
+    };
+    EXPECT_TRUE(magenta(800, 250));
+    EXPECT_TRUE(magenta(1200, 250));
+    EXPECT_FALSE(magenta(600, 250));
+    EXPECT_FALSE(magenta(1250, 250));
+    EXPECT_FALSE(magenta(800, 120));
+}
+
 TEST(FeMenuSliderText, FormatsByTheItemsFormat) {
     struct Case {
         float value;
