@@ -1,6 +1,6 @@
 // Drawing of the menu screen read back from the rig's surface: the page transition,
-// the MENU / IN GAME badge, the showcase image decoded once per path, and the slider
-// value texts.
+// the MENU / IN GAME badge, the capture overlay's question, the showcase image decoded
+// once per path and kept inside its panel, and the slider value texts.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -105,6 +105,37 @@ TEST_F(FeMenuDraw, BadgeReadsMenuInTheStartMenuAndInGameWhileAGameRuns) {
         int lit = 0;
         for (uint32_t p : drawn) lit += p != drawn[0];
         EXPECT_GT(lit, 20);
+    }
+}
+
+TEST_F(FeMenuDraw, CaptureOverlayAsksForAKeyOrAButtonByColumn) {
+    struct Case {
+        int32_t control, column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 0, "Press a key for  Shot"},
+        {1, 1, "Press a key for  Shot"},
+        {1, 2, "Press a controller button for  Shot"},
+        {-1, 2, "Press a controller button for  Menu button"},
+    };
+    // The panel is 720 x 200 centred: top 260; the question is centred on 640 from y 294.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m.open(two_rows);
+        fe_ui.rebind_control = c.control;
+        fe_ui.rebind_column = c.column;
+        m.rig.clear(0xFF000000);
+        fe_menu_draw_rebind_overlay(m.ctx.get());
+        int left = -1;
+        for (int x = 290; x < 640 && left < 0; ++x)
+            for (int y = 296; y < 328; ++y)
+                if (fe_test_red(m.rig.pixel(x, y)) > 120) {  // the light text on the dark panel
+                    left = x;
+                    break;
+                }
+        const float expected = 640 - fe_text_width(0, 34, c.text) / 2;
+        EXPECT_NEAR(left, expected, 4);
     }
 }
 
