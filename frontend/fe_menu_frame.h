@@ -1,4 +1,4 @@
-// The menu frame loop's own state and the pieces it is made of: the loop itself, the
+// The menu frame loop's own state and what it is made of: the loop itself, the
 // mouse handling, the test script, the page transition and the drawing of one menu
 // screen. Private to the menu system; the entry points are in fe_menu.h.
 #pragma once
