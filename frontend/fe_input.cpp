@@ -252,4 +252,6 @@ int fe_input_capture_take(int32_t* kind, int32_t* code) {
     return 1;
 }
 
+void fe_input_capture_cancel() { capture = Capture{}; }
+
 int fe_input_rebinding_active() { return capture.active; }

@@ -93,6 +93,8 @@ void fe_controller_removed(SDL_JoystickID instance_id);
 // --- rebinding capture -----------------------------------------------------------
 void fe_input_capture_begin();
 int fe_input_capture_take(int32_t* kind, int32_t* code);  // kind 0 keyboard, 1 controller
+// Ends a capture without taking anything (a menu left while it waited for a key).
+void fe_input_capture_cancel();
 int fe_input_rebinding_active();
 
 // --- names -----------------------------------------------------------------------

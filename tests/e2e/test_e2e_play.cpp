@@ -119,13 +119,14 @@ TEST(E2ePlay, ShotsAreTheWholeOutputWithBlackBars) {
     EXPECT_FALSE(e2e_exists(g.f.work + "/c.png"));
 }
 
-TEST(E2ePlay, PauseMenuAtAFrameEndsTheRunWhenAScriptDrivesIt) {
+TEST(E2ePlay, PauseMenuAtAFrameFollowsItsScriptOrEndsTheRun) {
     struct Case {
         const char* script;  // nullptr: no FE_UI_SCRIPT
         int frames;
     };
-    // The stand-in pause menu resumes, unless a test script drives the program.
-    for (const Case& c : {Case{nullptr, 300}, Case{"quit", 100}}) {
+    // In test mode a pause menu without a script (or with its script used up) leaves the
+    // game at once; "back" on its first page resumes it.
+    for (const Case& c : {Case{nullptr, 100}, Case{"quit", 100}, Case{"back", 300}}) {
         SCOPED_TRACE(c.script ? c.script : "(none)");
         FakeGame g("menu-at");
         E2eOptions o;

@@ -55,9 +55,11 @@ TEST(E2eStartup, FailuresExitOneWithTheirLines) {
     }
 }
 
+// Runs nobody can steer to a ROM set. "--start" alone shows the start menu instead
+// (test_e2e_menu.cpp), as does a run with a test script.
 TEST(E2eStartup, PlayWithoutAUsableRomSetExitsOne) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--start"}, {"--test"}, {"--frames", "10"}, {"--selftest-state", "10", "10"}};
+        {"--start", "--test"}, {"--test"}, {"--frames", "10"}, {"--selftest-state", "10", "10"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);
         E2eFolders f("no-rom");

@@ -14,6 +14,7 @@
 #include "fe_host.h"
 #include "fe_input.h"
 #include "fe_input_log.h"
+#include "fe_menu.h"
 #include "fe_render_rig.h"
 #include "fe_replay.h"
 #include "fe_restore_step.h"
@@ -37,6 +38,7 @@ struct HostRig {
         ctx->display = fe_display_create(nullptr, rig.renderer);
         fe_settings_defaults(&ctx->settings, &ctx->profiles[0]);
         fe_theme_load(&ctx->theme, "arcade_gold");
+        fe_ui_init(ctx.get());
         fe_input_log_begin(nullptr, "");
         // No replay progress is due for the next 200 ms.
         fe_restore_set_progress_tick(SDL_GetTicks());

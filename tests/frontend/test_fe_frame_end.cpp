@@ -68,15 +68,15 @@ TEST(FeFrameEnd, PauseMenuOpensByKeyOrFrameAsTheModeAllows) {
         uint32_t open_at;
         bool esc;            // Esc pressed before frame 1
         bool focus_request;  // a focus loss asked for the menu
-        const char* script;  // the stand-in pause menu quits under a script
+        const char* script;  // what the pause menu is told: "quit" leaves, "back" resumes
         int stops_at;        // frame end that returns 1; 0 = none within 5
     };
     const Case cases[] = {
-        {"esc", 0, 0, true, false, "x", 1},
-        {"esc in test mode", 1, 0, true, false, "x", 0},
-        {"frame in test mode", 1, 3, false, false, "x", 3},
-        {"focus loss", 0, 0, false, true, "x", 1},
-        {"resumed", 0, 0, true, false, nullptr, 0},
+        {"esc", 0, 0, true, false, "quit", 1},
+        {"esc in test mode", 1, 0, true, false, "quit", 0},
+        {"frame in test mode", 1, 3, false, false, "quit", 3},
+        {"focus loss", 0, 0, false, true, "quit", 1},
+        {"resumed", 0, 0, true, false, "back", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
