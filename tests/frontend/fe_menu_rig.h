@@ -94,15 +94,17 @@ struct MenuRig {
     static float row_y(int row) { return TOP + ROW_H * static_cast<float>(row) + ROW_H / 2; }
 
     static void push(SDL_Event e) { SDL_PushEvent(&e); }
-    static void motion(float x, float y, Uint32 buttons = 0) {
+    // A pointer move to (x, y) with the given buttons held; xrel 1 so it counts as moving.
+    static SDL_Event motion_event(float x, float y, Uint32 buttons = 0) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.x = static_cast<Sint32>(x);
         e.motion.y = static_cast<Sint32>(y);
         e.motion.xrel = 1;
         e.motion.state = buttons;
-        push(e);
+        return e;
     }
+    static void motion(float x, float y, Uint32 buttons = 0) { push(motion_event(x, y, buttons)); }
     static void click(float x, float y, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};
         e.type = SDL_MOUSEBUTTONDOWN;

@@ -240,16 +240,6 @@ TEST_F(FeMenuFrame, ACaptureBlocksClicksWheelAndCommands) {
     EXPECT_EQ(fe_ui.depth, 1);
 }
 
-SDL_Event mouse_motion(float x, float y, Uint32 buttons) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<Sint32>(x);
-    e.motion.y = static_cast<Sint32>(y);
-    e.motion.xrel = 1;
-    e.motion.state = buttons;
-    return e;
-}
-
 TEST_F(FeMenuFrame, DraggingMovesThePlacedGadgetWithinItsBounds) {
     struct Case {
         float x, y;
@@ -265,7 +255,7 @@ TEST_F(FeMenuFrame, DraggingMovesThePlacedGadgetWithinItsBounds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         g.x = g.y = 0.5f;
-        const SDL_Event e = mouse_motion(c.x, c.y, SDL_BUTTON_LMASK);
+        const SDL_Event e = MenuRig::motion_event(c.x, c.y, SDL_BUTTON_LMASK);
         fe_menu_mouse_event(&e);
         EXPECT_NEAR(g.x, c.gx, 1e-5);
         EXPECT_NEAR(g.y, c.gy, 1e-5);
@@ -273,7 +263,7 @@ TEST_F(FeMenuFrame, DraggingMovesThePlacedGadgetWithinItsBounds) {
     // Without the button held nothing moves; the right button ends the placement and
     // is not taken as back.
     g.x = g.y = 0.5f;
-    const SDL_Event hover = mouse_motion(100, 100, 0);
+    const SDL_Event hover = MenuRig::motion_event(100, 100, 0);
     fe_menu_mouse_event(&hover);
     EXPECT_FLOAT_EQ(g.x, 0.5f);
     fe_menu_push(MenuRig::TEST_PAGE, 0);
@@ -285,7 +275,7 @@ TEST_F(FeMenuFrame, DraggingMovesThePlacedGadgetWithinItsBounds) {
     EXPECT_EQ(fe_ui.depth, 2);
     // While a capture runs without a placement the pointer selects nothing.
     fe_ui.rebinding = 1;
-    const SDL_Event over = mouse_motion(300, MenuRig::row_y(3), 0);
+    const SDL_Event over = MenuRig::motion_event(300, MenuRig::row_y(3), 0);
     fe_menu_mouse_event(&over);
     EXPECT_EQ(fe_menu_top()->selected, 0);
     fe_ui.rebinding = 0;
