@@ -417,6 +417,8 @@
     X(EXHAUST_LARGE_T0, 0x058E90)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
     X(EXHAUST_LARGE_T2, 0x058EB4)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
     X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */ \
+    /* background script commands */ \
+    X(MUSIC_DESCRIPTORS, 0x06D056)       /* longs by music number x 4: the music's descriptor, its byte +2 the fade length */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
