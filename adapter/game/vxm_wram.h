@@ -161,6 +161,9 @@
     X(w_flow_flags, 0x1017A4)             /* word */ \
     X(w_flow_state, 0x1017A6)             /* word */ \
     X(w_mode_bits, 0x1017A8)              /* word */ \
+    /* attract demo state */ \
+    X(w_1017aa, 0x1017AA)                 /* word, role not settled: cleared at each demo start */ \
+    /* game flow and play state, continued */ \
     X(w_status_sprites_hold, 0x1017B2)    /* word; also w_status_hidden, w_transition_hold */ \
     X(w_cancel_reach, 0x1017B4)           /* word; also w_cancel_reach_x, w_cancel_stop_x */ \
     X(w_cancel_blocker, 0x1017B6)         /* long; also w_cancel_stop_target */ \
@@ -362,6 +365,9 @@
     X(STAGE_END_PALETTES, 0x001FFE)      /* 6 PaletteLoadDescs of the set-up */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
+    /* attract demo state */ \
+    X(DemoSetupTable, 0x00480A)          /* 3 DemoSetup entries of 28 bytes: stage words, input script longs, both players' type and power words */ \
+    X(DEMO_DIFFICULTY_TABLE, 0x0050AA)   /* bytes by w_stage: the base difficulty values of the attract demo */ \
     X(ProgramSumEven, 0x0052E2)          /* word: the expected 16-bit sum of the ROM's even-addressed bytes */ \
     X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
