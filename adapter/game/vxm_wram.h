@@ -416,9 +416,17 @@
     X(EXHAUST_SMALL_T2, 0x058E24)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
     X(EXHAUST_LARGE_T0, 0x058E90)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
     X(EXHAUST_LARGE_T2, 0x058EB4)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
-    /* velocity, movement and target player */ \
+    /* velocity and movement */ \
     X(DIR_OFFSET_TABLE, 0x059740)        /* 256 signed words by 256-step direction: byte offset of its pair in a pair block */ \
+    /* directions, aiming and turning */ \
+    X(ANGLE_TABLE, 0x059AE8)             /* 8 blocks of 16 words: word q (0-8) of block b, the 64-step direction of block b at a ratio of q eighths */ \
+    X(OCTANT_BASE_TABLE, 0x059CFE)       /* 8 words by block: the 256-step direction the block counts its ratio from */ \
+    /* target player and distances */ \
     X(STAGE_RANGE_TABLE, 0x059F7A)       /* 7 words by w_stage: the minimum firing distance, 1/64 pixel */ \
+    /* directions: sprite frame by direction */ \
+    X(FRAME16_BYTES, 0x05A416)           /* 16 bytes by sector of a 64-step direction: added to the caller's base byte */ \
+    X(FRAME16_WORDS, 0x05A426)           /* 16 words by sector of a 64-step direction */ \
+    /* velocity and movement */ \
     X(SPEED_PAIR_TABLE, 0x05AAFA)        /* longs by speed: address of the speed's pair block (pairs of longs, x then y, 16 x the delta) */ \
     X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
