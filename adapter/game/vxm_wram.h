@@ -421,6 +421,9 @@
     /* directions, aiming and turning */ \
     X(ANGLE_TABLE, 0x059AE8)             /* 8 blocks of 16 words: word q (0-8) of block b, the 64-step direction of block b at a ratio of q eighths */ \
     X(OCTANT_BASE_TABLE, 0x059CFE)       /* 8 words by block: the 256-step direction the block counts its ratio from */ \
+    /* motion paths */ \
+    X(PATH_OFFSET_TABLES, 0x059D0E)      /* 6 longs by w_stage: the stage's table of signed path offsets, one word per path number */ \
+    X(PATH_BASES, 0x059D26)              /* 6 longs by w_stage: the base address the stage's path offsets count from */ \
     /* target player and distances */ \
     X(STAGE_RANGE_TABLE, 0x059F7A)       /* 7 words by w_stage: the minimum firing distance, 1/64 pixel */ \
     /* directions: sprite frame by direction */ \

@@ -11,11 +11,11 @@
 namespace {
 
 constexpr uint32_t kSpeedTable = 0x05AAFA, kOffsets = 0x059740;
-constexpr uint32_t kBlocks = 0x0E0000;    // pair blocks in free ROM, 0x400 apart
+constexpr uint32_t kBlocks = 0x0E0000;    // pair blocks in free ROM, 0x800 apart
 constexpr uint32_t kObj = 0x104AF6;       // a PartRecord
 constexpr uint32_t kVel64 = 0x0596C4, kVel256 = 0x059980;
 
-uint32_t block_of(uint32_t speed) { return kBlocks + 0x400 * speed; }
+uint32_t block_of(uint32_t speed) { return kBlocks + 0x800 * speed; }
 
 // Speed s points at its own block; the offset word of 256-step direction d is 8 x d,
 // so every direction has its own pair, whose longs are 16 x (s, d) coded values.
