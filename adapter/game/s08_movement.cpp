@@ -29,55 +29,83 @@ inline void neg_w(uint32_t& r) {
     RC_CYC(vxm_t_clr(EA_DN, 2));
     rc_set_w(r, vxm_flags_neg(r, 2));
 }
+// NEG.W whose flags the next NEG overwrites, X included.
+inline void neg_w_dead_flags(uint32_t& r) {
+    RC_CYC(vxm_t_clr(EA_DN, 2));
+    rc_set_w(r, 0u - r);
+}
 
-// The table lookups shared by both velocity forms, up to the octant in D1.w. `index`
-// is the register holding the direction as a 256-step direction; `table` is where the
-// offset word of that direction is read.
+// The table lookups shared by both velocity forms, up to the octant in D1.w. Only the
+// last two instructions leave flags that live on (X from the LSR, the rest from the
+// ANDI); the others' flags are dead and not computed.
 //   LEA (SPEED_PAIR_TABLE).L,A3 ; MOVEA.L 0(A3,D0.W),A3 ; MOVE.W D1,D2 ; ADD.W D2,D2 ;
 //   ADDA.W offsets(...,D2.W),A3 ; MOVE.L (A3)+,D2 ; MOVE.L (A3)+,D3 ; ASR.L #4,D2 ;
 //   ASR.L #4,D3 ; LSR.W #2,D1 ; ANDI.W #$38,D1
-inline void velocity_pair(VxmEa offset_ea) {
+__attribute__((always_inline)) inline void velocity_pair(VxmEa offset_ea) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[1]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);
     RC_CYC(vxm_t_adda(offset_ea, 2)); CPU.a[3] += rc_sx_w(RW(DIR_OFFSET_TABLE + rc_sx_w(CPU.d[2])));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[3]);
-    RC_CYC(vxm_t_shift(4, 4)); CPU.d[2] = vxm_flags_shift(VXM_ASR, CPU.d[2], 4, 4);
-    RC_CYC(vxm_t_shift(4, 4)); CPU.d[3] = vxm_flags_shift(VXM_ASR, CPU.d[3], 4, 4);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 2));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[3]); CPU.a[3] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4;
+    RC_CYC(vxm_t_shift(4, 4)); CPU.d[2] = (uint32_t)((int32_t)CPU.d[2] >> 4);
+    RC_CYC(vxm_t_shift(4, 4)); CPU.d[3] = (uint32_t)((int32_t)CPU.d[3] >> 4);
+    RC_CYC(vxm_t_shift(2, 2));
+    CPU.flag_x = (CPU.d[1] >> 1) & 1;                                    // the last bit shifted out
+    rc_set_w(CPU.d[1], (CPU.d[1] & 0xFFFF) >> 2);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);
 }
 
 // ADD.W D2,6(A6) ; ADD.W D3,8(A6): 16-bit, wrapping.
-inline void add_deltas() {
+// The first addition's flags are dead: the second sets all of them, X included.
+__attribute__((always_inline)) inline void add_deltas() {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[6] + kX), 2, 1));
+    WW(CPU.a[6] + kX, RW(CPU.a[6] + kX) + CPU.d[2]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + kY), 2, 1));
 }
 
 // The movers' code, one run from rc_obj_move to the start of rc_velocity_64 (and the
-// same for the 256-step pair), entered at the routine's own entry.
+// same for the 256-step pair), entered at the routine's own entry. The flags of the
+// loads and tests are dead past their branches (the velocity or the zero tail sets them
+// all, X included) and are not computed; the branches test the values.
 enum MoverEntry { kMove, kMoveBy, kMoveNofreeze };
+
+// MOVEQ #0,D0 ; MOVE.B 26(A6),D0
+__attribute__((always_inline)) inline void load_speed() {
+    RC_CYC(VXM_T_MOVEQ);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
+    CPU.d[0] = RB(CPU.a[6] + kSpeed);
+}
+// MOVEQ #63,D1 ; AND.B 27(A6),D1
+__attribute__((always_inline)) inline void load_dir_64() {
+    RC_CYC(VXM_T_MOVEQ);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
+    CPU.d[1] = RB(CPU.a[6] + kDir) & 63;
+}
+// MOVEQ #0,D1 ; MOVE.B 27(A6),D1
+__attribute__((always_inline)) inline void load_dir_256() {
+    RC_CYC(VXM_T_MOVEQ);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
+    CPU.d[1] = RB(CPU.a[6] + kDir);
+}
+// TST.W (w_motion_freeze).L, for the branch.
+__attribute__((always_inline)) inline bool frozen() {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2));
+    return RW(w_motion_freeze) != 0;
+}
 
 void mover_64(MoverEntry entry) {
     if (entry == kMoveBy) goto L_0x059696;
     if (entry == kMoveNofreeze) goto L_0x0596B4;
-    // rc_obj_move: D0 := speed, D1 := dir AND 63, then rc_obj_move_by.
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                   // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 26(A6),D0
-    rc_set_b(CPU.d[0], RB(CPU.a[6] + kSpeed)); nz_b(CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                  // MOVEQ #63,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                  // AND.B 27(A6),D1
-    rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    load_speed();
+    load_dir_64();
 
     RC_LABEL(0x059696);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                         // TST.W D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x059698, 0x0596AE);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));            // TST.W (w_motion_freeze).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0596A0, 0x0596AE);
+    RC_CYC(vxm_t_tst(EA_DN, 2));                                         // TST.W D0
+    RC_BCC_FWD((CPU.d[0] & 0xFFFF) == 0, 0x059698, 0x0596AE);
+    RC_BCC_FWD(frozen(), 0x0596A0, 0x0596AE);
     RC_LABEL(0x0596A2);
     RC_BSR(0x0596A4, rc_velocity_64);
     add_deltas();
@@ -90,27 +118,18 @@ void mover_64(MoverEntry entry) {
 
     // rc_obj_move_nofreeze: the same without the freeze test, by two branches back.
     RC_LABEL(0x0596B4);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                   // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 26(A6),D0
-    rc_set_b(CPU.d[0], RB(CPU.a[6] + kSpeed)); nz_b(CPU.d[0]);
-    RC_BCC_BACK(vxm_cond(CC_EQ), 0x0596BA, 0x0596AE);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                  // MOVEQ #63,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                  // AND.B 27(A6),D1
-    rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    load_speed();
+    RC_BCC_BACK(CPU.d[0] == 0, 0x0596BA, 0x0596AE);
+    load_dir_64();
     RC_BRA_BACK(0x0596C2, 0x0596A2);
 }
 
 void mover_256(MoverEntry entry) {
     if (entry == kMoveNofreeze) goto L_0x059A14;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                   // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 26(A6),D0
-    rc_set_b(CPU.d[0], RB(CPU.a[6] + kSpeed)); nz_b(CPU.d[0]);
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0599EE, 0x059A0A);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));            // TST.W (w_motion_freeze).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0599F6, 0x059A0A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                   // MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 27(A6),D1
-    rc_set_b(CPU.d[1], RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    load_speed();
+    RC_BCC_FWD(CPU.d[0] == 0, 0x0599EE, 0x059A0A);
+    RC_BCC_FWD(frozen(), 0x0599F6, 0x059A0A);
+    load_dir_256();
     RC_LABEL(0x0599FE);
     RC_BSR(0x059A00, rc_velocity_256);
     add_deltas();
@@ -122,13 +141,9 @@ void mover_256(MoverEntry entry) {
     RC_RTS();
 
     RC_LABEL(0x059A14);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                   // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 26(A6),D0
-    rc_set_b(CPU.d[0], RB(CPU.a[6] + kSpeed)); nz_b(CPU.d[0]);
-    RC_BCC_BACK(vxm_cond(CC_EQ), 0x059A1A, 0x059A0A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                   // MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 27(A6),D1
-    rc_set_b(CPU.d[1], RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    load_speed();
+    RC_BCC_BACK(CPU.d[0] == 0, 0x059A1A, 0x059A0A);
+    load_dir_256();
     RC_BRA_BACK(0x059A22, 0x0599FE);
 }
 
@@ -170,15 +185,16 @@ RC_ROUTINE(0x059A14, rc_obj_move_256_nofreeze) { mover_256(kMoveNofreeze); }
 // D0.w speed, D1.w direction 0-63: D2, D3 the x and y deltas. D0.w := 4 x speed,
 // D1.w := 8 x octant, A3 behind the pair read.
 RC_ROUTINE(0x0596C4, rc_velocity_64) {
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 2, 2));  // LSL.W #2,D1
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));  // LSL.W #2,D0
+    // LSL.W #2,D1 ; LSL.W #2,D0: flags dead (X too: the LSR below sets it).
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], CPU.d[1] << 2);
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);
     velocity_pair(EA_PCD8X);
     octant_jump(0x0596EC, kOctantEntries64);
 }
 
 // D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
 RC_ROUTINE(0x059980, rc_velocity_256) {
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));  // LSL.W #2,D0
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);        // LSL.W #2,D0 (flags dead)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = DIR_OFFSET_TABLE;            // LEA offsets(PC),A2
     velocity_pair(EA_D8X);
     octant_jump(0x0599A8, kOctantEntries256);
@@ -191,8 +207,8 @@ RC_ROUTINE(0x0596F2, rc_octfix_swap) { exg_d2_d3(); RC_RTS(); }
 RC_ROUTINE(0x0596F4, rc_octfix_none) { RC_RTS(); }
 RC_ROUTINE(0x0596F6, rc_octfix_ndy_dx) { exg_d2_d3(); neg_w(CPU.d[2]); RC_RTS(); }
 RC_ROUTINE(0x0596F8, rc_octfix_ndx_dy) { neg_w(CPU.d[2]); RC_RTS(); }
-RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) { exg_d2_d3(); neg_w(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
-RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) { neg_w(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
+RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) { exg_d2_d3(); neg_w_dead_flags(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
+RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) { neg_w_dead_flags(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
 RC_ROUTINE(0x059700, rc_octfix_dx_ndy) { neg_w(CPU.d[3]); RC_RTS(); }
 
 // The octant jump tables: each entry is a branch back into the chain, a check point.
