@@ -345,3 +345,61 @@ TEST(FrameByDirection, SectorsOfFourDirections) {
         EXPECT_EQ(CPU.flag_c, 0);
     }
 }
+
+TEST(DirectionBodies, BlockEntriesAndTailsAreDispatchable) {
+    // D1 = the base 0x10, D0 = the ratio 0x18: the add tail gives 0x28, the sub tail 0xF8.
+    struct Case {
+        uint32_t entry, result, checkpoints;
+    };
+    const Case cases[] = {
+        {0x059CDE, 0xF8, 0}, {0x059CE6, 0x28, 0}, {0x059CEE, 0x28, 1}, {0x059CF0, 0xF8, 1},
+        {0x059CF2, 0xF8, 1}, {0x059CF4, 0x28, 1}, {0x059CF6, 0xF8, 1}, {0x059CF8, 0x28, 1},
+        {0x059CFA, 0x28, 1}, {0x059CFC, 0xF8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        vxm_rig_reset();
+        CPU.d[0] = 0x00050018;
+        CPU.d[1] = 0xABCD0010;
+        EXPECT_EQ(checkpoints_of(c.entry), c.checkpoints);
+        EXPECT_EQ(CPU.d[1], 0xABCD0000u | c.result);
+        EXPECT_EQ(CPU.flag_c, 0);
+    }
+}
+
+TEST(Turning, ContinuationsTakeNoStackOfTheirOwn) {
+    // The rig's call leaves A7 at 0x10FFFC in the called routine; one BSR more puts the
+    // turn step's caller frame at 0x10FFF8.
+    struct Case {
+        uint32_t entry, turn_entry, a7_at_turn;
+    };
+    const Case cases[] = {
+        {0x059BE8, 0x059BF6, 0x10FFF8},   // homing, then turning from its own BSR
+        {0x059C38, 0x059C16, 0x10FFF8},
+        {0x059BEE, 0x059BF6, 0x10FFF8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        start(0x1000, 0x1000, 0, 0);
+        vxm_rig_w16(P1, 0x8000);
+        vxm_rig_w16(P1 + 6, 0x1100);
+        vxm_rig_w16(P1 + 8, 0x1040);
+        vxm_rig_w16(P2, 0);
+        vxm_rig_w8(kTask + 5, 0);
+        CPU.a[5] = kTask;
+        CPU.d[1] = 3;
+        vxm_rig_trace_entries(true);
+        ASSERT_EQ(vxm_rig_call(c.entry), 0);
+        int turns = 0;
+        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+            if (e.address != c.turn_entry) continue;
+            ++turns;
+            EXPECT_EQ(e.a[7], c.a7_at_turn);
+        }
+        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(vxm_rig_entry_calls(0x059BFA), 0);     // the 64-step step is run into
+        EXPECT_EQ(vxm_rig_entry_calls(0x059BEE), c.entry == 0x059BEE ? 1 : 0);
+        EXPECT_EQ(vxm_rig_entry_calls(0x059C3E), 0);
+        EXPECT_EQ(CPU.a[7], 0x110000u);
+    }
+}
