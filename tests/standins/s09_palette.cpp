@@ -5,16 +5,6 @@
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
-// Only the countdown of the fire-hold word; no fade, pulse or rotation.
-RC_ROUTINE(0x0490D4, rc_fade_step) {
-    vxm_standin_record(0x0490D4);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2));
-    if (const uint32_t v = RW(w_bullet_hold_timer)) {
-        RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_bullet_hold_timer, v - 1);
-    }
-    RC_STANDIN_RTS();
-}
-
 // The blocking fade to black: 113 passes of frame end and fade step, then the buffer
 // black with four more frame ends, 117 in all. Returns D0 = 0 and A0 = 0x048BFE, every
 // other register as at entry.
