@@ -49,4 +49,11 @@ inline void touched_blocks_range() {
     RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); nz_l(d0);
 }
 
+// The component-map copy that ends every map fade (the tail of rc_fade_step_20, which the
+// other map types reach by a branch): D0.w = blocks - 1 (at least one block), A0 = the
+// map, A1 = destination, A2 = source, D4 = source stride selector (8 or more: the source
+// blocks lie 512 bytes apart, else 32), D5 = 15. Every component c of a source colour
+// becomes M[c]. Changes D0-D3, D5, A1, A2; the caller returns right after it.
+void component_map_copy();
+
 }  // namespace vxm_s09

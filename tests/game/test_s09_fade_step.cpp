@@ -79,16 +79,10 @@ TEST(FadeStep, EveryTableEntryReachesItsTypeStep) {
         const auto& log = vxm_rig_entry_log();
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[1].address, 0x04918E + c.type);
-        const bool built = c.type == 0x04 || c.type == 0x0C;
-        if (built) {
-            ASSERT_EQ(stop, 0);
-            ASSERT_GE(log.size(), 3u);
-            EXPECT_EQ(log[2].address, c.target);
-            EXPECT_EQ(log[2].a[7], log[1].a[7]);   // a branch: nothing pushed
-        } else {
-            EXPECT_EQ(stop, VXM_STOP_UNTRACED);   // the type step itself is not translated yet
-            EXPECT_EQ(log.size(), 2u);
-        }
+        ASSERT_EQ(stop, 0);
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(log[2].address, c.target);
+        EXPECT_EQ(log[2].a[7], log[1].a[7]);   // a branch: nothing pushed
         EXPECT_NE(CPU.loop_pc, 0x04918E + c.type);
     }
 }
