@@ -263,15 +263,20 @@ TEST(FlowDemo, LaterPassesOnlyCountButFadeAt2400AndAskForTheEndAt2528) {
         EXPECT_EQ(vxm_rig_r16(w_mode_bits), 0x0080u);
         EXPECT_EQ(vxm_rig_r32(w_fade), k.fade ? 0x001C0006u : 0u);
 
-        // Nothing is called but the fade start, which is the tail of the pass.
+        // Nothing is called but the fade start, which is the tail of the pass (and may
+        // itself go on in the palette engine).
         std::vector<VxmStandinCall> calls;
         for (const VxmStandinCall& e : vxm_rig_entry_log())
             if (e.address < 0x000434 || e.address > 0x004800) calls.push_back(e);
-        ASSERT_EQ(calls.size(), k.fade ? 1u : 0u);
+        ASSERT_EQ(calls.empty(), !k.fade);
         if (k.fade) {
             EXPECT_EQ(calls[0].address, 0x048E48u);
             EXPECT_EQ(calls[0].a[7], kPassStack);
             EXPECT_EQ(vxm_rig_r32(calls[0].a[7]), kPassReturn);
+            for (const VxmStandinCall& e : calls) {
+                EXPECT_GE(e.address, 0x048DD2u);
+                EXPECT_LE(e.address, 0x04A410u);
+            }
         }
     }
 }
