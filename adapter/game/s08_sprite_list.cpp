@@ -23,45 +23,49 @@ constexpr uint32_t PARKED_SIZE = 0x0101;    // 16 x 16
 constexpr uint32_t PIXEL_MASK = 0x03FF;
 constexpr uint32_t FINISH_END = 0x3FF0;     // the finish parks up to index 1022 of the bank
 
-inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
+// Forced inline: these sequences sit in the most used routines of the library, and as
+// calls their register arguments would be reloaded after every bus write. Their flags
+// are dead (the next instruction that tests any is the caller's last MOVE or a TST)
+// except the extend flag, which the shift leaves.
+#define S08_SEQ inline __attribute__((always_inline))
 
-// The position part of an entry built from a SpriteHead, read through A1 or A6 (`src`)
-// from the record's x: D0 := (x, y) plus (off_x, off_y), each half a 16-bit sum; the
-// size word is copied to entry +8 on the way (A0 at entry +4). `src` ends 10 bytes on.
-//   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
-//   ADD.W (An)+,D0 ; LSR.L #6,D0
-inline void head_position(int src, bool room) {
-    uint32_t& d0 = CPU.d[0];
-    uint32_t& s = CPU.a[src];
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(s); s += 4; nz_l(d0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
-    { const uint32_t v = RW(s); s += 2; if (room) WW(CPU.a[0] + 4, v); nz_w(v); }
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); nz_l(d0);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-    { const uint32_t v = RW(s); s += 2; rc_set_w(d0, vxm_flags_add(v, d0, 2, 1)); }
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); nz_l(d0);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-    { const uint32_t v = RW(s); s += 2; rc_set_w(d0, vxm_flags_add(v, d0, 2, 1)); }
-    RC_CYC(vxm_t_shift(4, 6)); d0 = vxm_flags_shift(VXM_LSR, d0, 6, 4);
+S08_SEQ uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
+S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u) | ((d + v) & 0xFFFF); }
+
+// MOVE.L (An)+,(A0)+: the attribute and code long of a SpriteHead (read through `src`,
+// A1 or A6) into entry +0; with no room nothing is written and A0 stays.
+S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    const uint32_t v = RL(src);
+    src += 4;
+    if (room) {
+        WL(a0, v);
+        a0 += 4;
+    }
 }
 
-// MOVE.L (An)+,(A0)+: the attribute and code long of a SpriteHead into entry +0.
-inline void head_attr_code(int src, bool room) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-    const uint32_t v = RL(CPU.a[src]);
-    CPU.a[src] += 4;
-    if (room) {
-        WL(CPU.a[0], v);
-        CPU.a[0] += 4;
-    }
-    nz_l(v);
+// The position part of an entry built from a SpriteHead, read through `src` from the
+// record's x: D0 := (x, y) plus (off_x, off_y), each half a 16-bit sum, shifted right
+// by 6; the size word is copied to entry +8 on the way (A0 at entry +4). `src` ends 10
+// bytes on.
+//   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
+//   ADD.W (An)+,D0 ; LSR.L #6,D0
+S08_SEQ void head_position(uint32_t a0, uint32_t& src, uint32_t& d0, bool room) {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); }
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;
+    RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
 }
 
 // MOVE.L A0,(xxx).L into a list pointer, left alone when the entry was not written.
-inline void store_pointer(uint32_t var, bool room) {
+S08_SEQ void store_pointer(uint32_t var, uint32_t a0, bool room) {
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-    if (room) WL(var, CPU.a[0]);
-    nz_l(CPU.a[0]);
+    if (room) WL(var, a0);
+    nz_l(a0);
 }
 
 // rc_staging_a_add_obj and rc_staging_b_add_obj: the flag word, then the record's bytes
@@ -86,7 +90,7 @@ inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(CPU.a[0] + 14, v); nz_w(v); }
     if (room) CPU.a[0] += 16;
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(CPU.a[0], 0); nz_w(0);
-    store_pointer(ptr_var, room);
+    store_pointer(ptr_var, CPU.a[0], room);
 }
 
 // rc_staging_a_add_regs and rc_staging_b_add_regs: the flag word, D1.w-D5.w (attribute,
@@ -111,7 +115,7 @@ inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 12, 0); nz_l(0);
     if (room) CPU.a[0] += 16;
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) WW(CPU.a[0], 0); nz_w(0);
-    store_pointer(ptr_var, room);
+    store_pointer(ptr_var, CPU.a[0], room);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
 }
 
@@ -134,34 +138,42 @@ inline void flush_flag() {
 // One staging entry into the sprite list at A0, converted as rc_sprite_add_obj does.
 // With the bank full nothing is written and A0 stays.
 //   MOVE.L (A6)+,(A0)+ ; head_position ; AND.W D6,D0 ; MOVE.L D0,(A0)+ ; ADDQ.L #8,A0
-inline void flush_copy() {
-    const bool room = vxm_sprite_list_room(CPU.a[0]);
-    head_attr_code(6, room);
-    head_position(6, room);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[6]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 12;
+S08_SEQ void flush_copy() {
+    uint32_t a0 = CPU.a[0], a6 = CPU.a[6], d0 = CPU.d[0];
+    const bool room = vxm_sprite_list_room(a0);
+    head_attr_code(a0, a6, room);
+    head_position(a0, a6, d0, room);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
+    CPU.a[0] = a0;
+    CPU.a[6] = a6;
+    CPU.d[0] = d0;
 }
 
 }  // namespace
 
 // Appends the SpriteHead at A6 as one SpriteEntry at w_sprite_ptr. Leaves A0 = the new
-// pointer, A1 = A6 + 16, D0 = the position long written; nothing else changes. The
-// game's figure for it, which the costs of its many callers are built on, is 164 cycles
-// before the RTS: the word form of the pointer step below counts 4.
+// pointer, A1 = A6 + 16, D0 = the position long written; nothing else changes. It
+// costs 164 cycles before its RTS, the figure the costs of its many callers are built
+// on: the game's count takes the word-sized ADDQ on A0 at 4 cycles, 4 under the table.
 //   MOVEA.L (w_sprite_ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; head_position ;
 //   ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L ; RTS
 RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
+    uint32_t a0, a1, d0;
     bool room;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
-    room = vxm_sprite_list_room(CPU.a[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 2;
-    head_attr_code(1, room);
-    head_position(1, room);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & PIXEL_MASK); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(4); if (room) CPU.a[0] += 12;
-    store_pointer(w_sprite_ptr, room);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);
+    room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
+    head_attr_code(a0, a1, room);
+    head_position(a0, a1, d0, room);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);
+    RC_CYC(4); if (room) a0 += 12;
+    store_pointer(w_sprite_ptr, a0, room);
+    CPU.a[0] = a0;
+    CPU.a[1] = a1;
+    CPU.d[0] = d0;
     RC_RTS();
 }
 
@@ -185,7 +197,7 @@ RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 6, CPU.d[4]); nz_w(CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[5]); nz_w(CPU.d[5]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
-    store_pointer(w_sprite_ptr, room);
+    store_pointer(w_sprite_ptr, CPU.a[0], room);
     RC_MOVEM_POP_L(0x0118);
     RC_RTS();
 }
@@ -253,7 +265,7 @@ RC_ROUTINE(0x05A946, rc_staging_a_flush) {
     flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05A9CA, 0x05A9E6); flush_copy();
     RC_BRA_BACK(0x05A9E4, 0x05A956);
     RC_LABEL(0x05A9E6);
-    store_pointer(w_sprite_ptr, true);
+    store_pointer(w_sprite_ptr, CPU.a[0], true);
     RC_RTS();
 }
 
@@ -278,6 +290,6 @@ RC_ROUTINE(0x05AA50, rc_staging_b_flush) {
     flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05AAD4, 0x05AAF0); flush_copy();
     RC_BRA_BACK(0x05AAEE, 0x05AA60);
     RC_LABEL(0x05AAF0);
-    store_pointer(w_sprite_ptr, true);
+    store_pointer(w_sprite_ptr, CPU.a[0], true);
     RC_RTS();
 }
