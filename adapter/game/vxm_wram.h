@@ -163,6 +163,9 @@
     X(w_sprite_direct, 0x101768)          /* word; also w_sprites_direct */ \
     X(w_fx_level, 0x10176C)               /* word */ \
     X(w_spawn_hold, 0x101770)             /* word */ \
+    /* attract states */ \
+    X(w_marker_step, 0x101774)            /* word: the ranking screen's marker step, 10 down to 0 in steps of 2 */ \
+    /* game flow and play state, continued */ \
     X(w_mem_viewer, 0x10178A)             /* MemViewer, 18 bytes */ \
     X(w_flow_flags, 0x1017A4)             /* word */ \
     X(w_flow_state, 0x1017A6)             /* word */ \
@@ -371,6 +374,8 @@
     X(STAGE_END_PALETTES, 0x001FFE)      /* 6 PaletteLoadDescs of the set-up */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
+    /* attract states */ \
+    X(RANKING_MARKER_CODES, 0x003DEC)    /* 5 rows of 6 words: the ranking marker codes by row and step */ \
     /* attract demo state */ \
     X(DemoSetupTable, 0x00480A)          /* 3 DemoSetup entries of 28 bytes: stage words, input script longs, both players' type and power words */ \
     X(DEMO_DIFFICULTY_TABLE, 0x0050AA)   /* bytes by w_stage: the base difficulty values of the attract demo */ \
@@ -390,6 +395,7 @@
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
     /* palette fades: quarter list, fade sources, type table, stage palettes */ \
     X(FADE_QUARTERS_DEFAULT, 0x048BFE)   /* 4 PaletteRange longs: the quarter list of the starters without a source */ \
+    X(RANKING_FADE_SOURCE, 0x048D5E)     /* fade source of the ranking screen's closing fade */ \
     X(STAGE_END_FADE_OUT, 0x048D7E)      /* fade source of the stage-end fade-out (not on the last stage of a loop) */ \
     X(FADE_TYPE_TABLE, 0x04918E)         /* 11 four-byte entries by fade_type: a return, then branches to the type steps */ \
     X(STAGE_PALETTE_TABLE, 0x049204)     /* 4 longs per stage by 16 x w_stage + 4 x group: addresses of the stage's colours */ \
