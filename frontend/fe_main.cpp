@@ -43,6 +43,16 @@ void install_hooks() {
     fe_savestate_set_hooks(&hooks);
 }
 
+// A size saved by an earlier run may come from a larger display, or from a damaged file:
+// the window must fit the usable area of the display it opens on (the first one, as it
+// opens centred), or its menus lie off-screen.
+void fit_saved_size(int* w, int* h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    if (*w > usable.w) *w = usable.w;
+    if (*h > usable.h) *h = usable.h;
+}
+
 bool steam_session() {
     return std::getenv("SteamDeck") || std::getenv("SteamGameId") || std::getenv("SteamOS");
 }
@@ -83,7 +93,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
     builtin = adapter;
 
     FeLaunchOptions opts{};
-    fe_parse_command_line(ctx, &opts, argc, argv);
+    if (const int usage = fe_parse_command_line(ctx, &opts, argc, argv)) return usage;
     ctx->ui_script = std::getenv("FE_UI_SCRIPT");
 
     if (SDL_Init(INIT_FLAGS) != 0) {
@@ -110,6 +120,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
     if (w == 0) {
         w = ctx->frontend.window_w ? ctx->frontend.window_w : DEFAULT_W;
         h = ctx->frontend.window_h ? ctx->frontend.window_h : DEFAULT_H;
+        if (ctx->frontend.window_w || ctx->frontend.window_h) fit_saved_size(&w, &h);
     }
     const bool steam = steam_session();
     const Uint32 flags = steam ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
@@ -152,9 +163,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
     }
     if (steam || opts.fullscreen) ctx->settings.fullscreen = 1;
     fe_audio_configure(&ctx->settings.audio, ctx->fake_audio, ctx->fake_audio_jitter_ms);
-    SDL_RenderSetVSync(ctx->renderer, ctx->settings.vsync);
-    if (ctx->settings.fullscreen)
-        SDL_SetWindowFullscreen(ctx->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fe_apply_display_settings(ctx);
 
     if (fe_play_loop(ctx, &opts) != 0) return fail(ctx);
 

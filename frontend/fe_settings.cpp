@@ -180,7 +180,7 @@ int fe_settings_load(GameSettings* s, const GameProfile* profile) {
     fe_settings_defaults(s, profile);
     char path[900];
     if (!settings_path(profile, path, sizeof path)) return 0;
-    cJSON* root = fe_json_read_file(path);
+    cJSON* root = fe_settings_read_file(path);
     if (!root) return 0;
     s->rom_path[0] = 0;
     fe_json_string(root, "rom_path", s->rom_path, sizeof s->rom_path);
@@ -251,7 +251,7 @@ void fe_frontend_settings_load(FrontendSettings* f) {
     std::memset(f, 0, sizeof *f);
     char path[700];
     std::snprintf(path, sizeof path, "%s/frontend.json", fe_config_dir());
-    cJSON* root = fe_json_read_file(path);
+    cJSON* root = fe_settings_read_file(path);
     if (!root) return;
     fe_json_string(root, "browse_dir", f->browse_dir, sizeof f->browse_dir);
     fe_json_string(root, "last_game", f->last_game, sizeof f->last_game);

@@ -19,7 +19,8 @@ int fe_render_shot(const char* path);
 constexpr int FE_SHOT_WRITTEN = 1, FE_SHOT_NO_FRAME = 0, FE_SHOT_FAILED = -1;
 
 // "%s/%s-%s.png" of "<data>/screenshots" (created), the game id and the local time
-// "%Y%m%d-%H%M%S". 1 when the path fits.
+// "%Y%m%d-%H%M%S", with "-2", "-3" ... before ".png" when that file exists already.
+// 1 when the path fits.
 int fe_screenshot_path(const char* game_id, char* out, size_t cap);
 // Writes the last game frame to a new screenshot file; path (when given) receives the
 // file name. FE_SHOT_NO_FRAME when no frame was drawn yet.

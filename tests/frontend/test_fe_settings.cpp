@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -157,6 +158,48 @@ TEST(FeSettings, MissingOrBrokenFileKeepsTheDefaults) {
     f.write_game(R"({"display": {"scan": 0.9)");
     EXPECT_EQ(fe_settings_load(&s, &f.profile), 0);
     EXPECT_EQ(s.scan, 0.35f);
+}
+
+TEST(FeSettings, FileThatDoesNotParseIsKeptAsideOnceAndTold) {
+    SettingsFiles f("settings-damaged");
+    fe_settings_take_damage_notice();
+    GameSettings s;
+    // Missing: nothing to keep, nothing to tell.
+    EXPECT_EQ(fe_settings_load(&s, &f.profile), 0);
+    EXPECT_EQ(fe_settings_take_damage_notice(), 0);
+
+    const std::string player = "{\"rom_path\": \"/roms/vexmoor.zip\",, \"display\": {\"scan\": 0.5}}\n";
+    f.write_game(player);
+    fe_test_write(f.game_file() + ".bad", "an older damaged file");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fe_settings_load(&s, &f.profile), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.scan, 0.35f);
+    EXPECT_FALSE(fe_test_exists(f.game_file()));
+    EXPECT_EQ(fe_test_read(f.game_file() + ".bad"), player);
+    EXPECT_NE(err.find("settings: " + f.game_file() + " does not parse (error at byte "), std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_EQ(fe_settings_take_damage_notice(), 1);
+    EXPECT_EQ(fe_settings_take_damage_notice(), 0);
+    // The defaults saved afterwards go to the file, never over the kept one.
+    EXPECT_EQ(fe_settings_save(&s, &f.profile), 1);
+    EXPECT_EQ(fe_test_read(f.game_file() + ".bad"), player);
+
+    // frontend.json cut short, and an empty one.
+    for (const std::string& text : {std::string("{\"browse_dir\": \"/home/me/ro"), std::string()}) {
+        const std::string path = f.config() + "/frontend.json";
+        fe_test_write(path, text);
+        FrontendSettings fs;
+        testing::internal::CaptureStderr();
+        fe_frontend_settings_load(&fs);
+        testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(fs.browse_dir, "");
+        EXPECT_FALSE(fe_test_exists(path));
+        EXPECT_TRUE(fe_test_exists(path + ".bad"));
+        EXPECT_EQ(fe_test_read(path + ".bad"), text);
+        EXPECT_EQ(fe_settings_take_damage_notice(), 1);
+    }
 }
 
 TEST(FeSettings, Gadgets) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fe_dirs.h"
 #include "fe_host_rig.h"
@@ -77,6 +78,33 @@ TEST(FeScreenshotAction, TellsWhatHappened) {
     fe_test_write(h.folders.home + "/data/screenshots", "");
     fe_screenshot_action(h.ctx.get());
     EXPECT_STREQ(h.ctx->toast_text, "Screenshot failed");
+}
+
+TEST(FeScreenshotAction, ShotsOfOneSecondGetNumbersRatherThanReplacingEachOther) {
+    HostRig h("screenshot-same-second");
+    fe_draw_game(h.ctx->display, &h.desc, &h.ctx->settings, nullptr, 0, &h.ctx->theme, 0);
+    const std::string said = "Screenshot saved: ";
+    std::vector<std::string> paths;
+    // Four shots; the stamp may change second once among them, never twice.
+    for (int i = 0; i < 4; ++i) {
+        fe_screenshot_action(h.ctx.get());
+        const std::string text = h.ctx->toast_text;
+        ASSERT_EQ(text.compare(0, said.size(), said), 0) << text;
+        paths.push_back(text.substr(said.size()));
+    }
+    int numbered = 0;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_TRUE(fe_test_exists(paths[i])) << paths[i];
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(paths[i], paths[j]);
+        const std::string end = paths[i].substr(paths[i].size() - 6);
+        if (end == "-2.png" || end == "-3.png" || end == "-4.png") ++numbered;
+    }
+    EXPECT_GE(numbered, 2);
+    // The first of a second has no number; the next one of it is "-2".
+    const std::string base = paths[0].substr(0, paths[0].size() - 4);
+    if (paths[1].compare(0, base.size(), base) == 0) {
+        EXPECT_EQ(paths[1], base + "-2.png");
+    }
 }
 
 }  // namespace
