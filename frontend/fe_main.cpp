@@ -53,6 +53,19 @@ void fit_saved_size(int* w, int* h) {
     if (*h > usable.h) *h = usable.h;
 }
 
+// Without any display SDL falls back on its own to a video driver that shows nothing,
+// and the program would run unseen: say so once. A driver asked for by name is meant.
+void warn_without_display() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && asked[0]) return;
+    const char* d = SDL_GetCurrentVideoDriver();
+    if (d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0))
+        std::fprintf(stderr,
+                     "no display found (DISPLAY and WAYLAND_DISPLAY reach none): running on SDL's "
+                     "\"%s\" video driver, so no window will be visible\n",
+                     d);
+}
+
 bool steam_session() {
     return std::getenv("SteamDeck") || std::getenv("SteamGameId") || std::getenv("SteamOS");
 }
@@ -100,6 +113,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
     }
+    warn_without_display();
     SDL_SetHint("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
     SDL_SetHint("SDL_GAMECONTROLLERCONFIG", "");
     install_hooks();

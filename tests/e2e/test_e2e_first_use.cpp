@@ -137,4 +137,23 @@ TEST(E2eFirstUse, WithoutAnAudioDeviceItSaysSoOnceAndPlaysOn) {
     EXPECT_EQ(runs[0].pushes, 250);
 }
 
+TEST(E2eFirstUse, WithoutADisplayItSaysNothingWillBeVisible) {
+    FakeGame g("no-display");
+    E2eOptions o;
+    // No display to reach and no driver asked for: SDL picks one that shows nothing.
+    o.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+    E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", g.f.rom}, o);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(count_of(r.err, "no display found (DISPLAY and WAYLAND_DISPLAY reach none): running on SDL's \""),
+              1u)
+        << r.err;
+    EXPECT_NE(r.err.find("video driver, so no window will be visible\n"), std::string::npos);
+    // With a driver named, nothing is said.
+    o.env = {{"SDL_VIDEODRIVER", "dummy"}};
+    r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", g.f.rom}, o);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err.find("no display found"), std::string::npos) << r.err;
+}
+
 }  // namespace
