@@ -37,6 +37,8 @@
         if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
             vxm_trace_hook(addr);                                                     \
         name##_body();                                                                \
+        if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
+            vxm_trace_return_hook(addr);                                              \
     }                                                                                 \
     static inline void name##_body()
 
