@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fe_regular_file.h"
 #include "fe_strings.h"
 
 cJSON* fe_json_read_file_checked(const char* path, JsonFileStatus* status) {
     JsonFileStatus st_out{FE_JSON_UNREADABLE, 0};
     cJSON* tree = nullptr;
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = fe_open_regular(path);
     // Only a regular file has a size to read; a folder opened by name reports a
     // nonsensical one.
     struct stat st;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -244,6 +245,14 @@ TEST_F(FeMenuActions, SlidersTogglesAndChoicesStep) {
     fe_menu_command(UI_LEFT);
     EXPECT_EQ(choice_value, 2);
     fe_menu_command(UI_OK);
+    EXPECT_EQ(choice_value, 0);
+    // Indexes at the ends of int32 step without overflowing, onto the list of three:
+    // (2^31 - 1 + 1) mod 3 = 2 and (-2^31 - 1) mod 3 = 0.
+    choice_value = INT32_MAX;
+    fe_menu_command(UI_RIGHT);
+    EXPECT_EQ(choice_value, 2);
+    choice_value = INT32_MIN;
+    fe_menu_command(UI_LEFT);
     EXPECT_EQ(choice_value, 0);
 
     fe_menu_command(UI_DOWN);

@@ -117,6 +117,16 @@ TEST(FeSettings, LoadClampsOutOfRangeValues) {
         {R"("gadgets": [{"x": 2, "y": -1, "scale": 0.1}])", [](auto& s) { return s.gadgets[0].y; }, 0},
         {R"("gadgets": [{"x": 2, "y": -1, "scale": 0.1}])", [](auto& s) { return s.gadgets[0].scale; }, 0.6f},
         {R"("gadgets": [{"scale": 7}])", [](auto& s) { return s.gadgets[0].scale; }, 2},
+        {R"("gadgets": [{"y": 5}])", [](auto& s) { return s.gadgets[0].y; }, 0.03f + 0.07f * 15},
+        {R"("gadgets": [{"y": 0.99}])", [](auto& s) { return s.gadgets[0].y; }, 0.99f},
+        // Choice indexes stay inside their lists, however far out the file puts them.
+        {R"("display": {"aspect": 1e308})", [](auto& s) { return float(s.aspect); }, 3},
+        {R"("display": {"aspect": -1e308})", [](auto& s) { return float(s.aspect); }, 0},
+        {R"("display": {"aspect": 2})", [](auto& s) { return float(s.aspect); }, 2},
+        {R"("display": {"filter": 2147483647})", [](auto& s) { return float(s.filter); }, 1},
+        {R"("display": {"orient": -5})", [](auto& s) { return float(s.orient); }, 0},
+        {R"("display": {"orient": 9})", [](auto& s) { return float(s.orient); }, 2},
+        {R"("display": {"wall": 3})", [](auto& s) { return float(s.wall); }, 1},
         {R"("autosave_min": true)", [](auto& s) { return float(s.autosave_min); }, 1},
         {R"("gadgets_on": 0)", [](auto& s) { return float(s.gadgets_on); }, 0},
     };
@@ -357,9 +367,11 @@ TEST(FeSettings, WrittenKeyOrder) {
 
     GameSettings back;
     ASSERT_EQ(fe_settings_load(&back, &f.profile), 1);
-    EXPECT_EQ(back.gadgets[14].y, 0.98f);
-    EXPECT_EQ(back.gadgets[15].y, 0.98f);
+    // The defaults read back as they were written: all of them, 1.01 and 1.08 among them.
+    EXPECT_NEAR(back.gadgets[14].y, 1.01f, 1e-6);
+    EXPECT_NEAR(back.gadgets[15].y, 1.08f, 1e-6);
     EXPECT_NEAR(back.gadgets[13].y, 0.94f, 1e-6);
+    EXPECT_EQ(std::memcmp(&back, &s, sizeof s), 0);
 }
 
 TEST(FeSettings, SaveFailuresReportZero) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -105,6 +107,52 @@ TEST(FeScreenshotAction, ShotsOfOneSecondGetNumbersRatherThanReplacingEachOther)
     if (paths[1].compare(0, base.size(), base) == 0) {
         EXPECT_EQ(paths[1], base + "-2.png");
     }
+}
+
+// A full disk, as the kernel gives it without root: a file-size limit makes every write
+// past it fail (EFBIG) while the process goes on.
+struct FileSizeLimit {
+    rlimit saved{};
+    explicit FileSizeLimit(rlim_t bytes) {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit low = saved;
+        low.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &low);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+};
+
+TEST(FeScreenshotAction, FullDiskIsAFailureAndLeavesNoFile) {
+    HostRig h("screenshot-full-disk");
+    fe_draw_game(h.ctx->display, &h.desc, &h.ctx->settings, nullptr, 0, &h.ctx->theme, 0);
+    const std::string folder = h.folders.home + "/data/screenshots";
+    {
+        FileSizeLimit full(16);  // less than a PNG's signature and header
+        fe_screenshot_action(h.ctx.get());
+    }
+    EXPECT_STREQ(h.ctx->toast_text, "Screenshot failed");
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        ++files;
+        ADD_FAILURE() << "left behind: " << e.path();
+    }
+    EXPECT_EQ(files, 0);
+
+    // The rendered-output shot the same way.
+    RenderRig rig(64, 48);
+    const std::string path = h.folders.root + "/out.png";
+    {
+        FileSizeLimit full(16);
+        EXPECT_EQ(fe_render_shot_from(rig.renderer, path.c_str()), 0);
+    }
+    EXPECT_FALSE(fe_test_exists(path));
+    EXPECT_FALSE(fe_test_exists(path + ".tmp"));
+    // With room again both write whole files.
+    EXPECT_EQ(fe_render_shot_from(rig.renderer, path.c_str()), 1);
+    int w = 0, hh = 0, n = 0;
+    EXPECT_EQ(stbi_info(path.c_str(), &w, &hh, &n), 1);
+    EXPECT_EQ(w, 64);
 }
 
 }  // namespace
