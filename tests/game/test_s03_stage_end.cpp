@@ -58,6 +58,15 @@ std::vector<VxmStandinCall> calls_of(uint32_t address, size_t from = 0) {
     return out;
 }
 
+// Calls of the award routines, from the entry trace (from entry `from` on).
+std::vector<VxmStandinCall> award_calls(uint32_t address, size_t from = 0) {
+    std::vector<VxmStandinCall> out;
+    const auto& log = vxm_rig_entry_log();
+    for (size_t i = from; i < log.size(); ++i)
+        if (log[i].address == address) out.push_back(log[i]);
+    return out;
+}
+
 // Calls of the sound routines, from the entry trace. A script start that the sound
 // limit runs into at its end is part of that request, not a call of the task.
 std::vector<VxmStandinCall> sound_calls(uint32_t address) {
@@ -114,6 +123,7 @@ TEST(StageEndTask, PhasesFollowEachOtherWithTheirLengths) {
         if (n == 3) vxm_rig_w16(w_curtain_count, 1);
         if (n == 4) vxm_rig_w16(w_curtain_count, 0);
         const size_t log_before = vxm_rig_standin_log().size();
+        const size_t entries_before = vxm_rig_entry_log().size();
         const uint32_t phase_before = vxm_rig_r8(kRecord + 2);
         const uint32_t hud_before = vxm_rig_r8(w_event_flags2);
         ASSERT_EQ(pass(), 0) << "pass " << n;
@@ -128,7 +138,7 @@ TEST(StageEndTask, PhasesFollowEachOtherWithTheirLengths) {
         if (!(phase_before & kTransferDone) && (phase & kTransferDone)) seen.transfer_end = n;
         if (!(phase_before & kBonusPhase) && (phase & kBonusPhase)) seen.bonus = n;
         if (calls_of(kFade14, log_before).size()) seen.slide2_end = n;
-        for (const auto& c : calls_of(kAward, log_before)) {
+        for (const auto& c : award_calls(kAward, entries_before)) {
             if (c.d[0] == 0x00010000) seen.awards.push_back(n);
             else seen.transfers.push_back(n);
         }
@@ -349,7 +359,7 @@ TEST(StageEndTask, TallyValuesOfEachPresentPlayer) {
     for (uint32_t off = 34; off <= 42; off += 2) EXPECT_EQ(vxm_rig_r16(kRecord + off), 0x7777u);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2), kFirstRunDone | kSetUpDone | kTallyDone);
     EXPECT_EQ(vxm_rig_r16(kRecord + 44), 0x30u - 1);
-    EXPECT_EQ(vxm_rig_standin_calls(kAward), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kAward), 0);
 }
 
 TEST(StageEndTask, NothingCollectedShowsTheTallyFourPassesAndTransfersInOne) {
@@ -364,7 +374,7 @@ TEST(StageEndTask, NothingCollectedShowsTheTallyFourPassesAndTransfersInOne) {
     }
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2) & kTransferDone, kTransferDone);
-    EXPECT_EQ(vxm_rig_standin_calls(kAward), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kAward), 0);
     // Then it waits for the status display.
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2) & kBonusPhase, 0u);
@@ -393,7 +403,7 @@ TEST(StageEndTask, TransferMovesFiveUnitsOrEverythingWithAButtonHeld) {
         ASSERT_EQ(pass(), 0);
         EXPECT_EQ(vxm_rig_r16(kRecord + 32), c.left1);
         EXPECT_EQ(vxm_rig_r16(kRecord + 42), c.left2);
-        const auto awards = calls_of(kAward);
+        const auto awards = award_calls(kAward);
         ASSERT_EQ(awards.size(), 2u);
         EXPECT_EQ(awards[0].d[0], c.points1);
         EXPECT_EQ(awards[0].d[1], 0x10u);
@@ -461,7 +471,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     begin(0);
     bonus_record(0x18, 3, 1);
     for (int n = 1; n <= 33; ++n) ASSERT_EQ(pass(), 0);
-    auto awards = calls_of(kAward);
+    auto awards = award_calls(kAward);
     ASSERT_EQ(awards.size(), 3u);
     for (const auto& a : awards) {
         EXPECT_EQ(a.d[0], 0x00010000u);
@@ -480,9 +490,9 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     bonus_record(0x10, 3, 1);
     std::vector<int> at;
     for (int n = 1; n <= 40; ++n) {
-        const size_t before = vxm_rig_standin_log().size();
+        const size_t before = vxm_rig_entry_log().size();
         ASSERT_EQ(pass(), 0);
-        if (!calls_of(kAward, before).empty()) at.push_back(n);
+        if (!award_calls(kAward, before).empty()) at.push_back(n);
     }
     EXPECT_EQ(at, (std::vector<int>{1, 17, 33}));
     EXPECT_EQ(CPU.loop_pc, 0x00134Au);   // the end wait's tail P goes on to the bonus display
@@ -495,7 +505,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     vxm_rig_w16(w_bullet_set, 1);
     vxm_rig_w16(w_stage, 6);
     ASSERT_EQ(pass(), 0);
-    awards = calls_of(kAward);
+    awards = award_calls(kAward);
     ASSERT_EQ(awards.size(), 5u);
     for (const auto& a : awards) EXPECT_EQ(a.d[1], 0x08u);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 1u);
@@ -520,10 +530,10 @@ TEST(StageEndTask, ShipConversionOnTheLastStageOfTheSecondLoop) {
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 2u);
     EXPECT_EQ(vxm_rig_r16(w_p2_lives), 0u);
-    auto adds = calls_of(kAddP1);
+    auto adds = award_calls(kAddP1);
     ASSERT_EQ(adds.size(), 1u);
     EXPECT_EQ(adds[0].d[0], 0x01000000u);
-    EXPECT_EQ(calls_of(kAddP2).size(), 0u);
+    EXPECT_EQ(award_calls(kAddP2).size(), 0u);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 1u);
     EXPECT_EQ(sound_calls(kScriptStart)[0].d[0] & 0xFFFF, 0x5Cu);
     EXPECT_EQ(vxm_rig_r8(kRecord + 53), 0x20u);
@@ -534,10 +544,10 @@ TEST(StageEndTask, ShipConversionOnTheLastStageOfTheSecondLoop) {
     EXPECT_EQ(CPU.loop_pc, 0x0012B8u);
     for (int n = 1; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 1u);
-    EXPECT_EQ(calls_of(kAddP1).size(), 2u);
+    EXPECT_EQ(award_calls(kAddP1).size(), 2u);
     for (int n = 0; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 0u);
-    EXPECT_EQ(calls_of(kAddP1).size(), 2u);
+    EXPECT_EQ(award_calls(kAddP1).size(), 2u);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 2u);
     EXPECT_EQ(CPU.loop_pc, 0x001322u);
     EXPECT_EQ(vxm_rig_r32(w_pending1), 0x02000000u);
@@ -560,7 +570,7 @@ TEST(StageEndTask, ShipConversionLeavesAnAbsentPlayersCount) {
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 3u);
     EXPECT_EQ(vxm_rig_r16(w_p2_lives), 0u);   // the ship in play is not converted
-    EXPECT_EQ(vxm_rig_standin_calls(kAddP1) + vxm_rig_standin_calls(kAddP2), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kAddP1) + vxm_rig_entry_calls(kAddP2), 0);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 0u);
     // Nobody has the bonus: the label is entry 0 and the count shows a single 0.
     EXPECT_EQ(vxm_rig_r16(kList + 2), 0xCA63u);
@@ -694,7 +704,7 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     CPU.a[5] = kRecord;
     CPU.d[0] = 0x00001234; CPU.d[1] = 0x10; CPU.d[7] = 0;
     ASSERT_EQ(vxm_rig_call(0x001028), 0);
-    auto awards = calls_of(kAward);
+    auto awards = award_calls(kAward);
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].d[0], 0x1234u);
     EXPECT_EQ(awards[0].d[1], 0x10u);
@@ -706,7 +716,7 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     CPU.a[5] = kRecord;
     vxm_rig_w16(kRecord + 42, 25);
     ASSERT_EQ(vxm_rig_call(0x001040), 0);
-    awards = calls_of(kAward);
+    awards = award_calls(kAward);
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].d[0], 0x250u);
     EXPECT_EQ(awards[0].d[1], 0x08u);
