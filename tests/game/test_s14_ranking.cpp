@@ -58,7 +58,7 @@ std::vector<uint32_t> inserted(const uint32_t (&before)[5], int place, uint32_t 
 
 }  // namespace
 
-TEST(Ranking, PlaceIsBelowEveryEntryAtLeastAsHigh) {
+TEST(RankingTable, PlaceIsBelowEveryEntryAtLeastAsHigh) {
     struct Case {
         uint32_t score;
         uint32_t place;
@@ -83,7 +83,7 @@ TEST(Ranking, PlaceIsBelowEveryEntryAtLeastAsHigh) {
     }
 }
 
-TEST(Ranking, InsertMovesTheLowerEntriesDownAndStoresTheResult) {
+TEST(RankingTable, InsertMovesTheLowerEntriesDownAndStoresTheResult) {
     struct Case {
         const char* what;
         uint32_t score;
@@ -140,7 +140,7 @@ TEST(Ranking, InsertMovesTheLowerEntriesDownAndStoresTheResult) {
     for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(vxm_rig_r32(w_rank_scores + 4 * i), want[i]);
 }
 
-TEST(Ranking, AScoreEqualToTheFifthIsNotRanked) {
+TEST(RankingTable, AScoreEqualToTheFifthIsNotRanked) {
     for (uint32_t score : {0x356276u, 0x100000u}) {
         begin();
         CPU.d[7] = score;
@@ -159,7 +159,7 @@ TEST(Ranking, AScoreEqualToTheFifthIsNotRanked) {
     }
 }
 
-TEST(Ranking, TheOverrideStoresTheSetMark255For254AndElse3) {
+TEST(RankingTable, TheOverrideStoresTheSetMark255For254AndElse3) {
     struct Case {
         uint32_t override_word, set, stored;
     };
@@ -180,7 +180,7 @@ TEST(Ranking, TheOverrideStoresTheSetMark255For254AndElse3) {
     }
 }
 
-TEST(Ranking, NameSlotSearchFindsTheBestPlacedPendingEntry) {
+TEST(RankingTable, NameSlotSearchFindsTheBestPlacedPendingEntry) {
     struct Case {
         const char* what;
         uint32_t first_words[5];
@@ -214,7 +214,7 @@ TEST(Ranking, NameSlotSearchFindsTheBestPlacedPendingEntry) {
     }
 }
 
-TEST(Ranking, NameStoreFillsEveryEntryPendingForThePlayer) {
+TEST(RankingTable, NameStoreFillsEveryEntryPendingForThePlayer) {
     begin();
     const uint32_t first[5] = {0x4100, 0, 1, 0, 0x4140};
     for (uint32_t i = 0; i < 5; ++i) vxm_rig_w16(w_rank_names + 6 * i, first[i]);
