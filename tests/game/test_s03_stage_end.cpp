@@ -18,7 +18,7 @@ constexpr int kSlot = 58;
 constexpr uint32_t kRecord = 0x100002 + 64 * 58;    // 0x100E82
 constexpr uint32_t kList = 0x108000;                 // scratch work RAM for the sprite list
 
-// Stand-ins and translated routines the task calls.
+// Stand-ins and translated routines the task calls (all seen through the entry trace).
 constexpr uint32_t kScriptStart = 0x06D8BE, kSoundPlay = 0x06D7C8, kAward = 0x044094;
 constexpr uint32_t kAddP1 = 0x0440B6, kAddP2 = 0x0440C0, kPaletteLoad = 0x049034;
 constexpr uint32_t kPaletteFill = 0x04906A, kPaletteDefault = 0x0496E0;
@@ -31,9 +31,25 @@ constexpr uint32_t kTransferDone = 0x08, kBonusPhase = 0x20;
 
 uint32_t record(int slot) { return w_task_records + 64 * (uint32_t)slot; }
 
+// The palette descriptors the task passes to the loaders: one block each at offset 0, from
+// a ROM area (the loaders need a count of at least one).
+void plant_palette_descriptors() {
+    for (uint32_t k = 0; k < 6; ++k) {
+        vxm_test_rom_poke32(STAGE_END_PALETTES + 8 * k, 0x00010000);
+        vxm_test_rom_poke32(STAGE_END_PALETTES + 8 * k + 4, 0x0F7800);
+    }
+    for (uint32_t d : {STAGE_END_LOAD, STAGE_END_OUT}) {
+        vxm_test_rom_poke32(d, 0x00010000);
+        vxm_test_rom_poke32(d + 4, 0x0F7800);
+    }
+    vxm_test_rom_poke32(STAGE_END_FILL, 0x00010000);
+}
+
 // A started slot 58 whose phase byte is `phase`, with the players given.
 void begin(uint32_t phase, bool p1 = true, bool p2 = true) {
     vxm_rig_reset();
+    vxm_rig_trace_entries(true);
+    plant_palette_descriptors();
     vxm_rig_w16(kRecord, 0x8000 | kSlot);
     vxm_rig_w8(kRecord + 2, phase);
     vxm_rig_w16(w_player1, p1 ? 0x8000 : 0);
@@ -51,15 +67,6 @@ int pass() {
 int sprites_drawn() { return (int)((vxm_rig_r32(w_sprite_ptr) - kList) / 16); }
 
 std::vector<VxmStandinCall> calls_of(uint32_t address, size_t from = 0) {
-    std::vector<VxmStandinCall> out;
-    const auto& log = vxm_rig_standin_log();
-    for (size_t i = from; i < log.size(); ++i)
-        if (log[i].address == address) out.push_back(log[i]);
-    return out;
-}
-
-// Calls of the award routines, from the entry trace (from entry `from` on).
-std::vector<VxmStandinCall> award_calls(uint32_t address, size_t from = 0) {
     std::vector<VxmStandinCall> out;
     const auto& log = vxm_rig_entry_log();
     for (size_t i = from; i < log.size(); ++i)
@@ -122,8 +129,7 @@ TEST(StageEndTask, PhasesFollowEachOtherWithTheirLengths) {
         ++n;
         if (n == 3) vxm_rig_w16(w_curtain_count, 1);
         if (n == 4) vxm_rig_w16(w_curtain_count, 0);
-        const size_t log_before = vxm_rig_standin_log().size();
-        const size_t entries_before = vxm_rig_entry_log().size();
+        const size_t log_before = vxm_rig_entry_log().size();
         const uint32_t phase_before = vxm_rig_r8(kRecord + 2);
         const uint32_t hud_before = vxm_rig_r8(w_event_flags2);
         ASSERT_EQ(pass(), 0) << "pass " << n;
@@ -138,7 +144,7 @@ TEST(StageEndTask, PhasesFollowEachOtherWithTheirLengths) {
         if (!(phase_before & kTransferDone) && (phase & kTransferDone)) seen.transfer_end = n;
         if (!(phase_before & kBonusPhase) && (phase & kBonusPhase)) seen.bonus = n;
         if (calls_of(kFade14, log_before).size()) seen.slide2_end = n;
-        for (const auto& c : award_calls(kAward, entries_before)) {
+        for (const auto& c : calls_of(kAward, log_before)) {
             if (c.d[0] == 0x00010000) seen.awards.push_back(n);
             else seen.transfers.push_back(n);
         }
@@ -279,7 +285,8 @@ TEST(StageEndTask, SetUpWaitsForTheClearTimerThenClearsAndStopsThePlayTasks) {
     const auto fades = calls_of(kFade08);
     ASSERT_EQ(fades.size(), 1u);
     EXPECT_EQ(fades[0].a[0], 0x001EECu);
-    EXPECT_EQ(CPU.loop_pc, 0x000DE4u);   // the last check point passed: the kill loop
+    // The last check point passed: the map loop of the fade starter the set-up ends in.
+    EXPECT_EQ(CPU.loop_pc, 0x048F74u);
 }
 
 TEST(StageEndTask, PanelStartCopiesTheTemplateAndBuildsThePicture) {
@@ -403,7 +410,7 @@ TEST(StageEndTask, TransferMovesFiveUnitsOrEverythingWithAButtonHeld) {
         ASSERT_EQ(pass(), 0);
         EXPECT_EQ(vxm_rig_r16(kRecord + 32), c.left1);
         EXPECT_EQ(vxm_rig_r16(kRecord + 42), c.left2);
-        const auto awards = award_calls(kAward);
+        const auto awards = calls_of(kAward);
         ASSERT_EQ(awards.size(), 2u);
         EXPECT_EQ(awards[0].d[0], c.points1);
         EXPECT_EQ(awards[0].d[1], 0x10u);
@@ -471,7 +478,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     begin(0);
     bonus_record(0x18, 3, 1);
     for (int n = 1; n <= 33; ++n) ASSERT_EQ(pass(), 0);
-    auto awards = award_calls(kAward);
+    auto awards = calls_of(kAward);
     ASSERT_EQ(awards.size(), 3u);
     for (const auto& a : awards) {
         EXPECT_EQ(a.d[0], 0x00010000u);
@@ -492,7 +499,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     for (int n = 1; n <= 40; ++n) {
         const size_t before = vxm_rig_entry_log().size();
         ASSERT_EQ(pass(), 0);
-        if (!award_calls(kAward, before).empty()) at.push_back(n);
+        if (!calls_of(kAward, before).empty()) at.push_back(n);
     }
     EXPECT_EQ(at, (std::vector<int>{1, 17, 33}));
     EXPECT_EQ(CPU.loop_pc, 0x00134Au);   // the end wait's tail P goes on to the bonus display
@@ -505,7 +512,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     vxm_rig_w16(w_bullet_set, 1);
     vxm_rig_w16(w_stage, 6);
     ASSERT_EQ(pass(), 0);
-    awards = award_calls(kAward);
+    awards = calls_of(kAward);
     ASSERT_EQ(awards.size(), 5u);
     for (const auto& a : awards) EXPECT_EQ(a.d[1], 0x08u);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 1u);
@@ -530,10 +537,10 @@ TEST(StageEndTask, ShipConversionOnTheLastStageOfTheSecondLoop) {
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 2u);
     EXPECT_EQ(vxm_rig_r16(w_p2_lives), 0u);
-    auto adds = award_calls(kAddP1);
+    auto adds = calls_of(kAddP1);
     ASSERT_EQ(adds.size(), 1u);
     EXPECT_EQ(adds[0].d[0], 0x01000000u);
-    EXPECT_EQ(award_calls(kAddP2).size(), 0u);
+    EXPECT_EQ(calls_of(kAddP2).size(), 0u);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 1u);
     EXPECT_EQ(sound_calls(kScriptStart)[0].d[0] & 0xFFFF, 0x5Cu);
     EXPECT_EQ(vxm_rig_r8(kRecord + 53), 0x20u);
@@ -544,10 +551,10 @@ TEST(StageEndTask, ShipConversionOnTheLastStageOfTheSecondLoop) {
     EXPECT_EQ(CPU.loop_pc, 0x0012B8u);
     for (int n = 1; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 1u);
-    EXPECT_EQ(award_calls(kAddP1).size(), 2u);
+    EXPECT_EQ(calls_of(kAddP1).size(), 2u);
     for (int n = 0; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 0u);
-    EXPECT_EQ(award_calls(kAddP1).size(), 2u);
+    EXPECT_EQ(calls_of(kAddP1).size(), 2u);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 2u);
     EXPECT_EQ(CPU.loop_pc, 0x001322u);
     EXPECT_EQ(vxm_rig_r32(w_pending1), 0x02000000u);
@@ -676,7 +683,7 @@ TEST(StageEndTask, FinishingPassClearsThePlayAreasAndStartsTheNextStageOrLoop) {
         EXPECT_EQ(vxm_rig_r16(record(59)), c.loop_end ? 0x8000u | 59 : 0u);
         EXPECT_EQ(vxm_rig_r16(record(55)), c.loop_end ? 0u : 0x8000u | 55);
         EXPECT_EQ(vxm_rig_r16(record(1)), c.loop_end ? 0u : 0x8000u | 1);
-        EXPECT_EQ(vxm_rig_standin_calls(kPaletteDefault), c.loop_end ? 0 : 1);
+        EXPECT_EQ(vxm_rig_entry_calls(kPaletteDefault), c.loop_end ? 0 : 1);
         // The three cleared ranges and their neighbours.
         EXPECT_EQ(vxm_rig_r16(0x104AEA), 0x5A5Au);
         for (uint32_t a = 0x104AEC; a < 0x10E8F2; a += 2)
@@ -704,7 +711,7 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     CPU.a[5] = kRecord;
     CPU.d[0] = 0x00001234; CPU.d[1] = 0x10; CPU.d[7] = 0;
     ASSERT_EQ(vxm_rig_call(0x001028), 0);
-    auto awards = award_calls(kAward);
+    auto awards = calls_of(kAward);
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].d[0], 0x1234u);
     EXPECT_EQ(awards[0].d[1], 0x10u);
@@ -716,7 +723,7 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     CPU.a[5] = kRecord;
     vxm_rig_w16(kRecord + 42, 25);
     ASSERT_EQ(vxm_rig_call(0x001040), 0);
-    awards = award_calls(kAward);
+    awards = calls_of(kAward);
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].d[0], 0x250u);
     EXPECT_EQ(awards[0].d[1], 0x08u);
@@ -729,7 +736,7 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     CPU.a[5] = kRecord;
     vxm_rig_w32(0x500000, 0x12345678);
     ASSERT_EQ(vxm_rig_call(0x001440), 0);
-    EXPECT_EQ(vxm_rig_standin_calls(kPaletteDefault), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(kPaletteDefault), 1);
     EXPECT_EQ(vxm_rig_r32(0x500000), 0x12345678u);
     EXPECT_EQ(vxm_rig_r16(kRecord), 0u);
     EXPECT_EQ(vxm_rig_r16(w_bullet_hold_timer), 0x80u);
