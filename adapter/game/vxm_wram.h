@@ -378,7 +378,13 @@
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
     /* spawn scheduler */ \
     X(SPAWN_LIST_TABLE, 0x04895E)        /* 12 longs: a stage's SpawnListEntry list by 4 x w_stage, 24 more with w_bullet_set */ \
+    /* palette fades: quarter list, fade sources, type table, stage palettes */ \
+    X(FADE_QUARTERS_DEFAULT, 0x048BFE)   /* 4 PaletteRange longs: the quarter list of the starters without a source */ \
     X(STAGE_END_FADE_OUT, 0x048D7E)      /* fade source of the stage-end fade-out (not on the last stage of a loop) */ \
+    X(FADE_TYPE_TABLE, 0x04918E)         /* 11 four-byte entries by fade_type: a return, then branches to the type steps */ \
+    X(STAGE_PALETTE_TABLE, 0x049204)     /* 4 longs per stage by 16 x w_stage + 4 x group: addresses of the stage's colours */ \
+    X(PULSE_SOURCE_B, 0x0496AC)          /* cross-fade source of the stage-4 pulse, started on odd attempts */ \
+    X(PULSE_SOURCE_A, 0x0496B6)          /* cross-fade source of the stage-4 pulse, started on even attempts */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
@@ -439,6 +445,9 @@
     X(SampleDescriptorTable, 0x06D4DA)   /* 256 longs by number x 4: VoiceDescriptors of the sound test's samples */ \
     X(SoundScriptTable, 0x06D90C)        /* longs by sound number x 4 (a signed word offset): sound scripts */ \
     X(MusicSequenceList, 0x06DD08)       /* 8-byte entries (wait, tune, play time, end mode); a wait with bit 15 ends it */ \
+    /* default palette of the palette buffer */ \
+    X(DEFAULT_PALETTE_BLOCKS, 0x0F7800)  /* 64 blocks of 16 colour words one after another: groups 0 and 1 */ \
+    X(DEFAULT_PALETTE_BANKS, 0x0F8000)   /* 64 banks of 512 bytes, colours 0-15 of each read: groups 2 and 3 */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
