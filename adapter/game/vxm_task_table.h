@@ -54,3 +54,5 @@ void vxm_task_body_override_clear();
 void vxm_task_body_game_flow(uint32_t entry);   // slot 60, rc_game_flow_task
 void vxm_task_body_player_objects(uint32_t entry);   // slot 56, rc_player_objects_task
 void vxm_task_body_stage_end(uint32_t entry);   // slot 58, rc_stage_end_task (and its inner entries)
+void vxm_task_body_spawn_scheduler(uint32_t entry);   // slot 4, rc_spawn_scheduler
+void vxm_task_body_obj_task(uint32_t entry);   // slots 5-54, rc_obj_task

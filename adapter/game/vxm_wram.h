@@ -393,6 +393,8 @@
     X(EXTEND_STEP_TABLE, 0x044CDA)       /* 4 longs: extend steps */ \
     X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
+    /* spawn scheduler */ \
+    X(SPAWN_LIST_TABLE, 0x04895E)        /* 12 longs: a stage's SpawnListEntry list by 4 x w_stage, 24 more with w_bullet_set */ \
     /* palette fades: quarter list, fade sources, type table, stage palettes */ \
     X(FADE_QUARTERS_DEFAULT, 0x048BFE)   /* 4 PaletteRange longs: the quarter list of the starters without a source */ \
     X(RANKING_FADE_SOURCE, 0x048D5E)     /* fade source of the ranking screen's closing fade */ \

@@ -1,0 +1,142 @@
+// The generic object task of slots 5-54: one handler for every object kind, which the
+// kind byte of its record picks from the object type table. The first run takes the
+// object's part cells, chooses its target player and runs the kind's init; every later
+// pass moves the first part with the view and jumps to the kind's update. The common end
+// releases the cells and clears the task.
+#include "vxm_rc.h"
+#include "vxm_records.h"
+#include "vxm_routines.h"
+#include "vxm_task_record.h"
+#include "vxm_task_table.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// ObjectTypeEntry: the init block (count word, then the init's code) and the update.
+constexpr uint32_t kTypeUpdate = 4;
+constexpr uint32_t kTypeShift = 3;            // 8 bytes an entry
+constexpr uint32_t kPartY = 8;                // word +8 of the first cell
+constexpr uint32_t kFlagsNoScroll = 0x44;     // bits 6 and 2 of obj_flags
+constexpr uint32_t kFlagsGround = 0;
+constexpr uint32_t kFlagsPoolC = 2;
+constexpr uint32_t kFlagsFixed = 6;
+constexpr uint32_t kClearedOnStart = 62;      // word cleared before the init
+constexpr uint32_t kCellReleased = 1;
+
+// The end, shared by its two entries: byte +0 of each of the object's cells := 1 (its
+// byte +1 kept), status := 0. Leaves D0 = 1, D1.w = 0xFFFF and A6 past the last cell.
+void obj_task_end_code() {
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8B0C MOVEA.L 6(A5),A6
+    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kCellReleased; nz_l(1);          // 8B10 MOVEQ #1,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                      // 8B12 MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8B14 MOVE.B 4(A5),D1
+    rc_set_b(CPU.d[1], RB(CPU.a[5] + TaskRecord.part_count_m1)); nz_b(CPU.d[1]);
+    RC_LABEL(0x048B18);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1));                            // 8B18 MOVE.B D0,(A6)
+    WB(CPU.a[6], CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 8B1A LEA 32(A6),A6
+    RC_DBRA(1, 0x048B1E, 0x048B18);                                  // 8B1E DBRA D1
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);          // 8B22 CLR.W (A5)
+    RC_RTS();                                                        // 8B24 RTS
+}
+
+}  // namespace
+
+// Entered with A5 = the slot's record. Byte +2 bit 0 tells the first run from the later
+// passes. The first run's code lies below the handler's entry.
+void vxm_task_body_obj_task(uint32_t entry) {
+    RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_bset_mem(EA_D16, true));   // 8ADA BSET #0,2(A5)
+    {
+        const uint32_t v = RB(CPU.a[5] + TaskRecord.flags);
+        vxm_flag_btst(v, 0);
+        WB(CPU.a[5] + TaskRecord.flags, v | 1);
+    }
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x048AE0, 0x048A7E);                // 8AE0 BEQ.S: the first run
+
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AE2 MOVEA.L 6(A5),A6
+    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kFlagsNoScroll; nz_l(CPU.d[0]);  // 8AE6 MOVEQ #$44,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                              // 8AE8 AND.B 13(A5),D0
+    rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[5] + TaskRecord.obj_flags)); nz_b(CPU.d[0]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x048AEC, 0x048AF8);                 // 8AEC BNE.S
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 8AEE MOVE.W (w_view_y_delta).L,D0
+    { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 8AF4 SUB.W D0,8(A6)
+    {
+        const uint32_t at = CPU.a[6] + kPartY;
+        WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1));
+    }
+    RC_LABEL(0x048AF8);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 8AF8 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AFA MOVE.B 12(A5),D0
+    rc_set_b(CPU.d[0], RB(CPU.a[5] + TaskRecord.kind)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8AFE LSL.W #3,D0
+    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], kTypeShift, 2));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8B00 LEA (ObjectTypeTable).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8B06 MOVEA.L 4(A0,D0.W),A1
+    CPU.a[1] = RL(CPU.a[0] + kTypeUpdate + rc_sx_w(CPU.d[0]));
+    RC_JMP_IND(vxm_t_jmp(EA_IND), 0x048B0A, CPU.a[1]);               // 8B0A JMP (A1)
+
+    // Kind 0 or no run of cells: the task ends without its init.
+    RC_LABEL(0x048A7A);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);          // 8A7A CLR.W (A5)
+    RC_RTS();                                                        // 8A7C RTS
+
+    RC_LABEL(0x048A7E);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 0; nz_l(0);                      // 8A7E MOVEQ #0,D7
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8A80 MOVE.B 12(A5),D7
+    rc_set_b(CPU.d[7], RB(CPU.a[5] + TaskRecord.kind)); nz_b(CPU.d[7]);
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x048A84, 0x048A7A);                // 8A84 BEQ.S
+    RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8A86 LSL.W #3,D7
+    rc_set_w(CPU.d[7], vxm_flags_shift(VXM_LSL, CPU.d[7], kTypeShift, 2));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8A88 LEA (ObjectTypeTable).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8A8E MOVEA.L 0(A0,D7.W),A1
+    CPU.a[1] = RL(CPU.a[0] + rc_sx_w(CPU.d[7]));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 8A92 MOVE.W (A1)+,D0
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 8A94 MOVE.B D0,4(A5)
+    WB(CPU.a[5] + TaskRecord.part_count_m1, CPU.d[0]); nz_b(CPU.d[0]);
+    RC_BSR(0x048A9A, rc_obj_cells_alloc);                            // 8A98 BSR.S rc_obj_cells_alloc
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x048A9A, 0x048A7A);                // 8A9A BCS.S
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                            // 8A9C MOVE.L A6,6(A5)
+    WL(CPU.a[5] + TaskRecord.parts, CPU.a[6]); nz_l(CPU.a[6]);
+    RC_BSR(0x048AA4, rc_pick_target_player);                         // 8AA0 BSR.W rc_pick_target_player
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 8AA4 MOVE.B D0,5(A5)
+    WB(CPU.a[5] + TaskRecord.target_player, CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_clr(EA_D16, 2));                                    // 8AA8 CLR.W 62(A5)
+    WW(CPU.a[5] + kClearedOnStart, 0); nz_w(0);
+    RC_JSR_IND(vxm_t_jsr(EA_IND), 0x048AAC, 0x048AAE, CPU.a[1]);     // 8AAC JSR (A1): the init
+    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[5]));                // 8AAE TST.W (A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048AB0, 0x048AD6);                 // 8AB0 BEQ.S: the init ended it
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AB2 MOVE.B 13(A5),D0
+    rc_set_b(CPU.d[0], RB(CPU.a[5] + TaskRecord.obj_flags)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsPoolC);    // 8AB6 BTST #2,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x048ABA, 0x048AD6);                 // 8ABA BNE.S
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsGround);   // 8ABC BTST #0,D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048AC0, 0x048AD6);                 // 8AC0 BEQ.S
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsFixed);    // 8AC2 BTST #6,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x048AC6, 0x048AD6);                 // 8AC6 BNE.S
+    // A ground object's y goes from the world to the screen.
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AC8 MOVEA.L 6(A5),A6
+    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 8ACC MOVE.W (w_view_y).L,D0
+    { const uint32_t v = RW(w_view_y); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 8AD2 SUB.W D0,8(A6)
+    {
+        const uint32_t at = CPU.a[6] + kPartY;
+        WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1));
+    }
+    RC_LABEL(0x048AD6);
+    RC_RTS();                                                        // 8AD6 RTS
+}
+
+RC_ROUTINE(0x048ADA, rc_obj_task) { vxm_task_body_obj_task(0x048ADA); }
+
+// Object code jumps here to end its object; the RTS returns to the caller of the routine
+// that jumped.
+RC_ROUTINE(0x048B0C, rc_obj_task_end) { obj_task_end_code(); }
+
+// The same end under the address of its loop branch, where other routines' jumps land;
+// it runs the whole end from its first instruction.
+RC_ROUTINE(0x048B1E, rc_048b1e) { obj_task_end_code(); }
