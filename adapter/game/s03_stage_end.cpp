@@ -178,7 +178,7 @@ inline void move_l_idx_fld(int ri, uint32_t off) {
 
 // The whole routine, entered at `entry`: its own address, its task-table entry or one of
 // the three instruction starts inside it. No registers are saved.
-void vxm_task_body_stage_end(uint32_t entry) {
+void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     switch (entry) {
         case 0x001028: goto L_0x001028;
         case 0x001040: goto L_0x001040;
@@ -792,13 +792,13 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_start_noargs);          // 1490 JMP ($058160).L
 }
 
-RC_ROUTINE(0x000CA2, rc_stage_end_task) { vxm_task_body_stage_end(0x000CA2); }
+RC_ROUTINE(0x000CA2, rc_stage_end_task) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x000CA2); }
 
 // The player-1 award of the item transfer, with D0 and D1 as they stand.
-RC_ROUTINE(0x001028, rc_001028) { vxm_task_body_stage_end(0x001028); }
+RC_ROUTINE(0x001028, rc_001028) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001028); }
 
 // Player 2's transfer of the whole value, from its load of the value on.
-RC_ROUTINE(0x001040, rc_001040) { vxm_task_body_stage_end(0x001040); }
+RC_ROUTINE(0x001040, rc_001040) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001040); }
 
 // The next-stage start from the default palette load on.
-RC_ROUTINE(0x001440, rc_001440) { vxm_task_body_stage_end(0x001440); }
+RC_ROUTINE(0x001440, rc_001440) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001440); }

@@ -267,24 +267,28 @@ TEST(RomsetLoad, UnreadableSetsReportTheReaderCode) {
     ASSERT_TRUE(vxm_test_write_file(dir + "/plain-file", not_zip.data(), 10));
     ASSERT_EQ(0, mkfifo((dir + "/pipe.zip").c_str(), 0600));
 
+    // The Part's line gives only the code; the line after it names the cause.
     struct Case {
         std::string path;
         int code;
+        const char* cause;
     };
     const Case cases[] = {
-        {dir + "/bzip2.zip", -2},
-        {dir + "/nothing-here", -1},
-        {dir + "/nothing-here.zip", -1},
-        {dir + "/text.zip", -1},        // no end record
-        {dir + "/short.zip", -1},       // shorter than an end record
-        {dir + "/plain-file", -1},      // a file is not a folder
-        {dir + "/pipe.zip", -1},        // a FIFO is never opened
+        {dir + "/bzip2.zip", -2, "'u62.bin': compression method 12 is not supported (only stored and deflated)"},
+        {dir + "/nothing-here", -1, "the folder cannot be opened"},
+        {dir + "/nothing-here.zip", -1, "not a regular file that can be opened"},
+        {dir + "/text.zip", -1, "no end record: the file is not a zip archive or is cut short"},
+        {dir + "/short.zip", -1, "no end record: the file is not a zip archive or is cut short"},
+        {dir + "/plain-file", -1, "the folder cannot be opened"},   // a file is not a folder
+        {dir + "/pipe.zip", -1, "not a regular file that can be opened"},   // never opened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string err;
         EXPECT_EQ(1, load_capturing(c.path, &err));
-        EXPECT_EQ("cannot read romset '" + c.path + "' (" + std::to_string(c.code) + ")\n", err);
+        EXPECT_EQ("cannot read romset '" + c.path + "' (" + std::to_string(c.code) + ")\nromset: " +
+                      c.cause + "\n",
+                  err);
     }
 }
 
