@@ -60,6 +60,8 @@ constexpr bool rc_in_lambda(const char* f) {
         if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
             vxm_trace_hook(addr);                                                     \
         name##_body(RcCallScope{});                                                   \
+        if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
+            vxm_trace_return_hook(addr);                                              \
     }                                                                                 \
     static inline void name##_body(RC_TAIL_SCOPE)
 

@@ -12,6 +12,7 @@ jmp_buf vxm_run_env;
 const HostCallbacks* vxm_host;
 void (*vxm_test_frame_hook)();
 void (*vxm_test_entry_observer)(uint32_t entry);
+void (*vxm_test_return_observer)(uint32_t entry);
 
 namespace {
 int overflow_warned;
@@ -19,6 +20,9 @@ int overflow_warned;
 
 void vxm_trace_hook(uint32_t entry) {
     if (vxm_test_entry_observer) vxm_test_entry_observer(entry);
+}
+void vxm_trace_return_hook(uint32_t entry) {
+    if (vxm_test_return_observer) vxm_test_return_observer(entry);
 }
 void vxm_nop() {}
 void vxm_shadow_reset() { vxm_cpu.shadow_top = 0; }

@@ -16,6 +16,9 @@ extern jmp_buf vxm_run_env;
 extern const HostCallbacks* vxm_host;
 
 void vxm_trace_hook(uint32_t entry);
+// At the native return of a routine entered with tracing on (not reached when a run is
+// left by a long jump).
+void vxm_trace_return_hook(uint32_t entry);
 void vxm_rts(uint32_t address);
 void vxm_boundary();
 void vxm_irq_check();
@@ -38,6 +41,8 @@ void vxm_frame_service();
 
 // Tests only: while trace_enabled is set, vxm_trace_hook passes every routine entry here.
 extern void (*vxm_test_entry_observer)(uint32_t entry);
+// Tests only: while trace_enabled is set, vxm_trace_return_hook passes every return here.
+extern void (*vxm_test_return_observer)(uint32_t entry);
 
 // Tests only: when set, vxm_boundary calls this in place of vxm_frame_service.
 extern void (*vxm_test_frame_hook)();

@@ -40,3 +40,32 @@ TEST(GameRig, FrameLimitStopsARunawayWait) {
     EXPECT_EQ(vxm_rig.frames, 2);
     EXPECT_EQ(vxm_rig_standin_calls(0x05A802), 1);
 }
+
+TEST(GameRig, EntryTraceClosesReturnedCallsAndLeavesLongJumpedOnesOpen) {
+    vxm_rig_reset();
+    vxm_rig.frame_limit = 2;
+    vxm_test_override(0x000622, [] { (void)RW(0x800004); vxm_rte_op(); });
+    vxm_rig_trace_entries(true);
+    EXPECT_EQ(vxm_rig_call(0x05718E), VXM_STOP_HOST);
+
+    // The stand-in came back before the endless wait: its traced call spans exactly the
+    // cycles its own log measured, entry to RTS.
+    const VxmStandinCall* inner = nullptr;
+    const VxmStandinCall* outer = nullptr;
+    for (const VxmStandinCall& c : vxm_rig_entry_log()) {
+        if (c.address == 0x05A802) inner = &c;
+        if (c.address == 0x05718E) outer = &c;
+    }
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(vxm_rig_standin_log().size(), 1u);
+    const VxmStandinCall& logged = vxm_rig_standin_log()[0];
+    EXPECT_TRUE(inner->returned);
+    EXPECT_EQ(inner->cycles_in, logged.cycles_in);
+    EXPECT_EQ(inner->cycles_out, logged.cycles_out);
+    EXPECT_GT(inner->cycles_out, inner->cycles_in);
+    EXPECT_EQ(vxm_rig_entry_cycles(0x05A802), logged.cycles_out - logged.cycles_in);
+    // The frame end itself was left by the rig's long jump.
+    EXPECT_FALSE(outer->returned);
+    EXPECT_EQ(vxm_rig_entry_cycles(0x05718E), 0u);
+}

@@ -17,6 +17,7 @@ namespace {
 
 std::vector<VxmStandinCall> standin_log;
 std::vector<VxmStandinCall> entry_log;
+std::vector<size_t> entry_open;   // indices of traced calls not yet returned
 
 void record_entry(uint32_t entry) {
     VxmStandinCall c{};
@@ -24,7 +25,22 @@ void record_entry(uint32_t entry) {
     c.cycles_in = c.cycles_out = vxm_cpu.cycles;
     std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
     std::memcpy(c.a, vxm_cpu.a, sizeof c.a);
+    entry_open.push_back(entry_log.size());
     entry_log.push_back(c);
+}
+
+// Closes the innermost open call of this routine; calls above it that never came back
+// (left by a long jump through them) are dropped from the open list.
+void record_return(uint32_t entry) {
+    while (!entry_open.empty()) {
+        VxmStandinCall& c = entry_log[entry_open.back()];
+        entry_open.pop_back();
+        if (c.address == entry) {
+            c.cycles_out = vxm_cpu.cycles;
+            c.returned = true;
+            return;
+        }
+    }
 }
 std::vector<size_t> standin_open;   // indices of stand-in calls not yet returned
 std::vector<uint8_t> default_program;
@@ -63,8 +79,10 @@ void vxm_rig_reset() {
 
 void vxm_rig_trace_entries(bool on) {
     entry_log.clear();
+    entry_open.clear();
     vxm_cpu.trace_enabled = on;
     vxm_test_entry_observer = on ? record_entry : nullptr;
+    vxm_test_return_observer = on ? record_return : nullptr;
 }
 
 int vxm_rig_entry_calls(uint32_t address) {
@@ -74,6 +92,13 @@ int vxm_rig_entry_calls(uint32_t address) {
 }
 
 const std::vector<VxmStandinCall>& vxm_rig_entry_log() { return entry_log; }
+
+uint64_t vxm_rig_entry_cycles(uint32_t address) {
+    uint64_t total = 0;
+    for (auto& c : entry_log)
+        if (c.address == address && c.returned) total += c.cycles_out - c.cycles_in;
+    return total;
+}
 
 int vxm_rig_call(uint32_t entry) { return vxm_test_call(entry); }
 int vxm_rig_call_fn(VxmRoutineFn fn) { return vxm_test_call_fn(fn); }

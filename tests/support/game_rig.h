@@ -66,6 +66,7 @@ struct VxmStandinCall {
     uint64_t cycles_in;      // cycles at entry, after the caller's JSR
     uint64_t cycles_out;     // cycles after its RTS
     uint32_t d[8], a[8];     // registers at entry
+    bool returned;           // the call came back (cycles_out is then the cycles after it)
 };
 void vxm_standin_record(uint32_t address);   // stand-ins call this first
 void vxm_standin_finish();                   // and this at their RTS (RC_STANDIN_RTS)
@@ -89,4 +90,10 @@ uint64_t vxm_rig_standin_cycles();
 // 68000 cycles. vxm_rig_reset switches it off.
 void vxm_rig_trace_entries(bool on);
 int vxm_rig_entry_calls(uint32_t address);
+// Each entry's cycles_out is the cycle count when its native call came back: after its RTS,
+// or after the RTS of the routine it ended in by a tail jump. Entries left by a long jump
+// stay unreturned.
 const std::vector<VxmStandinCall>& vxm_rig_entry_log();
+// Cycles spent inside the returned calls of one traced routine (entry to return), to
+// separate a callee's cycles from its caller's own.
+uint64_t vxm_rig_entry_cycles(uint32_t address);
