@@ -353,6 +353,7 @@ TEST(Level1Irq, CoinServiceRunsOnlyOutsideServiceModeAndTheJamScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setup();
+        vxm_rig_trace_entries(true);
         vxm_rig_w8(w_option_flags, 0x01);  // one credit a coin
         if (c.address) vxm_rig_w16(c.address, c.value);
         vxm_input_latch_set(IDLE0 & ~COIN, IDLE1);
@@ -362,6 +363,10 @@ TEST(Level1Irq, CoinServiceRunsOnlyOutsideServiceModeAndTheJamScreen) {
         EXPECT_EQ(vxm_rig_r16(w_sys_switches), 0x0002u);  // the release is formed either way
         EXPECT_EQ(vxm_rig_r16(w_credits), c.credits);
         EXPECT_EQ(vxm_rig_standin_calls(0x06D8BE), (int)c.credits);
+        // The return addresses the handler's calls push: the coin service on both
+        // vertical blanks unless held, the sound tick on both always.
+        EXPECT_EQ(vxm_rig_returns_of(0x03FCCE), std::vector<uint32_t>(c.address ? 0 : 2, 0x000A12));
+        EXPECT_EQ(vxm_rig_returns_of(0x06CDF8), std::vector<uint32_t>(2, 0x000A6E));
     }
 }
 
