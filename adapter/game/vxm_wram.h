@@ -419,6 +419,11 @@
     X(EXHAUST_LARGE_T0, 0x058E90)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
     X(EXHAUST_LARGE_T2, 0x058EB4)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
     X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */ \
+    /* sound driver */ \
+    X(VoiceDescriptorTable, 0x06D056)    /* 256 longs by number x 4: VoiceDescriptors of effects, tunes and direct voices; the background script's music descriptors, byte +2 the fade length */ \
+    X(SampleDescriptorTable, 0x06D4DA)   /* 256 longs by number x 4: VoiceDescriptors of the sound test's samples */ \
+    X(SoundScriptTable, 0x06D90C)        /* longs by sound number x 4 (a signed word offset): sound scripts */ \
+    X(MusicSequenceList, 0x06DD08)       /* 8-byte entries (wait, tune, play time, end mode); a wait with bit 15 ends it */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);

@@ -67,7 +67,7 @@ int service(uint32_t switches) {
 
 int coin_sounds() {
     int n = 0;
-    for (const VxmStandinCall& c : vxm_rig_standin_log())
+    for (const VxmStandinCall& c : vxm_rig_entry_log())
         if (c.address == SOUND_START) {
             EXPECT_EQ(c.d[0] & 0xFFFF, 0u) << "the coin sound is sound 0";
             ++n;

@@ -30,6 +30,7 @@ void boundary_then_pop_sentinel() {
 void setup() {
     vxm_rig_reset();
     vxm_snd_reset();
+    vxm_rig_trace_entries(true);
     vxm_rig_w32(w_sprite_base, 0x404000);
     vxm_rig_w32(w_sprite_ptr, 0x404000);
     vxm_rig_w32(w_scroll_table, SCROLL_TABLE);
@@ -103,7 +104,7 @@ TEST(Level1Irq, SoundChipInterruptFreesOnlyTheVoicesThatEnded) {
     EXPECT_EQ(vxm_rig_r16(w_vblank_flag), 0u);
     EXPECT_EQ(vxm_rig_r16(w_vblank_count), 41u);
     EXPECT_EQ(vxm_rig_r16(w_frame_ready), 1u);
-    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(0x06CDF8), 0);
     expect_registers_kept();
     // Entry; MOVEM; two status reads; three bit tests with untaken BEQ.Ws; the chip read
     // and the loop set-up (MOVEQ, LEA, MOVEQ); seven turns of BTST, BEQ.S, ADDQ to A0 and
@@ -129,7 +130,7 @@ TEST(Level1Irq, VerticalBlankWithoutAFinishedFrameDoesOnlyFlagCountersAndSound) 
     EXPECT_EQ(vxm_rig_r16(w_vblank_flag), 0xFF00u);
     EXPECT_EQ(vxm_rig_r16(w_vblank_count), 0u);
     EXPECT_EQ(vxm_rig_r16(w_random_index), 0x1200u);  // the low byte wraps alone
-    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(0x06CDF8), 1);
     EXPECT_EQ(vxm_rig_r16(0x100F42), 0u);
     EXPECT_EQ(vxm_video_regs[2], 0x01F0u);           // the acknowledge
     EXPECT_EQ(vxm_video_regs[0x3C], 0x0003u);        // the watchdog gets the status word
@@ -144,9 +145,9 @@ TEST(Level1Irq, VerticalBlankWithoutAFinishedFrameDoesOnlyFlagCountersAndSound) 
     expect_registers_kept();
     // Entry, MOVEM, two reads, the tests (the third BEQ.W taken), the flag, the watchdog,
     // BCLR and its taken BEQ.W; the band test (not state 5); the acknowledge; JSR and the
-    // stand-in; MOVEM; the two counters; RTE.
+    // driver step; MOVEM; the two counters; RTE.
     EXPECT_EQ(CPU.cycles - 1000, 44u + 128 + 32 + (10 + 12 + 10 + 12 + 10 + 10) + 20 + 16 + 24 + 10 +
-                                     (20 + 10) + (16 + 20 + 20) + 20 + vxm_rig_standin_cycles() + 132 +
+                                     (20 + 10) + (16 + 20 + 20) + 20 + vxm_rig_entry_cycles(0x06CDF8) + 132 +
                                      20 + 20 + 20);
 }
 
@@ -362,7 +363,7 @@ TEST(Level1Irq, CoinServiceRunsOnlyOutsideServiceModeAndTheJamScreen) {
         ASSERT_EQ(vblank(true), 0);
         EXPECT_EQ(vxm_rig_r16(w_sys_switches), 0x0002u);  // the release is formed either way
         EXPECT_EQ(vxm_rig_r16(w_credits), c.credits);
-        EXPECT_EQ(vxm_rig_standin_calls(0x06D8BE), (int)c.credits);
+        EXPECT_EQ(vxm_rig_entry_calls(0x06D8BE), (int)c.credits);
         // The return addresses the handler's calls push: the coin service on both
         // vertical blanks unless held, the sound tick on both always.
         EXPECT_EQ(vxm_rig_returns_of(0x03FCCE), std::vector<uint32_t>(c.address ? 0 : 2, 0x000A12));
@@ -405,7 +406,7 @@ TEST(Level1Irq, SoundRequestBeforeTheStatusMarkTakesTheVerticalBlankPathAgainAnd
     // The request stays pending, so the boundary enters the handler as often as it may.
     EXPECT_EQ(vxm_sound_irq, 1);
     EXPECT_EQ(vxm_rig_r16(w_vblank_count), 16u);
-    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 16);
+    EXPECT_EQ(vxm_rig_entry_calls(0x06CDF8), 16);
     EXPECT_EQ(vxm_rig_r16(w_voice_slots + 4), 0x8103u);
     EXPECT_EQ(vxm_rig_r8(w_sprite_bank), 1u);  // the frame-ready work happened once
     EXPECT_EQ(vxm_rig_r16(w_vblank_flag), 0xFF00u);
@@ -446,7 +447,7 @@ TEST(Level1Irq, SecondEntryFinishesTheVerticalBlankFromTheWriteBack) {
     EXPECT_EQ(vxm_rig_r32(w_palette_dirty + 8), 0u);
     for (uint32_t i = 0; i < 16; ++i) EXPECT_EQ(vxm_rig_r16(0xC08000 + 0x200 * 3 + 2 * i), 0x4000 + i);
     EXPECT_EQ(vxm_rig_r16(w_vblank_count), 7u);
-    EXPECT_EQ(vxm_rig_standin_calls(0x06CDF8), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(0x06CDF8), 1);
     expect_registers_kept();
 }
 

@@ -39,6 +39,7 @@ void begin(uint32_t phase, bool p1 = true, bool p2 = true) {
     vxm_rig_w16(w_player1, p1 ? 0x8000 : 0);
     vxm_rig_w16(w_player2, p2 ? 0x8000 : 0);
     vxm_rig_w32(w_sprite_ptr, kList);
+    vxm_rig_trace_entries(true);
 }
 
 // One main-loop pass over slot 58, the sprite list restarted each time.
@@ -54,6 +55,19 @@ std::vector<VxmStandinCall> calls_of(uint32_t address, size_t from = 0) {
     const auto& log = vxm_rig_standin_log();
     for (size_t i = from; i < log.size(); ++i)
         if (log[i].address == address) out.push_back(log[i]);
+    return out;
+}
+
+// Calls of the sound routines, from the entry trace. A script start that the sound
+// limit runs into at its end is part of that request, not a call of the task.
+std::vector<VxmStandinCall> sound_calls(uint32_t address) {
+    std::vector<VxmStandinCall> out;
+    const auto& log = vxm_rig_entry_log();
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].address != address) continue;
+        if (address == kScriptStart && i > 0 && log[i - 1].address == kSoundPlay) continue;
+        out.push_back(log[i]);
+    }
     return out;
 }
 
@@ -191,7 +205,7 @@ TEST(StageEndTask, FirstRunMarksTheStageEndAndClearsTheTallies) {
         EXPECT_EQ(vxm_rig_r16(w_view_y), 0u);
         EXPECT_EQ(vxm_rig_r16(w_view_y_delta), 0u);
         EXPECT_EQ(vxm_rig_r16(w_curtain), 0x8000u);
-        const auto starts = calls_of(kScriptStart);
+        const auto starts = sound_calls(kScriptStart);
         ASSERT_EQ(starts.size(), 1u);
         EXPECT_EQ(starts[0].d[0] & 0xFFFF, 0xE4u);
         EXPECT_EQ(vxm_rig_r32(w_extend_threshold1), c.thresholds_closed ? 0x0000FFFFu : 0x00200000u);
@@ -386,7 +400,7 @@ TEST(StageEndTask, TransferMovesFiveUnitsOrEverythingWithAButtonHeld) {
         EXPECT_EQ(awards[1].d[0], c.points2);
         EXPECT_EQ(awards[1].d[1], 0x08u);
         const int steps = (c.left1 ? 1 : 0) + (c.left2 ? 1 : 0);
-        const auto sounds = calls_of(kSoundPlay);
+        const auto sounds = sound_calls(kSoundPlay);
         ASSERT_EQ(sounds.size(), (size_t)steps);
         for (const auto& s : sounds) EXPECT_EQ(s.d[0] & 0xFFFF, 0x58u);
         EXPECT_EQ(vxm_rig_r8(kRecord + 2) & kTransferDone, 0u);
@@ -454,7 +468,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
         EXPECT_EQ(a.d[1], 0x18u);
     }
     // The sound of each award; after the last, the end wait of 0x20 is set.
-    EXPECT_EQ(calls_of(kScriptStart).size(), 3u);
+    EXPECT_EQ(sound_calls(kScriptStart).size(), 3u);
     EXPECT_EQ(vxm_rig_r16(kRecord + 54), 0u);
     EXPECT_EQ(vxm_rig_r8(kRecord + 52), 0x20u);
     EXPECT_EQ(vxm_rig_r8(kRecord + 53), 0x40u);
@@ -484,7 +498,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     awards = calls_of(kAward);
     ASSERT_EQ(awards.size(), 5u);
     for (const auto& a : awards) EXPECT_EQ(a.d[1], 0x08u);
-    EXPECT_EQ(calls_of(kScriptStart).size(), 1u);
+    EXPECT_EQ(sound_calls(kScriptStart).size(), 1u);
     EXPECT_EQ(vxm_rig_r8(kRecord + 52), 0x70u);
     EXPECT_EQ(vxm_rig_r32(w_pending2), 0x00050000u);
     EXPECT_EQ(vxm_rig_r32(w_pending1), 0u);
@@ -510,8 +524,8 @@ TEST(StageEndTask, ShipConversionOnTheLastStageOfTheSecondLoop) {
     ASSERT_EQ(adds.size(), 1u);
     EXPECT_EQ(adds[0].d[0], 0x01000000u);
     EXPECT_EQ(calls_of(kAddP2).size(), 0u);
-    EXPECT_EQ(calls_of(kScriptStart).size(), 1u);
-    EXPECT_EQ(calls_of(kScriptStart)[0].d[0] & 0xFFFF, 0x5Cu);
+    EXPECT_EQ(sound_calls(kScriptStart).size(), 1u);
+    EXPECT_EQ(sound_calls(kScriptStart)[0].d[0] & 0xFFFF, 0x5Cu);
     EXPECT_EQ(vxm_rig_r8(kRecord + 53), 0x20u);
     EXPECT_EQ(vxm_rig_r8(kRecord + 52), 0x70u);   // the end wait has not begun
     EXPECT_EQ(CPU.loop_pc, 0x001336u);
@@ -524,7 +538,7 @@ TEST(StageEndTask, ShipConversionOnTheLastStageOfTheSecondLoop) {
     for (int n = 0; n < 0x20; ++n) ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 0u);
     EXPECT_EQ(calls_of(kAddP1).size(), 2u);
-    EXPECT_EQ(calls_of(kScriptStart).size(), 2u);
+    EXPECT_EQ(sound_calls(kScriptStart).size(), 2u);
     EXPECT_EQ(CPU.loop_pc, 0x001322u);
     EXPECT_EQ(vxm_rig_r32(w_pending1), 0x02000000u);
     // Both counts 0: the end wait runs.
@@ -547,7 +561,7 @@ TEST(StageEndTask, ShipConversionLeavesAnAbsentPlayersCount) {
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 3u);
     EXPECT_EQ(vxm_rig_r16(w_p2_lives), 0u);   // the ship in play is not converted
     EXPECT_EQ(vxm_rig_standin_calls(kAddP1) + vxm_rig_standin_calls(kAddP2), 0);
-    EXPECT_EQ(vxm_rig_standin_calls(kScriptStart), 0);
+    EXPECT_EQ(sound_calls(kScriptStart).size(), 0u);
     // Nobody has the bonus: the label is entry 0 and the count shows a single 0.
     EXPECT_EQ(vxm_rig_r16(kList + 2), 0xCA63u);
     EXPECT_EQ(vxm_rig_r16(kList + 16), 0x1111u);

@@ -187,6 +187,10 @@ void vxm_input_latch_set(uint16_t word0, uint16_t word1) {
 
 int vxm_irq_pending() { return (vxm_vblank_irq || vxm_sound_irq) ? 1 : 0; }
 
+void vxm_irq_check() {
+    if (vxm_irq_pending() && (vxm_cpu.sr & 7) == 0) vxm_cpu.cycle_limit = vxm_cpu.cycles;
+}
+
 void vxm_board_reset() {
     std::memset(vxm_work_ram, 0, sizeof vxm_work_ram);
     std::memset(vxm_sprite_ram, 0, sizeof vxm_sprite_ram);

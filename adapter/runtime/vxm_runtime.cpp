@@ -95,10 +95,6 @@ void vxm_boundary() {
     c.cycle_limit = c.next_frame_cycle;
 }
 
-void vxm_irq_check() {
-    if (vxm_irq_pending() && (vxm_cpu.sr & 7) == 0) vxm_cpu.cycle_limit = vxm_cpu.cycles;
-}
-
 void vxm_throw_untraced(uint32_t address) {
     vxm_untraced_target = address;
     longjmp(vxm_run_env, VXM_STOP_UNTRACED);

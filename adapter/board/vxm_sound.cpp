@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "vxm_board.h"
+#include "vxm_bus.h"
 #include "vxm_cpu.h"
-#include "vxm_runtime.h"
 
 void (*vxm_snd_keyon_watch)(int voice, int offset);
 

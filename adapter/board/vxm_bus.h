@@ -30,6 +30,9 @@ uint16_t vxm_irq_status_read(int n);
 void vxm_layer_ctrl_write(int layer, uint32_t offset, uint32_t value, int high);
 void vxm_input_latch_set(uint16_t word0, uint16_t word1);
 int vxm_irq_pending();
+// A pending interrupt the mask lets through ends the running slice at the next check
+// point.
+void vxm_irq_check();
 // Power-on state of the board storage; program ROM, expanded palette, frame buffer,
 // sound chip and EEPROM are left alone.
 void vxm_board_reset();

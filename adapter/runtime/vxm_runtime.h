@@ -21,7 +21,6 @@ void vxm_trace_hook(uint32_t entry);
 void vxm_trace_return_hook(uint32_t entry);
 void vxm_rts(uint32_t address);
 void vxm_boundary();
-void vxm_irq_check();
 [[noreturn]] void vxm_throw_untraced(uint32_t address);
 void vxm_exception(int32_t vector, uint32_t return_address);
 void vxm_shadow_reset();

@@ -1,0 +1,350 @@
+// The commands of the background scripts and BgCommandTable, the branch per opcode that
+// leads to them. A command gets A0 = its record (operands from +2), A4 = its reader,
+// D1 = the reader number n (0: layer 0, 1: layer 1) and A5 = the stage controller's
+// record; it may change D0-D3, A0 and A1 and keeps D7, A3-A6, which the reader loops and
+// the rest of the controller's frame rely on. Every command ends in rc_bgcmd_next, whose
+// RTS returns to the loop head its reader pushed.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// BgReader fields.
+constexpr uint32_t kTrigger = 0, kCurrent = 2, kNext = 6;
+// BgCommand: operands from +2, the next record's trigger at +6.
+constexpr uint32_t kOperand = 2, kOperand2 = 4, kRecordSize = 8;
+
+// Stage-controller record fields.
+constexpr uint32_t kPhaseFlags = 2;     // byte: bit 0 set by opcode 23
+constexpr uint32_t kModeBits = 3;       // byte: bit 5 layer 0 repeats, 6 counter held, 7 layer 1 repeats
+constexpr uint32_t kSavedList = 10;     // long + 6n: strip state saved by opcode 4
+constexpr uint32_t kSavedStep = 14;     // word + 6n; +14 is also layer 0's repeat countdown
+constexpr uint32_t kSpeed = 28;         // word + 4n: layer n's scroll speed
+constexpr uint32_t kProgress = 30;      // word + 4n: layer n's progress in its 8-pixel step
+constexpr uint32_t kMusicFade = 53;     // byte
+
+// The tile-list pointer of layer n is the long at w_bg_strip0 + 2 + 6n, its strip step
+// the word before it.
+constexpr uint32_t kStripList = w_bg_strip0 + 2;
+// Words by reader that opcode 8 stores; the one of reader 0 is the low word of
+// w_bg_reader2's next-record long, which nothing reads.
+constexpr uint32_t kReaderWords = w_bg_reader2 + 8;
+constexpr uint32_t kContinuationArg = w_bg_continuation + 4;   // long cleared with it
+
+constexpr uint32_t kSubpixelMask = 0xFFC0;
+constexpr uint32_t kStripBytes = 40;
+constexpr uint32_t kTwelveStrips = 480;
+constexpr uint32_t kObjectGroup = 7;
+
+// The instruction forms of the commands.
+inline uint32_t op(uint32_t off) { return CPU.a[0] + off; }
+inline void tst_w_d1() { RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]); }
+inline void bit_abs(uint32_t address, uint32_t bit, bool set) {
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
+    const uint32_t v = RB(address);
+    vxm_flag_btst(v, bit);
+    WB(address, set ? v | (1u << bit) : v & ~(1u << bit));
+}
+inline void bset_fld(uint32_t bit, uint32_t off) {
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));
+    const uint32_t a = CPU.a[5] + off, v = RB(a);
+    vxm_flag_btst(v, bit);
+    WB(a, v | (1u << bit));
+}
+inline void clr_w_fld(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + off, 0); nz_w(0); }
+inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
+inline void move_l_operand_d0() { RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(op(kOperand)); nz_l(CPU.d[0]); }
+// MOVE.W D1,Dr ; ADD.W Dr,Dr ; ADD.W D1,Dr ; ADD.W Dr,Dr: Dr.w := 6n.
+inline void six_n(int r) {
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[r], CPU.d[1]); nz_w(CPU.d[r]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[r], CPU.d[r], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[1], CPU.d[r], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[r], CPU.d[r], 2, 1));
+}
+// LEA (w_bg_strip0+2).L,A1 ; ADDA.W Dr,A1: A1 := layer n's tile-list pointer.
+inline void strip_list_a1(int r) {
+    lea_abs(1, kStripList);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[r]);
+}
+
+}  // namespace
+
+// A branch at `at` back to a command routine below it: a check point, then that routine
+// as the tail.
+#define BG_BACK_TAIL(cost, at, fn)                                                    \
+    do {                                                                              \
+        RC_CYC(cost);                                                                 \
+        vxm_checkpoint(at);                                                           \
+        fn();                                                                         \
+        return;                                                                       \
+    } while (0)
+#define BG_NEXT_BACK(at) BG_BACK_TAIL(VXM_T_BRA, at, rc_bgcmd_next)
+// Bcc.W at `at` back to rc_bgcmd_next.
+#define BG_NEXT_BACK_IF(cond, at)                                                     \
+    do {                                                                              \
+        if (cond) BG_BACK_TAIL(VXM_T_BCC_TAKEN, at, rc_bgcmd_next);                   \
+        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
+    } while (0)
+
+// ---- BgCommandTable: one BRA.W per opcode --------------------------------------------
+
+RC_ROUTINE(0x00328C, rc_00328c) { RC_TAIL(VXM_T_BRA, rc_bgcmd_layer_speed_set); }   // 0
+RC_ROUTINE(0x003290, rc_003290) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop1); }              // 1
+RC_ROUTINE(0x003294, rc_003294) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop2); }              // 2
+RC_ROUTINE(0x003298, rc_003298) { RC_TAIL(VXM_T_BRA, rc_bgcmd_rec_long_set); }      // 3
+RC_ROUTINE(0x00329C, rc_00329c) { RC_TAIL(VXM_T_BRA, rc_003622); }                  // 4
+RC_ROUTINE(0x0032A0, rc_0032a0) { RC_TAIL(VXM_T_BRA, rc_003670); }                  // 5
+RC_ROUTINE(0x0032A4, rc_0032a4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_rec_long_dec480); }   // 6
+RC_ROUTINE(0x0032A8, rc_0032a8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_rec_long_inc480); }   // 7
+RC_ROUTINE(0x0032AC, rc_0032ac) { RC_TAIL(VXM_T_BRA, rc_bgcmd_word_set); }          // 8
+RC_ROUTINE(0x0032B0, rc_0032b0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop9); }              // 9
+RC_ROUTINE(0x0032B4, rc_0032b4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop10); }             // 10
+RC_ROUTINE(0x0032B8, rc_0032b8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop11); }             // 11
+RC_ROUTINE(0x0032BC, rc_0032bc) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop12); }             // 12
+RC_ROUTINE(0x0032C0, rc_0032c0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop13); }             // 13
+RC_ROUTINE(0x0032C4, rc_0032c4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop14); }             // 14
+RC_ROUTINE(0x0032C8, rc_0032c8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_continuation_set); }  // 15
+RC_ROUTINE(0x0032CC, rc_0032cc) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop16); }             // 16
+RC_ROUTINE(0x0032D0, rc_0032d0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_task7_start); }       // 17
+RC_ROUTINE(0x0032D4, rc_0032d4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop18); }             // 18
+RC_ROUTINE(0x0032D8, rc_0032d8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_flag20); }            // 19
+RC_ROUTINE(0x0032DC, rc_0032dc) { RC_TAIL(VXM_T_BRA, rc_bgcmd_flag40); }            // 20
+RC_ROUTINE(0x0032E0, rc_0032e0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_flag80); }            // 21
+RC_ROUTINE(0x0032E4, rc_0032e4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_sound); }             // 22
+RC_ROUTINE(0x0032E8, rc_0032e8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_music_len_get); }     // 23
+
+// ---- the commands, by address ----------------------------------------------------------
+
+// Opcode 23: the current music's fade length into record byte +53, and bit 0 of byte +2.
+RC_ROUTINE(0x00357E, rc_bgcmd_music_len_get) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                    // 357E MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 3580 MOVE.B (w_music_word+1).L,D0
+    { const uint32_t v = RB(w_music_word + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_CYC(vxm_t_shift(2, 2));                                     // 3586 LSL.W #2,D0
+    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    lea_abs(1, VoiceDescriptorTable);                                 // 3588 LEA (VoiceDescriptorTable).L,A1
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 358E MOVEA.L 0(A1,D0.W),A1
+    CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                         // 3592 MOVE.B 2(A1),53(A5)
+    { const uint32_t v = RB(CPU.a[1] + 2); WB(CPU.a[5] + kMusicFade, v); nz_b(v); }
+    bset_fld(0, kPhaseFlags);                                      // 3598 BSET #0,2(A5)
+    RC_TAIL(VXM_T_BRA, rc_bgcmd_next);                             // 359E BRA.W
+}
+
+// Opcode 22: starts the sound whose byte offset is the operand.
+RC_ROUTINE(0x0035A6, rc_bgcmd_sound) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 35A6 MOVE.W 2(A0),D0
+    { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_JSR_L(0x0035B0, rc_sound_script_start);                     // 35AA JSR rc_sound_script_start
+    RC_TAIL(VXM_T_BRA, rc_bgcmd_next);                             // 35B0 BRA.W
+}
+
+// Opcode 0: layer n's scroll speed; the parts below one pixel of its step progress and
+// of its pending x scroll are dropped. Runs on into rc_bgcmd_next.
+RC_ROUTINE(0x0035B4, rc_bgcmd_layer_speed_set) {
+    RC_CYC(vxm_t_shift(2, 2));                                     // 35B4 LSL.W #2,D1
+    rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 2, 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_D8X, 2));                         // 35B6 MOVE.W 2(A0),28(A5,D1.W)
+    { const uint32_t v = RW(op(kOperand)); WW(CPU.a[5] + kSpeed + rc_sx_w(CPU.d[1]), v); nz_w(v); }
+    RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 35BC ANDI.W #$FFC0,30(A5,D1.W)
+    {
+        const uint32_t a = CPU.a[5] + kProgress + rc_sx_w(CPU.d[1]), v = RW(a) & kSubpixelMask;
+        WW(a, v); nz_w(v);
+    }
+    lea_abs(1, w_scroll_frac);                                     // 35C2 LEA (w_scroll_frac).L,A1
+    RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 35C8 ANDI.W #$FFC0,0(A1,D1.W)
+    {
+        const uint32_t a = CPU.a[1] + rc_sx_w(CPU.d[1]), v = RW(a) & kSubpixelMask;
+        WW(a, v); nz_w(v);
+    }
+    RC_TAIL(0, rc_bgcmd_next);
+}
+
+// The reader's next record becomes its current one, its trigger the word before it;
+// returns with A0 = the record after the new current one.
+RC_ROUTINE(0x0035D2, rc_bgcmd_next) {
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 35D2 MOVEA.L 6(A4),A0
+    CPU.a[0] = RL(CPU.a[4] + kNext);
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                         // 35D6 MOVE.W -2(A0),(A4)
+    { const uint32_t v = RW(CPU.a[0] - 2); WW(CPU.a[4] + kTrigger, v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 35DA MOVE.L A0,2(A4)
+    WL(CPU.a[4] + kCurrent, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += kRecordSize;         // 35DE ADDQ.L #8,A0
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 35E0 MOVE.L A0,6(A4)
+    WL(CPU.a[4] + kNext, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_RTS();                                                      // 35E4 RTS
+}
+
+// Opcode 3: layer n's tile-list pointer := the long operand.
+RC_ROUTINE(0x0035E6, rc_bgcmd_rec_long_set) {
+    six_n(2);                                                      // 35E6 D2 := 6n
+    lea_abs(1, kStripList);                                        // 35EE LEA (w_bg_strip0+2).L,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_D8X, 4));                         // 35F4 MOVE.L 2(A0),0(A1,D2.W)
+    { const uint32_t v = RL(op(kOperand)); WL(CPU.a[1] + rc_sx_w(CPU.d[2]), v); nz_l(v); }
+    BG_NEXT_BACK(0x0035FA);                                        // 35FA BRA.S
+}
+
+// Opcode 19: layer 0's strips repeat from the next one drawn, its countdown from 0.
+RC_ROUTINE(0x0035FC, rc_bgcmd_flag20) {
+    clr_w_fld(kSavedStep);                                         // 35FC CLR.W 14(A5)
+    bset_fld(5, kModeBits);                                        // 3600 BSET #5,3(A5)
+    BG_NEXT_BACK(0x003606);                                        // 3606 BRA.W
+}
+
+// Opcode 21: layer 1's strips repeat. It clears layer 0's countdown (+14), not layer 1's
+// (+20): layer 1 repeats once its own countdown has run out.
+RC_ROUTINE(0x00360A, rc_bgcmd_flag80) {
+    clr_w_fld(kSavedStep);                                         // 360A CLR.W 14(A5)
+    bset_fld(7, kModeBits);                                        // 360E BSET #7,3(A5)
+    BG_NEXT_BACK(0x003614);                                        // 3614 BRA.W
+}
+
+// Opcode 20: w_bg_counter stops counting.
+RC_ROUTINE(0x003618, rc_bgcmd_flag40) {
+    bset_fld(6, kModeBits);                                        // 3618 BSET #6,3(A5)
+    BG_NEXT_BACK(0x00361E);                                        // 361E BRA.W
+}
+
+// Opcode 4: marks reader n in w_bg_flags and saves layer n's strip state into the
+// record: the operand, or with 0 the list of the strip drawn last, and the strip step
+// rounded down to a strip.
+RC_ROUTINE(0x003622, rc_003622) {
+    tst_w_d1();                                                    // 3622 TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x003624, 0x003630);               // 3624 BNE.S
+    bit_abs(w_bg_flags, 6, true);                                  // 3626 BSET #6,(w_bg_flags).L
+    RC_BRA_FWD(0x00362E, 0x003638);                                // 362E BRA.S
+    RC_LABEL(0x003630);
+    bit_abs(w_bg_flags, 2, true);                                  // 3630 BSET #2,(w_bg_flags).L
+    RC_LABEL(0x003638);
+    six_n(3);                                                      // 3638 D3 := 6n
+    strip_list_a1(3);                                              // 3640 A1 := layer n's list pointer
+    move_l_operand_d0();                                           // 3648 MOVE.L 2(A0),D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x00364C, 0x003656);               // 364C BNE.S
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4));                          // 364E MOVE.L (A1),D0
+    CPU.d[0] = RL(CPU.a[1]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_addi(EA_DN, 4));                                  // 3650 SUBI.L #40,D0
+    CPU.d[0] = vxm_flags_sub(kStripBytes, CPU.d[0], 4, 1);
+    RC_LABEL(0x003656);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3656 MOVE.W -2(A1),D2
+    { const uint32_t v = RW(CPU.a[1] - 2); rc_set_w(CPU.d[2], v); nz_w(v); }
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 365A ANDI.W #$FFFC,D2
+    { const uint32_t v = CPU.d[2] & 0xFFFC; rc_set_w(CPU.d[2], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 4));                          // 365E MOVE.L D0,10(A5,D3.W)
+    WL(CPU.a[5] + kSavedList + rc_sx_w(CPU.d[3]), CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 3662 MOVE.W D2,14(A5,D3.W)
+    WW(CPU.a[5] + kSavedStep + rc_sx_w(CPU.d[3]), CPU.d[2]); nz_w(CPU.d[2]);
+    BG_NEXT_BACK(0x003666);                                        // 3666 BRA.W
+}
+
+// Opcode 5: clears reader n's mark; a non-zero operand then becomes layer n's tile-list
+// pointer as with opcode 3.
+RC_ROUTINE(0x003670, rc_003670) {
+    tst_w_d1();                                                    // 3670 TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x003672, 0x00367E);               // 3672 BNE.S
+    bit_abs(w_bg_flags, 6, false);                                 // 3674 BCLR #6,(w_bg_flags).L
+    RC_BRA_FWD(0x00367C, 0x003686);                                // 367C BRA.S
+    RC_LABEL(0x00367E);
+    bit_abs(w_bg_flags, 2, false);                                 // 367E BCLR #2,(w_bg_flags).L
+    RC_LABEL(0x003686);
+    RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(op(kOperand)));          // 3686 TST.L 2(A0)
+    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00368A);                    // 368A BEQ.W
+    BG_BACK_TAIL(VXM_T_BRA, 0x00368E, rc_bgcmd_rec_long_set);      // 368E BRA.W
+}
+
+// Opcodes 6 and 7 steer layer 1 only (reader 1, so the flag byte 0x104AF6 - n is
+// w_bg_flags and the list pointer is w_bg_strip1's): bit 4 of w_bg_flags set (6) or
+// cleared (7), and the tile-list pointer := the operand, or with 0 moved back (6) or on
+// (7) by twelve strips.
+RC_ROUTINE(0x003698, rc_bgcmd_rec_long_dec480) {
+    tst_w_d1();                                                    // 3698 TST.W D1
+    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00369A);                    // 369A BEQ.W
+    bit_abs(w_bg_flags, 4, true);                                  // 369E BSET #4,(w_bg_flags).L
+    lea_abs(1, w_bg_strip1 + 2);                                   // 36A6 LEA (w_bg_strip1+2).L,A1
+    move_l_operand_d0();                                           // 36AC MOVE.L 2(A0),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036B0, 0x0036B8);               // 36B0 BEQ.S
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);   // 36B2 MOVE.L D0,(A1)
+    BG_NEXT_BACK(0x0036B4);                                        // 36B4 BRA.W
+    RC_LABEL(0x0036B8);
+    RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 36B8 SUBI.L #480,(A1)
+    { const uint32_t v = vxm_flags_sub(kTwelveStrips, RL(CPU.a[1]), 4, 1); WL(CPU.a[1], v); }
+    BG_NEXT_BACK(0x0036BE);                                        // 36BE BRA.W
+}
+
+RC_ROUTINE(0x0036C8, rc_bgcmd_rec_long_inc480) {
+    tst_w_d1();                                                    // 36C8 TST.W D1
+    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x0036CA);                    // 36CA BEQ.W
+    bit_abs(w_bg_flags, 4, false);                                 // 36CE BCLR #4,(w_bg_flags).L
+    lea_abs(1, w_bg_strip1 + 2);                                   // 36D6 LEA (w_bg_strip1+2).L,A1
+    move_l_operand_d0();                                           // 36DC MOVE.L 2(A0),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036E0, 0x0036E8);               // 36E0 BEQ.S
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);   // 36E2 MOVE.L D0,(A1)
+    BG_NEXT_BACK(0x0036E4);                                        // 36E4 BRA.W
+    RC_LABEL(0x0036E8);
+    RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 36E8 ADDI.L #480,(A1)
+    { const uint32_t v = vxm_flags_add(kTwelveStrips, RL(CPU.a[1]), 4, 1); WL(CPU.a[1], v); }
+    BG_NEXT_BACK(0x0036EE);                                        // 36EE BRA.W
+}
+
+// Opcode 8: a negative operand from reader 1 sets bit 5 of w_bg_flags (layer 1 stops
+// following the view's sideways movement). From reader 0 the byte that the game
+// addresses (0x104AF6 - n) would be the status byte of the first cell of part pool a,
+// so the case is ignored, as opcodes 6 and 7 ignore reader 0. A positive operand goes
+// into the word of reader n.
+RC_ROUTINE(0x0036FE, rc_bgcmd_word_set) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 36FE MOVE.W 2(A0),D0
+    { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x003702, 0x003712);               // 3702 BPL.S
+    tst_w_d1();                                                    // 3704 TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x003706, 0x00371E);               // 3706 BEQ.S: reader 0
+    bit_abs(w_bg_flags, 5, true);                                  // 3708 BSET #5,(w_bg_flags).L
+    RC_BRA_FWD(0x003710, 0x00371E);                                // 3710 BRA.S
+    RC_LABEL(0x003712);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 3712 ADD.W D1,D1
+    rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    lea_abs(1, kReaderWords);                                      // 3714 LEA (w_bg_reader2+8).L,A1
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 371A MOVE.W D0,0(A1,D1.W)
+    WW(CPU.a[1] + rc_sx_w(CPU.d[1]), CPU.d[0]); nz_w(CPU.d[0]);
+    RC_LABEL(0x00371E);
+    BG_NEXT_BACK(0x00371E);                                        // 371E BRA.W
+}
+
+// Opcodes 1, 2, 9-14, 16 and 18 only advance their reader.
+RC_ROUTINE(0x003724, rc_bgcmd_nop9) { BG_NEXT_BACK(0x003724); }
+RC_ROUTINE(0x00372C, rc_bgcmd_nop1) { BG_NEXT_BACK(0x00372C); }
+RC_ROUTINE(0x003734, rc_bgcmd_nop10) { BG_NEXT_BACK(0x003734); }
+RC_ROUTINE(0x00373C, rc_bgcmd_nop2) { BG_NEXT_BACK(0x00373C); }
+RC_ROUTINE(0x00374E, rc_bgcmd_nop11) { BG_NEXT_BACK(0x00374E); }
+RC_ROUTINE(0x003758, rc_bgcmd_nop12) { BG_NEXT_BACK(0x003758); }
+RC_ROUTINE(0x003762, rc_bgcmd_nop13) { BG_NEXT_BACK(0x003762); }
+RC_ROUTINE(0x00376A, rc_bgcmd_nop14) { BG_NEXT_BACK(0x00376A); }
+
+// Opcode 15: the continuation routine that the controller runs each frame instead of the
+// readers while w_bg_flags bit 7 is set; the long after it is cleared.
+RC_ROUTINE(0x003774, rc_bgcmd_continuation_set) {
+    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4));                        // 3774 MOVE.L 2(A0),(w_bg_continuation).L
+    { const uint32_t v = RL(op(kOperand)); WL(w_bg_continuation, v); nz_l(v); }
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(kContinuationArg, 0); nz_l(0);   // 377C CLR.L ($10E870).L
+    BG_NEXT_BACK(0x003782);                                        // 3782 BRA.W
+}
+
+RC_ROUTINE(0x003786, rc_bgcmd_nop16) { BG_NEXT_BACK(0x003786); }
+
+// Opcode 17: starts a task in the group from slot 7 with D1 = 0, D2 = the word at +4 and
+// D3 = the word at +2 above 1, so the new record gets the object kind and flags at +12
+// and path index 1 at +14. A full group is ignored.
+RC_ROUTINE(0x00378A, rc_bgcmd_task7_start) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kObjectGroup; nz_l(CPU.d[0]);  // 378A MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                    // 378C MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);                    // 378E MOVEQ #0,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3790 MOVE.W 4(A0),D2
+    { const uint32_t v = RW(op(kOperand2)); rc_set_w(CPU.d[2], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3794 MOVE.W 2(A0),D3
+    { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[3], v); nz_w(v); }
+    RC_CYC(VXM_T_SWAP); CPU.d[3] = CPU.d[3] << 16 | CPU.d[3] >> 16; nz_l(CPU.d[3]);   // 3798 SWAP D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], 1); nz_w(1);             // 379A MOVE.W #1,D3
+    RC_JSR_L(0x0037A4, rc_task_start);                             // 379E JSR rc_task_start
+    BG_NEXT_BACK(0x0037A4);                                        // 37A4 BRA.W
+}
+
+RC_ROUTINE(0x0037A8, rc_bgcmd_nop18) { BG_NEXT_BACK(0x0037A8); }

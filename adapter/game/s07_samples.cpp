@@ -1,0 +1,169 @@
+// The sound test's helpers beside the scripts: a sample started straight on voice 1,
+// the timed music sequence that plays the tune list once through, and a tile-block
+// fill that keeps every register.
+//
+// The music sequence list holds 8-byte entries: the wait before the tune, the tune
+// number, its play time and its end mode (0 fades it out over 255 calls, else it stops
+// at once); a wait with bit 15 set ends the list. One call is one frame: the waiting,
+// playing, fading and stop states are served in that order within a call, so a state
+// entered by one is served by the next in the same call.
+#include "s07_voice_program.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+using namespace s07;
+
+namespace {
+
+constexpr uint32_t TUNE_CELL = 0x704E4C;          // high digit; the low digit one row on
+constexpr uint32_t BLANK_CELL = 0xC0400020;       // the tile long that clears a digit
+// w_mseq_flags bits
+constexpr uint32_t SEQ_INIT = 0, SEQ_WAITING = 1, SEQ_PLAYING = 2, SEQ_FADING = 3, SEQ_STOP = 4;
+
+// BTST #bit,(w_mseq_flags).L: Z set when clear.
+inline void flag_test(uint32_t bit) {
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_mseq_flags), bit);
+}
+// BSET or BCLR #bit,(w_mseq_flags).L: Z from the bit before.
+inline void flag_set(uint32_t bit) {
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
+    const uint32_t v = RB(w_mseq_flags);
+    vxm_flag_btst(v, bit);
+    WB(w_mseq_flags, v | 1u << bit);
+}
+inline void flag_clear(uint32_t bit) {
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
+    const uint32_t v = RB(w_mseq_flags);
+    vxm_flag_btst(v, bit);
+    WB(w_mseq_flags, v & ~(1u << bit));
+}
+// LEA (MusicSequenceList).L,A0 ; ADDA.W (w_mseq_offset).L,A0: the current entry.
+inline void current_entry() {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = MusicSequenceList;
+    RC_CYC(vxm_t_adda(EA_ABSL, 2)); CPU.a[0] += rc_sx_w(RW(w_mseq_offset));
+}
+// TST.W (xxx).L: Z when the word is 0.
+inline void word_test(uint32_t address) {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(address));
+}
+// SUBQ.W #1,(xxx).L
+inline void word_decrement(uint32_t address) {
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(address, vxm_flags_sub(1, RW(address), 2, 1));
+}
+
+}  // namespace
+
+// Sample D0.b of the sound test's table on voice 1, with its slot left alone. Changes
+// D0, D3 and A1.
+RC_ROUTINE(0x06D5B6, rc_voice1_sample_start) {
+    s07::descriptor_lookup(0, SampleDescriptorTable);
+    voice_program_fixed(4, 3);
+    RC_RTS();
+}
+
+// One frame of the music sequence. Changes D0 and A0, and D3 and A1 in a call that
+// starts a tune; the music word is left to the scripts.
+RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
+    flag_set(SEQ_INIT);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06DBA8, 0x06DBC2);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
+    { const uint32_t w = RW(MusicSequenceList); WW(w_mseq_wait, w); nz_w(w); }
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_mseq_offset, 0); nz_w(0);
+    flag_set(SEQ_WAITING);
+
+    // Waiting: the tune starts in the call that finds the wait at 0.
+    RC_LABEL(0x06DBC2);
+    flag_test(SEQ_WAITING);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DBCA, 0x06DC14);
+    word_test(w_mseq_wait);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DBD2, 0x06DBDC);
+    word_decrement(w_mseq_wait);
+    RC_BRA_FWD(0x06DBDA, 0x06DC14);
+    RC_LABEL(0x06DBDC);
+    current_entry();
+    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 2));
+    { const uint32_t w = RW(CPU.a[0] + 4); WW(w_mseq_time, w); nz_w(w); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t w = RW(CPU.a[0] + 2); rc_set_w(CPU.d[0], w); nz_w(w); }
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = TUNE_CELL;
+    RC_JSR_L(0x06DC00, rc_print_hex_byte);
+    RC_BSR(0x06DC04, rc_music_start);                              // BSR.W
+    flag_clear(SEQ_WAITING);
+    flag_set(SEQ_PLAYING);
+
+    // Playing: at the end of the play time, the entry's end mode.
+    RC_LABEL(0x06DC14);
+    flag_test(SEQ_PLAYING);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DC1C, 0x06DC62);
+    word_test(w_mseq_time);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DC24, 0x06DC2E);
+    word_decrement(w_mseq_time);
+    RC_BRA_FWD(0x06DC2C, 0x06DC62);
+    RC_LABEL(0x06DC2E);
+    flag_clear(SEQ_PLAYING);
+    current_entry();
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + 6));
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06DC46, 0x06DC5A);
+    flag_set(SEQ_FADING);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(w_mseq_fade, 0xFF); nz_b(0xFF);
+    RC_BRA_FWD(0x06DC58, 0x06DC62);
+    RC_LABEL(0x06DC5A);
+    flag_set(SEQ_STOP);
+
+    // Fading: this call's level, one lower for the next; at 0 the tune stops.
+    RC_LABEL(0x06DC62);
+    flag_test(SEQ_FADING);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DC6A, 0x06DC8C);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));
+    { const uint32_t v = RB(w_mseq_fade); rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_BSR(0x06DC76, rc_music_volume_set);                         // BSR.W
+    RC_CYC(vxm_t_addq(EA_ABSL, 1));                                // SUBQ.B #1
+    WB(w_mseq_fade, vxm_flags_sub(1, RB(w_mseq_fade), 1, 1));
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06DC7C, 0x06DC8C);
+    RC_BSR(0x06DC82, rc_sound_stop_all);                           // BSR.W
+    flag_clear(SEQ_FADING);
+    RC_BRA_FWD(0x06DC8A, 0x06DCA2);
+
+    RC_LABEL(0x06DC8C);
+    flag_test(SEQ_STOP);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DC94, 0x06DCE4);
+    RC_BSR(0x06DC9A, rc_sound_stop_all);                           // BSR.W
+    flag_clear(SEQ_STOP);
+
+    // The next entry: its wait armed, or at the end mark the sequence stops and the tune
+    // number is blanked, so that a later start begins at the first entry.
+    RC_LABEL(0x06DCA2);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_mseq_offset, vxm_flags_add(8, RW(w_mseq_offset), 2, 1));
+    current_entry();
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
+    { const uint32_t w = RW(CPU.a[0]); rc_set_w(CPU.d[0], w); nz_w(w); }
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x06DCB6, 0x06DCD6);
+    RC_CYC(vxm_t_andi(EA_ABSL, 1));
+    { const uint32_t v = RB(w_mseq_flags) & 0x7E; WB(w_mseq_flags, v); nz_b(v); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(TUNE_CELL, BLANK_CELL); nz_l(BLANK_CELL);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(TUNE_CELL + 0x100, BLANK_CELL); nz_l(BLANK_CELL);
+    RC_RTS();
+    RC_LABEL(0x06DCD6);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_mseq_wait, CPU.d[0] & 0xFFFF); nz_w(CPU.d[0]);
+    flag_set(SEQ_WAITING);
+    RC_LABEL(0x06DCE4);
+    RC_RTS();
+}
+
+// D7 + 1 columns of D6 + 1 cells 128 bytes apart, each column 4 bytes below the last,
+// filled with the long D0; no wrap. Every register kept (D0-D7, A0 and A1 saved).
+RC_ROUTINE(0x06DEF6, rc_tile_block_fill_128_saved) {
+    RC_MOVEM_PUSH_L(0x03FF);                                       // D0-D7/A0-A1,-(A7)
+    RC_LABEL(0x06DEFA);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[6]);
+    RC_LABEL(0x06DEFE);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
+    RC_DBRA(5, 0x06DF04, 0x06DEFE);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;                   // SUBQ.L #4,A0
+    RC_DBRA(7, 0x06DF0A, 0x06DEFA);
+    RC_MOVEM_POP_L(0x03FF);
+    RC_RTS();
+}
