@@ -201,7 +201,7 @@ TEST(RomsetZipHostile, AtMost32MembersAreKept) {
     std::vector<std::string> names;
     std::vector<VxmTestZipEntry> entries;
     const uint8_t byte = 0x42;
-    for (int i = 0; i < 40; ++i) names.push_back("m" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) names.push_back(std::string("m").append(std::to_string(i)));
     entries.push_back({"empty", &byte, 0, 0});   // size 0: not kept, takes no place
     for (const auto& n : names) entries.push_back({n, &byte, 1, 0});
     const std::vector<uint8_t> z = vxm_test_zip_bytes(entries);
@@ -294,7 +294,7 @@ TEST(RomsetZipHostile, InflationBombsUnpackNothingTheSetDoesNotNeed) {
         const char* message;  // in the loader's standard error
     };
     std::vector<Declared> junk, named;
-    for (int i = 0; i < 32; ++i) junk.push_back({"bomb" + std::to_string(i) + ".bin", 64u << 20});
+    for (int i = 0; i < 32; ++i) junk.push_back({std::string("bomb").append(std::to_string(i)).append(".bin"), 64u << 20});
     // Twenty entries named as the set's members, the first twelve one of each.
     for (int i = 0; i < 20; ++i) named.push_back({vxm_romset_required[i % 12].name, 64u << 20});
     const Case cases[] = {
