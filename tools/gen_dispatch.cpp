@@ -9,7 +9,12 @@
 //                         address switch and the routine information table.
 // Any inconsistency fails the build: a duplicate or odd address, an address outside
 // the translated range, an rc_xxxxxx name that does not spell its address, or a
-// definition whose name differs from the manifest's.
+// definition whose name differs from the manifest's. Since a listed routine without a
+// definition silently becomes a (weak) stub, every other way of defining one fails too:
+// an RC_ROUTINE whose address is not a six-digit hex literal, a plain function of a
+// listed name, or any definition in a header. Comments and string literals are no
+// definitions.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -60,6 +65,59 @@ void check_address_and_name(const Routine& r) {
     }
 }
 
+bool is_header(const std::string& path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos) return false;
+    const std::string ext = path.substr(dot);
+    return ext == ".h" || ext == ".hpp" || ext == ".hh" || ext == ".inc";
+}
+
+// The file's text with comments, string and character literals and preprocessor
+// directives blanked out; newlines stay, so offsets keep their line numbers.
+std::string code_only(const std::string& in) {
+    std::string out(in.size(), ' ');
+    enum { CODE, LINE_COMMENT, BLOCK_COMMENT, STRING, CHAR, DIRECTIVE } st = CODE;
+    bool line_start = true;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const char c = in[i], n = i + 1 < in.size() ? in[i + 1] : '\0';
+        if (c == '\n') {
+            out[i] = '\n';
+            const bool continued = i > 0 && in[i - 1] == '\\';
+            if (st == LINE_COMMENT || (st == DIRECTIVE && !continued)) st = CODE;
+            line_start = true;
+            continue;
+        }
+        switch (st) {
+            case CODE:
+                if (c == '/' && n == '/') { st = LINE_COMMENT; ++i; }
+                else if (c == '/' && n == '*') { st = BLOCK_COMMENT; ++i; }
+                else if (c == '"') st = STRING;
+                else if (c == '\'' && !(i > 0 && std::isalnum((unsigned char)in[i - 1]))) st = CHAR;
+                else if (c == '#' && line_start) st = DIRECTIVE;
+                else out[i] = c;
+                break;
+            case BLOCK_COMMENT:
+                if (c == '*' && n == '/') { st = CODE; ++i; }
+                break;
+            case STRING:
+            case CHAR:
+                if (c == '\\') ++i;
+                else if (c == (st == STRING ? '"' : '\'')) st = CODE;
+                break;
+            default:
+                break;
+        }
+        if (c != ' ' && c != '\t') line_start = false;
+    }
+    return out;
+}
+
+int line_of(const std::string& text, size_t offset) {
+    int line = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) line += text[i] == '\n';
+    return line;
+}
+
 int subsystem_of_file(const std::string& path) {
     static const std::regex sfile(".*[/\\\\]s([0-9]{2})_[^/\\\\]*\\.cpp$");
     std::smatch m;
@@ -98,6 +156,17 @@ int main(int argc, char** argv) {
             fail(where, "expected: address name subsystem");
             continue;
         }
+        static const std::regex hex6re("[0-9a-fA-F]{6}"), subre("[0-9]{1,3}|throw");
+        std::string extra;
+        ls >> extra;
+        if (!std::regex_match(addr, hex6re)) {
+            fail(where, "address '" + addr + "' is not six hex digits");
+            continue;
+        }
+        if (!std::regex_match(sub, subre) || !extra.empty()) {
+            fail(where, "expected: address name subsystem (a number, or 'throw')");
+            continue;
+        }
         const unsigned long a = std::strtoul(addr.c_str(), nullptr, 16);
         if (sub == "throw") {
             throws.push_back({a, name});
@@ -111,43 +180,65 @@ int main(int argc, char** argv) {
         by_name[name] = a;
     }
 
-    static const std::regex def("RC_ROUTINE\\(\\s*0x([0-9a-fA-F]+)\\s*,\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\)");
+    static const std::regex use("\\bRC_ROUTINE\\s*\\(");
+    static const std::regex def("RC_ROUTINE\\(\\s*0x([0-9a-fA-F]{6})\\s*,\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\)");
+    static const std::regex plain("\\b(rc_[A-Za-z0-9_]+)\\s*\\(\\s*(?:void\\s*)?\\)\\s*(?:noexcept\\s*)?\\{");
+    std::set<std::string> listed;
+    for (auto& [a, r] : routines) listed.insert(r.name);
     for (int i = 3; i < argc; ++i) {
-        std::ifstream sf(argv[i]);
+        const std::string path = argv[i];
+        std::ifstream sf(path, std::ios::binary);
         if (!sf) {
-            fail(argv[i], "cannot read");
+            fail(path, "cannot read");
             continue;
         }
-        int n = 0;
-        while (std::getline(sf, line)) {
-            ++n;
-            const auto hash = line.find("#define");
-            if (hash != std::string::npos) continue;
-            for (std::sregex_iterator it(line.begin(), line.end(), def), end; it != end; ++it) {
-                const std::string where = std::string(argv[i]) + ":" + std::to_string(n);
-                Routine r{std::strtoul((*it)[1].str().c_str(), nullptr, 16), (*it)[2].str(),
-                          subsystem_of_file(argv[i]), true, where};
-                check_address_and_name(r);
-                auto found = routines.find(r.address);
-                if (found != routines.end()) {
-                    if (found->second.defined) {
-                        fail(where, "address 0x" + hex6(r.address) + " defined twice (also " +
-                                        found->second.where + ")");
-                        continue;
-                    }
-                    if (found->second.name != r.name) {
-                        fail(where, r.name + " at 0x" + hex6(r.address) + " is listed as " +
-                                        found->second.name + " in the manifest");
-                        continue;
-                    }
-                    if (r.subsystem == 0) r.subsystem = found->second.subsystem;
-                } else if (by_name.count(r.name)) {
-                    fail(where, "name " + r.name + " already belongs to 0x" + hex6(by_name[r.name]));
+        std::ostringstream raw;
+        raw << sf.rdbuf();
+        const std::string text = code_only(raw.str());
+        const bool header = is_header(path);
+        for (std::sregex_iterator it(text.begin(), text.end(), plain), end; it != end; ++it) {
+            const std::string name = (*it)[1].str();
+            if (listed.count(name))
+                fail(path + ":" + std::to_string(line_of(text, it->position())),
+                     name + " is defined as a plain function: a listed routine is written "
+                            "RC_ROUTINE(0x......, " + name + ")");
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it) {
+            const size_t at = (size_t)it->position();
+            const std::string where = path + ":" + std::to_string(line_of(text, at));
+            std::smatch m;
+            const std::string rest = text.substr(at, 200);
+            if (!std::regex_search(rest, m, def, std::regex_constants::match_continuous)) {
+                fail(where, "RC_ROUTINE takes its entry address as a six-digit hex literal "
+                            "and a name: RC_ROUTINE(0x......, rc_name)");
+                continue;
+            }
+            if (header) {
+                fail(where, m[2].str() + " is defined in a header; routines go into a .cpp");
+                continue;
+            }
+            Routine r{std::strtoul(m[1].str().c_str(), nullptr, 16), m[2].str(),
+                      subsystem_of_file(path), true, where};
+            check_address_and_name(r);
+            auto found = routines.find(r.address);
+            if (found != routines.end()) {
+                if (found->second.defined) {
+                    fail(where, "address 0x" + hex6(r.address) + " defined twice (also " +
+                                    found->second.where + ")");
                     continue;
                 }
-                routines[r.address] = r;
-                by_name[r.name] = r.address;
+                if (found->second.name != r.name) {
+                    fail(where, r.name + " at 0x" + hex6(r.address) + " is listed as " +
+                                    found->second.name + " in the manifest");
+                    continue;
+                }
+                if (r.subsystem == 0) r.subsystem = found->second.subsystem;
+            } else if (by_name.count(r.name)) {
+                fail(where, "name " + r.name + " already belongs to 0x" + hex6(by_name[r.name]));
+                continue;
             }
+            routines[r.address] = r;
+            by_name[r.name] = r.address;
         }
     }
     if (errors) return 1;

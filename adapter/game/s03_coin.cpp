@@ -172,13 +172,18 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
     RC_LABEL(0x03FDA4);
     coins_lock_out();
 
+    // The counter pulses do not fit before rc_coin_reset, its selector word and the
+    // coinage tables, which follow at 0x03FDBA: the four bytes left hold a BRA.W to them,
+    // laid out after rc_coin_jam_check.
     RC_LABEL(0x03FDB6);
+    RC_BRA_FWD(0x03FDB6, 0x03FF86);
+    RC_LABEL(0x03FF86);
     counter_pulse(w_coin1_pulse_timer, w_coin1_pulses, 4);
     counter_pulse(w_coin2_pulse_timer, w_coin2_pulses, 5);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(9, RW(w_credits), 2, 0);
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03FE52, 0x03FE66);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x040022, 0x040036);
     coins_lock_out();
-    RC_LABEL(0x03FE66);
+    RC_LABEL(0x040036);
     RC_RTS();
 
     // One credit a coin, whatever the coinage says.

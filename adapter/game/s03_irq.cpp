@@ -28,8 +28,6 @@ constexpr uint32_t PALETTE_ROM_DEST = 0xC0A020;   // where the ROM palette banks
 constexpr uint32_t PALETTE_CYCLE_TOP = 0xC08C1E;  // colour 15 of bank 70, top of the cycled seven
 constexpr uint32_t PALETTE_BAND = 0xC08842;       // colour 33 of bank 68, start of the demo band
 constexpr uint32_t LAYER_CTRL[6] = {0x900000, 0x900002, 0xA00000, 0xA00002, 0xB00000, 0xB00002};
-// A word the handler clears at the end of every vertical blank.
-constexpr uint32_t VBLANK_END_WORD = 0x100F42;
 
 // MOVE.L (Ax)+,(Ay)+
 inline void move_long_postinc(uint32_t& src, uint32_t& dst) {
@@ -261,7 +259,7 @@ inline void acknowledge() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     rc_set_w(CPU.d[0], RW(IRQ_STATUS2)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(VIDEO_ACK, 0x01F0); nz_w(0x01F0);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(VBLANK_END_WORD, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_vblank_end, 0); nz_w(0);
 }
 
 // After the registers are back: the vertical-blank count and the random index's low byte.

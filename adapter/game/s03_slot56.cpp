@@ -89,7 +89,7 @@ inline void anim_step(uint32_t divider, uint32_t reload, uint32_t code, uint32_t
 
 }  // namespace
 
-void vxm_task_body_player_objects(uint32_t entry) {
+void vxm_task_body_player_objects(RC_TAIL_SCOPE, uint32_t entry) {
     // Held by the game flow: nothing runs, not even the counters.
     RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_btst_mem(EA_ABSL, true));  // BTST #2,(w_flow_flags).L
     vxm_flag_btst(RB(w_flow_flags), 2);
@@ -166,4 +166,4 @@ void vxm_task_body_player_objects(uint32_t entry) {
     RC_RTS();
 }
 
-RC_ROUTINE(0x03FB82, rc_player_objects_task) { vxm_task_body_player_objects(0x03FB82); }
+RC_ROUTINE(0x03FB82, rc_player_objects_task) { RC_TAIL_CALL(vxm_task_body_player_objects, 0x03FB82); }

@@ -178,7 +178,7 @@ inline void move_l_idx_fld(int ri, uint32_t off) {
 
 // The whole routine, entered at `entry`: its own address, its task-table entry or one of
 // the three instruction starts inside it. No registers are saved.
-void vxm_task_body_stage_end(uint32_t entry) {
+void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     switch (entry) {
         case 0x001028: goto L_0x001028;
         case 0x001040: goto L_0x001040;
@@ -740,12 +740,12 @@ void vxm_task_body_stage_end(uint32_t entry) {
     move_w_d0_postinc();                                        // 13DC MOVE.W D0,(A0)+
     cmpa_l(w_best_chain1);                                      // 13DE CMPA.L #w_best_chain1,A0
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0013E4, 0x0013DC);           // 13E4 BNE.S
-    // Up to the end of player 2's counts: count B too, else it would carry into the next
-    // stage's tally.
+    // Up to player 2's count A only: the game leaves player 2's count B, which carries
+    // into the next stage's tally.
     lea(EA_ABSL, 0, w_items_lead);                              // 13E6 LEA (w_items_lead).L,A0
     RC_LABEL(0x0013EC);
     move_w_d0_postinc();                                        // 13EC MOVE.W D0,(A0)+
-    cmpa_l(w_p2_items_b + 2);                                   // 13EE CMPA.L #w_p2_items_b + 2,A0
+    cmpa_l(w_p2_items_b);                                       // 13EE CMPA.L #w_p2_items_b,A0
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0013F4, 0x0013EC);           // 13F4 BNE.S
     move_w_dn_abs(0, w_stage_section);                          // 13F6 MOVE.W D0,(w_stage_section).L
     addq_w_abs(1, w_stage);                                     // 13FC ADDQ.W #1,(w_stage).L
@@ -792,13 +792,13 @@ void vxm_task_body_stage_end(uint32_t entry) {
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_start_noargs);          // 1490 JMP ($058160).L
 }
 
-RC_ROUTINE(0x000CA2, rc_stage_end_task) { vxm_task_body_stage_end(0x000CA2); }
+RC_ROUTINE(0x000CA2, rc_stage_end_task) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x000CA2); }
 
 // The player-1 award of the item transfer, with D0 and D1 as they stand.
-RC_ROUTINE(0x001028, rc_001028) { vxm_task_body_stage_end(0x001028); }
+RC_ROUTINE(0x001028, rc_001028) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001028); }
 
 // Player 2's transfer of the whole value, from its load of the value on.
-RC_ROUTINE(0x001040, rc_001040) { vxm_task_body_stage_end(0x001040); }
+RC_ROUTINE(0x001040, rc_001040) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001040); }
 
 // The next-stage start from the default palette load on.
-RC_ROUTINE(0x001440, rc_001440) { vxm_task_body_stage_end(0x001440); }
+RC_ROUTINE(0x001440, rc_001440) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001440); }

@@ -25,7 +25,7 @@ constexpr uint32_t kCellReleased = 1;
 
 // The end, shared by its two entries: byte +0 of each of the object's cells := 1 (its
 // byte +1 kept), status := 0. Leaves D0 = 1, D1.w = 0xFFFF and A6 past the last cell.
-void obj_task_end_code() {
+void obj_task_end_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8B0C MOVEA.L 6(A5),A6
     CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kCellReleased; nz_l(1);          // 8B10 MOVEQ #1,D0
@@ -45,7 +45,7 @@ void obj_task_end_code() {
 
 // Entered with A5 = the slot's record. Byte +2 bit 0 tells the first run from the later
 // passes. The first run's code lies below the handler's entry.
-void vxm_task_body_obj_task(uint32_t entry) {
+void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_bset_mem(EA_D16, true));   // 8ADA BSET #0,2(A5)
     {
         const uint32_t v = RB(CPU.a[5] + TaskRecord.flags);
@@ -131,12 +131,12 @@ void vxm_task_body_obj_task(uint32_t entry) {
     RC_RTS();                                                        // 8AD6 RTS
 }
 
-RC_ROUTINE(0x048ADA, rc_obj_task) { vxm_task_body_obj_task(0x048ADA); }
+RC_ROUTINE(0x048ADA, rc_obj_task) { RC_TAIL_CALL(vxm_task_body_obj_task, 0x048ADA); }
 
 // Object code jumps here to end its object; the RTS returns to the caller of the routine
 // that jumped.
-RC_ROUTINE(0x048B0C, rc_obj_task_end) { obj_task_end_code(); }
+RC_ROUTINE(0x048B0C, rc_obj_task_end) { RC_TAIL_CALL(obj_task_end_code); }
 
 // The same end under the address of its loop branch, where other routines' jumps land;
 // it runs the whole end from its first instruction.
-RC_ROUTINE(0x048B1E, rc_048b1e) { obj_task_end_code(); }
+RC_ROUTINE(0x048B1E, rc_048b1e) { RC_TAIL_CALL(obj_task_end_code); }

@@ -28,7 +28,7 @@ constexpr uint32_t kPrepared = 2;
 
 }  // namespace
 
-void vxm_task_body_spawn_scheduler(uint32_t entry) {
+void vxm_task_body_spawn_scheduler(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry));
     RC_JSR_L(0x048998, rc_pool_6836_update_all);                     // 8992 JSR rc_pool_6836_update_all
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                            // 8998 BSET #0,3(A5)
@@ -112,4 +112,4 @@ void vxm_task_body_spawn_scheduler(uint32_t entry) {
     RC_RTS();                                                        // 8A2C RTS
 }
 
-RC_ROUTINE(0x048992, rc_spawn_scheduler) { vxm_task_body_spawn_scheduler(0x048992); }
+RC_ROUTINE(0x048992, rc_spawn_scheduler) { RC_TAIL_CALL(vxm_task_body_spawn_scheduler, 0x048992); }

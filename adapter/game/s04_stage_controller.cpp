@@ -81,7 +81,7 @@ inline void pea_abs(uint32_t address) {
 // The stage controller's frame code, entered at `entry`: a loop head, or the controller
 // itself running into the readers' part. Never inlined, so that every entry's frame lies
 // at the same native depth below its caller.
-__attribute__((noinline)) static void vxm_task_body_stage_controller(uint32_t entry) {
+__attribute__((noinline)) static void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uint32_t entry) {
     BgWait outer;
     uint32_t target;
     switch (entry) {
@@ -156,7 +156,7 @@ __attribute__((noinline)) static void vxm_task_body_stage_controller(uint32_t en
 
 // Reader 0's loop head, entered by the return of each command it runs: the rest of the
 // frame from there.
-RC_ROUTINE(0x0032EC, rc_bg_reader0_loop) { vxm_task_body_stage_controller(kReader0Head); }
+RC_ROUTINE(0x0032EC, rc_bg_reader0_loop) { RC_TAIL_CALL(vxm_task_body_stage_controller, kReader0Head); }
 
 // Reader 1's loop head, likewise: reader 1's loop and the rest of the frame.
-RC_ROUTINE(0x003482, rc_bg_reader1_loop) { vxm_task_body_stage_controller(kReader1Head); }
+RC_ROUTINE(0x003482, rc_bg_reader1_loop) { RC_TAIL_CALL(vxm_task_body_stage_controller, kReader1Head); }

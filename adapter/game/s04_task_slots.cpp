@@ -29,17 +29,19 @@ constexpr int kFlowSlot = 60;
 
 }  // namespace
 
+static void attract_flow_restart(RcCallScope);
+
 // Starts the slot-0 task, then the second half below. Neither start's result is tested:
 // a slot still running keeps its record, counters included, and the flow task simply
 // finds state 0 on its next run.
 RC_ROUTINE(0x00202E, rc_game_flow_restart) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                    // 202E MOVEQ #0,D0
     RC_JSR_L(0x002036, rc_task_start_noargs);                      // 2030 JSR rc_task_start_noargs
-    rc_attract_flow_restart();                                     // 2036
+    RC_TAIL_CALL(attract_flow_restart);                            // 2036
 }
 
 // The whole long 0x1017A4 is written, so every flag bit but attract mode is cleared.
-void rc_attract_flow_restart() {
+static void attract_flow_restart(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_motion_freeze, 0); nz_w(0);   // 2036 CLR.W (w_motion_freeze).L
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));                              // 203C MOVE.L #$00800000,D0
     CPU.d[0] = kAttractStateZero; nz_l(CPU.d[0]);
@@ -48,6 +50,9 @@ void rc_attract_flow_restart() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kFlowSlot; nz_l(CPU.d[0]);       // 2048 MOVEQ #60,D0
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_start_noargs);                 // 204A JMP rc_task_start_noargs
 }
+
+// The same tail entered on its own, as a whole (the tests run it so).
+void rc_attract_flow_restart() { attract_flow_restart(RcCallScope{}); }
 
 // A fixed wait of 15228 cycles inside the sprite-script sequence's frame loop. The body
 // of its loop only sets N and Z from the long D1; a frame end or the interrupt may come at

@@ -39,15 +39,12 @@ int override_count;
 
 // The entry at `entry`: the slot's handler with the jump's 12 cycles in front, entered
 // without a call, so that its return is the entry's.
-inline void task_entry(uint32_t entry) {
+inline void task_entry(RC_TAIL_SCOPE, uint32_t entry) {
     const int slot = (int)((entry - TaskClassTable) / TaskClassEntry.size);
     const VxmTaskHandler& handler = vxm_task_handler(slot);
     VxmTaskBody body = override_count ? body_overrides[slot] : nullptr;
     if (!body) body = handler.body;
-    if (body) {
-        body(entry);
-        return;
-    }
+    if (body) RC_TAIL_CALL(body, entry);
     RC_TAIL(vxm_t_jmp(EA_ABSL), handler.routine);
 }
 
@@ -83,84 +80,84 @@ void vxm_task_body_override_clear() {
 }
 
 // Slot 0: scoring, name entry and the end of a game
-RC_ROUTINE(0x00043A, rc_00043a) { task_entry(0x00043A); }
+RC_ROUTINE(0x00043A, rc_00043a) { RC_TAIL_CALL(task_entry, 0x00043A); }
 
 // Slot 1: the stage controller
-RC_ROUTINE(0x000442, rc_000442) { task_entry(0x000442); }
+RC_ROUTINE(0x000442, rc_000442) { RC_TAIL_CALL(task_entry, 0x000442); }
 
 // Slots 2 and 3: the player ships
-RC_ROUTINE(0x00044A, rc_00044a) { task_entry(0x00044A); }
-RC_ROUTINE(0x000452, rc_000452) { task_entry(0x000452); }
+RC_ROUTINE(0x00044A, rc_00044a) { RC_TAIL_CALL(task_entry, 0x00044A); }
+RC_ROUTINE(0x000452, rc_000452) { RC_TAIL_CALL(task_entry, 0x000452); }
 
 // Slot 4: the spawn scheduler
-RC_ROUTINE(0x00045A, rc_00045a) { task_entry(0x00045A); }
+RC_ROUTINE(0x00045A, rc_00045a) { RC_TAIL_CALL(task_entry, 0x00045A); }
 
 // Slots 5-54: the generic object task
-RC_ROUTINE(0x000462, rc_000462) { task_entry(0x000462); }
-RC_ROUTINE(0x00046A, rc_00046a) { task_entry(0x00046A); }
-RC_ROUTINE(0x000472, rc_000472) { task_entry(0x000472); }
-RC_ROUTINE(0x00047A, rc_00047a) { task_entry(0x00047A); }
-RC_ROUTINE(0x000482, rc_000482) { task_entry(0x000482); }
-RC_ROUTINE(0x00048A, rc_00048a) { task_entry(0x00048A); }
-RC_ROUTINE(0x000492, rc_000492) { task_entry(0x000492); }
-RC_ROUTINE(0x00049A, rc_00049a) { task_entry(0x00049A); }
-RC_ROUTINE(0x0004A2, rc_0004a2) { task_entry(0x0004A2); }
-RC_ROUTINE(0x0004AA, rc_0004aa) { task_entry(0x0004AA); }
-RC_ROUTINE(0x0004B2, rc_0004b2) { task_entry(0x0004B2); }
-RC_ROUTINE(0x0004BA, rc_0004ba) { task_entry(0x0004BA); }
-RC_ROUTINE(0x0004C2, rc_0004c2) { task_entry(0x0004C2); }
-RC_ROUTINE(0x0004CA, rc_0004ca) { task_entry(0x0004CA); }
-RC_ROUTINE(0x0004D2, rc_0004d2) { task_entry(0x0004D2); }
-RC_ROUTINE(0x0004DA, rc_0004da) { task_entry(0x0004DA); }
-RC_ROUTINE(0x0004E2, rc_0004e2) { task_entry(0x0004E2); }
-RC_ROUTINE(0x0004EA, rc_0004ea) { task_entry(0x0004EA); }
-RC_ROUTINE(0x0004F2, rc_0004f2) { task_entry(0x0004F2); }
-RC_ROUTINE(0x0004FA, rc_0004fa) { task_entry(0x0004FA); }
-RC_ROUTINE(0x000502, rc_000502) { task_entry(0x000502); }
-RC_ROUTINE(0x00050A, rc_00050a) { task_entry(0x00050A); }
-RC_ROUTINE(0x000512, rc_000512) { task_entry(0x000512); }
-RC_ROUTINE(0x00051A, rc_00051a) { task_entry(0x00051A); }
-RC_ROUTINE(0x000522, rc_000522) { task_entry(0x000522); }
-RC_ROUTINE(0x00052A, rc_00052a) { task_entry(0x00052A); }
-RC_ROUTINE(0x000532, rc_000532) { task_entry(0x000532); }
-RC_ROUTINE(0x00053A, rc_00053a) { task_entry(0x00053A); }
-RC_ROUTINE(0x000542, rc_000542) { task_entry(0x000542); }
-RC_ROUTINE(0x00054A, rc_00054a) { task_entry(0x00054A); }
-RC_ROUTINE(0x000552, rc_000552) { task_entry(0x000552); }
-RC_ROUTINE(0x00055A, rc_00055a) { task_entry(0x00055A); }
-RC_ROUTINE(0x000562, rc_000562) { task_entry(0x000562); }
-RC_ROUTINE(0x00056A, rc_00056a) { task_entry(0x00056A); }
-RC_ROUTINE(0x000572, rc_000572) { task_entry(0x000572); }
-RC_ROUTINE(0x00057A, rc_00057a) { task_entry(0x00057A); }
-RC_ROUTINE(0x000582, rc_000582) { task_entry(0x000582); }
-RC_ROUTINE(0x00058A, rc_00058a) { task_entry(0x00058A); }
-RC_ROUTINE(0x000592, rc_000592) { task_entry(0x000592); }
-RC_ROUTINE(0x00059A, rc_00059a) { task_entry(0x00059A); }
-RC_ROUTINE(0x0005A2, rc_0005a2) { task_entry(0x0005A2); }
-RC_ROUTINE(0x0005AA, rc_0005aa) { task_entry(0x0005AA); }
-RC_ROUTINE(0x0005B2, rc_0005b2) { task_entry(0x0005B2); }
-RC_ROUTINE(0x0005BA, rc_0005ba) { task_entry(0x0005BA); }
-RC_ROUTINE(0x0005C2, rc_0005c2) { task_entry(0x0005C2); }
-RC_ROUTINE(0x0005CA, rc_0005ca) { task_entry(0x0005CA); }
-RC_ROUTINE(0x0005D2, rc_0005d2) { task_entry(0x0005D2); }
-RC_ROUTINE(0x0005DA, rc_0005da) { task_entry(0x0005DA); }
-RC_ROUTINE(0x0005E2, rc_0005e2) { task_entry(0x0005E2); }
-RC_ROUTINE(0x0005EA, rc_0005ea) { task_entry(0x0005EA); }
+RC_ROUTINE(0x000462, rc_000462) { RC_TAIL_CALL(task_entry, 0x000462); }
+RC_ROUTINE(0x00046A, rc_00046a) { RC_TAIL_CALL(task_entry, 0x00046A); }
+RC_ROUTINE(0x000472, rc_000472) { RC_TAIL_CALL(task_entry, 0x000472); }
+RC_ROUTINE(0x00047A, rc_00047a) { RC_TAIL_CALL(task_entry, 0x00047A); }
+RC_ROUTINE(0x000482, rc_000482) { RC_TAIL_CALL(task_entry, 0x000482); }
+RC_ROUTINE(0x00048A, rc_00048a) { RC_TAIL_CALL(task_entry, 0x00048A); }
+RC_ROUTINE(0x000492, rc_000492) { RC_TAIL_CALL(task_entry, 0x000492); }
+RC_ROUTINE(0x00049A, rc_00049a) { RC_TAIL_CALL(task_entry, 0x00049A); }
+RC_ROUTINE(0x0004A2, rc_0004a2) { RC_TAIL_CALL(task_entry, 0x0004A2); }
+RC_ROUTINE(0x0004AA, rc_0004aa) { RC_TAIL_CALL(task_entry, 0x0004AA); }
+RC_ROUTINE(0x0004B2, rc_0004b2) { RC_TAIL_CALL(task_entry, 0x0004B2); }
+RC_ROUTINE(0x0004BA, rc_0004ba) { RC_TAIL_CALL(task_entry, 0x0004BA); }
+RC_ROUTINE(0x0004C2, rc_0004c2) { RC_TAIL_CALL(task_entry, 0x0004C2); }
+RC_ROUTINE(0x0004CA, rc_0004ca) { RC_TAIL_CALL(task_entry, 0x0004CA); }
+RC_ROUTINE(0x0004D2, rc_0004d2) { RC_TAIL_CALL(task_entry, 0x0004D2); }
+RC_ROUTINE(0x0004DA, rc_0004da) { RC_TAIL_CALL(task_entry, 0x0004DA); }
+RC_ROUTINE(0x0004E2, rc_0004e2) { RC_TAIL_CALL(task_entry, 0x0004E2); }
+RC_ROUTINE(0x0004EA, rc_0004ea) { RC_TAIL_CALL(task_entry, 0x0004EA); }
+RC_ROUTINE(0x0004F2, rc_0004f2) { RC_TAIL_CALL(task_entry, 0x0004F2); }
+RC_ROUTINE(0x0004FA, rc_0004fa) { RC_TAIL_CALL(task_entry, 0x0004FA); }
+RC_ROUTINE(0x000502, rc_000502) { RC_TAIL_CALL(task_entry, 0x000502); }
+RC_ROUTINE(0x00050A, rc_00050a) { RC_TAIL_CALL(task_entry, 0x00050A); }
+RC_ROUTINE(0x000512, rc_000512) { RC_TAIL_CALL(task_entry, 0x000512); }
+RC_ROUTINE(0x00051A, rc_00051a) { RC_TAIL_CALL(task_entry, 0x00051A); }
+RC_ROUTINE(0x000522, rc_000522) { RC_TAIL_CALL(task_entry, 0x000522); }
+RC_ROUTINE(0x00052A, rc_00052a) { RC_TAIL_CALL(task_entry, 0x00052A); }
+RC_ROUTINE(0x000532, rc_000532) { RC_TAIL_CALL(task_entry, 0x000532); }
+RC_ROUTINE(0x00053A, rc_00053a) { RC_TAIL_CALL(task_entry, 0x00053A); }
+RC_ROUTINE(0x000542, rc_000542) { RC_TAIL_CALL(task_entry, 0x000542); }
+RC_ROUTINE(0x00054A, rc_00054a) { RC_TAIL_CALL(task_entry, 0x00054A); }
+RC_ROUTINE(0x000552, rc_000552) { RC_TAIL_CALL(task_entry, 0x000552); }
+RC_ROUTINE(0x00055A, rc_00055a) { RC_TAIL_CALL(task_entry, 0x00055A); }
+RC_ROUTINE(0x000562, rc_000562) { RC_TAIL_CALL(task_entry, 0x000562); }
+RC_ROUTINE(0x00056A, rc_00056a) { RC_TAIL_CALL(task_entry, 0x00056A); }
+RC_ROUTINE(0x000572, rc_000572) { RC_TAIL_CALL(task_entry, 0x000572); }
+RC_ROUTINE(0x00057A, rc_00057a) { RC_TAIL_CALL(task_entry, 0x00057A); }
+RC_ROUTINE(0x000582, rc_000582) { RC_TAIL_CALL(task_entry, 0x000582); }
+RC_ROUTINE(0x00058A, rc_00058a) { RC_TAIL_CALL(task_entry, 0x00058A); }
+RC_ROUTINE(0x000592, rc_000592) { RC_TAIL_CALL(task_entry, 0x000592); }
+RC_ROUTINE(0x00059A, rc_00059a) { RC_TAIL_CALL(task_entry, 0x00059A); }
+RC_ROUTINE(0x0005A2, rc_0005a2) { RC_TAIL_CALL(task_entry, 0x0005A2); }
+RC_ROUTINE(0x0005AA, rc_0005aa) { RC_TAIL_CALL(task_entry, 0x0005AA); }
+RC_ROUTINE(0x0005B2, rc_0005b2) { RC_TAIL_CALL(task_entry, 0x0005B2); }
+RC_ROUTINE(0x0005BA, rc_0005ba) { RC_TAIL_CALL(task_entry, 0x0005BA); }
+RC_ROUTINE(0x0005C2, rc_0005c2) { RC_TAIL_CALL(task_entry, 0x0005C2); }
+RC_ROUTINE(0x0005CA, rc_0005ca) { RC_TAIL_CALL(task_entry, 0x0005CA); }
+RC_ROUTINE(0x0005D2, rc_0005d2) { RC_TAIL_CALL(task_entry, 0x0005D2); }
+RC_ROUTINE(0x0005DA, rc_0005da) { RC_TAIL_CALL(task_entry, 0x0005DA); }
+RC_ROUTINE(0x0005E2, rc_0005e2) { RC_TAIL_CALL(task_entry, 0x0005E2); }
+RC_ROUTINE(0x0005EA, rc_0005ea) { RC_TAIL_CALL(task_entry, 0x0005EA); }
 
 // Slot 55: the second object pass
-RC_ROUTINE(0x0005F2, rc_0005f2) { task_entry(0x0005F2); }
+RC_ROUTINE(0x0005F2, rc_0005f2) { RC_TAIL_CALL(task_entry, 0x0005F2); }
 
 // Slot 56: the player-side objects
-RC_ROUTINE(0x0005FA, rc_0005fa) { task_entry(0x0005FA); }
+RC_ROUTINE(0x0005FA, rc_0005fa) { RC_TAIL_CALL(task_entry, 0x0005FA); }
 
 // Slot 57: the per-player pools
-RC_ROUTINE(0x000602, rc_000602) { task_entry(0x000602); }
+RC_ROUTINE(0x000602, rc_000602) { RC_TAIL_CALL(task_entry, 0x000602); }
 
 // Slot 58: the stage end
-RC_ROUTINE(0x00060A, rc_00060a) { task_entry(0x00060A); }
+RC_ROUTINE(0x00060A, rc_00060a) { RC_TAIL_CALL(task_entry, 0x00060A); }
 
 // Slot 59: the end-of-loop screens
-RC_ROUTINE(0x000612, rc_000612) { task_entry(0x000612); }
+RC_ROUTINE(0x000612, rc_000612) { RC_TAIL_CALL(task_entry, 0x000612); }
 
 // Slot 60: the game flow
-RC_ROUTINE(0x00061A, rc_00061a) { task_entry(0x00061A); }
+RC_ROUTINE(0x00061A, rc_00061a) { RC_TAIL_CALL(task_entry, 0x00061A); }

@@ -7,7 +7,7 @@
 #include "vxm_task_table.h"
 #include "vxm_wram.h"
 
-void vxm_task_body_game_flow(uint32_t entry) {
+void vxm_task_body_game_flow(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_lea(EA_ABSL));      // LEA (w_flow_state).L,A1
     CPU.a[1] = w_flow_state;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                           // MOVE.W (A1),D0
@@ -21,4 +21,4 @@ void vxm_task_body_game_flow(uint32_t entry) {
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x003C40, FLOW_STATE_TABLE + rc_sx_w(CPU.d[0]));
 }
 
-RC_ROUTINE(0x003C36, rc_game_flow_task) { vxm_task_body_game_flow(0x003C36); }
+RC_ROUTINE(0x003C36, rc_game_flow_task) { RC_TAIL_CALL(vxm_task_body_game_flow, 0x003C36); }

@@ -67,7 +67,7 @@ inline void map_clear_setup(uint32_t map, uint32_t last) {
 }
 
 // A constant block of 128-byte rows, shared by the fill and, after its MOVEQ, the clear.
-inline void fill_128_code() {
+inline void fill_128_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);
     RC_LABEL(0x057530);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
@@ -202,11 +202,11 @@ RC_ROUTINE(0x05750A, rc_tile_block_clear_256) {
 // Zero into a block of 128-byte rows, no wrap: MOVEQ #0,D0 and on into the fill.
 RC_ROUTINE(0x05752C, rc_tile_block_clear_128) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    fill_128_code();
+    RC_TAIL_CALL(fill_128_code);
 }
 
 // One tile long into a block of 128-byte rows, no wrap.
-RC_ROUTINE(0x05752E, rc_tile_block_fill_128) { fill_128_code(); }
+RC_ROUTINE(0x05752E, rc_tile_block_fill_128) { RC_TAIL_CALL(fill_128_code); }
 
 // One tile long into a block of 256-byte rows, no wrap.
 RC_ROUTINE(0x057546, rc_tile_block_fill_256) {
@@ -283,9 +283,7 @@ RC_ROUTINE(0x0575CA, rc_screen_clear_keep_edges) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = 63; nz_l(63);
     RC_JSR_L(0x0575EE, rc_tile_block_clear_256);
     // JMP rc_scroll_vars_clear: backward, so a check point; its return ends this one.
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    vxm_checkpoint(0x0575EE);
-    rc_scroll_vars_clear();
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0575EE, 0x05759C, rc_scroll_vars_clear);
 }
 
 // A 2 x 2 group of a background strip on a 128-byte-row map: t at A0, t + 1 one row
@@ -320,30 +318,25 @@ RC_ROUTINE(0x057A2E, rc_scroll_offset_add) {
 // and so a check point.
 RC_ROUTINE(0x05882A, rc_text_clear_c3_4_r9_21) {
     text_clear_setup(text_cell(9, 4), 1, 12);
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x058834);
-    rc_tile_block_clear_256();
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058834, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05883A, rc_text_clear_c17_26_r8_22) {
     text_clear_setup(text_cell(8, 26), 9, 14);
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x058844);
-    rc_tile_block_clear_256();
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058844, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05884A, rc_text_clear_c32_33_r0_29) {
     text_clear_setup(text_cell(0, 33), 1, 29);
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x058854);
-    rc_tile_block_clear_256();
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058854, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05885A, rc_text_clear_c32_33_r0_9) {
     text_clear_setup(text_cell(0, 33), 1, 9);
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x058864);
-    rc_tile_block_clear_256();
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058864, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05886A, rc_text_clear_c32_33_r18_27) {
     text_clear_setup(text_cell(18, 33), 1, 9);
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x058874);
-    rc_tile_block_clear_256();
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058874, 0x05750A, rc_tile_block_clear_256);
 }

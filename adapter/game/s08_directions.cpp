@@ -102,7 +102,7 @@ inline bool sort_into_block(uint32_t unit) {
 }
 
 // The 64-step body from step 1 (source at A6) or from step 2 (source in D0.w, D1.w).
-void dir_body_64(bool source_in_a6) {
+void dir_body_64(RC_TAIL_SCOPE, bool source_in_a6) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
@@ -168,7 +168,7 @@ void dir_body_64(bool source_in_a6) {
 }
 
 // The 256-step body from step 1 or step 2, ending in the jump into the two tails.
-void dir_body_256(bool source_in_a6) {
+void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
@@ -285,22 +285,22 @@ RC_ROUTINE(0x059A36, rc_dir_point_to_player_64) {
     if (no_target(0x059A3C)) RC_RTS();
     target_from(CPU.a[0]);
     RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
-    dir_body_64(false);
+    RC_TAIL_CALL(dir_body_64, false);
 }
 
 RC_ROUTINE(0x059A58, rc_dir_to_player_64) {
     RC_BSR(0x059A5C, rc_target_player);
     if (no_target(0x059A5C)) RC_RTS();
     target_from(CPU.a[0]);
-    dir_body_64(true);
+    RC_TAIL_CALL(dir_body_64, true);
 }
 
 RC_ROUTINE(0x059A5E, rc_dir_to_obj_64) {
     target_from(CPU.a[0]);
-    dir_body_64(true);
+    RC_TAIL_CALL(dir_body_64, true);
 }
 
-RC_ROUTINE(0x059A64, rc_dir_to_point_64) { dir_body_64(true); }
+RC_ROUTINE(0x059A64, rc_dir_to_point_64) { RC_TAIL_CALL(dir_body_64, true); }
 
 RC_ROUTINE(0x059C46, rc_aim_at_player_256) {
     RC_BSR(0x059C48, rc_dir_to_player_256);
@@ -315,7 +315,7 @@ RC_ROUTINE(0x059C58, rc_dir_point_to_player_256) {
     if (no_target(0x059C5E)) RC_RTS();
     target_from(CPU.a[0]);
     RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
-    dir_body_256(false);
+    RC_TAIL_CALL(dir_body_256, false);
 }
 
 RC_ROUTINE(0x059C66, rc_dir_to_player_256) {
@@ -323,10 +323,10 @@ RC_ROUTINE(0x059C66, rc_dir_to_player_256) {
     if (no_target(0x059C6C)) RC_RTS();
     target_from(CPU.a[0]);
     RC_CYC(VXM_T_BRA);                                                   // BRA to the body's start
-    dir_body_256(true);
+    RC_TAIL_CALL(dir_body_256, true);
 }
 
-RC_ROUTINE(0x059C86, rc_dir_to_point_256) { dir_body_256(true); }
+RC_ROUTINE(0x059C86, rc_dir_to_point_256) { RC_TAIL_CALL(dir_body_256, true); }
 
 // The two tails of the 256-step body: the ratio taken from or added to the base.
 RC_ROUTINE(0x059CDE, rc_dirfix_sub) {

@@ -18,7 +18,7 @@ constexpr uint32_t kX = 6, kY = 8;
 //   MOVEQ #0,D1 ; MOVE.W D1,16(A5) ; MOVE.L 6(A6),D0 ; MOVE.B 4(A5),D1 ; BEQ.S ;
 //   SUBQ.W #1,D1 ; LEA 32(A6),A0 ; loop: MOVE.L D0,6(A0) ; LEA 32(A0),A0 ; DBRA D1,loop ;
 //   MOVE.B #1,63(A5) ; RTS
-void parts_sync() {
+void parts_sync(RC_TAIL_SCOPE) {
     uint32_t& d1 = CPU.d[1];
     RC_CYC(VXM_T_MOVEQ); d1 = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + kStepCount, d1); nz_w(d1);
@@ -87,7 +87,7 @@ RC_ROUTINE(0x059D3E, rc_motion_path_start) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(0x0A00, d0, 2, 1));      // SUBI.W #$A00,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // ADD.W D0,8(A6)
     WW(CPU.a[6] + kY, vxm_flags_add(d0, RW(CPU.a[6] + kY), 2, 1));
-    parts_sync();                                                        // runs into rc_motion_parts_sync
+    RC_TAIL_CALL(parts_sync);                                                        // runs into rc_motion_parts_sync
 }
 
-RC_ROUTINE(0x059DBA, rc_motion_parts_sync) { parts_sync(); }
+RC_ROUTINE(0x059DBA, rc_motion_parts_sync) { RC_TAIL_CALL(parts_sync); }

@@ -96,7 +96,7 @@ __attribute__((always_inline)) inline bool frozen() {
     return RW(w_motion_freeze) != 0;
 }
 
-void mover_64(MoverEntry entry) {
+void mover_64(RC_TAIL_SCOPE, MoverEntry entry) {
     if (entry == kMoveBy) goto L_0x059696;
     if (entry == kMoveNofreeze) goto L_0x0596B4;
     load_speed();
@@ -124,7 +124,7 @@ void mover_64(MoverEntry entry) {
     RC_BRA_BACK(0x0596C2, 0x0596A2);
 }
 
-void mover_256(MoverEntry entry) {
+void mover_256(RC_TAIL_SCOPE, MoverEntry entry) {
     if (entry == kMoveNofreeze) goto L_0x059A14;
     load_speed();
     RC_BCC_FWD(CPU.d[0] == 0, 0x0599EE, 0x059A0A);
@@ -176,11 +176,11 @@ RC_ROUTINE(0x05966E, rc_world_to_screen_x) {
     RC_RTS();
 }
 
-RC_ROUTINE(0x05968A, rc_obj_move) { mover_64(kMove); }
-RC_ROUTINE(0x059696, rc_obj_move_by) { mover_64(kMoveBy); }
-RC_ROUTINE(0x0596B4, rc_obj_move_nofreeze) { mover_64(kMoveNofreeze); }
-RC_ROUTINE(0x0599E8, rc_obj_move_256) { mover_256(kMove); }
-RC_ROUTINE(0x059A14, rc_obj_move_256_nofreeze) { mover_256(kMoveNofreeze); }
+RC_ROUTINE(0x05968A, rc_obj_move) { RC_TAIL_CALL(mover_64, kMove); }
+RC_ROUTINE(0x059696, rc_obj_move_by) { RC_TAIL_CALL(mover_64, kMoveBy); }
+RC_ROUTINE(0x0596B4, rc_obj_move_nofreeze) { RC_TAIL_CALL(mover_64, kMoveNofreeze); }
+RC_ROUTINE(0x0599E8, rc_obj_move_256) { RC_TAIL_CALL(mover_256, kMove); }
+RC_ROUTINE(0x059A14, rc_obj_move_256_nofreeze) { RC_TAIL_CALL(mover_256, kMoveNofreeze); }
 
 // D0.w speed, D1.w direction 0-63: D2, D3 the x and y deltas. D0.w := 4 x speed,
 // D1.w := 8 x octant, A3 behind the pair read.

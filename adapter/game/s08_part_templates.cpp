@@ -38,7 +38,7 @@ inline void copy_code_size() {
 }
 
 // Fills D7.w + 1 records from A6 with the entries at A0.
-void part_setup_n() {
+void part_setup_n(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];           // MOVEA.L A6,A1
     RC_LABEL(0x059F30);
     copy_l();                                                            // status and attr
@@ -71,7 +71,7 @@ RC_ROUTINE(0x059F28, rc_part_setup) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 0;                                   // MOVEQ #0,D7
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 4(A5),D7
     rc_set_b(CPU.d[7], RB(CPU.a[5] + kPartCountM1)); nz_b(CPU.d[7]);
-    part_setup_n();                                                      // runs into it
+    RC_TAIL_CALL(part_setup_n);                                                      // runs into it
 }
 
-RC_ROUTINE(0x059F2E, rc_part_setup_n) { part_setup_n(); }
+RC_ROUTINE(0x059F2E, rc_part_setup_n) { RC_TAIL_CALL(part_setup_n); }

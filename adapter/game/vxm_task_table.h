@@ -21,8 +21,10 @@
 #include "vxm_timing.h"
 #include "vxm_wram.h"
 
-// A handler's code: `entry` is the address it was entered at.
-typedef void (*VxmTaskBody)(uint32_t entry);
+// A handler's code: `entry` is the address it was entered at. It is a tail body
+// (vxm_rc.h), entered only through RC_TAIL_CALL.
+struct RcCallScope;
+typedef void (*VxmTaskBody)(RcCallScope, uint32_t entry);
 
 constexpr uint32_t vxm_task_entry_of(int slot) {
     return TaskClassTable + TaskClassEntry.size * (uint32_t)slot;
@@ -51,8 +53,9 @@ void vxm_task_body_override(int slot, VxmTaskBody body);
 void vxm_task_body_override_clear();
 
 // Bodies of the translated handlers.
-void vxm_task_body_game_flow(uint32_t entry);   // slot 60, rc_game_flow_task
-void vxm_task_body_player_objects(uint32_t entry);   // slot 56, rc_player_objects_task
-void vxm_task_body_stage_end(uint32_t entry);   // slot 58, rc_stage_end_task (and its inner entries)
-void vxm_task_body_spawn_scheduler(uint32_t entry);   // slot 4, rc_spawn_scheduler
-void vxm_task_body_obj_task(uint32_t entry);   // slots 5-54, rc_obj_task
+void vxm_task_body_game_flow(RcCallScope, uint32_t entry);        // slot 60, rc_game_flow_task
+void vxm_task_body_player_objects(RcCallScope, uint32_t entry);   // slot 56, rc_player_objects_task
+void vxm_task_body_stage_end(RcCallScope, uint32_t entry);        // slot 58, rc_stage_end_task
+                                                                  // (and its inner entries)
+void vxm_task_body_spawn_scheduler(RcCallScope, uint32_t entry);  // slot 4, rc_spawn_scheduler
+void vxm_task_body_obj_task(RcCallScope, uint32_t entry);         // slots 5-54, rc_obj_task

@@ -24,6 +24,8 @@
     /* task slots */ \
     X(w_task_index, 0x100000)             /* word */ \
     X(w_task_records, 0x100002)           /* 61 TaskRecords of 64 bytes, slot n at +64 x n */ \
+    /* level-1 interrupt handler */ \
+    X(w_vblank_end, 0x100F42)             /* word: cleared at the end of every vertical-blank interrupt */ \
     /* frame end, power-on checks and the crash screen */ \
     X(w_vblank_flag, 0x100F44)            /* word */ \
     X(w_error_mode, 0x100F46)             /* word */ \

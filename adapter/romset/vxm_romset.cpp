@@ -92,10 +92,14 @@ int load(const char* path) {
     if (loaded && last_path[0] && std::strcmp(path, last_path) == 0) return VXM_ROMSET_OK;
 
     vxm_zip_failure[0] = 0;
-    const int code = is_zip_path(path) ? vxm_zip_read_file(path, &vxm_romset_members)
-                                       : vxm_romset_read_dir(path);
+    // Only the twelve members are unpacked, each at most at its own size.
+    const bool zip = is_zip_path(path);
+    const int code = zip ? vxm_zip_read_file(path, &vxm_romset_members, vxm_romset_required,
+                                             VXM_ROMSET_REQUIRED)
+                         : vxm_romset_read_dir(path);
     if (code != 0) {
         std::fprintf(stderr, "cannot read romset '%s' (%d)\n", path, code);
+        std::fprintf(stderr, "romset: %s\n", zip ? vxm_zip_error() : "the folder cannot be opened");
         return VXM_ROMSET_UNREADABLE;
     }
     // Every member is looked up, so that each missing or wrong one is reported.

@@ -14,10 +14,6 @@ constexpr int VXM_ROMSET_OK = 0;
 constexpr int VXM_ROMSET_UNREADABLE = 1;
 constexpr int VXM_ROMSET_INCOMPLETE = 2;   // a member is missing or has the wrong size
 
-struct RomsetRequirement {
-    const char* name;
-    uint32_t size;
-};
 // The required members in the order they are looked up.
 extern const RomsetRequirement vxm_romset_required[VXM_ROMSET_REQUIRED];
 

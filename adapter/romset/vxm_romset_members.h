@@ -10,9 +10,15 @@ constexpr int VXM_ROMSET_NAME_MAX = 63;
 // with its size (so the size check can say what it found) but never read or allocated.
 constexpr uint32_t VXM_ROMSET_MEMBER_CAP = 64u << 20;
 
+// A member a reader looks for: its name and the size it must have.
+struct RomsetRequirement {
+    const char* name;
+    uint32_t size;
+};
+
 struct RomMember {
     char name[VXM_ROMSET_NAME_MAX + 1];
-    uint8_t* data;    // owned; null only for a member above VXM_ROMSET_MEMBER_CAP
+    uint8_t* data;    // owned; null only for a member too large to read (see vxm_zip.h)
     uint32_t size;    // the size the archive declares or the file has
 };
 

@@ -5,13 +5,19 @@
 //   may not jump over an initialisation, and locals must not live across a label.
 // - No object with a destructor anywhere between vxm_run and a routine: stops and the
 //   reset re-entry leave by long jumps, which skip destructors.
-// - A call's unwind return (inside RC_CALL and friends) returns from the routine's own
-//   body, so calls are written in the routine itself, never inside a helper function or
-//   lambda that would swallow that return.
+// - A call's unwind return (inside RC_CALL and friends), and the end of the routine
+//   (RC_RTS, RC_RTE, RC_TAIL, RC_TAIL_BACK, RC_JMP_IND, RC_TAIL_CALL), leave the
+//   function they are written in by a plain return. They are therefore written only in
+//   a routine's own body (RC_ROUTINE) or in a tail body (a function taking
+//   RC_TAIL_SCOPE), which is entered only through RC_TAIL_CALL: as its caller's last
+//   act, so that leaving the tail body leaves the routine. Anywhere else (a plain
+//   helper function, a lambda) they fail to compile: a helper would swallow the return
+//   and its caller would run on past the 68000's end of the routine.
 // - Every memory access is one bus call of the operand's size; every instruction's cost
 //   is added before its first bus access (RC_CYC, then the access).
 // - Every taken backward branch is a check point and names its own address and its
-//   target; a "backward" branch whose target lies above it fails to compile.
+//   target; a "backward" branch whose target lies above it fails to compile. A fixed
+//   JMP or BRA into another routine at a lower address is one too (RC_TAIL_BACK).
 // - Computed jumps and calls go through vxm_dispatch with the address masked to 24 bits.
 // - Status-register writes and RTE end with vxm_irq_check.
 #pragma once
@@ -27,20 +33,50 @@
 #define CPU vxm_cpu
 
 // ---- definition --------------------------------------------------------------------
+// The functions that may leave the routine (see the rules above) receive this scope;
+// the macros that leave name it, so they compile nowhere else. A lambda inside such a
+// function could still name it by capture: the check on __func__ refuses lambdas.
+struct RcCallScope {};
+constexpr bool rc_in_lambda(const char* f) {
+    const char* op = "operator()";
+    for (int i = 0; op[i]; ++i)
+        if (f[i] != op[i]) return false;
+    return true;
+}
+#define RC_LEAVES_ROUTINE()                                                           \
+    do {                                                                              \
+        static_assert(!rc_in_lambda(__func__), "a routine's exit or call inside a lambda"); \
+        (void)rc_call_scope_;                                                         \
+    } while (0)
+
 // The entry address is part of the definition: the build-time generator reads it from
-// here, so the dispatcher and the routine can never disagree.
+// here, so the dispatcher and the routine can never disagree. It accepts the address
+// only as the six-digit literal, RC_ROUTINE(0x0052EA, rc_reset), and only in a .cpp.
 #define RC_ROUTINE(addr, name)                                                        \
     static_assert(((addr) & 1) == 0, #name ": odd entry address");                    \
-    static inline void name##_body();                                                 \
+    static inline void name##_body(RcCallScope);                                      \
     void name() {                                                                     \
         vxm_cpu.pc = (addr);                                                          \
         if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
             vxm_trace_hook(addr);                                                     \
-        name##_body();                                                                \
+        name##_body(RcCallScope{});                                                   \
         if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
             vxm_trace_return_hook(addr);                                              \
     }                                                                                 \
-    static inline void name##_body()
+    static inline void name##_body(RC_TAIL_SCOPE)
+
+// A tail body: code shared by several routines (a shared tail, a task handler's body
+// entered from its table entry and its own address). It takes the scope as its first
+// parameter, `void shared_tail(RC_TAIL_SCOPE, uint32_t entry)`, and is entered only
+// by RC_TAIL_CALL, which returns as soon as it returns: so leaving the tail body early
+// leaves the routine, and the tail body may call and end the routine as its body does.
+#define RC_TAIL_SCOPE [[maybe_unused]] RcCallScope rc_call_scope_
+#define RC_TAIL_CALL(fn, ...)                                                         \
+    do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
+        fn(rc_call_scope_ __VA_OPT__(, ) __VA_ARGS__);                                \
+        return;                                                                       \
+    } while (0)
 
 // ---- cycles, labels, check points ---------------------------------------------------
 #define RC_CYC(n) (vxm_cpu.cycles += (uint64_t)(n))
@@ -139,6 +175,7 @@ inline void vxm_push_return(uint32_t ret) {
 // After every call: a return that went further up than this call leaves the routine.
 #define RC_UNWIND_TEST()                                                              \
     do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
         if (vxm_cpu.unwind_depth != 0) [[unlikely]] {                                 \
             --vxm_cpu.unwind_depth;                                                   \
             return;                                                                   \
@@ -157,11 +194,12 @@ inline void vxm_push_return(uint32_t ret) {
 #define RC_JSR_W(ret, fn) RC_CALL(vxm_t_jsr(EA_ABSW), ret, fn)
 #define RC_JSR_L(ret, fn) RC_CALL(vxm_t_jsr(EA_ABSL), ret, fn)
 
-// JSR through a register or a table: the instruction at `at` calls `target`.
+// JSR through a register or a table: the instruction at `at` calls `target`. The cost
+// goes first: forming the target may read the bus (a table).
 #define RC_JSR_IND(cost, at, ret, target)                                             \
     do {                                                                              \
-        const uint32_t rc_target_ = (target);                                         \
         RC_CYC(cost);                                                                 \
+        const uint32_t rc_target_ = (target);                                         \
         vxm_push_return(ret);                                                         \
         vxm_cpu.jump_pc = (at);                                                       \
         vxm_dispatch(rc_target_ & 0xFFFFFF);                                          \
@@ -171,8 +209,9 @@ inline void vxm_push_return(uint32_t ret) {
 // JMP through a register or a table: the routine ends here.
 #define RC_JMP_IND(cost, at, target)                                                  \
     do {                                                                              \
-        const uint32_t rc_target_ = (target);                                         \
+        RC_LEAVES_ROUTINE();                                                          \
         RC_CYC(cost);                                                                 \
+        const uint32_t rc_target_ = (target);                                         \
         vxm_cpu.jump_pc = (at);                                                       \
         vxm_dispatch(rc_target_ & 0xFFFFFF);                                          \
         return;                                                                       \
@@ -182,7 +221,21 @@ inline void vxm_push_return(uint32_t ret) {
 // translation calls it as the tail of this one.
 #define RC_TAIL(cost, fn)                                                             \
     do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
         RC_CYC(cost);                                                                 \
+        fn();                                                                         \
+        return;                                                                       \
+    } while (0)
+
+// The same into a routine at a lower address: the jump at `from` to the entry `to` is
+// backward, so a check point before the tail. `fn` may be vxm_reenter_reset for the
+// jump to the reset routine.
+#define RC_TAIL_BACK(cost, from, to, fn)                                              \
+    do {                                                                              \
+        static_assert((to) <= (from), "backward jump with a target above it");        \
+        RC_LEAVES_ROUTINE();                                                          \
+        RC_CYC(cost);                                                                 \
+        vxm_checkpoint(from);                                                         \
         fn();                                                                         \
         return;                                                                       \
     } while (0)
@@ -195,6 +248,7 @@ inline void vxm_rts_op() {
 }
 #define RC_RTS()                                                                      \
     do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
         vxm_rts_op();                                                                 \
         return;                                                                       \
     } while (0)
@@ -212,6 +266,7 @@ inline void vxm_rte_op() {
 }
 #define RC_RTE()                                                                      \
     do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
         vxm_rte_op();                                                                 \
         return;                                                                       \
     } while (0)

@@ -2,11 +2,24 @@
 
 #include <SDL.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "fe_context.h"
 #include "fe_dirs.h"
+
+namespace {
+
+// An error message into the caller's buffer, cut when the path makes it longer.
+__attribute__((format(printf, 3, 4))) void error_text(char* err, size_t cap, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(err, cap, format, args);
+    va_end(args);
+}
+
+}  // namespace
 
 void fe_adapter_library_path(const char* name, char* out, size_t cap) {
     if (name[0] == '/')
@@ -22,18 +35,18 @@ const AdapterDescriptor* fe_adapter_bind(const AdapterDescriptor* builtin, const
     fe_adapter_library_path(name, path, sizeof path);
     void* library = SDL_LoadObject(path);
     if (!library) {
-        std::snprintf(err, cap, "cannot load adapter %s (%s)", path, SDL_GetError());
+        error_text(err, cap, "cannot load adapter %s (%s)", path, SDL_GetError());
         return nullptr;
     }
     auto entry = reinterpret_cast<FeAdapterEntryFn>(SDL_LoadFunction(library, FE_ADAPTER_ENTRY));
     if (!entry) {
-        std::snprintf(err, cap, "%s has no %s", path, FE_ADAPTER_ENTRY);
+        error_text(err, cap, "%s has no %s", path, FE_ADAPTER_ENTRY);
         SDL_UnloadObject(library);
         return nullptr;
     }
     const AdapterDescriptor* d = entry();
     if (!d || d->api_version != FE_ADAPTER_API_VERSION) {
-        std::snprintf(err, cap, "%s: incompatible adapter API version", path);
+        error_text(err, cap, "%s: incompatible adapter API version", path);
         SDL_UnloadObject(library);
         return nullptr;
     }

@@ -3,6 +3,8 @@
 // each with its registers and its cycles worked out from its instructions.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 
 #include "support/game_rig.h"
@@ -161,7 +163,10 @@ TEST(BoardSetup, SpriteRamClearParksEveryEntryOfTheFourBanks) {
     vxm_rig_reset();
     std::memset(vxm_sprite_ram, 0x5A, sizeof vxm_sprite_ram);
     fill_registers();
+    vxm_rig_trace_entries(true);
     ASSERT_EQ(vxm_rig_call(SPRITE_RAM_CLEAR), 0);
+    EXPECT_EQ(vxm_rig_returns_of(SPRITE_BANK_FILL),
+              (std::vector<uint32_t>{0x005744, 0x00574C, 0x005754, 0x00575C}));
     const uint16_t parked[8] = {0, 0, 0x02A0, 0x02A0, 0x0101, 0, 0, 0};
     int wrong = 0;
     for (int bank = 0; bank < 4; ++bank)

@@ -180,10 +180,11 @@ TEST(CoinService, BothChutesInOneBlankAreCountedChuteOneFirst) {
         const char* what;
         uint32_t options;
         uint32_t credits, seen, port_base;
+        std::vector<uint32_t> sound_returns;   // pushed by the two coin sounds' calls
     };
     const Case cases[] = {
-        {"one credit a coin", ONE_CREDIT_A_COIN, 2, 1, 0x0003},
-        {"coinage one and two credits", 0, 3, 1, 0},
+        {"one credit a coin", ONE_CREDIT_A_COIN, 2, 1, 0x0003, {0x03FE96, 0x03FEC8}},
+        {"coinage one and two credits", 0, 3, 1, 0, {0x03FD1C, 0x03FD62}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +194,10 @@ TEST(CoinService, BothChutesInOneBlankAreCountedChuteOneFirst) {
         ASSERT_EQ(vxm_rig_call(0x03FDBA), 0);
         vxm_rig_w16(w_coin1_hold, 5);
         vxm_rig_w16(w_coin2_hold, 7);
+        vxm_rig_trace_entries(true);
         ASSERT_EQ(service(EVENT_COIN1 | EVENT_COIN2), 0);
+        EXPECT_EQ(vxm_rig_returns_of(SOUND_START), c.sound_returns);
+        EXPECT_EQ(vxm_rig_returns_of(0x03FEF0), std::vector<uint32_t>{0x03FCF4});
         EXPECT_EQ(vxm_rig_r16(w_credits), c.credits);
         EXPECT_EQ(vxm_rig_r16(w_credits_seen), c.seen);
         EXPECT_EQ(vxm_rig_r16(w_eeprom_port_base), c.port_base);
@@ -243,6 +247,7 @@ TEST(CoinService, ServiceEventGivesACreditEvenWhenLockedOut) {
         EXPECT_EQ(vxm_rig_r16(w_credits), c.credits_after);
         EXPECT_EQ(vxm_rig_r16(w_credits_seen), c.credits);
         EXPECT_EQ(coin_sounds(), 1);
+        EXPECT_EQ(vxm_rig_returns_of(SOUND_START), std::vector<uint32_t>{0x03FCE0});
     }
 }
 
@@ -336,8 +341,10 @@ TEST(CoinJamCheck, JamShowsTheCoinErrorAndMarksItsChute) {
         EXPECT_EQ(vxm_rig_r16(w_credits), 0u);  // no coin counted in the blank of a jam
         EXPECT_EQ(coin_sounds(), 0);
         EXPECT_EQ(vxm_rig_r16(w_eeprom_ctrl) & 0xC000, 0u);
-        EXPECT_EQ(vxm_rig_entry_calls(0x0496E0), 1);
-        EXPECT_EQ(vxm_rig_entry_calls(0x0575B8), 1);
+        EXPECT_EQ(vxm_rig_returns_of(0x0496E0), std::vector<uint32_t>{0x03FF56});
+        EXPECT_EQ(vxm_rig_returns_of(0x0575B8), std::vector<uint32_t>{0x03FF5C});
+        EXPECT_EQ(vxm_rig_returns_of(0x05718E), std::vector<uint32_t>{0x03FF62});
+        EXPECT_EQ(vxm_rig_returns_of(PRINT_MESSAGE), std::vector<uint32_t>{0x03FF6C});
         ASSERT_EQ(vxm_rig_entry_calls(PRINT_MESSAGE), 1);
         for (const VxmStandinCall& s : vxm_rig_entry_log()) {
             if (s.address != PRINT_MESSAGE) continue;
@@ -394,4 +401,19 @@ TEST(CoinJam, Held31IsOneCoinAnd32IsAJamEndingInASoftResetAfterRelease) {
     EXPECT_EQ(flow_writes, (std::vector<uint32_t>{0x20, 0x00, 0x08, 0x00, 0x20, 0x00}));
     EXPECT_EQ(vxm_rig_r16(w_sys_switches), 0u);
     EXPECT_EQ(vxm_rig_r16(w_eeprom_ctrl) & 0xC000, 0u);
+}
+
+// A serviced vertical blank with no event, in the coinage mode, from the instruction
+// times: BTST #5 20, BEQ.S taken 10, BSR 18 and the jam check (BTST 20, BEQ.S taken 10
+// twice, TST.W D0 4, RTS 16), BCS.W not taken 12, BTST 20, BNE.W not taken 12, two BTSTs
+// with taken BEQ.Ss (20 + 10 each), CMPI.W #8 20, BLS.S taken 10, the BRA.W over the
+// coin reset and the tables 10, two idle counter pulses (TST.W 16, BEQ.S taken 10,
+// twice each), CMPI.W #9 20, BNE.S taken 10, RTS 16.
+TEST(CoinService, AnIdleBlankCostsItsInstructionTimesWithTheBranchOverTheTables) {
+    setup(0);
+    ASSERT_EQ(vxm_rig_call(0x03FDBA), 0);
+    CPU.cycles = 0;
+    ASSERT_EQ(service(0), 0);
+    EXPECT_EQ(CPU.cycles, 20u + 10 + 18 + (20 + 10 + 20 + 10 + 4 + 16) + 12 + 20 + 12 + 2 * (20 + 10) + 20 + 10 +
+                              10 + 2 * (16 + 10 + 16 + 10) + 20 + 10 + 16);
 }

@@ -151,6 +151,43 @@ TEST(Level1Irq, VerticalBlankWithoutAFinishedFrameDoesOnlyFlagCountersAndSound) 
                                      20 + 20 + 20);
 }
 
+// The frame-ready path with nothing to move or copy: bank 0 flips to bank 1, the six
+// scroll fractions are 0, no palette block is dirty, no ROM banks, a fade running, the
+// test switch released, the coin service held by the service mode, flow state 0.
+TEST(Level1Irq, VerticalBlankWithAFinishedFrameCostsItsInstructionTimes) {
+    setup();
+    vxm_rig_w16(w_fade, 1);
+    vxm_rig_w16(w_service_mode, 0xFF00);
+    vxm_input_latch_set(IDLE0, IDLE1);
+    ASSERT_EQ(vblank(true), 0);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_base), 0x400000u);
+    // Entry 44, MOVEM 128, two status reads 32, the source tests (BTST 10 and BEQ.W 12
+    // twice, BTST 10 and BEQ.W taken 10); the flag 20, the watchdog 16, BCLR 24 and BEQ.W
+    // not taken 12.
+    const uint64_t head = 44 + 128 + 32 + (10 + 12 + 10 + 12 + 10 + 10) + 20 + 16 + 24 + 12;
+    // BCLR 24, BEQ.S taken 10; BSET 24, two MOVE.L #imm,abs 28, MOVE.W #imm,abs 20; the
+    // list pointer MOVE.L abs,abs 36.
+    const uint64_t flip = 24 + 10 + 24 + 28 + 28 + 20 + 36;
+    // Two LEAs 24; four forward axes (MOVE.W (A0) 8, ANDI.W (A0)+ 16, LSR.W #6 18, ADD.W
+    // to (A1) 12, ANDI.W (A1)+ 16) and two layer-1 axes with BPL.S taken 10 as well;
+    // MOVEA.L abs 20, LEA 12, six control words (MOVE.W (A0)+ 8, ADD.W (A1)+ 8, MOVE.W to
+    // abs 16), LEA 12 and three MOVE.L (A0)+,(A1)+ 20.
+    const uint64_t scroll = 24 + 4 * 70 + 2 * 80 + 20 + 12 + 6 * 32 + 12 + 3 * 20;
+    // Three LEAs 36, MOVE.W #3,D7 8; four groups of MOVE.L (A1)+ 12, BEQ.S taken 10, two
+    // LEA d16 8 + 8, DBRA 10 (14 the last); the ROM banks' and the cycling's tests, 26 each.
+    const uint64_t palette = 36 + 8 + 4 * (12 + 10 + 8 + 8) + 3 * 10 + 14 + 26 + 26;
+    // The option copy 28, the levels and inputs (16, 16, NOT 4, 16, LSL #1 8, ANDI 8, 16,
+    // NOT 4, 16, LSL #4 14, ANDI 8, OR 4, 16), the events (LSR #8 22, two EORI.B and an
+    // ORI.B 8 each, AND.B 4, MOVE.B 16), the second copy 28, BCLR 24; the released test
+    // switch (BTST 20, BEQ.S 8, MOVE.W 16, BTST #11 10, BEQ.S 8, CLR.W 20, BRA.S 10).
+    const uint64_t inputs = 28 + (16 + 16 + 4 + 16 + 8 + 8 + 16 + 4 + 16 + 14 + 8 + 4 + 16) +
+                            (22 + 8 + 8 + 8 + 4 + 16) + 28 + 24 + (20 + 8 + 16 + 10 + 8 + 20 + 10);
+    // The service-mode test 16 + 10; the band test 20 + 10; the acknowledge 16 + 20 + 20;
+    // JSR 20 and the sound tick; MOVEM 132; the two counters 20 + 20; RTE 20.
+    const uint64_t tail = 26 + 30 + 56 + 20 + vxm_rig_entry_cycles(0x06CDF8) + 132 + 20 + 20 + 20;
+    EXPECT_EQ(CPU.cycles - 1000, head + flip + scroll + palette + inputs + tail);
+}
+
 TEST(Level1Irq, FlipsAlternateTheSpriteBanks) {
     setup();
     struct Expect {
@@ -354,6 +391,7 @@ TEST(Level1Irq, CoinServiceRunsOnlyOutsideServiceModeAndTheJamScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setup();
+        vxm_rig_trace_entries(true);
         vxm_rig_w8(w_option_flags, 0x01);  // one credit a coin
         if (c.address) vxm_rig_w16(c.address, c.value);
         vxm_input_latch_set(IDLE0 & ~COIN, IDLE1);
@@ -363,6 +401,10 @@ TEST(Level1Irq, CoinServiceRunsOnlyOutsideServiceModeAndTheJamScreen) {
         EXPECT_EQ(vxm_rig_r16(w_sys_switches), 0x0002u);  // the release is formed either way
         EXPECT_EQ(vxm_rig_r16(w_credits), c.credits);
         EXPECT_EQ(vxm_rig_entry_calls(0x06D8BE), (int)c.credits);
+        // The return addresses the handler's calls push: the coin service on both
+        // vertical blanks unless held, the sound tick on both always.
+        EXPECT_EQ(vxm_rig_returns_of(0x03FCCE), std::vector<uint32_t>(c.address ? 0 : 2, 0x000A12));
+        EXPECT_EQ(vxm_rig_returns_of(0x06CDF8), std::vector<uint32_t>(2, 0x000A6E));
     }
 }
 

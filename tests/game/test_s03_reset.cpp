@@ -102,7 +102,7 @@ void test_irq() {
 
 // ---- task slots ----------------------------------------------------------------------
 
-void idle_body(uint32_t entry) {
+void idle_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry) + 4);
     vxm_rts_op();
 }
@@ -443,7 +443,7 @@ struct PassStart {
 };
 std::vector<PassStart> passes;
 
-void slot_body(uint32_t entry) {
+void slot_body(RC_TAIL_SCOPE, uint32_t entry) {
     const int slot = (int)((entry - TaskClassTable) / 8);
     slot_runs.push_back({(int)passes.size() - 1, slot, CPU.a[5], CPU.a[0], CPU.d[0] & 0xFFFF, CPU.pc, CPU.jump_pc});
     RC_CYC(vxm_task_jump_cycles(entry) + 4);
@@ -451,7 +451,7 @@ void slot_body(uint32_t entry) {
 }
 
 // Slot 0 runs first in every pass and sets up what the following passes test.
-void slot0_body(uint32_t entry) {
+void slot0_body(RC_TAIL_SCOPE, uint32_t entry) {
     passes.push_back({vxm_rig_r16(w_frame_count), vxm_rig_r16(w_hit_player_bit), vxm_rig_r16(w_fx_level)});
     switch (passes.size() - 1) {
         case 0:
@@ -470,7 +470,7 @@ void slot0_body(uint32_t entry) {
         case 5: vxm_rig_w16(w_test_hold, 119); break;
         case 6: vxm_rig_w16(w_test_hold, 120); break;
     }
-    slot_body(entry);
+    RC_TAIL_CALL(slot_body, entry);
 }
 
 struct BusWrite {
@@ -607,9 +607,9 @@ namespace {
 
 VxmTestHost* run_host;
 int first_pass_frame;
-void record_first_pass(uint32_t entry) {
+void record_first_pass(RC_TAIL_SCOPE, uint32_t entry) {
     if (first_pass_frame < 0) first_pass_frame = run_host->frame_ends;
-    idle_body(entry);
+    RC_TAIL_CALL(idle_body, entry);
 }
 
 // A run of the built-in adapter on the loaded synthetic set, the picture skipped.

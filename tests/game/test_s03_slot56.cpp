@@ -3,6 +3,8 @@
 // entry and the handler's own entry.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/game_rig.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
@@ -85,6 +87,8 @@ TEST(Slot56Handler, SetUpOnFirstCallWritesBlocksAndStartCodes) {
     EXPECT_EQ(CPU.a[5], kRecord);
     ASSERT_EQ(vxm_rig_standin_log().size(), 2u);
     EXPECT_EQ(vxm_rig_standin_log()[0].address, kSubrecs);
+    EXPECT_EQ(vxm_rig_returns_of(kSubrecs), std::vector<uint32_t>{0x03FBDA});
+    EXPECT_EQ(vxm_rig_returns_of(kDispatch), std::vector<uint32_t>{0x03FBE0});
     EXPECT_EQ(vxm_rig_standin_log()[1].address, kDispatch);
     EXPECT_EQ(vxm_rig_standin_log()[0].a[5], kRecord);
     EXPECT_EQ(vxm_rig_standin_log()[1].a[5], kRecord);

@@ -696,9 +696,10 @@ TEST(StageEndTask, FinishingPassClearsThePlayAreasAndStartsTheNextStageOrLoop) {
         for (uint32_t a = 0x10181C; a < 0x101842; a += 2) EXPECT_EQ(vxm_rig_r16(a), 0u) << std::hex << a;
         EXPECT_EQ(vxm_rig_r16(0x101842), 0x5A5Au);
         EXPECT_EQ(vxm_rig_r16(0x103F8C), 0x5A5Au);
-        // Both players' item counts, player 2's count B included.
-        for (uint32_t a = 0x103F8E; a < 0x103F98; a += 2) EXPECT_EQ(vxm_rig_r16(a), 0u) << std::hex << a;
-        EXPECT_EQ(vxm_rig_r16(0x103F98), 0x5A5Au);
+        // 0x103F8E-0x103F95: player 2's second count (0x103F96) is left as it was and
+        // carries into the next stage.
+        for (uint32_t a = 0x103F8E; a < 0x103F96; a += 2) EXPECT_EQ(vxm_rig_r16(a), 0u) << std::hex << a;
+        EXPECT_EQ(vxm_rig_r16(0x103F96), 0x5A5Au);
         EXPECT_EQ(sprites_drawn(), 0);
     }
 }
@@ -743,6 +744,27 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     EXPECT_EQ(vxm_rig_r16(w_bullet_hold_timer), 0x80u);
     EXPECT_EQ(vxm_rig_r16(record(55)), 0x8000u | 55);
     EXPECT_EQ(vxm_rig_r16(record(1)), 0x8000u | 1);
+}
+
+// The first run's clear loop, 0x1017C6-0x10181B (43 words), from the return of the sound
+// start to the entry of the text-area clear of an absent player 1: MOVE.W #imm,abs.L 20,
+// TST.W abs.L 16, BEQ.S taken 10, LEA abs.L 12; per word CLR.W (A0)+ 12 and CMPA.L #imm
+// 14, then BNE.S taken 10 (42 times) or not 8; TST.W abs.L 16, BMI.S not taken 8, LEA 12,
+// two MOVEQs 4 + 4, JSR abs.L 20.
+TEST(StageEndTask, FirstRunClearLoopCostsItsInstructionTimes) {
+    begin(0, false, true);
+    vxm_rig_trace_entries(true);
+    ASSERT_EQ(pass(), 0);
+    const VxmStandinCall *sound = nullptr, *clear = nullptr;
+    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        if (e.address == kScriptStart && !sound) sound = &e;
+        if (e.address == 0x05750A) clear = &e;
+    }
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(sound->returned);
+    EXPECT_EQ(clear->cycles_in - sound->cycles_out,
+              20u + 16 + 10 + 12 + 43 * (12 + 14) + 42 * 10 + 8 + 16 + 8 + 12 + 4 + 4 + 20);
 }
 
 // Cycles of three short passes through the task table entry, from the instruction times.

@@ -59,7 +59,7 @@ void probe_callee() {
 // handler does, reads and changes its record, loops with a check point on each turn and
 // returns.
 //   JSR callee ; MOVE.W (A5),D0 ; MOVEQ #2,D1 ; loop: ADDQ.W #3,2(A5) ; DBRA D1,loop ; RTS
-void probe_body(uint32_t entry) {
+void probe_body(RC_TAIL_SCOPE, uint32_t entry) {
     seen.entry = entry;
     seen.pc = CPU.pc;
     seen.a5 = CPU.a[5];
@@ -82,7 +82,7 @@ uint32_t own_address;
 // The handler entered at its own address, as its own routine would enter it.
 void probe_own_entry() {
     CPU.pc = own_address;
-    probe_body(own_address);
+    probe_body(RcCallScope{}, own_address);   // a routine entry of its own
 }
 
 struct Outcome {
@@ -238,7 +238,7 @@ void test_irq_handler() {
 
 // The last call of a screen task whose screens are over: it continues into the frame
 // end by a jump, as the slot-59 handler does.
-void screens_over_body(uint32_t entry) {
+void screens_over_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry));
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_frame_sync);
 }

@@ -2,6 +2,8 @@
 // and costs, the reset requests, and the small routines beside it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/game_rig.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
@@ -87,6 +89,7 @@ TEST(FrameEnd, WaitTurnsAndCostsAtSeveralDistancesFromTheFrameMark) {
         CPU.d[2] = 0x12345678;
         ASSERT_EQ(vxm_rig_call(0x05718E), 0);
         EXPECT_EQ(vxm_rig_entry_calls(0x05A802), 1);
+        EXPECT_EQ(vxm_rig_returns_of(0x05A802), std::vector<uint32_t>{0x05719A});
         EXPECT_EQ(vxm_rig_r8(w_random_index + 1), (250u + c.turns + 1) & 0xFF);
         EXPECT_EQ(vxm_rig_r8(w_random_index), 0u);
         const uint64_t handlers = c.skipped_first ? kHandlerSkip + kHandlerWork : kHandlerWork;
@@ -196,8 +199,10 @@ TEST(FrameEnd, WaitFramesRunsOneFrameMoreThanItsCount) {
         CPU.d[0] = 0x7777'0000 | n;
         for (int i = 1; i < 8; ++i) CPU.d[i] = 0x1000 * i;
         for (int i = 0; i < 7; ++i) CPU.a[i] = 0x2000 * (i + 1);
+        vxm_rig_trace_entries(true);
         ASSERT_EQ(vxm_rig_call(0x05717A), 0);
         EXPECT_EQ(vxm_rig_entry_calls(0x05A802), (int)n + 1);
+        EXPECT_EQ(vxm_rig_returns_of(0x05718E), std::vector<uint32_t>(n + 1, 0x057182));
         EXPECT_EQ(vxm_rig.frames, (int)n + 1);
         EXPECT_EQ(CPU.d[0], 0x02A0FFFFu);
         for (int i = 1; i < 8; ++i) EXPECT_EQ(CPU.d[i], 0x1000u * i);

@@ -294,6 +294,29 @@ TEST_F(EepromDriver, RefusesOddBuffersAndLongCountsWithoutTouchingTheLines) {
     }
 }
 
+// The longest block, 120 bytes in words 4-63, goes out and comes back; 121 is refused
+// (above), and so is a stored count of 121 (the read table): the limit is exactly 120.
+TEST_F(EepromDriver, ABlockOfExactly120BytesIsWrittenAndReadBack) {
+    uint8_t block[120];
+    uint16_t sum = 0;
+    for (int i = 0; i < 120; ++i) block[i] = (uint8_t)(i * 37 + 11);
+    for (int i = 0; i < 120; i += 2) sum = (uint16_t)(sum + (block[i] << 8 | block[i + 1]));
+    put_buffer(block, 120);
+    ASSERT_EQ(command(EEPROM_OP_WRITE_BLOCK, 120, w_settings), 0);
+    expect_status(0);
+    const Cells written = chip_cells();
+    EXPECT_EQ(written[0], 120u);
+    EXPECT_EQ(written[1], sum);
+    for (int w = 0; w < 60; ++w) EXPECT_EQ(written[4 + w], (uint16_t)(block[2 * w] << 8 | block[2 * w + 1])) << w;
+    for (uint32_t count : {120u, 0u}) {   // given, and taken from word 0
+        SCOPED_TRACE(count);
+        for (int i = 0; i < 120; ++i) vxm_rig_w8(w_settings + (uint32_t)i, 0);
+        ASSERT_EQ(command(EEPROM_OP_READ_BLOCK, count, w_settings), 0);
+        expect_status(0);
+        for (int i = 0; i < 120; ++i) ASSERT_EQ(vxm_rig_r8(w_settings + (uint32_t)i), block[i]) << "byte " << i;
+    }
+}
+
 TEST_F(EepromDriver, CountUpAddsOneToWordTwoWithWrapAround) {
     for (uint16_t before : {(uint16_t)0x1233, (uint16_t)0xFFFF}) {
         SCOPED_TRACE(before);

@@ -139,3 +139,44 @@ RC_ROUTINE(0x010710, rc_t_call_unwritten) {
     RC_JSR_L(0x010716, rc_010100);
     RC_RTS();
 }
+
+// The table read of a computed call or jump: when it happens, and its target.
+uint64_t sample_entry_cycles, sample_target_read_cycles;
+static uint32_t sample_table_target() {
+    sample_target_read_cycles = CPU.cycles;
+    return vxm_bus_read32(SAMPLE_TABLE);
+}
+
+// JSR through the table (its cost before the read); then RTS.
+RC_ROUTINE(0x010720, rc_t_call_table) {
+    sample_entry_cycles = CPU.cycles;
+    RC_JSR_IND(vxm_t_jsr(EA_IND), 0x010720, 0x010722, sample_table_target());
+    RC_RTS();
+}
+// JMP through the table: the routine ends in the target.
+RC_ROUTINE(0x010730, rc_t_jump_table) {
+    sample_entry_cycles = CPU.cycles;
+    RC_JMP_IND(vxm_t_jmp(EA_IND), 0x010730, sample_table_target());
+}
+
+// MOVEQ, then JMP to rc_t_move_rts at a lower address: a check point, then its tail.
+RC_ROUTINE(0x010740, rc_t_jump_back) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x010742, 0x010000, rc_t_move_rts);
+}
+
+// Two routines sharing a tail body that calls and returns: the call's unwind return and
+// the RTS end the routine through the tail body.
+static void sample_shared_tail(RC_TAIL_SCOPE, uint32_t entry) {
+    CPU.d[1] = entry;
+    RC_JSR_L(0x010766, rc_t_inner_drop);
+    ++sample_after_call_runs;
+    RC_RTS();
+}
+RC_ROUTINE(0x010750, rc_t_shared_a) { RC_TAIL_CALL(sample_shared_tail, 0x010750); }
+RC_ROUTINE(0x010760, rc_t_shared_b) { RC_TAIL_CALL(sample_shared_tail, 0x010760); }
+// BSR rc_t_shared_a ; RTS: the inner routine's return lands here, past the tail body.
+RC_ROUTINE(0x010770, rc_t_shared_outer) {
+    RC_BSR(0x010772, rc_t_shared_a);
+    RC_RTS();
+}

@@ -10,3 +10,5 @@ extern int32_t sample_reset_shadow[2];
 extern int sample_reset_limit;
 
 constexpr uint32_t SAMPLE_RET_IN_OUTER = 0x010206;
+constexpr uint32_t SAMPLE_TABLE = 0x100100;   // the long that rc_t_call_table and rc_t_jump_table read
+extern uint64_t sample_entry_cycles, sample_target_read_cycles;

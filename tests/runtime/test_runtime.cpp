@@ -86,6 +86,38 @@ TEST_F(Runtime, ReturnPastTheCallerUnwindsTheIntermediateRoutine) {
     EXPECT_TRUE(logged.empty());
 }
 
+TEST_F(Runtime, ReturnPastTheCallerUnwindsThroughATailBody) {
+    ASSERT_EQ(vxm_test_call(0x010770), 0);
+    EXPECT_EQ(vxm_cpu.d[1], 0x010750u);     // the tail body ran with its routine's entry
+    EXPECT_EQ(sample_after_call_runs, 0);   // and left with its routine at the unwind
+    EXPECT_EQ(vxm_cpu.unwind_depth, 0);
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+    EXPECT_EQ(vxm_cpu.a[7], 0x110000u);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(Runtime, ComputedCallsAndJumpsChargeTheirCostBeforeReadingTheTarget) {
+    for (uint32_t routine : {0x010720u, 0x010730u}) {
+        SCOPED_TRACE(routine);
+        SetUp();
+        vxm_bus_write32(SAMPLE_TABLE, 0x010310);
+        ASSERT_EQ(vxm_test_call(routine), 0);
+        EXPECT_EQ(vxm_bus_read16(0x100030), 1u);   // the target ran
+        EXPECT_EQ(sample_target_read_cycles - sample_entry_cycles,
+                  routine == 0x010720u ? 16u : 8u);   // JSR (An) 16, JMP (An) 8
+    }
+}
+
+TEST_F(Runtime, JumpIntoALowerRoutineIsACheckPointThenItsTail) {
+    const uint64_t boundaries = vxm_cpu.boundary_count;
+    ASSERT_EQ(vxm_test_call(0x010740), 0);
+    EXPECT_EQ(vxm_cpu.boundary_count, boundaries + 1);
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x010742u);
+    EXPECT_EQ(vxm_bus_read16(0x100000), 0xC000u);    // rc_t_move_rts ran as the tail
+    EXPECT_EQ(vxm_cpu.cycles, 4u + 12 + 20 + 16);    // MOVEQ, JMP abs.L, MOVE.W, RTS
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+}
+
 TEST_F(Runtime, ReturnToAnAddressNoCallPushed) {
     struct Case {
         uint32_t target;

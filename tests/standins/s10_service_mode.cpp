@@ -15,7 +15,5 @@ RC_ROUTINE(0x04B02C, rc_service_mode) {
     RC_JSR_L(0x04B600, rc_wait_frames);
     RC_JSR_L(0x04B606, rc_screen_clear);
     vxm_standin_finish();
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    vxm_checkpoint(0x04B606);
-    vxm_reenter_reset();
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04B606, 0x0052EA, vxm_reenter_reset);
 }

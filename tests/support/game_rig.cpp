@@ -25,6 +25,7 @@ void record_entry(uint32_t entry) {
     c.cycles_in = c.cycles_out = vxm_cpu.cycles;
     std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
     std::memcpy(c.a, vxm_cpu.a, sizeof c.a);
+    c.ret = vxm_bus_read32(vxm_cpu.a[7]);
     entry_open.push_back(entry_log.size());
     entry_log.push_back(c);
 }
@@ -156,6 +157,7 @@ void vxm_standin_record(uint32_t address) {
     c.cycles_in = vxm_cpu.cycles;
     std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
     std::memcpy(c.a, vxm_cpu.a, sizeof c.a);
+    c.ret = vxm_bus_read32(vxm_cpu.a[7]);
     standin_open.push_back(standin_log.size());
     standin_log.push_back(c);
 }
@@ -179,4 +181,14 @@ uint64_t vxm_rig_standin_cycles() {
     for (auto& c : standin_log)
         if (c.cycles_out >= c.cycles_in) total += c.cycles_out - c.cycles_in;
     return total;
+}
+
+std::vector<uint32_t> vxm_rig_returns_of(uint32_t address) {
+    std::vector<uint32_t> out;
+    for (const VxmStandinCall& c : standin_log)
+        if (c.address == address) out.push_back(c.ret);
+    if (out.empty())
+        for (const VxmStandinCall& c : entry_log)
+            if (c.address == address) out.push_back(c.ret);
+    return out;
 }

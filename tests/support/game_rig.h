@@ -66,6 +66,7 @@ struct VxmStandinCall {
     uint64_t cycles_in;      // cycles at entry, after the caller's JSR
     uint64_t cycles_out;     // cycles after its RTS
     uint32_t d[8], a[8];     // registers at entry
+    uint32_t ret;            // the long at A7 at entry: the return address the call pushed
     bool returned;           // the call came back (cycles_out is then the cycles after it)
 };
 void vxm_standin_record(uint32_t address);   // stand-ins call this first
@@ -94,6 +95,9 @@ int vxm_rig_entry_calls(uint32_t address);
 // or after the RTS of the routine it ended in by a tail jump. Entries left by a long jump
 // stay unreturned.
 const std::vector<VxmStandinCall>& vxm_rig_entry_log();
+// The return addresses that the calls of `address` pushed, in call order: from the
+// stand-in log, else from the entry log (switch tracing on first for a translated one).
+std::vector<uint32_t> vxm_rig_returns_of(uint32_t address);
 // Cycles spent inside the returned calls of one traced routine (entry to return), to
 // separate a callee's cycles from its caller's own.
 uint64_t vxm_rig_entry_cycles(uint32_t address);

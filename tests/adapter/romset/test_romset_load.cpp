@@ -271,26 +271,32 @@ TEST(RomsetLoad, UnreadableSetsReportTheReaderCode) {
     const std::vector<uint8_t> damaged = vxm_test_damaged_deflate_zip("u50.bin");
     ASSERT_TRUE(vxm_test_write_file(dir + "/damaged.zip", damaged.data(), damaged.size()));
 
+    // The Part's line gives only the code; the line after it names the cause.
     struct Case {
         std::string path;
         int code;
+        const char* cause;    // the line after the code
         const char* failure;  // what the load says beyond the reader code
     };
     const Case cases[] = {
-        {dir + "/bzip2.zip", -2, "u62.bin is packed with method 12, which cannot be read"},
-        {dir + "/damaged.zip", -2, "u50.bin does not inflate (damaged data)"},
-        {dir + "/nothing-here", -1, ""},
-        {dir + "/nothing-here.zip", -1, ""},
-        {dir + "/text.zip", -1, ""},        // no end record
-        {dir + "/short.zip", -1, ""},       // shorter than an end record
-        {dir + "/plain-file", -1, ""},      // a file is not a folder
-        {dir + "/pipe.zip", -1, ""},        // a FIFO is never opened
+        {dir + "/bzip2.zip", -2, "'u62.bin': compression method 12 is not supported (only stored and deflated)",
+         "u62.bin is packed with method 12, which cannot be read"},
+        {dir + "/damaged.zip", -2, "'u50.bin' does not inflate to its 4096 bytes: the member is damaged",
+         "u50.bin does not inflate (damaged data)"},
+        {dir + "/nothing-here", -1, "the folder cannot be opened", ""},
+        {dir + "/nothing-here.zip", -1, "not a regular file that can be opened", ""},
+        {dir + "/text.zip", -1, "no end record: the file is not a zip archive or is cut short", ""},
+        {dir + "/short.zip", -1, "no end record: the file is not a zip archive or is cut short", ""},
+        {dir + "/plain-file", -1, "the folder cannot be opened", ""},   // a file is not a folder
+        {dir + "/pipe.zip", -1, "not a regular file that can be opened", ""},   // never opened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string err;
         EXPECT_EQ(1, load_capturing(c.path, &err));
-        EXPECT_EQ("cannot read romset '" + c.path + "' (" + std::to_string(c.code) + ")\n", err);
+        EXPECT_EQ("cannot read romset '" + c.path + "' (" + std::to_string(c.code) + ")\nromset: " +
+                      c.cause + "\n",
+                  err);
         EXPECT_STREQ(vxm_romset_failure(), c.failure);
     }
 }

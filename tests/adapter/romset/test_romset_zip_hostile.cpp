@@ -12,6 +12,8 @@
 #include "vxm_romset.h"
 #include "vxm_zip.h"
 
+#include <zlib.h>
+
 namespace {
 
 uint32_t get32(const std::vector<uint8_t>& z, size_t at) {
@@ -199,7 +201,7 @@ TEST(RomsetZipHostile, AtMost32MembersAreKept) {
     std::vector<std::string> names;
     std::vector<VxmTestZipEntry> entries;
     const uint8_t byte = 0x42;
-    for (int i = 0; i < 40; ++i) names.push_back("m" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) names.push_back(std::string("m").append(std::to_string(i)));
     entries.push_back({"empty", &byte, 0, 0});   // size 0: not kept, takes no place
     for (const auto& n : names) entries.push_back({n, &byte, 1, 0});
     const std::vector<uint8_t> z = vxm_test_zip_bytes(entries);
@@ -209,4 +211,169 @@ TEST(RomsetZipHostile, AtMost32MembersAreKept) {
     EXPECT_STREQ("m0", t.members[0].name);
     EXPECT_STREQ("m31", t.members[31].name);
     vxm_member_table_clear(&t);
+}
+
+namespace {
+
+// 64 MiB of zeros, deflated once (about 64 KiB).
+const std::vector<uint8_t>& zeros_64mib_deflated() {
+    static std::vector<uint8_t> out;
+    if (out.empty()) {
+        std::vector<uint8_t> zeros(64u << 20, 0);
+        z_stream zs{};
+        EXPECT_EQ(Z_OK, deflateInit2(&zs, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY));
+        out.resize(deflateBound(&zs, zeros.size()));
+        zs.next_in = zeros.data();
+        zs.avail_in = (uInt)zeros.size();
+        zs.next_out = out.data();
+        zs.avail_out = (uInt)out.size();
+        EXPECT_EQ(Z_STREAM_END, deflate(&zs, Z_FINISH));
+        out.resize(zs.total_out);
+        deflateEnd(&zs);
+    }
+    return out;
+}
+
+struct Declared {
+    std::string name;
+    uint32_t size;   // the uncompressed size the headers claim
+};
+
+// An archive of deflated members that all claim the given sizes and all hold `stream`:
+// each its own copy, or (shared) every directory entry pointing at one local header.
+std::vector<uint8_t> deflated_zip(const std::vector<Declared>& members,
+                                  const std::vector<uint8_t>& stream, bool shared) {
+    std::vector<uint8_t> z, dir;
+    auto put16 = [](std::vector<uint8_t>& v, uint32_t x) { v.push_back((uint8_t)x); v.push_back((uint8_t)(x >> 8)); };
+    auto put32 = [&](std::vector<uint8_t>& v, uint32_t x) { put16(v, x & 0xFFFF); put16(v, x >> 16); };
+    uint32_t local = 0;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const Declared& m = members[i];
+        if (!shared || i == 0) {
+            local = (uint32_t)z.size();
+            put32(z, 0x04034B50); put16(z, 20); put16(z, 0); put16(z, 8); put32(z, 0); put32(z, 0);
+            put32(z, (uint32_t)stream.size()); put32(z, m.size);
+            put16(z, (uint32_t)m.name.size()); put16(z, 0);
+            z.insert(z.end(), m.name.begin(), m.name.end());
+            z.insert(z.end(), stream.begin(), stream.end());
+        }
+        put32(dir, 0x02014B50); put16(dir, 20); put16(dir, 20); put16(dir, 0); put16(dir, 8);
+        put32(dir, 0); put32(dir, 0); put32(dir, (uint32_t)stream.size()); put32(dir, m.size);
+        put16(dir, (uint32_t)m.name.size()); put16(dir, 0); put16(dir, 0); put16(dir, 0);
+        put16(dir, 0); put32(dir, 0); put32(dir, local);
+        dir.insert(dir.end(), m.name.begin(), m.name.end());
+    }
+    const uint32_t dir_at = (uint32_t)z.size();
+    z.insert(z.end(), dir.begin(), dir.end());
+    put32(z, 0x06054B50); put16(z, 0); put16(z, 0); put16(z, (uint32_t)members.size());
+    put16(z, (uint32_t)members.size()); put32(z, (uint32_t)dir.size()); put32(z, dir_at); put16(z, 0);
+    return z;
+}
+
+size_t data_bytes(const RomMemberTable& t) {
+    size_t n = 0;
+    for (int i = 0; i < t.count; ++i) n += t.members[i].data ? t.members[i].size : 0;
+    return n;
+}
+
+size_t required_bytes() {
+    size_t n = 0;
+    for (const RomsetRequirement& r : vxm_romset_required) n += r.size;
+    return n;
+}
+
+}  // namespace
+
+TEST(RomsetZipHostile, InflationBombsUnpackNothingTheSetDoesNotNeed) {
+    const std::vector<uint8_t>& bomb = zeros_64mib_deflated();
+    struct Case {
+        const char* what;
+        std::vector<Declared> members;
+        bool shared;
+        int kept;             // members in the table after the wanted read
+        const char* message;  // in the loader's standard error
+    };
+    std::vector<Declared> junk, named;
+    for (int i = 0; i < 32; ++i) junk.push_back({std::string("bomb").append(std::to_string(i)).append(".bin"), 64u << 20});
+    // Twenty entries named as the set's members, the first twelve one of each.
+    for (int i = 0; i < 20; ++i) named.push_back({vxm_romset_required[i % 12].name, 64u << 20});
+    const Case cases[] = {
+        {"32 members of other names, 64 MiB each", junk, false, 0, "rom: missing b1.u27\n"},
+        {"20 entries named as members, one shared stream", named, true, 12,
+         "rom: u50.bin has size 67108864, expected 2097152\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> z = deflated_zip(c.members, bomb, c.shared);
+        RomMemberTable t{};
+        ASSERT_EQ(0, vxm_zip_read_buffer(z.data(), z.size(), &t, vxm_romset_required, VXM_ROMSET_REQUIRED));
+        EXPECT_EQ(c.kept, t.count);
+        EXPECT_EQ(0u, data_bytes(t));   // every one declared larger than it may be: none read
+        vxm_member_table_clear(&t);
+        std::string err;
+        EXPECT_EQ(2, load_bytes("bomb", z, &err));
+        EXPECT_NE(std::string::npos, err.find(c.message)) << err;
+    }
+}
+
+TEST(RomsetZipHostile, AMemberInflatingPastItsSizeIsDamaged) {
+    // Declared at its expected size, the stream holds 64 MiB: inflating stops at the
+    // member's 2 MiB and the load fails with the Part's code and the cause.
+    const std::vector<uint8_t> z = deflated_zip({{"u50.bin", 0x200000}}, zeros_64mib_deflated(), false);
+    std::string err;
+    EXPECT_EQ(1, load_bytes("past", z, &err));
+    EXPECT_NE(std::string::npos,
+              err.find("(-2)\nromset: 'u50.bin' does not inflate to its 2097152 bytes: the member is damaged\n"))
+        << err;
+}
+
+TEST(RomsetZipHostile, OnlyTheFirstEntryOfEachWantedNameIsUnpacked) {
+    // A full set with a second, inverted "u50.bin" and an upper-case "U7.BIN" after the
+    // real one, and unrelated members: twelve members kept, the exact first copies.
+    VxmTestRomset set;
+    vxm_test_romset_fill(&set);
+    VxmTestRomsetOptions opt;
+    opt.format = VXM_TEST_ZIP_DEFLATED;
+    opt.duplicate = {"u50.bin"};
+    opt.extra = {{"U7.BIN", {1, 2, 3}}, {"notes/readme.txt", {'a', 'b', 'c'}}};
+    const std::string path = vxm_test_tmpdir("wanted") + "/set.zip";
+    ASSERT_TRUE(vxm_test_romset_write(path, set, opt));
+    RomMemberTable t{};
+    ASSERT_EQ(0, vxm_zip_read_file(path.c_str(), &t, vxm_romset_required, VXM_ROMSET_REQUIRED));
+    ASSERT_EQ(VXM_ROMSET_REQUIRED, t.count);
+    for (int i = 0; i < t.count; ++i) {
+        SCOPED_TRACE(vxm_romset_required[i].name);
+        EXPECT_STREQ(vxm_romset_required[i].name, t.members[i].name);
+        ASSERT_NE(nullptr, t.members[i].data);
+        EXPECT_EQ(0, std::memcmp(t.members[i].data, vxm_test_romset_data(&set, vxm_romset_required[i].name).data(),
+                                 vxm_romset_required[i].size));
+    }
+    EXPECT_EQ(required_bytes(), data_bytes(t));
+    vxm_member_table_clear(&t);
+}
+
+TEST(RomsetZipHostile, UnreadableArchivesNameTheirCause) {
+    const Small s = small_archive();
+    std::vector<uint8_t> directory_cut(s.zip.begin(), s.zip.begin() + s.eocd);
+    directory_cut.resize(s.central0 + 20);   // the directory cut, the end record kept
+    directory_cut.insert(directory_cut.end(), s.zip.begin() + s.eocd, s.zip.end());
+    std::vector<uint8_t> data_cut = s.zip;
+    set32(data_cut, s.central0 + 24, 0x1000);   // stored "u6.bin" claims more than is there
+    const struct {
+        const char* what;
+        std::vector<uint8_t> zip;
+        const char* cause;
+    } cases[] = {
+        {"zip64", as_zip64(s), "(-1)\nromset: a zip64 archive, which this reader does not read\n"},
+        {"directory cut", directory_cut,
+         "(-1)\nromset: the central directory runs past the end of the archive (cut short?)\n"},
+        {"data past the end", data_cut,
+         "(-1)\nromset: the data of 'u6.bin' run past the end of the archive (cut short?)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string err;
+        EXPECT_EQ(1, load_bytes(c.what, c.zip, &err));
+        EXPECT_NE(std::string::npos, err.find(c.cause)) << err;
+    }
 }
