@@ -45,6 +45,8 @@
     X(w_stage_ptr_b, 0x101226)            /* long */ \
     /* stage difficulty table pointer */ \
     X(w_difficulty_table, 0x10122E)       /* long */ \
+    /* settings screen */ \
+    X(w_coin_table_index, 0x101234)       /* word: index of the COIN_TABLE_SELECT word in use; stays 0 */ \
     /* coins and the EEPROM port */ \
     X(w_coin1_count, 0x101236)            /* word */ \
     X(w_coin1_rate, 0x101238)             /* long */ \
@@ -377,6 +379,9 @@
     X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
     X(STAGE_END_FADE_OUT, 0x048D7E)      /* fade source of the stage-end fade-out (not on the last stage of a loop) */ \
+    /* settings screen */ \
+    X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
+    X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
