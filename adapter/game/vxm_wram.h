@@ -378,7 +378,13 @@
     X(EXTEND_STEP_TABLE, 0x044CDA)       /* 4 longs: extend steps */ \
     X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
+    /* palette fades: quarter list, fade sources, type table, stage palettes */ \
+    X(FADE_QUARTERS_DEFAULT, 0x048BFE)   /* 4 PaletteRange longs: the quarter list of the starters without a source */ \
     X(STAGE_END_FADE_OUT, 0x048D7E)      /* fade source of the stage-end fade-out (not on the last stage of a loop) */ \
+    X(FADE_TYPE_TABLE, 0x04918E)         /* 11 four-byte entries by fade_type: a return, then branches to the type steps */ \
+    X(STAGE_PALETTE_TABLE, 0x049204)     /* 4 longs per stage by 16 x w_stage + 4 x group: addresses of the stage's colours */ \
+    X(PULSE_SOURCE_B, 0x0496AC)          /* cross-fade source of the stage-4 pulse, started on odd attempts */ \
+    X(PULSE_SOURCE_A, 0x0496B6)          /* cross-fade source of the stage-4 pulse, started on even attempts */ \
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
@@ -421,12 +427,30 @@
     X(EXHAUST_SMALL_T2, 0x058E24)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
     X(EXHAUST_LARGE_T0, 0x058E90)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
     X(EXHAUST_LARGE_T2, 0x058EB4)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
+    /* velocity and movement */ \
+    X(DIR_OFFSET_TABLE, 0x059740)        /* 256 signed words by 256-step direction: byte offset of its pair in a pair block */ \
+    /* directions, aiming and turning */ \
+    X(ANGLE_TABLE, 0x059AE8)             /* 8 blocks of 16 words: word q (0-8) of block b, the 64-step direction of block b at a ratio of q eighths */ \
+    X(OCTANT_BASE_TABLE, 0x059CFE)       /* 8 words by block: the 256-step direction the block counts its ratio from */ \
+    /* motion paths */ \
+    X(PATH_OFFSET_TABLES, 0x059D0E)      /* 6 longs by w_stage: the stage's table of signed path offsets, one word per path number */ \
+    X(PATH_BASES, 0x059D26)              /* 6 longs by w_stage: the base address the stage's path offsets count from */ \
+    /* target player and distances */ \
+    X(STAGE_RANGE_TABLE, 0x059F7A)       /* 7 words by w_stage: the minimum firing distance, 1/64 pixel */ \
+    /* directions: sprite frame by direction */ \
+    X(FRAME16_BYTES, 0x05A416)           /* 16 bytes by sector of a 64-step direction: added to the caller's base byte */ \
+    X(FRAME16_WORDS, 0x05A426)           /* 16 words by sector of a 64-step direction */ \
+    /* velocity and movement */ \
+    X(SPEED_PAIR_TABLE, 0x05AAFA)        /* longs by speed: address of the speed's pair block (pairs of longs, x then y, 16 x the delta) */ \
     X(MessageTable, 0x06C5F0)            /* 256 MessageEntries of 8 bytes */ \
     /* sound driver */ \
     X(VoiceDescriptorTable, 0x06D056)    /* 256 longs by number x 4: VoiceDescriptors of effects, tunes and direct voices; the background script's music descriptors, byte +2 the fade length */ \
     X(SampleDescriptorTable, 0x06D4DA)   /* 256 longs by number x 4: VoiceDescriptors of the sound test's samples */ \
     X(SoundScriptTable, 0x06D90C)        /* longs by sound number x 4 (a signed word offset): sound scripts */ \
     X(MusicSequenceList, 0x06DD08)       /* 8-byte entries (wait, tune, play time, end mode); a wait with bit 15 ends it */ \
+    /* default palette of the palette buffer */ \
+    X(DEFAULT_PALETTE_BLOCKS, 0x0F7800)  /* 64 blocks of 16 colour words one after another: groups 0 and 1 */ \
+    X(DEFAULT_PALETTE_BANKS, 0x0F8000)   /* 64 banks of 512 bytes, colours 0-15 of each read: groups 2 and 3 */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);

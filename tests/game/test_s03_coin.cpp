@@ -336,7 +336,7 @@ TEST(CoinJamCheck, JamShowsTheCoinErrorAndMarksItsChute) {
         EXPECT_EQ(vxm_rig_r16(w_credits), 0u);  // no coin counted in the blank of a jam
         EXPECT_EQ(coin_sounds(), 0);
         EXPECT_EQ(vxm_rig_r16(w_eeprom_ctrl) & 0xC000, 0u);
-        EXPECT_EQ(vxm_rig_standin_calls(0x0496E0), 1);
+        EXPECT_EQ(vxm_rig_entry_calls(0x0496E0), 1);
         EXPECT_EQ(vxm_rig_entry_calls(0x0575B8), 1);
         ASSERT_EQ(vxm_rig_entry_calls(PRINT_MESSAGE), 1);
         for (const VxmStandinCall& s : vxm_rig_entry_log()) {

@@ -18,7 +18,7 @@ constexpr int kSlot = 58;
 constexpr uint32_t kRecord = 0x100002 + 64 * 58;    // 0x100E82
 constexpr uint32_t kList = 0x108000;                 // scratch work RAM for the sprite list
 
-// Stand-ins and translated routines the task calls.
+// Stand-ins and translated routines the task calls (all seen through the entry trace).
 constexpr uint32_t kScriptStart = 0x06D8BE, kSoundPlay = 0x06D7C8, kAward = 0x044094;
 constexpr uint32_t kAddP1 = 0x0440B6, kAddP2 = 0x0440C0, kPaletteLoad = 0x049034;
 constexpr uint32_t kPaletteFill = 0x04906A, kPaletteDefault = 0x0496E0;
@@ -31,9 +31,25 @@ constexpr uint32_t kTransferDone = 0x08, kBonusPhase = 0x20;
 
 uint32_t record(int slot) { return w_task_records + 64 * (uint32_t)slot; }
 
+// The palette descriptors the task passes to the loaders: one block each at offset 0, from
+// a ROM area (the loaders need a count of at least one).
+void plant_palette_descriptors() {
+    for (uint32_t k = 0; k < 6; ++k) {
+        vxm_test_rom_poke32(STAGE_END_PALETTES + 8 * k, 0x00010000);
+        vxm_test_rom_poke32(STAGE_END_PALETTES + 8 * k + 4, 0x0F7800);
+    }
+    for (uint32_t d : {STAGE_END_LOAD, STAGE_END_OUT}) {
+        vxm_test_rom_poke32(d, 0x00010000);
+        vxm_test_rom_poke32(d + 4, 0x0F7800);
+    }
+    vxm_test_rom_poke32(STAGE_END_FILL, 0x00010000);
+}
+
 // A started slot 58 whose phase byte is `phase`, with the players given.
 void begin(uint32_t phase, bool p1 = true, bool p2 = true) {
     vxm_rig_reset();
+    vxm_rig_trace_entries(true);
+    plant_palette_descriptors();
     vxm_rig_w16(kRecord, 0x8000 | kSlot);
     vxm_rig_w8(kRecord + 2, phase);
     vxm_rig_w16(w_player1, p1 ? 0x8000 : 0);
@@ -52,7 +68,7 @@ int sprites_drawn() { return (int)((vxm_rig_r32(w_sprite_ptr) - kList) / 16); }
 
 std::vector<VxmStandinCall> calls_of(uint32_t address, size_t from = 0) {
     std::vector<VxmStandinCall> out;
-    const auto& log = vxm_rig_standin_log();
+    const auto& log = vxm_rig_entry_log();
     for (size_t i = from; i < log.size(); ++i)
         if (log[i].address == address) out.push_back(log[i]);
     return out;
@@ -113,7 +129,7 @@ TEST(StageEndTask, PhasesFollowEachOtherWithTheirLengths) {
         ++n;
         if (n == 3) vxm_rig_w16(w_curtain_count, 1);
         if (n == 4) vxm_rig_w16(w_curtain_count, 0);
-        const size_t log_before = vxm_rig_standin_log().size();
+        const size_t log_before = vxm_rig_entry_log().size();
         const uint32_t phase_before = vxm_rig_r8(kRecord + 2);
         const uint32_t hud_before = vxm_rig_r8(w_event_flags2);
         ASSERT_EQ(pass(), 0) << "pass " << n;
@@ -269,7 +285,8 @@ TEST(StageEndTask, SetUpWaitsForTheClearTimerThenClearsAndStopsThePlayTasks) {
     const auto fades = calls_of(kFade08);
     ASSERT_EQ(fades.size(), 1u);
     EXPECT_EQ(fades[0].a[0], 0x001EECu);
-    EXPECT_EQ(CPU.loop_pc, 0x000DE4u);   // the last check point passed: the kill loop
+    // The last check point passed: the map loop of the fade starter the set-up ends in.
+    EXPECT_EQ(CPU.loop_pc, 0x048F74u);
 }
 
 TEST(StageEndTask, PanelStartCopiesTheTemplateAndBuildsThePicture) {
@@ -480,7 +497,7 @@ TEST(StageEndTask, AwardsComeEverySixteenPassesOrAllAtOnceWithAButtonHeld) {
     bonus_record(0x10, 3, 1);
     std::vector<int> at;
     for (int n = 1; n <= 40; ++n) {
-        const size_t before = vxm_rig_standin_log().size();
+        const size_t before = vxm_rig_entry_log().size();
         ASSERT_EQ(pass(), 0);
         if (!calls_of(kAward, before).empty()) at.push_back(n);
     }
@@ -666,7 +683,7 @@ TEST(StageEndTask, FinishingPassClearsThePlayAreasAndStartsTheNextStageOrLoop) {
         EXPECT_EQ(vxm_rig_r16(record(59)), c.loop_end ? 0x8000u | 59 : 0u);
         EXPECT_EQ(vxm_rig_r16(record(55)), c.loop_end ? 0u : 0x8000u | 55);
         EXPECT_EQ(vxm_rig_r16(record(1)), c.loop_end ? 0u : 0x8000u | 1);
-        EXPECT_EQ(vxm_rig_standin_calls(kPaletteDefault), c.loop_end ? 0 : 1);
+        EXPECT_EQ(vxm_rig_entry_calls(kPaletteDefault), c.loop_end ? 0 : 1);
         // The three cleared ranges and their neighbours.
         EXPECT_EQ(vxm_rig_r16(0x104AEA), 0x5A5Au);
         for (uint32_t a = 0x104AEC; a < 0x10E8F2; a += 2)
@@ -719,7 +736,7 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     CPU.a[5] = kRecord;
     vxm_rig_w32(0x500000, 0x12345678);
     ASSERT_EQ(vxm_rig_call(0x001440), 0);
-    EXPECT_EQ(vxm_rig_standin_calls(kPaletteDefault), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(kPaletteDefault), 1);
     EXPECT_EQ(vxm_rig_r32(0x500000), 0x12345678u);
     EXPECT_EQ(vxm_rig_r16(kRecord), 0u);
     EXPECT_EQ(vxm_rig_r16(w_bullet_hold_timer), 0x80u);

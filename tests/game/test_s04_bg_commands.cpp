@@ -185,12 +185,10 @@ TEST(BgCommands, SoundStartsTheOperandsSound) {
     CPU.a[5] = kA5;
     CPU.d[0] = 0xABCD0000;
     CPU.d[1] = 0;
-    vxm_rig_trace_entries(true);
+    vxm_rig_trace_entries(true);   // the sound request is translated: seen through the entry trace
     ASSERT_EQ(vxm_rig_call(0x0032E4), 0);
     ASSERT_EQ(vxm_rig_entry_calls(0x06D8BE), 1);
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
-        if (c.address == 0x06D8BE) {
-            EXPECT_EQ(c.d[0], 0xABCD0028u);
-        }
+    for (const VxmStandinCall& e : vxm_rig_entry_log())
+        if (e.address == 0x06D8BE) { EXPECT_EQ(e.d[0], 0xABCD0028u); }
     EXPECT_EQ(vxm_rig_r32(w_bg_reader0 + 2), kRecord + 8);
 }

@@ -1,0 +1,432 @@
+// Directions, aiming and turning: the heading from one position to another in 64 or
+// 256 steps a turn, aiming at and homing on the target player, one-step turning, and
+// the sprite frame that shows a 64-step direction.
+//
+// The heading is found without trigonometry: the vector is sorted into one of eight
+// blocks (target y at or above the source, target x right of it, |dy| < |dx|) and the
+// ratio of the smaller to the larger component picks the angle: in eighths through a
+// ROM table for 64 steps, in 32nds added to or taken from a per-block base for 256.
+// Positions are compared after adding 0x1800 to both sides, as unsigned words, so
+// coordinates below -0x1800 wrap and reverse the comparison: the game never puts
+// objects there.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kX = 6, kDir = 27;
+constexpr uint32_t kBias = 0x1800;
+
+inline void exg_d0_d1() {
+    RC_CYC(VXM_T_EXG);
+    const uint32_t t = CPU.d[0];
+    CPU.d[0] = CPU.d[1];
+    CPU.d[1] = t;
+}
+inline void neg_w(uint32_t& r) {
+    RC_CYC(vxm_t_clr(EA_DN, 2));
+    rc_set_w(r, vxm_flags_neg(r, 2));
+}
+inline void addi_w(uint32_t& r, uint32_t imm) {
+    RC_CYC(vxm_t_addi(EA_DN, 2));
+    rc_set_w(r, vxm_flags_add(imm, r, 2, 1));
+}
+inline void addq_w(uint32_t& r, uint32_t imm) {
+    RC_CYC(vxm_t_addq(EA_DN, 2));
+    rc_set_w(r, vxm_flags_add(imm, r, 2, 1));
+}
+inline void moveq(uint32_t& r, uint32_t imm) {
+    RC_CYC(VXM_T_MOVEQ);
+    r = imm;
+    nz_l(imm);
+}
+// MOVEM.W 6(An),D2/D3: the target's position, sign-extended.
+inline void target_from(uint32_t record) {
+    RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));
+    CPU.d[2] = rc_sx_w(RW(record + kX));
+    CPU.d[3] = rc_sx_w(RW(record + kX + 2));
+}
+// ANDI.L #$FFFF,Dn
+inline void zero_extend(uint32_t& r) {
+    RC_CYC(vxm_t_andi(EA_DN, 4));
+    r &= 0xFFFF;
+    nz_l(r);
+}
+// MOVE.B D1,27(A6)
+inline void store_dir() {
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));
+    WB(CPU.a[6] + kDir, CPU.d[1]);
+    nz_b(CPU.d[1]);
+}
+
+// Steps 2 to 5 of both bodies: bias, absolute differences, the block in D4 (in units of
+// `unit`: 4 for the 64-step body, 2 for the 256-step one) and the exchange that leaves
+// the larger component L in D1.w and the smaller S in D0.w.
+//   ADDI.W #$1800 to D0-D3 ; MOVEQ #4u,D4 ; SUB.W D3,D1 ; BCC.S ; NEG.W D1 ; MOVEQ #0,D4 ;
+//   SUB.W D2,D0 ; BCC.S ; NEG.W D0 ; ADDQ.W #2u,D4 ; CMP.W D0,D1 ; BCC.S ; EXG D0,D1 ;
+//   ADDQ.W #u,D4
+inline bool sort_into_block(uint32_t unit) {
+    uint32_t& d0 = CPU.d[0];
+    uint32_t& d1 = CPU.d[1];
+    addi_w(d0, kBias);
+    addi_w(d1, kBias);
+    addi_w(CPU.d[2], kBias);
+    addi_w(CPU.d[3], kBias);
+    moveq(CPU.d[4], 4 * unit);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(CPU.d[3], d1, 2, 1));
+    if (vxm_cond(CC_CS)) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        neg_w(d1);
+        moveq(CPU.d[4], 0);
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(CPU.d[2], d0, 2, 1));
+    if (vxm_cond(CC_CS)) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        neg_w(d0);
+        addq_w(CPU.d[4], 2 * unit);
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);         // CMP.W D0,D1
+    if (vxm_cond(CC_CS)) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        exg_d0_d1();
+        addq_w(CPU.d[4], unit);
+        return true;
+    }
+    RC_CYC(VXM_T_BCC_TAKEN);
+    return false;
+}
+
+// The 64-step body from step 1 (source at A6) or from step 2 (source in D0.w, D1.w).
+void dir_body_64(bool source_in_a6) {
+    uint32_t& d0 = CPU.d[0];
+    uint32_t& d1 = CPU.d[1];
+    uint32_t& d2 = CPU.d[2];
+    uint32_t& d3 = CPU.d[3];
+    uint32_t& d4 = CPU.d[4];
+    if (source_in_a6) {
+        RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                        // MOVEM.W 6(A6),D0/D1
+        d0 = rc_sx_w(RW(CPU.a[6] + kX));
+        d1 = rc_sx_w(RW(CPU.a[6] + kX + 2));
+    }
+    // Without the exchange |dy| >= |dx|, so only two coinciding points leave L = 0.
+    if (sort_into_block(4)) RC_BRA_FWD(0x059A98, 0x059AA0);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d1);                               // TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x059A9C, 0x059AA0);
+    RC_RTS();
+    RC_LABEL(0x059AA0);
+    // D3.w := L/2 - S: at most half, the ratio is found by subtraction, else by DIVU.
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d3, d1); nz_w(d3);     // MOVE.W D1,D3
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d3, vxm_flags_shift(VXM_LSR, d3, 1, 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, vxm_flags_sub(d0, d3, 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x059AA6, 0x059ACC);
+    zero_extend(d1);
+    zero_extend(d0);
+    RC_CYC(vxm_t_shift(4, 3)); d0 = vxm_flags_shift(VXM_LSL, d0, 3, 4);  // LSL.L #3,D0
+    moveq(d2, 0);
+    RC_LABEL(0x059AB6);
+    addq_w(d2, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); d0 = vxm_flags_sub(d1, d0, 4, 1); // SUB.L D1,D0
+    RC_BCC_BACK(vxm_cond(CC_PL), 0x059ABA, 0x059AB6);
+    RC_CYC(vxm_t_clr(EA_DN, 4)); d0 = vxm_flags_neg(d0, 4);             // NEG.L D0: L - r
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(d0, d1, 2, 1));  // r
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);           // CMP.W D0,D1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x059AC4, 0x059AC8);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(1, d2, 2, 1));   // SUBQ.W #1,D2
+    RC_LABEL(0x059AC8);
+    RC_BRA_FWD(0x059ACA, 0x059ADA);
+
+    RC_LABEL(0x059ACC);
+    zero_extend(d0);
+    RC_CYC(vxm_t_shift(4, 3)); d0 = vxm_flags_shift(VXM_LSL, d0, 3, 4);  // LSL.L #3,D0
+    {
+        RC_CYC(vxm_t_divu(EA_DN));                                       // DIVU D1,D0
+        const uint32_t divisor = d1 & 0xFFFF;
+        const uint32_t quotient = d0 / divisor, remainder = d0 % divisor;
+        d0 = remainder << 16 | (quotient & 0xFFFF);
+        nz_w(quotient);
+    }
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d0; nz_l(d2);              // MOVE.L D0,D2
+    RC_CYC(VXM_T_SWAP); d0 = d0 << 16 | d0 >> 16; nz_l(d0);              // SWAP D0
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);           // CMP.W D0,D1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x059AD6, 0x059ADA);
+    addq_w(d2, 1);
+
+    RC_LABEL(0x059ADA);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d2, d4, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                              // MOVE.W angles(PC,D4.W),D1
+    rc_set_w(d1, RW(ANGLE_TABLE + rc_sx_w(d4))); nz_w(d1);
+    RC_RTS();
+}
+
+// The 256-step body from step 1 or step 2, ending in the jump into the two tails.
+void dir_body_256(bool source_in_a6) {
+    uint32_t& d0 = CPU.d[0];
+    uint32_t& d1 = CPU.d[1];
+    uint32_t& d2 = CPU.d[2];
+    uint32_t& d4 = CPU.d[4];
+    if (source_in_a6) {
+        RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                        // MOVEM.W 6(A6),D0/D1
+        d0 = rc_sx_w(RW(CPU.a[6] + kX));
+        d1 = rc_sx_w(RW(CPU.a[6] + kX + 2));
+    }
+    (void)sort_into_block(2);
+    zero_extend(d0);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d1);                               // TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x059CB8, 0x059CBC);
+    RC_RTS();
+    RC_LABEL(0x059CBC);
+    RC_CYC(vxm_t_shift(4, 5)); d0 = vxm_flags_shift(VXM_LSL, d0, 5, 4);  // LSL.L #5,D0
+    {
+        RC_CYC(vxm_t_divu(EA_DN));                                       // DIVU D1,D0
+        const uint32_t divisor = d1 & 0xFFFF;
+        const uint32_t quotient = d0 / divisor, remainder = d0 % divisor;
+        d0 = remainder << 16 | (quotient & 0xFFFF);
+        nz_w(quotient);
+    }
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d0; nz_l(d2);              // MOVE.L D0,D2
+    RC_CYC(VXM_T_SWAP); d2 = d2 << 16 | d2 >> 16; nz_l(d2);              // SWAP D2
+    // Above half of L the remainder rounds by two 32nds, above a quarter by one.
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d2, d1, 2, 0);           // CMP.W D2,D1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x059CC6, 0x059CCC);
+    addq_w(d0, 2);
+    RC_BRA_FWD(0x059CCA, 0x059CD6);
+    RC_LABEL(0x059CCC);
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d2, d1, 2, 0);           // CMP.W D2,D1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x059CD2, 0x059CD6);
+    addq_w(d0, 1);
+    RC_LABEL(0x059CD6);
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                              // MOVE.W bases(PC,D4.W),D1
+    rc_set_w(d1, RW(OCTANT_BASE_TABLE + rc_sx_w(d4))); nz_w(d1);
+    RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x059CDA, 0x059CEE + rc_sx_w(d4));
+}
+
+// The four player entries: the target player, or a return with its carry set through
+// a branch back to an RTS above them (a check point).
+inline bool no_target(uint32_t branch_at) {
+    if (!vxm_cond(CC_CS)) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        return false;
+    }
+    RC_CYC(VXM_T_BCC_TAKEN);
+    vxm_checkpoint(branch_at);
+    return true;
+}
+
+// One turn step in a turn of `mask` + 1 steps, from D0.w toward D1.w (both already
+// masked): D0.w and D1.w := the new direction. Half a turn goes the negative way.
+//   CMP.W D0,D1 ; BEQ.S ; SUB.W D0,D1 ; AND.W D2,D1 ; CMPI.W #half,D1 ; BCS.S ;
+//   SUBQ.W #1,D0 ; BRA.S ; ADDQ.W #1,D0 ; AND.W D2,D0 ; MOVE.W D0,D1
+inline void turn_one_step(uint32_t mask) {
+    uint32_t& d0 = CPU.d[0];
+    uint32_t& d1 = CPU.d[1];
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);
+    if (vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(d0, d1, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 & CPU.d[2]); nz_w(d1);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub((mask + 1) / 2, d1, 2, 0);
+    if (vxm_cond(CC_CS)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        addq_w(d0, 1);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(1, d0, 2, 1));
+        RC_CYC(VXM_T_BRA);
+    }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[2]); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d0); nz_w(d1);
+}
+
+void turn_step_64() {
+    moveq(CPU.d[2], 63);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 63); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 63); nz_w(CPU.d[1]);
+    turn_one_step(63);
+}
+
+void turn_obj_dir_256() {
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x00FF); nz_w(0xFF);
+    moveq(CPU.d[0], 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
+    turn_one_step(0xFF);
+}
+
+}  // namespace
+
+// ---- direction finding ---------------------------------------------------------------
+
+// Aims the object at the target player; with nobody present dir stays as it was.
+RC_ROUTINE(0x059A24, rc_aim_at_player_64) {
+    RC_BSR(0x059A26, rc_dir_to_player_64);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x059A26, 0x059A34);
+    store_dir();
+    RC_LABEL(0x059A34);
+    RC_RTS();
+}
+
+// From the point D0.w, D1.w (not the object) to the target player.
+RC_ROUTINE(0x059A36, rc_dir_point_to_player_64) {
+    RC_CALL(vxm_t_jsr(EA_ABSL), 0x059A3C, rc_target_player);
+    if (no_target(0x059A3C)) RC_RTS();
+    target_from(CPU.a[0]);
+    RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
+    dir_body_64(false);
+}
+
+RC_ROUTINE(0x059A58, rc_dir_to_player_64) {
+    RC_BSR(0x059A5C, rc_target_player);
+    if (no_target(0x059A5C)) RC_RTS();
+    target_from(CPU.a[0]);
+    dir_body_64(true);
+}
+
+RC_ROUTINE(0x059A5E, rc_dir_to_obj_64) {
+    target_from(CPU.a[0]);
+    dir_body_64(true);
+}
+
+RC_ROUTINE(0x059A64, rc_dir_to_point_64) { dir_body_64(true); }
+
+RC_ROUTINE(0x059C46, rc_aim_at_player_256) {
+    RC_BSR(0x059C48, rc_dir_to_player_256);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x059C48, 0x059C56);
+    store_dir();
+    RC_LABEL(0x059C56);
+    RC_RTS();
+}
+
+RC_ROUTINE(0x059C58, rc_dir_point_to_player_256) {
+    RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C5E, rc_target_player);
+    if (no_target(0x059C5E)) RC_RTS();
+    target_from(CPU.a[0]);
+    RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
+    dir_body_256(false);
+}
+
+RC_ROUTINE(0x059C66, rc_dir_to_player_256) {
+    RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C6C, rc_target_player);
+    if (no_target(0x059C6C)) RC_RTS();
+    target_from(CPU.a[0]);
+    RC_CYC(VXM_T_BRA);                                                   // BRA to the body's start
+    dir_body_256(true);
+}
+
+RC_ROUTINE(0x059C86, rc_dir_to_point_256) { dir_body_256(true); }
+
+// The two tails of the 256-step body: the ratio taken from or added to the base.
+RC_ROUTINE(0x059CDE, rc_dirfix_sub) {
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
+    RC_RTS();
+}
+RC_ROUTINE(0x059CE6, rc_dirfix_add) {
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
+    RC_RTS();
+}
+
+// The block table of the 256-step body: a branch back into a tail each.
+#define VXM_BLOCK_ENTRY(addr, name, tail)                                             \
+    RC_ROUTINE(addr, name) {                                                          \
+        RC_CYC(VXM_T_BRA);                                                            \
+        vxm_checkpoint(addr);                                                         \
+        tail();                                                                       \
+    }
+VXM_BLOCK_ENTRY(0x059CEE, rc_059cee, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CF0, rc_059cf0, rc_dirfix_sub)
+VXM_BLOCK_ENTRY(0x059CF2, rc_059cf2, rc_dirfix_sub)
+VXM_BLOCK_ENTRY(0x059CF4, rc_059cf4, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CF6, rc_059cf6, rc_dirfix_sub)
+VXM_BLOCK_ENTRY(0x059CF8, rc_059cf8, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CFA, rc_059cfa, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CFC, rc_059cfc, rc_dirfix_sub)
+#undef VXM_BLOCK_ENTRY
+
+// ---- homing and turning ------------------------------------------------------------
+
+// One step toward the target player a call; with nobody present dir stays.
+RC_ROUTINE(0x059BE8, rc_home_to_player_64) {
+    RC_BSR(0x059BEC, rc_dir_to_player_64);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x059BEC, 0x059BF4);
+    // Runs into rc_turn_obj_toward_64.
+    RC_BSR(0x059BF0, rc_turn_obj_dir_64);
+    store_dir();
+    RC_LABEL(0x059BF4);
+    RC_RTS();
+}
+
+RC_ROUTINE(0x059BEE, rc_turn_obj_toward_64) {
+    RC_BSR(0x059BF0, rc_turn_obj_dir_64);
+    store_dir();
+    RC_RTS();
+}
+
+// D0's low byte := dir, then one 64-step turn step toward D1 (dir is not written).
+RC_ROUTINE(0x059BF6, rc_turn_obj_dir_64) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);
+    turn_step_64();                                                      // runs into rc_turn_step_64
+    RC_RTS();
+}
+
+RC_ROUTINE(0x059BFA, rc_turn_step_64) {
+    turn_step_64();
+    RC_RTS();
+}
+
+// One 256-step turn step from dir toward D1's low byte (dir is not written).
+RC_ROUTINE(0x059C16, rc_turn_obj_dir_256) {
+    turn_obj_dir_256();
+    RC_RTS();
+}
+
+RC_ROUTINE(0x059C38, rc_home_to_player_256) {
+    RC_BSR(0x059C3C, rc_dir_to_player_256);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x059C3C, 0x059C44);
+    // Runs into rc_turn_obj_toward_256.
+    RC_BSR(0x059C40, rc_turn_obj_dir_256);
+    store_dir();
+    RC_LABEL(0x059C44);
+    RC_RTS();
+}
+
+RC_ROUTINE(0x059C3E, rc_turn_obj_toward_256) {
+    RC_BSR(0x059C40, rc_turn_obj_dir_256);
+    store_dir();
+    RC_RTS();
+}
+
+// ---- sprite frame by direction -------------------------------------------------------
+
+// Sector s of the 64-step direction in D1's low byte (the four directions 4s - 2 to
+// 4s + 1): D0's low byte := (base byte with bits 2 and 3 cleared) + frame byte s,
+// D1.w := frame word s, D2.w := 2s.
+RC_ROUTINE(0x05A3FA, rc_dir_to_frame16) {
+    uint32_t& d2 = CPU.d[2];
+    moveq(d2, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(d2, CPU.d[1]); nz_b(d2);            // MOVE.B D1,D2
+    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(d2, vxm_flags_add(2, d2, 1, 1));           // ADDQ.B #2,D2
+    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(d2, vxm_flags_shift(VXM_LSR, d2, 2, 1));      // LSR.B #2,D2
+    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(d2, d2 & 15); nz_b(d2);                    // ANDI.B #15,D2
+    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0xF3); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 1));                                              // ADD.B bytes(PC,D2.W),D0
+    rc_set_b(CPU.d[0], vxm_flags_add(RB(FRAME16_BYTES + rc_sx_w(d2)), CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));      // ADD.W D2,D2
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                            // MOVE.W words(PC,D2.W),D1
+    rc_set_w(CPU.d[1], RW(FRAME16_WORDS + rc_sx_w(d2))); nz_w(CPU.d[1]);
+    RC_RTS();
+}

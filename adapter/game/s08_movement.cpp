@@ -1,0 +1,237 @@
+// Velocity and movement: an object's speed and direction become per-frame position
+// deltas through two ROM tables and an octant fix-up (no multiplication, division or
+// trigonometry), the movers add them to the object's position unless motion is frozen,
+// and the scroll compensation keeps an object placed on layer 1 in its place there.
+//
+// The velocity routines end with a computed jump into an eight-entry table; each entry
+// branches back into one short chain of exchanges and negations entered at eight
+// points, whose RTS returns to the velocity routine's caller. Only the low words of the
+// deltas count: a negation leaves the upper word as it was.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// Object fields (SpriteHead position, then speed and direction).
+constexpr uint32_t kX = 6, kY = 8, kSpeed = 26, kDir = 27;
+
+// The layer-1 x word of w_scroll_frac: pending scroll in 1/64 pixel, signed.
+constexpr uint32_t kLayer1ScrollX = w_scroll_frac + 4;
+
+inline void exg_d2_d3() {
+    RC_CYC(VXM_T_EXG);
+    const uint32_t t = CPU.d[2];
+    CPU.d[2] = CPU.d[3];
+    CPU.d[3] = t;
+}
+inline void neg_w(uint32_t& r) {
+    RC_CYC(vxm_t_clr(EA_DN, 2));
+    rc_set_w(r, vxm_flags_neg(r, 2));
+}
+// NEG.W whose flags the next NEG overwrites, X included.
+inline void neg_w_dead_flags(uint32_t& r) {
+    RC_CYC(vxm_t_clr(EA_DN, 2));
+    rc_set_w(r, 0u - r);
+}
+
+// The table lookups shared by both velocity forms, up to the octant in D1.w. Only the
+// last two instructions leave flags that live on (X from the LSR, the rest from the
+// ANDI); the others' flags are dead and not computed.
+//   LEA (SPEED_PAIR_TABLE).L,A3 ; MOVEA.L 0(A3,D0.W),A3 ; MOVE.W D1,D2 ; ADD.W D2,D2 ;
+//   ADDA.W offsets(...,D2.W),A3 ; MOVE.L (A3)+,D2 ; MOVE.L (A3)+,D3 ; ASR.L #4,D2 ;
+//   ASR.L #4,D3 ; LSR.W #2,D1 ; ANDI.W #$38,D1
+__attribute__((always_inline)) inline void velocity_pair(VxmEa offset_ea) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);
+    RC_CYC(vxm_t_adda(offset_ea, 2)); CPU.a[3] += rc_sx_w(RW(DIR_OFFSET_TABLE + rc_sx_w(CPU.d[2])));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[3]); CPU.a[3] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4;
+    RC_CYC(vxm_t_shift(4, 4)); CPU.d[2] = (uint32_t)((int32_t)CPU.d[2] >> 4);
+    RC_CYC(vxm_t_shift(4, 4)); CPU.d[3] = (uint32_t)((int32_t)CPU.d[3] >> 4);
+    RC_CYC(vxm_t_shift(2, 2));
+    CPU.flag_x = (CPU.d[1] >> 1) & 1;                                    // the last bit shifted out
+    rc_set_w(CPU.d[1], (CPU.d[1] & 0xFFFF) >> 2);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);
+}
+
+// ADD.W D2,6(A6) ; ADD.W D3,8(A6): 16-bit, wrapping.
+// The first addition's flags are dead: the second sets all of them, X included.
+__attribute__((always_inline)) inline void add_deltas() {
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    WW(CPU.a[6] + kX, RW(CPU.a[6] + kX) + CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + kY), 2, 1));
+}
+
+// The movers' code, one run from rc_obj_move to the start of rc_velocity_64 (and the
+// same for the 256-step pair), entered at the routine's own entry. The flags of the
+// loads and tests are dead past their branches (the velocity or the zero tail sets them
+// all, X included) and are not computed; the branches test the values.
+enum MoverEntry { kMove, kMoveBy, kMoveNofreeze };
+
+// MOVEQ #0,D0 ; MOVE.B 26(A6),D0
+__attribute__((always_inline)) inline void load_speed() {
+    RC_CYC(VXM_T_MOVEQ);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
+    CPU.d[0] = RB(CPU.a[6] + kSpeed);
+}
+// MOVEQ #63,D1 ; AND.B 27(A6),D1
+__attribute__((always_inline)) inline void load_dir_64() {
+    RC_CYC(VXM_T_MOVEQ);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
+    CPU.d[1] = RB(CPU.a[6] + kDir) & 63;
+}
+// MOVEQ #0,D1 ; MOVE.B 27(A6),D1
+__attribute__((always_inline)) inline void load_dir_256() {
+    RC_CYC(VXM_T_MOVEQ);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
+    CPU.d[1] = RB(CPU.a[6] + kDir);
+}
+// TST.W (w_motion_freeze).L, for the branch.
+__attribute__((always_inline)) inline bool frozen() {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2));
+    return RW(w_motion_freeze) != 0;
+}
+
+void mover_64(MoverEntry entry) {
+    if (entry == kMoveBy) goto L_0x059696;
+    if (entry == kMoveNofreeze) goto L_0x0596B4;
+    load_speed();
+    load_dir_64();
+
+    RC_LABEL(0x059696);
+    RC_CYC(vxm_t_tst(EA_DN, 2));                                         // TST.W D0
+    RC_BCC_FWD((CPU.d[0] & 0xFFFF) == 0, 0x059698, 0x0596AE);
+    RC_BCC_FWD(frozen(), 0x0596A0, 0x0596AE);
+    RC_LABEL(0x0596A2);
+    RC_BSR(0x0596A4, rc_velocity_64);
+    add_deltas();
+    RC_RTS();
+
+    RC_LABEL(0x0596AE);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;                                   // MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
+    RC_RTS();
+
+    // rc_obj_move_nofreeze: the same without the freeze test, by two branches back.
+    RC_LABEL(0x0596B4);
+    load_speed();
+    RC_BCC_BACK(CPU.d[0] == 0, 0x0596BA, 0x0596AE);
+    load_dir_64();
+    RC_BRA_BACK(0x0596C2, 0x0596A2);
+}
+
+void mover_256(MoverEntry entry) {
+    if (entry == kMoveNofreeze) goto L_0x059A14;
+    load_speed();
+    RC_BCC_FWD(CPU.d[0] == 0, 0x0599EE, 0x059A0A);
+    RC_BCC_FWD(frozen(), 0x0599F6, 0x059A0A);
+    load_dir_256();
+    RC_LABEL(0x0599FE);
+    RC_BSR(0x059A00, rc_velocity_256);
+    add_deltas();
+    RC_RTS();
+
+    RC_LABEL(0x059A0A);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;                                   // MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
+    RC_RTS();
+
+    RC_LABEL(0x059A14);
+    load_speed();
+    RC_BCC_BACK(CPU.d[0] == 0, 0x059A1A, 0x059A0A);
+    load_dir_256();
+    RC_BRA_BACK(0x059A22, 0x0599FE);
+}
+
+// JMP table(PC,D1.W) with D1.w = 8 x octant: D1 was masked with 0x38 just before, so
+// the jump can only reach the eight entries of its table, and it goes to them through
+// this table of the same eight routines instead of the address dispatcher's search
+// (this is the hottest computed jump of the game: every velocity takes it).
+constexpr VxmRoutineFn kOctantEntries64[8] = {rc_059704, rc_05970c, rc_059714, rc_05971c,
+                                              rc_059724, rc_05972c, rc_059734, rc_05973c};
+constexpr VxmRoutineFn kOctantEntries256[8] = {rc_0599ac, rc_0599b4, rc_0599bc, rc_0599c4,
+                                               rc_0599cc, rc_0599d4, rc_0599dc, rc_0599e4};
+
+inline void octant_jump(uint32_t at, const VxmRoutineFn (&entries)[8]) {
+    RC_CYC(vxm_t_jmp(EA_PCD8X));
+    CPU.jump_pc = at;
+    entries[(CPU.d[1] >> 3) & 7]();
+}
+
+}  // namespace
+
+// Subtracts the whole pixels of layer 1's pending x scroll from the object's x. The
+// mask keeps the whole-pixel part as a two's-complement value, so a negative pending
+// value goes to the next lower multiple of 64.
+RC_ROUTINE(0x05966E, rc_world_to_screen_x) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u;                         // MOVEQ #-64,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                 // AND.W (scroll x).L,D0
+    rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
+    WW(CPU.a[6] + kX, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    RC_RTS();
+}
+
+RC_ROUTINE(0x05968A, rc_obj_move) { mover_64(kMove); }
+RC_ROUTINE(0x059696, rc_obj_move_by) { mover_64(kMoveBy); }
+RC_ROUTINE(0x0596B4, rc_obj_move_nofreeze) { mover_64(kMoveNofreeze); }
+RC_ROUTINE(0x0599E8, rc_obj_move_256) { mover_256(kMove); }
+RC_ROUTINE(0x059A14, rc_obj_move_256_nofreeze) { mover_256(kMoveNofreeze); }
+
+// D0.w speed, D1.w direction 0-63: D2, D3 the x and y deltas. D0.w := 4 x speed,
+// D1.w := 8 x octant, A3 behind the pair read.
+RC_ROUTINE(0x0596C4, rc_velocity_64) {
+    // LSL.W #2,D1 ; LSL.W #2,D0: flags dead (X too: the LSR below sets it).
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], CPU.d[1] << 2);
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);
+    velocity_pair(EA_PCD8X);
+    octant_jump(0x0596EC, kOctantEntries64);
+}
+
+// D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
+RC_ROUTINE(0x059980, rc_velocity_256) {
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);        // LSL.W #2,D0 (flags dead)
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = DIR_OFFSET_TABLE;            // LEA offsets(PC),A2
+    velocity_pair(EA_D8X);
+    octant_jump(0x0599A8, kOctantEntries256);
+}
+
+// The fix-up chain: NEG.W D2 / EXG D2,D3 / RTS / EXG D2,D3 / NEG.W D2 / RTS /
+// EXG D2,D3 / NEG.W D2 / NEG.W D3 / RTS, entered at eight points.
+RC_ROUTINE(0x0596F0, rc_octfix_dy_ndx) { neg_w(CPU.d[2]); exg_d2_d3(); RC_RTS(); }
+RC_ROUTINE(0x0596F2, rc_octfix_swap) { exg_d2_d3(); RC_RTS(); }
+RC_ROUTINE(0x0596F4, rc_octfix_none) { RC_RTS(); }
+RC_ROUTINE(0x0596F6, rc_octfix_ndy_dx) { exg_d2_d3(); neg_w(CPU.d[2]); RC_RTS(); }
+RC_ROUTINE(0x0596F8, rc_octfix_ndx_dy) { neg_w(CPU.d[2]); RC_RTS(); }
+RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) { exg_d2_d3(); neg_w_dead_flags(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
+RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) { neg_w_dead_flags(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
+RC_ROUTINE(0x059700, rc_octfix_dx_ndy) { neg_w(CPU.d[3]); RC_RTS(); }
+
+// The octant jump tables: each entry is a branch back into the chain, a check point.
+#define VXM_OCTANT_ENTRY(addr, name, fix)                                             \
+    RC_ROUTINE(addr, name) {                                                          \
+        RC_CYC(VXM_T_BRA);                                                            \
+        vxm_checkpoint(addr);                                                         \
+        fix();                                                                        \
+    }
+VXM_OCTANT_ENTRY(0x059704, rc_059704, rc_octfix_none)
+VXM_OCTANT_ENTRY(0x05970C, rc_05970c, rc_octfix_swap)
+VXM_OCTANT_ENTRY(0x059714, rc_059714, rc_octfix_ndy_dx)
+VXM_OCTANT_ENTRY(0x05971C, rc_05971c, rc_octfix_ndx_dy)
+VXM_OCTANT_ENTRY(0x059724, rc_059724, rc_octfix_ndx_ndy)
+VXM_OCTANT_ENTRY(0x05972C, rc_05972c, rc_octfix_ndy_ndx)
+VXM_OCTANT_ENTRY(0x059734, rc_059734, rc_octfix_dy_ndx)
+VXM_OCTANT_ENTRY(0x05973C, rc_05973c, rc_octfix_dx_ndy)
+VXM_OCTANT_ENTRY(0x0599AC, rc_0599ac, rc_octfix_none)
+VXM_OCTANT_ENTRY(0x0599B4, rc_0599b4, rc_octfix_swap)
+VXM_OCTANT_ENTRY(0x0599BC, rc_0599bc, rc_octfix_ndy_dx)
+VXM_OCTANT_ENTRY(0x0599C4, rc_0599c4, rc_octfix_ndx_dy)
+VXM_OCTANT_ENTRY(0x0599CC, rc_0599cc, rc_octfix_ndx_ndy)
+VXM_OCTANT_ENTRY(0x0599D4, rc_0599d4, rc_octfix_ndy_ndx)
+VXM_OCTANT_ENTRY(0x0599DC, rc_0599dc, rc_octfix_dy_ndx)
+VXM_OCTANT_ENTRY(0x0599E4, rc_0599e4, rc_octfix_dx_ndy)
+#undef VXM_OCTANT_ENTRY

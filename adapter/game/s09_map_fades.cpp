@@ -1,0 +1,244 @@
+// The map fades: a fade keeps a 32-entry component map in the FadeRecord and, on each
+// step, copies a run of colours through it, every 5-bit component c becoming M[c], the
+// high byte of map entry c. A fade is then only a rule for changing the map between steps:
+// type 0x10 raises it from all 0 to the identity from the top down (in from black), 0x14
+// lowers it from all 31 from the bottom up (in from white), 0x28 does the same leaving
+// M[0] alone, and 0x08 and 0x24 remap a run in place through their starter's map (one
+// unit darker a step). They run under the pace gate and make 31 steps.
+//
+// The adjusters move the n top or bottom entries by a fixed amount, n being the progress
+// divided by 8 (the step number under the pace gate). Entry 0's low byte is the progress,
+// so whole units added to entry 0 leave it alone.
+//
+// A0 = w_fade + 2 (the map) throughout.
+#include "s09_palette.h"
+#include "vxm_routines.h"
+
+namespace {
+
+using vxm_s09::swap_halves;
+
+inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
+inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
+inline void move_w_dn_dn(int s, int d) {
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[d], CPU.d[s]); nz_w(CPU.d[d]);
+}
+inline void andi_w_dn(uint32_t v, int r) { RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[r], CPU.d[r] & v); nz_w(CPU.d[r]); }
+inline void lsr_w_dn(uint32_t n, int r) {
+    RC_CYC(vxm_t_shift(2, n)); rc_set_w(CPU.d[r], vxm_flags_shift(VXM_LSR, CPU.d[r], n, 2));
+}
+inline void lsl_w_dn(uint32_t n, int r) {
+    RC_CYC(vxm_t_shift(2, n)); rc_set_w(CPU.d[r], vxm_flags_shift(VXM_LSL, CPU.d[r], n, 2));
+}
+
+// MOVE.W (A0),D0 ; ANDI.W #$F8,D0 ; LSR.W #3,D0: n from the progress (the low byte).
+inline void step_size_into_d0() {
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0])); nz_w(CPU.d[0]);
+    andi_w_dn(0x00F8, 0);
+    lsr_w_dn(3, 0);
+}
+
+// The paced map steps after the map change: the range at A2 (source + 2) marked, A1 at its
+// first colour, D5 = 15 and D0.w = count - 1. In place (A2 := A1, D4 := 0) or from the
+// source address at A2 (D4 := 8 for a range from group 2 on, whose source blocks lie
+// 512 bytes apart). The marking call is made by the routine itself, between the two.
+inline void range_from_a2() {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[2]); CPU.a[2] += 4; nz_l(CPU.d[0]);
+}
+inline void buffer_at_range() {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_palette_buf;
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
+}
+inline void in_place() {
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                        // MOVEA.L A1,A2
+    moveq(0, 4);
+}
+inline void count_and_counter() {
+    moveq(15, 5);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+}
+
+}  // namespace
+
+namespace vxm_s09 {
+
+void component_map_copy() {
+    uint32_t& d1 = CPU.d[1];
+    uint32_t& d2 = CPU.d[2];
+    uint32_t& d3 = CPU.d[3];
+    RC_LABEL(0x049350);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d1, RW(CPU.a[2])); CPU.a[2] += 2; nz_w(d1);
+    // Green: M[G] << 5.
+    move_w_dn_dn(1, 2);
+    lsr_w_dn(8, 2);
+    lsr_w_dn(1, 2);
+    andi_w_dn(0x003E, 2);
+    moveq(0, 3);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); rc_set_b(d3, RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);   // MOVE.B 0(A0,D2.W),D3
+    lsl_w_dn(5, 3);
+    // Red: OR M[R] in, then << 5.
+    move_w_dn_dn(1, 2);
+    lsr_w_dn(4, 2);
+    andi_w_dn(0x003E, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);  // OR.B 0(A0,D2.W),D3
+    lsl_w_dn(5, 3);
+    // Blue.
+    move_w_dn_dn(1, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));       // ADD.W D2,D2
+    andi_w_dn(0x003E, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], d3); CPU.a[1] += 2; nz_w(d3);
+    RC_DBRA(5, 0x049376, 0x049350);
+    moveq(15, 5);
+    // The banks of groups 2 and 3 keep their 16 colours 512 bytes apart.
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(8, CPU.d[4], 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04937E, 0x049384);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += 480;
+    RC_LABEL(0x049384);
+    RC_DBRA(0, 0x049384, 0x049350);
+}
+
+}  // namespace vxm_s09
+
+// D1 := 0x0040, then as rc_fade_map_top_add.
+RC_ROUTINE(0x049386, rc_fade_map_top_add40) {
+    move_w_imm_dn(0x0040, 1);
+    RC_TAIL(0, rc_fade_map_top_add);
+}
+
+// Entries 31, 30, ..., 32 - n += D1.w. Changes D0.w and A1.
+RC_ROUTINE(0x04938A, rc_fade_map_top_add) {
+    step_size_into_d0();
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] + 64;                              // past entry 31
+    RC_BRA_FWD(0x049394, 0x049398);
+    RC_LABEL(0x049396);
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2));                                           // ADD.W D1,-(A1)
+    CPU.a[1] -= 2; WW(CPU.a[1], vxm_flags_add(CPU.d[1], RW(CPU.a[1]), 2, 1));
+    RC_LABEL(0x049398);
+    RC_DBRA(0, 0x049398, 0x049396);
+    RC_RTS();
+}
+
+// D1 := 0x0040, then as rc_fade_map_low_sub.
+RC_ROUTINE(0x0493A0, rc_fade_map_low_sub40) {
+    move_w_imm_dn(0x0040, 1);
+    RC_TAIL(0, rc_fade_map_low_sub);
+}
+
+// Entries 1, 2, ..., n - 1 -= D1.w. Changes D0.w and A1.
+RC_ROUTINE(0x0493A4, rc_fade_map_low_sub) {
+    step_size_into_d0();
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] + 2;
+    RC_BRA_FWD(0x0493B2, 0x0493B6);
+    RC_LABEL(0x0493B4);
+    RC_CYC(vxm_t_alu_to_mem(EA_POSTINC, 2));                                          // SUB.W D1,(A1)+
+    WW(CPU.a[1], vxm_flags_sub(CPU.d[1], RW(CPU.a[1]), 2, 1)); CPU.a[1] += 2;
+    RC_LABEL(0x0493B6);
+    RC_DBRA(0, 0x0493B6, 0x0493B4);
+    RC_RTS();
+}
+
+// Entries 0, 1, ..., n - 1 -= 0x0100 (D1 := 0x0100). Changes D0.w, D1.w and A1.
+RC_ROUTINE(0x0495F2, rc_fade_map_sub100) {
+    move_w_imm_dn(0x0100, 1);
+    step_size_into_d0();
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];                          // MOVEA.L A0,A1
+    RC_BRA_FWD(0x049602, 0x049606);
+    RC_LABEL(0x049604);
+    RC_CYC(vxm_t_alu_to_mem(EA_POSTINC, 2));
+    WW(CPU.a[1], vxm_flags_sub(CPU.d[1], RW(CPU.a[1]), 2, 1)); CPU.a[1] += 2;
+    RC_LABEL(0x049606);
+    RC_DBRA(0, 0x049606, 0x049604);
+    RC_RTS();
+}
+
+// Type 0x08: the range at source + 2 remapped in place. Changes D0-D5, A1, A2.
+RC_ROUTINE(0x04951E, rc_fade_step_08) {
+    RC_BSR(0x049522, rc_fade_pace_gate);
+    range_from_a2();
+    RC_BSR(0x049528, rc_palette_mark_dirty);
+    buffer_at_range();
+    in_place();
+    count_and_counter();
+    RC_CYC(VXM_T_BRA);
+    vxm_s09::component_map_copy();
+    RC_RTS();
+}
+
+// Type 0x24: as type 0x08 (the loaders leave the buffer alone while it runs).
+RC_ROUTINE(0x049546, rc_fade_step_24) {
+    RC_BSR(0x04954A, rc_fade_pace_gate);
+    range_from_a2();
+    RC_BSR(0x049550, rc_palette_mark_dirty);
+    buffer_at_range();
+    in_place();
+    count_and_counter();
+    RC_CYC(VXM_T_BRA);
+    vxm_s09::component_map_copy();
+    RC_RTS();
+}
+
+namespace {
+
+// Types 0x10, 0x14 and 0x28, once the range is marked and A1 set: D4 := 8 for a range from
+// group 2 on (its source blocks lie 512 bytes apart), else 0; A2 := the source address.
+//   MOVEQ #0,D4 ; CMPI.W #$800,D0 ; BCS.S + ; MOVEQ #8,D4 ; +: MOVEA.L (A2),A2
+inline void source_stride() {
+    moveq(0, 4);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0800, CPU.d[0], 2, 0);
+    if (vxm_cond(CC_CS)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        moveq(8, 4);
+    }
+    RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2]);
+}
+
+}  // namespace
+
+// Type 0x10, in from black: the n top entries rise by one unit, then the copy.
+RC_ROUTINE(0x049566, rc_fade_step_10) {
+    RC_BSR(0x04956A, rc_fade_pace_gate);
+    move_w_imm_dn(0x0100, 1);
+    RC_BSR(0x049570, rc_fade_map_top_add);
+    range_from_a2();
+    RC_BSR(0x049576, rc_palette_mark_dirty);
+    buffer_at_range();
+    source_stride();
+    count_and_counter();
+    RC_CYC(VXM_T_BRA);
+    vxm_s09::component_map_copy();
+    RC_RTS();
+}
+
+// Type 0x28: entries 1 to n - 1 fall by one unit, M[0] untouched, then the copy.
+RC_ROUTINE(0x049596, rc_fade_step_28) {
+    RC_BSR(0x04959A, rc_fade_pace_gate);
+    move_w_imm_dn(0x0100, 1);
+    RC_BSR(0x0495A0, rc_fade_map_low_sub);
+    range_from_a2();
+    RC_BSR(0x0495A6, rc_palette_mark_dirty);
+    buffer_at_range();
+    source_stride();
+    count_and_counter();
+    RC_CYC(VXM_T_BRA);
+    vxm_s09::component_map_copy();
+    RC_RTS();
+}
+
+// Type 0x14, in from white: entries 0 to n - 1 fall by one unit, then the copy.
+RC_ROUTINE(0x0495C6, rc_fade_step_14) {
+    RC_BSR(0x0495CA, rc_fade_pace_gate);
+    RC_BSR(0x0495CC, rc_fade_map_sub100);
+    range_from_a2();
+    RC_BSR(0x0495D2, rc_palette_mark_dirty);
+    buffer_at_range();
+    source_stride();
+    count_and_counter();
+    RC_CYC(VXM_T_BRA);
+    vxm_s09::component_map_copy();
+    RC_RTS();
+}

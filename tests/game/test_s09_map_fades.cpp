@@ -1,0 +1,175 @@
+// The paced map fades through rc_fade_step, compared with the closed forms of each type
+// after every step, and the map adjusters' registers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/game_rig.h"
+#include "support/program_rom.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t FADE_STEP = 0x0490D4;
+constexpr uint32_t SOURCE = 0x100400;    // scratch work RAM: the fade source record
+constexpr uint32_t COLOURS = 0x0C0000;   // source colours in the ROM
+
+uint32_t rgb(uint32_t g, uint32_t r, uint32_t b) { return g << 10 | r << 5 | b; }
+// Colour i of a run that holds every component value: blue i, red 31 - i, green 7i mod 32;
+// bit 15 set on the odd ones, which the fades must drop.
+uint32_t sample(uint32_t i) { return (i & 1) << 15 | rgb((7 * i) % 32, 31 - i, i); }
+uint32_t map_colour(uint32_t v, uint32_t (*f)(uint32_t c)) {
+    return rgb(f((v >> 10) & 31), f((v >> 5) & 31), f(v & 31));
+}
+int k_now;
+uint32_t from_black(uint32_t c) { return (uint32_t)std::max(0, (int)c - (31 - k_now)); }
+uint32_t from_white(uint32_t c) { return (uint32_t)std::min(31, (int)c + (31 - k_now)); }
+uint32_t darker(uint32_t c) { return (uint32_t)std::max(0, (int)c - k_now); }
+
+int step() { return vxm_rig_call(FADE_STEP); }
+
+void source_record(uint32_t range, uint32_t colours) {
+    vxm_rig_w16(SOURCE, 0);
+    vxm_rig_w32(SOURCE + 2, range);
+    vxm_rig_w32(SOURCE + 6, colours);
+}
+
+}  // namespace
+
+TEST(MapFades, EachStepShowsTheTypesClosedForm) {
+    struct Case {
+        const char* what;
+        uint32_t starter;   // 0: the record is written by the test (type 0x28)
+        uint32_t type;
+        bool in_place;
+        uint32_t (*f)(uint32_t c);
+    };
+    const Case cases[] = {
+        {"0x10 from black", 0x048FCE, 0x10, false, from_black},
+        {"0x14 from white", 0x049010, 0x14, false, from_white},
+        {"0x28 from white, M[0] kept", 0, 0x28, false, from_white},
+        {"0x08 darker", 0x048F58, 0x08, true, darker},
+        {"0x24 darker", 0x048F7E, 0x24, true, darker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        vxm_rig_w16(w_frame_count, 1);
+        // Blocks (0, 1) and (0, 2): 32 colours.
+        for (uint32_t i = 0; i < 32; ++i) {
+            vxm_test_rom_poke16(COLOURS + 2 * i, sample(i));
+            vxm_rig_w16(w_palette_buf + 0x20 + 2 * i, c.in_place ? sample(i) : 0x1234);
+        }
+        source_record(0x00020020, COLOURS);
+        if (c.starter) {
+            CPU.a[0] = SOURCE;
+            ASSERT_EQ(vxm_rig_call(c.starter), 0);
+        } else {
+            vxm_rig_w16(w_fade, 0x28);
+            vxm_rig_w16(w_fade + 2, 0x0500);   // M[0] = 5, progress 0
+            for (uint32_t e = 1; e < 32; ++e) vxm_rig_w16(w_fade + 2 + 2 * e, 0x1F00);
+            vxm_rig_w32(w_fade + 66, SOURCE);
+        }
+        for (k_now = 1; k_now <= 31; ++k_now) {
+            SCOPED_TRACE(k_now);
+            for (uint32_t g = 0; g < 4; ++g) vxm_rig_w32(w_palette_dirty + 4 * g, 0);
+            ASSERT_EQ(step(), 0);
+            for (uint32_t i = 0; i < 32; ++i) {
+                const uint32_t v = vxm_rig_r16(w_palette_buf + 0x20 + 2 * i);
+                uint32_t want = map_colour(sample(i), c.f);
+                if (c.type == 0x28) {   // component 0 shows M[0]
+                    const uint32_t g = (sample(i) >> 10) & 31, r = (sample(i) >> 5) & 31, b = sample(i) & 31;
+                    want = rgb(g ? from_white(g) : 5, r ? from_white(r) : 5, b ? from_white(b) : 5);
+                }
+                ASSERT_EQ(v, want) << i;
+            }
+            EXPECT_EQ(vxm_rig_r32(w_palette_dirty), 0x00000006u);
+            if (c.type == 0x14 && k_now == 1) { EXPECT_EQ(vxm_rig_r8(w_fade + 2), 30u); }
+        }
+        if (c.type == 0x14) { EXPECT_EQ(vxm_rig_r16(w_fade + 2), 0x00F8u); }
+        if (c.type == 0x28) { EXPECT_EQ(vxm_rig_r8(w_fade + 2), 5u); }
+        ASSERT_EQ(step(), 0);
+        EXPECT_EQ(vxm_rig_r16(w_fade), 0u);
+    }
+}
+
+TEST(MapFades, WhiteTurnsBlackAfterThe31stDarkeningStep) {
+    vxm_rig_reset();
+    vxm_rig_w16(w_frame_count, 1);
+    for (uint32_t i = 0; i < 16; ++i) vxm_rig_w16(w_palette_buf + 0x800 + 2 * i, 0x7FFF);
+    source_record(0x00010800, 0);
+    CPU.a[0] = SOURCE;
+    ASSERT_EQ(vxm_rig_call(0x048F58), 0);
+    for (int k = 1; k <= 31; ++k) {
+        ASSERT_EQ(step(), 0);
+        EXPECT_EQ(vxm_rig_r16(w_palette_buf + 0x800), k == 31 ? 0u : rgb(31 - k, 31 - k, 31 - k)) << k;
+    }
+}
+
+TEST(MapFades, SourceBlocksFollowEvery32BytesOrEvery512FromGroupTwoOn) {
+    struct Case {
+        uint32_t range;
+        uint32_t stride;
+    };
+    for (const Case c : {Case{0x00020820, 512}, Case{0x00020020, 32}}) {
+        SCOPED_TRACE(c.stride);
+        vxm_rig_reset();
+        vxm_rig_w16(w_frame_count, 1);
+        for (uint32_t a = COLOURS; a < COLOURS + 0x400; a += 2) vxm_test_rom_poke16(a, 0);
+        for (uint32_t i = 0; i < 16; ++i) {
+            vxm_test_rom_poke16(COLOURS + 2 * i, 0x7FFF);
+            vxm_test_rom_poke16(COLOURS + c.stride + 2 * i, rgb(31, 0, 0));
+        }
+        source_record(c.range, COLOURS);
+        CPU.a[0] = SOURCE;
+        ASSERT_EQ(vxm_rig_call(0x048FCE), 0);   // type 0x10: step 1 shows only 31s, as 1
+        ASSERT_EQ(step(), 0);
+        const uint32_t first = w_palette_buf + (c.range & 0xFFFF);
+        for (uint32_t i = 0; i < 16; ++i) {
+            EXPECT_EQ(vxm_rig_r16(first + 2 * i), rgb(1, 1, 1)) << i;
+            EXPECT_EQ(vxm_rig_r16(first + 32 + 2 * i), rgb(1, 0, 0)) << i;
+        }
+    }
+}
+
+// Each adjuster changes D0.w, A1 and its own D1 setting, nothing else.
+TEST(MapAdjusters, ChangeTheirEntriesAndOnlyTheirRegisters) {
+    struct Case {
+        const char* what;
+        uint32_t address;
+        uint32_t progress;
+        int d1;            // -1: D1 from the caller (0x0100), else the value it sets
+        int first, last;   // the entries changed, first to last
+        int delta;
+    };
+    const Case cases[] = {
+        {"top_add40, n = 3", 0x049386, 24, 0x40, 29, 31, 0x40},
+        {"top_add, n = 2", 0x04938A, 16, -1, 30, 31, 0x100},
+        {"low_sub40, n = 4", 0x0493A0, 32, 0x40, 1, 3, -0x40},
+        {"low_sub, n = 3", 0x0493A4, 24, -1, 1, 2, -0x100},
+        {"low_sub, n = 1", 0x0493A4, 8, -1, 1, 0, 0},
+        {"sub100, n = 2", 0x0495F2, 16, 0x100, 0, 1, -0x100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        for (uint32_t e = 0; e < 32; ++e) vxm_rig_w16(w_fade + 2 + 2 * e, 0x1000 + e);
+        vxm_rig_w8(w_fade + 3, c.progress);
+        CPU.a[0] = w_fade + 2;
+        for (int r = 0; r < 8; ++r) CPU.d[r] = 0x01010101u * (r + 1);
+        CPU.d[1] = 0x22220100;
+        for (int r = 2; r < 7; ++r) CPU.a[r] = 0x00200000u + r;
+        ASSERT_EQ(vxm_rig_call(c.address), 0);
+        for (int e = 0; e < 32; ++e) {
+            uint32_t want = e == 0 ? 0x1000 | c.progress : 0x1000 + e;
+            if (e >= c.first && e <= c.last) want = (want + c.delta) & 0xFFFF;
+            EXPECT_EQ(vxm_rig_r16(w_fade + 2 + 2 * e), want) << e;
+        }
+        EXPECT_EQ(CPU.d[0] >> 16, 0x0101u);
+        EXPECT_EQ(CPU.d[1], c.d1 < 0 ? 0x22220100u : 0x22220000u | c.d1);
+        for (int r = 2; r < 8; ++r) EXPECT_EQ(CPU.d[r], 0x01010101u * (r + 1)) << r;
+        EXPECT_EQ(CPU.a[0], w_fade + 2);
+        for (int r = 2; r < 7; ++r) EXPECT_EQ(CPU.a[r], 0x00200000u + r);
+    }
+}
