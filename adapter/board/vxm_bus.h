@@ -2,8 +2,9 @@
 // bits 24-31 ignored, odd word addresses served at the even address below.
 //
 // Program ROM and work RAM carry nearly all of the translated code's memory traffic, so
-// their accesses are decided here inline by one range test; every other address goes to
-// the full decoder in vxm_bus.cpp, which behaves identically for these ranges too.
+// their accesses are decided here inline by one range test, as are the word writes into
+// SPRITE_RAM that every sprite costs; every other address goes to the full decoder in
+// vxm_bus.cpp, which behaves identically for these ranges too.
 #pragma once
 #include <cstdint>
 
@@ -48,6 +49,7 @@ inline void put16(uint8_t* p, uint32_t v) {
     p[1] = (uint8_t)v;
 }
 inline bool in_work_ram(uint32_t a) { return (a & 0xFF0000) == 0x100000; }
+inline bool in_sprite_ram(uint32_t a) { return (a & 0xFF0000) == 0x400000; }
 
 }  // namespace vxm_bus_detail
 
@@ -86,9 +88,15 @@ inline void vxm_bus_write8(uint32_t address, uint32_t value) {
 
 inline void vxm_bus_write16(uint32_t address, uint32_t value) {
     const uint32_t a = address & 0xFFFFFF;
-    if (vxm_bus_detail::in_work_ram(a) && !vxm_bus_write_watch) {
-        vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value);
-        return;
+    if (!vxm_bus_write_watch) {
+        if (vxm_bus_detail::in_work_ram(a)) {
+            vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value);
+            return;
+        }
+        if (vxm_bus_detail::in_sprite_ram(a)) {
+            vxm_bus_detail::put16(vxm_sprite_ram + (a & 0xFFFE), value);
+            return;
+        }
     }
     vxm_bus_write16_decode(a, value);
 }

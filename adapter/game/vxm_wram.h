@@ -71,6 +71,12 @@
     X(w_frame_count, 0x10126E)            /* word */ \
     X(w_vblank_count, 0x101270)           /* word */ \
     X(w_random_index, 0x101272)           /* word, only its low byte advances */ \
+    /* status sprites: the three edge sprites */ \
+    X(w_edge_code1, 0x101276)             /* word: code of edge sprite 1 */ \
+    X(w_edge_code2, 0x101278)             /* word: code of edge sprite 2 (edge sprite 1's + 75) */ \
+    X(w_edge_anim_index, 0x10127A)        /* word: byte offset 0, 2, ... 28 into EDGE_SPRITE_CODES */ \
+    X(w_edge_timer, 0x10127C)             /* word: passes to the next edge animation step */ \
+    X(w_edge_code3, 0x10127E)             /* word: code of edge sprite 3, 521, 523, ... 539 */ \
     /* player-side prompts and effect pacing */ \
     X(w_anim_code_b, 0x101280)            /* word; also w_halt_sprite_code */ \
     X(w_p1_prompt_timer, 0x101282)        /* word */ \
@@ -146,9 +152,9 @@
     X(w_rank_chains, 0x10173A)            /* 5 words; also w_rank_chain */ \
     X(w_rank_continues, 0x101744)         /* 5 words; also w_rank_last_digits */ \
     /* continue digits and player choices */ \
-    X(w_p1_continue_code, 0x10174E)       /* word; also w_continue_digit1 */ \
-    X(w_continue_digit_hi, 0x101750)      /* word */ \
-    X(w_p2_continue_code, 0x101752)       /* word; also w_continue_digit2 */ \
+    X(w_p1_continue_code, 0x10174E)       /* word; also w_continue_digit1, the first status label's code */ \
+    X(w_continue_digit_hi, 0x101750)      /* word; also the second status label's code */ \
+    X(w_p2_continue_code, 0x101752)       /* word; also w_continue_digit2, the third status label's code */ \
     X(w_p1_type, 0x101754)                /* word; also w_p1_ship_choice, w_p1_variant, w_type1 */ \
     X(w_p1_type_option, 0x101756)         /* word; also w_p1_option */ \
     X(w_p2_type, 0x101758)                /* word; also w_p2_ship_choice, w_p2_variant, w_type2 */ \
@@ -427,6 +433,9 @@
     X(EXHAUST_SMALL_T2, 0x058E24)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
     X(EXHAUST_LARGE_T0, 0x058E90)        /* 9 longs read at -4 x |bank|: six-word code lists, type 0 */ \
     X(EXHAUST_LARGE_T2, 0x058EB4)        /* 9 longs read at -4 x |bank|: six-word code lists, type 2 */ \
+    /* status sprites and the status display */ \
+    X(EDGE_SPRITE_CODES, 0x059258)       /* 15 words: codes of edge sprite 1 by w_edge_anim_index */ \
+    X(HUD_GAUGE_CODES, 0x059490)         /* 4 words by filled places - 3: first tile code of the full picture */ \
     /* velocity and movement */ \
     X(DIR_OFFSET_TABLE, 0x059740)        /* 256 signed words by 256-step direction: byte offset of its pair in a pair block */ \
     /* directions, aiming and turning */ \

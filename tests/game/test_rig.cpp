@@ -36,20 +36,22 @@ TEST(GameRig, FrameLimitStopsARunawayWait) {
     vxm_rig.frame_limit = 2;
     // The frame end with no interrupt handler that sets its flag waits forever.
     vxm_test_override(0x000622, [] { (void)RW(0x800004); vxm_rte_op(); });
+    vxm_rig_trace_entries(true);
     EXPECT_EQ(vxm_rig_call(0x05718E), VXM_STOP_HOST);
     EXPECT_EQ(vxm_rig.frames, 2);
-    EXPECT_EQ(vxm_rig_standin_calls(0x05A802), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(0x05A802), 1);
 }
 
 TEST(GameRig, EntryTraceClosesReturnedCallsAndLeavesLongJumpedOnesOpen) {
     vxm_rig_reset();
     vxm_rig.frame_limit = 2;
     vxm_test_override(0x000622, [] { (void)RW(0x800004); vxm_rte_op(); });
+    // The list finish parks one entry (index 1022) and returns before the endless wait.
+    vxm_rig_w32(w_sprite_base, 0x404000);
+    vxm_rig_w32(w_sprite_ptr, 0x404000 + 0x3FE0);
     vxm_rig_trace_entries(true);
     EXPECT_EQ(vxm_rig_call(0x05718E), VXM_STOP_HOST);
 
-    // The stand-in came back before the endless wait: its traced call spans exactly the
-    // cycles its own log measured, entry to RTS.
     const VxmStandinCall* inner = nullptr;
     const VxmStandinCall* outer = nullptr;
     for (const VxmStandinCall& c : vxm_rig_entry_log()) {
@@ -58,13 +60,12 @@ TEST(GameRig, EntryTraceClosesReturnedCallsAndLeavesLongJumpedOnesOpen) {
     }
     ASSERT_NE(inner, nullptr);
     ASSERT_NE(outer, nullptr);
-    ASSERT_EQ(vxm_rig_standin_log().size(), 1u);
-    const VxmStandinCall& logged = vxm_rig_standin_log()[0];
+    // Its traced call spans its own cycles, entry to RTS: 68 of set-up, one turn of 46
+    // with the branch not taken (8), the RTS.
     EXPECT_TRUE(inner->returned);
-    EXPECT_EQ(inner->cycles_in, logged.cycles_in);
-    EXPECT_EQ(inner->cycles_out, logged.cycles_out);
-    EXPECT_GT(inner->cycles_out, inner->cycles_in);
-    EXPECT_EQ(vxm_rig_entry_cycles(0x05A802), logged.cycles_out - logged.cycles_in);
+    EXPECT_EQ(inner->cycles_out - inner->cycles_in, 68u + 46 + 8 + 16);
+    EXPECT_EQ(vxm_rig_entry_cycles(0x05A802), 68u + 46 + 8 + 16);
+    EXPECT_EQ(inner->cycles_in, outer->cycles_in + 20 + 18);
     // The frame end itself was left by the rig's long jump.
     EXPECT_FALSE(outer->returned);
     EXPECT_EQ(vxm_rig_entry_cycles(0x05718E), 0u);

@@ -54,6 +54,7 @@ void begin(uint32_t phase, bool p1 = true, bool p2 = true) {
     vxm_rig_w8(kRecord + 2, phase);
     vxm_rig_w16(w_player1, p1 ? 0x8000 : 0);
     vxm_rig_w16(w_player2, p2 ? 0x8000 : 0);
+    vxm_rig_w32(w_sprite_base, kList);
     vxm_rig_w32(w_sprite_ptr, kList);
     vxm_rig_trace_entries(true);
 }

@@ -21,6 +21,7 @@ struct Entry {
 
 void prepare(bool p1, bool p2) {
     vxm_rig_reset();
+    vxm_rig_w32(w_sprite_base, kList);
     vxm_rig_w32(w_sprite_ptr, kList);
     vxm_rig_w16(w_player1, p1 ? 0x8000 : 0);
     vxm_rig_w16(w_player2, p2 ? 0x8000 : 0);

@@ -252,13 +252,14 @@ TEST(TaskTable, AHandlerEndingInTheFrameEndReturnsToTheMainLoopFromTheFrameEnd) 
     vxm_rig_w32(w_sprite_base, 0x404000);
     vxm_rig_w32(w_sprite_ptr, 0x404000 + 0x3FE0);
     vxm_task_body_override(59, screens_over_body);
+    vxm_rig_trace_entries(true);
     const int code = vxm_rig_pass({59});
     vxm_task_body_override_clear();
     ASSERT_EQ(code, 0);
     EXPECT_EQ(vxm_rig.frames, 1);                 // one more frame wait inside the pass
     EXPECT_EQ(irq_entries, 1);
     EXPECT_EQ(irq_loop_pc, 0x0571B8u);            // taken in the frame end's wait
-    EXPECT_EQ(vxm_rig_standin_calls(0x05A802), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(0x05A802), 1);
     EXPECT_EQ(CPU.a[7], 0x110000u);
     EXPECT_EQ(CPU.shadow_top, 0);
 }

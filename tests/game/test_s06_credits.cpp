@@ -219,6 +219,7 @@ TEST(Credits, StockIconsShowOneIconLessThanTheShipsAtTheirPlaces) {
 
 TEST(Credits, TallSpriteGoesFortyPixelsUpWithItsSizeAndAttribute) {
     vxm_rig_reset();
+    vxm_rig_w32(w_sprite_base, 0x404000);
     vxm_rig_w32(w_sprite_ptr, 0x404000 + 16 * 3);
     for (uint32_t b = 0; b < 16; ++b) vxm_rig_w8(0x404000 + 16 * 3 + b, 0xEE);
     seed_registers();
@@ -226,6 +227,7 @@ TEST(Credits, TallSpriteGoesFortyPixelsUpWithItsSizeAndAttribute) {
     CPU.d[2] = 0x77771234;
     CPU.d[3] = 0x00004C00;   // x 304
     CPU.d[4] = 0x12344400;   // y 272, less 40
+    vxm_rig_trace_entries(true);
     ASSERT_EQ(vxm_rig_call(SPRITE_16X80), 0);
     const VxmRigSprite s = vxm_rig_sprite(1, 3);
     EXPECT_EQ(s.word[0], 0x0030);
@@ -240,9 +242,13 @@ TEST(Credits, TallSpriteGoesFortyPixelsUpWithItsSizeAndAttribute) {
     EXPECT_EQ(CPU.d[5], 0x66660105u);
     EXPECT_EQ(CPU.d[3], 0x00004C00u);
     EXPECT_EQ(CPU.a[7], 0x110000u);
-    ASSERT_EQ(vxm_rig_standin_calls(0x05A7DC), 1);
-    EXPECT_EQ(vxm_rig_standin_log()[0].d[1] & 0xFFFF, 0x0030u);
+    ASSERT_EQ(vxm_rig_entry_calls(0x05A7DC), 1);
+    for (const VxmStandinCall& c : vxm_rig_entry_log()) {
+        if (c.address == 0x05A7DC) {
+            EXPECT_EQ(c.d[1] & 0xFFFF, 0x0030u);
+        }
+    }
     // MOVE.W D1,-(A7) 8; MOVE.W #,D1 8; SUBI.W 8; MOVE.W #,D5 8; JSR 20; MOVE.W (A7)+,D1
     // 8; RTS 16.
-    EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles(), 76u);
+    EXPECT_EQ(CPU.cycles - vxm_rig_entry_cycles(0x05A7DC), 76u);
 }

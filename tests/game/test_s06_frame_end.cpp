@@ -37,12 +37,13 @@ void setup() {
     vxm_rig_reset();
     vxm_test_override(0x000622, test_irq_handler);
     handler_entries = 0;
-    // One parked entry only, so the stand-in's own loop never takes its branch.
+    // One parked entry only, so the list finish's own loop never takes its branch.
     vxm_rig_w32(w_sprite_base, 0x404000);
     vxm_rig_w32(w_sprite_ptr, 0x404000 + 0x3FE0);
+    vxm_rig_trace_entries(true);
 }
 
-// Cycles from the entry to the start of the wait, the stand-in's cycles excluded.
+// Cycles from the entry to the start of the wait, the list finish's cycles excluded.
 constexpr uint64_t kBeforeWait = 20 + 18 + 20 + 20 + 16;
 // From the end of the last turn to the return when no request is pending.
 constexpr uint64_t kTailNoRequest = 24 + 20 + 8 + 20 + 12 + 16 + 8 + 8 + 16;
@@ -59,9 +60,9 @@ TEST(FrameEnd, WaitTurnsAndCostsAtSeveralDistancesFromTheFrameMark) {
     };
     const uint64_t F = VXM_FRAME_CYCLES;
     setup();
-    ASSERT_EQ(vxm_rig_call(0x05A802), 0);  // measure the stand-in alone
-    const uint64_t standin = CPU.cycles;
-    const uint64_t loop_start_from_0 = kBeforeWait + standin;
+    ASSERT_EQ(vxm_rig_call(0x05A802), 0);  // measure the list finish alone
+    const uint64_t finish = CPU.cycles;
+    const uint64_t loop_start_from_0 = kBeforeWait + finish;
     const Case cases[] = {
         {"from cycle 0", 0, 0, (int)((F - loop_start_from_0 + 45) / 46), false},
         {"a check point exactly at the mark", F - loop_start_from_0 - 46 * 100, 0, 100, false},
@@ -85,7 +86,7 @@ TEST(FrameEnd, WaitTurnsAndCostsAtSeveralDistancesFromTheFrameMark) {
         vxm_rig_w8(w_random_index + 1, 250);
         CPU.d[2] = 0x12345678;
         ASSERT_EQ(vxm_rig_call(0x05718E), 0);
-        EXPECT_EQ(vxm_rig_standin_calls(0x05A802), 1);
+        EXPECT_EQ(vxm_rig_entry_calls(0x05A802), 1);
         EXPECT_EQ(vxm_rig_r8(w_random_index + 1), (250u + c.turns + 1) & 0xFF);
         EXPECT_EQ(vxm_rig_r8(w_random_index), 0u);
         const uint64_t handlers = c.skipped_first ? kHandlerSkip + kHandlerWork : kHandlerWork;
@@ -196,7 +197,7 @@ TEST(FrameEnd, WaitFramesRunsOneFrameMoreThanItsCount) {
         for (int i = 1; i < 8; ++i) CPU.d[i] = 0x1000 * i;
         for (int i = 0; i < 7; ++i) CPU.a[i] = 0x2000 * (i + 1);
         ASSERT_EQ(vxm_rig_call(0x05717A), 0);
-        EXPECT_EQ(vxm_rig_standin_calls(0x05A802), (int)n + 1);
+        EXPECT_EQ(vxm_rig_entry_calls(0x05A802), (int)n + 1);
         EXPECT_EQ(vxm_rig.frames, (int)n + 1);
         EXPECT_EQ(CPU.d[0], 0x02A0FFFFu);
         for (int i = 1; i < 8; ++i) EXPECT_EQ(CPU.d[i], 0x1000u * i);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t ODD_STEP = 0x05887C, SHIP_SHADOW = 0x05890C, TEST_EMPTY = 0x0589A8;
 constexpr uint32_t TEST_LOW = 0x0589B2, SUBREC_SHADOWS = 0x0589BE, MAIN_STEP = 0x058AB4;
-constexpr uint32_t BG_PROBE = 0x05A266, ADD_OBJ = 0x05A7B0;
+constexpr uint32_t BG_PROBE = 0x05A266, ADD_OBJ = 0x05A7B0, ADD_REGS = 0x05A7DC;
 constexpr uint32_t P1 = w_player1, P2 = w_player2, SUB1 = w_p1_subrecs, SUB2 = w_p2_subrecs;
 constexpr uint32_t P1_TASK = w_task_records + 64 * 2, P2_TASK = w_task_records + 64 * 3;
 constexpr uint32_t LIST_BASE = 0x404000;
@@ -28,7 +28,9 @@ void seed_registers() {
 }
 
 void reset_lists() {
+    vxm_rig_w32(w_sprite_base, LIST_BASE);
     vxm_rig_w32(w_sprite_ptr, LIST_BASE);
+    vxm_rig_trace_entries(true);
     vxm_rig_w32(w_stage_ptr_a, 0x40C000);
 }
 
@@ -138,7 +140,8 @@ TEST(PlayerSteps, ShipShadowCodeAndFlipFollowTheBank) {
             EXPECT_EQ(vxm_rig_standin_calls(BG_PROBE), 0);
             // The point (104), the empty stage table (64), the draw to the tail jump: 116
             // with a negative bank, 122 with the negation and the flip.
-            EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles(), bank < 0 ? 284u : 290u);
+            EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles() - vxm_rig_entry_cycles(ADD_REGS),
+                      bank < 0 ? 284u : 290u);
         }
 }
 
@@ -376,8 +379,11 @@ TEST(PlayerSteps, MainStepHandsRecordControlsAndTaskRecordToTheShipDrawing) {
     ASSERT_EQ(vxm_rig_call(MAIN_STEP), 0);
     // Player 2's negative composite code draws nothing; player 1's ship sprite comes
     // through the SpriteHead adder with the drawing's registers.
-    ASSERT_EQ(vxm_rig_standin_calls(ADD_OBJ), 1);
-    const VxmStandinCall& ship = vxm_rig_standin_log()[0];
+    ASSERT_EQ(vxm_rig_entry_calls(ADD_OBJ), 1);
+    const VxmStandinCall* found = nullptr;
+    for (const VxmStandinCall& c : vxm_rig_entry_log())
+        if (c.address == ADD_OBJ) found = &c;
+    const VxmStandinCall& ship = *found;
     EXPECT_EQ(ship.a[6], P1);
     EXPECT_EQ(ship.a[4], w_p1_controls);
     EXPECT_EQ(ship.a[5], P1_TASK);

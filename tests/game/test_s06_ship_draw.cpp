@@ -116,7 +116,9 @@ bool composite_record(const Row& r) { return r.w38 != UNSET && (r.status & 0x010
 void set_up(const Row& r) {
     vxm_rig_reset();
     plant_tables();
+    vxm_rig_w32(w_sprite_base, LIST_BASE);
     vxm_rig_w32(w_sprite_ptr, LIST_BASE);
+    vxm_rig_trace_entries(true);
     vxm_rig_w32(w_stage_ptr_a, STAGE_BASE);
     vxm_rig_w16(STAGE_BASE, 0);
     vxm_rig_w16(REC + 0, r.status);
@@ -296,7 +298,10 @@ TEST(ShipDraw, OverlaysCompositePicturesShipAndExhaustByTheRecordAndThePass) {
         EXPECT_EQ(CPU.a[6], REC);
         EXPECT_EQ(CPU.a[7], 0x110000u);
         if (r.cycles) {
-            EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles(), r.cycles);
+            // The sprite adders' own cycles are theirs, not the drawing's.
+            const uint64_t adders = vxm_rig_entry_cycles(0x05A7B0) + vxm_rig_entry_cycles(0x05A7DC) +
+                                    vxm_rig_entry_cycles(0x05A91A);
+            EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles() - adders, r.cycles);
         }
     }
 }

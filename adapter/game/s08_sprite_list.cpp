@@ -1,0 +1,295 @@
+// The sprite list and the two staging lists: every sprite the game shows reaches the
+// board through these adders, the staging flushes and the finish that parks what a pass
+// left unused.
+//
+// A sprite comes from the first 16 bytes of its record (SpriteHead: status, attribute,
+// code, x, y, size, display offsets x and y, positions in 1/64 pixel) or from five
+// registers. The pixel coordinate written is bits 6-15 of the 16-bit sum of position
+// and offset, a 10-bit two's-complement value for the board. Staging entries keep the
+// record's own units and are converted when their list is flushed, at two fixed points
+// of slot 55's object pass; entries staged after that are dropped at the next reset.
+//
+// Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
+#include "s08_sprite_guard.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t STAGED_ENTRY = 0x8000;   // flag word of a staging entry; bit 15 clear ends a list
+constexpr uint32_t PARKED_XY = 0x02A002A0;  // x = y = 672, read by the board as -352: off the picture
+constexpr uint32_t PARKED_SIZE = 0x0101;    // 16 x 16
+constexpr uint32_t PIXEL_MASK = 0x03FF;
+constexpr uint32_t FINISH_END = 0x3FF0;     // the finish parks up to index 1022 of the bank
+
+// Forced inline: these sequences sit in the most used routines of the library, and as
+// calls their register arguments would be reloaded after every bus write. Their flags
+// are dead (the next instruction that tests any is the caller's last MOVE or a TST)
+// except the extend flag, which the shift leaves.
+#define S08_SEQ inline __attribute__((always_inline))
+
+S08_SEQ uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
+S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u) | ((d + v) & 0xFFFF); }
+
+// MOVE.L (An)+,(A0)+: the attribute and code long of a SpriteHead (read through `src`,
+// A1 or A6) into entry +0; with no room nothing is written and A0 stays.
+S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    const uint32_t v = RL(src);
+    src += 4;
+    if (room) {
+        WL(a0, v);
+        a0 += 4;
+    }
+}
+
+// The position part of an entry built from a SpriteHead, read through `src` from the
+// record's x: D0 := (x, y) plus (off_x, off_y), each half a 16-bit sum, shifted right
+// by 6; the size word is copied to entry +8 on the way (A0 at entry +4). `src` ends 10
+// bytes on.
+//   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
+//   ADD.W (An)+,D0 ; LSR.L #6,D0
+S08_SEQ void head_position(uint32_t a0, uint32_t& src, uint32_t& d0, bool room) {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); }
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;
+    RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
+}
+
+// MOVE.L A0,(xxx).L into a list pointer, left alone when the entry was not written.
+S08_SEQ void store_pointer(uint32_t var, uint32_t a0, bool room) {
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
+    if (room) WL(var, a0);
+    nz_l(a0);
+}
+
+// rc_staging_a_add_obj and rc_staging_b_add_obj: the flag word, then the record's bytes
+// +2..+15 unchanged; the end word after the entry. A0 = the new pointer, A1 = A6 + 16.
+//   MOVEA.L (ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.W #$8000,(A0)+ ; MOVE.L (A1)+,(A0)+ x 3 ;
+//   MOVE.W (A1)+,(A0)+ ; CLR.W (A0) ; MOVE.L A0,(ptr).L ; RTS
+inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);
+    const bool room = vxm_staging_list_room(CPU.a[0], list);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 2;
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
+    if (room) WW(CPU.a[0], STAGED_ENTRY);
+    nz_w(STAGED_ENTRY);
+    for (int i = 0; i < 3; ++i) {
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        const uint32_t v = RL(CPU.a[1]);
+        CPU.a[1] += 4;
+        if (room) WL(CPU.a[0] + 2 + 4 * i, v);
+        nz_l(v);
+    }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(CPU.a[0] + 14, v); nz_w(v); }
+    if (room) CPU.a[0] += 16;
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(CPU.a[0], 0); nz_w(0);
+    store_pointer(ptr_var, CPU.a[0], room);
+}
+
+// rc_staging_a_add_regs and rc_staging_b_add_regs: the flag word, D1.w-D5.w (attribute,
+// code, x and y in 1/64 pixel, size), a zero offset long; the end word after the entry.
+// D0 := 0; A0 and D1-D5 kept.
+//   MOVE.L A0,-(A7) ; MOVEA.L (ptr).L,A0 ; MOVE.W #$8000,(A0)+ ; MOVE.W D1,(A0)+ ...
+//   MOVE.W D5,(A0)+ ; MOVEQ #0,D0 ; MOVE.L D0,(A0)+ ; MOVE.W D0,(A0) ;
+//   MOVE.L A0,(ptr).L ; MOVEA.L (A7)+,A0 ; RTS
+inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);
+    const bool room = vxm_staging_list_room(CPU.a[0], list);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
+    if (room) WW(CPU.a[0], STAGED_ENTRY);
+    nz_w(STAGED_ENTRY);
+    for (int r = 1; r <= 5; ++r) {
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+        if (room) WW(CPU.a[0] + 2 * r, CPU.d[r]);
+        nz_w(CPU.d[r]);
+    }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 12, 0); nz_l(0);
+    if (room) CPU.a[0] += 16;
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) WW(CPU.a[0], 0); nz_w(0);
+    store_pointer(ptr_var, CPU.a[0], room);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
+}
+
+// The start of a flush: A6 := the list, A0 := w_sprite_ptr, D6.w := the pixel mask.
+//   LEA (list).L,A6 ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.W #$03FF,D6
+inline void flush_start(uint32_t list) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = list;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[6], PIXEL_MASK); nz_w(PIXEL_MASK);
+}
+
+// TST.W (A6)+: the flag word of the next staging entry; the caller's BPL ends the copy.
+inline void flush_flag() {
+    RC_CYC(vxm_t_tst(EA_POSTINC, 2));
+    const uint32_t v = RW(CPU.a[6]);
+    CPU.a[6] += 2;
+    nz_w(v);
+}
+
+// One staging entry into the sprite list at A0, converted as rc_sprite_add_obj does.
+// With the bank full nothing is written and A0 stays.
+//   MOVE.L (A6)+,(A0)+ ; head_position ; AND.W D6,D0 ; MOVE.L D0,(A0)+ ; ADDQ.L #8,A0
+S08_SEQ void flush_copy() {
+    uint32_t a0 = CPU.a[0], a6 = CPU.a[6], d0 = CPU.d[0];
+    const bool room = vxm_sprite_list_room(a0);
+    head_attr_code(a0, a6, room);
+    head_position(a0, a6, d0, room);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
+    CPU.a[0] = a0;
+    CPU.a[6] = a6;
+    CPU.d[0] = d0;
+}
+
+}  // namespace
+
+// Appends the SpriteHead at A6 as one SpriteEntry at w_sprite_ptr. Leaves A0 = the new
+// pointer, A1 = A6 + 16, D0 = the position long written; nothing else changes. It
+// costs 164 cycles before its RTS, the figure the costs of its many callers are built
+// on: the game's count takes the word-sized ADDQ on A0 at 4 cycles, 4 under the table.
+//   MOVEA.L (w_sprite_ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; head_position ;
+//   ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L ; RTS
+RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
+    uint32_t a0, a1, d0;
+    bool room;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);
+    room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
+    head_attr_code(a0, a1, room);
+    head_position(a0, a1, d0, room);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);
+    RC_CYC(4); if (room) a0 += 12;
+    store_pointer(w_sprite_ptr, a0, room);
+    CPU.a[0] = a0;
+    CPU.a[1] = a1;
+    CPU.d[0] = d0;
+    RC_RTS();
+}
+
+// Appends one SpriteEntry from registers: D1.w attribute, D2.w code, D3.w and D4.w x and
+// y in 1/64 pixel (logical shifts to pixels), D5.w size; the last six bytes are not
+// written. Every register kept, so callers can emit several sprites from one set.
+//   MOVEM.L D3-D4/A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.W D1,(A0)+ ;
+//   MOVE.W D2,(A0)+ ; LSR.W #6,D3 ; MOVE.W D3,(A0)+ ; LSR.W #6,D4 ; MOVE.W D4,(A0)+ ;
+//   MOVE.W D5,(A0)+ ; ADDQ.L #6,A0 ; MOVE.L A0,(w_sprite_ptr).L ;
+//   MOVEM.L (A7)+,D3-D4/A0 ; RTS
+RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
+    bool room;
+    RC_MOVEM_PUSH_L(0x0118);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    room = vxm_sprite_list_room(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0], CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 2, CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3], 6, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 4, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4], 6, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 6, CPU.d[4]); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[5]); nz_w(CPU.d[5]);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
+    store_pointer(w_sprite_ptr, CPU.a[0], room);
+    RC_MOVEM_POP_L(0x0118);
+    RC_RTS();
+}
+
+// The frame end's close of the list: parks every entry from w_sprite_ptr up to index 1022
+// of the bank, at least one. Leaves A0 = D5 = the address after the last entry parked,
+// D0 = 0x02A002A0, D1.w = 0x0101, D4 = the end; w_sprite_ptr unchanged. Index 1023 is
+// written only when the pointer already stands there.
+//   MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.L (w_sprite_base).L,D4 ; ADDI.W #$3FF0,D4 ;
+//   MOVE.L #$02A002A0,D0 ; MOVE.W #$0101,D1 ;
+//   loop: MOVE.L D0,4(A0) ; MOVE.W D1,8(A0) ; LEA 16(A0),A0 ; MOVE.L A0,D5 ;
+//   CMPA.L D4,A0 ; BCS.S loop ; RTS
+RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
+    bool room;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[4] = RL(w_sprite_base); nz_l(CPU.d[4]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(FINISH_END, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = PARKED_XY; nz_l(PARKED_XY);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], PARKED_SIZE); nz_w(PARKED_SIZE);
+    RC_LABEL(0x05A81C);
+    room = vxm_sprite_list_room(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room) WL(CPU.a[0] + 4, CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[5] = CPU.a[0]; nz_l(CPU.d[5]);
+    RC_CYC(vxm_t_cmpa(EA_DN, 4)); vxm_flags_sub(CPU.d[4], CPU.a[0], 4, 0);
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x05A82C, 0x05A81C);
+    RC_RTS();
+}
+
+// Empties both staging lists (pointer to the list start, end word there) and gives the
+// pass its effect budget of 50. Every register kept.
+//   MOVE.L #$40C000,(w_stage_ptr_a).L ; CLR.W ($40C000).L ; MOVE.L #$40E000,(w_stage_ptr_b).L ;
+//   CLR.W ($40E000).L ; MOVE.W #50,(w_fx_budget).L ; RTS
+RC_ROUTINE(0x05A8D0, rc_staging_reset) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_stage_ptr_a, VXM_STAGING_LIST_A); nz_l(VXM_STAGING_LIST_A);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(VXM_STAGING_LIST_A, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_stage_ptr_b, VXM_STAGING_LIST_B); nz_l(VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(VXM_STAGING_LIST_B, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_fx_budget, 50); nz_w(50);
+    RC_RTS();
+}
+
+RC_ROUTINE(0x05A8FA, rc_staging_a_add_obj) {
+    staging_add_obj(w_stage_ptr_a, VXM_STAGING_LIST_A);
+    RC_RTS();
+}
+
+RC_ROUTINE(0x05A91A, rc_staging_a_add_regs) {
+    staging_add_regs(w_stage_ptr_a, VXM_STAGING_LIST_A);
+    RC_RTS();
+}
+
+// Copies staging list A into the sprite list at w_sprite_ptr until a flag word with bit
+// 15 clear; there is no count. The list stays as it is: a second flush copies it again.
+// Five entries a turn, the end test before each. Leaves A0 = the new w_sprite_ptr, A6
+// just past the flag word that ended the copy, D6.w = 0x03FF, D0 = the last position.
+RC_ROUTINE(0x05A946, rc_staging_a_flush) {
+    flush_start(VXM_STAGING_LIST_A);
+    RC_LABEL(0x05A956);
+    flush_flag(); RC_BCCW_FWD(vxm_cond(CC_PL), 0x05A958, 0x05A9E6); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05A976, 0x05A9E6); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05A992, 0x05A9E6); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05A9AE, 0x05A9E6); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05A9CA, 0x05A9E6); flush_copy();
+    RC_BRA_BACK(0x05A9E4, 0x05A956);
+    RC_LABEL(0x05A9E6);
+    store_pointer(w_sprite_ptr, CPU.a[0], true);
+    RC_RTS();
+}
+
+RC_ROUTINE(0x05A9EE, rc_staging_b_add_obj) {
+    staging_add_obj(w_stage_ptr_b, VXM_STAGING_LIST_B);
+    RC_RTS();
+}
+
+RC_ROUTINE(0x05AA24, rc_staging_b_add_regs) {
+    staging_add_regs(w_stage_ptr_b, VXM_STAGING_LIST_B);
+    RC_RTS();
+}
+
+// The twin of rc_staging_a_flush for staging list B.
+RC_ROUTINE(0x05AA50, rc_staging_b_flush) {
+    flush_start(VXM_STAGING_LIST_B);
+    RC_LABEL(0x05AA60);
+    flush_flag(); RC_BCCW_FWD(vxm_cond(CC_PL), 0x05AA62, 0x05AAF0); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05AA80, 0x05AAF0); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05AA9C, 0x05AAF0); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05AAB8, 0x05AAF0); flush_copy();
+    flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05AAD4, 0x05AAF0); flush_copy();
+    RC_BRA_BACK(0x05AAEE, 0x05AA60);
+    RC_LABEL(0x05AAF0);
+    store_pointer(w_sprite_ptr, CPU.a[0], true);
+    RC_RTS();
+}

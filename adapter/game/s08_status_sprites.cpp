@@ -1,0 +1,219 @@
+// The sprite side of the status display: the score digits and three labels appended
+// after all task slots in every pass, the three animated sprites at the right edge that
+// slot 57 draws, and the two sprites of the game flow's countdown screens. They go into
+// the sprite list last in a pass, so they lie above everything else.
+#include "s08_sprite_guard.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t DIGIT_ENTRIES = 24;    // player 1's score, the high score, player 2's score
+constexpr uint32_t PARKED_X = 0x02A0;     // a digit not shown: x off the picture
+constexpr uint32_t SIZE_16X16 = 0x0101;
+constexpr uint32_t LABEL_ATTR = 0x0F30;
+constexpr uint32_t LABEL_XY = (296u << 16) | 64;   // then 84 pixels further down each
+constexpr uint32_t LABEL_STEP = 84;
+constexpr uint32_t EDGE_X = 0x4C00;       // 304 pixels
+constexpr uint32_t EDGE3_FIRST = 521, EDGE3_PAST = 541;
+constexpr uint32_t EDGE_INDEX_LAST = 28;  // byte offset of the table's fifteenth word
+constexpr uint32_t COUNTDOWN_FIRST = 1099, COUNTDOWN_PAST = 1227, COUNTDOWN_STEP = 16;
+
+// The status entries are written inline at A0: each write asks the capacity guard.
+inline bool room() { return vxm_sprite_list_room(CPU.a[0]); }
+
+// MOVE.W #value,Dn
+inline void move_w_imm(int dn, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], value); nz_w(value);
+}
+// MOVE.W (address).L,Dn
+inline void move_w_abs(int dn, uint32_t address) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
+    const uint32_t v = RW(address);
+    rc_set_w(CPU.d[dn], v);
+    nz_w(v);
+}
+// MOVE.W #value,(address).L
+inline void store_w_imm(uint32_t address, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(address, value); nz_w(value);
+}
+// BTST #bit,(address).L ; BEQ.S +4 ; MOVE.W #code,D2: a set mode bit replaces the code.
+inline void code_if_bit(uint32_t address, uint32_t bit, uint32_t code) {
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
+    if (vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    move_w_imm(2, code);
+}
+
+}  // namespace
+
+// The countdown screens' animated sprite: word +8 of A5's record counts down and, each
+// time it was 0, restarts at 6 and steps the code in word +6 by 16 through 1099-1211.
+// Continues into rc_sprite_add_regs, so D1-D5 are returned as loaded; A0 kept.
+//   SUBQ.W #1,8(A5) ; BCC.S draw ; MOVE.W #6,8(A5) ; ADDI.W #16,6(A5) ;
+//   CMPI.W #1227,6(A5) ; BNE.S draw ; MOVE.W #1099,6(A5) ;
+//   draw: MOVE.W #$0E30,D1 ; MOVE.W 6(A5),D2 ; MOVE.W #$2C00,D3 ; MOVE.W #$0E00,D4 ;
+//   MOVE.W #$0208,D5 ; BRA.W rc_sprite_add_regs
+RC_ROUTINE(0x0590F2, rc_hud_anim_sprite) {
+    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[5] + 8, vxm_flags_sub(1, RW(CPU.a[5] + 8), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x0590F6, 0x059112);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[5] + 8, 6); nz_w(6);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(CPU.a[5] + 6, vxm_flags_add(COUNTDOWN_STEP, RW(CPU.a[5] + 6), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(COUNTDOWN_PAST, RW(CPU.a[5] + 6), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x05910A, 0x059112);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[5] + 6, COUNTDOWN_FIRST); nz_w(COUNTDOWN_FIRST);
+    RC_LABEL(0x059112);
+    move_w_imm(1, 0x0E30);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[5] + 6); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w_imm(3, 0x2C00);
+    move_w_imm(4, 0x0E00);
+    move_w_imm(5, 0x0208);
+    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+}
+
+// The countdown screens' fixed sprite, code 759 - D3.w; continues into
+// rc_sprite_add_regs, so D1-D5 are returned as loaded; A0 kept.
+//   MOVE.W #759,D2 ; SUB.W D3,D2 ; MOVE.W #$0030,D1 ; MOVE.W #$2200,D3 ;
+//   MOVE.W #$1C80,D4 ; MOVE.W #$0201,D5 ; BRA.W rc_sprite_add_regs
+RC_ROUTINE(0x059134, rc_hud_fixed_sprite) {
+    move_w_imm(2, 759);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(CPU.d[3], CPU.d[2], 2, 1));
+    move_w_imm(1, 0x0030);
+    move_w_imm(3, 0x2200);
+    move_w_imm(4, 0x1C80);
+    move_w_imm(5, 0x0201);
+    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+}
+
+// The three edge sprites, unless switched off: by w_status_sprites_hold, in flow states
+// 4 and 11, and in attract mode outside state 5. Every fourth call steps their codes:
+// edge sprites 1 and 2 through the fifteen words of EDGE_SPRITE_CODES from the last to
+// the first, edge sprite 3 through 521, 523, ... 539. Changes D0-D5; A0 = the table
+// after a step.
+RC_ROUTINE(0x059158, rc_status_sprites_frame) {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_status_sprites_hold));
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x05915E, 0x05924A);
+    move_w_abs(0, w_flow_state);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05916C, 0x05924A);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(11, CPU.d[0], 2, 0);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x059174, 0x05924A);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), 7);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x059180, 0x05918A);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(5, CPU.d[0], 2, 0);
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x059186, 0x05924A);
+    RC_LABEL(0x05918A);
+
+    // The animation step, when the timer was 0.
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_edge_timer, vxm_flags_sub(1, RW(w_edge_timer), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x059190, 0x0591E2);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_edge_anim_index, vxm_flags_sub(2, RW(w_edge_anim_index), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x059198, 0x0591A2);
+    store_w_imm(w_edge_anim_index, EDGE_INDEX_LAST);
+    RC_LABEL(0x0591A2);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_edge_code3, vxm_flags_add(2, RW(w_edge_code3), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(EDGE3_PAST, RW(w_edge_code3), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0591B0, 0x0591BA);
+    store_w_imm(w_edge_code3, EDGE3_FIRST);
+    RC_LABEL(0x0591BA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EDGE_SPRITE_CODES;
+    move_w_abs(0, w_edge_anim_index);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_edge_code1, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(75, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_edge_code2, CPU.d[0]); nz_w(CPU.d[0]);
+    store_w_imm(w_edge_timer, 3);
+
+    // Edge sprite 1 at (304, 0), 16 x 80; code 371 while bit 4 of the mode bits is set.
+    RC_LABEL(0x0591E2);
+    move_w_imm(1, 0x0030);
+    move_w_abs(2, w_edge_code1);
+    code_if_bit(w_mode_bits + 1, 4, 371);
+    move_w_imm(3, EDGE_X);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 0; nz_l(0);
+    move_w_imm(5, 0x0105);
+    RC_BSR(0x059208, rc_sprite_add_regs);
+    // Edge sprite 2 at (304, 160); code 446 while bit 5 is set.
+    move_w_imm(1, 0x0230);
+    move_w_abs(2, w_edge_code2);
+    code_if_bit(w_mode_bits + 1, 5, 446);
+    move_w_imm(4, 0x2800);
+    RC_BSR(0x059228, rc_sprite_add_regs);
+    // Edge sprite 3 at (304, 104), 16 x 32; code 521 while w_hi_score_reached is 0.
+    move_w_imm(1, 0x0930);
+    move_w_abs(2, w_edge_code3);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_hi_score_reached));
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x059238, 0x05923E);
+    move_w_imm(2, EDGE3_FIRST);
+    RC_LABEL(0x05923E);
+    move_w_imm(4, 0x1A00);
+    move_w_imm(5, 0x0102);
+    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+
+    RC_LABEL(0x05924A);
+    RC_RTS();
+}
+
+// Once a pass after all task slots: the status counters, then, while w_status_display
+// is on, the 24 score digit entries and the three labels appended at w_sprite_ptr as read
+// after the counters (which append sprites of their own). A digit whose long is 0 still
+// takes its entry, parked off the picture with only x and size written. D0-D2 and A0-A2
+// saved around the appending; D7 changed; what the counters change stays changed.
+//   JSR rc_status_counters_draw ; MOVEM.L D0-D2/A0-A2,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ;
+//   LEA (w_score_digits).L,A1 ; LEA (label codes).L,A2 ; TST.W (w_status_display).L ;
+//   BEQ.W done ; MOVEQ #23,D7 ;
+//   digit: MOVE.L (A1)+,D0 ; BEQ.S zero ; MOVE.L D0,(A0) ; MOVE.L (A1)+,4(A0) ; BRA.S size ;
+//   zero: MOVE.W #$2A0,4(A0) ; ADDQ.L #4,A1 ; size: MOVE.W #$0101,8(A0) ; LEA 16(A0),A0 ;
+//   DBRA D7,digit ; MOVE.L #$01280040,D1 ; MOVEQ #2,D2 ;
+//   label: MOVE.W #$0F30,(A0) ; MOVE.W (A2)+,2(A0) ; MOVE.L D1,4(A0) ;
+//   MOVE.W #$0101,8(A0) ; LEA 16(A0),A0 ; ADDI.W #84,D1 ; DBRA D2,label ;
+//   MOVE.L A0,(w_sprite_ptr).L ; done: MOVEM.L (A7)+,D0-D2/A0-A2 ; RTS
+// With the bank full an entry is neither written nor counted.
+RC_ROUTINE(0x05A830, rc_status_sprites_draw) {
+    RC_JSR_L(0x05A836, rc_status_counters_draw);
+    RC_MOVEM_PUSH_L(0x0707);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_score_digits;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p1_continue_code;
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_status_display));
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05A852, 0x05A8A6);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = DIGIT_ENTRIES - 1; nz_l(CPU.d[7]);
+
+    RC_LABEL(0x05A858);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05A85A, 0x05A864);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room()) WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
+    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; if (room()) WL(CPU.a[0] + 4, v); nz_l(v); }
+    RC_BRA_FWD(0x05A862, 0x05A86C);
+    RC_LABEL(0x05A864);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) WW(CPU.a[0] + 4, PARKED_X); nz_w(PARKED_X);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 4;
+    RC_LABEL(0x05A86C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) WW(CPU.a[0] + 8, SIZE_16X16); nz_w(SIZE_16X16);
+    RC_CYC(vxm_t_lea(EA_D16)); if (room()) CPU.a[0] += 16;
+    RC_DBRA(7, 0x05A876, 0x05A858);
+
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[1] = LABEL_XY; nz_l(LABEL_XY);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2; nz_l(2);
+    RC_LABEL(0x05A882);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); if (room()) WW(CPU.a[0], LABEL_ATTR); nz_w(LABEL_ATTR);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    { const uint32_t v = RW(CPU.a[2]); CPU.a[2] += 2; if (room()) WW(CPU.a[0] + 2, v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room()) WL(CPU.a[0] + 4, CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) WW(CPU.a[0] + 8, SIZE_16X16); nz_w(SIZE_16X16);
+    RC_CYC(vxm_t_lea(EA_D16)); if (room()) CPU.a[0] += 16;
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(LABEL_STEP, CPU.d[1], 2, 1));
+    RC_DBRA(2, 0x05A89C, 0x05A882);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);
+
+    RC_LABEL(0x05A8A6);
+    RC_MOVEM_POP_L(0x0707);
+    RC_RTS();
+}

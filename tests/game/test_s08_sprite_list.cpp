@@ -1,0 +1,391 @@
+// The sprite list and the staging lists: entries built from a SpriteHead or from
+// registers, the list finish, the staging reset, adders and flushes, and the capacity
+// guard at the end of a bank or of a staging list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "support/game_rig.h"
+#include "vxm_board.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t ADD_OBJ = 0x05A7B0, ADD_REGS = 0x05A7DC, FINISH = 0x05A802, RESET = 0x05A8D0;
+constexpr uint32_t A_ADD_OBJ = 0x05A8FA, A_ADD_REGS = 0x05A91A, A_FLUSH = 0x05A946;
+constexpr uint32_t B_ADD_OBJ = 0x05A9EE, B_ADD_REGS = 0x05AA24, B_FLUSH = 0x05AA50;
+constexpr uint32_t BANK0 = 0x400000, BANK1 = 0x404000, LIST_A = 0x40C000, LIST_B = 0x40E000;
+constexpr uint32_t HEAD = 0x102000;   // a SpriteHead in scratch work RAM
+constexpr uint16_t FILL = 0xA5A5;     // what the banks hold before a test
+
+struct Staging {
+    const char* name;
+    uint32_t add_obj, add_regs, flush, list, ptr;
+};
+const Staging kStaging[] = {
+    {"list A", A_ADD_OBJ, A_ADD_REGS, A_FLUSH, LIST_A, w_stage_ptr_a},
+    {"list B", B_ADD_OBJ, B_ADD_REGS, B_FLUSH, LIST_B, w_stage_ptr_b},
+};
+
+void fill_sprite_ram() {
+    for (uint32_t i = 0; i < VXM_SPRITE_RAM_SIZE; i += 2) {
+        vxm_sprite_ram[i] = FILL >> 8;
+        vxm_sprite_ram[i + 1] = FILL & 0xFF;
+    }
+}
+
+// Power-on rig, banks filled, building bank 1 from `ptr`.
+void begin(uint32_t ptr = BANK1, uint32_t base = BANK1) {
+    vxm_rig_reset();
+    fill_sprite_ram();
+    vxm_rig_w32(w_sprite_base, base);
+    vxm_rig_w32(w_sprite_ptr, ptr);
+}
+
+void seed_registers() {
+    for (int i = 0; i < 8; ++i) CPU.d[i] = 0x10101010u * (uint32_t)(i + 1);
+    for (int i = 0; i < 7; ++i) CPU.a[i] = 0x00A00000u + 0x1000u * (uint32_t)i;
+}
+
+void put_head(uint32_t at, uint16_t attr, uint16_t code, uint16_t x, uint16_t y, uint16_t size,
+              uint16_t off_x, uint16_t off_y) {
+    const uint16_t w[8] = {0xBEEF, attr, code, x, y, size, off_x, off_y};
+    for (int i = 0; i < 8; ++i) vxm_rig_w16(at + 2 * i, w[i]);
+}
+
+uint16_t word_at(uint32_t address) { return (uint16_t)vxm_rig_r16(address); }
+
+}  // namespace
+
+TEST(SpriteList, FinishParksTheBankUpToIndex1022) {
+    struct Case {
+        const char* what;
+        uint32_t base, ptr;
+        uint32_t first, last;   // indexes parked
+        uint64_t check_points;
+    };
+    const Case cases[] = {
+        {"a pass without sprites", BANK1, BANK1, 0, 1022, 1022},
+        {"bank 0 after five sprites", BANK0, BANK0 + 16 * 5, 5, 1022, 1017},
+        {"pointer at index 1022", BANK1, BANK1 + 16 * 1022, 1022, 1022, 0},
+        {"pointer at index 1023: the last entry, written only then", BANK1, BANK1 + 16 * 1023, 1023, 1023, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(c.ptr, c.base);
+        seed_registers();
+        CPU.d[1] = 0x12345678;
+        ASSERT_EQ(vxm_rig_call(FINISH), 0);
+        const int bank = c.base == BANK0 ? 0 : 1;
+        for (uint32_t i = 0; i < 1024; ++i) {
+            const VxmRigSprite s = vxm_rig_sprite(bank, (int)i);
+            const bool parked = i >= c.first && i <= c.last;
+            for (int w = 0; w < 8; ++w) {
+                uint16_t want = FILL;
+                if (parked && (w == 2 || w == 3)) want = 0x02A0;
+                if (parked && w == 4) want = 0x0101;
+                ASSERT_EQ(s.word[w], want) << "entry " << i << " word " << w;
+            }
+        }
+        EXPECT_EQ(CPU.boundary_count, c.check_points);
+        const uint32_t after = c.base + 16 * (c.last + 1);
+        EXPECT_EQ(CPU.a[0], after);
+        EXPECT_EQ(CPU.d[5], after);
+        EXPECT_EQ(CPU.d[0], 0x02A002A0u);
+        EXPECT_EQ(CPU.d[1], 0x12340101u);
+        EXPECT_EQ(CPU.d[4], c.base + 0x3FF0);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), c.ptr);
+        EXPECT_EQ(CPU.d[2], 0x30303030u);
+        EXPECT_EQ(CPU.a[6], 0x00A06000u);
+    }
+}
+
+TEST(SpriteList, SpriteHeadPositionsConvertToTenBitPixels) {
+    struct Case {
+        const char* what;
+        uint16_t x, off_x, y, off_y;
+        uint16_t px, py;
+    };
+    const Case cases[] = {
+        {"one 1/64 pixel left of 0", 0xFFC0, 0x0000, 0x0000, 0x0000, 0x3FF, 0x000},
+        {"the x sum wraps to 0", 0x1000, 0xF000, 0x1040, 0x0000, 0x000, 0x041},
+        {"a negative offset", 0x0100, 0xFE00, 0x3C00, 0xFE00, 0x3FC, 0x0E8},
+        {"the y sum wraps, fractions dropped", 0x4C3F, 0x0000, 0x8020, 0x8000, 0x130, 0x000},
+        {"the middle of the picture", 0x2800, 0x0000, 0x1E00, 0x0000, 160, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(BANK1 + 16 * 7);
+        put_head(HEAD, 0x0930, 0x4321, c.x, c.y, 0x0202, c.off_x, c.off_y);
+        seed_registers();
+        CPU.a[6] = HEAD;
+        ASSERT_EQ(vxm_rig_call(ADD_OBJ), 0);
+        const VxmRigSprite s = vxm_rig_sprite(1, 7);
+        EXPECT_EQ(s.word[0], 0x0930);
+        EXPECT_EQ(s.word[1], 0x4321);
+        EXPECT_EQ(s.word[2], c.px);
+        EXPECT_EQ(s.word[3], c.py);
+        EXPECT_EQ(s.word[4], 0x0202);
+        for (int w = 5; w < 8; ++w) EXPECT_EQ(s.word[w], FILL);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 16 * 8);
+        EXPECT_EQ(CPU.a[0], BANK1 + 16 * 8);
+        EXPECT_EQ(CPU.a[1], HEAD + 16);
+        EXPECT_EQ(CPU.d[0], (uint32_t)c.px << 16 | c.py);
+        for (int i = 1; i < 8; ++i) EXPECT_EQ(CPU.d[i], 0x10101010u * (uint32_t)(i + 1));
+        for (int i = 2; i < 6; ++i) EXPECT_EQ(CPU.a[i], 0x00A00000u + 0x1000u * (uint32_t)i);
+        EXPECT_EQ(CPU.a[6], HEAD);
+        EXPECT_EQ(CPU.a[7], 0x110000u);
+        EXPECT_EQ(CPU.cycles, 180u);   // with its RTS
+
+        // The same head staged and flushed converts alike.
+        vxm_rig_w32(w_sprite_ptr, BANK1 + 16 * 20);
+        ASSERT_EQ(vxm_rig_call(RESET), 0);
+        ASSERT_EQ(vxm_rig_call(A_ADD_OBJ), 0);
+        ASSERT_EQ(vxm_rig_call(A_FLUSH), 0);
+        const VxmRigSprite f = vxm_rig_sprite(1, 20);
+        EXPECT_EQ(f.word[2], c.px);
+        EXPECT_EQ(f.word[3], c.py);
+    }
+}
+
+TEST(SpriteList, RegisterAdderShiftsToPixelsAndKeepsEveryRegister) {
+    begin(BANK1 + 16 * 2);
+    seed_registers();
+    CPU.d[1] = 0x11110030;
+    CPU.d[2] = 0x22221234;
+    CPU.d[3] = 0x33334C00;   // 304
+    CPU.d[4] = 0x44441A3F;   // 104, the fraction dropped
+    CPU.d[5] = 0x55550105;
+    uint32_t d[8], a[8];
+    std::memcpy(d, CPU.d, sizeof d);
+    std::memcpy(a, CPU.a, sizeof a);
+    ASSERT_EQ(vxm_rig_call(ADD_REGS), 0);
+    const VxmRigSprite s = vxm_rig_sprite(1, 2);
+    const uint16_t want[8] = {0x0030, 0x1234, 304, 104, 0x0105, FILL, FILL, FILL};
+    for (int w = 0; w < 8; ++w) EXPECT_EQ(s.word[w], want[w]) << w;
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 16 * 3);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(CPU.d[i], d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(CPU.a[i], a[i]) << "A" << i;
+}
+
+TEST(StagingLists, ResetEmptiesBothListsAndSetsTheEffectBudget) {
+    begin();
+    vxm_rig_w32(w_stage_ptr_a, LIST_A + 0x120);
+    vxm_rig_w32(w_stage_ptr_b, LIST_B + 0x340);
+    vxm_rig_w16(w_fx_budget, 3);
+    seed_registers();
+    uint32_t d[8], a[8];
+    std::memcpy(d, CPU.d, sizeof d);
+    std::memcpy(a, CPU.a, sizeof a);
+    ASSERT_EQ(vxm_rig_call(RESET), 0);
+    EXPECT_EQ(vxm_rig_r32(w_stage_ptr_a), LIST_A);
+    EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), LIST_B);
+    EXPECT_EQ(word_at(LIST_A), 0u);
+    EXPECT_EQ(word_at(LIST_B), 0u);
+    EXPECT_EQ(word_at(LIST_A + 2), FILL);
+    EXPECT_EQ(vxm_rig_r16(w_fx_budget), 50u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(CPU.d[i], d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(CPU.a[i], a[i]) << "A" << i;
+}
+
+TEST(StagingLists, AddersKeepTheRecordsUnitsAndEndTheList) {
+    for (const Staging& st : kStaging) {
+        SCOPED_TRACE(st.name);
+        begin();
+        ASSERT_EQ(vxm_rig_call(RESET), 0);
+        // By registers: offsets 0, the position still in 1/64 pixel.
+        seed_registers();
+        CPU.d[1] = 0x11110E30;
+        CPU.d[2] = 0x22220777;
+        CPU.d[3] = 0x3333FFC0;
+        CPU.d[4] = 0x44442A55;
+        CPU.d[5] = 0x55550201;
+        CPU.a[0] = 0x00ABCDEF;
+        ASSERT_EQ(vxm_rig_call(st.add_regs), 0);
+        const uint16_t by_regs[8] = {0x8000, 0x0E30, 0x0777, 0xFFC0, 0x2A55, 0x0201, 0, 0};
+        for (int w = 0; w < 8; ++w) EXPECT_EQ(word_at(st.list + 2 * w), by_regs[w]) << w;
+        EXPECT_EQ(word_at(st.list + 16), 0u);
+        EXPECT_EQ(vxm_rig_r32(st.ptr), st.list + 16);
+        EXPECT_EQ(CPU.d[0], 0u);
+        EXPECT_EQ(CPU.a[0], 0x00ABCDEFu);
+        EXPECT_EQ(CPU.d[1], 0x11110E30u);
+        EXPECT_EQ(CPU.d[3], 0x3333FFC0u);
+        EXPECT_EQ(CPU.d[5], 0x55550201u);
+        EXPECT_EQ(CPU.a[7], 0x110000u);
+
+        // From a SpriteHead: bytes +2..+15 unchanged behind the flag.
+        put_head(HEAD, 0x0030, 0x1111, 0x2222, 0x3333, 0x0101, 0xFE00, 0xFC00);
+        CPU.a[6] = HEAD;
+        ASSERT_EQ(vxm_rig_call(st.add_obj), 0);
+        const uint16_t by_head[8] = {0x8000, 0x0030, 0x1111, 0x2222, 0x3333, 0x0101, 0xFE00, 0xFC00};
+        for (int w = 0; w < 8; ++w) EXPECT_EQ(word_at(st.list + 16 + 2 * w), by_head[w]) << w;
+        EXPECT_EQ(word_at(st.list + 32), 0u);
+        EXPECT_EQ(vxm_rig_r32(st.ptr), st.list + 32);
+        EXPECT_EQ(CPU.a[0], st.list + 32);
+        EXPECT_EQ(CPU.a[1], HEAD + 16);
+        EXPECT_EQ(CPU.a[6], HEAD);
+        // The other list is not touched.
+        const uint32_t other = st.list == LIST_A ? LIST_B : LIST_A;
+        EXPECT_EQ(word_at(other + 2), FILL);
+    }
+}
+
+TEST(StagingLists, FlushCopiesUntilAFlagWithBitFifteenClear) {
+    for (const Staging& st : kStaging) {
+        SCOPED_TRACE(st.name);
+        begin(BANK1 + 16 * 3);
+        const uint16_t flags[3] = {0x8000, 0x8001, 0x7FFF};
+        for (int e = 0; e < 3; ++e) {
+            put_head(st.list + 16 * e, (uint16_t)(0x0100 + e), (uint16_t)(0x2000 + e), (uint16_t)(0x0400 * (e + 1)),
+                     0x0800, 0x0101, 0x0040, 0xFFC0);
+            vxm_rig_w16(st.list + 16 * e, flags[e]);
+        }
+        seed_registers();
+        ASSERT_EQ(vxm_rig_call(st.flush), 0);
+        for (int e = 0; e < 2; ++e) {
+            SCOPED_TRACE(e);
+            const VxmRigSprite s = vxm_rig_sprite(1, 3 + e);
+            const uint16_t want[8] = {(uint16_t)(0x0100 + e), (uint16_t)(0x2000 + e), (uint16_t)(16 * (e + 1) + 1),
+                                      31, 0x0101, FILL, FILL, FILL};
+            for (int w = 0; w < 8; ++w) EXPECT_EQ(s.word[w], want[w]) << w;
+        }
+        EXPECT_EQ(vxm_rig_sprite(1, 5).word[0], FILL);   // the 0x7FFF entry ended the copy
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 16 * 5);
+        EXPECT_EQ(CPU.a[0], BANK1 + 16 * 5);
+        EXPECT_EQ(CPU.a[6], st.list + 32 + 2);
+        EXPECT_EQ(CPU.d[6], 0x707003FFu);
+        EXPECT_EQ(CPU.d[0], (33u << 16) | 31u);
+        EXPECT_EQ(word_at(st.list), 0x8000u);   // the list stays as it was
+
+        // A second flush copies the same entries again.
+        ASSERT_EQ(vxm_rig_call(st.flush), 0);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 16 * 7);
+        EXPECT_EQ(vxm_rig_sprite(1, 5).word[1], 0x2000);
+        EXPECT_EQ(vxm_rig_sprite(1, 6).word[2], 33);
+    }
+}
+
+TEST(StagingLists, EmptyFlushLeavesThePointer) {
+    for (const Staging& st : kStaging) {
+        SCOPED_TRACE(st.name);
+        begin(BANK1 + 16 * 9);
+        ASSERT_EQ(vxm_rig_call(RESET), 0);
+        ASSERT_EQ(vxm_rig_call(st.flush), 0);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 16 * 9);
+        EXPECT_EQ(vxm_rig_sprite(1, 9).word[2], FILL);
+        EXPECT_EQ(CPU.a[6], st.list + 2);
+        EXPECT_EQ(CPU.boundary_count, 0u);
+    }
+}
+
+TEST(StagingLists, FlushTakesACheckPointForEveryWholeTurnOfFive) {
+    for (const Staging& st : kStaging) {
+        for (int n : {0, 4, 5, 9, 10, 11, 23}) {
+            SCOPED_TRACE(st.name);
+            SCOPED_TRACE(n);
+            begin();
+            ASSERT_EQ(vxm_rig_call(RESET), 0);
+            CPU.d[1] = 0x30;
+            CPU.d[5] = 0x0101;
+            for (int e = 0; e < n; ++e) {
+                CPU.d[2] = (uint32_t)e;
+                CPU.d[3] = 0x0040u * (uint32_t)e;
+                ASSERT_EQ(vxm_rig_call(st.add_regs), 0);
+            }
+            CPU.boundary_count = 0;
+            ASSERT_EQ(vxm_rig_call(st.flush), 0);
+            EXPECT_EQ(CPU.boundary_count, (uint64_t)(n / 5));
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 16u * (uint32_t)n);
+            for (int e = 0; e < n; ++e) {
+                EXPECT_EQ(vxm_rig_sprite(1, e).word[1], e);
+                EXPECT_EQ(vxm_rig_sprite(1, e).word[2], e);
+            }
+        }
+    }
+}
+
+TEST(SpriteCapacity, AFullBankTakesNoFurtherEntry) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+    };
+    const Case cases[] = {
+        {"SpriteHead adder", ADD_OBJ},
+        {"register adder", ADD_REGS},
+        {"list finish", FINISH},
+        {"flush of list A", A_FLUSH},
+        {"flush of list B", B_FLUSH},
+    };
+    static uint8_t before[VXM_SPRITE_RAM_SIZE];
+    for (const Case& c : cases) {
+        for (uint32_t base : {BANK0, BANK1}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(base);
+            begin(base + 0x4000, base);
+            put_head(HEAD, 0x0030, 0x1234, 0x1000, 0x1000, 0x0101, 0, 0);
+            for (uint32_t list : {LIST_A, LIST_B}) {
+                put_head(list, 0x0030, 0x1234, 0x1000, 0x1000, 0x0101, 0, 0);
+                vxm_rig_w16(list, 0x8000);
+                vxm_rig_w16(list + 16, 0);
+            }
+            std::memcpy(before, vxm_sprite_ram, sizeof before);
+            seed_registers();
+            CPU.a[6] = HEAD;
+            const uint64_t cycles_before = CPU.cycles;
+            ASSERT_EQ(vxm_rig_call(c.entry), 0);
+            EXPECT_EQ(std::memcmp(before, vxm_sprite_ram, sizeof before), 0);
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), base + 0x4000);
+            if (c.entry == ADD_OBJ) {
+                // The pointer does not advance; the other results are as usual.
+                EXPECT_EQ(CPU.a[0], base + 0x4000);
+                EXPECT_EQ(CPU.a[1], HEAD + 16);
+                EXPECT_EQ(CPU.d[0], 0x00400040u);
+                EXPECT_EQ(CPU.cycles - cycles_before, 180u);
+            }
+        }
+    }
+}
+
+TEST(SpriteCapacity, TheLastEntryOfABankIsStillWritten) {
+    begin(BANK1 + 0x3FF0);
+    put_head(HEAD, 0x0030, 0x1234, 0x1000, 0x2000, 0x0101, 0, 0);
+    CPU.a[6] = HEAD;
+    ASSERT_EQ(vxm_rig_call(ADD_OBJ), 0);
+    EXPECT_EQ(vxm_rig_sprite(1, 1023).word[1], 0x1234);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 0x4000);
+    ASSERT_EQ(vxm_rig_call(ADD_OBJ), 0);
+    EXPECT_EQ(vxm_rig_sprite(2, 0).word[1], FILL);   // the next bank keeps what it held
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 0x4000);
+}
+
+TEST(SpriteCapacity, AStagingListHolds511EntriesAndItsEndWord) {
+    static uint8_t before[VXM_SPRITE_RAM_SIZE];
+    for (const Staging& st : kStaging) {
+        for (bool by_head : {false, true}) {
+            SCOPED_TRACE(st.name);
+            SCOPED_TRACE(by_head ? "SpriteHead adder" : "register adder");
+            begin();
+            ASSERT_EQ(vxm_rig_call(RESET), 0);
+            put_head(HEAD, 0x0030, 0x1234, 0x1000, 0x1000, 0x0101, 0, 0);
+            CPU.a[6] = HEAD;
+            CPU.d[2] = 0x1234;
+            const uint32_t add = by_head ? st.add_obj : st.add_regs;
+            for (int e = 0; e < 511; ++e) ASSERT_EQ(vxm_rig_call(add), 0);
+            EXPECT_EQ(vxm_rig_r32(st.ptr), st.list + 0x1FF0);
+            EXPECT_EQ(word_at(st.list + 0x1FE0), 0x8000u);
+            EXPECT_EQ(word_at(st.list + 0x1FE4), 0x1234u);
+            EXPECT_EQ(word_at(st.list + 0x1FF0), 0u);
+            std::memcpy(before, vxm_sprite_ram, sizeof before);
+            ASSERT_EQ(vxm_rig_call(add), 0);
+            EXPECT_EQ(std::memcmp(before, vxm_sprite_ram, sizeof before), 0);
+            EXPECT_EQ(vxm_rig_r32(st.ptr), st.list + 0x1FF0);
+            if (by_head) {
+                EXPECT_EQ(CPU.a[0], st.list + 0x1FF0);   // the pointer did not advance
+            } else {
+                EXPECT_EQ(CPU.d[0], 0u);
+            }
+        }
+    }
+}

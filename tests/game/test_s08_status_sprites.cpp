@@ -1,0 +1,275 @@
+// The status sprites: the digits and labels of every pass, the edge sprites of slot 57
+// with their switches and animation, and the countdown screens' two sprites; the entries
+// they leave in the sprite list and the registers they return.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "support/game_rig.h"
+#include "support/program_rom.h"
+#include "vxm_board.h"
+#include "vxm_bus.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t DRAW = 0x05A830, FRAME = 0x059158, ANIM = 0x0590F2, FIXED = 0x059134;
+constexpr uint32_t COUNTERS = 0x044D48;
+constexpr uint32_t BANK = 0x404000;
+constexpr uint16_t FILL = 0xA5A5;
+constexpr uint32_t RECORD = 0x100002 + 64 * 60;
+
+void begin(uint32_t ptr = BANK + 16 * 4) {
+    vxm_rig_reset();
+    for (uint32_t i = 0; i < VXM_SPRITE_RAM_SIZE; ++i) vxm_sprite_ram[i] = (i & 1) ? FILL & 0xFF : FILL >> 8;
+    vxm_rig_w32(w_sprite_base, BANK);
+    vxm_rig_w32(w_sprite_ptr, ptr);
+    for (int i = 0; i < 8; ++i) CPU.d[i] = 0x11111111u * (uint32_t)(i + 1);
+    for (int i = 0; i < 7; ++i) CPU.a[i] = 0x00C00000u + 0x100u * (uint32_t)i;
+}
+
+uint32_t listed(uint32_t from = BANK + 16 * 4) { return (vxm_rig_r32(w_sprite_ptr) - from) / 16; }
+
+struct Sprite {
+    uint16_t attr, code, x, y, size;
+};
+void expect_sprite(int index, const Sprite& s) {
+    SCOPED_TRACE(index);
+    const VxmRigSprite got = vxm_rig_sprite(1, index);
+    EXPECT_EQ(got.word[0], s.attr);
+    EXPECT_EQ(got.word[1], s.code);
+    EXPECT_EQ(got.word[2], s.x);
+    EXPECT_EQ(got.word[3], s.y);
+    EXPECT_EQ(got.word[4], s.size);
+    for (int w = 5; w < 8; ++w) EXPECT_EQ(got.word[w], FILL);
+}
+
+int sprite_ptr_writes;
+void watch_sprite_ptr(uint32_t address, int, uint32_t) {
+    if (address == w_sprite_ptr || address == w_sprite_ptr + 2) ++sprite_ptr_writes;
+}
+
+// The 24 digit entries: every third one 0, the others attribute 0x0F30 with code 0x0100 +
+// n at (8 n, 200 + n) pixels.
+void plant_digits() {
+    for (uint32_t n = 0; n < 24; ++n) {
+        const uint32_t e = w_score_digits + 8 * n;
+        vxm_rig_w32(e, n % 3 == 0 ? 0 : 0x0F300100 + n);
+        vxm_rig_w32(e + 4, (8 * n) << 16 | (200 + n));
+    }
+    vxm_rig_w16(w_p1_continue_code, 0x0AA1);
+    vxm_rig_w16(w_continue_digit_hi, 0x0AA2);
+    vxm_rig_w16(w_p2_continue_code, 0x0AA3);
+}
+
+// The edge sprites' ROM table: word k = 0x3000 + k.
+void plant_edge_codes() {
+    for (uint32_t k = 0; k < 15; ++k) vxm_test_rom_poke16(EDGE_SPRITE_CODES + 2 * k, 0x3000 + k);
+}
+
+}  // namespace
+
+TEST(StatusSprites, DigitsAndLabelsWhileTheDisplayIsOn) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        begin();
+        plant_digits();
+        vxm_rig_w16(w_status_display, on ? 1 : 0);
+        const uint32_t a1 = CPU.a[1], a2 = CPU.a[2];
+        sprite_ptr_writes = 0;
+        vxm_bus_write_watch = watch_sprite_ptr;
+        const int code = vxm_rig_call(DRAW);
+        vxm_bus_write_watch = nullptr;
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(vxm_rig_standin_calls(COUNTERS), 1);   // the counters come first either way
+        // What the counters changed stays changed; D0-D2 and A0-A2 come back from the stack.
+        EXPECT_EQ(CPU.d[0], 0x5C5C0000u);
+        EXPECT_EQ(CPU.d[1], 0x5C5C0001u);
+        EXPECT_EQ(CPU.d[2], 0x5C5C0002u);
+        EXPECT_EQ(CPU.a[0], 0x005C5C00u);
+        EXPECT_EQ(CPU.a[1], a1);
+        EXPECT_EQ(CPU.a[2], a2);
+        EXPECT_EQ(CPU.d[3], 0x5C5C0003u);
+        EXPECT_EQ(CPU.a[7], 0x110000u);
+        if (!on) {
+            EXPECT_EQ(listed(), 0u);
+            EXPECT_EQ(sprite_ptr_writes, 0);
+            EXPECT_EQ(vxm_rig_sprite(1, 4).word[2], FILL);
+            EXPECT_EQ(CPU.d[7], 0x5C5C0007u);
+            continue;
+        }
+        EXPECT_EQ(listed(), 27u);
+        EXPECT_EQ(CPU.d[7], 0x0000FFFFu);   // MOVEQ #23 and the DBRA
+        for (uint32_t n = 0; n < 24; ++n) {
+            if (n % 3 == 0) {
+                // A digit not shown still takes its entry: x off the picture, size 16 x 16.
+                const VxmRigSprite s = vxm_rig_sprite(1, 4 + (int)n);
+                const uint16_t want[8] = {FILL, FILL, 0x02A0, FILL, 0x0101, FILL, FILL, FILL};
+                for (int w = 0; w < 8; ++w) EXPECT_EQ(s.word[w], want[w]) << n << " " << w;
+            } else {
+                expect_sprite(4 + (int)n, {0x0F30, (uint16_t)(0x0100 + n), (uint16_t)(8 * n), (uint16_t)(200 + n), 0x0101});
+            }
+        }
+        expect_sprite(28, {0x0F30, 0x0AA1, 296, 64, 0x0101});
+        expect_sprite(29, {0x0F30, 0x0AA2, 296, 148, 0x0101});
+        expect_sprite(30, {0x0F30, 0x0AA3, 296, 232, 0x0101});
+        EXPECT_EQ(vxm_rig_sprite(1, 31).word[0], FILL);
+    }
+}
+
+TEST(StatusSprites, DigitsStopAtTheEndOfTheBank) {
+    begin(BANK + 0x4000 - 16 * 5);
+    plant_digits();
+    vxm_rig_w16(w_status_display, 1);
+    static uint8_t next_bank[0x4000];
+    std::memcpy(next_bank, vxm_sprite_ram + 0x8000, sizeof next_bank);
+    ASSERT_EQ(vxm_rig_call(DRAW), 0);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK + 0x4000);
+    EXPECT_EQ(vxm_rig_sprite(1, 1019).word[2], 0x02A0);       // digit 0, not shown
+    EXPECT_EQ(vxm_rig_sprite(1, 1023).word[1], 0x0100 + 4);   // digit 4, the last that fits
+    EXPECT_EQ(std::memcmp(next_bank, vxm_sprite_ram + 0x8000, sizeof next_bank), 0);
+}
+
+TEST(StatusSprites, EdgeSpritesAreSwitchedOff) {
+    struct Case {
+        const char* what;
+        uint32_t hold, state;
+        bool attract;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in play", 0, 3, false, true},
+        {"held", 1, 3, false, false},
+        {"flow state 4", 0, 4, false, false},
+        {"flow state 11", 0, 11, false, false},
+        {"attract mode in state 5", 0, 5, true, true},
+        {"attract mode in state 3", 0, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin();
+        plant_edge_codes();
+        vxm_rig_w16(w_status_sprites_hold, c.hold);
+        vxm_rig_w16(w_flow_state, c.state);
+        vxm_rig_w16(w_flow_flags, c.attract ? 0x0080 : 0);
+        vxm_rig_w16(w_edge_timer, 2);
+        ASSERT_EQ(vxm_rig_call(FRAME), 0);
+        EXPECT_EQ(listed(), c.drawn ? 3u : 0u);
+        EXPECT_EQ(vxm_rig_r16(w_edge_timer), c.drawn ? 1u : 2u);
+        EXPECT_EQ(CPU.a[7], 0x110000u);
+    }
+}
+
+TEST(StatusSprites, EdgeSpritesStepEveryFourthCall) {
+    begin();
+    plant_edge_codes();
+    vxm_rig_w16(w_flow_state, 3);
+    vxm_rig_w16(w_hi_score_reached, 1);
+    vxm_rig_w16(w_edge_anim_index, 0);
+    vxm_rig_w16(w_edge_code3, 539);
+    vxm_rig_w16(w_edge_timer, 0);
+    struct Step {
+        uint32_t index, code3, timer;
+    };
+    // The first call steps (timer 0), then three count down, then the next steps.
+    const Step after[6] = {{28, 521, 3}, {28, 521, 2}, {28, 521, 1}, {28, 521, 0}, {26, 523, 3}, {26, 523, 2}};
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n);
+        const uint32_t from = vxm_rig_r32(w_sprite_ptr);
+        ASSERT_EQ(vxm_rig_call(FRAME), 0);
+        EXPECT_EQ(vxm_rig_r16(w_edge_anim_index), after[n].index);
+        EXPECT_EQ(vxm_rig_r16(w_edge_code3), after[n].code3);
+        EXPECT_EQ(vxm_rig_r16(w_edge_timer), after[n].timer);
+        const uint16_t code1 = (uint16_t)(0x3000 + after[n].index / 2);
+        EXPECT_EQ(vxm_rig_r16(w_edge_code1), code1);
+        EXPECT_EQ(vxm_rig_r16(w_edge_code2), code1 + 75u);
+        const int first = (int)((from - BANK) / 16);
+        expect_sprite(first, {0x0030, code1, 304, 0, 0x0105});
+        expect_sprite(first + 1, {0x0230, (uint16_t)(code1 + 75), 304, 160, 0x0105});
+        expect_sprite(first + 2, {0x0930, (uint16_t)after[n].code3, 304, 104, 0x0102});
+        if (n == 0 || n == 4) {
+            EXPECT_EQ(CPU.a[0], EDGE_SPRITE_CODES);
+        }
+    }
+    // D1-D5 as loaded for the last sprite.
+    EXPECT_EQ(CPU.d[1] & 0xFFFF, 0x0930u);
+    EXPECT_EQ(CPU.d[2] & 0xFFFF, 523u);
+    EXPECT_EQ(CPU.d[3] & 0xFFFF, 0x4C00u);
+    EXPECT_EQ(CPU.d[4] & 0xFFFF, 0x1A00u);
+    EXPECT_EQ(CPU.d[5] & 0xFFFF, 0x0102u);
+}
+
+TEST(StatusSprites, EdgeSpriteCodesReplacedByModeBitsAndTheHighScore) {
+    struct Case {
+        uint32_t mode_low;
+        uint32_t hi_reached;
+        uint16_t code1, code2, code3;
+    };
+    const Case cases[] = {
+        {0x00, 1, 0x3005, 0x3005 + 75, 531}, {0x10, 1, 371, 0x3005 + 75, 531},
+        {0x20, 1, 0x3005, 446, 531},         {0x30, 0, 371, 446, 0x209},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode_low);
+        begin();
+        plant_edge_codes();
+        vxm_rig_w16(w_flow_state, 3);
+        vxm_rig_w16(w_mode_bits, 0xFF00 | c.mode_low);
+        vxm_rig_w16(w_hi_score_reached, c.hi_reached);
+        vxm_rig_w16(w_edge_timer, 1);
+        vxm_rig_w16(w_edge_code1, 0x3005);
+        vxm_rig_w16(w_edge_code2, 0x3005 + 75);
+        vxm_rig_w16(w_edge_code3, 531);
+        ASSERT_EQ(vxm_rig_call(FRAME), 0);
+        ASSERT_EQ(listed(), 3u);
+        EXPECT_EQ(vxm_rig_sprite(1, 4).word[1], c.code1);
+        EXPECT_EQ(vxm_rig_sprite(1, 5).word[1], c.code2);
+        EXPECT_EQ(vxm_rig_sprite(1, 6).word[1], c.code3);
+    }
+}
+
+TEST(StatusSprites, CountdownSpriteStepsEverySevenCallsAndWraps) {
+    begin();
+    vxm_rig_w16(RECORD + 6, 1099);
+    vxm_rig_w16(RECORD + 8, 6);
+    CPU.a[5] = RECORD;
+    const uint32_t a0 = CPU.a[0];
+    for (int n = 1; n <= 60; ++n) {
+        SCOPED_TRACE(n);
+        const uint32_t from = vxm_rig_r32(w_sprite_ptr);
+        ASSERT_EQ(vxm_rig_call(ANIM), 0);
+        const uint16_t code = (uint16_t)(1099 + 16 * ((n / 7) % 8));
+        expect_sprite((int)((from - BANK) / 16), {0x0E30, code, 176, 56, 0x0208});
+        EXPECT_EQ(CPU.d[1] & 0xFFFF, 0x0E30u);
+        EXPECT_EQ(CPU.d[2] & 0xFFFF, code);
+        EXPECT_EQ(CPU.d[3], 0x44442C00u);
+        EXPECT_EQ(CPU.d[4], 0x55550E00u);
+        EXPECT_EQ(CPU.d[5], 0x66660208u);
+        EXPECT_EQ(CPU.a[0], a0);
+    }
+    // At 0 on entry the code steps at once and the countdown restarts at 6.
+    vxm_rig_w16(RECORD + 6, 1211);
+    vxm_rig_w16(RECORD + 8, 0);
+    ASSERT_EQ(vxm_rig_call(ANIM), 0);
+    EXPECT_EQ(vxm_rig_r16(RECORD + 6), 1099u);
+    EXPECT_EQ(vxm_rig_r16(RECORD + 8), 6u);
+}
+
+TEST(StatusSprites, FixedCountdownSpriteByTheCodeOffset) {
+    for (uint32_t d3 : {0u, 2u, 18u}) {
+        SCOPED_TRACE(d3);
+        begin();
+        CPU.d[3] = 0x44440000 | d3;
+        const uint32_t a0 = CPU.a[0];
+        ASSERT_EQ(vxm_rig_call(FIXED), 0);
+        expect_sprite(4, {0x0030, (uint16_t)(759 - d3), 136, 114, 0x0201});
+        EXPECT_EQ(CPU.d[1], 0x22220030u);
+        EXPECT_EQ(CPU.d[2], 0x33330000u | (759 - d3));
+        EXPECT_EQ(CPU.d[3], 0x44442200u);
+        EXPECT_EQ(CPU.d[4], 0x55551C80u);
+        EXPECT_EQ(CPU.d[5], 0x66660201u);
+        EXPECT_EQ(CPU.a[0], a0);
+    }
+}
