@@ -49,7 +49,11 @@ int32_t vxm_run(const HostCallbacks* host, const char* rom_path) {
     vxm_host = host;
     vxm_nvram_migrate(rom_path);
     if (vxm_romset_load(rom_path) != 0) {
-        vxm_log(FE_LOG_ERROR, "cannot load the ROM set");
+        // Damage that only unpacking finds passed the frontend's check of the directory:
+        // the message names the member, so the player learns which file is bad.
+        const char* why = vxm_romset_failure();
+        if (why[0]) vxm_log(FE_LOG_ERROR, "cannot load the ROM set: %s", why);
+        else vxm_log(FE_LOG_ERROR, "cannot load the ROM set");
         return -1;
     }
     if (std::getenv("FE_TRACE")) std::fprintf(stderr, "[vxm] start: rom loaded\n");

@@ -91,6 +91,7 @@ void build(const RomMember* const* m) {
 int load(const char* path) {
     if (loaded && last_path[0] && std::strcmp(path, last_path) == 0) return VXM_ROMSET_OK;
 
+    vxm_zip_failure[0] = 0;
     const int code = is_zip_path(path) ? vxm_zip_read_file(path, &vxm_romset_members)
                                        : vxm_romset_read_dir(path);
     if (code != 0) {
@@ -121,6 +122,8 @@ int load(const char* path) {
 }
 
 }  // namespace
+
+const char* vxm_romset_failure() { return vxm_zip_failure; }
 
 int vxm_romset_load(const char* path) {
     if (!path) path = "";

@@ -28,6 +28,9 @@ extern RomMemberTable vxm_romset_members;
 // letter case, at least one character before it) is an archive, anything else a folder.
 // On failure nothing built before changes and the messages on standard error say why.
 int vxm_romset_load(const char* path);
+// Why the last load failed when only unpacking a member could tell ("u50.bin does not
+// inflate (damaged data)"), else "".
+const char* vxm_romset_failure();
 
 // Appends the regular files of a folder to vxm_romset_members (names starting with '.'
 // skipped). 0, or -1 when the folder cannot be opened.

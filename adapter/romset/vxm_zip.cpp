@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+char vxm_zip_failure[128];
+
 namespace {
 
 constexpr size_t EOCD_SIZE = 22;
@@ -62,6 +64,13 @@ int read_member(const uint8_t* archive, size_t size, const uint8_t* h, RomMember
         // Every method other than stored is handed to inflate, so bzip2, LZMA and the
         // like end here.
         std::free(data);
+        const uint32_t shown = name_length < 63 ? name_length : 63;
+        if (method == 8)
+            std::snprintf(vxm_zip_failure, sizeof vxm_zip_failure, "%.*s does not inflate (damaged data)",
+                          (int)shown, name);
+        else
+            std::snprintf(vxm_zip_failure, sizeof vxm_zip_failure,
+                          "%.*s is packed with method %u, which cannot be read", (int)shown, name, method);
         return VXM_ZIP_BAD_DEFLATE;
     }
     vxm_member_table_add(table, name, name_length, data, unpacked_size);
@@ -71,6 +80,7 @@ int read_member(const uint8_t* archive, size_t size, const uint8_t* h, RomMember
 }  // namespace
 
 int vxm_zip_read_buffer(const uint8_t* archive, size_t size, RomMemberTable* table) {
+    vxm_zip_failure[0] = 0;
     if (size < EOCD_SIZE) return VXM_ZIP_UNREADABLE;
     // The end record nearest the end of the archive; a comment may follow it.
     size_t end = size - EOCD_SIZE + 1;

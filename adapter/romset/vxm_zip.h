@@ -11,6 +11,10 @@ constexpr int VXM_ZIP_UNREADABLE = -1;    // cannot open or read, no end record,
                                           // field that points outside the archive
 constexpr int VXM_ZIP_BAD_DEFLATE = -2;   // a deflated member did not inflate
 
+// After VXM_ZIP_BAD_DEFLATE: which member failed and why, e.g. "u50.bin does not
+// inflate (damaged data)"; "" after any other result.
+extern char vxm_zip_failure[128];
+
 // Reads the archive at path whole and appends its non-empty members to the table, at
 // most VXM_ROMSET_MAX_MEMBERS in all. Only a regular file is opened. Returns 0 or one
 // of the codes above; on failure the members appended so far stay in the table.

@@ -83,9 +83,11 @@ void draw(FeContext* ctx) {
     fe_gadgets_draw(ctx->renderer, &ctx->settings, &ctx->theme, ctx->adapter, w, h, -1);
     fe_toast_draw(ctx);
     // The shots are taken before the present, while the back buffer holds this frame.
+    // A scripted run whose shot could not be written has not done what it was run for.
     for (int i = 0; i < ctx->shot_count; ++i)
-        if (ctx->shots[i].frame == static_cast<int64_t>(ctx->frame_count))
-            fe_render_shot(ctx->shots[i].name);
+        if (ctx->shots[i].frame == static_cast<int64_t>(ctx->frame_count) &&
+            !fe_render_shot(ctx->shots[i].name) && ctx->test_mode && ctx->exit_code == 0)
+            ctx->exit_code = 1;
     fe_trace("present");
     SDL_RenderPresent(ctx->renderer);
     fe_trace("presented");

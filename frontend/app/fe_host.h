@@ -25,6 +25,10 @@ int32_t fe_host_fast_forward(void* user_data);
 void fe_host_pace(void* user_data);
 // "[adapter] %s\n" on standard error; the level is not shown.
 void fe_host_log(void* user_data, int32_t level, const char* text);
+// The last message of error level logged since fe_host_clear_error (at most 159
+// characters), or "" when none came.
+const char* fe_host_last_error();
+void fe_host_clear_error();
 
 // Every pending SDL event of a running game: window close, focus, F5 quick save, F7
 // quick load, F11 fullscreen and F12 screenshot.

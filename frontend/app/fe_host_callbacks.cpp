@@ -66,6 +66,19 @@ void fe_host_pace(void* user_data) {
     fe_audio_pace(fe_frame_period_ms(&ctx->frame));
 }
 
-void fe_host_log(void*, int32_t, const char* text) {
+namespace {
+
+// The adapter's last error of the current run: the one thing that says why a run failed.
+char last_error[160];
+
+}  // namespace
+
+void fe_host_log(void*, int32_t level, const char* text) {
     std::fprintf(stderr, "[adapter] %s\n", text ? text : "");
+    if (level >= FE_LOG_ERROR && text && text[0])
+        std::snprintf(last_error, sizeof last_error, "%s", text);
 }
+
+const char* fe_host_last_error() { return last_error; }
+
+void fe_host_clear_error() { last_error[0] = 0; }

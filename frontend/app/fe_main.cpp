@@ -43,6 +43,29 @@ void install_hooks() {
     fe_savestate_set_hooks(&hooks);
 }
 
+// A size saved by an earlier run may come from a larger display, or from a damaged file:
+// the window must fit the usable area of the display it opens on (the first one, as it
+// opens centred), or its menus lie off-screen.
+void fit_saved_size(int* w, int* h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    if (*w > usable.w) *w = usable.w;
+    if (*h > usable.h) *h = usable.h;
+}
+
+// Without any display SDL falls back on its own to a video driver that shows nothing,
+// and the program would run unseen: say so once. A driver asked for by name is meant.
+void warn_without_display() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && asked[0]) return;
+    const char* d = SDL_GetCurrentVideoDriver();
+    if (d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0))
+        std::fprintf(stderr,
+                     "no display found (DISPLAY and WAYLAND_DISPLAY reach none): running on SDL's "
+                     "\"%s\" video driver, so no window will be visible\n",
+                     d);
+}
+
 bool steam_session() {
     return std::getenv("SteamDeck") || std::getenv("SteamGameId") || std::getenv("SteamOS");
 }
@@ -83,13 +106,14 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
     builtin = adapter;
 
     FeLaunchOptions opts{};
-    fe_parse_command_line(ctx, &opts, argc, argv);
+    if (const int usage = fe_parse_command_line(ctx, &opts, argc, argv)) return usage;
     ctx->ui_script = std::getenv("FE_UI_SCRIPT");
 
     if (SDL_Init(INIT_FLAGS) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
     }
+    warn_without_display();
     SDL_SetHint("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
     SDL_SetHint("SDL_GAMECONTROLLERCONFIG", "");
     install_hooks();
@@ -110,6 +134,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
     if (w == 0) {
         w = ctx->frontend.window_w ? ctx->frontend.window_w : DEFAULT_W;
         h = ctx->frontend.window_h ? ctx->frontend.window_h : DEFAULT_H;
+        if (ctx->frontend.window_w || ctx->frontend.window_h) fit_saved_size(&w, &h);
     }
     const bool steam = steam_session();
     const Uint32 flags = steam ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
@@ -152,9 +177,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
     }
     if (steam || opts.fullscreen) ctx->settings.fullscreen = 1;
     fe_audio_configure(&ctx->settings.audio, ctx->fake_audio, ctx->fake_audio_jitter_ms);
-    SDL_RenderSetVSync(ctx->renderer, ctx->settings.vsync);
-    if (ctx->settings.fullscreen)
-        SDL_SetWindowFullscreen(ctx->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fe_apply_display_settings(ctx);
 
     if (fe_play_loop(ctx, &opts) != 0) return fail(ctx);
 

@@ -41,11 +41,15 @@ void give_save_folder(FeContext* ctx) {
     a->set_nvram_dir(folder);
 }
 
-// A run that stopped for a failure ends a scripted run ("--frames", self-test) with 1,
-// unless an earlier outcome already set a code.
+// A run that stopped for a failure: the toast says what the adapter said, and a scripted
+// run ("--test", "--frames", self-test) ends with 1 unless an earlier outcome already
+// set a code.
 void note_run_failure(FeContext* ctx) {
-    fe_toast(ctx, "The game runtime reported an error");
-    if ((ctx->frames_limit || ctx->selftest) && ctx->exit_code == 0) ctx->exit_code = 1;
+    const char* why = fe_host_last_error();
+    if (why[0]) fe_toast(ctx, "%s", why);
+    else fe_toast(ctx, "The game runtime reported an error");
+    if ((ctx->test_mode || ctx->frames_limit || ctx->selftest) && ctx->exit_code == 0)
+        ctx->exit_code = 1;
 }
 
 }  // namespace
@@ -99,6 +103,7 @@ int fe_play(FeContext* ctx, int32_t slot) {
         }
         fe_input_suppress(0);
         fe_audio_hold(0);
+        fe_host_clear_error();
         const int32_t r = a->run ? a->run(&fe_host_callbacks, ctx->settings.rom_path) : -1;
         fe_audio_hold(1);
         if (r != 0 && ctx->pending_action == 0) {

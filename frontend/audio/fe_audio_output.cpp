@@ -36,10 +36,22 @@ void open_fake() {
     a.opens += 1;
 }
 
+// Without a device every push would try again, and every attempt writes the driver's
+// own complaints as well as ours: about 500 lines a second. Say it once, then try again
+// only every few seconds; the game runs on silently, paced by the clock.
+void device_failed(const char* format) {
+    AudioOutputState& a = fe_audio_state;
+    if (!a.failure_told) std::fprintf(stderr, format, SDL_GetError());
+    a.failure_told = 1;
+    a.retry_at = SDL_GetTicks() + FE_AUDIO_RETRY_MS;
+    if (a.retry_at == 0) a.retry_at = 1;
+}
+
 void open_device() {
     AudioOutputState& a = fe_audio_state;
+    a.open_attempts += 1;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: %s\n", SDL_GetError());
+        device_failed("audio: %s\n");
         return;
     }
     SDL_AudioSpec want{}, have{};
@@ -55,9 +67,11 @@ void open_device() {
     if (a.settings.device[0]) dev = SDL_OpenAudioDevice(a.settings.device, 0, &want, &have, 0);
     if (!dev) dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!dev) {
-        std::fprintf(stderr, "audio: no device (%s)\n", SDL_GetError());
+        device_failed("audio: no device (%s)\n");
         return;
     }
+    a.failure_told = 0;
+    a.retry_at = 0;
     // A new device starts paused: the prefill and counters are in place before its
     // first call, and the lock orders them before the audio thread's reads.
     SDL_LockAudioDevice(dev);
@@ -113,6 +127,8 @@ void fe_audio_push(const int16_t* samples, int frames, int channels, int rate) {
         fe_audio_close_output();
         fe_audio_open_output(rate, channels);
     } else if (!a.output_open) {
+        const bool waiting = a.retry_at != 0 && static_cast<int32_t>(SDL_GetTicks() - a.retry_at) < 0;
+        if (waiting) return;
         fe_audio_open_output(rate, channels);
     }
     if (!a.output_open) return;
@@ -147,7 +163,10 @@ void fe_audio_flush() {
     a.queued_frames = a.played_frames.load(std::memory_order_acquire);
 }
 
-void fe_audio_close() { fe_audio_close_output(); }
+void fe_audio_close() {
+    fe_audio_close_output();
+    fe_audio_state.retry_at = 0;
+}
 
 int fe_audio_device_count() {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;

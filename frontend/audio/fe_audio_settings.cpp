@@ -44,6 +44,8 @@ int fe_audio_apply_settings(const AudioSettings* settings) {
     a.settings.device[sizeof a.settings.device - 1] = 0;
     a.volume = fe_audio_volume_for(&a.settings);
     if (changed && (a.device || a.output_open || a.fake_thread)) a.reopen_pending = 1;
+    // Another device is worth trying at once, whatever the last one did.
+    if (changed) a.retry_at = 0;
     return changed && (a.device || a.output_open);
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 // The "display" object, in file order, with the range each number is clamped to when
-// read (lo > hi: no clamp).
+// read (lo > hi: no clamp); the int ranges are those of the choice lists.
 enum FieldKind { FIELD_INT, FIELD_FLOAT, FIELD_TEXT };
 struct DisplayField {
     const char* key;
@@ -25,10 +25,10 @@ struct DisplayField {
 const DisplayField DISPLAY_FIELDS[] = {
     {"fullscreen", FIELD_INT, &GameSettings::fullscreen, nullptr, 1, 0},
     {"vsync", FIELD_INT, &GameSettings::vsync, nullptr, 1, 0},
-    {"aspect", FIELD_INT, &GameSettings::aspect, nullptr, 1, 0},
+    {"aspect", FIELD_INT, &GameSettings::aspect, nullptr, 0, 3},
     {"integer", FIELD_INT, &GameSettings::integer, nullptr, 1, 0},
-    {"filter", FIELD_INT, &GameSettings::filter, nullptr, 1, 0},
-    {"orient", FIELD_INT, &GameSettings::orient, nullptr, 1, 0},
+    {"filter", FIELD_INT, &GameSettings::filter, nullptr, 0, 1},
+    {"orient", FIELD_INT, &GameSettings::orient, nullptr, 0, 2},
     {"crt", FIELD_INT, &GameSettings::crt, nullptr, 1, 0},
     {"scan", FIELD_FLOAT, nullptr, &GameSettings::scan, 0, 1},
     {"curve", FIELD_FLOAT, nullptr, &GameSettings::curve, 0, 1},
@@ -37,7 +37,7 @@ const DisplayField DISPLAY_FIELDS[] = {
     {"phos", FIELD_FLOAT, nullptr, &GameSettings::phos, 0, 0.9f},
     {"bright", FIELD_FLOAT, nullptr, &GameSettings::bright, 0.5f, 1.5f},
     {"gamma", FIELD_FLOAT, nullptr, &GameSettings::gamma, 0.5f, 2},
-    {"wall", FIELD_INT, &GameSettings::wall, nullptr, 1, 0},
+    {"wall", FIELD_INT, &GameSettings::wall, nullptr, 0, 1},
     {"wall_path", FIELD_TEXT, nullptr, nullptr, 1, 0},
     {"border", FIELD_INT, &GameSettings::border, nullptr, 1, 0},
 };
@@ -89,7 +89,11 @@ void read_display(GameSettings* s, const cJSON* display) {
     if (!display) return;
     for (const DisplayField& f : DISPLAY_FIELDS) {
         if (f.kind == FIELD_INT) {
-            s->*f.int_field = fe_json_int(display, f.key, s->*f.int_field);
+            // A choice index is kept inside its list: the menus step it and index their
+            // texts by it.
+            int32_t v = fe_json_int(display, f.key, s->*f.int_field);
+            if (f.lo <= f.hi) v = std::min(std::max(v, static_cast<int32_t>(f.lo)), static_cast<int32_t>(f.hi));
+            s->*f.int_field = v;
         } else if (f.kind == FIELD_FLOAT) {
             s->*f.float_field = clampf(fe_json_float(display, f.key, s->*f.float_field), f.lo, f.hi);
         } else {
@@ -130,13 +134,17 @@ void read_gadgets(GadgetPlacement* g, const cJSON* gadgets) {
     if (!cJSON_IsArray(gadgets)) return;
     GadgetPlacement defaults[FE_GADGET_COUNT];
     fe_gadgets_defaults(defaults);
+    // The default places of the last gadgets lie below 0.98 of the screen (index 15 at
+    // 1.08): y admits the lowest of them, so that defaults saved are defaults read back.
+    float y_hi = GADGET_POS_HI;
+    for (const GadgetPlacement& d : defaults) y_hi = std::max(y_hi, d.y);
     int i = 0;
     const cJSON* el;
     cJSON_ArrayForEach(el, gadgets) {
         if (i >= FE_GADGET_COUNT) break;
         g[i].on = fe_json_int(el, "on", 0);
         g[i].x = clampf(fe_json_float(el, "x", defaults[i].x), GADGET_POS_LO, GADGET_POS_HI);
-        g[i].y = clampf(fe_json_float(el, "y", defaults[i].y), GADGET_POS_LO, GADGET_POS_HI);
+        g[i].y = clampf(fe_json_float(el, "y", defaults[i].y), GADGET_POS_LO, y_hi);
         g[i].scale = clampf(fe_json_float(el, "scale", 1), GADGET_SCALE_LO, GADGET_SCALE_HI);
         ++i;
     }
@@ -180,7 +188,7 @@ int fe_settings_load(GameSettings* s, const GameProfile* profile) {
     fe_settings_defaults(s, profile);
     char path[900];
     if (!settings_path(profile, path, sizeof path)) return 0;
-    cJSON* root = fe_json_read_file(path);
+    cJSON* root = fe_settings_read_file(path);
     if (!root) return 0;
     s->rom_path[0] = 0;
     fe_json_string(root, "rom_path", s->rom_path, sizeof s->rom_path);
@@ -251,7 +259,7 @@ void fe_frontend_settings_load(FrontendSettings* f) {
     std::memset(f, 0, sizeof *f);
     char path[700];
     std::snprintf(path, sizeof path, "%s/frontend.json", fe_config_dir());
-    cJSON* root = fe_json_read_file(path);
+    cJSON* root = fe_settings_read_file(path);
     if (!root) return;
     fe_json_string(root, "browse_dir", f->browse_dir, sizeof f->browse_dir);
     fe_json_string(root, "last_game", f->last_game, sizeof f->last_game);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fe_input.h"
+#include "fe_json.h"
 #include "fe_profile.h"
 
 constexpr int FE_GADGET_COUNT = 16;
@@ -70,3 +71,10 @@ int fe_settings_load(GameSettings* settings, const GameProfile* profile);
 int fe_settings_save(const GameSettings* settings, const GameProfile* profile);
 void fe_frontend_settings_load(FrontendSettings* frontend);
 void fe_frontend_settings_save(const FrontendSettings* frontend);
+
+// Reads a settings file like fe_json_read_file; one that was read whole but does not
+// parse is renamed to "<path>.bad" (replacing an older one), named with its parse error
+// on standard error, and noted for fe_settings_take_damage_notice.
+cJSON* fe_settings_read_file(const char* path);
+// 1 once after a settings file was found damaged (the caller shows the toast), else 0.
+int fe_settings_take_damage_notice();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "fe_dirs.h"
+#include "fe_profile.h"
 #include "fe_strings.h"
 
 const Theme FE_BUILTIN_THEMES[FE_BUILTIN_THEME_COUNT] = {
@@ -66,6 +67,12 @@ void list_folder(const char* base, char (*names)[FE_THEME_NAME_CAP], int capacit
 int fe_theme_load(Theme* theme, const char* name) {
     int builtin = 0;
     *theme = FE_BUILTIN_THEMES[0];
+    // The name comes from a settings file and becomes part of a path: one that could
+    // leave the themes folder ("../../x", "/etc/x", ".hidden") is refused, as game ids are.
+    if (!name || !fe_game_id_is_safe(name)) {
+        if (name && name[0]) std::fprintf(stderr, "theme: refusing the name \"%s\"; the default theme is used\n", name);
+        return 0;
+    }
     for (const Theme& t : FE_BUILTIN_THEMES)
         if (std::strcmp(t.name, name) == 0) {
             *theme = t;

@@ -7,6 +7,7 @@
 #include "fe_display.h"
 #include "fe_display_math.h"
 #include "fe_draw.h"
+#include "fe_regular_file.h"
 #include "fe_settings.h"
 #include "fe_strings.h"
 #include "fe_theme.h"
@@ -25,7 +26,9 @@ void load_wallpaper(DisplayState* st, const char* path) {
     st->wall_tex = nullptr;
     st->wall_w = st->wall_h = 0;
     int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(path, &w, &h, &n, 4);
+    FILE* f = fe_open_regular(path);
+    unsigned char* px = f ? stbi_load_from_file(f, &w, &h, &n, 4) : nullptr;
+    if (f) std::fclose(f);
     if (px) {
         st->wall_tex = fe_display_create_texture(st->renderer, SDL_PIXELFORMAT_RGBA32,
                                                  SDL_TEXTUREACCESS_STATIC, w, h);

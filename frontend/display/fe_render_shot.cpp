@@ -1,5 +1,3 @@
-#include <stb_image_write.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +44,7 @@ int fe_render_shot_from(SDL_Renderer* r, const char* path) {
         SDL_RenderSetScale(r, sx, sy);
     }
 
-    int ok = read == 0 && stbi_write_png(path, w, h, 4, buf, w * 4) != 0;
+    int ok = read == 0 && fe_png_write_file(path, w, h, buf, w * 4) != 0;
     std::free(buf);
     if (!ok) std::fprintf(stderr, "shot: cannot write %s\n", path);
     return ok;

@@ -1,8 +1,7 @@
-#include <stb_image_write.h>
-
 #include <cstdlib>
 
 #include "fe_display_math.h"
+#include "fe_shots.h"
 
 void fe_screenshot_pixels(const uint32_t* src, int32_t w, int32_t h, int32_t rotation,
                           uint8_t* rgba, int32_t* out_w, int32_t* out_h) {
@@ -34,7 +33,7 @@ int fe_screenshot_save(const DisplayState* state, const char* path) {
     int32_t w = 0, h = 0;
     fe_screenshot_pixels(state->frame_copy, state->copy_w, state->copy_h, state->copy_rotation,
                          rgba, &w, &h);
-    int ok = stbi_write_png(path, w, h, 4, rgba, w * 4);
+    int ok = fe_png_write_file(path, w, h, rgba, w * 4);
     std::free(rgba);
     return ok;
 }

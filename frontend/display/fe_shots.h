@@ -15,11 +15,16 @@ int fe_render_shot_from(SDL_Renderer* renderer, const char* path);
 // The same for the renderer the fonts draw with (the program's one renderer).
 int fe_render_shot(const char* path);
 
+// Writes 4-channel pixels as a PNG file in one step (through "<path>.tmp"): 1 when path
+// now holds the whole image; 0 on any failure, with no file left behind.
+int fe_png_write_file(const char* path, int w, int h, const void* rgba, int stride);
+
 // Results of fe_screenshot_take.
 constexpr int FE_SHOT_WRITTEN = 1, FE_SHOT_NO_FRAME = 0, FE_SHOT_FAILED = -1;
 
 // "%s/%s-%s.png" of "<data>/screenshots" (created), the game id and the local time
-// "%Y%m%d-%H%M%S". 1 when the path fits.
+// "%Y%m%d-%H%M%S", with "-2", "-3" ... before ".png" when that file exists already.
+// 1 when the path fits.
 int fe_screenshot_path(const char* game_id, char* out, size_t cap);
 // Writes the last game frame to a new screenshot file; path (when given) receives the
 // file name. FE_SHOT_NO_FRAME when no frame was drawn yet.

@@ -21,5 +21,9 @@ void fe_ui_init(FeContext* ctx);
 // of results 4 and 9.
 int32_t fe_start_menu(FeContext* ctx, int32_t* slot_out);
 int32_t fe_pause_menu(FeContext* ctx, int32_t* slot_out);
+// Puts the window in desktop fullscreen or windowed mode by the setting, sets vsync,
+// drops the display's cached textures and loads the theme the settings name (the
+// profile's when they name none).
+void fe_apply_display_settings(FeContext* ctx);
 // The save-slot summaries the menus show are out of date (a game was selected).
 void fe_menu_slots_stale();

@@ -89,6 +89,10 @@ void browser_entry(FeContext* ctx, const MenuItem* item) {
 
 void confirm_yes(FeContext* ctx) {
     fe_menu_pop();
+    if (fe_ui.confirm_action == ACT_DELETE_STATE) {
+        fe_menu_delete_state(fe_ui.confirm_arg);
+        return;
+    }
     if (fe_ui.confirm_action != ACT_RESET_SETTINGS) return;
     const GameProfile* profile = current_profile(ctx);
     if (!profile) return;

@@ -17,6 +17,9 @@ void fe_menu_apply(MenuItem* item);
 // Once per menu frame while a binding capture runs: takes the captured key or button
 // into the bindings, or notices that the capture was cancelled.
 void fe_menu_capture_poll();
+// Removes the state file of slot, rebuilds the top page and toasts "State deleted" (or
+// "State not deleted" when the file is still there).
+void fe_menu_delete_state(int32_t slot);
 // Saves the current game's settings and "frontend.json".
 void fe_menu_save_settings();
 // Rebuilds the top page, if any.

@@ -34,8 +34,11 @@ void fe_menu_adjust(MenuItem* item, int32_t direction) {
         break;
     case ITEM_CHOICE:
         if (!item->ivalue || item->choice_count <= 0) return;
-        *item->ivalue = ((*item->ivalue + direction) % item->choice_count + item->choice_count) %
-                        item->choice_count;
+    {
+        // In 64 bits: a stored index near either end of int32 plus the step must not overflow.
+        const int64_t n = item->choice_count;
+        *item->ivalue = static_cast<int32_t>(((static_cast<int64_t>(*item->ivalue) + direction) % n + n) % n);
+    }
         break;
     case ITEM_SLIDER: {
         if (!item->fvalue) return;

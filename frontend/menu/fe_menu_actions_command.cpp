@@ -8,6 +8,7 @@
 #include "fe_menu.h"
 #include "fe_menu_actions.h"
 #include "fe_menu_model.h"
+#include "fe_menu_pages.h"
 #include "fe_state_file.h"
 #include "fe_toast.h"
 
@@ -66,11 +67,23 @@ void clear_binding(const MenuItem* item) {
     fe_menu_rebuild();
 }
 
-void delete_state(const MenuItem* item) {
+// A deleted state cannot be had back: the key only asks, through the confirm page.
+void ask_delete_state(const MenuItem* item) {
+    char name[32];
+    fe_menu_slot_name(item->arg, name, sizeof name);
+    std::snprintf(fe_ui.confirm_text, sizeof fe_ui.confirm_text, "Delete %s?", name);
+    fe_ui.confirm_action = ACT_DELETE_STATE;
+    fe_ui.confirm_arg = item->arg;
+    fe_menu_push(PAGE_CONFIRM, 0);
+}
+
+}  // namespace
+
+void fe_menu_delete_state(int32_t slot) {
     FeContext* ctx = fe_ui.ctx;
     if (!ctx || ctx->profile_count <= 0) return;
     char path[900];
-    if (!fe_state_path(ctx->profiles[ctx->current].game_id, item->arg, path, sizeof path)) return;
+    if (!fe_state_path(ctx->profiles[ctx->current].game_id, slot, path, sizeof path)) return;
     const int gone = std::remove(path) == 0 || errno == ENOENT;
     fe_ui.slots_loaded = 0;
     fe_menu_rebuild();
@@ -78,8 +91,6 @@ void delete_state(const MenuItem* item) {
     if (gone) fe_toast(ctx, "State deleted");
     else fe_toast(ctx, "State not deleted");
 }
-
-}  // namespace
 
 void fe_menu_command(int32_t command) {
     if (fe_ui.placing_gadget) {
@@ -129,7 +140,7 @@ void fe_menu_command(int32_t command) {
         if (!item) break;
         if (item->kind == ITEM_BINDING && item->action == ACT_BIND) clear_binding(item);
         else if (page->type == PAGE_LOAD_STATE && item->kind == ITEM_SLOT && !item->disabled)
-            delete_state(item);
+            ask_delete_state(item);
         break;
     default: break;
     }

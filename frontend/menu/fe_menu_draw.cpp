@@ -15,6 +15,7 @@ namespace {
 constexpr double TRANSITION_SECONDS = 0.18;
 constexpr float SLIDE_PIXELS = 50;
 constexpr float PAUSED_GAME_DIM = 0.62f;
+constexpr float MENU_HEADER_H = 92, MENU_FOOTER_H = 72;
 
 const GameProfile* current_profile(const FeContext* ctx) {
     return ctx->profile_count > 0 ? &ctx->profiles[ctx->current] : nullptr;
@@ -49,7 +50,14 @@ void fe_menu_draw(FeContext* ctx, MenuTransition transition) {
         if (ctx->display)
             fe_draw_game(ctx->display, &ctx->frame, &ctx->settings, current_profile(ctx), ctx->caps,
                          &ctx->theme, PAUSED_GAME_DIM);
+        // The menu's header and footer are translucent: gadgets seen through them would
+        // mix with the titles and key hints, so outside a placement they stay between.
+        const bool chrome = !fe_ui.placing_gadget;
+        const SDL_Rect between = {0, static_cast<int>(MENU_HEADER_H), w,
+                                  h - static_cast<int>(MENU_HEADER_H + MENU_FOOTER_H)};
+        if (chrome) SDL_RenderSetClipRect(r, &between);
         fe_gadgets_draw(r, &ctx->settings, &ctx->theme, ctx->adapter, w, h, placing);
+        if (chrome) SDL_RenderSetClipRect(r, nullptr);
     } else if (fe_ui.placing_gadget) {
         fe_gadgets_draw(r, &ctx->settings, &ctx->theme, ctx->adapter, w, h, placing);
     }

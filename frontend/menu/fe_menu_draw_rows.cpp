@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "fe_context.h"
+#include "fe_display_math.h"
 #include "fe_draw.h"
 #include "fe_font.h"
 #include "fe_input.h"
@@ -74,7 +75,9 @@ void draw_choice(const Row& row) {
         fe_text_draw(0, 28, row.th->text, row.right - 52, top, FE_ALIGN_RIGHT, fitted);
         return;
     }
-    const Color a = row.th->accent;
+    // The highlight bar under the selected row is the accent colour itself: text in it
+    // would vanish, so the value and its arrows take the text colour there.
+    const Color a = row.th->text;
     fe_text_draw(0, 28, a, row.right - 52, top, FE_ALIGN_RIGHT, fitted);
     fe_text_draw(0, 28, a, row.right - 28, top, FE_ALIGN_RIGHT, ">");
     fe_text_draw(0, 28, a, row.right - fe_text_width(0, 28, fitted) - 82, top, FE_ALIGN_RIGHT, "<");
@@ -126,8 +129,7 @@ void draw_binding(const Row& row) {
     draw_label(row);
     const MenuItem& it = *row.item;
     if (it.action != ACT_BIND) {
-        fe_text_draw(0, 26, row.selected ? row.th->accent : row.th->text, row.right - 20, small_top(row, 26),
-                     FE_ALIGN_RIGHT, it.value);
+        fe_text_draw(0, 26, row.th->text, row.right - 20, small_top(row, 26), FE_ALIGN_RIGHT, it.value);
         return;
     }
     const char* texts[3];
@@ -152,8 +154,8 @@ void draw_slot(const Row& row) {
     const bool known = slot >= 0 && slot < FE_STATE_MENU_SLOTS;
     SDL_Texture* thumb = known ? fe_ui.slot_textures[slot] : nullptr;
     if (thumb) {
-        const SDL_FRect dst = {row.x + 18, row.y + 12, 96, 72};
-        SDL_RenderCopyF(row.r, thumb, nullptr, &dst);
+        fe_fill_rect(row.r, row.x + 18, row.y + 12, 96, 72, FE_MENU_SHADOW);
+        fe_menu_draw_thumbnail(row.r, thumb, row.x + 18, row.y + 12, fe_menu_thumbnail_rotation(row.ctx));
     } else {
         fe_fill_rect(row.r, row.x + 18, row.y + 12, 96, 72, FE_MENU_SHADOW);
     }
@@ -164,6 +166,25 @@ void draw_slot(const Row& row) {
 }
 
 }  // namespace
+
+int32_t fe_menu_thumbnail_rotation(const FeContext* ctx) {
+    const DisplayState* d = ctx->display;
+    return d && d->frame_copy && d->copy_w > 0 ? fe_normal_rotation(d->copy_rotation) : 0;
+}
+
+void fe_menu_draw_thumbnail(SDL_Renderer* r, SDL_Texture* thumb, float x, float y, int32_t rotation) {
+    constexpr float W = 96, H = 72;
+    if (rotation != 90 && rotation != 270) {
+        const SDL_FRect dst = {x, y, W, H};
+        SDL_RenderCopyExF(r, thumb, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    // A quarter turn stands the 4:3 picture up as 3:4, as tall as the box: the
+    // rectangle before the turn is H wide and H * 3 / 4 high, about the box's centre.
+    const float w = H, h = H * 3 / 4;
+    const SDL_FRect dst = {x + (W - w) / 2, y + (H - h) / 2, w, h};
+    SDL_RenderCopyExF(r, thumb, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+}
 
 void fe_menu_slider_text(const MenuItem* item, char* out, size_t cap) {
     const float v = item->fvalue ? *item->fvalue : 0;

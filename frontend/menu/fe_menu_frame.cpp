@@ -98,9 +98,21 @@ bool run_commands() {
     return true;
 }
 
+// The band of the top page's list panel, which a toast must leave readable.
+void draw_toast(FeContext* ctx) {
+    const MenuPage* page = fe_menu_top();
+    if (!page || page->count <= 0 || fe_ui.placing_gadget) {
+        fe_toast_draw(ctx);
+        return;
+    }
+    const MenuLayout l = fe_menu_layout(page->type);
+    const int32_t rows = page->count < l.rows ? page->count : l.rows;
+    fe_toast_draw_clear_of(ctx, l.top - 8, l.top + static_cast<float>(rows) * l.row_h + 8);
+}
+
 void draw_and_present(FeContext* ctx, MenuTransition transition) {
     fe_menu_draw(ctx, transition);
-    fe_toast_draw(ctx);
+    draw_toast(ctx);
     if (fe_menu_frame.shot_pending) {
         fe_render_shot(fe_menu_frame.shot_name);
         fe_menu_frame.shot_pending = 0;

@@ -93,3 +93,10 @@ void fe_menu_draw_rebind_overlay(FeContext* ctx);
 void fe_menu_draw_placement_hint(FeContext* ctx);
 // The value text of a slider by its format ("%d%%", "%.2f", "%.0f ms").
 void fe_menu_slider_text(const MenuItem* item, char* out, size_t cap);
+// Save-state thumbnails are stored as the game delivered its frames; they are drawn
+// upright, turned like screenshots by the rotation of the game's last frame (0 before
+// any frame was shown).
+int32_t fe_menu_thumbnail_rotation(const FeContext* ctx);
+// Draws a 160 x 120 thumbnail into the 96 x 72 box at (x, y), turned clockwise by
+// rotation; a quarter turn fits the standing picture to the box's height.
+void fe_menu_draw_thumbnail(SDL_Renderer* r, SDL_Texture* thumb, float x, float y, int32_t rotation);

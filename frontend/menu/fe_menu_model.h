@@ -92,6 +92,7 @@ enum MenuAction : int32_t {
     ACT_CONFIRM_NO = 46,
     ACT_APPLY_AUTOSAVE = 47,
     ACT_APPLY_FULLSCREEN = 48,
+    ACT_DELETE_STATE = 49,  // only a confirm_action: the question before a state is deleted
 };
 
 // Slider value texts.
@@ -152,6 +153,7 @@ struct MenuState {
     int32_t placing_gadget;   // gadget index + 1 while it is moved, else 0
     char confirm_text[160];
     int32_t confirm_action;
+    int32_t confirm_arg;      // the slot of ACT_DELETE_STATE
     // Choice indexes and lists the page builders keep.
     int32_t autosave_index;
     int32_t device_index;

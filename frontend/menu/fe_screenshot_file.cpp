@@ -1,4 +1,6 @@
 // Screenshots of the last game frame into the data folder's "screenshots".
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -22,7 +24,16 @@ int fe_screenshot_path(const char* game_id, char* out, size_t cap) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     n = std::snprintf(out, cap, "%s/%s-%s.png", folder, game_id, stamp);
-    return n >= 0 && static_cast<size_t>(n) < cap;
+    if (n < 0 || static_cast<size_t>(n) >= cap) return 0;
+    // The stamp counts seconds: a second shot within the same one gets "-2", "-3" ...
+    // rather than replacing the first.
+    struct stat st;
+    for (int k = 2; stat(out, &st) == 0; ++k) {
+        if (k > 9999) return 0;
+        n = std::snprintf(out, cap, "%s/%s-%s-%d.png", folder, game_id, stamp, k);
+        if (n < 0 || static_cast<size_t>(n) >= cap) return 0;
+    }
+    return 1;
 }
 
 int fe_screenshot_take(FeContext* ctx, char* path, size_t cap) {

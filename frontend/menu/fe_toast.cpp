@@ -15,6 +15,7 @@ constexpr int32_t TEXT_SIZE = 24;
 constexpr float PANEL_H = 46, PANEL_CUT = 10, PANEL_PAD = 60, BAR_H = 4;
 constexpr float BOTTOM_GAP = 142;  // panel top = H - 142
 constexpr float SIDE_MARGIN = 160;
+constexpr float UNDER_HEADER = 96;  // the menu header ends at 92
 
 }  // namespace
 
@@ -34,13 +35,19 @@ float fe_toast_fade(double toast_until, double now) {
     return f < 1 ? static_cast<float>(f) : 1.0f;
 }
 
-void fe_toast_draw(FeContext* ctx) {
+float fe_toast_top(float screen_h, float keep_top, float keep_bottom) {
+    const float top = screen_h - BOTTOM_GAP;
+    if (keep_bottom <= keep_top || top + PANEL_H <= keep_top || top >= keep_bottom) return top;
+    return UNDER_HEADER;
+}
+
+void fe_toast_draw_clear_of(FeContext* ctx, float keep_top, float keep_bottom) {
     const float f = fe_toast_fade(ctx->toast_until, ctx->now);
     if (f <= 0 || !ctx->renderer) return;
     const DisplayState* d = ctx->display;
     const bool sized = d && d->logical_w > 0 && d->logical_h > 0;
     const float w = sized ? static_cast<float>(d->logical_w) : 1280;
-    const float top = sized ? static_cast<float>(d->logical_h) - BOTTOM_GAP : 578;
+    const float top = sized ? fe_toast_top(static_cast<float>(d->logical_h), keep_top, keep_bottom) : 578;
 
     char text[FE_TOAST_CAP];
     fe_text_fit(text, sizeof text, TEXT_SIZE, w - SIDE_MARGIN, ctx->toast_text);
@@ -53,3 +60,5 @@ void fe_toast_draw(FeContext* ctx) {
     fe_text_draw(0, TEXT_SIZE, fe_color_alpha(ctx->toast_color, f), w / 2, top + 9,
                  FE_ALIGN_CENTER, text);
 }
+
+void fe_toast_draw(FeContext* ctx) { fe_toast_draw_clear_of(ctx, 0, 0); }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fe_regular_file.h"
+
 namespace {
 
 constexpr long ZIP_TAIL = 65600;  // the end record, its 22 bytes and a comment of up to 65535
@@ -17,7 +19,10 @@ constexpr int ZIP_MAX_ENTRIES = 64;
 struct Member {
     char name[64];
     uint32_t size;
+    uint32_t method;  // 0 stored, 8 deflate; the loader can read no other
 };
+
+constexpr uint32_t ZIP_STORED = 0, ZIP_DEFLATE = 8;
 
 uint32_t le16(const unsigned char* p) { return p[0] | p[1] << 8; }
 uint32_t le32(const unsigned char* p) {
@@ -43,7 +48,7 @@ int finish(char* status, size_t cap, const char* text, int result) {
 // Reads the members of the archive's central directory; returns the status text of a
 // failure, or none with members and count filled.
 const char* read_zip_members(const char* path, Member* members, int* count) {
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = fe_open_regular(path);
     if (!f) return "cannot open";
     long size = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
@@ -95,6 +100,7 @@ const char* read_zip_members(const char* path, Member* members, int* count) {
             std::memcpy(m->name, e + ZIP_ENTRY_SIZE, take);
             m->name[take] = 0;
             m->size = le32(e + 24);
+            m->method = le16(e + 10);
             pos += ZIP_ENTRY_SIZE + name_len + le16(e + 30) + le16(e + 32);
         }
     }
@@ -126,13 +132,24 @@ int fe_rom_check(const GameProfile* profile, const char* path, char* status, siz
         int count = 0;
         if (const char* failure = read_zip_members(path, members, &count))
             return finish(status, cap, failure, 0);
+        const Member* unreadable = nullptr;
         for (int i = 0; i < profile->file_count; ++i) {
             const ProfileFile* pf = &profile->files[i];
-            bool present = false;
-            for (int k = 0; k < count && !present; ++k)
-                present = same_name_ascii(members[k].name, pf->name) &&
-                          (pf->size == 0 || static_cast<int64_t>(members[k].size) == pf->size);
-            if (!present && !bad++) first_bad = pf->name;
+            const Member* found = nullptr;
+            for (int k = 0; k < count && !found; ++k)
+                if (same_name_ascii(members[k].name, pf->name) &&
+                    (pf->size == 0 || static_cast<int64_t>(members[k].size) == pf->size))
+                    found = &members[k];
+            if (!found && !bad++) first_bad = pf->name;
+            if (found && !unreadable && found->method != ZIP_STORED && found->method != ZIP_DEFLATE)
+                unreadable = found;
+        }
+        // A directory in order says nothing of a member the loader cannot unpack: such a
+        // set would pass here and fail only when the game starts.
+        if (!bad && unreadable) {
+            std::snprintf(status, cap, "%s is packed with method %u (only stored and deflate can be read)",
+                          unreadable->name, unreadable->method);
+            return 0;
         }
     }
     if (bad) {

@@ -41,11 +41,19 @@ void finish_replay(FeContext* ctx) {
                     static_cast<double>(SDL_GetPerformanceFrequency());
         uint32_t frames = fe_input_log_frames();
         double rate = ms > 0 ? frames * 1000.0 / ms : frames * 1000.0;
-        std::fprintf(stderr,
-                     "state restored and verified (hash %016llx, frame input %u) in %.0f ms "
-                     "(%.0f frames/s, %.1fx real time)\n",
-                     static_cast<unsigned long long>(got), frames, ms, rate,
-                     rate / REAL_TIME_FPS);
+        // A hash of 0 on either side (a state saved without one, an adapter without
+        // one) means nothing was compared: that is never called verified.
+        if (got != 0 && expected != 0)
+            std::fprintf(stderr,
+                         "state restored and verified (hash %016llx, frame input %u) in %.0f ms "
+                         "(%.0f frames/s, %.1fx real time)\n",
+                         static_cast<unsigned long long>(got), frames, ms, rate,
+                         rate / REAL_TIME_FPS);
+        else
+            std::fprintf(stderr,
+                         "state restored without verification (no hash to compare; frame input %u) "
+                         "in %.0f ms (%.0f frames/s, %.1fx real time)\n",
+                         frames, ms, rate, rate / REAL_TIME_FPS);
     }
     // The first normal frame does not count the replay's time.
     ctx->last_frame_tick = SDL_GetPerformanceCounter();

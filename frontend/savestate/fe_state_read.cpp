@@ -9,6 +9,7 @@
 
 #include "fe_dirs.h"
 #include "fe_le_bytes.h"
+#include "fe_regular_file.h"
 #include "fe_state_file.h"
 
 namespace {
@@ -26,7 +27,7 @@ int open_state(const char* game_id, int slot, OpenState* st) {
     if (!fe_state_dir(game_id, dir, sizeof dir) || !fe_state_path(game_id, slot, path, sizeof path))
         return 0;
     fe_make_dirs(dir);
-    st->file = std::fopen(path, "rb");
+    st->file = fe_open_regular(path);
     if (!st->file) return 0;
     struct stat sb;
     if (fstat(fileno(st->file), &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_size < 0) {

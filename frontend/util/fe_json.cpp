@@ -7,37 +7,40 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fe_regular_file.h"
 #include "fe_strings.h"
 
-cJSON* fe_json_read_file(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return nullptr;
+cJSON* fe_json_read_file_checked(const char* path, JsonFileStatus* status) {
+    JsonFileStatus st_out{FE_JSON_UNREADABLE, 0};
+    cJSON* tree = nullptr;
+    FILE* f = fe_open_regular(path);
     // Only a regular file has a size to read; a folder opened by name reports a
     // nonsensical one.
     struct stat st;
     long size = -1;
-    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && std::fseek(f, 0, SEEK_END) == 0)
+    if (f && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && std::fseek(f, 0, SEEK_END) == 0)
         size = std::ftell(f);
-    if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        return nullptr;
+    char* text = nullptr;
+    if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0)
+        text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
+    if (text && std::fread(text, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size)) {
+        text[size] = 0;
+        const char* end = nullptr;
+        tree = cJSON_ParseWithLengthOpts(text, static_cast<size_t>(size) + 1, &end, 0);
+        if (tree) {
+            st_out.result = FE_JSON_OK;
+        } else {
+            st_out.result = FE_JSON_BROKEN;
+            st_out.error_offset = end && end >= text ? end - text : 0;
+        }
     }
-    char* text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
-    if (!text) {
-        std::fclose(f);
-        return nullptr;
-    }
-    size_t got = std::fread(text, 1, static_cast<size_t>(size), f);
-    std::fclose(f);
-    if (got != static_cast<size_t>(size)) {
-        std::free(text);
-        return nullptr;
-    }
-    text[size] = 0;
-    cJSON* tree = cJSON_Parse(text);
     std::free(text);
+    if (f) std::fclose(f);
+    if (status) *status = st_out;
     return tree;
 }
+
+cJSON* fe_json_read_file(const char* path) { return fe_json_read_file_checked(path, nullptr); }
 
 int fe_json_write_file(const char* path, const cJSON* tree) {
     if (!tree) return 0;

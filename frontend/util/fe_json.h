@@ -17,6 +17,16 @@ constexpr Color fe_rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
 // missing, short, of unknown size or does not parse.
 cJSON* fe_json_read_file(const char* path);
 
+// The same, telling a file that could not be read (missing, not a regular file, short)
+// from one that was read whole but does not parse; error_offset is the byte at which
+// parsing stopped.
+enum JsonFileResult { FE_JSON_OK, FE_JSON_UNREADABLE, FE_JSON_BROKEN };
+struct JsonFileStatus {
+    JsonFileResult result;
+    long error_offset;
+};
+cJSON* fe_json_read_file_checked(const char* path, JsonFileStatus* status);
+
 // Writes the tree formatted to "<path>.tmp" and renames it over path. 1 when path now
 // holds the complete new text; 0 otherwise, with the old file left as it was and no
 // ".tmp" left behind.

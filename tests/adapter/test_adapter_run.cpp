@@ -254,6 +254,18 @@ TEST_F(AdapterRun, FailuresAreLoggedAndReturnMinusOne) {
         EXPECT_EQ(host.logs[0].second, c.message);
         EXPECT_EQ(host.frame_ends, 0);
     }
+    // Damage only inflating finds: the message names the member, for the player's toast.
+    const std::vector<uint8_t> zip = vxm_test_damaged_deflate_zip("u50.bin");
+    const std::string damaged = vxm_test_tmpdir("damaged-set") + "/set.zip";
+    ASSERT_TRUE(vxm_test_write_file(damaged, zip.data(), zip.size()));
+    vxm_reset_routine = loop_reset;
+    VxmTestHost host;
+    callbacks = vxm_test_host_callbacks(&host);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(vxm_run(&callbacks, damaged.c_str()), -1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(host.logs.size(), 1u);
+    EXPECT_EQ(host.logs[0].second, "cannot load the ROM set: u50.bin does not inflate (damaged data)");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,11 @@ const char* const CLEARED[] = {"APPDATA", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "U
     if (chdir(f.work.c_str()) != 0) _exit(126);
     if (!freopen(err_path.c_str(), "w", stderr)) _exit(126);
     if (!freopen("/dev/null", "w", stdout)) _exit(126);
+    if (o.file_size_limit > 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit r{static_cast<rlim_t>(o.file_size_limit), static_cast<rlim_t>(o.file_size_limit)};
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(FE_E2E_PROGRAM));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -26,6 +26,9 @@ struct E2eOptions {
     int timeout_s = 60;
     // Sends SIGINT once standard error contains this text (empty: never).
     std::string interrupt_after;
+    // Bytes a file of the child may grow to (0: no limit): writes beyond fail as on a
+    // full disk.
+    long file_size_limit = 0;
 };
 
 struct E2eResult {

@@ -2,7 +2,10 @@
 // and the fullscreen choice of "--fullscreen" and Steam sessions, kept in the settings.
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <SDL.h>
 #include <sys/stat.h>
+
+#include <cstdlib>
 
 #include <fstream>
 #include <string>
@@ -78,6 +81,35 @@ TEST(E2eWindow, FullscreenByOptionOrSteamIsStoredInTheGameSettings) {
                   std::string::npos)
             << game;
     }
+}
+
+// The usable area of the first display as the program will see it: the same video
+// driver the harness gives the child.
+SDL_Rect usable_area() {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GetDisplayUsableBounds(0, &r);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return r;
+}
+
+TEST(E2eWindow, SavedSizeIsKeptInsideTheDisplay) {
+    const SDL_Rect area = usable_area();
+    ASSERT_GT(area.h, 0);
+    E2eFolders f("window-huge");
+    f.add_profile("fake", "libfake.so");
+    mkdir((f.home + "/config").c_str(), 0777);
+    std::ofstream(f.home + "/config/frontend.json") << "{\"window_w\": 1280, \"window_h\": 1e12}";
+    E2eResult r = e2e_run(f, {"--test", "--start", "--turbo", "--frames", "2", "--shot-at", "1",
+                              "one.png", f.rom});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    int w = 0, h = 0, n = 0;
+    ASSERT_EQ(stbi_info((f.work + "/one.png").c_str(), &w, &h, &n), 1);
+    EXPECT_LE(w, area.w);
+    EXPECT_LE(h, area.h);
+    EXPECT_GE(h, 320);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void fe_test_write_zip(const std::string& path, const std::vector<ZipEntry>& ent
         put32(local, 0x04034B50);
         put16(local, 10);  // version needed
         put16(local, 0);   // flags
-        put16(local, 0);   // stored
+        put16(local, e.method);
         put32(local, 0);   // time, date
         put32(local, 0);   // crc (never checked)
         put32(local, 1);   // compressed size
@@ -98,7 +98,7 @@ void fe_test_write_zip(const std::string& path, const std::vector<ZipEntry>& ent
         put16(dir, 20);
         put16(dir, 10);
         put16(dir, 0);
-        put16(dir, 0);
+        put16(dir, e.method);
         put32(dir, 0);
         put32(dir, 0);
         put32(dir, 1);

@@ -44,6 +44,7 @@ bool fe_test_exists(const std::string& path);
 struct ZipEntry {
     std::string name;
     uint32_t size;
+    uint32_t method = 0;  // compression method recorded (0 stored)
 };
 void fe_test_write_zip(const std::string& path, const std::vector<ZipEntry>& entries,
                        const std::string& comment = "");

@@ -367,7 +367,7 @@ TEST(StageEndTask, TallyValuesOfEachPresentPlayer) {
     for (uint32_t off = 34; off <= 42; off += 2) EXPECT_EQ(vxm_rig_r16(kRecord + off), 0x7777u);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2), kFirstRunDone | kSetUpDone | kTallyDone);
     EXPECT_EQ(vxm_rig_r16(kRecord + 44), 0x30u - 1);
-    EXPECT_EQ(vxm_rig_standin_calls(kAward), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kAward), 0);
 }
 
 TEST(StageEndTask, NothingCollectedShowsTheTallyFourPassesAndTransfersInOne) {
@@ -382,7 +382,7 @@ TEST(StageEndTask, NothingCollectedShowsTheTallyFourPassesAndTransfersInOne) {
     }
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2) & kTransferDone, kTransferDone);
-    EXPECT_EQ(vxm_rig_standin_calls(kAward), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kAward), 0);
     // Then it waits for the status display.
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2) & kBonusPhase, 0u);
@@ -578,7 +578,7 @@ TEST(StageEndTask, ShipConversionLeavesAnAbsentPlayersCount) {
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r16(w_p1_lives), 3u);
     EXPECT_EQ(vxm_rig_r16(w_p2_lives), 0u);   // the ship in play is not converted
-    EXPECT_EQ(vxm_rig_standin_calls(kAddP1) + vxm_rig_standin_calls(kAddP2), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kAddP1) + vxm_rig_entry_calls(kAddP2), 0);
     EXPECT_EQ(sound_calls(kScriptStart).size(), 0u);
     // Nobody has the bonus: the label is entry 0 and the count shows a single 0.
     EXPECT_EQ(vxm_rig_r16(kList + 2), 0xCA63u);

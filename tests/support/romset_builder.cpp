@@ -308,3 +308,12 @@ const std::string& vxm_test_romset_default_path() {
 }
 
 int vxm_test_romset_load_default() { return vxm_romset_load(vxm_test_romset_default_path().c_str()); }
+
+std::vector<uint8_t> vxm_test_damaged_deflate_zip(const std::string& name) {
+    const std::vector<uint8_t> data(4096, 0x41);
+    std::vector<uint8_t> zip = vxm_test_zip_bytes({{name, data.data(), data.size(), 8}});
+    // The first local header is at 0: its data follows the name and the extra field.
+    const size_t start = 30 + (zip[26] | zip[27] << 8) + (zip[28] | zip[29] << 8);
+    zip[start] = 0xFF;  // final block, type 3
+    return zip;
+}

@@ -100,3 +100,7 @@ std::vector<uint8_t> vxm_test_zip_bytes(const std::vector<VxmTestZipEntry>& entr
 
 // Writes bytes to a file in one go, replacing it. True on success.
 bool vxm_test_write_file(const std::string& path, const void* data, size_t size);
+
+// An archive of one deflated member whose directory is in order but whose data begins
+// with a block of type 3, which deflate does not have: only inflating it finds the damage.
+std::vector<uint8_t> vxm_test_damaged_deflate_zip(const std::string& name);

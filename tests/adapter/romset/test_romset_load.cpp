@@ -266,25 +266,32 @@ TEST(RomsetLoad, UnreadableSetsReportTheReaderCode) {
     ASSERT_TRUE(vxm_test_write_file(dir + "/short.zip", not_zip.data(), 21));
     ASSERT_TRUE(vxm_test_write_file(dir + "/plain-file", not_zip.data(), 10));
     ASSERT_EQ(0, mkfifo((dir + "/pipe.zip").c_str(), 0600));
+    // A deflated member whose data is no deflate stream (block type 3 does not exist):
+    // only inflating it shows the damage.
+    const std::vector<uint8_t> damaged = vxm_test_damaged_deflate_zip("u50.bin");
+    ASSERT_TRUE(vxm_test_write_file(dir + "/damaged.zip", damaged.data(), damaged.size()));
 
     struct Case {
         std::string path;
         int code;
+        const char* failure;  // what the load says beyond the reader code
     };
     const Case cases[] = {
-        {dir + "/bzip2.zip", -2},
-        {dir + "/nothing-here", -1},
-        {dir + "/nothing-here.zip", -1},
-        {dir + "/text.zip", -1},        // no end record
-        {dir + "/short.zip", -1},       // shorter than an end record
-        {dir + "/plain-file", -1},      // a file is not a folder
-        {dir + "/pipe.zip", -1},        // a FIFO is never opened
+        {dir + "/bzip2.zip", -2, "u62.bin is packed with method 12, which cannot be read"},
+        {dir + "/damaged.zip", -2, "u50.bin does not inflate (damaged data)"},
+        {dir + "/nothing-here", -1, ""},
+        {dir + "/nothing-here.zip", -1, ""},
+        {dir + "/text.zip", -1, ""},        // no end record
+        {dir + "/short.zip", -1, ""},       // shorter than an end record
+        {dir + "/plain-file", -1, ""},      // a file is not a folder
+        {dir + "/pipe.zip", -1, ""},        // a FIFO is never opened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string err;
         EXPECT_EQ(1, load_capturing(c.path, &err));
         EXPECT_EQ("cannot read romset '" + c.path + "' (" + std::to_string(c.code) + ")\n", err);
+        EXPECT_STREQ(vxm_romset_failure(), c.failure);
     }
 }
 

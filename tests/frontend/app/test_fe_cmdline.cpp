@@ -14,12 +14,13 @@ struct Parsed {
     FeLaunchOptions opts{};
     std::vector<std::string> storage;
     std::vector<char*> argv;
+    int result = 0;
 
     explicit Parsed(std::vector<std::string> args) : storage(std::move(args)) {
         storage.insert(storage.begin(), "holvane-frontend");
         for (std::string& s : storage) argv.push_back(s.data());
         argv.push_back(nullptr);
-        fe_parse_command_line(ctx.get(), &opts, static_cast<int>(storage.size()), argv.data());
+        result = fe_parse_command_line(ctx.get(), &opts, static_cast<int>(storage.size()), argv.data());
     }
     std::string rom() const { return opts.rom ? opts.rom : "(none)"; }
 };
@@ -30,11 +31,47 @@ TEST(FeCommandLine, WindowSize) {
         int w, h;
     };
     // An unreadable width leaves 0, which means the saved size.
-    for (const Case& c : {Case{"1024x600", 1024, 600}, Case{"x600", 0, 0}, Case{"800", 800, 0}}) {
+    for (const Case& c : {Case{"1024x600", 1024, 600}, Case{"x600", 0, 0}}) {
         Parsed p({"--size", c.value});
+        EXPECT_EQ(p.result, 0) << c.value;
         EXPECT_EQ(p.opts.width, c.w) << c.value;
         EXPECT_EQ(p.opts.height, c.h) << c.value;
     }
+}
+
+TEST(FeCommandLine, NumbersThatCannotBeWhatTheOptionNeedsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "abc"},        {"--frames", "-1"},         {"--frames", "0"},
+        {"--frames", "12x"},        {"--frames", "99999999999"}, {"--size", "800"},
+        {"--size", "-5x-5"},        {"--size", "800x0"},        {"--shot-at", "abc", "a.png"},
+        {"--shot-at", "-3", "a.png"}, {"--selftest-state", "60", "0"},
+        {"--selftest-state", "-1", "30"}, {"--selftest-state", "x", "30"},
+        {"--selftest-state", "2147483000", "1000"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        Parsed p(args);
+        EXPECT_EQ(p.result, 2);
+        EXPECT_EQ(p.ctx->frames_limit, 0u);
+        EXPECT_EQ(p.ctx->shot_count, 0);
+        EXPECT_EQ(p.ctx->selftest, 0);
+    }
+    // The smallest values that make sense pass.
+    Parsed ok({"--frames", "1", "--shot-at", "1", "a.png", "--selftest-state", "0", "1"});
+    EXPECT_EQ(ok.result, 0);
+    EXPECT_EQ(ok.ctx->frames_limit, 1u);
+    EXPECT_EQ(ok.ctx->shots[0].frame, 1);
+    EXPECT_EQ(ok.ctx->selftest_len, 1u);
+}
+
+TEST(FeCommandLine, FakeAudioTakesOnlyANumberAsItsLatency) {
+    Parsed rom({"--fake-audio", "ROM.zip"});
+    EXPECT_EQ(rom.ctx->fake_audio, 1);
+    EXPECT_EQ(rom.ctx->fake_audio_jitter_ms, 0);
+    EXPECT_EQ(rom.rom(), "ROM.zip");
+    Parsed ms({"--fake-audio", "30", "ROM.zip"});
+    EXPECT_EQ(ms.ctx->fake_audio_jitter_ms, 30);
+    EXPECT_EQ(ms.rom(), "ROM.zip");
 }
 
 TEST(FeCommandLine, FlagsAndNumbers) {

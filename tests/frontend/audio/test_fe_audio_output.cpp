@@ -302,6 +302,58 @@ TEST_F(FeAudioDevice, DeviceListNamesNothingOutOfRange) {
     EXPECT_STREQ(fe_audio_device_name(fe_audio_device_count() + 5), "");
 }
 
+// --- no device at all: SDL's disk driver with a file it cannot create -----------------
+
+class FeAudioNoDevice : public FeAudioOutput {
+protected:
+    ScopedEnv env{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/nonexistent/folder/out.raw"}};
+    void SetUp() override {
+        FeAudioOutput::SetUp();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the driver is chosen when audio starts
+        AudioSettings s = audio_settings();
+        fe_audio_configure(&s, 0, 0);
+        fe_audio_apply_settings(&s);
+    }
+    void TearDown() override {
+        FeAudioOutput::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    void push(int times) {
+        std::vector<int16_t> frame(766, 100);
+        for (int i = 0; i < times; ++i) fe_audio_push(frame.data(), 766, 1, 44100);
+    }
+};
+
+TEST_F(FeAudioNoDevice, SaysSoOnceAndTriesAgainOnlyEveryFewSeconds) {
+    const uint32_t before = fe_audio_state.open_attempts;
+    testing::internal::CaptureStderr();
+    push(100);  // almost two seconds of frames
+    EXPECT_EQ(fe_audio_state.open_attempts - before, 1u);
+    EXPECT_EQ(status().output_open, 0);
+    const uint32_t wait = fe_audio_state.retry_at - SDL_GetTicks();
+    EXPECT_GT(wait, FE_AUDIO_RETRY_MS - 1000);
+    EXPECT_LE(wait, FE_AUDIO_RETRY_MS);
+    // Once the wait is over the next push tries again, and stays silent about it.
+    fe_audio_state.retry_at = SDL_GetTicks();
+    push(10);
+    EXPECT_EQ(fe_audio_state.open_attempts - before, 2u);
+    const std::string err = testing::internal::GetCapturedStderr();
+    size_t lines = 0;
+    for (size_t at = err.find("audio: no device ("); at != std::string::npos;
+         at = err.find("audio: no device (", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+}
+
+TEST_F(FeAudioNoDevice, AnotherDeviceSettingTriesAtOnce) {
+    push(1);
+    const uint32_t before = fe_audio_state.open_attempts;
+    AudioSettings other = audio_settings(1, 512);
+    fe_audio_apply_settings(&other);
+    push(1);
+    EXPECT_EQ(fe_audio_state.open_attempts - before, 1u);
+}
+
 TEST(FeAudioSettings, VolumeFromMasterAndMute) {
     struct Case {
         float master;

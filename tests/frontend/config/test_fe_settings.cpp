@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -116,6 +117,16 @@ TEST(FeSettings, LoadClampsOutOfRangeValues) {
         {R"("gadgets": [{"x": 2, "y": -1, "scale": 0.1}])", [](auto& s) { return s.gadgets[0].y; }, 0},
         {R"("gadgets": [{"x": 2, "y": -1, "scale": 0.1}])", [](auto& s) { return s.gadgets[0].scale; }, 0.6f},
         {R"("gadgets": [{"scale": 7}])", [](auto& s) { return s.gadgets[0].scale; }, 2},
+        {R"("gadgets": [{"y": 5}])", [](auto& s) { return s.gadgets[0].y; }, 0.03f + 0.07f * 15},
+        {R"("gadgets": [{"y": 0.99}])", [](auto& s) { return s.gadgets[0].y; }, 0.99f},
+        // Choice indexes stay inside their lists, however far out the file puts them.
+        {R"("display": {"aspect": 1e308})", [](auto& s) { return float(s.aspect); }, 3},
+        {R"("display": {"aspect": -1e308})", [](auto& s) { return float(s.aspect); }, 0},
+        {R"("display": {"aspect": 2})", [](auto& s) { return float(s.aspect); }, 2},
+        {R"("display": {"filter": 2147483647})", [](auto& s) { return float(s.filter); }, 1},
+        {R"("display": {"orient": -5})", [](auto& s) { return float(s.orient); }, 0},
+        {R"("display": {"orient": 9})", [](auto& s) { return float(s.orient); }, 2},
+        {R"("display": {"wall": 3})", [](auto& s) { return float(s.wall); }, 1},
         {R"("autosave_min": true)", [](auto& s) { return float(s.autosave_min); }, 1},
         {R"("gadgets_on": 0)", [](auto& s) { return float(s.gadgets_on); }, 0},
     };
@@ -157,6 +168,48 @@ TEST(FeSettings, MissingOrBrokenFileKeepsTheDefaults) {
     f.write_game(R"({"display": {"scan": 0.9)");
     EXPECT_EQ(fe_settings_load(&s, &f.profile), 0);
     EXPECT_EQ(s.scan, 0.35f);
+}
+
+TEST(FeSettings, FileThatDoesNotParseIsKeptAsideOnceAndTold) {
+    SettingsFiles f("settings-damaged");
+    fe_settings_take_damage_notice();
+    GameSettings s;
+    // Missing: nothing to keep, nothing to tell.
+    EXPECT_EQ(fe_settings_load(&s, &f.profile), 0);
+    EXPECT_EQ(fe_settings_take_damage_notice(), 0);
+
+    const std::string player = "{\"rom_path\": \"/roms/vexmoor.zip\",, \"display\": {\"scan\": 0.5}}\n";
+    f.write_game(player);
+    fe_test_write(f.game_file() + ".bad", "an older damaged file");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fe_settings_load(&s, &f.profile), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.scan, 0.35f);
+    EXPECT_FALSE(fe_test_exists(f.game_file()));
+    EXPECT_EQ(fe_test_read(f.game_file() + ".bad"), player);
+    EXPECT_NE(err.find("settings: " + f.game_file() + " does not parse (error at byte "), std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_EQ(fe_settings_take_damage_notice(), 1);
+    EXPECT_EQ(fe_settings_take_damage_notice(), 0);
+    // The defaults saved afterwards go to the file, never over the kept one.
+    EXPECT_EQ(fe_settings_save(&s, &f.profile), 1);
+    EXPECT_EQ(fe_test_read(f.game_file() + ".bad"), player);
+
+    // frontend.json cut short, and an empty one.
+    for (const std::string& text : {std::string("{\"browse_dir\": \"/home/me/ro"), std::string()}) {
+        const std::string path = f.config() + "/frontend.json";
+        fe_test_write(path, text);
+        FrontendSettings fs;
+        testing::internal::CaptureStderr();
+        fe_frontend_settings_load(&fs);
+        testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(fs.browse_dir, "");
+        EXPECT_FALSE(fe_test_exists(path));
+        EXPECT_TRUE(fe_test_exists(path + ".bad"));
+        EXPECT_EQ(fe_test_read(path + ".bad"), text);
+        EXPECT_EQ(fe_settings_take_damage_notice(), 1);
+    }
 }
 
 TEST(FeSettings, Gadgets) {
@@ -314,9 +367,11 @@ TEST(FeSettings, WrittenKeyOrder) {
 
     GameSettings back;
     ASSERT_EQ(fe_settings_load(&back, &f.profile), 1);
-    EXPECT_EQ(back.gadgets[14].y, 0.98f);
-    EXPECT_EQ(back.gadgets[15].y, 0.98f);
+    // The defaults read back as they were written: all of them, 1.01 and 1.08 among them.
+    EXPECT_NEAR(back.gadgets[14].y, 1.01f, 1e-6);
+    EXPECT_NEAR(back.gadgets[15].y, 1.08f, 1e-6);
     EXPECT_NEAR(back.gadgets[13].y, 0.94f, 1e-6);
+    EXPECT_EQ(std::memcmp(&back, &s, sizeof s), 0);
 }
 
 TEST(FeSettings, SaveFailuresReportZero) {

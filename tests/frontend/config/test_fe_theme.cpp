@@ -49,6 +49,35 @@ TEST(FeTheme, UnknownNameFallsBackToGold) {
     EXPECT_EQ(t.accent, fe_rgba(0xff, 0xc4, 0x30, 0xff));
 }
 
+TEST(FeTheme, NamesThatCouldLeaveTheThemesFolderAreRefused) {
+    FeFolders f("theme-paths");
+    // Each name, taken as a path, would reach a file holding a theme of its own.
+    const std::string evil = R"({"name": "evil", "accent": "#010203"})";
+    fe_test_write(f.home + "/evil.json", evil);
+    fe_make_dirs(f.config().c_str());
+    fe_test_write(f.home + "/config/.hidden.json", evil);
+    write_theme(f.home + "/config", ".dotted", evil);
+    fe_make_dirs((f.home + "/config/themes/sub").c_str());
+    fe_test_write(f.home + "/config/themes/sub/x.json", evil);
+    const std::string up = "../../evil", absolute = f.root + "/evil";
+    for (const std::string& name : {up, absolute, std::string("../.hidden"), std::string(".dotted"),
+                                    std::string("sub/x"), std::string("sub\\x"), std::string("a..b")}) {
+        SCOPED_TRACE(name);
+        Theme t;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(fe_theme_load(&t, name.c_str()), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(t.name, "arcade_gold");
+        EXPECT_EQ(t.accent, FE_BUILTIN_THEMES[0].accent);
+        EXPECT_EQ(err, "theme: refusing the name \"" + name + "\"; the default theme is used\n");
+    }
+    // A plain name still loads its file.
+    write_theme(f.home + "/config", "plain", evil);
+    Theme t;
+    EXPECT_EQ(fe_theme_load(&t, "plain"), 1);
+    EXPECT_EQ(t.accent, 0xFF030201u);
+}
+
 TEST(FeTheme, PartialOverrideKeepsTheOtherValues) {
     FeFolders f("theme-partial");
     write_theme(f.config(), "arcade_blue", R"({"accent": "#112233"})");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "fe_menu.h"
 #include "fe_menu_actions.h"
 #include "fe_menu_model.h"
+#include "fe_menu_pages.h"
 #include "fe_state_file.h"
 #include "fe_test_files.h"
 
@@ -244,6 +246,14 @@ TEST_F(FeMenuActions, SlidersTogglesAndChoicesStep) {
     EXPECT_EQ(choice_value, 2);
     fe_menu_command(UI_OK);
     EXPECT_EQ(choice_value, 0);
+    // Indexes at the ends of int32 step without overflowing, onto the list of three:
+    // (2^31 - 1 + 1) mod 3 = 2 and (-2^31 - 1) mod 3 = 0.
+    choice_value = INT32_MAX;
+    fe_menu_command(UI_RIGHT);
+    EXPECT_EQ(choice_value, 2);
+    choice_value = INT32_MIN;
+    fe_menu_command(UI_LEFT);
+    EXPECT_EQ(choice_value, 0);
 
     fe_menu_command(UI_DOWN);
     fe_menu_command(UI_OK);
@@ -331,15 +341,35 @@ void slot_rows(MenuPage* page) {
     for (int s = 0; s < 3; ++s) fe_menu_add_item(page, ITEM_SLOT, ACT_LOAD_SLOT, "slot")->arg = s;
 }
 
-TEST_F(FeMenuActions, DeletingAStateRemovesTheFileAndToasts) {
+TEST_F(FeMenuActions, DeletingAStateAsksFirstThenRemovesTheFileAndToasts) {
     ASSERT_EQ(fe_state_write("demo", 2, nullptr, nullptr), 1);
     char path[900];
     ASSERT_TRUE(fe_state_path("demo", 2, path, sizeof path));
     fill_page = slot_rows;
+    fe_menu_builders[PAGE_CONFIRM] = fe_page_confirm;
     fe_menu_push(PAGE_LOAD_STATE, 0);
     fe_ui.slots_loaded = 1;
     fe_menu_top()->selected = 2;
+
+    // The key asks; "No" leaves the state where it was.
     fe_menu_command(UI_X);
+    ASSERT_EQ(fe_ui.depth, 2);
+    EXPECT_EQ(fe_menu_top()->type, PAGE_CONFIRM);
+    EXPECT_STREQ(fe_menu_top()->items[0].label, "Delete Slot 1?");
+    EXPECT_TRUE(fe_test_exists(path));
+    fe_menu_command(UI_DOWN);
+    fe_menu_command(UI_OK);
+    EXPECT_EQ(fe_ui.depth, 1);
+    EXPECT_TRUE(fe_test_exists(path));
+    EXPECT_STREQ(ctx->toast_text, "");
+
+    // "Yes" deletes it and comes back to the slot list.
+    fe_menu_command(UI_X);
+    ASSERT_EQ(fe_ui.depth, 2);
+    EXPECT_TRUE(fe_test_exists(path));
+    fe_menu_command(UI_OK);
+    EXPECT_EQ(fe_ui.depth, 1);
+    EXPECT_EQ(fe_menu_top()->type, PAGE_LOAD_STATE);
     EXPECT_FALSE(fe_test_exists(path));
     EXPECT_EQ(fe_ui.slots_loaded, 0);
     EXPECT_STREQ(ctx->toast_text, "State deleted");

@@ -5,12 +5,14 @@
 #include <stb_image_write.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "fe_dirs.h"
 #include "fe_draw.h"
 #include "fe_font.h"
 #include "fe_menu_rig.h"
+#include "fe_toast.h"
 
 namespace {
 
@@ -241,6 +243,132 @@ TEST(FeMenuSliderText, FormatsByTheItemsFormat) {
         fe_menu_slider_text(&item, text, sizeof text);
         EXPECT_STREQ(text, c.text);
     }
+}
+
+// --- what a new user could not read -------------------------------------------------
+
+int32_t choice_value = 0;
+const char* const CHOICES[] = {"Stretch to fill", "Original"};
+
+void one_choice(MenuPage* page) {
+    MenuItem* it = fe_menu_add_item(page, ITEM_CHOICE, ACT_NONE, "Aspect ratio");
+    it->ivalue = &choice_value;
+    it->choices = CHOICES;
+    it->choice_count = 2;
+}
+
+// Pixels of the rectangle within 8 of colour c in every channel.
+int near_colour(RenderRig& rig, int x0, int y0, int w, int h, Color c) {
+    const int r = c & 0xFF, g = c >> 8 & 0xFF, b = c >> 16 & 0xFF;
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const uint32_t p = rig.pixel(x, y);
+            n += std::abs(fe_test_red(p) - r) <= 8 && std::abs(fe_test_green(p) - g) <= 8 &&
+                 std::abs(fe_test_blue(p) - b) <= 8;
+        }
+    return n;
+}
+
+TEST_F(FeMenuDraw, SelectedChoiceIsWrittenInTheTextColourOnTheHighlight) {
+    for (const char* theme : {"arcade_gold", "arcade_red", "arcade_blue"}) {
+        SCOPED_TRACE(theme);
+        fe_theme_load(&m.ctx->theme, theme);
+        MenuPage* page = m.open(one_choice);
+        m.rig.clear(0xFF000000);
+        fe_menu_draw_list(m.ctx.get(), page, fe_menu_transition(1));
+        // The value "Stretch to fill" ends at R - 52 = 1088 on the row 150 .. 204, with
+        // the arrows to either side of it: all of it on the highlight bar.
+        EXPECT_GT(near_colour(m.rig, 760, 160, 370, 36, m.ctx->theme.text), 60);
+    }
+}
+
+TEST_F(FeMenuDraw, PauseMenuIsDrawnOverTheGadgets) {
+    // Gadget 0 sits at y 0.03 (in the header), gadget 3 at 0.17 (below it, beside the
+    // list) and gadget 2 at 0.84 (y 605, reaching into the footer from 648).
+    m.ctx->settings.gadgets_on = 1;
+    auto screen = [&](bool gadgets) {
+        for (int g : {0, 2, 3}) m.ctx->settings.gadgets[g].on = gadgets;
+        m.open(two_rows, 1);
+        fe_menu_draw(m.ctx.get(), fe_menu_transition(1));
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) px.push_back(m.rig.pixel(x, y));
+        return px;
+    };
+    const std::vector<uint32_t> without = screen(false), with = screen(true);
+    auto differ = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 1280; ++x) n += without[y * 1280 + x] != with[y * 1280 + x];
+        return n;
+    };
+    EXPECT_EQ(differ(0, 92), 0) << "nothing of the gadgets shows through the header";
+    EXPECT_EQ(differ(648, 720), 0) << "nor through the footer";
+    EXPECT_GT(differ(92, 648), 100) << "between them the gadgets are drawn";
+}
+
+TEST_F(FeMenuDraw, ToastStaysClearOfTheList) {
+    // Its usual place is H - 142; a list reaching into that band sends it below the
+    // header, from 96 to 142, above every list top.
+    EXPECT_EQ(fe_toast_top(720, 142, 266), 578);  // a short list
+    EXPECT_EQ(fe_toast_top(720, 0, 0), 578);      // no list
+    EXPECT_EQ(fe_toast_top(800, 142, 500), 658);
+    const MenuLayout l = fe_menu_layout_for(PAGE_LOAD_STATE, 720);
+    const float bottom = l.top + static_cast<float>(l.rows) * l.row_h + 8;
+    EXPECT_EQ(fe_toast_top(720, l.top - 8, bottom), 96);
+    EXPECT_LE(96 + 46, l.top - 8);
+
+    // Drawn by the frame loop over a full page: the toast's panel lies under the header.
+    auto many_rows = [](MenuPage* page) {
+        for (int i = 0; i < 12; ++i) fe_menu_add_action(page, ACT_NONE, "Row", "");
+    };
+    m.open(many_rows);
+    m.ctx->now = SDL_GetTicks() / 1000.0;
+    fe_toast(m.ctx.get(), "State saved");
+    m.run();
+    // The panel's accent bar, 4 rows at the bottom of the toast (top + 42): it is the
+    // one thing of that colour between the header and the list.
+    EXPECT_GT(near_colour(m.rig, 560, 96 + 42, 160, 4, m.ctx->theme.accent), 300);
+}
+
+TEST_F(FeMenuDraw, ThumbnailsStandUprightLikeScreenshots) {
+    // 160 x 120, its left half red and right half blue.
+    std::vector<uint32_t> px(160 * 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) px[y * 160 + x] = x < 80 ? 0xFFFF0000u : 0xFF0000FFu;
+    SDL_Texture* t = SDL_CreateTexture(m.rig.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 160, 120);
+    ASSERT_NE(t, nullptr);
+    SDL_UpdateTexture(t, nullptr, px.data(), 160 * 4);
+    auto red = [&](int x, int y) { return fe_test_red(m.rig.pixel(x, y)) > 200; };
+    auto blue = [&](int x, int y) { return fe_test_blue(m.rig.pixel(x, y)) > 200; };
+
+    // Unturned it fills the 96 x 72 box at (100, 100).
+    m.rig.clear(0xFF000000);
+    fe_menu_draw_thumbnail(m.rig.renderer, t, 100, 100, 0);
+    EXPECT_TRUE(red(110, 136));
+    EXPECT_TRUE(blue(186, 136));
+    // Turned by 270 the left edge comes to the bottom (as a screenshot's does), standing
+    // 54 x 72 in the box's middle: x 121 .. 175.
+    m.rig.clear(0xFF000000);
+    fe_menu_draw_thumbnail(m.rig.renderer, t, 100, 100, 270);
+    EXPECT_TRUE(blue(148, 105));
+    EXPECT_TRUE(red(148, 166));
+    EXPECT_EQ(m.rig.count_not(100, 100, 20, 72, 0xFF000000), 0);
+    EXPECT_EQ(m.rig.count_not(177, 100, 19, 72, 0xFF000000), 0);
+    // 90 the other way.
+    m.rig.clear(0xFF000000);
+    fe_menu_draw_thumbnail(m.rig.renderer, t, 100, 100, 90);
+    EXPECT_TRUE(red(148, 105));
+    EXPECT_TRUE(blue(148, 166));
+    SDL_DestroyTexture(t);
+
+    // The rotation is that of the game's last frame, 0 before one was shown.
+    EXPECT_EQ(fe_menu_thumbnail_rotation(m.ctx.get()), 0);
+    std::vector<uint32_t> frame(320 * 240, 0);
+    FrameDesc desc{frame.data(), 320, 240, 320 * 4, 270, 0.75, 57.55};
+    fe_draw_game(m.ctx->display, &desc, &m.ctx->settings, nullptr, 0, &m.ctx->theme, 0);
+    EXPECT_EQ(fe_menu_thumbnail_rotation(m.ctx.get()), 270);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -107,6 +108,13 @@ TEST(FeRomCheck, ArchiveMembersByNameAndSize) {
         {"a name in a sub-folder is another name", {{"sub/prog.bin", 16}, {"gfx.bin", 32},
          {"any.bin", 1}}, 0, "1 file(s) missing or wrong size (e.g. prog.bin)"},
         {"an empty archive", {}, 0, "3 file(s) missing or wrong size (e.g. prog.bin)"},
+        // Only stored (0) and deflate (8) can be unpacked by the loader.
+        {"deflated members", {{"prog.bin", 16, 8}, {"gfx.bin", 32, 8}, {"any.bin", 1}}, 1, "valid"},
+        {"a member of another method", {{"prog.bin", 16}, {"GFX.bin", 32, 12}, {"any.bin", 1, 14}}, 0,
+         "GFX.bin is packed with method 12 (only stored and deflate can be read)"},
+        {"a member not asked for", {{"prog.bin", 16}, {"gfx.bin", 32}, {"any.bin", 1}, {"readme", 5, 99}},
+         1, "valid"},
+        {"missing comes first", {{"prog.bin", 16, 12}}, 0, "2 file(s) missing or wrong size (e.g. gfx.bin)"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -217,6 +225,17 @@ TEST(FeRomCheck, UnopenableArchive) {
     ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     EXPECT_EQ(check(THREE, path).status, "cannot open");
     close(s);
+}
+
+TEST(FeRomCheck, FifoIsNotOpened) {
+    // Opening a FIFO for reading waits for a writer that never comes: it must be refused
+    // without being waited on, like any file that cannot be read.
+    std::string dir = vxm_test_tmpdir("rom-fifo");
+    std::string path = dir + "/set.zip";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    alarm(10);  // a blocked open ends the test process instead of hanging the suite
+    EXPECT_EQ(check(THREE, path).status, "cannot open");
+    alarm(0);
 }
 
 TEST(FeRomCheck, ArchivesMadeByTheZipTool) {

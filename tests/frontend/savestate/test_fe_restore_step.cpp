@@ -103,11 +103,14 @@ TEST_F(FeRestoreStep, HashOutcomes) {
         uint64_t saved, now;
         const char* toast;
         int exit_code;
+        const char* line;  // how the log line begins
     } cases[] = {
-        {0x1234, 0x1234, "State restored", 0},
-        {0x1234, 0x9999, "State restored, but verification FAILED (not deterministic)", 2},
-        {0, 0x9999, "State restored", 0},  // saved by an adapter without a hash
-        {0x1234, 0, "State restored", 0},  // restored by one without
+        {0x1234, 0x1234, "State restored", 0, "state restored and verified (hash 0000000000001234, frame input 1) in "},
+        {0x1234, 0x9999, "State restored, but verification FAILED (not deterministic)", 2,
+         "state verification FAILED: got 0000000000009999 expected 0000000000001234\n"},
+        // Saved by an adapter without a hash, restored by one without: nothing compared.
+        {0, 0x9999, "State restored", 0, "state restored without verification (no hash to compare; frame input 1) in "},
+        {0x1234, 0, "State restored", 0, "state restored without verification (no hash to compare; frame input 1) in "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
@@ -123,10 +126,7 @@ TEST_F(FeRestoreStep, HashOutcomes) {
         EXPECT_EQ(ctx->exit_code, c.exit_code);
         EXPECT_EQ(ctx->restoring, 0);
         EXPECT_EQ(ctx->pending_action, 0);  // the game goes on either way
-        if (c.exit_code == 2)
-            EXPECT_EQ(err, "state verification FAILED: got 0000000000009999 expected 0000000000001234\n");
-        else
-            EXPECT_EQ(err.rfind("state restored and verified (hash ", 0), 0u) << err;
+        EXPECT_EQ(err.rfind(c.line, 0), 0u) << err;
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(FeRestoreStep, WithoutAHashFunctionTheReplayIsAccepted) {
     fe_restore_step_at(ctx.get(), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(hook_log.toasts, std::vector<std::string>{"State restored"});
-    EXPECT_EQ(err.rfind("state restored and verified (hash 0000000000000000, frame input 1) in ", 0), 0u)
+    EXPECT_EQ(err.rfind("state restored without verification (no hash to compare; frame input 1) in ", 0), 0u)
         << err;
 }
 

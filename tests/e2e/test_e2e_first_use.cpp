@@ -1,0 +1,159 @@
+// What a new user meets first, on the real program: damaged settings files kept aside,
+// command lines with numbers that cannot be meant, adapter failures that say why and
+// end scripted runs with 1, and a machine without an audio device.
+#include <gtest/gtest.h>
+#include <cjson/cJSON.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e_run.h"
+
+namespace {
+
+struct FakeGame {
+    E2eFolders f;
+    explicit FakeGame(const std::string& name) : f(name) { f.add_profile("fake", "libfake.so"); }
+};
+
+size_t count_of(const std::string& text, const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+void write(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+TEST(E2eFirstUse, SettingsFileThatDoesNotParseIsKeptAsBadAndTold) {
+    struct Case {
+        const char* name;
+        const char* file;  // under the config folder
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"stray comma", "games/fake.json",
+         "{\"theme\": \"arcade_red\",,\n \"autosave_min\": 2}\n"},
+        {"cut frontend.json", "frontend.json", "{\"browse_dir\": \"/home/me/ro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGame g("damaged-settings");
+        mkdir(g.f.config().c_str(), 0777);
+        mkdir((g.f.config() + "/games").c_str(), 0777);
+        const std::string path = g.f.config() + "/" + c.file;
+        write(path, c.text);
+        write(path + ".bad", "an older damaged copy");
+        E2eOptions o;
+        o.env = {{"FE_TRACE", "1"}};
+        E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", g.f.rom}, o);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        // The player's bytes, exactly, beside the new file of defaults.
+        EXPECT_EQ(e2e_read(path + ".bad"), c.text);
+        cJSON* now = cJSON_Parse(e2e_read(path).c_str());
+        EXPECT_NE(now, nullptr) << "the file saved at exit is whole";
+        cJSON_Delete(now);
+        EXPECT_EQ(count_of(r.err, "settings: " + path + " does not parse (error at byte "), 1u) << r.err;
+        EXPECT_EQ(count_of(r.err, "[fe] toast: Settings file could not be read; defaults in use"), 1u)
+            << r.err;
+    }
+}
+
+TEST(E2eFirstUse, NumbersThatCannotBeMeantAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "abc"}, {"--frames", "-1"},          {"--selftest-state", "60", "0"},
+        {"--selftest-state", "-5", "30"},                  {"--size", "800"},
+        {"--size", "-5x-5"}, {"--shot-at", "abc", "x.png"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        FakeGame g("usage");
+        std::vector<std::string> a = {"--test", "--start"};
+        a.insert(a.end(), args.begin(), args.end());
+        a.push_back(g.f.rom);
+        E2eResult r = e2e_run(g.f, a);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        std::string shown = "usage:";
+        for (const std::string& w : args) shown += " " + w;
+        EXPECT_EQ(r.err.rfind(shown + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(e2e_fake_runs(g.f).empty());
+        EXPECT_FALSE(e2e_exists(g.f.config() + "/frontend.json"));
+    }
+    // A ROM path after "--fake-audio" stays the ROM path.
+    FakeGame g("fake-audio-rom");
+    E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "10", "--fake-audio", g.f.rom});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::vector<FakeRun> runs = e2e_fake_runs(g.f);
+    ASSERT_EQ(runs.size(), 1u) << r.err;
+    EXPECT_EQ(runs[0].frames, 10);
+}
+
+TEST(E2eFirstUse, AdapterErrorEndsEveryScriptedRunWithOneAndToastsItsMessage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--test", "--start"},
+        {"--test", "--start", "--turbo"},
+        {"--start", "--frames", "100"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        FakeGame g("adapter-error-toast");
+        E2eOptions o;
+        o.env = {{"FAKE_ADAPTER_FAIL", "untraced@20"}, {"FE_TRACE", "1"}};
+        std::vector<std::string> a = args;
+        a.push_back(g.f.rom);
+        E2eResult r = e2e_run(g.f, a, o);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_NE(r.err.find("[fe] toast: untraced code at 012345 (indirect target missing from the trace)"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("The game runtime reported an error"), std::string::npos);
+    }
+}
+
+TEST(E2eFirstUse, WithoutAnAudioDeviceItSaysSoOnceAndPlaysOn) {
+    FakeGame g("no-audio");
+    E2eOptions o;
+    // SDL's disk driver starts, but cannot open its file: a device that never opens.
+    o.env = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", g.f.root + "/no/such/folder/out.raw"}};
+    // 250 paced frames: over four seconds, so the open is tried again once.
+    E2eResult r = e2e_run(g.f, {"--test", "--start", "--frames", "250", g.f.rom}, o);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(count_of(r.err, "audio: no device ("), 1u) << r.err;
+    EXPECT_LT(std::count(r.err.begin(), r.err.end(), '\n'), 20) << r.err;
+    std::vector<FakeRun> runs = e2e_fake_runs(g.f);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].frames, 250);
+    EXPECT_EQ(runs[0].pushes, 250);
+}
+
+TEST(E2eFirstUse, WithoutADisplayItSaysNothingWillBeVisible) {
+    FakeGame g("no-display");
+    E2eOptions o;
+    // No display to reach and no driver asked for: SDL picks one that shows nothing.
+    o.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+    E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", g.f.rom}, o);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(count_of(r.err, "no display found (DISPLAY and WAYLAND_DISPLAY reach none): running on SDL's \""),
+              1u)
+        << r.err;
+    EXPECT_NE(r.err.find("video driver, so no window will be visible\n"), std::string::npos);
+    // With a driver named, nothing is said.
+    o.env = {{"SDL_VIDEODRIVER", "dummy"}};
+    r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", g.f.rom}, o);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err.find("no display found"), std::string::npos) << r.err;
+}
+
+}  // namespace
