@@ -132,7 +132,7 @@ inline void gauge_setup(uint32_t count, uint32_t place) {
 //   MOVE.W #$2FF6,D0 ; MOVE.B 37(A6),D6 ; MOVEQ #6,D7 ; SUB.W D6,D7 ; BRA.S t3 ;
 //   l3: BSR.W seq ; ADDA.W D5,A0 ; t3: DBRA D7,l3 ;
 //   MOVE.W D1,D0 ; BSR.W seq ; MOVEM.L (A7)+,D0-D7/A0-A1 ; RTS
-void column_body() {
+void column_body(RC_TAIL_SCOPE) {
     moveq(2, 1);
     moveq(3, 0);
     RC_BSR(0x059308, rc_tile_block_seq_256w);
@@ -184,7 +184,7 @@ RC_ROUTINE(0x059294, rc_hud_icons_draw_p1) {
     RC_MOVEM_PUSH_L(COLUMN_SAVED);
     column_constants(false);
     RC_CYC(VXM_T_BRA);                                             // BRA.W 0x059300
-    column_body();
+    RC_TAIL_CALL(column_body);
 }
 
 // Player 2's column for the record at A6; every register kept.
@@ -192,7 +192,7 @@ RC_ROUTINE(0x0592AC, rc_hud_icons_draw_p2) {
     RC_MOVEM_PUSH_L(COLUMN_SAVED);
     column_constants(true);
     RC_CYC(VXM_T_BRA);                                             // BRA.W 0x059300
-    column_body();
+    RC_TAIL_CALL(column_body);
 }
 
 // The running task's player's column: byte +7 of A5's record 0 is player 1, else player
@@ -208,7 +208,7 @@ RC_ROUTINE(0x0592C4, rc_hud_icons_draw) {
     RC_LABEL(0x0592E8);
     column_constants(true);
     RC_LABEL(0x059300);
-    column_body();
+    RC_TAIL_CALL(column_body);
 }
 
 // A filled place of player 1's column: D6.w = place 0-5, drawn at 0x704104 + 512 x D6.

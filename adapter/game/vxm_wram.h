@@ -47,6 +47,8 @@
     X(w_stage_ptr_b, 0x101226)            /* long */ \
     /* stage difficulty table pointer */ \
     X(w_difficulty_table, 0x10122E)       /* long */ \
+    /* settings screen */ \
+    X(w_coin_table_index, 0x101234)       /* word: index of the COIN_TABLE_SELECT word in use; stays 0 */ \
     /* coins and the EEPROM port */ \
     X(w_coin1_count, 0x101236)            /* word */ \
     X(w_coin1_rate, 0x101238)             /* long */ \
@@ -405,6 +407,9 @@
     X(STAGE_PALETTE_TABLE, 0x049204)     /* 4 longs per stage by 16 x w_stage + 4 x group: addresses of the stage's colours */ \
     X(PULSE_SOURCE_B, 0x0496AC)          /* cross-fade source of the stage-4 pulse, started on odd attempts */ \
     X(PULSE_SOURCE_A, 0x0496B6)          /* cross-fade source of the stage-4 pulse, started on even attempts */ \
+    /* settings screen */ \
+    X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
+    X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \

@@ -27,8 +27,9 @@
 
 namespace {
 
-// The service mode's stand-in, whose entry ends the main-loop test.
+// The service mode, whose first frame end ends the main-loop test.
 constexpr uint32_t SERVICE_MODE = 0x04B02C;
+constexpr uint32_t SERVICE_FIRST_FRAME_END = 0x04B04A;   // its set-up's rc_frame_sync
 
 constexpr uint32_t TEXTS = 0x0F0000;        // free program ROM for the planted texts
 constexpr uint32_t STACK_TOP = 0x110000;
@@ -493,7 +494,7 @@ void board_watch(uint32_t address, int size, uint32_t value) {
 }
 
 void stop_in_service_mode() {
-    if (vxm_rig_standin_calls(SERVICE_MODE) > 0) stop();
+    if (first_push(SERVICE_FIRST_FRAME_END)) stop();
 }
 
 }  // namespace
@@ -510,6 +511,7 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
     for (int slot : {5, 6, 7, 8, 60}) vxm_task_body_override(slot, slot_body);
     extra_watch = board_watch;
     vxm_rig.on_frame = stop_in_service_mode;
+    vxm_rig_trace_entries(true);
     ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
 
     // The calls rc_reset makes, by their return addresses.
@@ -525,7 +527,8 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
         for (uint32_t r : {0x000AE4, 0x000AF0, 0x000AF6, 0x000AFC, 0x000B7C}) want.push_back(r);
         want.push_back(player2[p] ? 0x000BEC : 0x000BC0);
     }
-    want.push_back(0x04B600);   // the service mode's first call
+    // The service mode's set-up: screen clear, default palette, frame end.
+    for (uint32_t r : {0x04B03Eu, 0x04B044u, SERVICE_FIRST_FRAME_END}) want.push_back(r);
     EXPECT_EQ(top_level_returns(), want);
     EXPECT_EQ(power_ons.size(), 1u);
 
@@ -596,7 +599,7 @@ TEST(ResetRoutine, PowerOnBootAndMainLoopPasses) {
     }
 
     // 119 let the pass run; 120 sent the next one into the service mode.
-    EXPECT_EQ(vxm_rig_standin_calls(SERVICE_MODE), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(SERVICE_MODE), 1);
     EXPECT_EQ(vxm_rig_r16(w_test_hold), 0u);
     EXPECT_EQ(vxm_rig_r8(w_service_mode), 0xFFu);
 }
