@@ -25,7 +25,7 @@ namespace {
 constexpr uint32_t TEXTS = 0x0F0000;
 constexpr uint32_t RECORD = 0x102CCC;   // the settings screen's work record
 
-void idle_body(uint32_t entry) {
+void idle_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry) + 4);
     vxm_rts_op();
 }
