@@ -70,20 +70,12 @@ inline void strip_list_a1(int r) {
 
 }  // namespace
 
-// A branch at `at` back to a command routine below it: a check point, then that routine
-// as the tail.
-#define BG_BACK_TAIL(cost, at, fn)                                                    \
-    do {                                                                              \
-        RC_CYC(cost);                                                                 \
-        vxm_checkpoint(at);                                                           \
-        fn();                                                                         \
-        return;                                                                       \
-    } while (0)
-#define BG_NEXT_BACK(at) BG_BACK_TAIL(VXM_T_BRA, at, rc_bgcmd_next)
+// A branch at `at` back to rc_bgcmd_next below it: a check point, then the tail.
+#define BG_NEXT_BACK(at) RC_TAIL_BACK(VXM_T_BRA, at, 0x0035D2, rc_bgcmd_next)
 // Bcc.W at `at` back to rc_bgcmd_next.
 #define BG_NEXT_BACK_IF(cond, at)                                                     \
     do {                                                                              \
-        if (cond) BG_BACK_TAIL(VXM_T_BCC_TAKEN, at, rc_bgcmd_next);                   \
+        if (cond) RC_TAIL_BACK(VXM_T_BCC_TAKEN, at, 0x0035D2, rc_bgcmd_next);         \
         RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
     } while (0)
 
@@ -249,7 +241,7 @@ RC_ROUTINE(0x003670, rc_003670) {
     RC_LABEL(0x003686);
     RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(op(kOperand)));          // 3686 TST.L 2(A0)
     BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00368A);                    // 368A BEQ.W
-    BG_BACK_TAIL(VXM_T_BRA, 0x00368E, rc_bgcmd_rec_long_set);      // 368E BRA.W
+    RC_TAIL_BACK(VXM_T_BRA, 0x00368E, 0x0035E6, rc_bgcmd_rec_long_set); // 368E BRA.W
 }
 
 // Opcodes 6 and 7 steer layer 1 only (reader 1, so the flag byte 0x104AF6 - n is

@@ -341,20 +341,16 @@ RC_ROUTINE(0x059CE6, rc_dirfix_add) {
 }
 
 // The block table of the 256-step body: a branch back into a tail each.
-#define VXM_BLOCK_ENTRY(addr, name, tail)                                             \
-    RC_ROUTINE(addr, name) {                                                          \
-        RC_CYC(VXM_T_BRA);                                                            \
-        vxm_checkpoint(addr);                                                         \
-        tail();                                                                       \
-    }
-VXM_BLOCK_ENTRY(0x059CEE, rc_059cee, rc_dirfix_add)
-VXM_BLOCK_ENTRY(0x059CF0, rc_059cf0, rc_dirfix_sub)
-VXM_BLOCK_ENTRY(0x059CF2, rc_059cf2, rc_dirfix_sub)
-VXM_BLOCK_ENTRY(0x059CF4, rc_059cf4, rc_dirfix_add)
-VXM_BLOCK_ENTRY(0x059CF6, rc_059cf6, rc_dirfix_sub)
-VXM_BLOCK_ENTRY(0x059CF8, rc_059cf8, rc_dirfix_add)
-VXM_BLOCK_ENTRY(0x059CFA, rc_059cfa, rc_dirfix_add)
-VXM_BLOCK_ENTRY(0x059CFC, rc_059cfc, rc_dirfix_sub)
+#define VXM_BLOCK_ENTRY(addr, name, to, tail) \
+    RC_ROUTINE(addr, name) { RC_TAIL_BACK(VXM_T_BRA, addr, to, tail); }
+VXM_BLOCK_ENTRY(0x059CEE, rc_059cee, 0x059CE6, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CF0, rc_059cf0, 0x059CDE, rc_dirfix_sub)
+VXM_BLOCK_ENTRY(0x059CF2, rc_059cf2, 0x059CDE, rc_dirfix_sub)
+VXM_BLOCK_ENTRY(0x059CF4, rc_059cf4, 0x059CE6, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CF6, rc_059cf6, 0x059CDE, rc_dirfix_sub)
+VXM_BLOCK_ENTRY(0x059CF8, rc_059cf8, 0x059CE6, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CFA, rc_059cfa, 0x059CE6, rc_dirfix_add)
+VXM_BLOCK_ENTRY(0x059CFC, rc_059cfc, 0x059CDE, rc_dirfix_sub)
 #undef VXM_BLOCK_ENTRY
 
 // ---- homing and turning ------------------------------------------------------------
