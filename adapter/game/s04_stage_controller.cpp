@@ -114,7 +114,7 @@ constexpr uint32_t kCheckpointSize = 6;
 constexpr uint32_t kReadersAhead = 41;                  // the scroll-in's steps, plus the first frame
 constexpr uint32_t kStripSectionBytes = 400;
 constexpr uint32_t kCurtainFrames = 300;
-constexpr uint32_t kBossRushMusic = 0x0100;             // stage 6 with a bullet set
+constexpr uint32_t kFinalStageSetMusic = 0x0100;             // stage 6 with a bullet set
 constexpr uint32_t kFinalStage = 6;
 constexpr uint32_t kDarkStage = 3, kDarkCounter = 0x01D8;
 constexpr uint32_t kEdgeLow = 0x0380, kEdgeHigh = 0x3880;
@@ -365,7 +365,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00305E, 0x003068);               // 305E BEQ.S
     cmpi_w_abs(kFinalStage, w_stage);                              // 3060 CMPI.W #6,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003064, 0x003068);               // 3064 BNE.S
-    move_w_imm_dn(kBossRushMusic, 0);                              // 3066 MOVE.W #$0100,D0
+    move_w_imm_dn(kFinalStageSetMusic, 0);                              // 3066 MOVE.W #$0100,D0
     RC_LABEL(0x003068);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sound_script_start);            // 3068 JMP rc_sound_script_start
 
