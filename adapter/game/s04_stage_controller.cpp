@@ -19,9 +19,10 @@
 // command, a loop head entered by the return of the command that this body is waiting
 // for hands the return back and the body goes on at that head itself.
 //
-// Between the addresses the game fixes (the entry, the readers' code from 0x003272, the
-// loop heads and their check points), the instructions are numbered in order within the
-// span they fill.
+// The addresses that the game fixes are the entry, the readers' code from 0x003272 with
+// their loop heads and check points, and the layer steps' starts at 0x0032FA and 0x003490.
+// The instruction addresses in between follow the order of the instructions, spread over
+// the span their code fills in the game.
 #include <cstdint>
 
 #include "vxm_rc.h"
