@@ -462,6 +462,10 @@
     X(PATH_BASES, 0x059D26)              /* 6 longs by w_stage: the base address the stage's path offsets count from */ \
     /* target player and distances */ \
     X(STAGE_RANGE_TABLE, 0x059F7A)       /* 7 words by w_stage: the minimum firing distance, 1/64 pixel */ \
+    /* sprite shadows and the background probe */ \
+    X(SHADOW_A_STAGE_HANDLERS, 0x05A122) /* 7 longs by 4 x w_stage: 0 (no probe) or the address of a form A stage handler */ \
+    X(SHADOW_B_STAGE_HANDLERS, 0x05A214) /* 7 longs by 4 x w_stage: 0 (no probe) or the address of a form B stage handler */ \
+    X(BG_MAP_BASES, 0x05A2A4)            /* 2 longs: tile-map base of layer 0 and of layer 1, by the probe's D0 = 0 or 4 */ \
     /* directions: sprite frame by direction */ \
     X(FRAME16_BYTES, 0x05A416)           /* 16 bytes by sector of a 64-step direction: added to the caller's base byte */ \
     X(FRAME16_WORDS, 0x05A426)           /* 16 words by sector of a 64-step direction */ \
