@@ -412,6 +412,15 @@
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
+    /* switch test and sound test */ \
+    X(SWITCH_INDICATORS, 0x04B53C)       /* 19 SwitchIndicators of 4 bytes: signed cell offset from 0x704000, bit number */ \
+    X(SOUND_TEST_TITLE, 0x04BEBE)        /* zero-terminated string: the sound test's top label */ \
+    X(SOUND_TEST_LABEL_A, 0x04BEDE)      /* zero-terminated string: the first row-5 label */ \
+    X(SOUND_TEST_LABEL_B, 0x04BEF4)      /* zero-terminated string: the second row-5 label */ \
+    X(SOUND_TEST_LABEL_C, 0x04BF08)      /* zero-terminated string: the third row-5 label */ \
+    X(SOUND_TEST_LABEL_D, 0x04BF1C)      /* zero-terminated string: the fourth row-5 label */ \
+    X(SOUND_TEST_SCRIPT_LABEL, 0x04BF34) /* zero-terminated string: the script line's label */ \
+    X(SOUND_TEST_SAMPLE_LABEL, 0x04BF42) /* zero-terminated string: the sample line's label */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
