@@ -298,6 +298,8 @@
     X(w_bullets, 0x106CB6)                /* 245 BulletRecords of 64 bytes (225 used while w_bullet_set is 0) */ \
     X(w_pool_a9f6, 0x10A9F6)              /* 10 PoolCells of 32 bytes */ \
     X(w_bonus_pool, 0x10AB36)             /* 150 PoolCells of 32 bytes */ \
+    /* player type selection */ \
+    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets */ \
     X(w_fragment_pool, 0x10C1F6)          /* 20 PoolCells of 32 bytes */ \
     X(w_attached_fx, 0x10C476)            /* 40 PoolCells of 32 bytes */ \
     X(w_bullet_cancel_obj, 0x10C976)      /* 45 records of 32 bytes */ \
@@ -387,6 +389,10 @@
     X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
     X(ScrollOffsetsFlagClear, 0x00572A)  /* 6 words added to the scroll positions while w_flip_flag is 0 */ \
+    /* player type selection */ \
+    X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
+    X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \
+    X(TYPE_SELECT_CODES_C, 0x007B2C)     /* code words of the third sprite pair, by the byte offset +130 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
