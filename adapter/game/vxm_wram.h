@@ -410,6 +410,11 @@
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
+    /* bonus-item pool and its points display */ \
+    X(BONUS_DESCRIPTORS, 0x04D8D6)       /* 17 longs by 4 x kind: address of the kind's 20-byte bonus descriptor */ \
+    X(POINTS_PICTURES, 0x04D97A)         /* 10 code words by picture index: the points display's first code */ \
+    X(POINTS_ATTR_BYTES, 0x04D98E)       /* 6 bytes by variant: the points display's attribute high byte */ \
+    X(POINTS_SECOND_CODES, 0x04DA26)     /* 5 code words by variant: first code of the second picture */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
