@@ -407,6 +407,8 @@
     X(STAGE_PALETTE_TABLE, 0x049204)     /* 4 longs per stage by 16 x w_stage + 4 x group: addresses of the stage's colours */ \
     X(PULSE_SOURCE_B, 0x0496AC)          /* cross-fade source of the stage-4 pulse, started on odd attempts */ \
     X(PULSE_SOURCE_A, 0x0496B6)          /* cross-fade source of the stage-4 pulse, started on even attempts */ \
+    /* memory viewer */ \
+    X(MEM_REGION_TABLE, 0x049F88)        /* MemRegionEntries of 14 bytes (start long, 10-byte name), ascending starts */ \
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
@@ -462,6 +464,10 @@
     X(PATH_BASES, 0x059D26)              /* 6 longs by w_stage: the base address the stage's path offsets count from */ \
     /* target player and distances */ \
     X(STAGE_RANGE_TABLE, 0x059F7A)       /* 7 words by w_stage: the minimum firing distance, 1/64 pixel */ \
+    /* sprite shadows and the background probe */ \
+    X(SHADOW_A_STAGE_HANDLERS, 0x05A122) /* 7 longs by 4 x w_stage: 0 (no probe) or the address of a form A stage handler */ \
+    X(SHADOW_B_STAGE_HANDLERS, 0x05A214) /* 7 longs by 4 x w_stage: 0 (no probe) or the address of a form B stage handler */ \
+    X(BG_MAP_BASES, 0x05A2A4)            /* 2 longs: tile-map base of layer 0 and of layer 1, by the probe's D0 = 0 or 4 */ \
     /* directions: sprite frame by direction */ \
     X(FRAME16_BYTES, 0x05A416)           /* 16 bytes by sector of a 64-step direction: added to the caller's base byte */ \
     X(FRAME16_WORDS, 0x05A426)           /* 16 words by sector of a 64-step direction */ \
