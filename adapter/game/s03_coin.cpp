@@ -183,8 +183,8 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
     // BNE.S at 0x040022 and the RTS at 0x040036) lie on the addresses of rc_040000 and
     // rc_040010. The overlap is on paper only: nothing returns, jumps or checks in at
     // those addresses; they only name this routine's own forward branches and targets.
-    // Shorter forms (A0-relative, after an added LEA) would fit but change the cycles
-    // of every serviced vertical blank.
+    // Shorter forms do not help: A0-relative ones after an added LEA still take 138
+    // bytes, and they would change the cycles of every serviced vertical blank.
     RC_LABEL(0x03FDB6);
     RC_BRA_FWD(0x03FDB6, 0x03FF86);
     RC_LABEL(0x03FF86);
