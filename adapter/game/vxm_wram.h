@@ -407,6 +407,9 @@
     X(STAGE_PALETTE_TABLE, 0x049204)     /* 4 longs per stage by 16 x w_stage + 4 x group: addresses of the stage's colours */ \
     X(PULSE_SOURCE_B, 0x0496AC)          /* cross-fade source of the stage-4 pulse, started on odd attempts */ \
     X(PULSE_SOURCE_A, 0x0496B6)          /* cross-fade source of the stage-4 pulse, started on even attempts */ \
+    /* player carrier */ \
+    X(CARRIER_TEMPLATE, 0x04A864)        /* part template list of the carrier's parts (rc_part_setup form) */ \
+    X(CARRIER_SLIDE_SCRIPT, 0x04AD82)    /* signed words added to a ship's x offset; two zero words end its two phases */ \
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
