@@ -137,10 +137,11 @@ constexpr BodySprite kLight2 = {0x3230, kCode2, true, +0xA00, -0x200, 0x101};
 constexpr BodySprite kLamp = {0x2530, 0x6EE4, false, +0x600, -0x800, 0x101};
 
 // MOVEA.L (w_stage_ptr_b).L,A0 ... ; CLR.W (A0) ; MOVE.L A0,(w_stage_ptr_b).L: the list
-// ends after its last entry and the pointer rests on the end word.
+// ends after its last entry and the pointer rests on the end word. A full list's pointer
+// rests on the slot kept for the end word, so the word is written up to there.
 inline void list_b_close() {
     RC_CYC(vxm_t_clr(EA_IND, 2));
-    if (vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_B)) WW(CPU.a[0], 0);
+    if (CPU.a[0] <= VXM_STAGING_LIST_B + VXM_STAGING_ENTRY_BYTES) WW(CPU.a[0], 0);
     nz_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_stage_ptr_b, CPU.a[0]); nz_l(CPU.a[0]);
 }

@@ -479,3 +479,23 @@ TEST(Carrier, BayStepKeepsItsRegisters) {
     // After the steps the body was drawn around part 0, which needs A4 back.
     EXPECT_EQ(CPU.a[4], M);
 }
+
+TEST(Carrier, FullStagingListTakesNoMoreThanItsRoom) {
+    CarrierSetup s;
+    s.p1 = s.p2 = false;
+    arrange(s);
+    call(kInit);
+    constexpr uint32_t kLast = kListB + 0x1FE0, kEndSlot = kListB + 0x1FF0;   // one entry of room left
+    for (uint32_t a = kLast; a < kListB + 0x2000; a += 2) vxm_rig_w16(a, 0x5A5A);
+    vxm_rig_w32(kStagePtrB, kLast);
+    call(kUpdate);
+    // The hull's first sprite takes the last entry, the rest are dropped; the end word
+    // goes into its own slot and nothing is written past it.
+    EXPECT_EQ(vxm_rig_r16(kLast), 0x8000u);
+    EXPECT_EQ(vxm_rig_r16(kLast + 2), 0x2F30u);
+    EXPECT_EQ(vxm_rig_r16(kLast + 4), 0x65A4u);
+    EXPECT_EQ(vxm_rig_r32(kStagePtrB), kEndSlot);
+    EXPECT_EQ(vxm_rig_r16(kEndSlot), 0u);
+    for (uint32_t a = kEndSlot + 2; a < kListB + 0x2000; a += 2) EXPECT_EQ(vxm_rig_r16(a), 0x5A5Au) << std::hex << a;
+    EXPECT_EQ(vxm_rig_r16(kRec), 0x8005u);
+}
