@@ -395,7 +395,11 @@
     X(DemoSetupTable, 0x00480A)          /* 3 DemoSetup entries of 28 bytes: stage words, input script longs, both players' type and power words */ \
     /* attract interlude screen */ \
     X(INTERLUDE_FADE_SOURCE, 0x004D58)   /* fade source of both fades of flow state 9 */ \
+    /* game-start state */ \
+    X(DIFFICULTY_TABLES, 0x005092)       /* 4 longs by option word bits 0-1: the per-stage base difficulty table of a game */ \
     X(DEMO_DIFFICULTY_TABLE, 0x0050AA)   /* bytes by w_stage: the base difficulty values of the attract demo */ \
+    /* game-start state, continued */ \
+    X(START_LIVES_TABLE, 0x0050D2)       /* 4 words by option word bits 4-5: the starting lives */ \
     /* attract picture screens */ \
     X(PICTURE_FADE_SOURCE, 0x0051C0)     /* fade source of both fades of flow state 13 */ \
     X(ProgramSumEven, 0x0052E2)          /* word: the expected 16-bit sum of the ROM's even-addressed bytes */ \
