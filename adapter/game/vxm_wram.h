@@ -382,6 +382,8 @@
     X(STAGE_END_PALETTES, 0x001FFE)      /* 6 PaletteLoadDescs of the set-up */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
+    /* sixteen-colour fade steps */ \
+    X(PAL16_STEP_TABLE, 0x02C6CE)        /* 16 words by step index: the amount added to or taken from every colour component */ \
     /* attract states */ \
     X(RANKING_MARKER_CODES, 0x003DEC)    /* 5 rows of 6 words: the ranking marker codes by row and step */ \
     /* title and start screens */ \
@@ -426,9 +428,20 @@
     X(STAGE_PALETTE_TABLE, 0x049204)     /* 4 longs per stage by 16 x w_stage + 4 x group: addresses of the stage's colours */ \
     X(PULSE_SOURCE_B, 0x0496AC)          /* cross-fade source of the stage-4 pulse, started on odd attempts */ \
     X(PULSE_SOURCE_A, 0x0496B6)          /* cross-fade source of the stage-4 pulse, started on even attempts */ \
+    /* memory viewer */ \
+    X(MEM_REGION_TABLE, 0x049F88)        /* MemRegionEntries of 14 bytes (start long, 10-byte name), ascending starts */ \
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
+    /* switch test and sound test */ \
+    X(SWITCH_INDICATORS, 0x04B53C)       /* 19 SwitchIndicators of 4 bytes: signed cell offset from 0x704000, bit number */ \
+    X(SOUND_TEST_TITLE, 0x04BEBE)        /* zero-terminated string: the sound test's top label */ \
+    X(SOUND_TEST_LABEL_A, 0x04BEDE)      /* zero-terminated string: the first row-5 label */ \
+    X(SOUND_TEST_LABEL_B, 0x04BEF4)      /* zero-terminated string: the second row-5 label */ \
+    X(SOUND_TEST_LABEL_C, 0x04BF08)      /* zero-terminated string: the third row-5 label */ \
+    X(SOUND_TEST_LABEL_D, 0x04BF1C)      /* zero-terminated string: the fourth row-5 label */ \
+    X(SOUND_TEST_SCRIPT_LABEL, 0x04BF34) /* zero-terminated string: the script line's label */ \
+    X(SOUND_TEST_SAMPLE_LABEL, 0x04BF42) /* zero-terminated string: the sample line's label */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
@@ -481,6 +494,10 @@
     X(PATH_BASES, 0x059D26)              /* 6 longs by w_stage: the base address the stage's path offsets count from */ \
     /* target player and distances */ \
     X(STAGE_RANGE_TABLE, 0x059F7A)       /* 7 words by w_stage: the minimum firing distance, 1/64 pixel */ \
+    /* sprite shadows and the background probe */ \
+    X(SHADOW_A_STAGE_HANDLERS, 0x05A122) /* 7 longs by 4 x w_stage: 0 (no probe) or the address of a form A stage handler */ \
+    X(SHADOW_B_STAGE_HANDLERS, 0x05A214) /* 7 longs by 4 x w_stage: 0 (no probe) or the address of a form B stage handler */ \
+    X(BG_MAP_BASES, 0x05A2A4)            /* 2 longs: tile-map base of layer 0 and of layer 1, by the probe's D0 = 0 or 4 */ \
     /* directions: sprite frame by direction */ \
     X(FRAME16_BYTES, 0x05A416)           /* 16 bytes by sector of a 64-step direction: added to the caller's base byte */ \
     X(FRAME16_WORDS, 0x05A426)           /* 16 words by sector of a 64-step direction */ \
@@ -492,9 +509,22 @@
     X(SampleDescriptorTable, 0x06D4DA)   /* 256 longs by number x 4: VoiceDescriptors of the sound test's samples */ \
     X(SoundScriptTable, 0x06D90C)        /* longs by sound number x 4 (a signed word offset): sound scripts */ \
     X(MusicSequenceList, 0x06DD08)       /* 8-byte entries (wait, tune, play time, end mode); a wait with bit 15 ends it */ \
+    /* title animation */ \
+    X(TITLE_BURSTS, 0x06E606)            /* 4 burst sprites of 16 bytes: words code, x, y, dx, dy, size */ \
+    X(TITLE_ANIMATIONS, 0x06E646)        /* 4 longs: each 5 animation frames of 12 bytes (words code, x, y, dx, dy, size) */ \
+    X(TITLE_LETTER_CODES, 0x06E746)      /* 10 words: sprite codes of the letters */ \
+    X(TITLE_FINAL_FADE, 0x06E75A)        /* fade source of the type 0x14 fade after the final flash */ \
+    X(TITLE_LOAD_COLOURS, 0x06E76E)      /* PaletteLoadDesc of the fading title colours (w_pal16_buf) */ \
+    X(TITLE_LOAD_FLASH, 0x06E776)        /* PaletteLoadDesc of a flash (w_pal16_buf) */ \
+    X(TITLE_LOAD_START, 0x06E77E)        /* PaletteLoadDesc of the title's first palette */ \
+    X(TITLE_LOAD_FINAL_A, 0x06E786)      /* PaletteLoadDesc after the first final flash */ \
+    X(TITLE_LOAD_FINAL_B, 0x06E78E)      /* PaletteLoadDesc after the second final flash */ \
+    X(TITLE_SPARK_ORIGINS, 0x06E7F6)     /* 4 spark origins of 8 bytes: words x, y, advance steps - 1 */ \
     /* default palette of the palette buffer */ \
     X(DEFAULT_PALETTE_BLOCKS, 0x0F7800)  /* 64 blocks of 16 colour words one after another: groups 0 and 1 */ \
+    X(TITLE_FADE_IN_COLOURS, 0x0F79C0)   /* 16 colour words (inside the default palette blocks): the title colours that fade in */ \
     X(DEFAULT_PALETTE_BANKS, 0x0F8000)   /* 64 banks of 512 bytes, colours 0-15 of each read: groups 2 and 3 */ \
+    X(TITLE_FLASH_COLOURS, 0x0F9200)     /* 16 colour words (inside the default palette banks): the title's flashes */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);

@@ -137,10 +137,10 @@ TEST(PlayerSteps, ShipShadowCodeAndFlipFollowTheBank) {
             EXPECT_EQ(CPU.d[5] & 0xFFFF, 0x0101u);
             EXPECT_EQ(CPU.a[6], P1);
             EXPECT_EQ(CPU.a[7], 0x110000u);
-            EXPECT_EQ(vxm_rig_standin_calls(BG_PROBE), 0);
+            EXPECT_EQ(vxm_rig_entry_calls(BG_PROBE), 0);
             // The point (104), the empty stage table (64), the draw to the tail jump: 116
             // with a negative bank, 122 with the negation and the flip.
-            EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles() - vxm_rig_entry_cycles(ADD_REGS),
+            EXPECT_EQ(CPU.cycles - vxm_rig_entry_cycles(BG_PROBE) - vxm_rig_entry_cycles(ADD_REGS),
                       bank < 0 ? 284u : 290u);
         }
 }
@@ -172,8 +172,12 @@ TEST(PlayerSteps, StageTestProbesLayerOneUnderTheShadowPoint) {
         CPU.a[6] = P1;
         ASSERT_EQ(vxm_rig_call(SHIP_SHADOW), 0);
         EXPECT_EQ(listed(), c.drawn ? 1u : 0u);
-        ASSERT_EQ(vxm_rig_standin_calls(BG_PROBE), 1);
-        const VxmStandinCall& probe = vxm_rig_standin_log()[0];
+        ASSERT_EQ(vxm_rig_entry_calls(BG_PROBE), 1);
+        const VxmStandinCall* found = nullptr;
+        for (const VxmStandinCall& call : vxm_rig_entry_log())
+            if (call.address == BG_PROBE) found = &call;
+        const VxmStandinCall& probe = *found;
+        EXPECT_TRUE(probe.returned);
         EXPECT_EQ(probe.d[0], 4u);
         EXPECT_EQ(probe.d[3] & 0xFFFF, 0x0E00u);
         EXPECT_EQ(probe.d[4] & 0xFFFF, 0x2700u);
@@ -307,7 +311,7 @@ TEST(PlayerSteps, OddPassStepHandsEachPlayersTaskRecordToTheShadowRoutines) {
     // Every probe (the ship, then each record of its pair) runs with the player's task
     // record in A5.
     std::vector<VxmStandinCall> probes;
-    for (const VxmStandinCall& call : vxm_rig_standin_log())
+    for (const VxmStandinCall& call : vxm_rig_entry_log())
         if (call.address == BG_PROBE) probes.push_back(call);
     ASSERT_EQ(probes.size(), 6u);
     const uint32_t record[6] = {P1, SUB1, SUB1 + 32, P2, SUB2, SUB2 + 32};

@@ -1,17 +1,15 @@
-// Stand-in for the object library's background probe, until it is translated. It keeps
-// the register contract its callers rely on and ends with a real RTS.
-#include "support/game_rig.h"
+// The background probe: which tile of layer 0 or 1 lies under a world point. Shadows ask
+// it before they are drawn on some stages, and the player's ship step and several enemy
+// types ask it on their own (all of them with D0 = 4, layer 1).
 #include "vxm_rc.h"
+#include "vxm_routines.h"
 #include "vxm_wram.h"
 
-namespace {
-constexpr uint32_t BG_MAP_BASES = 0x05A2A4;   // 2 longs: the layer 0 and layer 1 map bases
-}
-
-// The tile-map long under the world point D3.w, D4.w (1/64 pixel) of the layer at byte
-// offset D0.w (0 layer 0, 4 layer 1), with bits 0-1 cleared, into D0. The scroll long of
-// the layer (x high word, y low word, whole pixels) moves the point; the map repeats
-// every 32 cells. D3, D4 and A0 kept; D1 and A1 (the map base) changed.
+// The tile-map long under the point D3.w, D4.w (1/64 pixel) of the layer at byte offset
+// D0.w (0 layer 0, 4 layer 1), with bits 0-1 cleared, into D0; Z and N describe D0.w. The
+// layer's scroll long (x high word, y low word, whole pixels) moves the point; a map is
+// 32 x 32 cells of 16 x 16 pixels and repeats every 512 pixels. D3 and D4 kept; D1 (the
+// x scroll in 1/64 pixel in its low word) and A1 (the map base) changed.
 //   MOVE.W D3,-(A7) ; MOVE.W D4,-(A7) ; LEA (w_scroll).L,A1 ; MOVE.L 0(A1,D0.W),D1 ;
 //   LSL.L #6,D1 ; ADD.W D1,D4 ; ADD.W D4,D4 ; LSR.W #4,D4 ; ANDI.W #$0F80,D4 ; SWAP D1 ;
 //   ANDI.W #$FFC0,D1 ; ADD.W D1,D3 ; LSR.W #8,D3 ; ANDI.W #$007C,D3 ; ADD.W D4,D3 ;
@@ -22,7 +20,6 @@ RC_ROUTINE(0x05A266, rc_bg_tile_at) {
     uint32_t& d1 = CPU.d[1];
     uint32_t& d3 = CPU.d[3];
     uint32_t& d4 = CPU.d[4];
-    vxm_standin_record(0x05A266);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], d3); nz_w(d3);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], d4); nz_w(d4);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_scroll;
@@ -43,5 +40,5 @@ RC_ROUTINE(0x05A266, rc_bg_tile_at) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d4, RW(CPU.a[7])); CPU.a[7] += 2; nz_w(d4);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d3, RW(CPU.a[7])); CPU.a[7] += 2; nz_w(d3);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0xFFFC); nz_w(d0);
-    RC_STANDIN_RTS();
+    RC_RTS();
 }
