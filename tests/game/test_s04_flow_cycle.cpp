@@ -33,6 +33,11 @@ void arrange() {
     vxm_test_rom_poke_bytes(0x0576F0, {1, 0});
     vxm_test_rom_poke32(0x06C5FC, 0x0E0200);
     vxm_test_rom_poke_bytes(0x0E0200, {'A', '\\'});
+    // The title animation's palette loads: one block each.
+    for (uint32_t d : {0x06E76Eu, 0x06E776u, 0x06E77Eu, 0x06E786u, 0x06E78Eu}) {
+        vxm_test_rom_poke32(d, 0x00010000);
+        vxm_test_rom_poke32(d + 4, 0x0E0300);
+    }
 }
 
 }  // namespace

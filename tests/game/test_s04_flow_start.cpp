@@ -63,6 +63,14 @@ int pass() {
     return vxm_rig_pass({60});
 }
 
+// The sprites of the start screen itself, not of the title animation it runs: the calls
+// of the sprite adder that return into the flow code (or end its pass).
+int own_sprites() {
+    int n = 0;
+    for (const VxmStandinCall& e : vxm_rig_entry_log()) n += e.address == kSpriteAdd && e.ret < 0x010000;
+    return n;
+}
+
 std::vector<uint32_t> port_words;
 void watch_port(uint32_t address, int size, uint32_t value) {
     if (address == 0xE00000 && size == 2) port_words.push_back(value);
@@ -133,7 +141,7 @@ TEST(FlowStartScreen, AStartHeldOnTheFirstPassStartsTheGameAfterTheSetUp) {
         EXPECT_EQ(vxm_rig_r16(w_credits_redraw), 0u);
         EXPECT_EQ(vxm_rig_entry_calls(kFrameSync), 4);         // inside the black-out
         EXPECT_EQ(vxm_rig_entry_calls(kTextPrint), 0);         // no texts, no credit line
-        EXPECT_EQ(vxm_rig_entry_calls(kSpriteAdd), 0);
+        EXPECT_EQ(own_sprites(), 0);
         EXPECT_EQ(vxm_rig_r16(w_flow_state), 11u);
         EXPECT_EQ(CPU.a[7], 0x110000u);
     }
@@ -215,7 +223,7 @@ TEST(FlowStartScreen, AttractOnAndTheFadeOnPass600DrawingOnlyTheCreditLineStateT
         EXPECT_EQ(vxm_rig_r8(w_flow_flags + 1) & 0x80, c.count_before >= 599 ? 0x80u : 0u);
         EXPECT_EQ(vxm_rig_entry_calls(kTextPrint), c.attract_on ? 0 : 4);   // no fifth text
         EXPECT_EQ(vxm_rig_entry_calls(kWaveDraw), c.attract_on ? 0 : 1);
-        EXPECT_EQ(vxm_rig_entry_calls(kSpriteAdd), c.attract_on ? 4 : 4 + 4 + 22);
+        EXPECT_EQ(own_sprites(), c.attract_on ? 4 : 4 + 4 + 22);
         EXPECT_EQ(vxm_rig_r16(kPassCount), c.hand_over ? 0u : c.count_before + 1);
         EXPECT_EQ(vxm_rig_r16(w_flow_state), c.hand_over ? 3u : 4u);
         EXPECT_EQ(vxm_rig_returns_of(kSpriteAdd).back(), 0x000ACCu);   // the last sprite ends the pass
@@ -247,7 +255,7 @@ TEST(FlowStartScreen, TheDisplayEntryDrawsFromTheThirdTextOn) {
     ASSERT_EQ(vxm_rig_call(0x004050), 0);
     EXPECT_EQ(vxm_rig_entry_calls(kTextPrint), 3);          // texts 3, 4 and 5
     EXPECT_EQ(vxm_rig_entry_calls(kWaveDraw), 1);
-    EXPECT_EQ(vxm_rig_entry_calls(kSpriteAdd), 3 + 22 + 2);
+    EXPECT_EQ(own_sprites(), 3 + 22 + 2);
     EXPECT_EQ(vxm_rig_r16(kPassCount), 5u);
 }
 

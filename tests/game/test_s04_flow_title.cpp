@@ -1,7 +1,7 @@
 // Flow state 1, the title screen, run as slot 60 of a main-loop pass: its set-up, the
 // title texts, the prompt chosen by the credits, the credit line and the timed fade and
-// hand-over. The title animation behind it is whatever the build links (its stand-in
-// draws nothing), so the screen's own sprites are read from the end of the list.
+// hand-over. The title animation draws its own sprites first, so the screen's sprites
+// are read from the end of the list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +37,6 @@ std::vector<Sprite> tail(size_t n) {
     for (uint32_t at = end - 16 * (uint32_t)n; at < end; at += 16) out.push_back(sprite_at(at));
     return out;
 }
-size_t list_length() { return (vxm_rig_r32(w_sprite_ptr) - kList) / 16; }
 
 // A text as the string printer draws it: x in pixels, y from 0 in 8-pixel steps.
 void add_text(std::vector<Sprite>& out, uint32_t attr, uint32_t x, const std::string& s) {
@@ -78,6 +77,11 @@ void poke_texts() {
     vxm_test_rom_poke16(0x06C5FA, 256 * 12 + 4 * 40);
     vxm_test_rom_poke32(0x06C5FC, 0x0E0200);
     poke_string(0x0E0200, "AB\\");
+    // The title animation's palette loads: one block each.
+    for (uint32_t d : {0x06E76Eu, 0x06E776u, 0x06E77Eu, 0x06E786u, 0x06E78Eu}) {
+        vxm_test_rom_poke32(d, 0x00010000);
+        vxm_test_rom_poke32(d + 4, 0x0E0300);
+    }
 }
 
 // The flow task in state 1; interrupts masked (the state ends no frame itself).
@@ -152,7 +156,6 @@ TEST(FlowTitleScreen, DrawsTheTextsThePromptByTheCreditsAndTheCreditLine) {
         if (c.wave)   // the wave's positions are the prompt's own test; here only its codes
             for (size_t k = prompt_at; k < prompt_at + 22; ++k) got[k].x = got[k].y = 0;
         EXPECT_EQ(got, expected);
-        EXPECT_EQ(list_length(), expected.size());
         EXPECT_EQ(vxm_rig_entry_calls(0x0044A2), c.wave ? 1 : 0);
         EXPECT_EQ(vxm_rig_r16(w_credits_redraw), 0u);
         EXPECT_EQ(vxm_rig_r16(kPassCount), 6u);
