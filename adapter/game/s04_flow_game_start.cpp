@@ -16,7 +16,7 @@ constexpr uint32_t kTwoCreditStartBit = 0;            // of w_option_flags
 constexpr uint32_t kOutOfPlay = 0x0030;               // w_mode_bits: bit 4 player 1, bit 5 player 2 not in play
 constexpr uint32_t kPlayer1Out = 0x0010;
 constexpr uint32_t kJoinMode = 0x0080;
-constexpr uint32_t kSequenceEnd = w_start_prompt + 28; // word of the start sequence: 0 in its main phase
+constexpr uint32_t kSequenceEnd = w_type_sequence + 28; // word of the start sequence: 0 in its main phase
 constexpr uint32_t kCoinLockout = 0xC000;             // bits of w_eeprom_ctrl; the EEPROM lines keep their values
 constexpr uint32_t EEPROM_PORT = 0xE00000;
 
@@ -76,7 +76,7 @@ RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4EFE AND.W (w_sys_switches).L,D6
     { const uint32_t v = CPU.d[6] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[6], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004F04, 0x004F46);                           // 4F04 BEQ.S: not held
-    tst_w_abs(kSequenceEnd);                                                   // 4F06 TST.W (w_start_prompt+28).L
+    tst_w_abs(kSequenceEnd);                                                   // 4F06 TST.W (w_type_sequence+28).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004F0C, 0x004F46);                           // 4F0C BNE.S: the closing has begun
     move_w_imm_abs(kJoinMode, w_mode_bits);                                    // 4F0E MOVE.W #$80,(w_mode_bits).L
     tst_w_abs(w_player1);                                                      // 4F16 TST.W (w_player1).L

@@ -238,7 +238,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x004624, rc_palette_black_all);                                  // 461E JSR: four frames; D7 = 0
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kGameStartState); nz_w(kGameStartState);   // 4624 MOVE.W #11
     // The prompt's area, which the start sequence takes over.
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_start_prompt;                     // 462C LEA (w_start_prompt).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_type_sequence;                     // 462C LEA (w_type_sequence).L,A0
     moveq(31, 1);                                                              // 4632 MOVEQ #31,D1
     RC_LABEL(0x004634);
     for (int i = 0; i < 8; ++i) {                                              // 4634 CLR.L (A0)+, eight times

@@ -61,9 +61,9 @@ RC_ROUTINE(0x00454C, rc_sprite_text_print) {
     RC_RTS();                                                                // 456C RTS
 }
 
-// Lays the prompt's 22 letters out at w_start_prompt.
+// Lays the prompt's 22 letters out at w_type_sequence.
 RC_ROUTINE(0x00430E, rc_start_wave_init) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_start_prompt;                   // 430E LEA (w_start_prompt).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_type_sequence;                   // 430E LEA (w_type_sequence).L,A1
     for (uint32_t k = 0; k < 22; ++k) {                                      // 4314 + 18k
         move_w_imm_a1(kPrompt[k].x, kLetterSize * k);                        // MOVE.W #x,6k(A1)
         move_w_imm_a1(kPrompt[k].y, kLetterSize * k + 2);                    // MOVE.W #y,6k+2(A1)
@@ -75,7 +75,7 @@ RC_ROUTINE(0x00430E, rc_start_wave_init) {
 // Draws the prompt and moves its wave on: the x words rotate by one letter, the last
 // one's x going to the first.
 RC_ROUTINE(0x0044A2, rc_start_wave_draw) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_start_prompt;                   // 44A2 LEA (w_start_prompt).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_type_sequence;                   // 44A2 LEA (w_type_sequence).L,A6
     move_w_imm_dn(kPromptAttr, 1);                                           // 44A8 MOVE.W #$3D30,D1
     move_w_imm_dn(kOneCell, 5);                                              // 44AC MOVE.W #$0101,D5
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 21; nz_l(21);                            // 44B0 MOVEQ #21,D7

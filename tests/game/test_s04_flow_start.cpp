@@ -156,8 +156,8 @@ TEST(FlowStartScreen, AStartOnALaterPassClearsTheChoicesTheSequenceAreaAndTheCur
     vxm_rig_w16(kFlowRecord + 8, 0x2222);
     vxm_rig_w32(w_p1_type, 0x00020001);
     vxm_rig_w32(w_p2_type, 0x00010001);
-    for (uint32_t a = w_start_prompt; a < w_start_prompt + 1024; a += 2) vxm_rig_w16(a, 0x5A5A);
-    vxm_rig_w16(w_start_prompt + 1024, 0x3333);
+    for (uint32_t a = w_type_sequence; a < w_type_sequence + 1024; a += 2) vxm_rig_w16(a, 0x5A5A);
+    vxm_rig_w16(w_type_sequence + 1024, 0x3333);
     vxm_rig_w16(w_curtain, 0x8100);
     vxm_rig_w16(w_curtain + 16, 0x8100);
     CPU.a[6] = 0x00123456;
@@ -166,8 +166,8 @@ TEST(FlowStartScreen, AStartOnALaterPassClearsTheChoicesTheSequenceAreaAndTheCur
     EXPECT_EQ(vxm_rig_r16(kFlowRecord + 8), 0u);
     EXPECT_EQ(vxm_rig_r32(w_p1_type), 0u);
     EXPECT_EQ(vxm_rig_r32(w_p2_type), 0u);
-    for (uint32_t a = w_start_prompt; a < w_start_prompt + 1024; a += 2) ASSERT_EQ(vxm_rig_r16(a), 0u) << std::hex << a;
-    EXPECT_EQ(vxm_rig_r16(w_start_prompt + 1024), 0x3333u);
+    for (uint32_t a = w_type_sequence; a < w_type_sequence + 1024; a += 2) ASSERT_EQ(vxm_rig_r16(a), 0u) << std::hex << a;
+    EXPECT_EQ(vxm_rig_r16(w_type_sequence + 1024), 0x3333u);
     EXPECT_EQ(vxm_rig_r16(w_curtain), 0u);
     EXPECT_EQ(vxm_rig_r16(w_curtain + 16), 0x8100u);       // the first record's word alone
     EXPECT_EQ(vxm_rig_r16(kPassCount), 5u);

@@ -147,7 +147,7 @@ TEST(FlowTitleScreen, DrawsTheTextsThePromptByTheCreditsAndTheCreditLine) {
         const size_t prompt_at = expected.size();
         if (c.wave)
             for (uint32_t k = 0; k < 22; ++k)
-                expected.push_back({0x3D30, vxm_rig_r16(w_start_prompt + 6 * k + 4), 0, 0, 0x0101});
+                expected.push_back({0x3D30, vxm_rig_r16(w_type_sequence + 6 * k + 4), 0, 0, 0x0101});
         else
             add_text(expected, 0x3D30, 0x1E00, kCoin);
         add_credit_line(expected, c.credits, two, 0xCA00);

@@ -94,11 +94,11 @@ TEST(StartWave, InitLaysOutTheTwentyTwoLetters) {
     ASSERT_EQ(vxm_rig_call(0x00430E), 0);
     for (uint32_t k = 0; k < 22; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(vxm_rig_r16(w_start_prompt + 6 * k), kPrompt[k].x);
-        EXPECT_EQ(vxm_rig_r16(w_start_prompt + 6 * k + 2), kPrompt[k].y);
-        EXPECT_EQ(vxm_rig_r16(w_start_prompt + 6 * k + 4), kPrompt[k].code);
+        EXPECT_EQ(vxm_rig_r16(w_type_sequence + 6 * k), kPrompt[k].x);
+        EXPECT_EQ(vxm_rig_r16(w_type_sequence + 6 * k + 2), kPrompt[k].y);
+        EXPECT_EQ(vxm_rig_r16(w_type_sequence + 6 * k + 4), kPrompt[k].code);
     }
-    EXPECT_EQ(CPU.a[1], w_start_prompt);
+    EXPECT_EQ(CPU.a[1], w_type_sequence);
 }
 
 // Each draw shows the letters with the x words as they stand, then moves every x word
@@ -107,7 +107,7 @@ TEST(StartWave, InitLaysOutTheTwentyTwoLetters) {
 TEST(StartWave, DrawShowsThePromptAndMovesTheWaveOneLetterOn) {
     arrange();
     ASSERT_EQ(vxm_rig_call(0x00430E), 0);
-    vxm_rig_w16(w_start_prompt + 6 * 22, 0x5A5A);      // the word behind the table stays
+    vxm_rig_w16(w_type_sequence + 6 * 22, 0x5A5A);      // the word behind the table stays
     for (uint32_t n = 0; n < 24; ++n) {
         SCOPED_TRACE(n);
         vxm_rig_w32(w_sprite_ptr, kList);
@@ -119,11 +119,11 @@ TEST(StartWave, DrawShowsThePromptAndMovesTheWaveOneLetterOn) {
             expected.push_back({0x3D30, l.code, kPrompt[(k + 22 - n % 22) % 22].x >> 6, l.y >> 6, 0x0101});
         }
         EXPECT_EQ(list(), expected);
-        EXPECT_EQ(CPU.a[6], w_start_prompt);
+        EXPECT_EQ(CPU.a[6], w_type_sequence);
         EXPECT_EQ(CPU.d[7] & 0xFFFF, kPrompt[(21 + 22 - n % 22) % 22].x);   // the x moved into letter 0
         EXPECT_EQ(CPU.d[1] & 0xFFFF, 0x3D30u);
         EXPECT_EQ(CPU.d[5] & 0xFFFF, 0x0101u);
         EXPECT_EQ(CPU.d[6], 0x66666666u);
     }
-    EXPECT_EQ(vxm_rig_r16(w_start_prompt + 6 * 22), 0x5A5Au);
+    EXPECT_EQ(vxm_rig_r16(w_type_sequence + 6 * 22), 0x5A5Au);
 }

@@ -12,7 +12,7 @@
 
 RC_ROUTINE(0x045D84, rc_045d84) {
     vxm_standin_record(0x045D84);
-    const uint32_t countdown = w_start_prompt + 28;
+    const uint32_t countdown = w_type_sequence + 28;
     if (!(RB(CPU.a[5] + 8) & 1)) {
         WB(CPU.a[5] + 8, RB(CPU.a[5] + 8) | 1);
         WW(w_status_sprites_hold, 1);
@@ -22,7 +22,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     if (RW(countdown) != 0) {
         WW(countdown, RW(countdown) - 1);
         if (RW(countdown) == 0) {
-            for (uint32_t k = 0; k < 14; ++k) WW(w_start_prompt + 32 * k, 0);
+            for (uint32_t k = 0; k < 14; ++k) WW(w_type_sequence + 32 * k, 0);
             WW(CPU.a[5] + 8, 0);
             CPU.flag_c = 1;
         }
