@@ -161,6 +161,8 @@
     X(w_p1_type_option, 0x101756)         /* word; also w_p1_option */ \
     X(w_p2_type, 0x101758)                /* word; also w_p2_ship_choice, w_p2_variant, w_type2 */ \
     X(w_p2_type_option, 0x10175A)         /* word; also w_p2_option */ \
+    /* attract picture screens */ \
+    X(w_10175c, 0x10175C)                 /* word, role not settled: cleared when the picture screens end and at a game start */ \
     /* game flow and play state */ \
     X(w_anim_code_a, 0x101762)            /* word; also w_credit_sprite_code */ \
     X(w_motion_freeze, 0x101764)          /* word */ \
@@ -301,8 +303,8 @@
     X(w_bullets, 0x106CB6)                /* 245 BulletRecords of 64 bytes (225 used while w_bullet_set is 0) */ \
     X(w_pool_a9f6, 0x10A9F6)              /* 10 PoolCells of 32 bytes */ \
     X(w_bonus_pool, 0x10AB36)             /* 150 PoolCells of 32 bytes */ \
-    /* player type selection */ \
-    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets */ \
+    /* player type selection; the title and start screens' prompt before it */ \
+    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets; also w_start_prompt (22 entries of 6 bytes: x, y, code words, the waving start prompt) */ \
     X(w_fragment_pool, 0x10C1F6)          /* 20 PoolCells of 32 bytes */ \
     X(w_attached_fx, 0x10C476)            /* 40 PoolCells of 32 bytes */ \
     X(w_bullet_cancel_obj, 0x10C976)      /* 45 records of 32 bytes */ \
@@ -395,9 +397,24 @@
     X(PAL16_STEP_TABLE, 0x02C6CE)        /* 16 words by step index: the amount added to or taken from every colour component */ \
     /* attract states */ \
     X(RANKING_MARKER_CODES, 0x003DEC)    /* 5 rows of 6 words: the ranking marker codes by row and step */ \
+    /* title and start screens */ \
+    X(TITLE_COIN_TEXT, 0x004165)         /* 0-terminated string: the coin text shown below the start price */ \
+    X(TITLE_TEXT_1, 0x004199)            /* 0-terminated string: the first title text */ \
+    X(TITLE_TEXT_2, 0x004234)            /* 0-terminated string: the second title text */ \
+    X(TITLE_TEXT_5, 0x0042CF)            /* 0-terminated string: the fifth title text, shown with option bit 2 */ \
+    X(TITLE_TEXTS_3, 0x0042EE)           /* 4 string longs by option word bits 2-3: the third title text */ \
+    X(TITLE_TEXTS_4, 0x0042FE)           /* 4 string longs by option word bits 0-1: the fourth title text */ \
     /* attract demo state */ \
     X(DemoSetupTable, 0x00480A)          /* 3 DemoSetup entries of 28 bytes: stage words, input script longs, both players' type and power words */ \
+    /* attract interlude screen */ \
+    X(INTERLUDE_FADE_SOURCE, 0x004D58)   /* fade source of both fades of flow state 9 */ \
+    /* game-start state */ \
+    X(DIFFICULTY_TABLES, 0x005092)       /* 4 longs by option word bits 0-1: the per-stage base difficulty table of a game */ \
     X(DEMO_DIFFICULTY_TABLE, 0x0050AA)   /* bytes by w_stage: the base difficulty values of the attract demo */ \
+    /* game-start state, continued */ \
+    X(START_LIVES_TABLE, 0x0050D2)       /* 4 words by option word bits 4-5: the starting lives */ \
+    /* attract picture screens */ \
+    X(PICTURE_FADE_SOURCE, 0x0051C0)     /* fade source of both fades of flow state 13 */ \
     X(ProgramSumEven, 0x0052E2)          /* word: the expected 16-bit sum of the ROM's even-addressed bytes */ \
     X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
