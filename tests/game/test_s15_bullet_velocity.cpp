@@ -110,6 +110,17 @@ TEST(BulletVelocity, DirectionsFoldThroughTheSetsOwnOffsetTable) {
             EXPECT_EQ(CPU.d[2] & 0xFFFF, c.d2);
             EXPECT_EQ(CPU.d[3] & 0xFFFF, c.d3);
         }
+        // Every 64-step direction d and the 256-step direction 4d give the same pair.
+        for (uint32_t d = 0; d < 64; ++d) {
+            SCOPED_TRACE(testing::Message() << "direction " << d << " and " << 4 * d);
+            load(3, d, kCoarse);
+            ASSERT_EQ(vxm_rig_call(set.entry), 0);
+            const uint32_t d2 = CPU.d[2], d3 = CPU.d[3];
+            load(3, 4 * d, kFine);
+            ASSERT_EQ(vxm_rig_call(set.entry), 0);
+            EXPECT_EQ(CPU.d[2], d2);
+            EXPECT_EQ(CPU.d[3], d3);
+        }
     }
 }
 
