@@ -298,6 +298,8 @@
     X(w_bullets, 0x106CB6)                /* 245 BulletRecords of 64 bytes (225 used while w_bullet_set is 0) */ \
     X(w_pool_a9f6, 0x10A9F6)              /* 10 PoolCells of 32 bytes */ \
     X(w_bonus_pool, 0x10AB36)             /* 150 PoolCells of 32 bytes */ \
+    /* player type selection */ \
+    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets */ \
     X(w_fragment_pool, 0x10C1F6)          /* 20 PoolCells of 32 bytes */ \
     X(w_attached_fx, 0x10C476)            /* 40 PoolCells of 32 bytes */ \
     X(w_bullet_cancel_obj, 0x10C976)      /* 45 records of 32 bytes */ \
@@ -332,6 +334,7 @@
     X(w_view_y_delta, 0x10E85C)           /* word */ \
     X(w_view_y_prev, 0x10E860)            /* word */ \
     X(w_scroll_follow_mode, 0x10E862)     /* word */ \
+    X(w_10e866, 0x10E866)                 /* word, role not settled: cleared by the player tasks' first run */ \
     X(w_view_request, 0x10E86A)           /* word; also w_scroll_request */ \
     /* background continuation, horizon and bullet hold */ \
     X(w_bg_continuation, 0x10E86C)        /* long */ \
@@ -378,6 +381,8 @@
     X(STAGE_END_PALETTES, 0x001FFE)      /* 6 PaletteLoadDescs of the set-up */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
+    /* sixteen-colour fade steps */ \
+    X(PAL16_STEP_TABLE, 0x02C6CE)        /* 16 words by step index: the amount added to or taken from every colour component */ \
     /* attract states */ \
     X(RANKING_MARKER_CODES, 0x003DEC)    /* 5 rows of 6 words: the ranking marker codes by row and step */ \
     /* attract demo state */ \
@@ -387,6 +392,25 @@
     X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
     X(ScrollOffsetsFlagClear, 0x00572A)  /* 6 words added to the scroll positions while w_flip_flag is 0 */ \
+    /* player tasks */ \
+    X(PLAYER_INIT_WORDS_P1, 0x00612C)    /* 5 words: player 1's PlayerRecord +0..+9 at the first run */ \
+    X(PLAYER_INIT_WORDS_P2, 0x006136)    /* 5 words: player 2's PlayerRecord +0..+9 */ \
+    X(PLAYER_INIT_BLOCK, 0x006140)       /* 54 bytes: PlayerRecord +10..+63 at the first run */ \
+    X(PLAYER_VARIANTS_P1, 0x006176)      /* 3 entries of 8 bytes by variant: attr byte, speed byte, code word, box long */ \
+    X(PLAYER_VARIANTS_P2, 0x00618E)      /* the same for player 2 */ \
+    X(SHOT_COUNT_PTRS_MODE0, 0x0061A6)   /* 3 longs by variant: the first shot-count pointer with mode 0; the second pointer's 3 longs follow */ \
+    X(SHOT_COUNT_PTRS_MODE1, 0x0061BE)   /* the same with mode non-zero */ \
+    X(SHOT_COUNT_PTRS_TYPE_A, 0x00624E)  /* 3 longs by variant: the first shot-count pointer on the ship-type screen */ \
+    X(SHOT_COUNT_PTRS_TYPE_B, 0x00625A)  /* 3 longs by variant: the second pointer there */ \
+    X(FIRE_WORDS_MODE0, 0x006266)        /* 3 entries of 2 words by variant: fire_interval/burst_base and word +54, mode 0 */ \
+    X(FIRE_WORDS_MODE1, 0x006272)        /* the same with mode non-zero */ \
+    X(MODE_BYTE56, 0x006582)             /* 3 bytes by variant: PlayerRecord +56 with mode non-zero */ \
+    X(POSE_CODES, 0x006CF8)              /* the centre of 5 pose code words, byte offsets -4..+4 */ \
+    X(POSE_BOXES, 0x006D06)              /* the centre of 5 hit-box longs, byte offsets -8..+8 */ \
+    /* player type selection */ \
+    X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
+    X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \
+    X(TYPE_SELECT_CODES_C, 0x007B2C)     /* code words of the third sprite pair, by the byte offset +130 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
@@ -412,6 +436,15 @@
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \
+    /* switch test and sound test */ \
+    X(SWITCH_INDICATORS, 0x04B53C)       /* 19 SwitchIndicators of 4 bytes: signed cell offset from 0x704000, bit number */ \
+    X(SOUND_TEST_TITLE, 0x04BEBE)        /* zero-terminated string: the sound test's top label */ \
+    X(SOUND_TEST_LABEL_A, 0x04BEDE)      /* zero-terminated string: the first row-5 label */ \
+    X(SOUND_TEST_LABEL_B, 0x04BEF4)      /* zero-terminated string: the second row-5 label */ \
+    X(SOUND_TEST_LABEL_C, 0x04BF08)      /* zero-terminated string: the third row-5 label */ \
+    X(SOUND_TEST_LABEL_D, 0x04BF1C)      /* zero-terminated string: the fourth row-5 label */ \
+    X(SOUND_TEST_SCRIPT_LABEL, 0x04BF34) /* zero-terminated string: the script line's label */ \
+    X(SOUND_TEST_SAMPLE_LABEL, 0x04BF42) /* zero-terminated string: the sample line's label */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
     X(BULLET_DESCRIPTORS_A, 0x05104E)    /* 64 longs by type: BulletDescriptor addresses of set A */ \
@@ -488,9 +521,22 @@
     X(SampleDescriptorTable, 0x06D4DA)   /* 256 longs by number x 4: VoiceDescriptors of the sound test's samples */ \
     X(SoundScriptTable, 0x06D90C)        /* longs by sound number x 4 (a signed word offset): sound scripts */ \
     X(MusicSequenceList, 0x06DD08)       /* 8-byte entries (wait, tune, play time, end mode); a wait with bit 15 ends it */ \
+    /* title animation */ \
+    X(TITLE_BURSTS, 0x06E606)            /* 4 burst sprites of 16 bytes: words code, x, y, dx, dy, size */ \
+    X(TITLE_ANIMATIONS, 0x06E646)        /* 4 longs: each 5 animation frames of 12 bytes (words code, x, y, dx, dy, size) */ \
+    X(TITLE_LETTER_CODES, 0x06E746)      /* 10 words: sprite codes of the letters */ \
+    X(TITLE_FINAL_FADE, 0x06E75A)        /* fade source of the type 0x14 fade after the final flash */ \
+    X(TITLE_LOAD_COLOURS, 0x06E76E)      /* PaletteLoadDesc of the fading title colours (w_pal16_buf) */ \
+    X(TITLE_LOAD_FLASH, 0x06E776)        /* PaletteLoadDesc of a flash (w_pal16_buf) */ \
+    X(TITLE_LOAD_START, 0x06E77E)        /* PaletteLoadDesc of the title's first palette */ \
+    X(TITLE_LOAD_FINAL_A, 0x06E786)      /* PaletteLoadDesc after the first final flash */ \
+    X(TITLE_LOAD_FINAL_B, 0x06E78E)      /* PaletteLoadDesc after the second final flash */ \
+    X(TITLE_SPARK_ORIGINS, 0x06E7F6)     /* 4 spark origins of 8 bytes: words x, y, advance steps - 1 */ \
     /* default palette of the palette buffer */ \
     X(DEFAULT_PALETTE_BLOCKS, 0x0F7800)  /* 64 blocks of 16 colour words one after another: groups 0 and 1 */ \
+    X(TITLE_FADE_IN_COLOURS, 0x0F79C0)   /* 16 colour words (inside the default palette blocks): the title colours that fade in */ \
     X(DEFAULT_PALETTE_BANKS, 0x0F8000)   /* 64 banks of 512 bytes, colours 0-15 of each read: groups 2 and 3 */ \
+    X(TITLE_FLASH_COLOURS, 0x0F9200)     /* 16 colour words (inside the default palette banks): the title's flashes */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);

@@ -1,0 +1,625 @@
+// The animated title screen: four bursts with sparks, four short sprite animations, a
+// double final flash, then the logo and a row of ten letters that slide in, settle,
+// spread apart, close up and fade in, with up to 250 sparks flying outwards and slowing
+// down; 640 frames after the logo first shows, a 22 x 16 grid of sprites covers it all.
+//
+// The animation's record lies in w_part_pool_b and its sparks run on past it into
+// w_object_table: memory that play uses for other things. Its phases follow one another
+// through the bits of record byte +1 (0 bursts, 1 animations, 2 logo, 3 letters, 4
+// spread, 5 close-up, 6 fade-in, 7 settle) and bit 4 of byte +0 (the final flash). It
+// has no end of its own: the game flow decides when the title screen ends. Its voices
+// go straight to voices 1-3 of the sound chip, and the voice routine keeps them silent
+// when the settings turn sound off for attract mode.
+//
+// Record words: +2 burst or animation-frame offset, +4 animation offset, +6 letter
+// spacing, +8 letter offset, +10 burst frames, +12 pause frames, +14 slide offset, +16
+// fade-in step, +20 settle countdown, +24 cover code, +26 cover countdown; bytes: +18
+// slide speed, +19 and +22 flash stages of the animations and the logo, +23 final-flash
+// frame, +28 voice countdown. Sparks from +30, 8 bytes each: +0 bit 7 alive, +2 x, +4 y,
+// +6 life (also the speed index), +7 direction (64 steps).
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t TITLE = w_part_pool_b;
+constexpr uint32_t TITLE_CLEAR_LONGS = 34 * 32 / 4;
+constexpr uint32_t SPARKS = 30, SPARK_COUNT = 250, SPARK_BYTES = 8;
+constexpr uint32_t SPAWN_MAX = 29;
+constexpr uint32_t TEXT_PICTURE = 0x70409C;               // 40 columns of 30 cells leftwards
+constexpr uint32_t TITLE_TEXT_TILE = 0x1200238C, LOGO_TEXT_TILE = 0x1300283C;
+constexpr uint32_t SPACING_FINAL = 1344, SPACING_WIDE = 1792;
+constexpr uint32_t COVER_FIRST = 1247, COVER_LAST = 1243, COVER_FRAMES = 640;
+constexpr uint32_t DIRECTION_DOWN = 16;
+
+// The effective-address mode of off(A6) or off(A4): (An) for offset 0.
+constexpr VxmEa rec_ea(uint32_t off) { return off ? EA_D16 : EA_IND; }
+
+// BTST, BSET and BCLR #bit,off(An): Z from the bit before.
+inline void bit_test(int an, uint32_t off, uint32_t bit) {
+    RC_CYC(vxm_t_btst_mem(rec_ea(off), true)); vxm_flag_btst(RB(CPU.a[an] + off), bit);
+}
+inline void bit_set(int an, uint32_t off, uint32_t bit) {
+    RC_CYC(vxm_t_bset_mem(rec_ea(off), true));
+    const uint32_t v = RB(CPU.a[an] + off);
+    vxm_flag_btst(v, bit);
+    WB(CPU.a[an] + off, v | 1u << bit);
+}
+inline void bit_clear(int an, uint32_t off, uint32_t bit) {
+    RC_CYC(vxm_t_bset_mem(rec_ea(off), true));
+    const uint32_t v = RB(CPU.a[an] + off);
+    vxm_flag_btst(v, bit);
+    WB(CPU.a[an] + off, v & ~(1u << bit));
+}
+// TST.B and TST.W off(An).
+inline void test_b(int an, uint32_t off) { RC_CYC(vxm_t_tst(rec_ea(off), 1)); nz_b(RB(CPU.a[an] + off)); }
+inline void test_w(int an, uint32_t off) { RC_CYC(vxm_t_tst(rec_ea(off), 2)); nz_w(RW(CPU.a[an] + off)); }
+// CMPI.B and CMPI.W #imm,off(A6).
+inline void compare_b(uint32_t off, uint32_t imm) {
+    RC_CYC(vxm_t_cmpi(rec_ea(off), 1)); vxm_flags_sub(imm, RB(CPU.a[6] + off), 1, 0);
+}
+inline void compare_w(uint32_t off, uint32_t imm) {
+    RC_CYC(vxm_t_cmpi(rec_ea(off), 2)); vxm_flags_sub(imm, RW(CPU.a[6] + off), 2, 0);
+}
+// ADDQ/ADDI and SUBQ/SUBI #imm,off(An) (quick for 1-8).
+inline void quick_or_imm_cost(uint32_t off, uint32_t imm, int size) {
+    const VxmEa ea = rec_ea(off);
+    RC_CYC(imm >= 1 && imm <= 8 ? vxm_t_addq(ea, size) : vxm_t_addi(ea, size));
+}
+inline void add_w(int an, uint32_t off, uint32_t imm) {
+    quick_or_imm_cost(off, imm, 2);
+    WW(CPU.a[an] + off, vxm_flags_add(imm, RW(CPU.a[an] + off), 2, 1));
+}
+inline void sub_w(int an, uint32_t off, uint32_t imm) {
+    quick_or_imm_cost(off, imm, 2);
+    WW(CPU.a[an] + off, vxm_flags_sub(imm, RW(CPU.a[an] + off), 2, 1));
+}
+inline void add_b(int an, uint32_t off, uint32_t imm) {
+    quick_or_imm_cost(off, imm, 1);
+    WB(CPU.a[an] + off, vxm_flags_add(imm, RB(CPU.a[an] + off), 1, 1));
+}
+inline void sub_b(int an, uint32_t off, uint32_t imm) {
+    quick_or_imm_cost(off, imm, 1);
+    WB(CPU.a[an] + off, vxm_flags_sub(imm, RB(CPU.a[an] + off), 1, 1));
+}
+// MOVE.B and MOVE.W #imm,off(A6); CLR.B and CLR.W off(A6).
+inline void set_b(uint32_t off, uint32_t v) {
+    RC_CYC(vxm_t_move(EA_IMM, rec_ea(off), 1)); WB(CPU.a[6] + off, v); nz_b(v);
+}
+inline void set_w(uint32_t off, uint32_t v) {
+    RC_CYC(vxm_t_move(EA_IMM, rec_ea(off), 2)); WW(CPU.a[6] + off, v); nz_w(v);
+}
+inline void clear_b(int an, uint32_t off) { RC_CYC(vxm_t_clr(rec_ea(off), 1)); WB(CPU.a[an] + off, 0); nz_b(0); }
+inline void clear_w(uint32_t off) { RC_CYC(vxm_t_clr(rec_ea(off), 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
+// MOVE.W off(An),Dn; MOVE.B off(An),Dn after MOVEQ #0,Dn (a zero-extended byte).
+inline void load_w(int dn, int an, uint32_t off) {
+    RC_CYC(vxm_t_move(rec_ea(off), EA_DN, 2));
+    const uint32_t v = RW(CPU.a[an] + off);
+    rc_set_w(CPU.d[dn], v); nz_w(v);
+}
+inline void load_byte_zx(int dn, int an, uint32_t off) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = 0;
+    RC_CYC(vxm_t_move(rec_ea(off), EA_DN, 1));
+    const uint32_t v = RB(CPU.a[an] + off);
+    rc_set_b(CPU.d[dn], v); nz_b(v);
+}
+// ADD.W off(A0),Dn.
+inline void add_from(int dn, int an, uint32_t off) {
+    RC_CYC(vxm_t_alu_to_dn(rec_ea(off), 2));
+    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[an] + off), CPU.d[dn], 2, 1));
+}
+// MOVEQ #v,Dn and MOVE.W #v,Dn.
+inline void moveq(int dn, uint32_t v) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = rc_sx_b(v); nz_l(CPU.d[dn]); }
+inline void move_w_imm(int dn, uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], v); nz_w(v); }
+inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
+// CMPI.W #4,(w_flow_state).L: Z in the second title state, which skips the intro.
+inline void flow_state_test() {
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(4, RW(w_flow_state), 2, 0);
+}
+// BTST #0,(w_frame_count+1).L: Z on even frames.
+inline void odd_frame_test() {
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+}
+// LEA (TEXT_PICTURE).L,A0 ; MOVE.L #tile,D0 ; MOVEQ #39,D7 ; MOVEQ #29,D6: the whole
+// title picture on the text layer.
+inline void text_picture_setup(uint32_t tile) {
+    lea_abs(0, TEXT_PICTURE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = tile; nz_l(tile);
+    moveq(7, 39);
+    moveq(6, 29);
+}
+// MOVE.W #attr,D1 ; MOVE.W #code,D2 ; MOVE.W #x,D3 ; MOVE.W #y,D4 ; MOVE.W #size,D5
+inline void sprite_regs(uint32_t attr, uint32_t code, uint32_t x, uint32_t y, uint32_t size) {
+    move_w_imm(1, attr); move_w_imm(2, code); move_w_imm(3, x); move_w_imm(4, y); move_w_imm(5, size);
+}
+// MOVE.W #$0F30,D1 ; MOVE.W (A0),D2 ; MOVE.W 2(A0),D3 ; ADD.W 6(A0),D3 ; MOVE.W 4(A0),D4 ;
+// ADD.W 8(A0),D4 ; MOVE.W 10(A0),D5: a burst or animation frame at A0, moved by its
+// offsets.
+inline void frame_sprite_regs() {
+    move_w_imm(1, 0x0F30);
+    load_w(2, 0, 0);
+    load_w(3, 0, 2); add_from(3, 0, 6);
+    load_w(4, 0, 4); add_from(4, 0, 8);
+    load_w(5, 0, 10);
+}
+// LEA (TITLE_ANIMATIONS).L,A0 ; MOVE.W 4(A6),D0 ; MOVEA.L 0(A0,D0.W),A0: the frames of
+// the running animation.
+inline void animation_frames() {
+    lea_abs(0, TITLE_ANIMATIONS);
+    load_w(0, 6, 4);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+}
+
+}  // namespace
+
+// A flash at `at`, step 0 (bright) or 15 (back): the flash colours brightened, loaded.
+#define TITLE_FLASH(at, step)                                                         \
+    do {                                                                              \
+        lea_abs(1, TITLE_FLASH_COLOURS);                                              \
+        moveq(0, step);                                                               \
+        RC_JSR_L((at) + 14, rc_pal16_fade_up);                                        \
+        lea_abs(0, TITLE_LOAD_FLASH);                                                 \
+        RC_JSR_L((at) + 26, rc_palette_load);                                         \
+    } while (0)
+// A title voice at `at`: MOVEQ #number,D0 ; MOVEQ #voice,D1 ; JSR rc_voice_play_direct
+#define TITLE_VOICE(at, number, voice)                                                \
+    do {                                                                              \
+        moveq(0, number);                                                             \
+        moveq(1, voice);                                                              \
+        RC_JSR_L((at) + 10, rc_voice_play_direct);                                    \
+    } while (0)
+// Voices 1 and 2 keyed off, at `at`.
+#define TITLE_KEY_OFF(at)                                                             \
+    do {                                                                              \
+        moveq(0, 1);                                                                  \
+        RC_JSR_L((at) + 8, rc_voice_key_off);                                         \
+        moveq(0, 2);                                                                  \
+        RC_JSR_L((at) + 16, rc_voice_key_off);                                        \
+    } while (0)
+// The text-layer picture with its first tile `tile`, at `at`.
+#define TITLE_TEXT_PICTURE(at, tile)                                                  \
+    do {                                                                              \
+        text_picture_setup(tile);                                                     \
+        RC_JSR_L((at) + 22, rc_cell_block_fill_a);                                    \
+    } while (0)
+
+// Sets up the record for the whole sequence from the first burst on, darkens the title
+// colours and lays the title picture on the text layer. The slide offset +14 starts as
+// the whole distance the letters will slide: the sum of the downward steps of speeds 0,
+// 8, ..., 152, which the slide then takes off again from 152 down. Leaves A6 = the record; changes D0-D7
+// and A0-A4.
+RC_ROUTINE(0x06DDC2, rc_title_init) {
+    lea_abs(6, TITLE);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
+    move_w_imm(0, TITLE_CLEAR_LONGS - 1);
+    RC_LABEL(0x06DDCE);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+    RC_DBRA(0, 0x06DDD0, 0x06DDCE);
+    set_w(0, 1);                                  // bursts first (bit 0 of byte +1)
+    clear_w(2); clear_w(4); clear_w(6); clear_w(8);
+    set_w(10, 4);
+    clear_w(12); clear_w(14);
+    clear_b(6, 18); clear_b(6, 19);
+    set_w(20, 16);
+    clear_b(6, 22); clear_b(6, 23);
+    set_w(24, COVER_FIRST);
+    set_w(26, COVER_FRAMES);
+    set_w(28, 0x0900);                            // voice countdown 9 in the byte +28
+
+    moveq(7, 19);
+    RC_LABEL(0x06DE20);
+    load_byte_zx(0, 6, 18);
+    moveq(1, DIRECTION_DOWN);
+    RC_JSR_L(0x06DE2E, rc_velocity_64);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 14, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + 14), 2, 1));
+    add_b(6, 18, 8);
+    RC_DBRA(7, 0x06DE36, 0x06DE20);
+    set_b(18, 152);
+
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + SPARKS;
+    move_w_imm(0, SPARK_COUNT * SPARK_BYTES / 4 - 1);
+    RC_LABEL(0x06DE48);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+    RC_DBRA(0, 0x06DE4A, 0x06DE48);
+
+    lea_abs(0, TITLE_LOAD_START);
+    RC_JSR_L(0x06DE5A, rc_palette_load);
+    clear_w(16);
+    lea_abs(1, TITLE_FADE_IN_COLOURS);
+    moveq(0, 7);
+    RC_JSR_L(0x06DE6C, rc_pal16_fade_down);
+    lea_abs(0, TITLE_LOAD_COLOURS);
+    RC_JSR_L(0x06DE78, rc_palette_load);
+    TITLE_TEXT_PICTURE(0x06DE78, TITLE_TEXT_TILE);
+    RC_RTS();
+}
+
+// Up to 29 new sparks at D2 = x, D3 = y, each with a random direction and a life of 32
+// plus two random bytes (modulo 256), moved D4.w + 1 speed-8 steps out along its
+// direction. Takes the free entries in table order; with fewer free, only those. D2 and
+// D3 kept (saved around the velocity); changes D0, D1, D5, D6, D7, A3 and A4.
+RC_ROUTINE(0x06DF14, rc_title_sparks_spawn) {
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + SPARKS;
+    move_w_imm(7, SPARK_COUNT - 1);
+    moveq(6, SPAWN_MAX);
+    RC_LABEL(0x06DF1E);
+    test_b(4, 0);
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x06DF20, 0x06DF7A);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[4], 0x8000); nz_w(0x8000);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[4] + 2, CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[4] + 4, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_JSR_L(0x06DF34, rc_random_tab128);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[4] + 7, CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[4] + 6, 32); nz_b(32);
+    RC_JSR_L(0x06DF44, rc_random_tab64c);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(CPU.a[4] + 6, vxm_flags_add(CPU.d[0], RB(CPU.a[4] + 6), 1, 1));
+    RC_JSR_L(0x06DF4E, rc_random_tab64c);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(CPU.a[4] + 6, vxm_flags_add(CPU.d[0], RB(CPU.a[4] + 6), 1, 1));
+    RC_MOVEM_PUSH_L(0x000C);                                       // D2-D3,-(A7)
+    moveq(0, 8);
+    load_byte_zx(1, 4, 7);
+    RC_JSR_L(0x06DF64, rc_velocity_64);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[4]); nz_w(CPU.d[4]);
+    RC_LABEL(0x06DF66);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 2, vxm_flags_add(CPU.d[2], RW(CPU.a[4] + 2), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 4, vxm_flags_add(CPU.d[3], RW(CPU.a[4] + 4), 2, 1));
+    RC_DBRA(5, 0x06DF6E, 0x06DF66);
+    RC_MOVEM_POP_L(0x000C);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_sub(1, CPU.d[6], 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DF78, 0x06DF80);
+    RC_LABEL(0x06DF7A);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[4] += SPARK_BYTES;
+    RC_DBRA(7, 0x06DF7C, 0x06DF1E);
+    RC_LABEL(0x06DF80);
+    RC_RTS();
+}
+
+// One frame of the title. In the second title state (w_flow_state 4, set up without the
+// init) every frame lays the logo's text picture and draws the logo and the letters at
+// their final spacing without the slide. Leaves A6 = the record; changes D0-D7 and A0-A4.
+RC_ROUTINE(0x06DF88, rc_title_step) {
+    lea_abs(6, TITLE);
+
+    // Settle: after the slide, a pause before the letters spread.
+    bit_test(6, 1, 7);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DF94, 0x06DFA8);
+    sub_w(6, 20, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06DF9A, 0x06DFA8);
+    bit_set(6, 1, 4);
+    bit_clear(6, 1, 7);
+
+    // Logo, with its double flash on its first two frames; the cover countdown runs from
+    // its first frame.
+    RC_LABEL(0x06DFA8);
+    flow_state_test();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06DFB0, 0x06DFCA);
+    TITLE_TEXT_PICTURE(0x06DFB2, LOGO_TEXT_TILE);
+    RC_BRA_FWD(0x06DFC8, 0x06E024);
+    RC_LABEL(0x06DFCA);
+    bit_test(6, 1, 2);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x06DFD0, 0x06E054);
+    test_b(6, 22);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06DFD8, 0x06DFFC);
+    TITLE_FLASH(0x06DFDA, 0);
+    set_b(22, 1);
+    RC_BRA_FWD(0x06DFFA, 0x06E024);
+    RC_LABEL(0x06DFFC);
+    compare_b(22, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E002, 0x06E024);
+    TITLE_FLASH(0x06E004, 15);
+    set_b(22, 2);
+    RC_LABEL(0x06E024);
+    sprite_regs(0x1F30, 0xAD98, 0x2800, 0x0600, 0x0A0C);
+    RC_JSR_L(0x06E03E, rc_sprite_add_regs);
+    move_w_imm(2, 0xAE10);
+    moveq(3, 0);
+    RC_JSR_L(0x06E04A, rc_sprite_add_regs);
+    test_w(6, 26);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E04E, 0x06E054);
+    sub_w(6, 26, 1);
+
+    // Fade-in: one step of the title colours every other frame, 16 steps.
+    RC_LABEL(0x06E054);
+    bit_test(6, 1, 6);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E05A, 0x06E094);
+    odd_frame_test();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E064, 0x06E094);
+    lea_abs(1, TITLE_FADE_IN_COLOURS);
+    load_w(0, 6, 16);
+    RC_JSR_L(0x06E076, rc_pal16_fade_up);
+    lea_abs(0, TITLE_LOAD_COLOURS);
+    RC_JSR_L(0x06E082, rc_palette_load);
+    add_w(6, 16, 1);
+    compare_w(16, 16);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E08C, 0x06E094);
+    bit_clear(6, 1, 6);
+
+    // Close-up to the final spacing; the fade-in starts with two voices.
+    RC_LABEL(0x06E094);
+    bit_test(6, 1, 5);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E09A, 0x06E0D0);
+    sub_w(6, 6, 128);
+    compare_w(6, SPACING_FINAL);
+    RC_BCC_FWD(vxm_cond(CC_GT), 0x06E0A8, 0x06E0D0);
+    set_w(6, SPACING_FINAL);
+    bit_clear(6, 1, 5);
+    bit_set(6, 1, 6);
+    TITLE_VOICE(0x06E0BC, 54, 1);
+    TITLE_VOICE(0x06E0C6, 54, 2);
+
+    // Spread: the letters move apart.
+    RC_LABEL(0x06E0D0);
+    bit_test(6, 1, 4);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E0D6, 0x06E0F8);
+    add_w(6, 6, 128);
+    compare_w(6, SPACING_WIDE);
+    RC_BCC_FWD(vxm_cond(CC_LT), 0x06E0E4, 0x06E0F8);
+    set_w(6, SPACING_WIDE);
+    bit_clear(6, 1, 4);
+    bit_set(6, 1, 5);
+
+    // Letters: ten sprites, the spacing apart, slid down by +14 while the slide speed
+    // lasts; the slide's end starts the settle.
+    RC_LABEL(0x06E0F8);
+    flow_state_test();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E100, 0x06E10E);
+    set_w(6, SPACING_FINAL);
+    clear_b(6, 18);
+    RC_BRA_FWD(0x06E10C, 0x06E118);
+    RC_LABEL(0x06E10E);
+    bit_test(6, 1, 3);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x06E114, 0x06E17C);
+    RC_LABEL(0x06E118);
+    load_w(0, 6, 6);
+    RC_CYC(vxm_t_mulu(10, EA_IMM)); CPU.d[0] = (CPU.d[0] & 0xFFFF) * 10; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 8, CPU.d[0]); nz_w(CPU.d[0]);
+    lea_abs(0, TITLE_LETTER_CODES);
+    moveq(7, 9);
+    RC_LABEL(0x06E12C);
+    load_w(0, 6, 6);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 8, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + 8), 2, 1));
+    move_w_imm(1, 0x0E30);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
+    { const uint32_t code = RW(CPU.a[0]); rc_set_w(CPU.d[2], code); nz_w(code); }
+    CPU.a[0] += 2;
+    move_w_imm(3, 0x2400);
+    move_w_imm(4, 0x0400);
+    add_from(4, 6, 8);
+    add_from(4, 6, 14);
+    move_w_imm(5, 0x0202);
+    RC_JSR_L(0x06E154, rc_sprite_add_regs);
+    RC_DBRA(7, 0x06E154, 0x06E12C);
+    test_b(6, 18);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E15C, 0x06E17C);
+    load_byte_zx(0, 6, 18);
+    moveq(1, DIRECTION_DOWN);
+    RC_JSR_L(0x06E16C, rc_velocity_64);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 14, vxm_flags_sub(CPU.d[3], RW(CPU.a[6] + 14), 2, 1));
+    sub_b(6, 18, 8);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E174, 0x06E17C);
+    bit_set(6, 1, 7);
+
+    // Animations: four of five frames each, the frame advancing on even frames; each
+    // opens with a flash, voices and sparks at its first frame's place.
+    RC_LABEL(0x06E17C);
+    bit_test(6, 1, 1);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x06E182, 0x06E2B6);
+    test_b(6, 19);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E18A, 0x06E1E8);
+    TITLE_FLASH(0x06E18C, 0);
+    set_b(19, 1);
+    TITLE_VOICE(0x06E1AC, 54, 1);
+    TITLE_VOICE(0x06E1B6, 54, 2);
+    TITLE_VOICE(0x06E1C0, 43, 3);
+    animation_frames();
+    load_w(2, 0, 2);
+    load_w(3, 0, 4);
+    moveq(4, 50);
+    RC_BSR(0x06E1E6, rc_title_sparks_spawn);                       // BSR.W
+    RC_BRA_FWD(0x06E1E6, 0x06E210);
+    RC_LABEL(0x06E1E8);
+    compare_b(19, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E1EE, 0x06E210);
+    TITLE_FLASH(0x06E1F0, 15);
+    set_b(19, 2);
+    RC_LABEL(0x06E210);
+    animation_frames();
+    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + 2));
+    frame_sprite_regs();
+    RC_JSR_L(0x06E242, rc_sprite_add_regs);
+    test_b(6, 28);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E246, 0x06E27A);
+    sub_b(6, 28, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E24C, 0x06E27A);
+    TITLE_KEY_OFF(0x06E24E);
+    compare_w(4, 12);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E264, 0x06E27A);
+    TITLE_VOICE(0x06E266, 54, 1);
+    TITLE_VOICE(0x06E270, 54, 2);
+    RC_LABEL(0x06E27A);
+    odd_frame_test();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E282, 0x06E2B6);
+    add_w(6, 2, 12);
+    compare_w(2, 60);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E290, 0x06E2B6);
+    clear_w(2);
+    add_w(6, 4, 4);
+    clear_b(6, 19);
+    set_b(28, 9);
+    compare_w(4, 16);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E2AA, 0x06E2B6);
+    bit_clear(6, 1, 1);
+    bit_set(6, 0, 4);
+
+    // After the last animation the voice countdown still keys voices 1 and 2 off.
+    RC_LABEL(0x06E2B6);
+    compare_w(4, 16);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E2BC, 0x06E2DA);
+    test_b(6, 28);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E2C2, 0x06E2DA);
+    sub_b(6, 28, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E2C8, 0x06E2DA);
+    TITLE_KEY_OFF(0x06E2CA);
+
+    // Final flash: 14 frames; at its end the logo and letters begin, the palette fades,
+    // four spark bursts fly and the logo's picture replaces the title's.
+    RC_LABEL(0x06E2DA);
+    bit_test(6, 0, 4);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x06E2DE, 0x06E3E6);
+    test_b(6, 23);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E2E6, 0x06E310);
+    TITLE_FLASH(0x06E2E8, 0);
+    lea_abs(0, TITLE_LOAD_FINAL_A);
+    RC_JSR_L(0x06E30E, rc_palette_load);
+    RC_BRA_FWD(0x06E30E, 0x06E33E);
+    RC_LABEL(0x06E310);
+    compare_b(23, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E316, 0x06E33E);
+    TITLE_FLASH(0x06E318, 15);
+    lea_abs(0, TITLE_LOAD_FINAL_B);
+    RC_JSR_L(0x06E33E, rc_palette_load);
+    RC_LABEL(0x06E33E);
+    compare_b(23, 4);
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x06E344, 0x06E36C);
+    sprite_regs(0x1130, 0xAC88, 0x2800, 0x0600, 0x0A0C);
+    RC_JSR_L(0x06E360, rc_sprite_add_regs);
+    move_w_imm(2, 0xAD00);
+    moveq(3, 0);
+    RC_JSR_L(0x06E36C, rc_sprite_add_regs);
+    RC_LABEL(0x06E36C);
+    add_b(6, 23, 1);
+    compare_b(23, 14);
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x06E376, 0x06E3E6);
+    bit_clear(6, 0, 4);
+    RC_CYC(vxm_t_addi(EA_IND, 1));                                 // ORI.B #$0F,(A6)
+    { const uint32_t v = RB(CPU.a[6]) | 0x0F; WB(CPU.a[6], v); nz_b(v); }
+    RC_CYC(vxm_t_addi(EA_D16, 1));                                 // ORI.B #$0C,1(A6)
+    { const uint32_t v = RB(CPU.a[6] + 1) | 0x0C; WB(CPU.a[6] + 1, v); nz_b(v); }
+    lea_abs(0, TITLE_FINAL_FADE);
+    RC_JSR_L(0x06E394, rc_fade_start_14);
+    move_w_imm(2, 0x4080);
+    move_w_imm(3, 0x1B00);
+    moveq(4, 50);
+    RC_BSR(0x06E3A2, rc_title_sparks_spawn);                       // BSR.W
+    move_w_imm(2, 0x3000);
+    move_w_imm(3, 0x1600);
+    RC_BSR(0x06E3AE, rc_title_sparks_spawn);
+    move_w_imm(2, 0x2800);
+    move_w_imm(3, 0x2200);
+    RC_BSR(0x06E3BA, rc_title_sparks_spawn);
+    move_w_imm(2, 0x1800);
+    move_w_imm(3, 0x2000);
+    RC_BSR(0x06E3C6, rc_title_sparks_spawn);
+    TITLE_VOICE(0x06E3C6, 34, 3);
+    TITLE_TEXT_PICTURE(0x06E3D0, LOGO_TEXT_TILE);
+
+    // Bursts: four frames each, then a pause of three; the first frame plays voices and
+    // spawns sparks at the burst's origin.
+    RC_LABEL(0x06E3E6);
+    bit_test(6, 1, 0);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x06E3EC, 0x06E4DE);
+    test_w(6, 10);
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x06E3F4, 0x06E4AE);
+    compare_w(10, 4);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E3FE, 0x06E43A);
+    TITLE_VOICE(0x06E400, 54, 1);
+    TITLE_VOICE(0x06E40A, 54, 2);
+    TITLE_VOICE(0x06E414, 42, 3);
+    lea_abs(0, TITLE_SPARK_ORIGINS);
+    load_w(0, 6, 2);
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[2], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 2); rc_set_w(CPU.d[3], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 4); rc_set_w(CPU.d[4], v); nz_w(v); }
+    RC_BSR(0x06E43A, rc_title_sparks_spawn);                       // BSR.W
+    RC_LABEL(0x06E43A);
+    compare_w(10, 2);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E440, 0x06E45E);
+    TITLE_FLASH(0x06E442, 0);
+    RC_BRA_FWD(0x06E45C, 0x06E478);
+    RC_LABEL(0x06E45E);
+    TITLE_FLASH(0x06E45E, 15);
+    RC_LABEL(0x06E478);
+    lea_abs(0, TITLE_BURSTS);
+    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + 2));
+    frame_sprite_regs();
+    RC_JSR_L(0x06E4A2, rc_sprite_add_regs);
+    sub_w(6, 10, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E4A6, 0x06E4AE);
+    set_w(12, 4);
+    RC_LABEL(0x06E4AE);
+    test_w(6, 12);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E4B2, 0x06E4DE);
+    sub_w(6, 12, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E4B8, 0x06E4DE);
+    set_w(10, 4);
+    add_w(6, 2, 16);
+    compare_w(2, 64);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E4CC, 0x06E4DE);
+    bit_clear(6, 1, 0);
+    bit_set(6, 1, 1);
+    clear_w(2);
+
+    // Sparks: each moves at its life as speed, so it slows as it ages, and ends at 0.
+    RC_LABEL(0x06E4DE);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + SPARKS;
+    move_w_imm(7, SPARK_COUNT - 1);
+    RC_LABEL(0x06E4E6);
+    test_b(4, 0);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x06E4E8, 0x06E53C);
+    load_byte_zx(0, 4, 6);
+    load_byte_zx(1, 4, 7);
+    RC_JSR_L(0x06E4FC, rc_velocity_64);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 2, vxm_flags_add(CPU.d[2], RW(CPU.a[4] + 2), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 4, vxm_flags_add(CPU.d[3], RW(CPU.a[4] + 4), 2, 1));
+    RC_JSR_L(0x06E50A, rc_random_tab64a);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E50C, 0x06E510);
+    moveq(0, 3);
+    RC_LABEL(0x06E510);
+    move_w_imm(1, 0x0630);
+    move_w_imm(2, 0x1E93);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[0], CPU.d[2], 2, 1));
+    load_w(3, 4, 2);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0200, CPU.d[3], 2, 1));
+    load_w(4, 4, 4);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0200, CPU.d[4], 2, 1));
+    move_w_imm(5, 0x0101);
+    RC_JSR_L(0x06E534, rc_sprite_add_regs);
+    sub_b(4, 6, 1);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E538, 0x06E53C);
+    clear_b(4, 0);
+    RC_LABEL(0x06E53C);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[4] += SPARK_BYTES;
+    RC_DBRA(7, 0x06E53E, 0x06E4E6);
+
+    // Cover: 22 columns of 16 sprites over the whole screen, its code stepping down to
+    // the last one on even frames.
+    test_w(6, 26);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E546, 0x06E58A);
+    move_w_imm(1, 0x0D30);
+    load_w(2, 6, 24);
+    move_w_imm(5, 0x0101);
+    move_w_imm(3, 0x4E00);
+    moveq(7, 21);
+    RC_LABEL(0x06E55A);
+    moveq(4, 0);
+    moveq(6, 15);
+    RC_LABEL(0x06E55E);
+    RC_JSR_L(0x06E564, rc_sprite_add_regs);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0400, CPU.d[4], 2, 1));
+    RC_DBRA(6, 0x06E568, 0x06E55E);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0400, CPU.d[3], 2, 1));
+    RC_DBRA(7, 0x06E570, 0x06E55A);
+    odd_frame_test();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x06E57C, 0x06E58A);
+    compare_w(24, COVER_LAST);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E584, 0x06E58A);
+    sub_w(6, 24, 1);
+    RC_LABEL(0x06E58A);
+    RC_RTS();
+}
