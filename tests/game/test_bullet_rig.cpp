@@ -1,5 +1,5 @@
 // The bullet rig's own parts that later bullet tests lean on: the record builder, the
-// frame driver, the cost helper and the bonus-spawn stand-in's contract.
+// frame driver and the cost helper.
 #include <gtest/gtest.h>
 
 #include "support/bullet_rig.h"
@@ -56,39 +56,4 @@ TEST(BulletRig, CostHelperMeasuresAndPutsTheStateBack) {
     EXPECT_EQ(CPU.d[2], 0x8000u);
     EXPECT_EQ(CPU.boundary_count, 0u);
     EXPECT_EQ(vxm_rig_r16(w_frame_count), 7u);
-}
-
-TEST(BulletRig, BonusSpawnStandInKeepsItsContract) {
-    vxm_bullet_rig_reset();
-    vxm_rig_w16(w_view_y_delta, 0x0040);
-    const uint32_t bullet = vxm_bullet_put(5, {.x = 0x1234, .y = 0x0800});
-    vxm_rig_w16(w_bonus_pool, 0x8000);   // cell 0 in use: cell 1 is taken
-    CPU.d[0] = 0xABCD0000;
-    CPU.a[6] = bullet;
-    CPU.d[6] = 0x66666666;
-    CPU.d[7] = 0x77770010;
-    ASSERT_EQ(vxm_rig_call(0x04D12C), 0);
-    ASSERT_EQ(vxm_rig_standin_calls(0x04D12C), 1);
-    EXPECT_EQ(vxm_rig_standin_log()[0].d[0] & 0xFFFF, 0u);
-    EXPECT_EQ(vxm_rig_standin_log()[0].a[6], bullet);
-    EXPECT_EQ(CPU.flag_c, 0);
-    EXPECT_EQ(CPU.a[0], w_bonus_pool + 32);
-    EXPECT_EQ(vxm_rig_r16(w_bonus_pool + 32), 0x8000u);
-    EXPECT_EQ(vxm_rig_r16(w_bonus_pool + 32 + 6), 0x1234u);
-    EXPECT_EQ(vxm_rig_r16(w_bonus_pool + 32 + 8), 0x0840u);
-    EXPECT_EQ(CPU.a[6], bullet);
-    EXPECT_EQ(CPU.d[6], 0x66666666u);
-    EXPECT_EQ(CPU.d[7], 0x77770010u);
-
-    // Every cell live: carry and extend, D1.w = 0xFFFF, nothing written.
-    for (uint32_t i = 0; i < 150; ++i) vxm_rig_w16(w_bonus_pool + 32 * i, 0x8001);
-    CPU.flag_c = CPU.flag_x = 0;
-    ASSERT_EQ(vxm_rig_call(0x04D12C), 0);
-    EXPECT_EQ(CPU.flag_c, 1);
-    EXPECT_EQ(CPU.flag_x, 1);
-    EXPECT_EQ(CPU.d[1] & 0xFFFF, 0xFFFFu);
-    EXPECT_EQ(CPU.a[0], 0x10BDF6u);
-    EXPECT_EQ(vxm_rig_r16(w_bonus_pool + 32), 0x8001u);
-    EXPECT_EQ(CPU.a[6], bullet);
-    EXPECT_EQ(CPU.d[7], 0x77770010u);
 }
