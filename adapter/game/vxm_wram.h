@@ -484,16 +484,25 @@
     X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
     X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
+    X(BULLET_DESCRIPTORS_A, 0x05104E)    /* 64 longs by type: BulletDescriptor addresses of set A */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
     X(BULLET_T13_FRAMES, 0x051A9E)       /* 26 frames of 8 bytes */ \
-    X(BULLET_DIR_FRAME_INDEX, 0x0529F4)  /* 32 words by direction */ \
-    X(BULLET_DIR_FLIPS, 0x052BAC)        /* 32 words by direction */ \
-    X(BULLET_FRAMES_1, 0x052BEC)         /* 32 frames of 8 bytes */ \
-    X(BULLET_FRAMES_2, 0x052CEC)         /* 32 frames of 8 bytes */ \
-    X(BulletInitTableB, 0x0554E8)        /* 40 four-byte branches to the bullet initialisers of set B */ \
-    X(BulletDirIndexTable, 0x056860)     /* 32 words by direction index */ \
-    X(BulletDirAttrTable, 0x056A0E)      /* 32 words of attribute bits by direction index */ \
+    X(BULLET_PHASE_TABLE_A, 0x05250C)    /* words by anim_phase: code steps of the phase-animated types */ \
+    X(BULLET_DIR_FRAME_INDEX_A, 0x0529F4) /* 32 words by direction index: byte offset into a type's code table */ \
+    X(BULLET_DIR_FLIPS_A, 0x052BAC)      /* 32 words of flip bits by direction index */ \
+    X(BULLET_FRAMES_1_A, 0x052BEC)       /* 32 frames of 8 bytes: attribute bits, code, y and x offsets */ \
+    X(BULLET_FRAMES_2_A, 0x052CEC)       /* 32 frames of 8 bytes */ \
+    X(BULLET_VEL_OFFSETS_A, 0x053074)    /* 256 signed words by 256-step direction: byte offset of its pair in a speed's block */ \
+    X(BULLET_DESCRIPTORS_B, 0x054FA8)    /* 64 longs by type: BulletDescriptor addresses of set B */ \
+    X(BULLET_INIT_TABLE_B, 0x0554E8)     /* 40 four-byte branches to the bullet initialisers of set B; also BulletInitTableB */ \
+    X(BULLET_PHASE_TABLE_B, 0x0563C4)    /* words by anim_phase */ \
+    X(BULLET_DIR_FRAME_INDEX_B, 0x056860) /* 32 words by direction index; also BulletDirIndexTable */ \
+    X(BULLET_DIR_FLIPS_B, 0x056A0E)      /* 32 words of attribute bits by direction index; also BulletDirAttrTable */ \
+    X(BULLET_FRAMES_1_B, 0x056A4E)       /* 32 frames of 8 bytes; also BulletFrameTable */ \
+    X(BULLET_FRAMES_2_B, 0x056B4E)       /* 32 frames of 8 bytes; also BulletFrameTable */ \
+    X(BULLET_VEL_OFFSETS_B, 0x056ED6)    /* 256 signed words by 256-step direction */ \
     X(CaptionList, 0x0576F0)             /* up to 3 message-number bytes */ \
     X(DigitGlyphTable, 0x057AE0)         /* 16 bytes by digit */ \
     X(DigitAttrTable, 0x057BE0)          /* 5 longs */ \
