@@ -389,6 +389,17 @@
     X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
     X(ScrollOffsetsFlagClear, 0x00572A)  /* 6 words added to the scroll positions while w_flip_flag is 0 */ \
+    /* the charge beam's cells of the per-player pools */ \
+    X(PLPOOL_K0_SCRIPTS, 0x00FD0A)       /* 5 longs by level: start-up scripts of kind 0 */ \
+    X(PLPOOL_K1_SCRIPTS, 0x00FDB2)       /* 5 longs by level: start-up scripts of kind 1 */ \
+    X(PLPOOL_K2_SCRIPTS, 0x00FE5A)       /* 5 longs by level: start-up scripts of kind 2 */ \
+    X(PLPOOL_K4_FRAMES, 0x00FF36)        /* 5 entries of 20 bytes by level: kind-4 frame data */ \
+    X(PLPOOL_K6_SCRIPTS, 0x01015A)       /* 5 longs by level: start-up scripts of kind 6 */ \
+    X(PLPOOL_K8_FRAMES, 0x010236)        /* 5 entries of 20 bytes by level: kind-8 frame data */ \
+    X(BEAM_CELL_ATTRS, 0x010430)         /* 3 words by ship variant: attr of the kind-3/4 cells */ \
+    X(BEAM_CELL_ATTRS_K6, 0x0104EC)      /* 3 words by ship variant: attr of the kind-7/8 cells */ \
+    X(BEAM_TIP_LISTS, 0x010752)          /* 3 x 5 longs by variant and level: the tip's code lists */ \
+    X(BEAM_TIP_LISTS_STYLE1, 0x01096E)   /* 5 longs by level: the tip's code lists for style 1 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
