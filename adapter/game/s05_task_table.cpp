@@ -22,8 +22,8 @@ namespace {
 // subsystem is translated; without one its table entries end in its routine.
 const VxmTaskHandler kPlayerRecords{0x044980, rc_player_records_task, nullptr};
 const VxmTaskHandler kStageController{0x002FE2, rc_stage_controller, nullptr};
-const VxmTaskHandler kPlayer1{0x0062BE, rc_player1_task, nullptr};
-const VxmTaskHandler kPlayer2{0x006338, rc_player2_task, nullptr};
+const VxmTaskHandler kPlayer1{0x0062BE, rc_player1_task, vxm_task_body_player1};
+const VxmTaskHandler kPlayer2{0x006338, rc_player2_task, vxm_task_body_player2};
 const VxmTaskHandler kSpawnScheduler{0x048992, rc_spawn_scheduler, vxm_task_body_spawn_scheduler};
 const VxmTaskHandler kObjectTask{0x048ADA, rc_obj_task, vxm_task_body_obj_task};
 const VxmTaskHandler kObjectPass{0x0090EC, rc_0090ec, nullptr};

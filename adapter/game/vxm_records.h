@@ -47,6 +47,30 @@ inline constexpr uint32_t composite = 0x0100;
 inline constexpr uint32_t overlay64 = 0x0080;
 }  // namespace PlayerRecord
 
+// The fields the player tasks set and steer, by their own names (a few alias the ones
+// above: tilt is bank, variant is type, special_mode is weapons_armed).
+namespace PlayerRecord {
+inline constexpr uint32_t box_left = 16;       // long with box_right, from the variant table
+inline constexpr uint32_t box_top = 20;        // long with box_bottom, from the pose table
+inline constexpr uint32_t tilt = 24;           // signed word, -8..+8
+inline constexpr uint32_t speed = 26;          // byte
+inline constexpr uint32_t variant = 28;        // word: ship type 0..2; a long with mode
+inline constexpr uint32_t mode = 30;           // word: weapon mode
+inline constexpr uint32_t level_a = 32;        // word; a long with level_b
+inline constexpr uint32_t bombs_per_ship = 37;  // byte
+inline constexpr uint32_t fire_wait = 42;      // byte; a word with burst_left
+inline constexpr uint32_t fire_interval = 44;  // byte; a word with burst_base
+inline constexpr uint32_t move_y = 48;         // signed word: raster-y movement of the last frame
+inline constexpr uint32_t path_ptr = 52;       // long
+inline constexpr uint32_t word54 = 54;         // word from the variant tables
+inline constexpr uint32_t byte56 = 56;         // byte from the mode table
+inline constexpr uint32_t base_speed = 57;     // byte
+inline constexpr uint32_t shake_index = 61;    // byte; the ship-type screen's gate bits
+inline constexpr uint32_t safe_timer = 62;     // byte
+inline constexpr uint32_t special_mode = 63;   // byte
+inline constexpr uint32_t moving_bit = 5;      // bit of byte +1: moved in the last movement-follow call
+}  // namespace PlayerRecord
+
 // 32 bytes, two per player (w_p1_subrecs, w_p2_subrecs).
 namespace PlayerSubRecord {
 inline constexpr uint32_t shown = 1;  // byte, first record of the pair: bit 0 = the pair is shown

@@ -59,3 +59,5 @@ void vxm_task_body_stage_end(RcCallScope, uint32_t entry);        // slot 58, rc
                                                                   // (and its inner entries)
 void vxm_task_body_spawn_scheduler(RcCallScope, uint32_t entry);  // slot 4, rc_spawn_scheduler
 void vxm_task_body_obj_task(RcCallScope, uint32_t entry);         // slots 5-54, rc_obj_task
+void vxm_task_body_player1(RcCallScope, uint32_t entry);          // slot 2, rc_player1_task
+void vxm_task_body_player2(RcCallScope, uint32_t entry);          // slot 3, rc_player2_task

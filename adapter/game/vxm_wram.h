@@ -298,6 +298,8 @@
     X(w_bullets, 0x106CB6)                /* 245 BulletRecords of 64 bytes (225 used while w_bullet_set is 0) */ \
     X(w_pool_a9f6, 0x10A9F6)              /* 10 PoolCells of 32 bytes */ \
     X(w_bonus_pool, 0x10AB36)             /* 150 PoolCells of 32 bytes */ \
+    /* player type selection */ \
+    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets */ \
     X(w_fragment_pool, 0x10C1F6)          /* 20 PoolCells of 32 bytes */ \
     X(w_attached_fx, 0x10C476)            /* 40 PoolCells of 32 bytes */ \
     X(w_bullet_cancel_obj, 0x10C976)      /* 45 records of 32 bytes */ \
@@ -332,6 +334,7 @@
     X(w_view_y_delta, 0x10E85C)           /* word */ \
     X(w_view_y_prev, 0x10E860)            /* word */ \
     X(w_scroll_follow_mode, 0x10E862)     /* word */ \
+    X(w_10e866, 0x10E866)                 /* word, role not settled: cleared by the player tasks' first run */ \
     X(w_view_request, 0x10E86A)           /* word; also w_scroll_request */ \
     /* background continuation, horizon and bullet hold */ \
     X(w_bg_continuation, 0x10E86C)        /* long */ \
@@ -389,6 +392,25 @@
     X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
     X(ScrollOffsetsFlagClear, 0x00572A)  /* 6 words added to the scroll positions while w_flip_flag is 0 */ \
+    /* player tasks */ \
+    X(PLAYER_INIT_WORDS_P1, 0x00612C)    /* 5 words: player 1's PlayerRecord +0..+9 at the first run */ \
+    X(PLAYER_INIT_WORDS_P2, 0x006136)    /* 5 words: player 2's PlayerRecord +0..+9 */ \
+    X(PLAYER_INIT_BLOCK, 0x006140)       /* 54 bytes: PlayerRecord +10..+63 at the first run */ \
+    X(PLAYER_VARIANTS_P1, 0x006176)      /* 3 entries of 8 bytes by variant: attr byte, speed byte, code word, box long */ \
+    X(PLAYER_VARIANTS_P2, 0x00618E)      /* the same for player 2 */ \
+    X(SHOT_COUNT_PTRS_MODE0, 0x0061A6)   /* 3 longs by variant: the first shot-count pointer with mode 0; the second pointer's 3 longs follow */ \
+    X(SHOT_COUNT_PTRS_MODE1, 0x0061BE)   /* the same with mode non-zero */ \
+    X(SHOT_COUNT_PTRS_TYPE_A, 0x00624E)  /* 3 longs by variant: the first shot-count pointer on the ship-type screen */ \
+    X(SHOT_COUNT_PTRS_TYPE_B, 0x00625A)  /* 3 longs by variant: the second pointer there */ \
+    X(FIRE_WORDS_MODE0, 0x006266)        /* 3 entries of 2 words by variant: fire_interval/burst_base and word +54, mode 0 */ \
+    X(FIRE_WORDS_MODE1, 0x006272)        /* the same with mode non-zero */ \
+    X(MODE_BYTE56, 0x006582)             /* 3 bytes by variant: PlayerRecord +56 with mode non-zero */ \
+    X(POSE_CODES, 0x006CF8)              /* the centre of 5 pose code words, byte offsets -4..+4 */ \
+    X(POSE_BOXES, 0x006D06)              /* the centre of 5 hit-box longs, byte offsets -8..+8 */ \
+    /* player type selection */ \
+    X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
+    X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \
+    X(TYPE_SELECT_CODES_C, 0x007B2C)     /* code words of the third sprite pair, by the byte offset +130 */ \
     /* the charge beam's cells of the per-player pools */ \
     X(PLPOOL_K0_SCRIPTS, 0x00FD0A)       /* 5 longs by level: start-up scripts of kind 0 */ \
     X(PLPOOL_K1_SCRIPTS, 0x00FDB2)       /* 5 longs by level: start-up scripts of kind 1 */ \

@@ -1,0 +1,295 @@
+// One frame of the ship-type screen for one player: the screen's twelve sprites, then
+// the player's newly pressed live inputs step the ship type with up and down, switch the
+// weapon mode with left and right, or confirm the choice with a button. The sequence
+// that runs the screen gates what is allowed through bits of the player's shake_index
+// byte and reads back the pressed bits left in its record.
+//
+// An accepted input resets the player's running objects (with the old type and mode
+// still standing, so the old choice's sound is stopped), writes the new type, mode and
+// colour, clears the shots and re-arms both sub-records, which set themselves up again
+// for the new type on their next pass. Returns C set (D0.w = 0xFFFF) when the frame is
+// used up: the sequence holds the player, or an input was taken.
+#include "vxm_rc.h"
+#include "vxm_records.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// The sequence record.
+constexpr uint32_t SEQ_LOCK_P1 = 22, SEQ_LOCK_P2 = 23;        // byte
+constexpr uint32_t SEQ_STATE_P1 = 48, SEQ_STATE_P2 = 52;      // word; 3 holds the player
+constexpr uint32_t SEQ_POS_A = 60, SEQ_POS_B = 64;            // x word, y word
+constexpr uint32_t SEQ_OFFSET = 72;                           // x word, y word
+constexpr uint32_t SEQ_PRESSED_P1 = 112, SEQ_PRESSED_P2 = 113;  // byte
+constexpr uint32_t SEQ_CODE_OFS = 128, SEQ_CODE_OFS_C = 130;  // signed byte offsets
+constexpr uint32_t SEQ_WIDE_CODE = 136;
+constexpr uint32_t STATE_HOLD = 3;
+
+// The words of slot 56's record that a change of type or mode clears.
+constexpr uint32_t SLOT56_WORD_P1 = w_task_records + 64 * 56 + 14;
+constexpr uint32_t SLOT56_WORD_P2 = w_task_records + 64 * 56 + 26;
+
+constexpr uint32_t ATTR = 0x1C20, ATTR_8 = 0x1C24;
+constexpr uint32_t BUTTONS = 0x70, STICK = 0x0F;
+constexpr uint32_t BIT_UP = 0, BIT_DOWN = 1, BIT_LEFT = 2, BIT_RIGHT = 3;
+// Gate bits of shake_index: 1 selects up/down and buttons (else left/right); 3, 5 and 6
+// block up/down; left/right need 2 and not 4.
+constexpr uint32_t GATE_UP_DOWN = 1, GATE_LR_ON = 2, GATE_LR_OFF = 4;
+constexpr uint32_t GATE_UD_BLOCK = 0x68;
+constexpr uint32_t LAST_TYPE = 2;
+constexpr uint32_t P2_COLOUR = 3;
+constexpr uint32_t SUB_ON = 0x8000;
+constexpr uint32_t TASK_PLAYER = 7;    // TaskRecord byte: 0 = player 1
+
+// MOVE.W #value,Dn
+inline void imm_w(int dn, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], value); nz_w(value);
+}
+// MOVE.W d(A1),Dn
+inline void seq_w(int dn, uint32_t field) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    const uint32_t v = RW(CPU.a[1] + field);
+    rc_set_w(CPU.d[dn], v);
+    nz_w(v);
+}
+// ADD.W d(A1),Dn
+inline void add_seq_w(int dn, uint32_t field) {
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
+    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[1] + field), CPU.d[dn], 2, 1));
+}
+// SUBI.W #value,Dn
+inline void subi_w(int dn, uint32_t value) {
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_sub(value, CPU.d[dn], 2, 1));
+}
+// LEA table(PC),A2 ; MOVE.W 0(A2,D7.W),D2: the code at the table plus the offset in D7.
+inline void table_code(uint32_t table) {
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = table;
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[7]));
+    rc_set_w(CPU.d[2], v);
+    nz_w(v);
+}
+// TST.B 7(A5)
+inline void test_player() {
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
+}
+// BTST #bit,61(A6)
+inline void test_gate(uint32_t bit) {
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));
+    vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::shake_index), bit);
+}
+// BTST #bit,D1
+inline void test_pressed(uint32_t bit) {
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], bit);
+}
+// CLR.W d(A6) and CLR.B d(A6)
+inline void clr_w_a6(uint32_t field) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + field, 0); nz_w(0); }
+inline void clr_b_a6(uint32_t field) { RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + field, 0); nz_b(0); }
+// CLR.W (xxx).L
+inline void clr_w_abs(uint32_t address) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(address, 0); nz_w(0); }
+// MOVEQ #value,Dn
+inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
+
+}  // namespace
+
+RC_ROUTINE(0x007776, rc_player_type_select) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_raw_controls + 1;     // player 1's newly pressed
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_type_sequence;
+
+    // The twelve sprites. The adder keeps every register, so each sprite loads only what
+    // differs from the one before.
+    imm_w(1, ATTR);
+    imm_w(2, 0x7514);
+    seq_w(3, SEQ_POS_A); add_seq_w(3, SEQ_OFFSET); subi_w(3, 0x400);
+    seq_w(4, SEQ_POS_A + 2); add_seq_w(4, SEQ_OFFSET + 2); subi_w(4, 0x400);
+    imm_w(5, 0x0202);
+    RC_JSR_L(0x0077AC, rc_sprite_add_regs);
+    imm_w(2, 0x750B);
+    seq_w(3, SEQ_POS_A); subi_w(3, 0x600);
+    seq_w(4, SEQ_POS_A + 2); subi_w(4, 0x600);
+    imm_w(5, 0x0303);
+    RC_JSR_L(0x0077CA, rc_sprite_add_regs);
+    imm_w(2, 0x7514);
+    seq_w(3, SEQ_POS_B); add_seq_w(3, SEQ_OFFSET); subi_w(3, 0x400);
+    seq_w(4, SEQ_POS_B + 2); add_seq_w(4, SEQ_OFFSET + 2); subi_w(4, 0x400);
+    imm_w(5, 0x0202);
+    RC_JSR_L(0x0077F0, rc_sprite_add_regs);
+    imm_w(2, 0x750B);
+    seq_w(3, SEQ_POS_B); subi_w(3, 0x600);
+    seq_w(4, SEQ_POS_B + 2); subi_w(4, 0x600);
+    imm_w(5, 0x0303);
+    RC_JSR_L(0x00780E, rc_sprite_add_regs);
+    seq_w(7, SEQ_CODE_OFS);
+    table_code(TYPE_SELECT_CODES_A);
+    imm_w(3, 0x27C0);
+    imm_w(4, 0x0800);
+    imm_w(5, 0x0103);
+    RC_JSR_L(0x00782C, rc_sprite_add_regs);
+    imm_w(4, 0x2800);
+    RC_JSR_L(0x007836, rc_sprite_add_regs);
+    table_code(TYPE_SELECT_CODES_B);
+    imm_w(3, 0x2400);
+    imm_w(4, 0x0800);
+    imm_w(5, 0x0104);
+    RC_JSR_L(0x007850, rc_sprite_add_regs);
+    imm_w(1, ATTR_8);
+    imm_w(4, 0x2400);
+    RC_JSR_L(0x00785E, rc_sprite_add_regs);
+    imm_w(1, ATTR);
+    seq_w(7, SEQ_CODE_OFS_C);
+    table_code(TYPE_SELECT_CODES_C);
+    imm_w(3, 0x2100);
+    imm_w(4, 0x0100);
+    imm_w(5, 0x0302);
+    RC_JSR_L(0x007880, rc_sprite_add_regs);
+    imm_w(4, 0x3300);
+    RC_JSR_L(0x00788A, rc_sprite_add_regs);
+    seq_w(2, SEQ_WIDE_CODE);
+    imm_w(3, 0x3400 - 0x800);
+    imm_w(4, 0x0580 - 0x200);
+    imm_w(5, 0x0401);
+    RC_JSR_L(0x0078A0, rc_sprite_add_regs);
+    imm_w(4, 0x2580 - 0x200);
+    RC_JSR_L(0x0078AA, rc_sprite_add_regs);
+
+    test_player();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0078AE, 0x0078D6);
+    // Player 1: the pressed bits cleared, then the sequence's hold and lock.
+    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P1, 0); nz_b(0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(STATE_HOLD, RW(CPU.a[1] + SEQ_STATE_P1), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0078BA, 0x0078C0);
+    moveq(0, 0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_RTS();
+    RC_LABEL(0x0078C0);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P1));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0078C4, 0x007912);
+    moveq(0, 0);
+    clr_w_abs(w_p1_controls);
+    clr_w_a6(PlayerRecord::fire_wait);
+    clr_w_a6(PlayerRecord::path_ptr);
+    RC_RTS();
+
+    RC_LABEL(0x0078D6);
+    // Player 2: the same on its own input byte and sequence fields.
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_raw_controls + 3;
+    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P2, 0); nz_b(0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(STATE_HOLD, RW(CPU.a[1] + SEQ_STATE_P2), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0078E6, 0x0078EC);
+    moveq(0, 0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_RTS();
+    RC_LABEL(0x0078EC);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P2));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0078F0, 0x007912);
+    moveq(0, 0);
+    clr_w_abs(w_p2_controls);
+    clr_w_a6(PlayerRecord::fire_wait);
+    clr_w_a6(PlayerRecord::path_ptr);
+    RC_RTS();
+
+    // The input: D2 = the pressed byte, D7 / D6 = the new type and mode, unchanged
+    // until a step changes one.
+    RC_LABEL(0x007912);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[0]); rc_set_b(CPU.d[2], v); nz_b(v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[7], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::mode); rc_set_w(CPU.d[6], v); nz_w(v); }
+    test_gate(GATE_UP_DOWN);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007922, 0x00792E);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[2]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & BUTTONS); nz_b(CPU.d[1]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x00792A, 0x0079A0);              // a button confirms
+    RC_LABEL(0x00792E);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[2]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & STICK); nz_b(CPU.d[1]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007934, 0x00799E);
+    test_gate(GATE_UP_DOWN);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00793E, 0x007970);
+
+    // Up and down, unless the sequence blocks them; up first.
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::shake_index); rc_set_b(CPU.d[3], v); nz_b(v); }
+    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[3], CPU.d[3] & GATE_UD_BLOCK); nz_b(CPU.d[3]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x007948, 0x00799E);
+    test_pressed(BIT_UP);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00794E, 0x00795A);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007952, 0x00799E);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(1, CPU.d[7], 2, 1));
+    RC_BRA_FWD(0x007956, 0x0079A0);
+    RC_LABEL(0x00795A);
+    test_pressed(BIT_DOWN);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00795E, 0x00799E);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(LAST_TYPE, CPU.d[7], 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007964, 0x00799E);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(1, CPU.d[7], 2, 1));
+    RC_BRA_FWD(0x007968, 0x0079A0);
+
+    // Left and right, while the sequence allows them; left first.
+    RC_LABEL(0x007970);
+    test_gate(GATE_LR_ON);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007976, 0x00799E);
+    test_gate(GATE_LR_OFF);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x00797C, 0x00799E);
+    test_pressed(BIT_LEFT);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007982, 0x00798E);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007986, 0x00799E);
+    moveq(6, 0);
+    RC_BRA_FWD(0x00798A, 0x0079A0);
+    RC_LABEL(0x00798E);
+    test_pressed(BIT_RIGHT);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x007992, 0x00799E);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x007996, 0x00799E);
+    moveq(6, 1);
+    RC_BRA_FWD(0x00799A, 0x0079A0);
+    RC_LABEL(0x00799E);
+    RC_RTS();                                                       // nothing taken: C clear
+
+    // Accept: D7.w the type, D6 the mode, D1.b the pressed bits.
+    RC_LABEL(0x0079A0);
+    test_player();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0079A4, 0x0079D4);
+    clr_w_abs(SLOT56_WORD_P1);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P1, CPU.d[1]); nz_b(CPU.d[1]);
+    RC_JSR_L(0x0079B6, rc_player_pool_reset_p1);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::variant, CPU.d[7]); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[6]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, CPU.d[7]); nz_b(CPU.d[7]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p1_shot_list;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_p1_subrecs;
+    RC_BRA_FWD(0x0079D0, 0x007A0A);
+    RC_LABEL(0x0079D4);
+    clr_w_abs(SLOT56_WORD_P2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P2, CPU.d[1]); nz_b(CPU.d[1]);
+    RC_JSR_L(0x0079EA, rc_player_pool_reset_p2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::variant, CPU.d[7]); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[6]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[7]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(P2_COLOUR, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, CPU.d[2]); nz_b(CPU.d[2]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p2_shot_list;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_p2_subrecs;
+
+    // Either player: the special mode and the fire and path words cleared, the shots
+    // off, both sub-records re-armed.
+    RC_LABEL(0x007A0A);
+    moveq(0, 0);
+    clr_b_a6(PlayerRecord::special_mode);
+    clr_w_a6(PlayerRecord::fire_wait);
+    clr_w_a6(PlayerRecord::path_ptr);
+    moveq(2, ShotRecord::count - 1);
+    RC_LABEL(0x007A1A);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[2], 0); nz_w(0);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += ShotRecord::size;
+    RC_DBRA(2, 0x007A20, 0x007A1A);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[3], SUB_ON); nz_w(SUB_ON);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[3] + PlayerSubRecord::size, SUB_ON); nz_w(SUB_ON);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_RTS();
+}
