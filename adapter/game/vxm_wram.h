@@ -438,6 +438,17 @@
     X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
     X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \
     X(TYPE_SELECT_CODES_C, 0x007B2C)     /* code words of the third sprite pair, by the byte offset +130 */ \
+    /* the charge beam's cells of the per-player pools */ \
+    X(PLPOOL_K0_SCRIPTS, 0x00FD0A)       /* 5 longs by level: start-up scripts of kind 0 */ \
+    X(PLPOOL_K1_SCRIPTS, 0x00FDB2)       /* 5 longs by level: start-up scripts of kind 1 */ \
+    X(PLPOOL_K2_SCRIPTS, 0x00FE5A)       /* 5 longs by level: start-up scripts of kind 2 */ \
+    X(PLPOOL_K4_FRAMES, 0x00FF36)        /* 5 entries of 20 bytes by level: kind-4 frame data */ \
+    X(PLPOOL_K6_SCRIPTS, 0x01015A)       /* 5 longs by level: start-up scripts of kind 6 */ \
+    X(PLPOOL_K8_FRAMES, 0x010236)        /* 5 entries of 20 bytes by level: kind-8 frame data */ \
+    X(BEAM_CELL_ATTRS, 0x010430)         /* 3 words by ship variant: attr of the kind-3/4 cells */ \
+    X(BEAM_CELL_ATTRS_K6, 0x0104EC)      /* 3 words by ship variant: attr of the kind-7/8 cells */ \
+    X(BEAM_TIP_LISTS, 0x010752)          /* 3 x 5 longs by variant and level: the tip's code lists */ \
+    X(BEAM_TIP_LISTS_STYLE1, 0x01096E)   /* 5 longs by level: the tip's code lists for style 1 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
