@@ -463,6 +463,10 @@
     X(BULLET_DIR_FLIPS, 0x052BAC)        /* 32 words by direction */ \
     X(BULLET_FRAMES_1, 0x052BEC)         /* 32 frames of 8 bytes */ \
     X(BULLET_FRAMES_2, 0x052CEC)         /* 32 frames of 8 bytes */ \
+    /* explosion start and step */ \
+    X(EXPLODE_BLINK_TABLE, 0x053318)     /* 16 words by explosion kind: blink countdown and reload */ \
+    X(EXPLODE_SCRIPT_TABLE, 0x053338)    /* 16 longs by explosion kind: script addresses */ \
+    X(EXPLODE_SOUND_TABLE, 0x053BF6)     /* 16 words by explosion kind: first-frame sound request */ \
     X(BulletInitTableB, 0x0554E8)        /* 40 four-byte branches to the bullet initialisers of set B */ \
     X(BulletDirIndexTable, 0x056860)     /* 32 words by direction index */ \
     X(BulletDirAttrTable, 0x056A0E)      /* 32 words of attribute bits by direction index */ \
