@@ -455,6 +455,14 @@
     X(SOUND_TEST_LABEL_D, 0x04BF1C)      /* zero-terminated string: the fourth row-5 label */ \
     X(SOUND_TEST_SCRIPT_LABEL, 0x04BF34) /* zero-terminated string: the script line's label */ \
     X(SOUND_TEST_SAMPLE_LABEL, 0x04BF42) /* zero-terminated string: the sample line's label */ \
+    /* bonus-item pool and its points display */ \
+    X(BONUS_DESCRIPTORS, 0x04D8D6)       /* 17 longs by 4 x kind: address of the kind's 20-byte bonus descriptor */ \
+    X(POINTS_PICTURES, 0x04D97A)         /* 10 code words by picture index: the points display's first code */ \
+    X(POINTS_ATTR_BYTES, 0x04D98E)       /* 6 bytes by variant: the points display's attribute high byte */ \
+    X(POINTS_SECOND_CODES, 0x04DA26)     /* 5 code words by variant: first code of the second picture */ \
+    /* remains pool */ \
+    X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
+    X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
