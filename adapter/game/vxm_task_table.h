@@ -57,6 +57,8 @@ void vxm_task_body_game_flow(RcCallScope, uint32_t entry);        // slot 60, rc
 void vxm_task_body_player_objects(RcCallScope, uint32_t entry);   // slot 56, rc_player_objects_task
 void vxm_task_body_stage_end(RcCallScope, uint32_t entry);        // slot 58, rc_stage_end_task
                                                                   // (and its inner entries)
+void vxm_task_body_stage_controller(RcCallScope, uint32_t entry); // slot 1, rc_stage_controller
+                                                                  // (and its two loop heads)
 void vxm_task_body_spawn_scheduler(RcCallScope, uint32_t entry);  // slot 4, rc_spawn_scheduler
 void vxm_task_body_obj_task(RcCallScope, uint32_t entry);         // slots 5-54, rc_obj_task
 void vxm_task_body_player1(RcCallScope, uint32_t entry);          // slot 2, rc_player1_task

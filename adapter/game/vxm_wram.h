@@ -214,6 +214,9 @@
     X(w_best_score2, 0x101850)            /* long; also w_p2_rank_best */ \
     X(w_p1_shot_count_ptr, 0x101854)      /* long */ \
     X(w_p2_shot_count_ptr, 0x10185C)      /* long */ \
+    /* stage controller */ \
+    X(w_p1_trail, 0x101864)               /* 16 four-byte position entries of player 1, y word at +2 */ \
+    X(w_p2_trail, 0x1018A4)               /* 16 four-byte position entries of player 2, y word at +2 */ \
     /* per-player play words, extends and lives */ \
     X(w_p1_points_rate, 0x101924)         /* 10 bytes; also w_counter_block1 */ \
     X(w_p2_points_rate, 0x10192E)         /* 10 bytes; also w_counter_block2 */ \
@@ -381,6 +384,13 @@
     X(STAGE_END_LOAD, 0x001FEE)          /* PaletteLoadDesc of the slide-in's 36th step */ \
     X(STAGE_END_OUT, 0x001FF6)           /* PaletteLoadDesc before the fade-out */ \
     X(STAGE_END_PALETTES, 0x001FFE)      /* 6 PaletteLoadDescs of the set-up */ \
+    /* stage controller, by 2 x w_stage or 4 x w_stage */ \
+    X(STAGE_MUSIC_TABLE, 0x0026BC)       /* words: the stage music's byte offset for rc_sound_script_start */ \
+    X(STAGE_COUNTER_BASE, 0x0026E2)      /* words: w_bg_counter at section 0 of the stage */ \
+    X(STAGE_STRIP0_LISTS, 0x0026F0)      /* longs: the stage's layer-0 tile lists, 400 bytes a section */ \
+    X(STAGE_STRIP1_LISTS, 0x002708)      /* longs: the stage's layer-1 tile lists */ \
+    X(STAGE_CHECKPOINTS, 0x002A70)       /* longs: the stage's checkpoint table of 6-byte entries, ended by a first word 0x00FF */ \
+    X(STAGE_SCRIPTS, 0x002E3E)           /* longs: the address of the stage's three background-script addresses */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
     /* sixteen-colour fade steps */ \
@@ -454,6 +464,14 @@
     X(SOUND_TEST_LABEL_D, 0x04BF1C)      /* zero-terminated string: the fourth row-5 label */ \
     X(SOUND_TEST_SCRIPT_LABEL, 0x04BF34) /* zero-terminated string: the script line's label */ \
     X(SOUND_TEST_SAMPLE_LABEL, 0x04BF42) /* zero-terminated string: the sample line's label */ \
+    /* bonus-item pool and its points display */ \
+    X(BONUS_DESCRIPTORS, 0x04D8D6)       /* 17 longs by 4 x kind: address of the kind's 20-byte bonus descriptor */ \
+    X(POINTS_PICTURES, 0x04D97A)         /* 10 code words by picture index: the points display's first code */ \
+    X(POINTS_ATTR_BYTES, 0x04D98E)       /* 6 bytes by variant: the points display's attribute high byte */ \
+    X(POINTS_SECOND_CODES, 0x04DA26)     /* 5 code words by variant: first code of the second picture */ \
+    /* remains pool */ \
+    X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
+    X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \

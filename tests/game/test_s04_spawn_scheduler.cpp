@@ -34,7 +34,7 @@ void put_list(uint32_t at, const std::vector<Entry>& entries) {
 }
 
 std::vector<uint32_t> check_points;
-// The scheduler's own; the pool pass's stand-in has a loop of its own.
+// The scheduler's own; the pool pass has a loop of its own.
 void record_check_point() {
     if (CPU.loop_pc >= 0x048992 && CPU.loop_pc < 0x048A2E) check_points.push_back(CPU.loop_pc);
     CPU.next_frame_cycle = CPU.cycles + 1;
@@ -92,6 +92,7 @@ TEST(SpawnScheduler, StartsEveryDueEntryInListOrderAfterTheLowerOnes) {
              {0x7FFF, 0, 0}},
             5);
     trace_check_points();
+    vxm_rig_trace_entries(true);
     ASSERT_EQ(vxm_rig_pass({4}), 0);
     expect_started({{7, kD1, 0x3333, 0x23001234},
                     {5, kD1, 0x4444, 0x24800002},
@@ -102,21 +103,24 @@ TEST(SpawnScheduler, StartsEveryDueEntryInListOrderAfterTheLowerOnes) {
     EXPECT_EQ(check_points, (std::vector<uint32_t>{0x0489CE, 0x0489CE, 0x048A26, 0x048A26,
                                                    0x048A26}));
     // The pool pass came first: 12 for the table's jump and 20 for the JSR; A5 kept.
-    ASSERT_EQ(vxm_rig_standin_calls(kPoolPass), 1);
-    EXPECT_EQ(vxm_rig_standin_log()[0].cycles_in, 32u);
-    EXPECT_EQ(vxm_rig_standin_log()[0].a[5], kScheduler);
+    ASSERT_EQ(vxm_rig_entry_calls(kPoolPass), 1);
+    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        if (e.address != kPoolPass) continue;
+        EXPECT_EQ(e.cycles_in, 32u);
+        EXPECT_EQ(e.a[5], kScheduler);
+    }
 
     // The counter unchanged: nothing more; the list is not chosen again.
     ASSERT_EQ(vxm_rig_pass({4}), 0);
     EXPECT_EQ(vxm_rig_r16(record(9)), 0u);
     EXPECT_EQ(vxm_rig_r32(kScheduler + 4), kList + 5 * 8);
-    EXPECT_EQ(vxm_rig_standin_calls(kPoolPass), 2);
+    EXPECT_EQ(vxm_rig_entry_calls(kPoolPass), 2);
 
     vxm_rig_w16(w_bg_counter, 9);
     ASSERT_EQ(vxm_rig_pass({4}), 0);
     expect_started({{9, kD1, 0x6666, 0x26000000}});
     EXPECT_EQ(vxm_rig_r32(kScheduler + 4), kList + 6 * 8);
-    EXPECT_EQ(vxm_rig_standin_calls(kPoolPass), 3);
+    EXPECT_EQ(vxm_rig_entry_calls(kPoolPass), 3);
 }
 
 TEST(SpawnScheduler, ConsumesDueEntriesThatMayNotStart) {

@@ -1,0 +1,69 @@
+// One step of a scrolling layer's tile strips: every 8 pixels of x scroll a step, and on
+// every fourth step a new strip of ten 2x2 tile groups drawn into the layer's next two
+// cell columns. A layer that repeats shows its last ten strips over and over: every
+// tenth strip moves the list back by ten strips first.
+#include <cstdint>
+
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// BgStripRecord: the step word (0-63), then the list of the next strip.
+constexpr uint32_t kStep = 0, kList = 2;
+constexpr uint32_t kGroupsPerStrip = 10;
+constexpr uint32_t kStripBytes = 40;
+constexpr uint32_t kRepeatStrips = 9;        // the countdown reloaded when it has run out
+
+}  // namespace
+
+// A2 = the layer's BgStripRecord, A0 = the layer's VRAM, D1.w = repeat flag, A4 = the
+// repeat countdown word (read only with the flag). Changes A0, A1, D0-D2.
+RC_ROUTINE(0x002F62, rc_bg_quad_strip_step) {
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 2F62 MOVE.W (A2),D0
+    { const uint32_t v = RW(CPU.a[2] + kStep); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                           // 2F64 MOVE.W D0,D2
+    rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 2F66 ANDI.W #3,D2
+    rc_set_w(CPU.d[2], CPU.d[2] & 3); nz_w(CPU.d[2]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x002F6A, 0x002FA2);               // 2F6A BNE.S: no strip on this step
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]);                   // 2F6C TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x002F6E, 0x002F84);               // 2F6E BEQ.S: no repeat
+    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[4]));              // 2F70 TST.W (A4)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x002F72, 0x002F78);               // 2F72 BEQ.S
+    RC_CYC(vxm_t_addq(EA_IND, 2));                                 // 2F74 SUBQ.W #1,(A4)
+    WW(CPU.a[4], vxm_flags_sub(1, RW(CPU.a[4]), 2, 1));
+    RC_BRA_FWD(0x002F76, 0x002F84);                                // 2F76 BRA.S
+    RC_LABEL(0x002F78);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2));                         // 2F78 MOVE.W #9,(A4)
+    WW(CPU.a[4], kRepeatStrips); nz_w(kRepeatStrips);
+    RC_CYC(vxm_t_addi(EA_D16, 4));                                 // 2F7C SUBI.L #400,2(A2)
+    WL(CPU.a[2] + kList, vxm_flags_sub(kGroupsPerStrip * kStripBytes, RL(CPU.a[2] + kList), 4, 1));
+
+    RC_LABEL(0x002F84);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 2F84 ADD.W D0,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 2F86 ADDQ.W #4,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(4, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);   // 2F88 ADDA.W D0,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 2F8A MOVEA.L 2(A2),A1
+    CPU.a[1] = RL(CPU.a[2] + kList);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kGroupsPerStrip - 1; nz_l(CPU.d[1]);   // 2F8E MOVEQ #9,D1
+    RC_LABEL(0x002F90);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                      // 2F90 MOVE.L (A1)+,D0
+    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 2));                                     // 2F92 LSR.W #2,D0
+    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 2, 2));
+    RC_JSR_L(0x002F9A, rc_tile_quad_put);                          // 2F94 JSR rc_tile_quad_put
+    RC_DBRA(1, 0x002F9A, 0x002F90);                                // 2F9A DBRA D1
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 2F9E MOVE.L A1,2(A2)
+    WL(CPU.a[2] + kList, CPU.a[1]); nz_l(CPU.a[1]);
+
+    RC_LABEL(0x002FA2);
+    RC_CYC(vxm_t_addq(EA_IND, 2));                                 // 2FA2 ADDQ.W #1,(A2)
+    WW(CPU.a[2] + kStep, vxm_flags_add(1, RW(CPU.a[2] + kStep), 2, 1));
+    RC_CYC(vxm_t_andi(EA_D16, 1));                                 // 2FA4 ANDI.B #$3F,1(A2)
+    { const uint32_t v = RB(CPU.a[2] + kStep + 1) & 0x3F; WB(CPU.a[2] + kStep + 1, v); nz_b(v); }
+    RC_RTS();                                                      // 2FAA RTS
+}

@@ -1,0 +1,138 @@
+// The bonus spawn's init variants: the table of 16 branches at 0x04D7F8 that the spawn
+// jumps into by 4 x kind, and the bodies they lead to. They are entered with A0 = the
+// new cell, A2 = the end of the kind's descriptor, D0.w = the status word and A6 = the
+// spawner; their return is the spawn's.
+//
+// Variant A gives a small item a random speed (4 + 0-63, or 196 for the byte 0x80),
+// a direction near 32, their velocity and a random offset of its picture code; variant
+// B does the same without the code offset. Kind 16 lies past the table's end, on the
+// first instruction of variant A.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kStatusLow = 1, kCode = 4, kSpeed = 26, kDir = 27, kWord28 = 28, kWord30 = 30;
+constexpr uint32_t kSpeedDir = 0x0420;    // speed 4, direction 32
+constexpr uint32_t kTaskWord26 = 26;      // kind 5: the spawning task's group-flag number
+
+inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
+
+// SWAP D0 ; MOVE.W #$0420,26(A0) ; JSR rc_random_byte ; BPL.S ; NEG.B D0 ; EXT.W D0: the
+// random byte made a signed magnitude, 0x80 staying -128. `ret` is the JSR's return.
+#define S19_RANDOM_MAGNITUDE(ret, bpl_at, ext_at)                                               \
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);                      \
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kSpeed, kSpeedDir); nz_w(kSpeedDir);  \
+    RC_JSR_L(ret, rc_random_byte);                                                             \
+    RC_BCC_FWD(vxm_cond(CC_PL), bpl_at, ext_at);                                               \
+    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));               \
+    RC_LABEL(ext_at);                                                                          \
+    RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0])
+
+// Variant A from its start, or (`from_b`) from the speed step, where variant B joins it.
+void variant_a(RC_TAIL_SCOPE, bool from_b) {
+    uint32_t v;
+    if (from_b) goto L_0x04D850;
+    S19_RANDOM_MAGNITUDE(0x04D846, 0x04D846, 0x04D84A);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,4(A0)
+    WW(CPU.a[0] + kCode, vxm_flags_add(CPU.d[0], RW(CPU.a[0] + kCode), 2, 1));
+    RC_LABEL(0x04D850);
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));  // LSR.W #1,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,26(A0)
+    WB(CPU.a[0] + kSpeed, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kSpeed), 1, 1));
+    RC_JSR_L(0x04D85C, rc_random_tab64a);                                              // JSR rc_random_tab64a
+    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));  // SUBQ.B #1,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,27(A0)
+    WB(CPU.a[0] + kDir, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kDir), 1, 1));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0);                                // CLR.W D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); rc_set_b(CPU.d[0], v);  // MOVE.B 26(A0),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); rc_set_b(CPU.d[1], v);    // MOVE.B 27(A0),D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 63); nz_w(CPU.d[1]);   // ANDI.W #63,D1
+    RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
+    RC_JSR_L(0x04D878, rc_velocity_64);                                                // JSR rc_velocity_64
+    RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord28, CPU.d[2]);            // MOVE.W D2,28(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord30, CPU.d[3]);            // MOVE.W D3,30(A0)
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);              // SWAP D0
+    RC_RTS();
+}
+
+}  // namespace
+
+// Variant A (kinds 0, 11-16).
+RC_ROUTINE(0x04D838, rc_04d838) { RC_TAIL_CALL(variant_a, false); }
+
+// Variant B (called by kinds 3 and 4): A without the code offset, by a branch into it.
+RC_ROUTINE(0x04D886, rc_04d886) {
+    S19_RANDOM_MAGNITUDE(0x04D894, 0x04D894, 0x04D898);
+    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x04D89A);                                       // BRA.S back into A
+    RC_TAIL_CALL(variant_a, true);
+}
+
+// Kinds 1 and 7: +30 := 0x9601.
+RC_ROUTINE(0x04D89C, rc_04d89c) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kWord30, 0x9601); nz_w(0x9601);  // MOVE.W #$9601,30(A0)
+    RC_TAIL_BACK(VXM_T_BRA, 0x04D8A2, 0x04D14C, rc_04d14c);                           // BRA.W
+}
+
+// Kinds 2 and 8: +28 := 0.
+RC_ROUTINE(0x04D8A6, rc_04d8a6) {
+    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] + kWord28, 0); nz_w(0);                  // CLR.W 28(A0)
+    RC_TAIL_BACK(VXM_T_BRA, 0x04D8AA, 0x04D14C, rc_04d14c);                           // BRA.W
+}
+
+// Kind 5: +28 := the spawning task's word +26.
+RC_ROUTINE(0x04D8AE, rc_04d8ae) {
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[5] + kTaskWord26);             // MOVE.W 26(A5),28(A0)
+    WW(CPU.a[0] + kWord28, v); nz_w(v);
+    RC_TAIL_BACK(VXM_T_BRA, 0x04D8B4, 0x04D14C, rc_04d14c);                           // BRA.W
+}
+
+// Kind 3: variant B, then the cell goes on as kind 0 with 5 more speed.
+RC_ROUTINE(0x04D8B8, rc_04d8b8) {
+    RC_BSR(0x04D8BA, rc_04d886);                                                       // BSR.S rc_04d886
+    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[0] + kStatusLow, 0); nz_b(0);               // CLR.B 1(A0)
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
+    WB(CPU.a[0] + kSpeed, vxm_flags_add(5, RB(CPU.a[0] + kSpeed), 1, 1));
+    RC_RTS();
+}
+
+// Kind 4: variant B with 5 more speed.
+RC_ROUTINE(0x04D8C4, rc_04d8c4) {
+    RC_BSR(0x04D8C6, rc_04d886);                                                       // BSR.S rc_04d886
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
+    WB(CPU.a[0] + kSpeed, vxm_flags_add(5, RB(CPU.a[0] + kSpeed), 1, 1));
+    RC_RTS();
+}
+
+// Kind 10: +28 := 0x0200, its picture timer starting at 2.
+RC_ROUTINE(0x04D8CC, rc_04d8cc) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kWord28, 0x0200); nz_w(0x0200);  // MOVE.W #$0200,28(A0)
+    RC_TAIL_BACK(VXM_T_BRA, 0x04D8D2, 0x04D14C, rc_04d14c);                           // BRA.W
+}
+
+// The table's entries: one branch each into the kind's body.
+#define S19_INIT_ENTRY(addr, name, body) \
+    RC_ROUTINE(addr, name) { RC_TAIL(VXM_T_BRA, body); }
+#define S19_INIT_ENTRY_BACK(addr, name) \
+    RC_ROUTINE(addr, name) { RC_TAIL_BACK(VXM_T_BRA, addr, 0x04D14C, rc_04d14c); }
+S19_INIT_ENTRY(0x04D7F8, rc_04d7f8, rc_04d838)
+S19_INIT_ENTRY(0x04D7FC, rc_04d7fc, rc_04d89c)
+S19_INIT_ENTRY(0x04D800, rc_04d800, rc_04d8a6)
+S19_INIT_ENTRY(0x04D804, rc_04d804, rc_04d8b8)
+S19_INIT_ENTRY(0x04D808, rc_04d808, rc_04d8c4)
+S19_INIT_ENTRY(0x04D80C, rc_04d80c, rc_04d8ae)
+S19_INIT_ENTRY_BACK(0x04D810, rc_04d810)
+S19_INIT_ENTRY(0x04D814, rc_04d814, rc_04d89c)
+S19_INIT_ENTRY(0x04D818, rc_04d818, rc_04d8a6)
+S19_INIT_ENTRY_BACK(0x04D81C, rc_04d81c)
+S19_INIT_ENTRY(0x04D820, rc_04d820, rc_04d8cc)
+S19_INIT_ENTRY(0x04D824, rc_04d824, rc_04d838)
+S19_INIT_ENTRY(0x04D828, rc_04d828, rc_04d838)
+S19_INIT_ENTRY(0x04D82C, rc_04d82c, rc_04d838)
+S19_INIT_ENTRY(0x04D830, rc_04d830, rc_04d838)
+S19_INIT_ENTRY(0x04D834, rc_04d834, rc_04d838)
+#undef S19_INIT_ENTRY
+#undef S19_INIT_ENTRY_BACK

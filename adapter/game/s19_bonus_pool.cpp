@@ -1,0 +1,387 @@
+// The bonus-item pool: 150 cells of 32 bytes that hold what cancelled bullets and
+// destroyed enemies leave for the players to pick up. The spawn fills the first free
+// cell from the kind's ROM descriptor and runs the kind's init variant; the pass, run
+// once a frame by slot 55's object pass, moves every live cell with the view, runs the
+// small item's step (kind 0) and the points display inline and calls the handler of
+// every other kind through its table.
+//
+// The small item's step lies inside the pass's loop: it goes on with the next cell
+// itself. Entered as a handler (its own address and the table entries of kinds 0, 3 and
+// 11-15) it does the step for the one cell and returns to the pass instead, so the pass
+// stays one native loop however its cells are reached.
+#include "s08_sprite_guard.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kLastCell = 149;             // count-down of the 150 cells
+constexpr uint32_t kCellBytes = 32;
+constexpr uint32_t kHandlerTable = 0x04D150;    // 16 branches by 4 x kind
+constexpr uint32_t kInitTable = 0x04D7F8;       // 16 branches; kind 16 lands on rc_04d838
+
+// Cell fields (the SpriteHead, then the kind's own words).
+constexpr uint32_t kAttr = 2, kCode = 4, kX = 6, kY = 8, kSize = 10, kOffX = 12, kOffY = 14;
+constexpr uint32_t kPicture = 16, kVariant = 18, kStepTimer = 20, kSecondCode = 22;
+constexpr uint32_t kTimer = 24, kStepsHold = 24, kStepsAll = 25, kSpeed = 26, kDir = 27;
+constexpr uint32_t kVelX = 28, kVelY = 30;
+
+constexpr uint32_t kStaged = 0x8000;            // flag word of a staging entry
+constexpr uint32_t kTouchBits = 0x1800;         // touched by player 1 (bit 12) or 2 (bit 11)
+constexpr uint32_t kSmallPoints = 0x10;         // BCD points of a small item
+constexpr uint32_t kSmallSound = 0x98;          // sound request of a small item's pickup
+constexpr uint32_t kTallyCap = 1000;            // the tally words stop at 999
+
+// MOVE.W #imm,<ea> with its flags.
+inline void move_w_imm(uint32_t address, uint32_t value, VxmEa dst) {
+    RC_CYC(vxm_t_move(EA_IMM, dst, 2));
+    WW(address, value);
+    nz_w(value);
+}
+
+// The pass, and the small item's step at its own entry (`as_handler`). The labels of the
+// out-of-line steps (the small item's pickup before the step, the points display after
+// it) keep the directions of the game's branches: the exits back to the next-cell step
+// are check points, the pickup branch too.
+void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
+    uint32_t v, a0;
+    bool room;
+    if (as_handler) goto L_0x04D228;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_bonus_pool;                              // LEA (w_bonus_pool).L,A6
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                             // MOVE.W (w_view_y_delta).L,D6
+    v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], kLastCell); nz_w(kLastCell);  // MOVE.W #149,D7
+    RC_LABEL(0x04D1A0);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                              // MOVE.W (A6),D1
+    v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
+    WW(CPU.a[6] + kY, vxm_flags_sub(CPU.d[6], RW(CPU.a[6] + kY), 2, 1));
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                                 // AND.W D1,D0
+    rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1AC, 0x04D228);                                   // BEQ.S small item
+    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x04D1B0, 0x04D2C2);                                   // BMI.S points display
+    RC_CYC(vxm_t_shift(4, 2)); CPU.d[0] = vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 4);    // LSL.L #2,D0
+    RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04D1B4, 0x04D1B8, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
+    RC_LABEL(0x04D1B8);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
+    RC_DBRA(7, 0x04D1BC, 0x04D1A0);                                                    // DBRA D7,loop
+    RC_RTS();
+
+    // ---- the points display: blink, fly or drift, grow, hold, shrink, draw ----
+    RC_LABEL(0x04D2C2);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 13);                          // BTST #13,D1
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2C6, 0x04D2DC);                                   // BEQ.S move
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);    // BTST #0,(w_frame_count+1).L
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2D0, 0x04D2DC);                                   // BEQ.S move
+    RC_CYC(vxm_t_addi(EA_D16, 1));                                                     // EORI.B #$10,2(A6)
+    v = RB(CPU.a[6] + kAttr) ^ 0x10; WB(CPU.a[6] + kAttr, v); nz_b(v);
+    RC_LABEL(0x04D2DC);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + kStepTimer), 2, 0);  // CMPI.W #4,20(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x04D2E2, 0x04D2EE);                                   // BCC.S fly
+    RC_CYC(vxm_t_addi(EA_D16, 2));                                                     // ADDI.W #64,8(A6)
+    WW(CPU.a[6] + kY, vxm_flags_add(64, RW(CPU.a[6] + kY), 2, 1));
+    RC_BRA_FWD(0x04D2EA, 0x04D2F4);                                                    // BRA.S timer
+    RC_LABEL(0x04D2EE);
+    RC_JSR_L(0x04D2F4, rc_obj_move);                                                   // JSR rc_obj_move
+    RC_LABEL(0x04D2F4);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,20(A6)
+    WW(CPU.a[6] + kStepTimer, vxm_flags_sub(1, RW(CPU.a[6] + kStepTimer), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D2F8, 0x04D346);                                   // BNE.S draw
+    move_w_imm(CPU.a[6] + kStepTimer, 2, EA_D16);                                      // MOVE.W #2,20(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,25(A6)
+    WB(CPU.a[6] + kStepsAll, vxm_flags_sub(1, RB(CPU.a[6] + kStepsAll), 1, 1));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D304, 0x04D3F0);                                   // BEQ.S free
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,24(A6)
+    WB(CPU.a[6] + kStepsHold, vxm_flags_sub(1, RB(CPU.a[6] + kStepsHold), 1, 1));
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x04D30A, 0x04D332);                                   // BMI.S shrink
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D30C, 0x04D314);                                   // BNE.S grow
+    move_w_imm(CPU.a[6] + kStepTimer, 40, EA_D16);                                     // MOVE.W #40,20(A6): the hold
+    RC_LABEL(0x04D314);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // ADDQ.W #2,4(A6)
+    WW(CPU.a[6] + kCode, vxm_flags_add(2, RW(CPU.a[6] + kCode), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // ADDQ.W #1,22(A6)
+    WW(CPU.a[6] + kSecondCode, vxm_flags_add(1, RW(CPU.a[6] + kSecondCode), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(2, RW(CPU.a[6] + kVariant), 2, 0);    // CMPI.W #2,18(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04D326, 0x04D346);                                   // BCS.S draw
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // ADDQ.W #1,22(A6)
+    WW(CPU.a[6] + kSecondCode, vxm_flags_add(1, RW(CPU.a[6] + kSecondCode), 2, 1));
+    RC_BRA_FWD(0x04D32C, 0x04D346);                                                    // BRA.S draw
+    RC_LABEL(0x04D332);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #2,4(A6)
+    WW(CPU.a[6] + kCode, vxm_flags_sub(2, RW(CPU.a[6] + kCode), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,22(A6)
+    WW(CPU.a[6] + kSecondCode, vxm_flags_sub(1, RW(CPU.a[6] + kSecondCode), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(2, RW(CPU.a[6] + kVariant), 2, 0);    // CMPI.W #2,18(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04D340, 0x04D346);                                   // BCS.S draw
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,22(A6)
+    WW(CPU.a[6] + kSecondCode, vxm_flags_sub(1, RW(CPU.a[6] + kSecondCode), 2, 1));
+    RC_LABEL(0x04D346);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D34C, 0x04D37A);                                   // BEQ.S staged
+    // Straight into the sprite list, as rc_sprite_add_obj does.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                      // MOVEA.L (w_sprite_ptr).L,A0
+    room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;  // MOVE.L (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A1)+,4(A0)
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(a0 + 4, v);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);    // LSR.L #6,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }    // MOVE.L D0,(A0)+
+    RC_CYC(4); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
+    CPU.a[0] = a0;
+    RC_BRA_FWD(0x04D376, 0x04D3A0);                                                    // BRA.S second picture
+    RC_LABEL(0x04D37A);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
+    room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
+    for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A1)+,(A0)+ x 3
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A1)+,(A0)+
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                 // CLR.W (A0)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
+    CPU.a[0] = a0;
+    // The second picture (variants 1-4), and for variant 4 a third below it.
+    RC_LABEL(0x04D3A0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kVariant);                // MOVE.W 18(A6),D0
+    rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x04D3A4, 0x04D1B8);                                  // BEQ.S next
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAttr); rc_set_w(CPU.d[1], v);        // MOVE.W 2(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kSecondCode); rc_set_w(CPU.d[2], v);  // MOVE.W 22(A6),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kX); rc_set_w(CPU.d[3], v);           // MOVE.W 6(A6),D3
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x200, CPU.d[3], 2, 1));       // SUBI.W #$200,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kY); rc_set_w(CPU.d[4], v);           // MOVE.W 8(A6),D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x200, CPU.d[4], 2, 1));       // ADDI.W #$200,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);              // MOVE.W #$0101,D5
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[0], 2, 0);                    // CMPI.W #1,D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3C4, 0x04D3D8);                                   // BEQ.S placed
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0102); nz_w(0x0102);    // MOVE.W #$0102,D5
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(3, CPU.d[0], 2, 0);                    // CMPI.W #3,D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3D0, 0x04D3D8);                                   // BEQ.S placed
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x200, CPU.d[4], 2, 1));  // SUBI.W #$200,D4
+    RC_LABEL(0x04D3D8);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3DE, 0x04D3F2);                                   // BEQ.S staged
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3], 6, 2));  // LSR.W #6,D3
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4], 6, 2));  // LSR.W #6,D4
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                      // MOVEA.L (w_sprite_ptr).L,A0
+    for (int entry = 0; entry < 2; ++entry) {
+        room = vxm_sprite_list_room(a0);
+        for (int r = 1; r <= 5; ++r) {                                                 // MOVE.W D1-D5,(A0)+
+            RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+            if (room) { WW(a0, CPU.d[r]); a0 += 2; }
+        }
+        RC_CYC(4); if (room) a0 += 6;                                                  // ADDQ.W #6,A0 (the game's count: 4)
+        RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);  // MOVE.L A0,(w_sprite_ptr).L
+        CPU.a[0] = a0;
+        if (entry == 1) break;
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);                // CMPI.W #4,D0
+        RC_BCC_BACK(vxm_cond(CC_NE), 0x04D3E6, 0x04D1B8);                              // BNE.S next
+        RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(16, CPU.d[4], 2, 1));  // ADDI.W #16,D4
+    }
+    RC_BRA_BACK(0x04D3EE, 0x04D1B8);                                                   // BRA.S next
+    RC_LABEL(0x04D3F2);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
+    for (int entry = 0; entry < 2; ++entry) {
+        room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
+        RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
+        for (int r = 1; r <= 5; ++r) {                                                 // MOVE.W D1-D5,(A0)+
+            RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+            if (room) { WW(a0, CPU.d[r]); a0 += 2; }
+        }
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }  // MOVE.L D0,(A0)+
+        RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                             // CLR.W (A0)
+        RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
+        CPU.a[0] = a0;
+        if (entry == 1) break;
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + kVariant), 2, 0);  // CMPI.W #4,18(A6)
+        RC_BCC_BACK(vxm_cond(CC_NE), 0x04D40C, 0x04D1B8);                              // BNE.S next
+        RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x400, CPU.d[4], 2, 1));  // ADDI.W #$400,D4
+    }
+    RC_BRA_BACK(0x04D42A, 0x04D1B8);                                                   // BRA.S next
+    // The display's last step: freed, not drawn.
+    RC_LABEL(0x04D3F0);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
+    RC_BRA_BACK(0x04D3F8, 0x04D1B8);                                                   // BRA.S next
+
+    // ---- the small item's pickup: tally, points, sound, points display ----
+    RC_LABEL(0x04D1C2);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 12);                          // BTST #12,D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D1C6, 0x04D1DC);                                   // BNE.S player 1
+    RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // ADDQ.W #1,(w_p2_items_b).L
+    WW(w_p2_items_b, vxm_flags_add(1, RW(w_p2_items_b), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyCap, RW(w_p2_items_b), 2, 0);  // CMPI.W #1000,(w_p2_items_b).L
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04D1D2, 0x04D1F0);                                   // BCS.S award
+    RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // SUBQ.W #1,(w_p2_items_b).L: back to 999
+    WW(w_p2_items_b, vxm_flags_sub(1, RW(w_p2_items_b), 2, 1));
+    RC_BRA_FWD(0x04D1DA, 0x04D1F0);                                                    // BRA.S award
+    RC_LABEL(0x04D1DC);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // ADDQ.W #1,(w_p1_items_b).L
+    WW(w_p1_items_b, vxm_flags_add(1, RW(w_p1_items_b), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyCap, RW(w_p1_items_b), 2, 0);  // CMPI.W #1000,(w_p1_items_b).L
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04D1E8, 0x04D1F0);                                   // BCS.S award
+    RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // SUBQ.W #1,(w_p1_items_b).L: back to 999
+    WW(w_p1_items_b, vxm_flags_sub(1, RW(w_p1_items_b), 2, 1));
+    RC_LABEL(0x04D1F0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, 0x00010000);        // MOVE.L #$00010000,16(A6)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kSmallPoints; nz_l(kSmallPoints);                  // MOVEQ #$10,D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
+    RC_JSR_L(0x04D200, rc_score_award);                                                // JSR rc_score_award
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kSmallSound); nz_w(kSmallSound);  // MOVE.W #$98,D0
+    RC_JSR_L(0x04D20A, rc_sound_play);                                                 // JSR rc_sound_play
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 1, 0x81); nz_b(0x81);         // MOVE.B #$81,1(A6)
+    RC_BSR(0x04D216, rc_bonus_convert);                                                // BSR.W rc_bonus_convert
+    if (as_handler) RC_RTS();
+    RC_BRA_BACK(0x04D216, 0x04D1B8);                                                   // BRA.S next
+
+    // ---- the small item (kinds 0, 3 and 11-16) ----
+    RC_LABEL(0x04D228);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kTouchBits); nz_w(CPU.d[1]);  // ANDI.W #$1800,D1
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x04D22C, 0x04D1C2);                                  // BNE.S pickup
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                               // AND.W (w_frame_count).L,D0
+    rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D234, 0x04D25A);                                   // BNE.S move
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                          // TST.W (w_motion_freeze).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D23A, 0x04D25A);                                   // BNE.S move
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #1,26(A6)
+    WB(CPU.a[6] + kSpeed, vxm_flags_add(1, RB(CPU.a[6] + kSpeed), 1, 1));
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                 // MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kSpeed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                // MOVEQ #63,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                                // AND.B 27(A6),D1
+    rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    RC_JSR_L(0x04D252, rc_velocity_64);                                                // JSR rc_velocity_64
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelX, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,28(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelY, CPU.d[3]); nz_w(CPU.d[3]);  // MOVE.W D3,30(A6)
+    RC_LABEL(0x04D25A);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kVelX);            // MOVE.L 28(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,8(A6)
+    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,6(A6)
+    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x04D268, 0x04D2AC);                                   // BMI.S free: x left 0-0x7FFF
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,24(A6)
+    WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x04D26E, 0x04D286);                                   // BCC.S draw
+    move_w_imm(CPU.a[6] + kTimer, 3, EA_D16);                                          // MOVE.W #3,24(A6)
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;                            // LEA 4(A6),A0
+    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(1, RW(CPU.a[0]), 2, 1)); // ADDQ.W #1,(A0)
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(0xC010, RW(CPU.a[0]), 2, 0);          // CMPI.W #$C010,(A0)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D284, 0x04D286);                                   // BNE.S draw
+    move_w_imm(CPU.a[0], 0xC000, EA_IND);                                              // MOVE.W #$C000,(A0)
+    RC_LABEL(0x04D286);
+    // Staging list B; the copy runs through A6, which it leaves at the cell's +16 whether
+    // or not the capacity guard let it write.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
+    room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+
+    RC_CYC(4); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
+    for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A6)+,(A0)+ x 3
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(CPU.a[6]); CPU.a[6] += 4; if (room) { WL(a0, v); a0 += 4; }
+    }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A6)+,(A0)+
+    v = RW(CPU.a[6]); CPU.a[6] += 2; if (room) { WW(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                 // CLR.W (A0)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
+    CPU.a[0] = a0;
+    if (as_handler) {
+        CPU.a[6] -= 16;
+        RC_RTS();
+    }
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += 16;                                         // LEA 16(A6),A6
+    RC_DBRA(7, 0x04D2A6, 0x04D1A0);                                                    // DBRA D7,loop
+    RC_RTS();
+    RC_LABEL(0x04D2AC);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
+    if (as_handler) RC_RTS();
+    RC_BRA_BACK(0x04D2B4, 0x04D1B8);                                                   // BRA.W next
+}
+
+}  // namespace
+
+// D0.w = kind 0-16, A6 = the spawner (its x and y are copied). Takes the first free cell:
+// A0 = the cell, D0.w = kind | 0x8000, carry clear. With all 150 live: nothing written,
+// A0 just past the pool, D1 = 0x0000FFFF, carry, extend and negative set.
+RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
+    uint32_t v;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bonus_pool;                              // LEA (w_bonus_pool).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kLastCell); nz_w(kLastCell);  // MOVE.W #149,D1
+    RC_LABEL(0x04D136);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                  // TST.W (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D138, 0x04D148);                                   // BEQ.S found
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                 // LEA 32(A0),A0
+    RC_DBRA(1, 0x04D13E, 0x04D136);                                                    // DBRA D1,search
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));  // SUBQ.W #1,D1: full
+    RC_RTS();
+    RC_LABEL(0x04D148);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[2], vxm_flags_shift(VXM_LSL, CPU.d[2], 2, 2));  // LSL.W #2,D2
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
+    CPU.a[2] = RL(BONUS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]);                     // MOVE.W D0,(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0)
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D1,8(A0)
+    WW(CPU.a[0] + kY, vxm_flags_add(CPU.d[1], RW(CPU.a[0] + kY), 2, 1));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0)
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
+    for (uint32_t off = kOffX; off <= kSecondCode - 2; off += 4) {                     // MOVE.L (A2)+,12/16/20(A0)
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
+        v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + off, v);
+    }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,24(A0)
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kTimer, v); nz_w(v);
+    RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x04D148, kInitTable + rc_sx_w(CPU.d[2]));         // JMP variants(PC,D2.W)
+}
+
+// The spawn's common return: the flags of the status word in D0.
+RC_ROUTINE(0x04D14C, rc_04d14c) {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                       // TST.W D0
+    RC_RTS();
+}
+
+// The pass over all 150 cells, once a frame.
+RC_ROUTINE(0x04D190, rc_bonus_update_all) { RC_TAIL_CALL(bonus_pass, false); }
+
+// The small item's step for one cell, as a handler.
+RC_ROUTINE(0x04D228, rc_04d228) { RC_TAIL_CALL(bonus_pass, true); }
+
+// Handler-table entries of the kinds that behave as the small item: 0 (unused by the
+// pass, which branches to the step itself), 3 and 11-15.
+#define S19_SMALL_ITEM_ENTRY(addr, name) \
+    RC_ROUTINE(addr, name) { RC_TAIL(VXM_T_BRA, rc_04d228); }
+S19_SMALL_ITEM_ENTRY(0x04D150, rc_04d150)
+S19_SMALL_ITEM_ENTRY(0x04D15C, rc_04d15c)
+S19_SMALL_ITEM_ENTRY(0x04D17C, rc_04d17c)
+S19_SMALL_ITEM_ENTRY(0x04D180, rc_04d180)
+S19_SMALL_ITEM_ENTRY(0x04D184, rc_04d184)
+S19_SMALL_ITEM_ENTRY(0x04D188, rc_04d188)
+S19_SMALL_ITEM_ENTRY(0x04D18C, rc_04d18c)
+#undef S19_SMALL_ITEM_ENTRY
