@@ -9,11 +9,12 @@
 // then branches into player 2's at the shared first-run code. Everything after the
 // entries chooses the player by byte +7 of the task record.
 //
-// The steps of normal play after the bank's follow-up (hit check, movement, bomb, fire)
-// and the down, stage-clear and hold steps are not part of this file: until they are
+// The steps of normal play (hit check, movement, bomb, fire) are in files of their own.
+// The down, stage-clear and hold steps are not part of this file: until they are
 // translated, reaching one stops the run as untraced code at the step's address.
 #include "s11_player_task.h"
 
+#include "s11_ship_steps.h"
 #include "s14_bcd_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -24,8 +25,6 @@
 namespace {
 
 // Where the frame order leaves for the steps translated elsewhere.
-constexpr uint32_t STEP_HIT_CHECK = 0x0065FA;
-constexpr uint32_t STEP_FIRE = 0x006960;
 constexpr uint32_t STEP_DOWN = 0x006D1A;
 constexpr uint32_t STEP_STAGE_CLEAR = 0x006E40;
 constexpr uint32_t STEP_HOLD = 0x006FC0;
@@ -283,7 +282,7 @@ void frame_order(RC_TAIL_SCOPE) {
         lea_abs(0, w_p2_controls);
     }
     RC_CYC(VXM_T_BRA);                                              // BRA.W to the fire step
-    vxm_throw_untraced(STEP_FIRE);
+    RC_TAIL_CALL(vxm_player_fire);
     RC_LABEL(0x0065C6);
     RC_RTS();
 
@@ -309,7 +308,7 @@ void frame_order(RC_TAIL_SCOPE) {
     WB(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[6] + PlayerRecord::base_speed));
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
     RC_LABEL(0x0065FA);
-    vxm_throw_untraced(STEP_HIT_CHECK);
+    RC_TAIL_CALL(vxm_player_hit_check);
 }
 
 // An entry: A6 and A2 for the player, the first-run mark tested and set (one charge of

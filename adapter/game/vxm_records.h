@@ -54,12 +54,17 @@ inline constexpr uint32_t box_left = 16;       // long with box_right, from the 
 inline constexpr uint32_t box_top = 20;        // long with box_bottom, from the pose table
 inline constexpr uint32_t tilt = 24;           // signed word, -8..+8
 inline constexpr uint32_t speed = 26;          // byte
+inline constexpr uint32_t dir = 27;            // byte: 64-step direction, bit 7 = none
 inline constexpr uint32_t variant = 28;        // word: ship type 0..2; a long with mode
 inline constexpr uint32_t mode = 30;           // word: weapon mode
 inline constexpr uint32_t level_a = 32;        // word; a long with level_b
+inline constexpr uint32_t bombs = 36;          // byte: bombs in stock
 inline constexpr uint32_t bombs_per_ship = 37;  // byte
+inline constexpr uint32_t word38 = 38;         // word: 0x0602 when a bomb starts
 inline constexpr uint32_t fire_wait = 42;      // byte; a word with burst_left
+inline constexpr uint32_t burst_left = 43;     // byte
 inline constexpr uint32_t fire_interval = 44;  // byte; a word with burst_base
+inline constexpr uint32_t burst_base = 45;     // byte
 inline constexpr uint32_t move_y = 48;         // signed word: raster-y movement of the last frame
 inline constexpr uint32_t path_ptr = 52;       // long
 inline constexpr uint32_t word54 = 54;         // word from the variant tables

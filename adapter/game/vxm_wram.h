@@ -167,6 +167,8 @@
     X(w_anim_code_a, 0x101762)            /* word; also w_credit_sprite_code */ \
     X(w_motion_freeze, 0x101764)          /* word */ \
     X(w_sprite_direct, 0x101768)          /* word; also w_sprites_direct */ \
+    /* ship movement, bomb and fire */ \
+    X(w_10176a, 0x10176A)                 /* word, role not settled: cleared when a special bomb starts */ \
     X(w_fx_level, 0x10176C)               /* word */ \
     X(w_spawn_hold, 0x101770)             /* word */ \
     /* attract states */ \
@@ -431,6 +433,10 @@
     X(SHOT_COUNT_PTRS_TYPE_B, 0x00625A)  /* 3 longs by variant: the second pointer there */ \
     X(FIRE_WORDS_MODE0, 0x006266)        /* 3 entries of 2 words by variant: fire_interval/burst_base and word +54, mode 0 */ \
     X(FIRE_WORDS_MODE1, 0x006272)        /* the same with mode non-zero */ \
+    /* ship movement, bomb and fire */ \
+    X(STICK_DIRS, 0x00627E)              /* 16 bytes by the level bits up/down/left/right: dir, bit 7 set = no movement */ \
+    X(SHAKE_OFFSETS, 0x00628E)           /* 24 words by the byte offset shake_index: taken from off_x during the special bomb */ \
+    /* player tasks */ \
     X(MODE_BYTE56, 0x006582)             /* 3 bytes by variant: PlayerRecord +56 with mode non-zero */ \
     X(POSE_CODES, 0x006CF8)              /* the centre of 5 pose code words, byte offsets -4..+4 */ \
     X(POSE_BOXES, 0x006D06)              /* the centre of 5 hit-box longs, byte offsets -8..+8 */ \
@@ -438,6 +444,9 @@
     X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
     X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \
     X(TYPE_SELECT_CODES_C, 0x007B2C)     /* code words of the third sprite pair, by the byte offset +130 */ \
+    /* ship movement, bomb and fire */ \
+    X(BOMB_SOUNDS, 0x007B56)             /* 3 entries of 2 words by variant: the normal bomb's sound to stop (0 = none) and to start */ \
+    X(SPECIAL_BOMB_SOUNDS, 0x007B62)     /* the same for the special bomb */ \
     /* the charge beam's cells of the per-player pools */ \
     X(PLPOOL_K0_SCRIPTS, 0x00FD0A)       /* 5 longs by level: start-up scripts of kind 0 */ \
     X(PLPOOL_K1_SCRIPTS, 0x00FDB2)       /* 5 longs by level: start-up scripts of kind 1 */ \

@@ -293,13 +293,15 @@ TEST(PlayerTask, TheTypeScreenRunsOnlyInputAndSelection) {
         ASSERT_EQ(calls_of(TYPE_SELECT).size(), 1u);
         EXPECT_EQ(vxm_rig_r8(p.rec), 0x11u);
 
-        // Not held: the fire step follows with A0 = the player's control word.
+        // Not held: the fire step follows with A0 = the player's control word; with
+        // special_mode set (the ROM block's) it goes on to the frame ending, which
+        // writes the pose code (the unplanted pose table's 0, plus 20 for variant 1).
         second_frame(p);
         vxm_rig_w16(w_flow_state, FLOW_TYPE_SCREEN);
-        EXPECT_EQ(vxm_rig_pass({p.slot}), VXM_STOP_UNTRACED);
-        EXPECT_EQ(vxm_untraced_target, 0x006960u);
-        EXPECT_EQ(CPU.a[0], p.controls);
+        ASSERT_NE(vxm_rig_r8(p.rec + 63), 0u);
+        EXPECT_EQ(vxm_rig_pass({p.slot}), 0);
         EXPECT_EQ(calls_of(TYPE_SELECT).size(), 1u);
+        EXPECT_EQ(vxm_rig_r16(p.rec + 4), 20u);
     }
 }
 
@@ -326,8 +328,13 @@ TEST(PlayerTask, NormalPlayGoesToTheStepOfTheShipsState) {
             vxm_rig_w8(p.rec + 26, 0x10);
             vxm_rig_w8(p.rec + 57, 0x22);
             vxm_rig_w16(w_scroll_follow_mode, 0);
-            EXPECT_EQ(vxm_rig_pass({p.slot}), VXM_STOP_UNTRACED);
-            EXPECT_EQ(vxm_untraced_target, c.step);
+            // The hit check runs on into the frame's other steps; the rest stop.
+            if (c.step == 0x0065FA) {
+                EXPECT_EQ(vxm_rig_pass({p.slot}), 0);
+            } else {
+                EXPECT_EQ(vxm_rig_pass({p.slot}), VXM_STOP_UNTRACED);
+                EXPECT_EQ(vxm_untraced_target, c.step);
+            }
             const bool mark = c.step == 0x0065FA && (c.status_byte & 0x20);
             EXPECT_EQ(vxm_rig_r8(p.rec), c.step == 0x0065FA ? c.status_byte & ~0x20u : c.status_byte);
             EXPECT_EQ(vxm_rig_r8(p.rec + 26), mark ? 0x22u : 0x10u);

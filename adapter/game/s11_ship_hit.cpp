@@ -1,0 +1,50 @@
+// The player task's hit check. The collision pass marks a hit in the status byte after
+// the slots have run, so the check reads the mark of the previous frame. While the safe
+// time runs (after a fresh start, a bomb, or held at 0xFF) a hit is dropped and the time
+// counts down; outside it a hit starts the down sequence.
+//
+// The death start is not part of this file: until it is translated, reaching it stops
+// the run as untraced code at its address.
+#include "s11_ship_steps.h"
+#include "vxm_rc.h"
+#include "vxm_records.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t STEP_DEATH_START = 0x00661C;
+constexpr uint32_t HIT_BIT = 4;                // of status byte +0
+constexpr uint32_t SAFE_HELD = 0xFF;
+
+// BCLR #4,(A6): Z from the old bit.
+inline void clear_hit_bit() {
+    RC_CYC(vxm_t_bset_mem(EA_IND, true));
+    const uint32_t v = RB(CPU.a[6]);
+    vxm_flag_btst(v, HIT_BIT);
+    WB(CPU.a[6], v & ~(1u << HIT_BIT));
+}
+
+}  // namespace
+
+void vxm_player_hit_check(RC_TAIL_SCOPE) {
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0065FE, 0x006614);
+    clear_hit_bit();
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(SAFE_HELD, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 0);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00660A, 0x006610);
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,62(A6)
+    WB(CPU.a[6] + PlayerRecord::safe_timer, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 1));
+    RC_LABEL(0x006610);
+    RC_CYC(VXM_T_BRA);                                              // BRA.W to the movement step
+    RC_TAIL_CALL(vxm_player_move);
+
+    RC_LABEL(0x006614);
+    clear_hit_bit();
+    if (vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCC_TAKEN);                                    // BEQ.W to the movement step
+        RC_TAIL_CALL(vxm_player_move);
+    }
+    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    vxm_throw_untraced(STEP_DEATH_START);
+}
