@@ -48,60 +48,89 @@ inline void put16(uint8_t* p, uint32_t v) {
     p[0] = (uint8_t)(v >> 8);
     p[1] = (uint8_t)v;
 }
-inline bool in_work_ram(uint32_t a) { return (a & 0xFF0000) == 0x100000; }
-inline bool in_sprite_ram(uint32_t a) { return (a & 0xFF0000) == 0x400000; }
+inline void put32(uint8_t* p, uint32_t v) {
+    p[0] = (uint8_t)(v >> 24);
+    p[1] = (uint8_t)(v >> 16);
+    p[2] = (uint8_t)(v >> 8);
+    p[3] = (uint8_t)v;
+}
+// The offset of a 24-bit address inside work RAM (0x100000-0x10FFFF) or sprite RAM
+// (0x400000-0x40FFFF) when it is below 0x10000, any larger value when it lies outside:
+// one subtraction and one comparison decide the range. A mask of 0xFFFFFE makes the
+// offset even as well, for the word and long accesses.
+inline uint32_t ram_offset(uint32_t address, uint32_t base, uint32_t mask = 0xFFFFFF) {
+    return (address - base) & mask;
+}
+inline bool in_work_ram(uint32_t a) { return ram_offset(a, 0x100000) < 0x10000; }
+inline bool in_sprite_ram(uint32_t a) { return ram_offset(a, 0x400000) < 0x10000; }
 
 }  // namespace vxm_bus_detail
 
 inline uint32_t vxm_bus_read8(uint32_t address) {
+    using namespace vxm_bus_detail;
+    const uint32_t ram = ram_offset(address, 0x100000);
+    if (ram < 0x10000) return vxm_work_ram[ram];
     const uint32_t a = address & 0xFFFFFF;
-    if (vxm_bus_detail::in_work_ram(a)) return vxm_work_ram[a & 0xFFFF];
     if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];
     return vxm_bus_read8_decode(a);
 }
 
 inline uint32_t vxm_bus_read16(uint32_t address) {
+    using namespace vxm_bus_detail;
+    const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
+    if (ram < 0x10000) return be16(vxm_work_ram + ram);
     const uint32_t a = address & 0xFFFFFE;
-    if (vxm_bus_detail::in_work_ram(a)) return vxm_bus_detail::be16(vxm_work_ram + (a & 0xFFFF));
-    if (a < VXM_PROGRAM_ROM_SIZE) return vxm_bus_detail::be16(vxm_program_rom + a);
+    if (a < VXM_PROGRAM_ROM_SIZE) return be16(vxm_program_rom + a);
     return vxm_bus_read16_decode(a);
 }
 
 inline uint32_t vxm_bus_read32(uint32_t address) {
-    const uint32_t a = address & 0xFFFFFE;
+    using namespace vxm_bus_detail;
     // A long whose second word would leave the range is split (it wraps or hits the
     // next area).
-    if (vxm_bus_detail::in_work_ram(a) && (a & 0xFFFF) <= 0xFFFC)
-        return vxm_bus_detail::be32(vxm_work_ram + (a & 0xFFFF));
-    if (a <= VXM_PROGRAM_ROM_SIZE - 4) return vxm_bus_detail::be32(vxm_program_rom + a);
+    const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
+    if (ram <= 0xFFFC) return be32(vxm_work_ram + ram);
+    const uint32_t a = address & 0xFFFFFE;
+    if (a <= VXM_PROGRAM_ROM_SIZE - 4) return be32(vxm_program_rom + a);
     return vxm_bus_read32_decode(a);
 }
 
 inline void vxm_bus_write8(uint32_t address, uint32_t value) {
-    const uint32_t a = address & 0xFFFFFF;
-    if (vxm_bus_detail::in_work_ram(a) && !vxm_bus_write_watch) {
-        vxm_work_ram[a & 0xFFFF] = (uint8_t)value;
+    using namespace vxm_bus_detail;
+    const uint32_t ram = ram_offset(address, 0x100000);
+    if (ram < 0x10000 && !vxm_bus_write_watch) {
+        vxm_work_ram[ram] = (uint8_t)value;
         return;
     }
-    vxm_bus_write8_decode(a, value);
+    vxm_bus_write8_decode(address & 0xFFFFFF, value);
 }
 
 inline void vxm_bus_write16(uint32_t address, uint32_t value) {
-    const uint32_t a = address & 0xFFFFFF;
+    using namespace vxm_bus_detail;
     if (!vxm_bus_write_watch) {
-        if (vxm_bus_detail::in_work_ram(a)) {
-            vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value);
+        const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
+        if (ram < 0x10000) {
+            put16(vxm_work_ram + ram, value);
             return;
         }
-        if (vxm_bus_detail::in_sprite_ram(a)) {
-            vxm_bus_detail::put16(vxm_sprite_ram + (a & 0xFFFE), value);
+        const uint32_t sprite = ram_offset(address, 0x400000, 0xFFFFFE);
+        if (sprite < 0x10000) {
+            put16(vxm_sprite_ram + sprite, value);
             return;
         }
     }
-    vxm_bus_write16_decode(a, value);
+    vxm_bus_write16_decode(address & 0xFFFFFF, value);
 }
 
+// Two word writes, high word first; a long inside work RAM with no watch set is stored
+// at once (the return addresses every call pushes).
 inline void vxm_bus_write32(uint32_t address, uint32_t value) {
+    using namespace vxm_bus_detail;
+    const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
+    if (ram <= 0xFFFC && !vxm_bus_write_watch) {
+        put32(vxm_work_ram + ram, value);
+        return;
+    }
     vxm_bus_write16(address, value >> 16);
     vxm_bus_write16(address + 2, value & 0xFFFF);
 }

@@ -172,9 +172,19 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
     RC_LABEL(0x03FDA4);
     coins_lock_out();
 
-    // The counter pulses do not fit before rc_coin_reset, its selector word and the
-    // coinage tables, which follow at 0x03FDBA: the four bytes left hold a BRA.W to them,
-    // laid out after rc_coin_jam_check.
+    // The counter pulses and the last lock-out have no room of their own: the code so
+    // far ends four bytes before rc_coin_reset (0x03FDBA), which its selector word and
+    // the coinage tables follow up to 0x03FE72, and the one-credit code from there fills
+    // every byte up to rc_coin_jam_check (0x03FEF0). So those four bytes hold a BRA.W
+    // (charged, 10 cycles) to the rest, laid out from the first free byte after the jam
+    // check's RTS (0x03FF86). In the plainest instruction forms the rest takes 178
+    // bytes and only 122 are free before the timed-screen routines start at 0x040000,
+    // so its last 56 bytes (the end of chute 2's pulse, the credit test at 0x04001A, its
+    // BNE.S at 0x040022 and the RTS at 0x040036) lie on the addresses of rc_040000 and
+    // rc_040010. The overlap is on paper only: nothing returns, jumps or checks in at
+    // those addresses; they only name this routine's own forward branches and targets.
+    // Shorter forms do not help: A0-relative ones after an added LEA still take 138
+    // bytes, and they would change the cycles of every serviced vertical blank.
     RC_LABEL(0x03FDB6);
     RC_BRA_FWD(0x03FDB6, 0x03FF86);
     RC_LABEL(0x03FF86);

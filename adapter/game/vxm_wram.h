@@ -443,6 +443,9 @@
     X(PULSE_SOURCE_A, 0x0496B6)          /* cross-fade source of the stage-4 pulse, started on even attempts */ \
     /* memory viewer */ \
     X(MEM_REGION_TABLE, 0x049F88)        /* MemRegionEntries of 14 bytes (start long, 10-byte name), ascending starts */ \
+    /* player carrier */ \
+    X(CARRIER_TEMPLATE, 0x04A864)        /* part template list of the carrier's parts (rc_part_setup form) */ \
+    X(CARRIER_SLIDE_SCRIPT, 0x04AD82)    /* signed words added to a ship's x offset; two zero words end its two phases */ \
     /* settings screen */ \
     X(SETTINGS_BIT_TABLE, 0x04B2EC)      /* 10 words by cursor: the option bit of the item (a field's lower bit) */ \
     X(SETTINGS_MARK_TABLE, 0x04B300)     /* 10 signed words by cursor: the cursor mark's cell, from 0x704200 */ \

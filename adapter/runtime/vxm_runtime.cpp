@@ -37,13 +37,9 @@ void vxm_log(int32_t level, const char* fmt, ...) {
     vxm_host->log(vxm_host->user_data, level, text);
 }
 
-void vxm_rts(uint32_t address) {
+void vxm_rts_unexpected(uint32_t address) {
     CpuState& c = vxm_cpu;
     const int32_t t = c.shadow_top;
-    if (t >= 1 && t <= VXM_SHADOW_DEPTH && c.shadow_stack[t - 1] == address) {
-        c.shadow_top = t - 1;
-        return;
-    }
     if (t > VXM_SHADOW_DEPTH) {
         // Deeper than the shadow stack holds: nothing was stored to compare with, so the
         // return is taken as the ordinary one and native and 68000 calls stay paired.

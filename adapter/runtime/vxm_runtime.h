@@ -19,7 +19,20 @@ void vxm_trace_hook(uint32_t entry);
 // At the native return of a routine entered with tracing on (not reached when a run is
 // left by a long jump).
 void vxm_trace_return_hook(uint32_t entry);
-void vxm_rts(uint32_t address);
+// The cases of an RTS that the shadow stack's top does not match: beyond its depth,
+// an unwinding return to a caller further up, or an address no call pushed.
+void vxm_rts_unexpected(uint32_t address);
+// An RTS to `address`: the return the shadow stack expects is taken here, inline (every
+// routine ends with one); every other case goes to vxm_rts_unexpected.
+inline void vxm_rts(uint32_t address) {
+    CpuState& c = vxm_cpu;
+    const int32_t t = c.shadow_top;
+    if (t >= 1 && t <= VXM_SHADOW_DEPTH && c.shadow_stack[t - 1] == address) [[likely]] {
+        c.shadow_top = t - 1;
+        return;
+    }
+    vxm_rts_unexpected(address);
+}
 void vxm_boundary();
 [[noreturn]] void vxm_throw_untraced(uint32_t address);
 void vxm_exception(int32_t vector, uint32_t return_address);

@@ -417,3 +417,58 @@ TEST(CoinService, AnIdleBlankCostsItsInstructionTimesWithTheBranchOverTheTables)
     EXPECT_EQ(CPU.cycles, 20u + 10 + 18 + (20 + 10 + 20 + 10 + 4 + 16) + 12 + 20 + 12 + 2 * (20 + 10) + 20 + 10 +
                               10 + 2 * (16 + 10 + 16 + 10) + 20 + 10 + 16);
 }
+
+namespace {
+std::vector<uint32_t> coin_check_points;  // loop_pc at the coin service's own check points
+void record_coin_check_point() {
+    if (CPU.loop_pc >= 0x03FCCE && CPU.loop_pc < 0x040038) coin_check_points.push_back(CPU.loop_pc);
+    CPU.next_frame_cycle = CPU.cycles + 1;  // so the next check point comes back here
+}
+}  // namespace
+
+// The paths through the credit test and the BRA.W at 0x03FDB6 to the counter pulses,
+// with the coin service's own cycles (the coin sound's call taken out) and its check
+// points. Common start: BTST #5 20, BEQ.S taken 10, BSR 18, the jam check without
+// lines 80, BCS.W not taken 12, BTST #0 20 (160). The end with idle pulses: two idle
+// counters 2 x (16 + 10 + 16 + 10), CMPI.W #9 20, then BNE.S taken 10 and RTS 16, or
+// at nine BNE.S not taken 8, ANDI.W 24, MOVE.W to the port 28 and RTS 16.
+TEST(CoinService, PathsThroughTheCreditTestCostTheirInstructionsAndPassTheirCheckPoints) {
+    struct Case {
+        const char* what;
+        uint32_t options, credits, switches;
+        uint64_t cycles;
+        std::vector<uint32_t> check_points;
+    };
+    const Case cases[] = {
+        // BNE.W not taken 12, two BTSTs with taken BEQ.Ss 60, CMPI.W #8 20, BLS.S not
+        // taken 8, MOVE.W #9 20, ANDI.W 24, MOVE.W 28, BRA.W 10, pulses, the lock-out again.
+        {"coinage above eight: cut to nine, locked out twice", 0, 12, 0,
+         160 + 12 + 60 + 20 + 8 + 20 + 24 + 28 + 10 + 104 + 20 + 8 + 24 + 28 + 16, {}},
+        // BNE.W taken 10, BTST #1 and BEQ.S taken 30, BTST #4 20 and BEQ.W taken 10 back
+        // to the credit test, CMPI.W #8 20, BLS.S taken 10, BRA.W 10.
+        {"one credit a coin, no coin: back from 0x03FEB6", ONE_CREDIT_A_COIN, 3, 0,
+         160 + 10 + 30 + 20 + 10 + 20 + 10 + 10 + 104 + 20 + 10 + 16, {0x03FEB6}},
+        // As above to BTST #4, then BEQ.W not taken 12, CLR.W 20, MOVEQ 4, JSR 20, ADDQ.W
+        // 20 twice, ORI.W 24, MOVE.W 28, ADDQ.W 20, BRA.W 10 back to the credit test, 20 +
+        // 10 + 10 to the pulses; chute 2's counter starts its pulse: TST.W 16, BEQ.S taken
+        // 10, TST.W 16, BEQ.S not taken 8, BSET 24, MOVE.W 28, SUBQ.W 20, MOVE.W #70 20.
+        {"one credit a coin, chute 2: back from 0x03FEEC", ONE_CREDIT_A_COIN, 3, EVENT_COIN2,
+         160 + 10 + 30 + 20 + 12 + 20 + 4 + 20 + 20 + 20 + 24 + 28 + 20 + 10 + 20 + 10 + 10 + 52 +
+             (16 + 10 + 16 + 8 + 24 + 28 + 20 + 20) + 20 + 10 + 16,
+         {0x03FEEC}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setup(c.options);
+        ASSERT_EQ(vxm_rig_call(0x03FDBA), 0);
+        vxm_rig_w16(w_credits, c.credits);
+        vxm_rig_trace_entries(true);
+        coin_check_points.clear();
+        vxm_test_frame_hook = record_coin_check_point;
+        CPU.next_frame_cycle = CPU.cycle_limit = 0;
+        CPU.cycles = 0;
+        ASSERT_EQ(service(c.switches), 0);
+        EXPECT_EQ(CPU.cycles - vxm_rig_entry_cycles(SOUND_START), c.cycles);
+        EXPECT_EQ(coin_check_points, c.check_points);
+    }
+}

@@ -319,3 +319,49 @@ TEST_F(Bus, FastPathsAgreeWithTheFullDecoder) {
     }
     testing::internal::GetCapturedStderr();
 }
+
+// The inline write paths (work RAM, sprite RAM, whole longs into work RAM) leave the
+// memory as the full decoder's word and byte writes do: at both ends of each area, at
+// odd addresses, with address bits 24-31 set and where a long leaves work RAM.
+TEST_F(Bus, WritePathsAgreeWithTheFullDecoder) {
+    const uint32_t addresses[] = {0x100000, 0x100001, 0x10FFFC, 0x10FFFD, 0x10FFFE, 0x10FFFF,
+                                  0x0FFFFE, 0x0FFFFF, 0x110000, 0x400000, 0x40FFFD, 0x40FFFE,
+                                  0x3FFFFE, 0x410000, 0x1100002, 0xFF40FFFC, 0xFFFFFFFE};
+    struct Memory {
+        std::vector<uint8_t> work, sprite;
+    };
+    auto snapshot = [] {
+        return Memory{{vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE},
+                      {vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE}};
+    };
+    auto pattern = [] {
+        for (uint32_t i = 0; i < VXM_WORK_RAM_SIZE; ++i) vxm_work_ram[i] = (uint8_t)(i * 3 + 1);
+        for (uint32_t i = 0; i < VXM_SPRITE_RAM_SIZE; ++i) vxm_sprite_ram[i] = (uint8_t)(i * 5 + 2);
+    };
+    testing::internal::CaptureStderr();
+    for (uint32_t address : addresses) {
+        const uint32_t a = address & 0xFFFFFF;
+        pattern();
+        vxm_bus_write8(address, 0xA5);
+        const Memory byte = snapshot();
+        pattern();
+        vxm_bus_write8_decode(a, 0xA5);
+        EXPECT_TRUE(snapshot().work == byte.work && snapshot().sprite == byte.sprite) << "byte " << std::hex << address;
+
+        pattern();
+        vxm_bus_write16(address, 0xBEEF);
+        const Memory word = snapshot();
+        pattern();
+        vxm_bus_write16_decode(a, 0xBEEF);
+        EXPECT_TRUE(snapshot().work == word.work && snapshot().sprite == word.sprite) << "word " << std::hex << address;
+
+        pattern();
+        vxm_bus_write32(address, 0x11223344);
+        const Memory along = snapshot();
+        pattern();
+        vxm_bus_write16_decode(a, 0x1122);
+        vxm_bus_write16_decode((address + 2) & 0xFFFFFF, 0x3344);
+        EXPECT_TRUE(snapshot().work == along.work && snapshot().sprite == along.sprite) << "long " << std::hex << address;
+    }
+    testing::internal::GetCapturedStderr();
+}

@@ -139,7 +139,7 @@ TEST(FeCommandLine, NinthShotIsSkippedAndItsValuesExaminedOnTheirOwn) {
     for (int i = 1; i <= 9; ++i) {
         args.push_back("--shot-at");
         args.push_back(std::to_string(i * 10));
-        args.push_back("s" + std::to_string(i) + ".png");
+        args.push_back(std::string("s").append(std::to_string(i)).append(".png"));
     }
     Parsed p(args);
     ASSERT_EQ(p.ctx->shot_count, 8);

@@ -290,7 +290,7 @@ TEST(FeProfileScan, StopsAtTheMaximum) {
     FeFolders f("scan-max");
     for (int i = 0; i < 20; ++i)
         fe_test_write(f.assets + "/profiles/g" + std::to_string(i) + ".json",
-                      profile_text("g" + std::to_string(i), "G"));
+                      profile_text(std::string("g").append(std::to_string(i)), "G"));
     GameProfile profiles[FE_MAX_PROFILES + 1];
     profiles[FE_MAX_PROFILES].game_id[0] = 0;
     EXPECT_EQ(fe_profiles_scan(profiles, FE_MAX_PROFILES), 16);

@@ -138,7 +138,7 @@ TEST(FeRomCheck, LongCommentStillFindsTheDirectory) {
 TEST(FeRomCheck, OnlyTheFirstSixtyFourEntriesCount) {
     std::string dir = vxm_test_tmpdir("rom-70");
     std::vector<ZipEntry> entries;
-    for (int i = 0; i < 70; ++i) entries.push_back({"m" + std::to_string(i), 4});
+    for (int i = 0; i < 70; ++i) entries.push_back({std::string("m").append(std::to_string(i)), 4});
     fe_test_write_zip(dir + "/big.zip", entries);
     GameProfile p64 = profile_with({{"m63", 4}});
     GameProfile p65 = profile_with({{"m64", 4}});
