@@ -100,7 +100,8 @@ inline constexpr uint32_t power = 24;  // signed word; negative = spent
 inline constexpr uint32_t tag = 30;    // byte: the tag of the part hit last
 }  // namespace ShotRecord
 
-// 64 bytes; w_bullets. A free record holds status 0 and x 0xFFFF.
+// 64 bytes; w_bullets. A free record holds status 0 and x 0xFFFF. The other fields,
+// the status bits and the pool: s15_bullets.h.
 namespace BulletRecord {
 inline constexpr uint32_t size = 64;
 inline constexpr uint32_t status = 0;  // word: bit 15 alive; byte +0 mask 0x51 = cannot hit the ship

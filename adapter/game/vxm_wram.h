@@ -161,6 +161,8 @@
     X(w_p1_type_option, 0x101756)         /* word; also w_p1_option */ \
     X(w_p2_type, 0x101758)                /* word; also w_p2_ship_choice, w_p2_variant, w_type2 */ \
     X(w_p2_type_option, 0x10175A)         /* word; also w_p2_option */ \
+    /* attract picture screens */ \
+    X(w_10175c, 0x10175C)                 /* word, role not settled: cleared when the picture screens end and at a game start */ \
     /* game flow and play state */ \
     X(w_anim_code_a, 0x101762)            /* word; also w_credit_sprite_code */ \
     X(w_motion_freeze, 0x101764)          /* word */ \
@@ -301,8 +303,8 @@
     X(w_bullets, 0x106CB6)                /* 245 BulletRecords of 64 bytes (225 used while w_bullet_set is 0) */ \
     X(w_pool_a9f6, 0x10A9F6)              /* 10 PoolCells of 32 bytes */ \
     X(w_bonus_pool, 0x10AB36)             /* 150 PoolCells of 32 bytes */ \
-    /* player type selection */ \
-    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets */ \
+    /* player type selection; the title and start screens' prompt before it */ \
+    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets; also w_start_prompt (22 entries of 6 bytes: x, y, code words, the waving start prompt) */ \
     X(w_fragment_pool, 0x10C1F6)          /* 20 PoolCells of 32 bytes */ \
     X(w_attached_fx, 0x10C476)            /* 40 PoolCells of 32 bytes */ \
     X(w_bullet_cancel_obj, 0x10C976)      /* 45 records of 32 bytes */ \
@@ -395,9 +397,24 @@
     X(PAL16_STEP_TABLE, 0x02C6CE)        /* 16 words by step index: the amount added to or taken from every colour component */ \
     /* attract states */ \
     X(RANKING_MARKER_CODES, 0x003DEC)    /* 5 rows of 6 words: the ranking marker codes by row and step */ \
+    /* title and start screens */ \
+    X(TITLE_COIN_TEXT, 0x004165)         /* 0-terminated string: the coin text shown below the start price */ \
+    X(TITLE_TEXT_1, 0x004199)            /* 0-terminated string: the first title text */ \
+    X(TITLE_TEXT_2, 0x004234)            /* 0-terminated string: the second title text */ \
+    X(TITLE_TEXT_5, 0x0042CF)            /* 0-terminated string: the fifth title text, shown with option bit 2 */ \
+    X(TITLE_TEXTS_3, 0x0042EE)           /* 4 string longs by option word bits 2-3: the third title text */ \
+    X(TITLE_TEXTS_4, 0x0042FE)           /* 4 string longs by option word bits 0-1: the fourth title text */ \
     /* attract demo state */ \
     X(DemoSetupTable, 0x00480A)          /* 3 DemoSetup entries of 28 bytes: stage words, input script longs, both players' type and power words */ \
+    /* attract interlude screen */ \
+    X(INTERLUDE_FADE_SOURCE, 0x004D58)   /* fade source of both fades of flow state 9 */ \
+    /* game-start state */ \
+    X(DIFFICULTY_TABLES, 0x005092)       /* 4 longs by option word bits 0-1: the per-stage base difficulty table of a game */ \
     X(DEMO_DIFFICULTY_TABLE, 0x0050AA)   /* bytes by w_stage: the base difficulty values of the attract demo */ \
+    /* game-start state, continued */ \
+    X(START_LIVES_TABLE, 0x0050D2)       /* 4 words by option word bits 4-5: the starting lives */ \
+    /* attract picture screens */ \
+    X(PICTURE_FADE_SOURCE, 0x0051C0)     /* fade source of both fades of flow state 13 */ \
     X(ProgramSumEven, 0x0052E2)          /* word: the expected 16-bit sum of the ROM's even-addressed bytes */ \
     X(ProgramSumOdd, 0x0052E6)           /* word: the expected 16-bit sum of the ROM's odd-addressed bytes */ \
     X(ScrollOffsetsFlagSet, 0x00571A)    /* 6 words added to the scroll positions while w_flip_flag is not 0 */ \
@@ -421,6 +438,17 @@
     X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
     X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \
     X(TYPE_SELECT_CODES_C, 0x007B2C)     /* code words of the third sprite pair, by the byte offset +130 */ \
+    /* the charge beam's cells of the per-player pools */ \
+    X(PLPOOL_K0_SCRIPTS, 0x00FD0A)       /* 5 longs by level: start-up scripts of kind 0 */ \
+    X(PLPOOL_K1_SCRIPTS, 0x00FDB2)       /* 5 longs by level: start-up scripts of kind 1 */ \
+    X(PLPOOL_K2_SCRIPTS, 0x00FE5A)       /* 5 longs by level: start-up scripts of kind 2 */ \
+    X(PLPOOL_K4_FRAMES, 0x00FF36)        /* 5 entries of 20 bytes by level: kind-4 frame data */ \
+    X(PLPOOL_K6_SCRIPTS, 0x01015A)       /* 5 longs by level: start-up scripts of kind 6 */ \
+    X(PLPOOL_K8_FRAMES, 0x010236)        /* 5 entries of 20 bytes by level: kind-8 frame data */ \
+    X(BEAM_CELL_ATTRS, 0x010430)         /* 3 words by ship variant: attr of the kind-3/4 cells */ \
+    X(BEAM_CELL_ATTRS_K6, 0x0104EC)      /* 3 words by ship variant: attr of the kind-7/8 cells */ \
+    X(BEAM_TIP_LISTS, 0x010752)          /* 3 x 5 longs by variant and level: the tip's code lists */ \
+    X(BEAM_TIP_LISTS_STYLE1, 0x01096E)   /* 5 longs by level: the tip's code lists for style 1 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
@@ -467,16 +495,25 @@
     X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
     X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
+    X(BULLET_DESCRIPTORS_A, 0x05104E)    /* 64 longs by type: BulletDescriptor addresses of set A */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
     X(BULLET_T13_FRAMES, 0x051A9E)       /* 26 frames of 8 bytes */ \
-    X(BULLET_DIR_FRAME_INDEX, 0x0529F4)  /* 32 words by direction */ \
-    X(BULLET_DIR_FLIPS, 0x052BAC)        /* 32 words by direction */ \
-    X(BULLET_FRAMES_1, 0x052BEC)         /* 32 frames of 8 bytes */ \
-    X(BULLET_FRAMES_2, 0x052CEC)         /* 32 frames of 8 bytes */ \
-    X(BulletInitTableB, 0x0554E8)        /* 40 four-byte branches to the bullet initialisers of set B */ \
-    X(BulletDirIndexTable, 0x056860)     /* 32 words by direction index */ \
-    X(BulletDirAttrTable, 0x056A0E)      /* 32 words of attribute bits by direction index */ \
+    X(BULLET_PHASE_TABLE_A, 0x05250C)    /* words by anim_phase: code steps of the phase-animated types */ \
+    X(BULLET_DIR_FRAME_INDEX_A, 0x0529F4) /* 32 words by direction index: byte offset into a type's code table */ \
+    X(BULLET_DIR_FLIPS_A, 0x052BAC)      /* 32 words of flip bits by direction index */ \
+    X(BULLET_FRAMES_1_A, 0x052BEC)       /* 32 frames of 8 bytes: attribute bits, code, y and x offsets */ \
+    X(BULLET_FRAMES_2_A, 0x052CEC)       /* 32 frames of 8 bytes */ \
+    X(BULLET_VEL_OFFSETS_A, 0x053074)    /* 256 signed words by 256-step direction: byte offset of its pair in a speed's block */ \
+    X(BULLET_DESCRIPTORS_B, 0x054FA8)    /* 64 longs by type: BulletDescriptor addresses of set B */ \
+    X(BULLET_INIT_TABLE_B, 0x0554E8)     /* 40 four-byte branches to the bullet initialisers of set B; also BulletInitTableB */ \
+    X(BULLET_PHASE_TABLE_B, 0x0563C4)    /* words by anim_phase */ \
+    X(BULLET_DIR_FRAME_INDEX_B, 0x056860) /* 32 words by direction index; also BulletDirIndexTable */ \
+    X(BULLET_DIR_FLIPS_B, 0x056A0E)      /* 32 words of attribute bits by direction index; also BulletDirAttrTable */ \
+    X(BULLET_FRAMES_1_B, 0x056A4E)       /* 32 frames of 8 bytes; also BulletFrameTable */ \
+    X(BULLET_FRAMES_2_B, 0x056B4E)       /* 32 frames of 8 bytes; also BulletFrameTable */ \
+    X(BULLET_VEL_OFFSETS_B, 0x056ED6)    /* 256 signed words by 256-step direction */ \
     X(CaptionList, 0x0576F0)             /* up to 3 message-number bytes */ \
     X(DigitGlyphTable, 0x057AE0)         /* 16 bytes by digit */ \
     X(DigitAttrTable, 0x057BE0)          /* 5 longs */ \

@@ -1,0 +1,43 @@
+// Flow state 9, a short attract screen that no code of the game stores: on a cleared
+// screen the side panels and the credits, a fade in on the first pass and another from
+// pass 120, then state 13 on pass 152. The set-up test comes before the count, so only a
+// pass that finds the counter at 0 sets up.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+constexpr uint32_t kPassCount = 2;           // word of the flow task's record; 0 = first pass
+constexpr uint32_t kAttractBit = 7;          // of the low byte of w_flow_flags
+constexpr uint32_t kFadePass = 120, kLastPass = 152, kNextState = 13;
+}  // namespace
+
+RC_ROUTINE(0x004CF8, rc_flow9_attract_screen) {
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));          // 4CF8 TST.W 2(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x004CFC, 0x004D24);                         // 4CFC BNE.S
+    RC_JSR_L(0x004D04, rc_screen_clear_keep_edges);                          // 4CFE JSR
+    RC_JSR_L(0x004D0A, rc_credits_show);                                     // 4D04 JSR
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = INTERLUDE_FADE_SOURCE;            // 4D0A LEA
+    RC_JSR_L(0x004D16, rc_fade_start_10);                                    // 4D10 JSR
+    RC_JSR_L(0x004D1C, rc_hud_panels_draw);                                  // 4D16 JSR
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                   // 4D1C BSET #7,(w_flow_flags+1).L
+    {
+        const uint32_t v = RB(w_flow_flags + 1);
+        vxm_flag_btst(v, kAttractBit);
+        WB(w_flow_flags + 1, v | 1u << kAttractBit);
+    }
+    RC_LABEL(0x004D24);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                           // 4D24 ADDQ.W #1,2(A5)
+    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFadePass, RW(CPU.a[5] + kPassCount), 2, 0);   // 4D28 CMPI.W #120,2(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x004D2E, 0x004D3C);                         // 4D2E BNE.S
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = INTERLUDE_FADE_SOURCE;            // 4D30 LEA
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_08);                           // 4D36 JMP
+    RC_LABEL(0x004D3C);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kLastPass, RW(CPU.a[5] + kPassCount), 2, 0);   // 4D3C CMPI.W #152,2(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x004D42, 0x004D50);                         // 4D42 BNE.S
+    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 4D44 CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kNextState); nz_w(kNextState);   // 4D48 MOVE.W #13
+    RC_LABEL(0x004D50);
+    RC_RTS();                                                                // 4D50 RTS
+}

@@ -1,0 +1,125 @@
+// Flow state 1, the title screen of the attract cycle: over the title animation it draws
+// the title texts as sprites, the waving start prompt when the credits already stand at
+// the start price (else the coin text in its place) and the credit line, for 729 passes;
+// the fade starts on pass 601 and pass 729 hands over to state 3 and so to the demo. The
+// state never reads the start buttons: a coin or a start leaves for the start screen
+// through the game-state update.
+#include "s04_flow_start.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kPassCount = 2;           // word of the flow task's record; 0 = first pass
+constexpr uint32_t kTwoCreditStartBit = 0;   // of w_option_flags
+constexpr uint32_t kFifthTextBit = 2;        // of w_option_flags
+constexpr uint32_t kFadePass = 600;          // the counter before this pass's count
+constexpr uint32_t kLastPass = 728;
+constexpr uint32_t kNextState = 3;
+
+constexpr uint32_t kTitleAttr = 0x1A30, kOptionAttr = 0x0D30, kFifthAttr = 0x0930, kCoinAttr = 0x3D30;
+
+inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
+inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
+// LEA (xxx).W,A0: the texts lie in the first 32 KB of the program.
+inline void lea_a0(uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = address; }
+// AND.W (w_options_b_copy).L,D0
+inline void and_options_d0() {
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
+    const uint32_t v = CPU.d[0] & RW(w_options_b_copy) & 0xFFFF;
+    rc_set_w(CPU.d[0], v); nz_w(v);
+}
+// MOVEA.L 0(A0,D0.W),A0
+inline void movea_table_a0() {
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+}
+
+}  // namespace
+
+RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));          // 3CD0 TST.W 2(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x003CD4, 0x003CF4);                         // 3CD4 BNE.S
+    RC_JSR_L(0x003CDC, rc_screen_clear);                                     // 3CD6 JSR
+    RC_JSR_L(0x003CE2, rc_palette_load_default);                             // 3CDC JSR
+    // A0 is still the default palette's ROM address: the block lands in the program ROM,
+    // where the bus drops it, and only the captions appear.
+    RC_JSR_L(0x003CE8, rc_block_and_captions_draw);                          // 3CE2 JSR
+    RC_JSR_L(0x003CEE, rc_title_init);                                       // 3CE8 JSR
+    RC_JSR_L(0x003CF4, rc_start_wave_init);                                  // 3CEE JSR
+    RC_LABEL(0x003CF4);
+    RC_JSR_L(0x003CFA, rc_title_step);                                       // 3CF4 JSR
+
+    // The title texts; the third and fourth are chosen by the option word.
+    moveq(0, 4);                                                             // 3CFA MOVEQ #0,D4
+    lea_a0(TITLE_TEXT_1);                                                    // 3CFC LEA (TITLE_TEXT_1).W,A0
+    move_w_imm_dn(kTitleAttr, 1);                                            // 3D00 MOVE.W #$1A30,D1
+    move_w_imm_dn(0x0800, 3);                                                // 3D04 MOVE.W #$0800,D3
+    RC_JSR_L(0x003D0E, rc_sprite_text_print);                                // 3D08 JSR
+    moveq(0, 4);                                                             // 3D0E MOVEQ #0,D4
+    lea_a0(TITLE_TEXT_2);                                                    // 3D10 LEA
+    move_w_imm_dn(0x1800, 3);                                                // 3D14 MOVE.W #$1800,D3
+    RC_JSR_L(0x003D1E, rc_sprite_text_print);                                // 3D18 JSR
+    moveq(12, 0);                                                            // 3D1E MOVEQ #12,D0
+    and_options_d0();                                                        // 3D20 AND.W (w_options_b_copy).L,D0
+    lea_a0(TITLE_TEXTS_3);                                                   // 3D26 LEA
+    movea_table_a0();                                                        // 3D2A MOVEA.L 0(A0,D0.W),A0
+    moveq(0, 4);                                                             // 3D2E MOVEQ #0,D4
+    move_w_imm_dn(0x1400, 3);                                                // 3D30 MOVE.W #$1400,D3
+    RC_JSR_L(0x003D3A, rc_sprite_text_print);                                // 3D34 JSR
+    moveq(3, 0);                                                             // 3D3A MOVEQ #3,D0
+    and_options_d0();                                                        // 3D3C AND.W (w_options_b_copy).L,D0
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));   // 3D42 LSL.W #2,D0
+    lea_a0(TITLE_TEXTS_4);                                                   // 3D44 LEA
+    movea_table_a0();                                                        // 3D48 MOVEA.L 0(A0,D0.W),A0
+    moveq(0, 4);                                                             // 3D4C MOVEQ #0,D4
+    move_w_imm_dn(kOptionAttr, 1);                                           // 3D4E MOVE.W #$0D30,D1
+    move_w_imm_dn(0x0E00, 3);                                                // 3D52 MOVE.W #$0E00,D3
+    RC_JSR_L(0x003D5C, rc_sprite_text_print);                                // 3D56 JSR
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D5C BTST #2,(w_option_flags).L
+    vxm_flag_btst(RB(w_option_flags), kFifthTextBit);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D64, 0x003D7A);                         // 3D64 BEQ.S
+    lea_a0(TITLE_TEXT_5);                                                    // 3D66 LEA
+    moveq(0, 4);                                                             // 3D6A MOVEQ #0,D4
+    move_w_imm_dn(kFifthAttr, 1);                                            // 3D6C MOVE.W #$0930,D1
+    move_w_imm_dn(0x0400, 3);                                                // 3D70 MOVE.W #$0400,D3
+    RC_JSR_L(0x003D7A, rc_sprite_text_print);                                // 3D74 JSR
+
+    // The prompt: the wave once the credits pay for a start, else the coin text.
+    RC_LABEL(0x003D7A);
+    moveq(1, 1);                                                             // 3D7A MOVEQ #1,D1
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D7C BTST #0,(w_option_flags).L
+    vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D84, 0x003D88);                         // 3D84 BEQ.S
+    moveq(2, 1);                                                             // 3D86 MOVEQ #2,D1
+    RC_LABEL(0x003D88);
+    lea_a0(TITLE_COIN_TEXT);                                                 // 3D88 LEA
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_credits), CPU.d[1], 2, 0);   // 3D8C CMP.W (w_credits).L,D1
+    RC_BCC_FWD(vxm_cond(CC_HI), 0x003D92, 0x003D9C);                         // 3D92 BHI.S
+    RC_JSR_L(0x003D9A, rc_start_wave_draw);                                  // 3D94 JSR
+    RC_BRA_FWD(0x003D9A, 0x003DAC);                                          // 3D9A BRA.S
+    RC_LABEL(0x003D9C);
+    move_w_imm_dn(kCoinAttr, 1);                                             // 3D9C MOVE.W #$3D30,D1
+    move_w_imm_dn(0x1E00, 3);                                                // 3DA0 MOVE.W #$1E00,D3
+    moveq(0, 4);                                                             // 3DA4 MOVEQ #0,D4
+    RC_JSR_L(0x003DAC, rc_sprite_text_print);                                // 3DA6 JSR
+
+    // The pass count, tested as it stood before this pass.
+    RC_LABEL(0x003DAC);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                    // 3DAC MOVE.W 2(A5),D7
+    { const uint32_t v = RW(CPU.a[5] + kPassCount); rc_set_w(CPU.d[7], v); nz_w(v); }
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                           // 3DB0 ADDQ.W #1,2(A5)
+    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadePass, CPU.d[7], 2, 0);  // 3DB4 CMPI.W #600,D7
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x003DB8, 0x003DC2);                         // 3DB8 BNE.S
+    RC_JSR_L(0x003DC0, rc_fade_start_1c_b);                                  // 3DBA JSR
+    RC_BRA_FWD(0x003DC0, 0x003DD4);                                          // 3DC0 BRA.S
+    RC_LABEL(0x003DC2);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kLastPass, CPU.d[7], 2, 0);  // 3DC2 CMPI.W #728,D7
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x003DC6, 0x003DD4);                         // 3DC6 BNE.S
+    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 3DC8 CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kNextState); nz_w(kNextState);   // 3DCC MOVE.W #3
+    RC_LABEL(0x003DD4);
+    RC_CYC(VXM_T_BRA);                                                       // 3DD4 BRA.W into state 4's credit line
+    RC_TAIL_CALL(vxm_flow4_body, 0x0040B0);
+}

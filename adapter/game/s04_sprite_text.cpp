@@ -1,0 +1,99 @@
+// The sprite texts of the title and start screens: a string printed as a column of 1x1
+// sprites, and the waving start prompt, 22 letters whose x words travel along the text
+// by one letter on every pass that draws it. The picture is shown rotated, so the texts
+// run along raster y.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// The prompt's letters as the first pass lays them out: x, y and sprite code words. The
+// letters stand 0x200 apart in y, 0x400 where the text has a space; the x words zigzag.
+struct Letter {
+    uint16_t x, y, code;
+};
+constexpr Letter kPrompt[22] = {
+    {0x1E00, 0x0300, 0xC950}, {0x1E40, 0x0500, 0xC952}, {0x1E80, 0x0700, 0xC945}, {0x1EC0, 0x0900, 0xC953},
+    {0x1F00, 0x0B00, 0xC953}, {0x1F40, 0x0F00, 0xC931}, {0x1F80, 0x1100, 0xC950}, {0x1F40, 0x1500, 0xC94F},
+    {0x1F00, 0x1700, 0xC952}, {0x1EC0, 0x1B00, 0xC932}, {0x1E80, 0x1D00, 0xC950}, {0x1E40, 0x2100, 0xC953},
+    {0x1E00, 0x2300, 0xC954}, {0x1DC0, 0x2500, 0xC941}, {0x1D80, 0x2700, 0xC952}, {0x1D40, 0x2900, 0xC954},
+    {0x1D00, 0x2D00, 0xC942}, {0x1CC0, 0x2F00, 0xC955}, {0x1D00, 0x3100, 0xC954}, {0x1D40, 0x3300, 0xC954},
+    {0x1D80, 0x3500, 0xC94F}, {0x1DC0, 0x3700, 0xC94E},
+};
+constexpr uint32_t kLetterSize = 6;
+constexpr uint32_t kPromptAttr = 0x3D30;
+constexpr uint32_t kOneCell = 0x0101;
+
+constexpr uint32_t kGlyphBase = 0xC920;   // code of the character 0x20
+constexpr uint32_t kGlyphStep = 0x200;    // 8 pixels along y
+
+inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
+// MOVE.W #imm,d16(A1)
+inline void move_w_imm_a1(uint32_t v, uint32_t disp) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + disp, v); nz_w(v);
+}
+// MOVE.W (A6)+,Dr
+inline void move_w_a6_postinc(int r) {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
+    const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2;
+    rc_set_w(CPU.d[r], v); nz_w(v);
+}
+
+}  // namespace
+
+// A0 = a 0-terminated string, D1 attribute, D3 x, D4 the first y: one sprite per
+// character, 8 pixels apart. The glyph code is taken modulo 256 from the character 0x20
+// on, so characters below it get the codes above 0xCA00.
+RC_ROUTINE(0x00454C, rc_sprite_text_print) {
+    move_w_imm_dn(kOneCell, 5);                                              // 454C MOVE.W #$0101,D5
+    RC_LABEL(0x004550);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                // 4550 MOVE.B (A0)+,D2
+    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; rc_set_b(CPU.d[2], v); nz_b(v); }
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x004552, 0x00456C);                         // 4552 BEQ.S
+    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_sub(0x20, CPU.d[2], 1, 1));   // 4554 SUBI.B #$20,D2
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xFF); nz_w(CPU.d[2]);       // 4558 ANDI.W #$FF,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(kGlyphBase, CPU.d[2], 2, 1));  // 455C ADDI.W #$C920,D2
+    RC_JSR_L(0x004566, rc_sprite_add_regs);                                  // 4560 JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(kGlyphStep, CPU.d[4], 2, 1));  // 4566 ADDI.W #$200,D4
+    RC_BRA_BACK(0x00456A, 0x004550);                                         // 456A BRA.S
+    RC_LABEL(0x00456C);
+    RC_RTS();                                                                // 456C RTS
+}
+
+// Lays the prompt's 22 letters out at w_type_sequence.
+RC_ROUTINE(0x00430E, rc_start_wave_init) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_type_sequence;                   // 430E LEA (w_type_sequence).L,A1
+    for (uint32_t k = 0; k < 22; ++k) {                                      // 4314 + 18k
+        move_w_imm_a1(kPrompt[k].x, kLetterSize * k);                        // MOVE.W #x,6k(A1)
+        move_w_imm_a1(kPrompt[k].y, kLetterSize * k + 2);                    // MOVE.W #y,6k+2(A1)
+        move_w_imm_a1(kPrompt[k].code, kLetterSize * k + 4);                 // MOVE.W #code,6k+4(A1)
+    }
+    RC_RTS();                                                                // 44A0 RTS
+}
+
+// Draws the prompt and moves its wave on: the x words rotate by one letter, the last
+// one's x going to the first.
+RC_ROUTINE(0x0044A2, rc_start_wave_draw) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_type_sequence;                   // 44A2 LEA (w_type_sequence).L,A6
+    move_w_imm_dn(kPromptAttr, 1);                                           // 44A8 MOVE.W #$3D30,D1
+    move_w_imm_dn(kOneCell, 5);                                              // 44AC MOVE.W #$0101,D5
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 21; nz_l(21);                            // 44B0 MOVEQ #21,D7
+    RC_LABEL(0x0044B2);
+    move_w_a6_postinc(3);                                                    // 44B2 MOVE.W (A6)+,D3
+    move_w_a6_postinc(4);                                                    // 44B4 MOVE.W (A6)+,D4
+    move_w_a6_postinc(2);                                                    // 44B6 MOVE.W (A6)+,D2
+    RC_JSR_L(0x0044BE, rc_sprite_add_regs);                                  // 44B8 JSR
+    RC_DBRA(7, 0x0044BE, 0x0044B2);                                          // 44BE DBRA D7
+
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 22 * kLetterSize;                 // 44C2 LEA -132(A6),A6
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                    // 44C6 MOVE.W 126(A6),D7
+    { const uint32_t v = RW(CPU.a[6] + 21 * kLetterSize); rc_set_w(CPU.d[7], v); nz_w(v); }
+    for (uint32_t k = 21; k >= 1; --k) {                                     // 44CA + 6(21 - k)
+        RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                               // MOVE.W 6(k-1)(A6),6k(A6)
+        const uint32_t v = RW(CPU.a[6] + kLetterSize * (k - 1));
+        WW(CPU.a[6] + kLetterSize * k, v); nz_w(v);
+    }
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[7]); nz_w(CPU.d[7]);   // 4548 MOVE.W D7,(A6)
+    RC_RTS();                                                                // 454A RTS
+}

@@ -1,0 +1,291 @@
+// The charge beam's start-up cell and its segments in the per-player pools (kinds 0, 1,
+// 2, and the body the kind-6 handlers share), the kind-table entries that lead to them
+// and the start of the beam tip.
+//
+// A start-up cell sits on the player's first sub-record and plays one 12-byte step of
+// its script a pass; a step whose flag byte has bit 7 set starts the beam (0x80 ends the
+// script instead). A segment runs forward 16 pixels a pass relative to the ship, keeps
+// the player's beam tip placed and alive, and ends at the beam's end or the screen edge.
+// The player marker in the cell, not the pool it lies in, chooses the beam, tip, end x
+// and draw block of a segment; its dx and y come from the handler's player.
+#include "s13_beam_cells.h"
+
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// PoolCell fields.
+constexpr uint32_t kX = 6, kY = 8, kSize = 10, kOffsets = 12, kCode = 4;
+constexpr uint32_t kBeamLong = 20;      // long: into the beam record's +8
+constexpr uint32_t kScriptOffset = 27;  // byte: 4 x level, into the script pointer table
+constexpr uint32_t kFlagCopy = 28;      // byte: the last step's flag byte
+constexpr uint32_t kStep = 29;          // byte: start-up step index; segment: player marker
+constexpr uint32_t kStepBytes = 12;
+
+// BeamRecord and tip fields.
+constexpr uint32_t kBeamStartLong = 8, kBeamLeft = 12, kTipCountdown = 22, kTipList = 18;
+
+// PlayerRecord words.
+constexpr uint32_t kPlY = 8, kPlVariant = 28, kPlStyle = 30, kPlLevel = 34;
+
+// The slot-57 TaskRecord's start-up displacement words.
+constexpr uint32_t kSlot57 = w_task_records + 57 * 64;
+
+constexpr uint32_t kScreenEdge = 0x5800;
+constexpr uint32_t kSegmentAdvance = 0x0400;
+constexpr uint32_t kBlockedCountdown = 5;
+
+// The start-up call returns to the step apply, 28 bytes before the final add and jump,
+// which lie just below the script pointer table.
+constexpr uint32_t beam_start_return(uint32_t scripts) { return scripts - 10 - 28; }
+
+const VxmBeamCellRow kRows[4][2] = {
+    {{true, w_p1_subrecs + 6, 0x18, kSlot57 + 4, w_p1_subrecs, PLPOOL_K0_SCRIPTS, rc_plpool_beam_start,
+      w_player1_dx, w_player1 + kPlY},
+     {false, w_p2_subrecs + 6, 0x24, kSlot57 + 8, w_p2_subrecs, PLPOOL_K0_SCRIPTS, rc_plpool_beam_start,
+      w_player2_dx, w_player2 + kPlY}},
+    {{true, w_p1_subrecs + 6, 0x1C, kSlot57 + 4, w_p1_subrecs, PLPOOL_K1_SCRIPTS, rc_plpool_beam_start,
+      w_player1_dx, w_player1 + kPlY},
+     {false, w_p2_subrecs + 6, 0x28, kSlot57 + 8, w_p2_subrecs, PLPOOL_K1_SCRIPTS, rc_plpool_beam_start,
+      w_player2_dx, w_player2 + kPlY}},
+    {{true, w_p1_subrecs + 6, 0x20, kSlot57 + 4, w_p1_subrecs, PLPOOL_K2_SCRIPTS, rc_plpool_beam_start,
+      w_player1_dx, w_player1 + kPlY},
+     {false, w_p2_subrecs + 6, 0x2C, kSlot57 + 8, w_p2_subrecs, PLPOOL_K2_SCRIPTS, rc_plpool_beam_start,
+      w_player2_dx, w_player2 + kPlY}},
+    {{true, w_p1_subrecs + 6, 0x8C, kSlot57 + 4, w_p1_subrecs, PLPOOL_K6_SCRIPTS, rc_plpool_beam_start_k6,
+      w_player1_dx, w_player1 + kPlY},
+     {false, w_p2_subrecs + 6, 0xA0, kSlot57 + 8, w_p2_subrecs, PLPOOL_K6_SCRIPTS, rc_plpool_beam_start_k6,
+      w_player2_dx, w_player2 + kPlY}},
+};
+
+inline void branch_cost(bool taken) { RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN); }
+inline void branch_w_cost(bool taken) { RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCW_NOT_TAKEN); }
+
+// MOVE.W (xxx).L,Dn ; EXT.L Dn
+inline void load_word_ext(uint32_t address, uint32_t& reg) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address)); nz_w(reg);
+    RC_CYC(VXM_T_EXT); reg = rc_sx_w(reg); nz_l(reg);
+}
+
+// The segment's choice by its player marker: end x, level, variant, style, tip, beam.
+//   MOVE.W (end).L,D1 ; MOVE.W (level).L,D3 ; MOVE.W (variant).L,D4 ; EXT.L D4 ;
+//   MOVE.W (style).L,D5 ; EXT.L D5 ; LEA (tip).L,A0 ; LEA (beam).L,A2
+inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(end)); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[3], RW(player + kPlLevel)); nz_w(CPU.d[3]);
+    load_word_ext(player + kPlVariant, CPU.d[4]);
+    load_word_ext(player + kPlStyle, CPU.d[5]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = tip;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = beam;
+}
+
+}  // namespace
+
+const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player) { return kRows[kind][player]; }
+
+void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
+    uint32_t v, step;
+    bool taken;
+    if (entry == VXM_BEAM_AT_STARTUP_STEPS) goto startup_steps;
+
+    //   BTST #6,D0 ; BEQ.W (segment mode)
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 6);
+    taken = vxm_cond(CC_EQ);
+    branch_w_cost(taken);
+    if (taken) goto segment;
+
+    // Start-up mode. The prologue: MOVE.L (sub +6).L,D0 ; MOVEQ / MOVE.W #sound,D5 ;
+    // LEA (disp).L,A1 ; LEA (sub).L,A4 ; player 1: BRA.S (the shared steps)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[0] = RL(row.sub_pos); nz_l(CPU.d[0]);
+    if (row.sound < 0x80) {
+        RC_CYC(VXM_T_MOVEQ); CPU.d[5] = row.sound; nz_l(CPU.d[5]);
+    } else {
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], row.sound); nz_w(row.sound);
+    }
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = row.disp;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = row.sub;
+    if (row.player1) RC_CYC(VXM_T_BRA);
+
+startup_steps:
+    // The cell takes the sub-record's x and y: MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kX, CPU.d[0]); nz_l(CPU.d[0]);
+    // The step: MOVEQ #0,D1 ; MOVE.B 27(A6),D1 ; LEA (scripts).L,A0 ; MOVEA.L 0(A0,D1.W),A0 ;
+    // MOVEQ #0,D1 ; MOVE.B 29(A6),D1 ; MULU #12,D1 ; ADDA.W D1,A0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + kScriptOffset)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = row.scripts;
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1]));
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + kStep)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_mulu(kStepBytes, EA_IMM)); CPU.d[1] = (CPU.d[1] & 0xFFFF) * kStepBytes; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
+    // MOVE.B (A0),28(A6) ; BPL.S (apply)
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 1)); v = RB(CPU.a[0]); WB(CPU.a[6] + kFlagCopy, v); nz_b(v);
+    taken = vxm_cond(CC_PL);
+    branch_cost(taken);
+    if (!taken) {
+        // NOT.B 28(A6) ; CMPI.B #$7F,28(A6) ; BNE.S (start the beam) ; CLR.W (A6) ; RTS
+        RC_CYC(vxm_t_clr(EA_D16, 1)); v = ~RB(CPU.a[6] + kFlagCopy) & 0xFF; WB(CPU.a[6] + kFlagCopy, v); nz_b(v);
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(0x7F, RB(CPU.a[6] + kFlagCopy), 1, 0);
+        taken = vxm_cond(CC_NE);
+        branch_cost(taken);
+        if (!taken) {
+            RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+            RC_RTS();
+        }
+        //   BSR.W (beam start)
+        RC_CALL(VXM_T_BSR, beam_start_return(row.scripts), row.beam_start);
+    }
+    // Apply the step: MOVE.W 2(A0),4(A6) ; MOVE.W 4(A0),(A1) ; MOVE.W 6(A0),10(A6) ;
+    // MOVE.L 8(A0),12(A6) ; ADDQ.B #1,29(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[0] + 2); WW(CPU.a[6] + kCode, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[0] + 4); WW(CPU.a[1], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[0] + 6); WW(CPU.a[6] + kSize, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[0] + 8); WL(CPU.a[6] + kOffsets, v); nz_l(v);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); step = vxm_flags_add(1, RB(CPU.a[6] + kStep), 1, 1); WB(CPU.a[6] + kStep, step);
+    // Stand at the sub-record plus the displacement, and draw on every pass:
+    //   MOVE.W (A1),D0 ; ADD.W D0,6(A6) ; JMP (rc_sprite_add_obj).L
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1])); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
+
+segment:
+    // MOVE.W (dx).L,D0 ; ADDI.W #$400,D0 ; ADD.W D0,6(A6) ; MOVE.W 6(A6),D0 ;
+    // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kSegmentAdvance, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); v = RW(row.y); WW(CPU.a[6] + kY, v); nz_w(v);
+    RC_CYC(VXM_T_BRA);
+
+    // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kScreenEdge, CPU.d[0], 2, 0);
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x0104F6, 0x0105A6);
+    //   TST.B 29(A6) ; BEQ.S (player 2's records)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kStep));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0104FE, 0x01052A);
+    select_player(w_beam_end1, w_player1, w_beam_tip1, w_beam1);
+    RC_BRA_FWD(0x010528, 0x010552);
+    RC_LABEL(0x01052A);
+    select_player(w_beam_end2, w_player2, w_beam_tip2, w_beam2);
+    RC_LABEL(0x010552);
+    //   MOVE.L 20(A6),8(A2) ; BTST #4,(A2) ; BEQ.S (not blocked) ; MOVE.W #5,22(A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + kBeamLong); WL(CPU.a[2] + kBeamStartLong, v); nz_l(v);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[2]), 4);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kTipCountdown, kBlockedCountdown); nz_w(kBlockedCountdown);
+    RC_LABEL(0x010564);
+    // The end: CMP.W D1,D0 ; BCS.S (head) ; CLR.W (A6) ; TST.W (A0) ;
+    // BPL.W (rc_beam_tip_start) ; RTS
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x010566, 0x01057C);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+    if (vxm_cond(CC_PL)) RC_TAIL(VXM_T_BCC_TAKEN, rc_beam_tip_start);
+    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_RTS();
+    RC_LABEL(0x010572);
+    // Not blocked: TST.W 22(A0) ; BNE.S (the end) ; CLR.W (A0) ; BRA.S (draw block)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + kTipCountdown));
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x010576, 0x010564);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+    RC_BRA_FWD(0x01057A, 0x010588);
+    RC_LABEL(0x01057C);
+    // The head: CMP.W 6(A0),D0 ; BCS.S (draw block) ; MOVE.W D0,D1 ; BSR.W rc_beam_tip_start
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[0] + kX), CPU.d[0], 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x010580, 0x010588);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
+    RC_BSR(0x010588, rc_beam_tip_start);
+    RC_LABEL(0x010588);
+    // The draw block: TST.B 29(A6) ; BEQ.S (player 2) ; TST.W (w_pool_hide1).L ;
+    // BEQ.S (draw) ; RTS ; TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kStep));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x01058C, 0x010598);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide1));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x010594, 0x0105A0);
+    RC_LABEL(0x010596);
+    RC_RTS();
+    RC_LABEL(0x010598);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide2));
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x01059E, 0x010596);
+    RC_LABEL(0x0105A0);
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
+    RC_LABEL(0x0105A6);
+    // The screen edge: the first segment to leave marks the beam.
+    //   LEA (w_beam1).L,A2 ; TST.B 29(A6) ; BNE.S + ; LEA (w_beam2).L,A2 ; + TST.W 12(A2) ;
+    //   BNE.S (free) ; BSET #0,1(A2) ; MOVE.W #1,12(A2) ; CLR.W (A6) ; BRA.S (the RTS)
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_beam1;
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kStep));
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0105B0, 0x0105B8);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_beam2;
+    RC_LABEL(0x0105B8);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[2] + kBeamLeft));
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0105BC, 0x0105CA);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); v = RB(CPU.a[2] + 1); vxm_flag_btst(v, 0); WB(CPU.a[2] + 1, v | 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[2] + kBeamLeft, 1); nz_w(1);
+    RC_LABEL(0x0105CA);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_BRA_BACK(0x0105CC, 0x010596);
+}
+
+// Starts or moves the player's beam tip (A0) to x D1.w at the segment's (A6) y, with the
+// code list for the level D3.w and the variant D4.w, or the style-1 list when D5.w is
+// not 0. Leaves D3.w = 4 x level, A0 = tip + 22, A1 = the list's table entry + 4, and,
+// for style 0, D5.w = 4 x variant and D4.w = 20 x variant.
+RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
+    uint32_t v;
+    // MOVE.W #$8000,(A0) ; MOVE.W D1,6(A0) ; MOVE.W 8(A6),8(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0x8000); nz_w(0x8000);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kX, CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + kY); WW(CPU.a[0] + kY, v); nz_w(v);
+    // TST.W D5 ; BEQ.S (by variant) ; LEA (BEAM_TIP_LISTS_STYLE1).L,A1 ; BRA.S (level)
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0105F6, 0x0105FC);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = BEAM_TIP_LISTS_STYLE1;
+    RC_BRA_FWD(0x0105FE, 0x010612);
+    RC_LABEL(0x0105FC);
+    // ADD.W D4,D4 ; ADD.W D4,D4 ; MOVE.W D4,D5 ; ADD.W D4,D4 ; ADD.W D4,D4 ; ADD.W D5,D4 ;
+    // LEA (BEAM_TIP_LISTS).L,A1 ; ADDA.W D4,A1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[4]); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[5], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = BEAM_TIP_LISTS;
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[4]);
+    RC_LABEL(0x010612);
+    // ADD.W D3,D3 ; ADD.W D3,D3 ; ADDA.W D3,A1 ; LEA 18(A0),A0 ; MOVE.L (A1)+,(A0)+ ; RTS
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[3]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kTipList;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(CPU.a[1]); WL(CPU.a[0], v); nz_l(v);
+    CPU.a[1] += 4;
+    CPU.a[0] += 4;
+    RC_RTS();
+}
+
+// The handlers: one body, the row of their kind and player.
+RC_ROUTINE(0x00FC76, rc_plpool_k0_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][0], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x00FC94, rc_plpool_k0_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][1], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x00FD1E, rc_plpool_k1_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[1][0], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x00FD3C, rc_plpool_k1_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[1][1], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x00FDC6, rc_plpool_k2_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][0], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_HANDLER); }
+
+// The kind-2 start-up steps shared by both players, entered with D0 = the sub-record's
+// position, A1 = the displacement word, A4 = the sub-record and D5.w = the sound value;
+// player 2's row stands for both, as the steps read none of the prologue's words.
+RC_ROUTINE(0x00FE00, rc_00fe00) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_STARTUP_STEPS); }
+
+// Kind-table entries (4-byte branches) of the beam's start-up and segment kinds.
+RC_ROUTINE(0x00FA8C, rc_00fa8c) { RC_TAIL(VXM_T_BRA, rc_plpool_k0_p1); }
+RC_ROUTINE(0x00FA90, rc_00fa90) { RC_TAIL(VXM_T_BRA, rc_plpool_k1_p1); }
+RC_ROUTINE(0x00FA94, rc_00fa94) { RC_TAIL(VXM_T_BRA, rc_plpool_k2_p1); }
+RC_ROUTINE(0x00FAA4, rc_00faa4) { RC_TAIL(VXM_T_BRA, rc_plpool_k6_p1); }
+RC_ROUTINE(0x00FAB4, rc_00fab4) { RC_TAIL(VXM_T_BRA, rc_plpool_k0_p2); }
+RC_ROUTINE(0x00FAB8, rc_00fab8) { RC_TAIL(VXM_T_BRA, rc_plpool_k1_p2); }
+RC_ROUTINE(0x00FABC, rc_00fabc) { RC_TAIL(VXM_T_BRA, rc_plpool_k2_p2); }

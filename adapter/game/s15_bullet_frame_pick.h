@@ -1,0 +1,53 @@
+// The bullet frame picker, one body for both bullet sets: the type initialisers draw a
+// new bullet's first picture through it. It chooses one of the 32 frames of a frame
+// table by the bullet's direction, ORs the frame's attribute bits into attr, sets code
+// to the frame's code plus a code offset, moves the position by the frame's offsets for
+// good (the record keeps the shifted position) and then jumps into rc_sprite_add_obj,
+// whose steps and RTS end the picker.
+#pragma once
+#include <cstdint>
+
+#include "s15_bullets.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+
+// In: A6 the record, A1 the frame table (32 entries of 8 bytes: attribute bits, code, y
+// offset, x offset), D1.w the code offset. Out: as rc_sprite_add_obj leaves them.
+//   MOVE.B 27(A6),D0 ; BTST #1,(A6) ; BEQ.S steps64 ; ADDQ.B #4,D0 ; ANDI.W #$F8,D0 ;
+//   BRA.S pick ; steps64: ANDI.W #$3E,D0 ; ADD.W D0,D0 ; ADD.W D0,D0 ;
+//   pick: ADDA.W D0,A1 ; MOVE.W (A1)+,D0 ; OR.W D0,2(A6) ; MOVE.W (A1)+,4(A6) ;
+//   ADD.W D1,4(A6) ; MOVE.L (A1)+,D0 ; ADD.W D0,6(A6) ; SWAP D0 ; ADD.W D0,8(A6) ;
+//   JMP (rc_sprite_add_obj).L
+inline void bullet_frame_pick_body(RC_TAIL_SCOPE) {
+    const uint32_t rec = CPU.a[6];
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + BulletRecord::dir); rc_set_b(CPU.d[0], v); nz_b(v);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); CPU.flag_z = ((RB(rec) >> 1) & 1) == 0;
+    if (CPU.flag_z) {
+        // A 64-step direction: frame (dir & 63) >> 1, an odd direction with the even below.
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    } else {
+        // 256 steps: each frame serves the eight directions centred on it.
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));
+        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xF8); nz_w(CPU.d[0]);
+        RC_CYC(VXM_T_BRA);
+    }
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    v = RW(rec + BulletRecord::attr) | (CPU.d[0] & 0xFFFF); nz_w(v); WW(rec + BulletRecord::attr, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v); WW(rec + BulletRecord::code, v);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    WW(rec + BulletRecord::code, vxm_flags_add(CPU.d[1], RW(rec + BulletRecord::code), 2, 1));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    WW(rec + BulletRecord::x, vxm_flags_add(CPU.d[0], RW(rec + BulletRecord::x), 2, 1));
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    WW(rec + BulletRecord::y, vxm_flags_add(CPU.d[0], RW(rec + BulletRecord::y), 2, 1));
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
+}
