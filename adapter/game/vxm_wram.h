@@ -506,6 +506,10 @@
     X(BULLET_FRAMES_1_A, 0x052BEC)       /* 32 frames of 8 bytes: attribute bits, code, y and x offsets */ \
     X(BULLET_FRAMES_2_A, 0x052CEC)       /* 32 frames of 8 bytes */ \
     X(BULLET_VEL_OFFSETS_A, 0x053074)    /* 256 signed words by 256-step direction: byte offset of its pair in a speed's block */ \
+    /* explosion start and step */ \
+    X(EXPLODE_BLINK_TABLE, 0x053318)     /* 16 words by explosion kind: blink countdown and reload */ \
+    X(EXPLODE_SCRIPT_TABLE, 0x053338)    /* 16 longs by explosion kind: script addresses */ \
+    X(EXPLODE_SOUND_TABLE, 0x053BF6)     /* 16 words by explosion kind: first-frame sound request */ \
     X(BULLET_DESCRIPTORS_B, 0x054FA8)    /* 64 longs by type: BulletDescriptor addresses of set B */ \
     X(BULLET_INIT_TABLE_B, 0x0554E8)     /* 40 four-byte branches to the bullet initialisers of set B; also BulletInitTableB */ \
     X(BULLET_PHASE_TABLE_B, 0x0563C4)    /* words by anim_phase */ \

@@ -1,0 +1,324 @@
+// Explosions: a destroyed record becomes its own explosion, which plays an animation
+// script, one step per frame.
+//
+// The start turns a SpriteHead record into the exploding state (byte +1 bit 7) and points
+// it at its kind's script; the step counts the frame down, reads commands and the next
+// frame entry when it runs out, follows the layer scroll, drifts, follows the view, blinks
+// and hands the sprite to one of the drawing routes. At the script's end the record parks
+// (flag bit 4) or all parts of the owning task are released and the task ends.
+//
+// Registers: A6 = the record, A5 = the owning task, D4 low byte = the record's flags byte
+// (the step decides by D4, never by byte +1).
+//
+// The step's code from 0x053D28 on is one native body (explode_code) entered at its
+// several entry points; the begin entries branch into it.
+#include "s17_explosion.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// Record fields while exploding.
+constexpr uint32_t kStatus = 0, kFlags = 1, kColour = 2, kAttrLow = 3, kCode = 4, kX = 6, kY = 8,
+                   kSize = 10, kOffsets = 12, kCountdown = 16, kStartMark = 18, kScrollIndex = 19,
+                   kScript = 20, kBlink = 24, kBlinkReload = 25, kSpeed = 26, kDirection = 27;
+constexpr uint32_t kTaskAttrLow = 28;        // TaskRecord byte given to part explosions
+constexpr uint32_t kCountdownParked = 0x7FFF;
+constexpr uint32_t kParkRewind = 6;          // the end command word and one frame entry
+constexpr uint32_t kDelayedSize = 0x0101;    // one 16-pixel unit each way
+constexpr uint32_t kDelayedOffsets = 0xFE00FE00u;  // -8 pixels each way
+constexpr uint32_t kCommandBase = 0x053CA2;  // handlers lie at this address plus the command's low byte
+constexpr uint32_t kDrawTable = 0x053E26;    // four drawing routes, 4 bytes apart
+constexpr uint32_t kFrameOddByte = w_frame_count + 1;
+
+// The command a step is waiting on. The handler's branch back counts only at the 68000
+// stack level of the jump and from deeper in the native stack than the waiting body, so a
+// wait left behind by a long jump out of a handler takes no later entry.
+struct ExplodeWait {
+    int armed;
+    uint32_t sp;
+    int32_t shadow_top;
+    uint64_t cycles;
+    const void* native;
+    int resumed;
+};
+ExplodeWait explode_wait;
+
+void explode_code(RC_TAIL_SCOPE, uint32_t entry);
+
+// The layer-scroll compensation, also the body of rc_obj_layer_scroll_x: x moves back by the
+// whole-pixel part of the chosen w_scroll_frac word.
+//   LEA (w_scroll_frac).L,A0 ; MOVEQ #0,D0 ; MOVE.B 19(A6),D0 ; MOVEQ #-64,D1 ;
+//   AND.W 0(A0,D0.W),D1 ; SUB.W D1,6(A6)
+inline void follow_layer_scroll() {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[6] + kScrollIndex); rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFC0u; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
+    {
+        const uint32_t v = CPU.d[1] & RW(CPU.a[0] + rc_sx_w(CPU.d[0]));
+        rc_set_w(CPU.d[1], v); nz_w(v);
+    }
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    { const uint32_t at = CPU.a[6] + kX; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+}
+
+// rc_obj_explode_start's body (0x053C16).
+void start_code(RC_TAIL_SCOPE) {
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));                            // 3C16 BSET #7,1(A6)
+    {
+        const uint32_t v = RB(CPU.a[6] + kFlags);
+        vxm_flag_btst(v, 7);
+        WB(CPU.a[6] + kFlags, v | 0x80);
+    }
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x053C1C, 0x053C24);                 // 3C1C BNE.S: already exploding
+    RC_CYC(vxm_t_andi(EA_D16, 1));                                   // 3C1E ANDI.B #$F3,3(A6): no flips
+    { const uint32_t v = RB(CPU.a[6] + kAttrLow) & 0xF3; WB(CPU.a[6] + kAttrLow, v); nz_b(v); }
+    RC_LABEL(0x053C24);
+    RC_CYC(vxm_t_andi(EA_IND, 1));                                   // 3C24 ANDI.B #$86,(A6)
+    { const uint32_t v = RB(CPU.a[6] + kStatus) & 0x86; WB(CPU.a[6] + kStatus, v); nz_b(v); }
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 3C28 MOVE.W (A6),D4
+    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[4], v); nz_w(v); }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 15; nz_l(15);                    // 3C2A MOVEQ #15,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3C2C AND.W D4,D1
+    { const uint32_t v = CPU.d[1] & CPU.d[4] & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3C2E ADD.W D1,D1
+    rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = EXPLODE_BLINK_TABLE;      // 3C30 LEA (EXPLODE_BLINK_TABLE).L,A1
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                           // 3C36 MOVE.W 0(A1,D1.W),24(A6)
+    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[1])); WW(CPU.a[6] + kBlink, v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3C3C ADD.W D1,D1
+    rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = EXPLODE_SCRIPT_TABLE;     // 3C3E LEA (EXPLODE_SCRIPT_TABLE).L,A1
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                           // 3C44 MOVE.L 0(A1,D1.W),20(A6)
+    { const uint32_t v = RL(CPU.a[1] + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kScript, v); nz_l(v); }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                      // 3C4A MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCode, 0); nz_w(0);       // 3C4C MOVE.W D1,4(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCountdown, 0); nz_w(0);  // 3C50 MOVE.W D1,16(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kSpeed, 0); nz_w(0);      // 3C54 MOVE.W D1,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                           // 3C58 MOVE.B #10,18(A6)
+    WB(CPU.a[6] + kStartMark, 10); nz_b(10);
+    RC_RTS();                                                        // 3C5E RTS
+}
+
+// rc_obj_explode_start_keep's body (0x053C76): the start with the caller's delay +16 and
+// drift +26/+27 kept; a delayed record gets no colour and a 16-pixel size centred on it.
+void start_keep_code(RC_TAIL_SCOPE) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                            // 3C76 MOVE.W 16(A6),D2
+    { const uint32_t v = RW(CPU.a[6] + kCountdown); rc_set_w(CPU.d[2], v); nz_w(v); }
+    RC_CYC(VXM_T_SWAP); CPU.d[2] = (CPU.d[2] << 16) | (CPU.d[2] >> 16); nz_l(CPU.d[2]);   // 3C7A SWAP D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                            // 3C7C MOVE.W 26(A6),D2
+    { const uint32_t v = RW(CPU.a[6] + kSpeed); rc_set_w(CPU.d[2], v); nz_w(v); }
+    RC_BSR(0x053C82, rc_obj_explode_start);                          // 3C80 BSR.S rc_obj_explode_start
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                            // 3C82 MOVE.W D2,26(A6)
+    WW(CPU.a[6] + kSpeed, CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(VXM_T_SWAP); CPU.d[2] = (CPU.d[2] << 16) | (CPU.d[2] >> 16); nz_l(CPU.d[2]);   // 3C86 SWAP D2
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                            // 3C88 MOVE.W D2,16(A6)
+    WW(CPU.a[6] + kCountdown, CPU.d[2]); nz_w(CPU.d[2]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053C8C, 0x053CA0);                 // 3C8C BEQ.S: no delay
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                           // 3C8E MOVE.W #$0101,10(A6)
+    WW(CPU.a[6] + kSize, kDelayedSize); nz_w(kDelayedSize);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                           // 3C94 MOVE.L #$FE00FE00,12(A6)
+    WL(CPU.a[6] + kOffsets, kDelayedOffsets); nz_l(kDelayedOffsets);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kColour, 0); nz_b(0);   // 3C9C CLR.B 2(A6)
+    RC_LABEL(0x053CA0);
+    RC_RTS();                                                        // 3CA0 RTS
+}
+
+// The step from its countdown on. The movers and rc_sound_play keep A1, A5, A6 and D4.
+void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
+    uint32_t target = 0;
+    ExplodeWait outer{};
+    switch (entry) {
+        case 0x053D12: goto L_0x053D12;
+        case 0x053D2E: goto L_0x053D2E;
+        case 0x053D32: goto L_0x053D32;
+        case 0x053D9C: goto L_0x053D9C;
+        default: break;
+    }
+    goto L_0x053D28;
+
+    // A command word in D1: its low byte is the handler's offset from kCommandBase.
+    RC_LABEL(0x053D12);
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3D12 ANDI.W #$FF,D1
+    rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_jmp(EA_PCD8X));                                     // 3D16 JMP $53CA2(PC,D1.W)
+    CPU.jump_pc = 0x053D16;
+    target = kCommandBase + (CPU.d[1] & 0xFFFF);
+    outer = explode_wait;
+    explode_wait = {1, CPU.a[7], CPU.shadow_top, CPU.cycles, __builtin_frame_address(0), 0};
+    vxm_dispatch(target);
+    target = (uint32_t)explode_wait.resumed;
+    explode_wait = outer;
+    if (CPU.unwind_depth != 0 || target == 0) return;   // it went elsewhere and has ended
+    goto L_0x053D32;
+
+    // The frame countdown.
+    RC_LABEL(0x053D28);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                   // 3D28 SUBQ.W #1,16(A6)
+    { const uint32_t at = CPU.a[6] + kCountdown; WW(at, vxm_flags_sub(1, RW(at), 2, 1)); }
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x053D2C, 0x053D62);                 // 3D2C BCC.S: the frame goes on
+
+    // The script read.
+    RC_LABEL(0x053D2E);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 3D2E MOVEA.L 20(A6),A1
+    CPU.a[1] = RL(CPU.a[6] + kScript);
+    RC_LABEL(0x053D32);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kCode));        // 3D32 TST.W 4(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x053D36, 0x053D52);                 // 3D36 BNE.S: the script has begun
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                   // 3D38 ADDQ.B #1,4(A6)
+    { const uint32_t at = CPU.a[6] + kCode; WB(at, vxm_flags_add(1, RB(at), 1, 1)); }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; nz_l(15);                    // 3D3C MOVEQ #15,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3D3E AND.W D4,D0
+    { const uint32_t v = CPU.d[0] & CPU.d[4] & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3D40 ADD.W D0,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = EXPLODE_SOUND_TABLE;     // 3D42 LEA EXPLODE_SOUND_TABLE(PC),A3
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                            // 3D46 MOVE.W 0(A3,D0.W),D0
+    { const uint32_t v = RW(CPU.a[3] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x053D4A, 0x053D52);                 // 3D4A BMI.S: no sound
+    RC_JSR_L(0x053D52, rc_sound_play);                               // 3D4C JSR rc_sound_play
+    RC_LABEL(0x053D52);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 3D52 MOVE.W (A1)+,D1
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_BCC_BACK(vxm_cond(CC_MI), 0x053D54, 0x053D12);                // 3D54 BMI.S: a command
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                            // 3D56 MOVE.W D1,16(A6)
+    WW(CPU.a[6] + kCountdown, CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3D5A MOVE.W (A1)+,4(A6)
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[6] + kCode, v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                            // 3D5E MOVE.L A1,20(A6)
+    WL(CPU.a[6] + kScript, CPU.a[1]); nz_l(CPU.a[1]);
+
+    RC_LABEL(0x053D62);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[4]);                     // 3D62 TST.B D4
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x053D64, 0x053D9C);                 // 3D64 BPL.S: the script has ended
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 6);         // 3D66 BTST #6,D4
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053D6A, 0x053D82);                 // 3D6A BEQ.S
+    follow_layer_scroll();                                           // 3D6C..3D7E
+    RC_LABEL(0x053D82);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kColour));      // 3D82 TST.B 2(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053D86, 0x053DB8);                 // 3D86 BEQ.S: no colour, not shown
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 3D88 MOVE.B 26(A6),D0
+    { const uint32_t v = RB(CPU.a[6] + kSpeed); rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053D8C, 0x053DDE);                 // 3D8C BEQ.S: no drift
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x053D8E, 0x053DC0);                 // 3D8E BMI.S: constant drift
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameOddByte), 0);   // 3D90 BTST #0,(w_frame_count+1).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x053D98, 0x053DD8);                 // 3D98 BNE.S: odd frame
+    RC_BRA_FWD(0x053D9A, 0x053DD4);                                  // 3D9A BRA.S
+
+    // The end of the script: park, or release the task's parts.
+    RC_LABEL(0x053D9C);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 4);         // 3D9C BTST #4,D4
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053DA0, 0x053DBA);                 // 3DA0 BEQ.S: release
+    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kColour, 0); nz_b(0);   // 3DA2 CLR.B 2(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                           // 3DA6 MOVE.W #$7FFF,16(A6)
+    WW(CPU.a[6] + kCountdown, kCountdownParked); nz_w(kCountdownParked);
+    RC_CYC(vxm_t_addq(EA_D16, 4));                                   // 3DAC SUBQ.L #6,20(A6)
+    { const uint32_t at = CPU.a[6] + kScript; WL(at, vxm_flags_sub(kParkRewind, RL(at), 4, 1)); }
+    RC_CYC(vxm_t_addi(EA_DN, 2));                                    // 3DB0 ORI.W #$0080,D4
+    { const uint32_t v = (CPU.d[4] | 0x80) & 0xFFFF; rc_set_w(CPU.d[4], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3DB4 MOVE.B D4,1(A6)
+    WB(CPU.a[6] + kFlags, CPU.d[4]); nz_b(CPU.d[4]);
+    RC_LABEL(0x053DB8);
+    RC_RTS();                                                        // 3DB8 RTS
+    RC_LABEL(0x053DBA);
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x053DBA, 0x048B0C, rc_obj_task_end);   // 3DBA JMP rc_obj_task_end
+
+    // Constant drift at the complement of the speed byte.
+    RC_LABEL(0x053DC0);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63; nz_l(63);                    // 3DC0 MOVEQ #63,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3DC2 ANDI.W #$FF,D0
+    rc_set_w(CPU.d[0], CPU.d[0] & 0xFF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_clr(EA_DN, 1));                                     // 3DC6 NOT.B D0
+    rc_set_b(CPU.d[0], ~CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                              // 3DC8 AND.B 27(A6),D1
+    { const uint32_t v = CPU.d[1] & RB(CPU.a[6] + kDirection); rc_set_b(CPU.d[1], v); nz_b(v); }
+    RC_JSR_L(0x053DD2, rc_obj_move_by);                              // 3DCC JSR rc_obj_move_by
+    RC_BRA_FWD(0x053DD2, 0x053DDE);                                  // 3DD2 BRA.S
+
+    // Slowing drift: one speed step less on every even frame.
+    RC_LABEL(0x053DD4);
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                   // 3DD4 SUBQ.B #1,26(A6)
+    { const uint32_t at = CPU.a[6] + kSpeed; WB(at, vxm_flags_sub(1, RB(at), 1, 1)); }
+    RC_LABEL(0x053DD8);
+    RC_JSR_L(0x053DDE, rc_obj_move);                                 // 3DD8 JSR rc_obj_move
+
+    RC_LABEL(0x053DDE);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 5);         // 3DDE BTST #5,D4
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053DE2, 0x053DEE);                 // 3DE2 BEQ.S
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 3DE4 MOVE.W (w_view_y_delta).L,D1
+    { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 3DEA SUB.W D1,8(A6)
+    { const uint32_t at = CPU.a[6] + kY; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+
+    // Showing: odd frames only while the bullet-cancel object is there, else the blink.
+    RC_LABEL(0x053DEE);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // 3DEE TST.W (w_bullet_cancel_obj).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x053DF4, 0x053E0A);                 // 3DF4 BNE.S
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kBlink));       // 3DF6 TST.W 24(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053DFA, 0x053E16);                 // 3DFA BEQ.S: no blinking
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                   // 3DFC SUBQ.B #1,24(A6)
+    { const uint32_t at = CPU.a[6] + kBlink; WB(at, vxm_flags_sub(1, RB(at), 1, 1)); }
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x053E00, 0x053E16);                 // 3E00 BCC.S: shown
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 3E02 MOVE.B 25(A6),24(A6)
+    { const uint32_t v = RB(CPU.a[6] + kBlinkReload); WB(CPU.a[6] + kBlink, v); nz_b(v); }
+    RC_RTS();                                                        // 3E08 RTS
+    RC_LABEL(0x053E0A);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameOddByte), 0);   // 3E0A BTST #0,(w_frame_count+1).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x053E12, 0x053E16);                 // 3E12 BNE.S: odd frame
+    RC_RTS();                                                        // 3E14 RTS
+
+    // The drawing route by attribute bits 5-4.
+    RC_LABEL(0x053E16);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x30; nz_l(0x30);                // 3E16 MOVEQ #$30,D1
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kColour;        // 3E18 LEA 2(A6),A1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // 3E1C AND.W (A1),D1
+    { const uint32_t v = CPU.d[1] & RW(CPU.a[1]); rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_CYC(vxm_t_shift(2, 2));                                       // 3E1E LSR.W #2,D1
+    rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 2));
+    RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x053E20, kDrawTable + (CPU.d[1] & 0xFFFF));   // 3E20 JMP 4(PC,D1.W)
+}
+
+}  // namespace
+
+void vxm_explode_continue(RC_TAIL_SCOPE) {
+    ExplodeWait& w = explode_wait;
+    if (w.armed && !w.resumed && CPU.a[7] == w.sp && CPU.shadow_top == w.shadow_top && CPU.cycles >= w.cycles &&
+        (uintptr_t)__builtin_frame_address(0) < (uintptr_t)w.native) {
+        w.resumed = 1;
+        return;
+    }
+    RC_TAIL_CALL(explode_code, 0x053D32);
+}
+
+RC_ROUTINE(0x053BCC, rc_obj_explode_begin) {
+    RC_BSR(0x053BCE, rc_obj_explode_start);                          // 3BCC BSR.S rc_obj_explode_start
+    RC_CYC(VXM_T_BRA);                                               // 3BCE BRA.W rc_obj_explode_step
+    RC_TAIL_CALL(explode_code, 0x053D28);
+}
+
+RC_ROUTINE(0x053C16, rc_obj_explode_start) { RC_TAIL_CALL(start_code); }
+
+RC_ROUTINE(0x053C64, rc_obj_explode_begin_keep) {
+    RC_BSR(0x053C66, rc_obj_explode_start_keep);                     // 3C64 BSR.S rc_obj_explode_start_keep
+    RC_CYC(VXM_T_BRA);                                               // 3C66 BRA.W rc_obj_explode_step
+    RC_TAIL_CALL(explode_code, 0x053D28);
+}
+
+RC_ROUTINE(0x053C6A, rc_obj_explode_begin_keep_attr) {
+    RC_BSR(0x053C6C, rc_obj_explode_start_keep);                     // 3C6A BSR.S rc_obj_explode_start_keep
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 3C6C MOVE.B 28(A5),3(A6)
+    { const uint32_t v = RB(CPU.a[5] + kTaskAttrLow); WB(CPU.a[6] + kAttrLow, v); nz_b(v); }
+    RC_CYC(VXM_T_BRA);                                               // 3C72 BRA.W rc_obj_explode_step
+    RC_TAIL_CALL(explode_code, 0x053D28);
+}
+
+RC_ROUTINE(0x053C76, rc_obj_explode_start_keep) { RC_TAIL_CALL(start_keep_code); }
+
+RC_ROUTINE(0x053D12, rc_explode_cmd_dispatch) { RC_TAIL_CALL(explode_code, 0x053D12); }
+RC_ROUTINE(0x053D28, rc_obj_explode_step) { RC_TAIL_CALL(explode_code, 0x053D28); }
+RC_ROUTINE(0x053D2E, rc_obj_explode_advance) { RC_TAIL_CALL(explode_code, 0x053D2E); }
+RC_ROUTINE(0x053D9C, rc_obj_explode_finish) { RC_TAIL_CALL(explode_code, 0x053D9C); }

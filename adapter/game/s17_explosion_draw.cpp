@@ -1,0 +1,124 @@
+// The explosion's drawing routes and its layer-scroll follower.
+//
+// The step ends with a jump into a table of four routes chosen by the attribute's bits
+// 5-4: route 0 writes a SpriteEntry straight into the sprite list, unflipped at priority 1
+// with the position converted to pixels; routes 1 and 2 stage the SpriteHead unchanged in
+// staging list A, route 3 in list B (the flushes convert them later). Each emitter takes
+// A1 = the record + 2 and leaves it at the record + 16; its RTS ends the step.
+//
+// Every emitter asks the capacity guard (s08_sprite_guard.h) before it writes: a full list
+// gets no entry and keeps its pointer, at the same cost.
+#include "s08_sprite_guard.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kStagedEntry = 0x8000;
+constexpr uint32_t kDirectAttrLow = 0x10;   // priority field 1, no flips
+constexpr uint32_t kPixelMask = 0x03FF;
+constexpr uint32_t kScrollIndex = 19, kX = 6;
+
+inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
+
+// rc_sprite_emit_a1 (0x053E4E).
+void sprite_emit_code(RC_TAIL_SCOPE) {
+    bool room = false;
+    uint32_t v = 0;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);   // 3E4E MOVEA.L (w_sprite_ptr).L,A0
+    room = vxm_sprite_list_room(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // 3E54 MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
+    if (room) { WL(CPU.a[0], v); CPU.a[0] += 4; }
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                           // 3E56 MOVE.B #$10,-3(A0)
+    if (room) WB(CPU.a[0] - 3, kDirectAttrLow);
+    nz_b(kDirectAttrLow);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 3E5C MOVE.L (A1)+,D0
+    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3E5E MOVE.W (A1)+,4(A0)
+    v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v);
+    if (room) WW(CPU.a[0] + 4, v);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);      // 3E62 SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E64 ADD.W (A1)+,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);      // 3E66 SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E68 ADD.W (A1)+,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
+    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);   // 3E6A LSR.L #6,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3E6C ANDI.W #$3FF,D0
+    rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));                            // 3E70 MOVE.L D0,(A0)
+    if (room) WL(CPU.a[0], CPU.d[0]);
+    nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); if (room) CPU.a[0] += 12;             // 3E72 LEA 12(A0),A0
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                           // 3E76 MOVE.L A0,(w_sprite_ptr).L
+    if (room) WL(w_sprite_ptr, CPU.a[0]);
+    nz_l(CPU.a[0]);
+    RC_RTS();                                                        // 3E7C RTS
+}
+
+// rc_queue1_emit_a1 (0x053EA4) and rc_queue2_emit_a1 (0x053E32): the flag word, the 14
+// source bytes unchanged, then the end word after the entry.
+void queue_emit_code(RC_TAIL_SCOPE, uint32_t ptr_var, uint32_t list) {
+    bool room = false;
+    uint32_t v = 0;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);   // MOVEA.L (ptr).L,A0
+    room = vxm_staging_list_room(CPU.a[0], list);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));                       // MOVE.W #$8000,(A0)+
+    if (room) WW(CPU.a[0], kStagedEntry);
+    nz_w(kStagedEntry);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: attribute, code
+    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
+    if (room) WL(CPU.a[0] + 2, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: x, y
+    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
+    if (room) WL(CPU.a[0] + 6, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                   // MOVE.W (A1)+,(A0)+: size
+    v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v);
+    if (room) WW(CPU.a[0] + 10, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: display offsets
+    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
+    if (room) { WL(CPU.a[0] + 12, v); CPU.a[0] += 16; }
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                           // MOVE.L A0,(ptr).L
+    if (room) WL(ptr_var, CPU.a[0]);
+    nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(CPU.a[0], 0);         // CLR.W (A0)
+    nz_w(0);
+    RC_RTS();                                                        // RTS
+}
+
+}  // namespace
+
+// The drawing table: the first three entries branch to their emitter.
+RC_ROUTINE(0x053E26, rc_053e26) {
+    RC_CYC(VXM_T_BRA);                                               // 3E26 BRA.W rc_sprite_emit_a1
+    RC_TAIL_CALL(sprite_emit_code);
+}
+RC_ROUTINE(0x053E2A, rc_053e2a) {
+    RC_CYC(VXM_T_BRA);                                               // 3E2A BRA.W rc_queue1_emit_a1
+    RC_TAIL_CALL(queue_emit_code, w_stage_ptr_a, VXM_STAGING_LIST_A);
+}
+RC_ROUTINE(0x053E2E, rc_053e2e) {
+    RC_CYC(VXM_T_BRA);                                               // 3E2E BRA.W rc_queue1_emit_a1
+    RC_TAIL_CALL(queue_emit_code, w_stage_ptr_a, VXM_STAGING_LIST_A);
+}
+RC_ROUTINE(0x053E32, rc_queue2_emit_a1) { RC_TAIL_CALL(queue_emit_code, w_stage_ptr_b, VXM_STAGING_LIST_B); }
+RC_ROUTINE(0x053E4E, rc_sprite_emit_a1) { RC_TAIL_CALL(sprite_emit_code); }
+RC_ROUTINE(0x053EA4, rc_queue1_emit_a1) { RC_TAIL_CALL(queue_emit_code, w_stage_ptr_a, VXM_STAGING_LIST_A); }
+
+// Moves the record A6 with the scrolling layer whose w_scroll_frac word byte +19 picks:
+// x loses the whole-pixel part of the pending scroll. D1 = 0xFFFF in its high word and the
+// masked word in its low word.
+RC_ROUTINE(0x053EC0, rc_obj_layer_scroll_x) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;            // 3EC0 LEA (w_scroll_frac).L,A0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 3EC6 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 3EC8 MOVE.B 19(A6),D0
+    { const uint32_t v = RB(CPU.a[6] + kScrollIndex); rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFC0u; nz_l(CPU.d[1]);     // 3ECC MOVEQ #-64,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                              // 3ECE AND.W 0(A0,D0.W),D1
+    { const uint32_t v = CPU.d[1] & RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 3ED2 SUB.W D1,6(A6)
+    { const uint32_t at = CPU.a[6] + kX; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+    RC_RTS();                                                        // 3ED6 RTS
+}
