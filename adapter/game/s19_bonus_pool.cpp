@@ -40,6 +40,35 @@ inline void move_w_imm(uint32_t address, uint32_t value, VxmEa dst) {
     nz_w(value);
 }
 
+// The second (and third) picture's entry straight into the sprite list from D1-D5:
+//   MOVEA.L (w_sprite_ptr).L,A0 ; MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ; MOVE.L A0,(w_sprite_ptr).L
+inline void sprite_from_regs() {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_sprite_ptr);
+    const bool room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
+    if (room) for (int r = 1; r <= 5; ++r) WW(a0 + 2 * (r - 1), CPU.d[r]);
+    RC_CYC(vxm_t_lea(EA_D16)); if (room) a0 += 16;
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);
+    CPU.a[0] = a0;
+}
+
+// The same into staging list B with display offsets 0 and the end mark, D0 the zero:
+//   MOVEQ #0,D0 ; MOVEA.L (w_stage_ptr_b).L,A0 ; MOVE.W #$8000,(A0)+ ; MOVEM.W D1-D5,(A0) ;
+//   LEA 10(A0),A0 ; MOVE.L D0,(A0)+ ; MOVE.W D0,(A0) ; MOVE.L A0,(w_stage_ptr_b).L
+inline void staged_from_regs() {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_stage_ptr_b);
+    const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }
+    RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
+    if (room) for (int r = 1; r <= 5; ++r) WW(a0 + 2 * (r - 1), CPU.d[r]);
+    RC_CYC(vxm_t_lea(EA_D16)); if (room) a0 += 10;
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, 0); a0 += 4; }
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) WW(a0, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);
+    CPU.a[0] = a0;
+}
+
 // The pass, and the small item's step at its own entry (`as_handler`). The labels of the
 // out-of-line steps (the small item's pickup before the step, the points display after
 // it) keep the directions of the game's branches: the exits back to the next-cell step
@@ -94,7 +123,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     move_w_imm(CPU.a[6] + kStepTimer, 2, EA_D16);                                      // MOVE.W #2,20(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,25(A6)
     WB(CPU.a[6] + kStepsAll, vxm_flags_sub(1, RB(CPU.a[6] + kStepsAll), 1, 1));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D304, 0x04D3F0);                                   // BEQ.S free
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D304, 0x04D464);                                   // BEQ.S free
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,24(A6)
     WB(CPU.a[6] + kStepsHold, vxm_flags_sub(1, RB(CPU.a[6] + kStepsHold), 1, 1));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D30A, 0x04D332);                                   // BMI.S shrink
@@ -138,6 +167,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);    // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }    // MOVE.L D0,(A0)+
+    // ADDQ to An is counted 4 as in the game's totals; 8, or LEA, would miss the draw's 198.
     RC_CYC(4); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
@@ -176,51 +206,36 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x200, CPU.d[4], 2, 1));  // SUBI.W #$200,D4
     RC_LABEL(0x04D3D8);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3DE, 0x04D3F2);                                   // BEQ.S staged
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3DE, 0x04D41A);                                   // BEQ.S staged
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3], 6, 2));  // LSR.W #6,D3
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4], 6, 2));  // LSR.W #6,D4
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                      // MOVEA.L (w_sprite_ptr).L,A0
-    for (int entry = 0; entry < 2; ++entry) {
-        room = vxm_sprite_list_room(a0);
-        for (int r = 1; r <= 5; ++r) {                                                 // MOVE.W D1-D5,(A0)+
-            RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-            if (room) { WW(a0, CPU.d[r]); a0 += 2; }
-        }
-        RC_CYC(4); if (room) a0 += 6;                                                  // ADDQ.W #6,A0 (the game's count: 4)
-        RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);  // MOVE.L A0,(w_sprite_ptr).L
-        CPU.a[0] = a0;
-        if (entry == 1) break;
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);                // CMPI.W #4,D0
-        RC_BCC_BACK(vxm_cond(CC_NE), 0x04D3E6, 0x04D1B8);                              // BNE.S next
-        RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(16, CPU.d[4], 2, 1));  // ADDI.W #16,D4
-    }
-    RC_BRA_BACK(0x04D3EE, 0x04D1B8);                                                   // BRA.S next
-    RC_LABEL(0x04D3F2);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
-    for (int entry = 0; entry < 2; ++entry) {
-        room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-        RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
-        for (int r = 1; r <= 5; ++r) {                                                 // MOVE.W D1-D5,(A0)+
-            RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-            if (room) { WW(a0, CPU.d[r]); a0 += 2; }
-        }
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }  // MOVE.L D0,(A0)+
-        RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                             // CLR.W (A0)
-        RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
-        CPU.a[0] = a0;
-        if (entry == 1) break;
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + kVariant), 2, 0);  // CMPI.W #4,18(A6)
-        RC_BCC_BACK(vxm_cond(CC_NE), 0x04D40C, 0x04D1B8);                              // BNE.S next
-        RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x400, CPU.d[4], 2, 1));  // ADDI.W #$400,D4
-    }
-    RC_BRA_BACK(0x04D42A, 0x04D1B8);                                                   // BRA.S next
-    // The display's last step: freed, not drawn.
-    RC_LABEL(0x04D3F0);
+    sprite_from_regs();
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);                    // CMPI.W #4,D0
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x04D3F8, 0x04D1B8);                                  // BNE.S next
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(16, CPU.d[4], 2, 1));  // ADDI.W #16,D4
+    // The third picture repeats the whole append, pointer load included, and ends in a
+    // next-cell step of its own: the 68000's count for this path has no branch back.
+    sprite_from_regs();
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
+    RC_DBRA(7, 0x04D414, 0x04D1A0);                                                    // DBRA D7,loop
+    RC_RTS();
+    RC_LABEL(0x04D41A);
+    staged_from_regs();
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + kVariant), 2, 0);    // CMPI.W #4,18(A6)
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x04D43A, 0x04D1B8);                                  // BNE.S next
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x400, CPU.d[4], 2, 1));  // ADDI.W #$400,D4
+    staged_from_regs();                                                                // the third, as above
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
+    RC_DBRA(7, 0x04D45E, 0x04D1A0);                                                    // DBRA D7,loop
+    RC_RTS();
+    // The display's last step: freed, not drawn, and on with the next cell in place.
+    RC_LABEL(0x04D464);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
-    RC_BRA_BACK(0x04D3F8, 0x04D1B8);                                                   // BRA.S next
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
+    RC_DBRA(7, 0x04D470, 0x04D1A0);                                                    // DBRA D7,loop
+    RC_RTS();
 
     // ---- the small item's pickup: tally, points, sound, points display ----
     RC_LABEL(0x04D1C2);
@@ -295,6 +310,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
     room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+
+    // ADDQ to An is counted 4 as in the game's totals; any +2 to A6 at 8 misses the step's 272.
     RC_CYC(4); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A6)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));

@@ -92,6 +92,7 @@ inline void sprite_from_head(uint32_t& src) {
     RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);    // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; } // MOVE.L D0,(A0)+
+    // ADDQ to An is counted 4 as in the game's totals: at 8 (or LEA) type 0's 184 is out of reach.
     RC_CYC(4); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
@@ -150,6 +151,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04DD90, 0x04DDE0);                                   // BMI.S staged
     RC_BCC_FWD(in_band(), 0x04DD9A, 0x04DDCA);                                         // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_sprite_ptr).L,A0
+    // ADDQ to An counted 4, as the game's 184 has it; LEA or a real 8 cannot meet it.
     RC_CYC(4); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
     sprite_from_head(CPU.a[6]);
     if (as_handler) {
@@ -170,6 +172,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
         uint32_t a0 = RL(w_stage_ptr_a);
         const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_A);
         RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
+        // ADDQ to An counted 4, as the game's 164 has it; LEA or a real 8 cannot meet it.
         RC_CYC(4); CPU.a[6] += 2;                                                      // ADDQ.W #2,A6 (the game's count: 4)
         for (int i = 0; i < 3; ++i) {                                                  // MOVE.L (A6)+,(A0)+ x 3
             RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
@@ -204,6 +207,7 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
     scroll_x();
     RC_BCC_FWD(in_band(), 0x04DE50, 0x04DE5A);                                         // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_sprite_ptr).L,A0
+    // Not LEA 2(A6),A1 (8): that leaves both list paths 12 short of their 216 and 196.
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];                          // MOVEA.L A6,A1
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[1] += 2;                                      // ADDA.L #2,A1
     sprite_from_head(CPU.a[1]);
@@ -215,6 +219,7 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
     scroll_x();
     RC_BCC_BACK(in_band(), 0x04DE70, 0x04DE5A);                                        // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_stage_ptr_a).L,A0
+    // Not LEA 2(A6),A1 (8): that leaves both list paths 12 short of their 216 and 196.
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];                          // MOVEA.L A6,A1
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[1] += 2;                                      // ADDA.L #2,A1
     staged_from_head(CPU.a[1]);
@@ -326,10 +331,10 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     // 85, 85 and 86 of the 256 byte values pick the three codes.
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(85, CPU.d[0], 1, 0);                  // CMPI.B #85,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04DF40, 0x04DF50);                                   // BCS.S pick
-    RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[2] += 2;                                       // ADDQ.W #2,A2
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(170, CPU.d[0], 1, 0);                 // CMPI.B #170,D0
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x04DF4A, 0x04DF50);                                   // BCS.S pick
-    RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[2] += 2;                                       // ADDQ.W #2,A2
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x04DF46, 0x04DF70);                                   // BCC.S third
+    // ADDA.L, not ADDQ or LEA (8): only the long immediate forms give the 48 and 60 the game counts.
+    RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 2;                                      // ADDA.L #2,A2
     RC_LABEL(0x04DF50);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); WW(CPU.a[0] + kCode, RW(CPU.a[2]));         // MOVE.W (A2),4(A0)
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
@@ -352,6 +357,9 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v);
     RC_RTS();
+    RC_LABEL(0x04DF70);
+    RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 4;                                      // ADDA.L #4,A2
+    RC_BRA_BACK(0x04DF76, 0x04DF50);                                                   // BRA.S pick
 }
 
 // D0 := the byte of the 16-byte table behind the routine at the next random index & 15.

@@ -226,7 +226,7 @@ TEST(PointsDisplay, StepCosts) {
          50 + 54 + 56 + 24 + 82 + 170 + 156},
         {"growing", 0x8081, 2, 1, 5, 9, 0, 50 + 54 + 56 + 24 + 76 + 170 + 22},
         {"growing into the hold", 0x8081, 2, 1, 1, 9, 0, 50 + 54 + 56 + 24 + 76 + 14 + 170 + 22},
-        {"freed", 0x8081, 2, 1, 5, 1, 0, 50 + 54 + 56 + 34 + 10},
+        {"freed", 0x8081, 2, 1, 5, 1, 0, 50 + 54 + 56 + 34},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,8 +241,35 @@ TEST(PointsDisplay, StepCosts) {
         ASSERT_EQ(p.stop, 0);
         uint64_t step = p.cycles - vxm_rig_entry_cycles(OBJ_MOVE) - 36 - 32 - 18 - 148 * 36 - 56;
         // With a variant the second picture's set-up (156 for variant 2) is followed by its
-        // entry: the branch to staging list B and what follows it, taken off here.
-        if (c.v == 2) step -= vxm_rig_r32(w_stage_ptr_b) == 0x40E020 ? 10 + 4 + 20 + 12 + 40 + 12 + 12 + 20 + 16 + 10 : 0;
+        // entry into staging list B (148), taken off here.
+        if (c.v == 2) step -= vxm_rig_r32(w_stage_ptr_b) == 0x40E020 ? 148 : 0;
         EXPECT_EQ(step, c.step);
+    }
+}
+
+// The second picture's paths after a flying, not blinking, timer-running step: its set-up
+// (126 for variant 1, 156 for 2 and 4) and its entries, direct or into staging list B,
+// one or (variant 4) two of them; the next-cell step (18) follows each.
+TEST(PointsDisplay, SecondPictureCosts) {
+    struct Case {
+        uint16_t v, direct;
+        uint64_t setup, entries;
+    };
+    const Case cases[] = {{1, 1, 126, 138}, {2, 1, 156, 138}, {4, 1, 156, 220},
+                          {1, 0, 126, 148}, {2, 0, 156, 148}, {4, 0, 156, 266}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << c.v << (c.direct ? " direct" : " staged"));
+        pool_begin();
+        pool_cell(w_bonus_pool, 0, {0x8081, 0x0300, 0x5000, 0x2000, 0x2000, 0x0102, 0, 0, 1, c.v, 9, 0x7000});
+        vxm_rig_w8(w_bonus_pool + 24, 0xFF);
+        vxm_rig_w8(w_bonus_pool + 25, 9);
+        vxm_rig_w16(w_bonus_pool + 26, 0x0403);
+        vxm_rig_trace_entries(true);
+        const PoolPass p = pool_pass(PASS, {2, 0, c.direct});
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(c.direct ? p.sprites.size() : p.staging_b.size(), c.v == 4 ? 3u : 2u);
+        const uint64_t draw = c.direct ? 198 : 170;
+        EXPECT_EQ(p.cycles - vxm_rig_entry_cycles(OBJ_MOVE),
+                  36 + 32 + 50 + 46 + 26 + draw + c.setup + c.entries + 18 + 148 * 36 + 56);
     }
 }

@@ -101,17 +101,22 @@ TEST(RemainsSpawn, TakesAFreeCellAroundTheInitCall) {
         int free_cell;
         uint32_t a0_offset;
         uint64_t init_cycles;   // the init's own charges
+        uint8_t random;         // the byte that picks the code
     };
-    // Descriptor type 1 on an even frame: 60 + 60 + 14 + 84 + pick + 16 + 20 + 10 + 16.
-    const Case cases[] = {{1, 4, 0, 60 + 60 + 14 + 84 + 18 + 36 + 10 + 16}, {7, 9, 16, 130}};
+    // Descriptor type 1 on an even frame: 60 + 60 + 14 + 84 + pick + 16 + 20 + 10 + 16, the
+    // pick 18, 48 or 60 for the first, second or third code.
+    const Case cases[] = {{1, 4, 0, 60 + 60 + 14 + 84 + 18 + 16 + 20 + 10 + 16, 10},
+                          {1, 4, 0, 60 + 60 + 14 + 84 + 48 + 16 + 20 + 10 + 16, 85},
+                          {1, 4, 0, 60 + 60 + 14 + 84 + 60 + 16 + 20 + 10 + 16, 170},
+                          {7, 9, 16, 130, 10}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", random " << (int)c.random);
         begin();
         vxm_rig_w16(w_fx_level, 0);
         vxm_rig_w16(w_frame_count, 0);
         pool_fill(w_remains_pool, (uint32_t)c.free_cell, 0x8002);
         pool_cell(w_remains_pool, c.free_cell, {0});
-        pool_next_random(RANDOM_BYTES_B, 255, 10);
+        pool_next_random(RANDOM_BYTES_B, 255, c.random);
         spawner(0x1000, 0x2000);
         CPU.a[2] = BLOCK;
         CPU.d[0] = 0x55660000u | c.type;
