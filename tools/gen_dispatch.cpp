@@ -12,7 +12,8 @@
 // definition whose name differs from the manifest's. Since a listed routine without a
 // definition silently becomes a (weak) stub, every other way of defining one fails too:
 // an RC_ROUTINE whose address is not a six-digit hex literal, a plain function of a
-// listed name, or any definition in a header. Comments and string literals are no
+// listed name, an RC_ROUTINE inside a macro of the file's own, or any definition in a
+// header. Comments and string literals are no
 // definitions.
 #include <cctype>
 #include <cstdio>
@@ -73,15 +74,17 @@ bool is_header(const std::string& path) {
 }
 
 // The file's text with comments, string and character literals and preprocessor
-// directives blanked out; newlines stay, so offsets keep their line numbers.
-std::string code_only(const std::string& in) {
+// directives blanked out; newlines stay, so offsets keep their line numbers. The
+// directives' own text (without comments) goes to *directives, laid out the same way.
+std::string code_only(const std::string& in, std::string* directives) {
     std::string out(in.size(), ' ');
+    directives->assign(in.size(), ' ');
     enum { CODE, LINE_COMMENT, BLOCK_COMMENT, STRING, CHAR, DIRECTIVE } st = CODE;
     bool line_start = true;
     for (size_t i = 0; i < in.size(); ++i) {
         const char c = in[i], n = i + 1 < in.size() ? in[i + 1] : '\0';
         if (c == '\n') {
-            out[i] = '\n';
+            out[i] = (*directives)[i] = '\n';
             const bool continued = i > 0 && in[i - 1] == '\\';
             if (st == LINE_COMMENT || (st == DIRECTIVE && !continued)) st = CODE;
             line_start = true;
@@ -95,6 +98,10 @@ std::string code_only(const std::string& in) {
                 else if (c == '\'' && !(i > 0 && std::isalnum((unsigned char)in[i - 1]))) st = CHAR;
                 else if (c == '#' && line_start) st = DIRECTIVE;
                 else out[i] = c;
+                break;
+            case DIRECTIVE:
+                if (c == '/' && n == '/') { st = LINE_COMMENT; ++i; }
+                else (*directives)[i] = c;
                 break;
             case BLOCK_COMMENT:
                 if (c == '*' && n == '/') { st = CODE; ++i; }
@@ -194,7 +201,14 @@ int main(int argc, char** argv) {
         }
         std::ostringstream raw;
         raw << sf.rdbuf();
-        const std::string text = code_only(raw.str());
+        std::string directives;
+        const std::string text = code_only(raw.str(), &directives);
+        // A routine written through a macro of the file's own is seen by the compiler
+        // but not here: it would stay a stub in the dispatcher's information.
+        for (std::sregex_iterator it(directives.begin(), directives.end(), use), end; it != end; ++it)
+            fail(path + ":" + std::to_string(line_of(directives, it->position())),
+                 "RC_ROUTINE inside a macro hides the routine from the dispatcher; write each "
+                 "one as RC_ROUTINE(0x......, rc_name)");
         const bool header = is_header(path);
         for (std::sregex_iterator it(text.begin(), text.end(), plain), end; it != end; ++it) {
             const std::string name = (*it)[1].str();

@@ -252,18 +252,11 @@ RC_ROUTINE(0x059EE8, rc_mscmd_task_word) { RC_TAIL_CALL(cmd_packed_word, entered
 RC_ROUTINE(0x059F06, rc_mscmd_part_word) { RC_TAIL_CALL(cmd_packed_word, entered_from_loop(), CPU.a[6], 0x059F20); }
 RC_ROUTINE(0x059F24, rc_mscmd_nop87) { RC_TAIL_CALL(cmd_nop87, entered_from_loop()); }
 
-#define VXM_COMMAND_SLOT(addr, name, body)                                            \
-    RC_ROUTINE(addr, name) {                                                          \
-        const bool from_loop = entered_from_loop();                                   \
-        RC_CYC(VXM_T_BRA);                                                            \
-        body;                                                                         \
-    }
-VXM_COMMAND_SLOT(0x059E92, rc_059e92, RC_TAIL_CALL(cmd_jump_back, from_loop))
-VXM_COMMAND_SLOT(0x059E96, rc_059e96, RC_TAIL_CALL(cmd_timer_low, from_loop))
-VXM_COMMAND_SLOT(0x059E9A, rc_059e9a, RC_TAIL_CALL(cmd_flip, from_loop))
-VXM_COMMAND_SLOT(0x059E9E, rc_059e9e, RC_TAIL_CALL(cmd_nop83, from_loop))
-VXM_COMMAND_SLOT(0x059EA2, rc_059ea2, RC_TAIL_CALL(cmd_task_byte, from_loop))
-VXM_COMMAND_SLOT(0x059EA6, rc_059ea6, RC_TAIL_CALL(cmd_packed_word, from_loop, CPU.a[5], 0x059F02))
-VXM_COMMAND_SLOT(0x059EAA, rc_059eaa, RC_TAIL_CALL(cmd_packed_word, from_loop, CPU.a[6], 0x059F20))
-VXM_COMMAND_SLOT(0x059EAE, rc_059eae, RC_TAIL_CALL(cmd_nop87, from_loop))
-#undef VXM_COMMAND_SLOT
+RC_ROUTINE(0x059E92, rc_059e92) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_jump_back, from_loop); }
+RC_ROUTINE(0x059E96, rc_059e96) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_timer_low, from_loop); }
+RC_ROUTINE(0x059E9A, rc_059e9a) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_flip, from_loop); }
+RC_ROUTINE(0x059E9E, rc_059e9e) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_nop83, from_loop); }
+RC_ROUTINE(0x059EA2, rc_059ea2) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_task_byte, from_loop); }
+RC_ROUTINE(0x059EA6, rc_059ea6) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_packed_word, from_loop, CPU.a[5], 0x059F02); }
+RC_ROUTINE(0x059EAA, rc_059eaa) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_packed_word, from_loop, CPU.a[6], 0x059F20); }
+RC_ROUTINE(0x059EAE, rc_059eae) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_nop87, from_loop); }

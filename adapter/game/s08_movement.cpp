@@ -212,22 +212,19 @@ RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) { neg_w_dead_flags(CPU.d[2]); neg_w(CPU.
 RC_ROUTINE(0x059700, rc_octfix_dx_ndy) { neg_w(CPU.d[3]); RC_RTS(); }
 
 // The octant jump tables: each entry is a branch back into the chain, a check point.
-#define VXM_OCTANT_ENTRY(addr, name, to, fix) \
-    RC_ROUTINE(addr, name) { RC_TAIL_BACK(VXM_T_BRA, addr, to, fix); }
-VXM_OCTANT_ENTRY(0x059704, rc_059704, 0x0596F4, rc_octfix_none)
-VXM_OCTANT_ENTRY(0x05970C, rc_05970c, 0x0596F2, rc_octfix_swap)
-VXM_OCTANT_ENTRY(0x059714, rc_059714, 0x0596F6, rc_octfix_ndy_dx)
-VXM_OCTANT_ENTRY(0x05971C, rc_05971c, 0x0596F8, rc_octfix_ndx_dy)
-VXM_OCTANT_ENTRY(0x059724, rc_059724, 0x0596FE, rc_octfix_ndx_ndy)
-VXM_OCTANT_ENTRY(0x05972C, rc_05972c, 0x0596FC, rc_octfix_ndy_ndx)
-VXM_OCTANT_ENTRY(0x059734, rc_059734, 0x0596F0, rc_octfix_dy_ndx)
-VXM_OCTANT_ENTRY(0x05973C, rc_05973c, 0x059700, rc_octfix_dx_ndy)
-VXM_OCTANT_ENTRY(0x0599AC, rc_0599ac, 0x0596F4, rc_octfix_none)
-VXM_OCTANT_ENTRY(0x0599B4, rc_0599b4, 0x0596F2, rc_octfix_swap)
-VXM_OCTANT_ENTRY(0x0599BC, rc_0599bc, 0x0596F6, rc_octfix_ndy_dx)
-VXM_OCTANT_ENTRY(0x0599C4, rc_0599c4, 0x0596F8, rc_octfix_ndx_dy)
-VXM_OCTANT_ENTRY(0x0599CC, rc_0599cc, 0x0596FE, rc_octfix_ndx_ndy)
-VXM_OCTANT_ENTRY(0x0599D4, rc_0599d4, 0x0596FC, rc_octfix_ndy_ndx)
-VXM_OCTANT_ENTRY(0x0599DC, rc_0599dc, 0x0596F0, rc_octfix_dy_ndx)
-VXM_OCTANT_ENTRY(0x0599E4, rc_0599e4, 0x059700, rc_octfix_dx_ndy)
-#undef VXM_OCTANT_ENTRY
+RC_ROUTINE(0x059704, rc_059704) { RC_TAIL_BACK(VXM_T_BRA, 0x059704, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x05970C, rc_05970c) { RC_TAIL_BACK(VXM_T_BRA, 0x05970C, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x059714, rc_059714) { RC_TAIL_BACK(VXM_T_BRA, 0x059714, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x05971C, rc_05971c) { RC_TAIL_BACK(VXM_T_BRA, 0x05971C, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x059724, rc_059724) { RC_TAIL_BACK(VXM_T_BRA, 0x059724, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x05972C, rc_05972c) { RC_TAIL_BACK(VXM_T_BRA, 0x05972C, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x059734, rc_059734) { RC_TAIL_BACK(VXM_T_BRA, 0x059734, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x05973C, rc_05973c) { RC_TAIL_BACK(VXM_T_BRA, 0x05973C, 0x059700, rc_octfix_dx_ndy); }
+RC_ROUTINE(0x0599AC, rc_0599ac) { RC_TAIL_BACK(VXM_T_BRA, 0x0599AC, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x0599B4, rc_0599b4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599B4, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x0599BC, rc_0599bc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599BC, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x0599C4, rc_0599c4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599C4, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x0599CC, rc_0599cc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599CC, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x0599D4, rc_0599d4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599D4, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x0599DC, rc_0599dc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599DC, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x0599E4, rc_0599e4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599E4, 0x059700, rc_octfix_dx_ndy); }

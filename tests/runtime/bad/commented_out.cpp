@@ -4,5 +4,4 @@
 /* RC_ROUTINE(0x010000, rc_older_name) {}
    void rc_010000() {} */
 const char* note = "RC_ROUTINE(0x010000, rc_quoted) {}";
-#define RC_SAMPLE RC_ROUTINE(0x010000, rc_in_a_macro)
 RC_ROUTINE(0x010000, rc_010000) {}
