@@ -10,6 +10,7 @@
 // 11-15) it does the step for the one cell and returns to the pass instead, so the pass
 // stays one native loop however its cells are reached.
 #include "s08_sprite_guard.h"
+#include "s19_stage_cell.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -307,20 +308,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_LABEL(0x04D286);
     // Staging list B; the copy runs through A6, which it leaves at the cell's +16 whether
     // or not the capacity guard let it write.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
-    room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+
-    // ADDQ to An is counted 4 as in the game's totals; any +2 to A6 at 8 misses the step's 272.
-    RC_CYC(4); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
-    for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A6)+,(A0)+ x 3
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        v = RL(CPU.a[6]); CPU.a[6] += 4; if (room) { WL(a0, v); a0 += 4; }
-    }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A6)+,(A0)+
-    v = RW(CPU.a[6]); CPU.a[6] += 2; if (room) { WW(a0, v); a0 += 2; }
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                 // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
-    CPU.a[0] = a0;
+    vxm_pool_stage_cell(w_stage_ptr_b, VXM_STAGING_LIST_B);
     if (as_handler) {
         CPU.a[6] -= 16;
         RC_RTS();

@@ -9,6 +9,7 @@
 // through the table (types 0, 4 and 8) it does the step for the one cell and returns.
 // The handlers of the other types share one output step, entered by branches back.
 #include "s08_sprite_guard.h"
+#include "s19_stage_cell.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -167,23 +168,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BRA_BACK(0x04DDCC, 0x04DD2E);                                                   // BRA.S next
     RC_LABEL(0x04DDE0);
     RC_BCC_BACK(in_band(), 0x04DDE8, 0x04DDCA);                                        // BCS.S free
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_stage_ptr_a).L,A0
-    {
-        uint32_t a0 = RL(w_stage_ptr_a);
-        const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_A);
-        RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
-        // ADDQ to An counted 4, as the game's 164 has it; LEA or a real 8 cannot meet it.
-        RC_CYC(4); CPU.a[6] += 2;                                                      // ADDQ.W #2,A6 (the game's count: 4)
-        for (int i = 0; i < 3; ++i) {                                                  // MOVE.L (A6)+,(A0)+ x 3
-            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-            v = RL(CPU.a[6]); CPU.a[6] += 4; if (room) { WL(a0, v); a0 += 4; }
-        }
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                 // MOVE.W (A6)+,(A0)+
-        v = RW(CPU.a[6]); CPU.a[6] += 2; if (room) { WW(a0, v); a0 += 2; }
-        RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                             // CLR.W (A0)
-        RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_a).L
-        CPU.a[0] = a0;
-    }
+    vxm_pool_stage_cell(w_stage_ptr_a, VXM_STAGING_LIST_A);
     if (as_handler) {
         CPU.a[6] -= 16;
         RC_RTS();
