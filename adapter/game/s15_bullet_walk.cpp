@@ -319,7 +319,7 @@ call_step:
         at = s->at;
         goto top;
     }
-    goto after_rts;
+    goto after_rts;   // its RTS returned into this call step, the latest noted
 
 call_first_run:
     type_offset(0x1F);

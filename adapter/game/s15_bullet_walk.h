@@ -95,7 +95,8 @@ void vxm_bullet_walk(RC_TAIL_SCOPE, const BulletWalkSet& set);
 // The next-record step that an update routine of `set` ends in, after its own
 // LEA 64(A6),A6 (or LEA 60(A6),A6): DBRA D7 at `dbra_at`, the routine's own. Taken: a
 // check point there and the walk goes on at the set's loop top; expired: the RTS to
-// whatever A7 holds. Entered by RC_TAIL_CALL as the routine's last act.
+// whatever A7 holds. Entered by RC_TAIL_CALL as the routine's last act; the routine
+// must have been reached by the walk, which carries on when it returns.
 void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at);
 // The free-and-next step of the processor (its free_ret): status := 0, x := 0xFFFF,
 // then the processor's next-record step. Entered by RC_TAIL_CALL, after the routine has

@@ -760,3 +760,27 @@ TEST(BulletWalk, FreeAndNextStep) {
         EXPECT_EQ(r16(rec(0) + R::x), 0xFFFFu);
     }
 }
+
+// With the bank full the jump and vanish steps write no entry and keep the pointer,
+// at the same cost.
+TEST(BulletWalk, FullSpriteListTakesNoEntryAtTheSameCost) {
+    for (const Set* s : kSets) {
+        SCOPED_TRACE(s->name);
+        uint64_t cost[2];
+        for (int full = 0; full < 2; ++full) {
+            reset(*s);
+            vxm_bullet_put(0, plain(next_of(*s)));
+            vxm_bullet_put(1, {.status = 0xC000, .x = 0x1000, .y = 0x1000});
+            const uint32_t ptr = VXM_BULLET_RIG_BANK + (full ? 0x4000 : 0);
+            vxm_rig_w32(w_sprite_ptr, ptr);
+            vxm_rig_w16(ptr + 8, 0x5555);
+            const uint64_t before = CPU.cycles;
+            ASSERT_EQ(vxm_test_call(s->entry), 0);
+            cost[full] = CPU.cycles - before;
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), ptr + (full ? 0 : 32));
+            EXPECT_EQ(r16(ptr + 8), full ? 0x5555u : 0x0101u);
+            EXPECT_EQ(entries.size(), 1u);
+        }
+        EXPECT_EQ(cost[0], cost[1]);
+    }
+}
