@@ -56,7 +56,7 @@ inline void clr_flags() {
 
 // The end of a sprite entry that the jump and vanish steps write at A0 (`a0`, the copy
 // of w_sprite_ptr; `room` from the sprite-list guard), from D1 = the positions plus the
-// display offsets, x in the low word, and A1 = A6 + 8:
+// display offsets, x in the low word, and A1 = A6 + 6:
 //   SWAP D1 ; MOVE.L -(A1),(A0)+ ; LSR.L #6,D1 ; ANDI.W #$3FF,D1 ; MOVE.L D1,(A0) ;
 //   A0 += 12 ; MOVE.L A0,(w_sprite_ptr).L
 inline void sprite_entry_tail(uint32_t a0, bool room) {
