@@ -611,20 +611,20 @@ RC_ROUTINE(0x044D48, rc_status_counters_draw) {
     RC_LABEL(0x045640);
     store_w(w_hit_timer, 0);
     subq_w(w_hit_count, 1);
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04564C, 0x045666);
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x04564E, 0x04565E);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04564C, 0x04566A);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x04564E, 0x045660);
     put_w(w_hit_count, 0);
     put_w(w_hit_timer, 0);
     RC_BRA_FWD(0x04565C, 0x045770);
-    RC_LABEL(0x04565E);
-    RC_JSR_L(0x045664, rc_status_hits_draw);
-    RC_BRA_FWD(0x045664, 0x045770);
+    RC_LABEL(0x045660);
+    RC_JSR_L(0x045666, rc_status_hits_draw);
+    RC_BRA_FWD(0x045666, 0x045770);
     // The last hit decayed: the label closes over 23 passes with the count blank.
-    RC_LABEL(0x045666);
+    RC_LABEL(0x04566A);
     put_w(w_hit_count, 0xFFFF);
     put_w(w_hit_age, 23);
     put_w(w_hit_timer, 23);
-    RC_BRA_FWD(0x04567E, 0x045770);
+    RC_BRA_FWD(0x045682, 0x045770);
     // The stage bonus: ten times the large object's amount, then a tenth of it for each
     // hit left, counted off in audible steps that slow down as the count runs low; a
     // held button takes the rest at once. The total is paid in tens of points to every
