@@ -1,0 +1,99 @@
+// The picture chips of the synthetic game ROM set: text glyphs rasterised from the
+// embedded pixel font, numbered cells for the sprites and the two scrolling layers, and
+// a ship. See game_romset.h.
+#include <gtest/gtest.h>
+#include <stb_truetype.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "support/game_romset.h"
+
+namespace {
+
+// An upright picture, one pixel value (0-15) a byte, row by row.
+struct Bitmap {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    uint8_t at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h ? px[(size_t)y * w + x] : 0; }
+};
+
+std::vector<uint8_t> read_file(const char* path) {
+    std::vector<uint8_t> out;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return out;
+    std::fseek(f, 0, SEEK_END);
+    out.resize((size_t)std::ftell(f));
+    std::fseek(f, 0, SEEK_SET);
+    if (std::fread(out.data(), 1, out.size(), f) != out.size()) out.clear();
+    std::fclose(f);
+    return out;
+}
+
+// The glyph of c, h pixels tall and 8 wide (Press Start 2P is drawn on an 8-pixel
+// grid, so at 8 and 16 pixels its edges fall on whole pixels), ink value `ink`.
+Bitmap glyph(const stbtt_fontinfo& font, char c, int h, uint8_t ink) {
+    Bitmap b;
+    b.w = 8;
+    b.h = h;
+    b.px.assign((size_t)8 * h, 0);
+    // A tall glyph is the square one stretched to twice its height.
+    const float sx = stbtt_ScaleForMappingEmToPixels(&font, 8.0f);
+    const float sy = stbtt_ScaleForMappingEmToPixels(&font, (float)h);
+    int x0, y0, x1, y1;
+    stbtt_GetCodepointBitmapBox(&font, (unsigned char)c, sx, sy, &x0, &y0, &x1, &y1);
+    const int gw = x1 - x0, gh = y1 - y0;
+    if (gw <= 0 || gh <= 0) return b;
+    std::vector<uint8_t> grey((size_t)gw * gh);
+    stbtt_MakeCodepointBitmap(&font, grey.data(), gw, gh, gw, sx, sy, (unsigned char)c);
+    // The font's ascent is its whole em and its descent 0: the baseline is the foot.
+    const int base = h;
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) {
+            const int tx = x0 + x, ty = base + y0 + y;
+            if (grey[(size_t)y * gw + x] >= 128 && tx >= 0 && tx < 8 && ty >= 0 && ty < h) b.px[(size_t)ty * 8 + tx] = ink;
+        }
+    return b;
+}
+
+// The picture is shown turned: raster x runs up the screen and raster y to the right.
+// Tile pixel (row r, column k) therefore shows upright pixel (x = r, y = 7 - k) of the
+// 8 x 8 square whose top-left corner is (ox, oy).
+uint8_t turned(const Bitmap& b, int ox, int oy, int r, int k) { return b.at(ox + r, oy + 7 - k); }
+
+// Layer 2 (u62): 64 bytes a tile; a pixel pair p, q of values below 16 is the byte
+// pair (p << 4 | q, 0).
+void put_text_tile(std::vector<uint8_t>& chip, uint32_t tile, const Bitmap& b, int ox, int oy) {
+    uint8_t* t = chip.data() + (size_t)tile * 64;
+    for (int r = 0; r < 8; ++r)
+        for (int k = 0; k < 8; k += 2) {
+            const int i = r * 8 + k;
+            t[i] = (uint8_t)(turned(b, ox, oy, r, k) << 4 | turned(b, ox, oy, r, k + 1));
+            t[i + 1] = 0;
+        }
+}
+
+// rc_print_message (code c as tile c) and the tall printers (tiles 64 + 2c and 65 + 2c,
+// the lower half one line below the upper): the 64 codes of vxm_test_text_code.
+void text_glyphs_for_printers(std::vector<uint8_t>& chip) {
+    const std::vector<uint8_t> ttf = read_file(VXM_TEST_FONT_FILE);
+    stbtt_fontinfo font;
+    if (ttf.empty() || !stbtt_InitFont(&font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+        ADD_FAILURE() << "cannot read the font " << VXM_TEST_FONT_FILE;
+        return;
+    }
+    for (int code = 1; code < 64; ++code) {
+        const char c = (char)(code + 0x20);
+        put_text_tile(chip, (uint32_t)code, glyph(font, c, 8, 1), 0, 0);
+        const Bitmap tall = glyph(font, c, 16, 1);
+        put_text_tile(chip, 64 + 2 * (uint32_t)code, tall, 0, 0);
+        put_text_tile(chip, 65 + 2 * (uint32_t)code, tall, 0, 8);
+    }
+}
+
+}  // namespace
+
+void vxm_test_game_graphics(VxmTestRomset* set) {
+    text_glyphs_for_printers(vxm_test_romset_data(set, "u62.bin"));
+}
