@@ -41,6 +41,25 @@ const MessageSpec kMessages[] = {
     {0x0E, VXM_TEST_TEXT_YELLOW, 30, 8, "READY"},
     {0x18, VXM_TEST_TEXT_WHITE, 14, 2, "SOUND"},
     {0x19, VXM_TEST_TEXT_WHITE, 14, 10, "OK"},
+    // Service menu (rc_service_mode, plain): beside the cursor cells of row 7,
+    // columns 4, 3, 2.
+    {0x3A, VXM_TEST_TEXT_WHITE, 35, 9, "SWITCH TEST"},
+    {0x3B, VXM_TEST_TEXT_WHITE, 36, 9, "SETTINGS"},
+    {0x3C, VXM_TEST_TEXT_WHITE, 37, 9, "SOUND TEST"},
+    // Switch test labels (rc_switch_test_screen, plain): the title, the seven controls
+    // of each player beside their indicators (switch_indicators_for_switch_test) and the
+    // system switches.
+    {0x41, VXM_TEST_TEXT_YELLOW, 2, 9, "SWITCH TEST"},
+    {0x42, VXM_TEST_TEXT_WHITE, 5, 15, "1P    2P"},
+    {0x43, VXM_TEST_TEXT_WHITE, 6, 2, "UP"},
+    {0x44, VXM_TEST_TEXT_WHITE, 7, 2, "DOWN"},
+    {0x45, VXM_TEST_TEXT_WHITE, 8, 2, "LEFT"},
+    {0x46, VXM_TEST_TEXT_WHITE, 9, 2, "RIGHT"},
+    {0x47, VXM_TEST_TEXT_WHITE, 10, 2, "BUTTON 1"},
+    {0x48, VXM_TEST_TEXT_WHITE, 11, 2, "BUTTON 2"},
+    {0x49, VXM_TEST_TEXT_WHITE, 12, 2, "BUTTON 3"},
+    {0x4A, VXM_TEST_TEXT_WHITE, 15, 2, "SYSTEM"},
+    {0x4B, VXM_TEST_TEXT_WHITE, 30, 2, "HOLD TEST TO LEAVE"},
     {0x84, VXM_TEST_TEXT_WHITE, 4, 2, "RAM ERROR"},
     {0x8B, VXM_TEST_TEXT_WHITE, 4, 2, "ROM ERROR"},
     {0x8E, VXM_TEST_TEXT_WHITE, 4, 2, "COIN ERROR"},
@@ -133,6 +152,37 @@ void demo_band_for_level1_irq(Rom& rom) {
     }
 }
 
+// rc_switch_bits_draw: 19 indicators {signed cell offset from 0x704000, bit number}:
+// five bits of the system-switch byte in line 16, then bits 0-6 of player 1's and of
+// player 2's control byte beside the labels of lines 6-12.
+void switch_indicators_for_switch_test(Rom& rom) {
+    uint32_t at = SWITCH_INDICATORS;
+    for (int b = 0; b < 5; ++b, at += 4) {
+        vxm_test_poke16(rom.data(), at, cell_offset(16, 2 + 4 * b));
+        vxm_test_poke16(rom.data(), at + 2, (uint32_t)b);
+    }
+    for (int player = 0; player < 2; ++player)
+        for (int b = 0; b < 7; ++b, at += 4) {
+            vxm_test_poke16(rom.data(), at, cell_offset(6 + b, 15 + 6 * player));
+            vxm_test_poke16(rom.data(), at + 2, (uint32_t)b);
+        }
+}
+
+// rc_sound_test: the seven zero-terminated labels, each within the room up to the next.
+void labels_for_sound_test(Rom& rom) {
+    struct Label { uint32_t at; const char* text; };
+    const Label labels[] = {
+        {SOUND_TEST_TITLE, "SOUND TEST"}, {SOUND_TEST_LABEL_A, "SCRIPT"},
+        {SOUND_TEST_LABEL_B, "SAMPLE"},   {SOUND_TEST_LABEL_C, "PLAY"},
+        {SOUND_TEST_LABEL_D, "STOP"},     {SOUND_TEST_SCRIPT_LABEL, "SCRIPT"},
+        {SOUND_TEST_SAMPLE_LABEL, "SAMPLE"},
+    };
+    for (const Label& l : labels) {
+        std::vector<uint8_t> bytes(l.text, l.text + std::strlen(l.text) + 1);
+        vxm_test_poke_bytes(rom.data(), l.at, bytes);
+    }
+}
+
 // rc_print_bcd8 and the digit printers: the text code of each digit 0-15 (0-9, A-F).
 void digit_glyphs_for_digit_printers(Rom& rom) {
     const char digits[] = "0123456789ABCDEF";
@@ -143,7 +193,7 @@ void digit_glyphs_for_digit_printers(Rom& rom) {
 
 uint8_t vxm_test_text_code(char c) {
     const unsigned u = (unsigned char)c;
-    return u >= 0x20 && u < 0x60 ? (uint8_t)(u - 0x20) : 0;
+    return u > 0x20 && u < 0x7F && u != 0x5C ? (uint8_t)u : 0x20;
 }
 
 std::vector<uint8_t> vxm_test_text_bytes(const char* text) {
@@ -168,6 +218,8 @@ std::vector<uint8_t> vxm_test_game_program() {
     rom_palette_banks_for_level1_irq(rom);
     demo_band_for_level1_irq(rom);
     digit_glyphs_for_digit_printers(rom);
+    switch_indicators_for_switch_test(rom);
+    labels_for_sound_test(rom);
     vxm_test_program_balance(rom.data());
     return rom;
 }

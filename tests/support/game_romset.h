@@ -21,10 +21,12 @@
 
 #include "support/romset_builder.h"
 
-// The game's text code: ASCII minus 0x20, so code 0 is the blank space (the code of a
-// cleared text cell) and every printable character from ' ' to '_' has a code below 64.
-// The plain printer shows code c as text-layer tile c, the tall printers as tiles
-// 64 + 2c (upper half) and 65 + 2c (lower half).
+// The game's text code is ASCII: the service screens and the hexadecimal printer write
+// tile 0x30 + digit and 0x41 + letter. The plain printer shows code c as text-layer tile
+// c, the tall printers as tiles 64 + 2c (upper half) and 65 + 2c (lower half), so the
+// tall glyphs of ' ' to '_' fill tiles 128-255 above the plain ones. Tiles 0-15 are
+// solid squares of pixel value 0-15 (the service menu's colour chart), tile 0x1C the
+// service cursor and tile 0x7B a solid square of value 1 (the service background).
 uint8_t vxm_test_text_code(char c);
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);

@@ -74,8 +74,26 @@ void put_text_tile(std::vector<uint8_t>& chip, uint32_t tile, const Bitmap& b, i
         }
 }
 
+Bitmap solid(uint8_t value) {
+    Bitmap b;
+    b.w = b.h = 8;
+    b.px.assign(64, value);
+    return b;
+}
+
+// The service menu's cursor: an arrow pointing right, ink 1.
+Bitmap cursor_arrow() {
+    Bitmap b = solid(0);
+    for (int y = 0; y < 8; ++y) {
+        const int reach = y < 4 ? y : 7 - y;
+        for (int x = 1; x <= 1 + reach * 2 && x < 8; ++x) b.px[(size_t)y * 8 + x] = 1;
+    }
+    return b;
+}
+
 // rc_print_message (code c as tile c) and the tall printers (tiles 64 + 2c and 65 + 2c,
-// the lower half one line below the upper): the 64 codes of vxm_test_text_code.
+// the lower half one line below the upper) for the ASCII codes of vxm_test_text_code;
+// the solid squares and the cursor of the service screens.
 void text_glyphs_for_printers(std::vector<uint8_t>& chip) {
     const std::vector<uint8_t> ttf = read_file(VXM_TEST_FONT_FILE);
     stbtt_fontinfo font;
@@ -83,13 +101,15 @@ void text_glyphs_for_printers(std::vector<uint8_t>& chip) {
         ADD_FAILURE() << "cannot read the font " << VXM_TEST_FONT_FILE;
         return;
     }
-    for (int code = 1; code < 64; ++code) {
-        const char c = (char)(code + 0x20);
-        put_text_tile(chip, (uint32_t)code, glyph(font, c, 8, 1), 0, 0);
-        const Bitmap tall = glyph(font, c, 16, 1);
+    for (int code = 0x21; code < 0x7F; ++code) put_text_tile(chip, (uint32_t)code, glyph(font, (char)code, 8, 1), 0, 0);
+    for (int code = 0x21; code < 0x60; ++code) {
+        const Bitmap tall = glyph(font, (char)code, 16, 1);
         put_text_tile(chip, 64 + 2 * (uint32_t)code, tall, 0, 0);
         put_text_tile(chip, 65 + 2 * (uint32_t)code, tall, 0, 8);
     }
+    for (int v = 1; v < 16; ++v) put_text_tile(chip, (uint32_t)v, solid((uint8_t)v), 0, 0);
+    put_text_tile(chip, 0x1C, cursor_arrow(), 0, 0);
+    put_text_tile(chip, 0x7B, solid(1), 0, 0);
 }
 
 }  // namespace
