@@ -7,7 +7,8 @@
 //                                  ARG address (hexadecimal) at frame 1 and whenever it
 //                                  changes; an ARG NAME@FIRST-LAST holds player 1's input
 //                                  NAME (up down left right btn1 btn2 btn3 start coin
-//                                  service) from frame FIRST to LAST
+//                                  service) from frame FIRST to LAST; every frame is
+//                                  drawn and the loudest sample pushed is printed
 //   vxm-probe routines             how much of the translation is real
 //   vxm-probe romset OUT           writes the synthetic game ROM set of the tests as a
 //                                  folder, or as a zip when OUT ends in ".zip"
@@ -59,6 +60,7 @@ struct Probe {
     uint32_t watch_last[kMaxWatched];
     int held_count;
     Held held[kMaxHeld];
+    int audio_peak;                  // largest sample magnitude pushed (watch runs)
 };
 
 uint32_t work_ram_word(uint32_t address) {
@@ -117,10 +119,18 @@ bool parse_held(const char* arg, Held* h) {
         }
     return false;
 }
-void probe_audio_push(void*, const int16_t*, int32_t, int32_t, int32_t) {}
-// Only the last frame of a shot is drawn; everything else runs as fast as it can.
+void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t, int32_t) {
+    Probe* p = static_cast<Probe*>(user);
+    for (int32_t i = 0; i < count; ++i) {
+        const int v = samples[i] < 0 ? -samples[i] : samples[i];
+        if (v > p->audio_peak) p->audio_peak = v;
+    }
+}
+// Only the last frame of a shot is drawn; a watch run draws every frame, so that its
+// sound is pushed and measured; a plain run is as fast as it can be.
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
+    if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }
 void probe_pace(void*) {}
@@ -166,7 +176,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
         return 1;
     }
     vxm_set_nvram_dir(scratch);
-    Probe probe = {frames, 0, shot_path, 0, 0, {}, {}, 0, {}};
+    Probe probe = {frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0};
     for (int i = 0; i < watched; ++i) {
         if (std::strchr(watch[i], '@')) {
             if (probe.held_count == kMaxHeld || !parse_held(watch[i], &probe.held[probe.held_count])) {
@@ -194,6 +204,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
     remove_scratch(scratch);
     std::printf("run: result %d after %d frames, state hash %016llx\n", result,
                 probe.frames_done, (unsigned long long)vxm_state_hash());
+    if (watched && !shot_path) std::printf("audio: peak %d\n", probe.audio_peak);
     if (shot_path) {
         if (!probe.shot_written) {
             std::fprintf(stderr, "vxm-probe: no picture written to %s\n", shot_path);

@@ -29,6 +29,7 @@ struct ProbeRun {
     int frames = -1;       // frame ends done
     int result = 99;       // the adapter's run result
     std::string hash;
+    int audio_peak = -1;   // loudest sample pushed (watch runs)
     // Watched word -> (frame, value) in the order printed.
     std::map<uint32_t, std::vector<std::pair<int, uint32_t>>> changes;
 
@@ -64,6 +65,8 @@ ProbeRun probe(const std::vector<std::string>& args) {
         char hash[17] = "";
         if (std::sscanf(line, "frame %d: %x=%x", &frame, &address, &value) == 3)
             r.changes[address].push_back({frame, value});
+        else if (std::sscanf(line, "audio: peak %d", &r.audio_peak) == 1)
+            continue;
         else if (std::sscanf(line, "run: result %d after %d frames, state hash %16s", &r.result, &r.frames, hash) == 3)
             r.hash = hash;
     }
@@ -258,11 +261,16 @@ TEST(E2eGame, TwoRunsGiveTheSameHashAndTheSelftestIsIdentical) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
 }
 
-TEST(E2eGame, CoinsBecomeCreditsByTheFirstCoinage) {
+TEST(E2eGame, CoinsBecomeCreditsByTheFirstCoinageWithTheCoinSound) {
     // A coin line is on for 6 frames from the frame after the press and counted at its
-    // release; coinage 0 of the default settings is 1 coin 1 credit.
+    // release; coinage 0 of the default settings is 1 coin 1 credit. Each coin starts
+    // sound 0, whose script plays the "ding" sample; the boot itself plays nothing.
+    const ProbeRun silent = probe({"watch", romset(), "420", hex(W_CREDITS)});
+    EXPECT_EQ(silent.audio_peak, 0) << silent.out;
+    EXPECT_EQ(silent.seen(W_CREDITS).size(), 1u);
     const ProbeRun run = probe({"watch", romset(), "420", hex(W_CREDITS), hex(W_CREDITS_PREV), "coin@300-300",
                                 "coin@320-320"});
+    EXPECT_GT(run.audio_peak, 1000) << run.out;
     EXPECT_EQ(run.at(W_CREDITS, 306), 0u) << run.out;
     EXPECT_EQ(run.at(W_CREDITS, 307), 1u) << run.out;
     EXPECT_EQ(run.at(W_CREDITS_PREV, 307), 0u);

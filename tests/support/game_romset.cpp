@@ -220,6 +220,9 @@ std::vector<uint8_t> vxm_test_game_program() {
     digit_glyphs_for_digit_printers(rom);
     switch_indicators_for_switch_test(rom);
     labels_for_sound_test(rom);
+    vxm_test_voice_descriptors_for_sound_driver(rom.data());
+    vxm_test_sound_scripts_for_sound_requests(rom.data());
+    vxm_test_music_sequence_for_sound_test(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

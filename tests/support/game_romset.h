@@ -52,6 +52,12 @@ void vxm_test_game_samples(VxmTestRomset* set);
 // The 128-byte default EEPROM image: the settings block with its length and checksum.
 std::vector<uint8_t> vxm_test_game_eeprom();
 
+// The sound driver's tables in the program image, kept beside the samples they lead to
+// (game_romset_sound.cpp); vxm_test_game_program() calls them.
+void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
+void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
+void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
