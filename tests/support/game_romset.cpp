@@ -183,6 +183,45 @@ void labels_for_sound_test(Rom& rom) {
     }
 }
 
+// A zero-terminated byte string.
+void put_string(Rom& rom, uint32_t at, const char* text) {
+    vxm_test_poke_bytes(rom.data(), at, std::vector<uint8_t>(text, text + std::strlen(text) + 1));
+}
+
+// rc_flow1_title_screen and rc_sprite_text_print: the coin text, the title lines 1, 2
+// and 5 (each within the room up to the next), and the option texts of lines 3 and 4
+// by option bits, placed after the message texts.
+void title_texts_for_title_screen(Rom& rom) {
+    put_string(rom, TITLE_COIN_TEXT, "INSERT COIN");
+    put_string(rom, TITLE_TEXT_1, "HOLVANE FRONTEND");
+    put_string(rom, TITLE_TEXT_2, "SYNTHETIC TITLE");
+    put_string(rom, TITLE_TEXT_5, "TEST SET");
+    const char* line3[4] = {"RANK A", "RANK B", "RANK C", "RANK D"};
+    const char* line4[4] = {"LIVES 3", "LIVES 2", "LIVES 4", "LIVES 5"};
+    uint32_t at = VXM_TEST_TEXT_POOL + 0x1000;
+    for (int i = 0; i < 4; ++i) {
+        vxm_test_poke32(rom.data(), TITLE_TEXTS_3 + 4 * i, at);
+        put_string(rom, at, line3[i]);
+        at += 16;
+        vxm_test_poke32(rom.data(), TITLE_TEXTS_4 + 4 * i, at);
+        put_string(rom, at, line4[i]);
+        at += 16;
+    }
+}
+
+// rc_player_records_task, first pass: the default names of the ranking (five names of
+// three letters, each letter the first of the four text-layer tiles of its 16 x 16
+// glyph, vxm_test_name_letter_tile) and the default choices (high byte the player
+// type 0-2 for player 1, 3-5 for player 2; low byte the second selection).
+void ranking_defaults_for_player_records_task(Rom& rom) {
+    const char* names[5] = {"HOL", "VAN", "ROM", "SET", "ZED"};
+    for (int k = 0; k < 5; ++k)
+        for (int i = 0; i < 3; ++i)
+            vxm_test_poke16(rom.data(), 0x044D1E + 6 * k + 2 * i, vxm_test_name_letter_tile(names[k][i]));
+    const uint32_t choices[5] = {0x0000, 0x0101, 0x0200, 0x0301, 0x0400};
+    for (int k = 0; k < 5; ++k) vxm_test_poke16(rom.data(), 0x044D3C + 2 * k, choices[k]);
+}
+
 // rc_print_bcd8 and the digit printers: the text code of each digit 0-15 (0-9, A-F).
 void digit_glyphs_for_digit_printers(Rom& rom) {
     const char digits[] = "0123456789ABCDEF";
@@ -220,6 +259,8 @@ std::vector<uint8_t> vxm_test_game_program() {
     digit_glyphs_for_digit_printers(rom);
     switch_indicators_for_switch_test(rom);
     labels_for_sound_test(rom);
+    title_texts_for_title_screen(rom);
+    ranking_defaults_for_player_records_task(rom);
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());

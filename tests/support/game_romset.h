@@ -28,6 +28,15 @@
 // solid squares of pixel value 0-15 (the service menu's colour chart), tile 0x1C the
 // service cursor and tile 0x7B a solid square of value 1 (the service background).
 uint8_t vxm_test_text_code(char c);
+// Further glyphs of the text layer: the tall digits and letters of the ranking and
+// score printers (glyph g: upper tile 0x303E + 2g, lower tile 0x303F + 2g, for the
+// ASCII codes of ' ' to '_'), and the 16 x 16 name letters of the ranking, four tiles
+// each (upper left, upper right, lower left, lower right) from the tile this returns.
+uint32_t vxm_test_name_letter_tile(char c);
+// The sprite font of the sprite texts: character c is the 16 x 16 sprite of code
+// 0xC900 + c; the credit digits n are codes 0xC9FE + n; the credits label is a 16 x 64
+// sprite from code 0xC9FA.
+constexpr uint32_t VXM_TEST_SPRITE_FONT = 0xC900;
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);
 

@@ -112,8 +112,99 @@ void text_glyphs_for_printers(std::vector<uint8_t>& chip) {
     put_text_tile(chip, 0x7B, solid(1), 0, 0);
 }
 
+// The 16 x 16 glyph of c, ink `ink`.
+Bitmap square_glyph(const stbtt_fontinfo& font, char c, uint8_t ink) {
+    Bitmap b;
+    b.w = b.h = 16;
+    b.px.assign(256, 0);
+    const float scale = stbtt_ScaleForMappingEmToPixels(&font, 16.0f);
+    int x0, y0, x1, y1;
+    stbtt_GetCodepointBitmapBox(&font, (unsigned char)c, scale, scale, &x0, &y0, &x1, &y1);
+    const int gw = x1 - x0, gh = y1 - y0;
+    if (gw <= 0 || gh <= 0) return b;
+    std::vector<uint8_t> grey((size_t)gw * gh);
+    stbtt_MakeCodepointBitmap(&font, grey.data(), gw, gh, gw, scale, scale, (unsigned char)c);
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) {
+            const int tx = x0 + x, ty = 16 + y0 + y;
+            if (grey[(size_t)y * gw + x] >= 128 && tx >= 0 && tx < 16 && ty >= 0 && ty < 16) b.px[(size_t)ty * 16 + tx] = ink;
+        }
+    return b;
+}
+
+bool load_font(std::vector<uint8_t>& ttf, stbtt_fontinfo* font) {
+    ttf = read_file(VXM_TEST_FONT_FILE);
+    if (!ttf.empty() && stbtt_InitFont(font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return true;
+    ADD_FAILURE() << "cannot read the font " << VXM_TEST_FONT_FILE;
+    return false;
+}
+
+// rc_057bf4 and the ranking's field printers (tall glyphs from 0x303E), the ranking's
+// names (16 x 16 letters of four tiles).
+void ranking_glyphs_for_ranking_screen(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    for (int g = 0x21; g < 0x60; ++g) {
+        const Bitmap tall = glyph(font, (char)g, 16, 1);
+        put_text_tile(chip, 0x303E + 2 * (uint32_t)g, tall, 0, 0);
+        put_text_tile(chip, 0x303F + 2 * (uint32_t)g, tall, 0, 8);
+        const Bitmap big = square_glyph(font, (char)g, 1);
+        const uint32_t n = vxm_test_name_letter_tile((char)g);
+        put_text_tile(chip, n, big, 0, 0);
+        put_text_tile(chip, n + 1, big, 8, 0);
+        put_text_tile(chip, n + 2, big, 0, 8);
+        put_text_tile(chip, n + 3, big, 8, 8);
+    }
+}
+
+// Sprite chips: 4-bit pixels, two a byte, high nibble first, the bytes of each 16-bit
+// word swapped; pixel p of the sprite array is in chip p / 0x400000.
+void put_sprite_pixel(VxmTestRomset* set, uint32_t p, uint8_t v) {
+    static const char* const chips[4] = {"u50.bin", "u51.bin", "u52.bin", "u53.bin"};
+    std::vector<uint8_t>& chip = vxm_test_romset_data(set, chips[(p >> 22) & 3]);
+    const uint32_t i = ((p & 0x3FFFFF) >> 1) ^ 1;
+    chip[i] = (uint8_t)(p & 1 ? (chip[i] & 0xF0) | v : (chip[i] & 0x0F) | v << 4);
+}
+
+// A sprite of width w (a multiple of 16) from code, showing the upright picture b turned
+// like the tiles: sprite pixel (row r, column k) shows upright (x = r, y = w - 1 - k).
+void put_sprite(VxmTestRomset* set, uint32_t code, int w, const Bitmap& b) {
+    for (int r = 0; r < b.w; ++r)
+        for (int k = 0; k < w; ++k) put_sprite_pixel(set, code * 256 + (uint32_t)(r * w + k), b.at(r, w - 1 - k));
+}
+
+// rc_sprite_text_print, rc_start_wave_draw and the credit line of the title and start
+// screens: the sprite font, the credit digits and the credits label.
+void sprite_font_for_sprite_texts(VxmTestRomset* set) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    for (int c = 0x21; c < 0x7F; ++c) put_sprite(set, VXM_TEST_SPRITE_FONT + (uint32_t)c, 16, square_glyph(font, (char)c, 15));
+    for (int n = 0; n < 10; ++n) put_sprite(set, 0xC9FE + (uint32_t)n, 16, square_glyph(font, (char)('0' + n), 15));
+    // The label, upright 64 x 16: "CREDITS" in glyphs of 8 x 16.
+    Bitmap label;
+    label.w = 64;
+    label.h = 16;
+    label.px.assign(64 * 16, 0);
+    const char* text = "CREDITS";
+    for (int i = 0; text[i]; ++i) {
+        const Bitmap g = glyph(font, text[i], 16, 15);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) label.px[(size_t)y * 64 + 8 * i + x] = g.at(x, y);
+    }
+    // Turned, the label is 16 raster pixels wide and 64 tall: its rows are upright x.
+    for (int r = 0; r < 64; ++r)
+        for (int k = 0; k < 16; ++k) put_sprite_pixel(set, 0xC9FA * 256 + (uint32_t)(r * 16 + k), label.at(r, 15 - k));
+}
+
 }  // namespace
 
+uint32_t vxm_test_name_letter_tile(char c) { return 0x3200 + 4 * (uint32_t)((unsigned char)c - 0x20); }
+
 void vxm_test_game_graphics(VxmTestRomset* set) {
-    text_glyphs_for_printers(vxm_test_romset_data(set, "u62.bin"));
+    std::vector<uint8_t>& text = vxm_test_romset_data(set, "u62.bin");
+    text_glyphs_for_printers(text);
+    ranking_glyphs_for_ranking_screen(text);
+    sprite_font_for_sprite_texts(set);
 }
