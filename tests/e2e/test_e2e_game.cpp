@@ -144,6 +144,31 @@ Raster probe_shot(int frames, const std::string& name, const std::vector<std::st
     return r;
 }
 
+// The screens the game reaches, each a picture at a fixed frame with player 1's inputs
+// held: the next screen that the translation reaches is one more line here (and its
+// tables one more function in the builder). Holding the test switch through the boot
+// (120 serviced vertical blanks) enters the service mode at the top of the first
+// main-loop pass, before slot 0 runs; button 1 enters the chosen item.
+struct Screen {
+    const char* name;
+    int frame;
+    std::vector<std::string> held;
+};
+const Screen kScreens[] = {
+    {"boot", 340, {}},
+    {"service-menu", 600, {"service@150-400"}},
+    {"switch-test", 700, {"service@150-400", "btn1@500-505"}},
+    {"switch-test-up", 700, {"service@150-400", "btn1@500-505", "up@690-700"}},
+    {"sound-test", 700, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"}},
+};
+
+Raster screen_shot(const std::string& name) {
+    for (const Screen& s : kScreens)
+        if (name == s.name) return probe_shot(s.frame, s.name, s.held);
+    ADD_FAILURE() << "no screen " << name;
+    return Raster{};
+}
+
 // The ink of text-layer colours 0 (white) and 1 (yellow) of the builder's default palette,
 // 5-bit components widened as the board does ((c << 3) | (c >> 2)).
 constexpr uint32_t WHITE = 0xFFFFFF;
@@ -191,7 +216,7 @@ TEST(E2eGame, BootPassesBothTestsAndStopsAtTheFirstTaskSlot) {
 }
 
 TEST(E2eGame, BootScreenShowsTheTypedTexts) {
-    const Raster r = probe_shot(340, "boot");
+    const Raster r = screen_shot("boot");
     ASSERT_EQ(r.w, 320);
     // Message 0 "HOLVANE TEST", yellow, typed two tiles tall from row 5, column 35
     // (the entry's column 37 less two): each letter's upper half in column 35 and its
@@ -278,9 +303,15 @@ TEST(E2eGame, CoinsBecomeCreditsByTheFirstCoinageWithTheCoinSound) {
     EXPECT_EQ(run.at(W_CREDITS_PREV, 327), 1u);
 }
 
-// Holding the test switch through the boot (120 serviced vertical blanks) enters the
-// service mode at the top of the first main-loop pass, before slot 0 runs.
-const std::vector<std::string> kService = {"service@150-400"};
+TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {
+    for (const Screen& s : kScreens) {
+        std::vector<std::string> args = {"watch", romset(), std::to_string(s.frame), hex(W_FLOW_STATE)};
+        args.insert(args.end(), s.held.begin(), s.held.end());
+        const ProbeRun run = probe(args);
+        EXPECT_EQ(run.result, 0) << s.name << "\n" << run.out;
+        EXPECT_EQ(run.frames, s.frame) << s.name;
+    }
+}
 
 TEST(E2eGame, ServiceModeShowsItsMenuAndLeavesThroughTheReset) {
     std::vector<std::string> args = {"watch", romset(), "900", hex(W_SERVICE_MODE), "service@150-400",
@@ -298,7 +329,7 @@ TEST(E2eGame, ServiceModeShowsItsMenuAndLeavesThroughTheReset) {
     EXPECT_GE(left, 600 + 60 + 61);
     EXPECT_LT(left, 800);
 
-    const Raster menu = probe_shot(600, "service-menu", kService);
+    const Raster menu = screen_shot("service-menu");
     ASSERT_EQ(menu.w, 320);
     // Messages 0x3A-0x3C from row 9 in columns 4, 3, 2; the cursor in row 7, column 4.
     for (int column = 2; column <= 4; ++column) EXPECT_GT(ink_in_cell(menu, WHITE, 9, column), 8) << column;
@@ -307,17 +338,14 @@ TEST(E2eGame, ServiceModeShowsItsMenuAndLeavesThroughTheReset) {
 }
 
 TEST(E2eGame, SwitchAndSoundTestScreensShow) {
-    std::vector<std::string> held = kService;
-    held.push_back("btn1@500-505");
-    const Raster sw = probe_shot(700, "switch-test", held);
+    const Raster sw = screen_shot("switch-test");
     ASSERT_EQ(sw.w, 320);
     // Message 0x41 "SWITCH TEST", yellow, from row 9, column 37.
     EXPECT_GT(ink_in_cell(sw, YELLOW, 9, 37), 8);
     EXPECT_GT(ink_in_cell(sw, YELLOW, 19, 37), 8);
     // Player 1's "up" indicator (row 15, column 33) shows 'F' while up is released and
     // 'N' while it is held.
-    held.push_back("up@690-700");
-    const Raster up = probe_shot(700, "switch-test-up", held);
+    const Raster up = screen_shot("switch-test-up");
     ASSERT_EQ(up.w, 320);
     EXPECT_NE(sw.count(WHITE, 8 * 33, 8 * 33 + 7, 8 * 15, 8 * 15 + 7),
               up.count(WHITE, 8 * 33, 8 * 33 + 7, 8 * 15, 8 * 15 + 7));
@@ -325,7 +353,7 @@ TEST(E2eGame, SwitchAndSoundTestScreensShow) {
     EXPECT_EQ(ink_in_cell(up, WHITE, 16, 33), 0);   // 'N' and an empty cell
 
     // The sound test is the third item: two downs, then button 1.
-    const Raster st = probe_shot(700, "sound-test", {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"});
+    const Raster st = screen_shot("sound-test");
     ASSERT_EQ(st.w, 320);
     // Its top label from row 0, column 36: "SOUND TEST".
     EXPECT_GT(ink_in_cell(st, WHITE, 0, 36), 8);
