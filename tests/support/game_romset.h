@@ -37,6 +37,10 @@ uint32_t vxm_test_name_letter_tile(char c);
 // 0xC900 + c; the credit digits n are codes 0xC9FE + n; the credits label is a 16 x 64
 // sprite from code 0xC9FA.
 constexpr uint32_t VXM_TEST_SPRITE_FONT = 0xC900;
+// A 32 x 32 ship, nose up, from sprite code 0x0100 (codes 0x0100-0x0103). The tiles
+// of layers 0 and 1 are framed squares: 16 x 16 tile n in pixel value 1 + n mod 15,
+// but for the empty tile 0.
+constexpr uint32_t VXM_TEST_SHIP_CODE = 0x0100;
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);
 

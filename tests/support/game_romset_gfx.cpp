@@ -5,6 +5,7 @@
 #include <stb_truetype.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -198,6 +199,41 @@ void sprite_font_for_sprite_texts(VxmTestRomset* set) {
         for (int k = 0; k < 16; ++k) put_sprite_pixel(set, 0xC9FA * 256 + (uint32_t)(r * 16 + k), label.at(r, 15 - k));
 }
 
+// Layers 0 and 1 (u60, u61): 32 bytes a tile, a pixel a nibble, the left one high.
+// Every 16 x 16 tile n (8 x 8 tiles 4n to 4n + 3) shows a frame and a diagonal in
+// value 1 + n mod 15, so any tile map the game fills shows its cells; tile 0 (tiles
+// 0-3), the tile of a cleared map, stays empty.
+void framed_tiles_for_layers(std::vector<uint8_t>& chip) {
+    for (uint32_t t = 4; t < (uint32_t)chip.size() / 32; ++t) {
+        const uint8_t v = (uint8_t)(1 + (t >> 2) % 15);
+        const int qx = (int)(t & 1) * 8, qy = (int)(t >> 1 & 1) * 8;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const int X = qx + x, Y = qy + y;
+                if (!(X == 0 || Y == 0 || X == 15 || Y == 15 || X == Y)) continue;
+                uint8_t& b = chip[t * 32 + (uint32_t)(y * 8 + x) / 2];
+                b = (uint8_t)(x & 1 ? (b | v) : (b | v << 4));
+            }
+    }
+}
+
+// A ship, 32 x 32, nose up: a hull of value 15 with a cockpit of value 8 and wings.
+Bitmap ship() {
+    Bitmap b;
+    b.w = b.h = 32;
+    b.px.assign(32 * 32, 0);
+    for (int y = 2; y < 30; ++y) {
+        const int half = y < 20 ? (y - 2) / 4 + 1 : 5;
+        for (int x = 16 - half; x < 16 + half; ++x) b.px[(size_t)y * 32 + x] = 15;
+    }
+    for (int y = 18; y < 28; ++y)
+        for (int x = 3; x < 29; ++x)
+            if (std::abs(x - 16) <= (y - 18) * 13 / 9) b.px[(size_t)y * 32 + x] = 15;
+    for (int y = 8; y < 14; ++y)
+        for (int x = 15; x < 17; ++x) b.px[(size_t)y * 32 + x] = 8;
+    return b;
+}
+
 }  // namespace
 
 uint32_t vxm_test_name_letter_tile(char c) { return 0x3200 + 4 * (uint32_t)((unsigned char)c - 0x20); }
@@ -207,4 +243,7 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     text_glyphs_for_printers(text);
     ranking_glyphs_for_ranking_screen(text);
     sprite_font_for_sprite_texts(set);
+    framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
+    framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
+    put_sprite(set, VXM_TEST_SHIP_CODE, 32, ship());
 }
