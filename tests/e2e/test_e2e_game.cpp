@@ -361,4 +361,53 @@ TEST(E2eGame, SwitchAndSoundTestScreensShow) {
     EXPECT_GT(ink_in_cell(st, WHITE, 6, 36), 8);
 }
 
+TEST(E2eGame, ServiceScreensAreLeftByHoldingTheTestSwitchAgain) {
+    // Released after entering, the test switch arms the leave; held again, the menu and
+    // the switch test leave after 60 frames, the sound test after 120; then 61 frames
+    // of waiting and the reset, whose work-RAM clear ends the service mode.
+    struct Leave {
+        const char* screen;
+        std::vector<std::string> keys;
+        int hold;          // frames the switch is held again from frame 600
+        bool leaves;
+    };
+    const std::vector<std::string> menu = {"service@150-400"};
+    const std::vector<std::string> sw = {"service@150-400", "btn1@500-505"};
+    const std::vector<std::string> st = {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"};
+    const Leave cases[] = {
+        {"menu", menu, 70, true},          {"menu", menu, 50, false},
+        {"switch test", sw, 70, true},     {"switch test", sw, 50, false},
+        {"sound test", st, 130, true},     {"sound test", st, 100, false},
+    };
+    for (const Leave& c : cases) {
+        std::vector<std::string> args = {"watch", romset(), "950", hex(W_SERVICE_MODE)};
+        args.insert(args.end(), c.keys.begin(), c.keys.end());
+        args.push_back("service@600-" + std::to_string(600 + c.hold - 1));
+        const ProbeRun run = probe(args);
+        const std::string what = std::string(c.screen) + ", held " + std::to_string(c.hold);
+        EXPECT_EQ(run.result, 0) << what << "\n" << run.out;
+        EXPECT_EQ(run.at(W_SERVICE_MODE, 700), 0xFF00u) << what;
+        EXPECT_EQ(run.at(W_SERVICE_MODE, 950), c.leaves ? 0u : 0xFF00u) << what << "\n" << run.out;
+    }
+}
+
+TEST(E2eGame, SoundTestPlaysItsScriptAndItsSample) {
+    // Button 1 on the script line (where the cursor starts) starts sound 0x37's script;
+    // on the sample line (one down) it plays sample 0 on voice 1.
+    const std::vector<std::string> st = {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"};
+    std::vector<std::string> base = {"watch", romset(), "620", hex(W_SERVICE_MODE)};
+    base.insert(base.end(), st.begin(), st.end());
+    const ProbeRun quiet = probe(base);
+    EXPECT_EQ(quiet.audio_peak, 0) << quiet.out;
+    std::vector<std::string> script = base;
+    script.push_back("btn1@560-565");
+    const ProbeRun played = probe(script);
+    EXPECT_GT(played.audio_peak, 1000) << played.out;
+    std::vector<std::string> sample = base;
+    sample.push_back("down@540-545");
+    sample.push_back("btn1@560-565");
+    const ProbeRun sampled = probe(sample);
+    EXPECT_GT(sampled.audio_peak, 1000) << sampled.out;
+}
+
 }  // namespace
