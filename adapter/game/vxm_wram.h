@@ -510,6 +510,8 @@
     X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
     X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* trails */ \
+    X(TRAIL_DIR_TABLE, 0x050CA0)         /* 64 signed words by 64-step direction: byte offset of its pair in a pair block */ \
     /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
     X(BULLET_DESCRIPTORS_A, 0x05104E)    /* 64 longs by type: BulletDescriptor addresses of set A */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
