@@ -381,3 +381,16 @@ TEST(Curtain, TheScatterFadeStartsOnceInTheFirstPassWithSixtyMovingBlocksOnStage
         EXPECT_EQ(CPU.a[1], 0x00A1A1A1u);                        // kept across the fade's start
     }
 }
+
+TEST(Curtain, AFullSpriteListTakesNoMoreBlocks) {
+    arrange();
+    all_closed();
+    const uint32_t last = kList + 0x3FF0;                       // room for one entry
+    for (uint32_t a = kList + 0x4000; a < kList + 0x4100; a += 2) vxm_rig_w16(a, 0x7777);
+    CPU.a[6] = 0x00A6A6A6;
+    vxm_rig_w32(w_sprite_ptr, last);
+    ASSERT_EQ(vxm_rig_call(kCurtain), 0);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), kList + 0x4000);
+    EXPECT_EQ(vxm_rig_r16(last), 0x0D30u);                      // block 0 took the last entry
+    for (uint32_t a = kList + 0x4000; a < kList + 0x4100; a += 2) ASSERT_EQ(vxm_rig_r16(a), 0x7777u) << std::hex << a;
+}
