@@ -511,6 +511,8 @@
     X(FRAGMENT_T6_OFFSETS, 0x04E4C6)     /* 16 even bytes by random index AND 15: offsets into the codes above */ \
     X(FRAGMENT_DESCRIPTORS, 0x04E4D6)    /* 16 longs by 4 x type: address of the type's 10-byte fragment descriptor */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* attached-effect pool */ \
+    X(ATTACHED_FX_DESCRIPTORS, 0x04FBEA) /* 26 longs by 4 x type: address of the type's 16-byte AttachedFxDescriptor */ \
     /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
     X(BULLET_DESCRIPTORS_A, 0x05104E)    /* 64 longs by type: BulletDescriptor addresses of set A */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
