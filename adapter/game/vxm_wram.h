@@ -477,6 +477,9 @@
     X(CHAIN_GAIN_TABLE, 0x0440CC)        /* 3 words by ship variant */ \
     X(EXTEND_FIRST_TABLE, 0x044CA0)      /* 4 longs: first extend thresholds */ \
     X(EXTEND_STEP_TABLE, 0x044CDA)       /* 4 longs: extend steps */ \
+    /* player-records task */ \
+    X(RANK_DEFAULT_NAMES, 0x044D1E)      /* 15 words: the ranking's default names, copied in order */ \
+    X(RANK_DEFAULT_CHOICES, 0x044D3C)    /* 5 words: the ranking's default type choices */ \
     X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
     /* spawn scheduler */ \
