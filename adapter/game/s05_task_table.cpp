@@ -20,7 +20,7 @@ namespace {
 
 // The handlers, by the address of the game's code. A handler gets its body here when its
 // subsystem is translated; without one its table entries end in its routine.
-const VxmTaskHandler kPlayerRecords{0x044980, rc_player_records_task, nullptr};
+const VxmTaskHandler kPlayerRecords{0x044980, rc_player_records_task, vxm_task_body_player_records};
 const VxmTaskHandler kStageController{0x002FE2, rc_stage_controller, vxm_task_body_stage_controller};
 const VxmTaskHandler kPlayer1{0x0062BE, rc_player1_task, vxm_task_body_player1};
 const VxmTaskHandler kPlayer2{0x006338, rc_player2_task, vxm_task_body_player2};

@@ -54,6 +54,7 @@ void vxm_task_body_override_clear();
 
 // Bodies of the translated handlers.
 void vxm_task_body_game_flow(RcCallScope, uint32_t entry);        // slot 60, rc_game_flow_task
+void vxm_task_body_player_records(RcCallScope, uint32_t entry);  // slot 0, rc_player_records_task
 void vxm_task_body_player_objects(RcCallScope, uint32_t entry);   // slot 56, rc_player_objects_task
 void vxm_task_body_stage_end(RcCallScope, uint32_t entry);        // slot 58, rc_stage_end_task
                                                                   // (and its inner entries)
