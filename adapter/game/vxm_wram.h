@@ -186,7 +186,7 @@
     X(w_cancel_blocker, 0x1017B6)         /* long; also w_cancel_stop_target */ \
     X(w_bullet_hold, 0x1017BE)            /* word */ \
     X(w_demo_band, 0x1017C0)              /* word */ \
-    X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks and slot 55 */ \
+    X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks (their hold word: only the safe time runs) and slot 55 */ \
     X(w_tally_lead, 0x1017C6)             /* word before w_tally1; the stage-end task clears from here to w_hit_timer (descriptions that give the tally blocks 42 bytes start them here and at w_chain_gain) */ \
     /* chain tallies, hit and bonus counters, status panels and gauge */ \
     X(w_tally1, 0x1017C8)                 /* PlayerTally, 40 bytes */ \
@@ -442,6 +442,10 @@
     X(MODE_BYTE56, 0x006582)             /* 3 bytes by variant: PlayerRecord +56 with mode non-zero */ \
     X(POSE_CODES, 0x006CF8)              /* the centre of 5 pose code words, byte offsets -4..+4 */ \
     X(POSE_BOXES, 0x006D06)              /* the centre of 5 hit-box longs, byte offsets -8..+8 */ \
+    /* ship hit, down sequence and player sparks */ \
+    X(DOWN_ANIMS, 0x006FF0)              /* 3 longs by variant: the ship's explosion animation, frames of 10 bytes (countdown, code, size, offsets long), code 0 last */ \
+    X(DOWN_PATH, 0x007146)               /* path entries of 12 bytes (word, word, long, long) for a downed ship; a negative first word ends it */ \
+    X(SPARK_CODES, 0x0073C6)             /* 32 words: the first sprite code of a new spark, by byte offset */ \
     /* player type selection */ \
     X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
     X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \
@@ -497,6 +501,12 @@
     X(SOUND_TEST_LABEL_D, 0x04BF1C)      /* zero-terminated string: the fourth row-5 label */ \
     X(SOUND_TEST_SCRIPT_LABEL, 0x04BF34) /* zero-terminated string: the script line's label */ \
     X(SOUND_TEST_SAMPLE_LABEL, 0x04BF42) /* zero-terminated string: the sample line's label */ \
+    /* sprite-grid scene and block curtain */ \
+    X(SCENE_PALETTE, 0x04BF56)           /* PaletteLoadDesc of the sprite-grid scene */ \
+    X(SCENE_FRAME_TABLE, 0x04C10E)       /* 78 words by byte offset: first tile code of each picture frame, 0x3F71 = the blank frame */ \
+    X(CURTAIN_Y_SPEEDS, 0x04CF20)        /* 15 signed words by grid column: a curtain block's base y speed */ \
+    X(CURTAIN_FADE_SOURCE, 0x04D112)     /* fade source of the scatter's fade */ \
+    X(CURTAIN_FADE_SOURCE_B, 0x04D11C)   /* the second fade source, loaded with bullet set B and not started */ \
     /* bonus-item pool and its points display */ \
     X(BONUS_DESCRIPTORS, 0x04D8D6)       /* 17 longs by 4 x kind: address of the kind's 20-byte bonus descriptor */ \
     X(POINTS_PICTURES, 0x04D97A)         /* 10 code words by picture index: the points display's first code */ \
@@ -510,6 +520,8 @@
     X(ITEM_PICKUP_FRAMES, 0x04E8E4)      /* 21 entries of 10 bytes: code, size, x and y offsets, frames; played from 20 down */ \
     X(ITEM_DESCRIPTORS, 0x04F2CE)        /* longs by 4 x kind: address of the kind's 18-byte item descriptor */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* trails */ \
+    X(TRAIL_DIR_TABLE, 0x050CA0)         /* 64 signed words by 64-step direction: byte offset of its pair in a pair block */ \
     /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
     X(BULLET_DESCRIPTORS_A, 0x05104E)    /* 64 longs by type: BulletDescriptor addresses of set A */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
