@@ -57,7 +57,8 @@ inline constexpr uint32_t speed = 26;          // byte
 inline constexpr uint32_t dir = 27;            // byte: 64-step direction, bit 7 = none
 inline constexpr uint32_t variant = 28;        // word: ship type 0..2; a long with mode
 inline constexpr uint32_t mode = 30;           // word: weapon mode
-inline constexpr uint32_t level_a = 32;        // word; a long with level_b
+inline constexpr uint32_t level_a = 32;        // word: first power level 0..4; a long with level_b
+inline constexpr uint32_t level_b = 34;        // word: second power level 0..4
 inline constexpr uint32_t bombs = 36;          // byte: bombs in stock
 inline constexpr uint32_t bombs_per_ship = 37;  // byte
 inline constexpr uint32_t word38 = 38;         // word: 0x0602 when a bomb starts

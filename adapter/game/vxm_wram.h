@@ -216,7 +216,9 @@
     X(w_best_score1, 0x10184C)            /* long; also w_p1_rank_best */ \
     X(w_best_score2, 0x101850)            /* long; also w_p2_rank_best */ \
     X(w_p1_shot_count_ptr, 0x101854)      /* long */ \
+    X(w_p1_shot_script_ptr, 0x101858)     /* long: player 1's second shot-script pointer, stepped with the first power level */ \
     X(w_p2_shot_count_ptr, 0x10185C)      /* long */ \
+    X(w_p2_shot_script_ptr, 0x101860)     /* long: player 2's second shot-script pointer */ \
     /* stage controller */ \
     X(w_p1_trail, 0x101864)               /* 16 four-byte position entries of player 1, y word at +2 */ \
     X(w_p2_trail, 0x1018A4)               /* 16 four-byte position entries of player 2, y word at +2 */ \
@@ -532,6 +534,10 @@
     X(FRAGMENT_T6_CODES, 0x04E4A8)       /* code words by the byte offsets below: type 6's code */ \
     X(FRAGMENT_T6_OFFSETS, 0x04E4C6)     /* 16 even bytes by random index AND 15: offsets into the codes above */ \
     X(FRAGMENT_DESCRIPTORS, 0x04E4D6)    /* 16 longs by 4 x type: address of the type's 10-byte fragment descriptor */ \
+    /* item pool and the power-up item */ \
+    X(ITEM_SCRIPT_STOPS, 0x04E68A)       /* words by player type index: the shot-script word at which a power-up stops stepping the pointers */ \
+    X(ITEM_PICKUP_FRAMES, 0x04E8E4)      /* 21 entries of 10 bytes: code, size, x and y offsets, frames; played from 20 down */ \
+    X(ITEM_DESCRIPTORS, 0x04F2CE)        /* longs by 4 x kind: address of the kind's 18-byte item descriptor */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
     /* attached-effect pool */ \
     X(ATTACHED_FX_DESCRIPTORS, 0x04FBEA) /* 26 longs by 4 x type: address of the type's 16-byte AttachedFxDescriptor */ \
