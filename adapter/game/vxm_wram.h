@@ -513,7 +513,16 @@
     /* remains pool */ \
     X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
     X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
+    /* fragment pool and its pass */ \
+    X(FRAGMENT_SPIN_T0, 0x04E234)        /* 8 longs by octant: type 0's spin restart code (high word) and limit (low) */ \
+    X(FRAGMENT_SPIN_T7, 0x04E30E)        /* 8 longs by octant: type 7's spin restart code and limit */ \
+    X(FRAGMENT_OCTANT_CODES, 0x04E4A0)   /* 4 code words by octant AND 3: the first code of types 0 and 7 */ \
+    X(FRAGMENT_T6_CODES, 0x04E4A8)       /* code words by the byte offsets below: type 6's code */ \
+    X(FRAGMENT_T6_OFFSETS, 0x04E4C6)     /* 16 even bytes by random index AND 15: offsets into the codes above */ \
+    X(FRAGMENT_DESCRIPTORS, 0x04E4D6)    /* 16 longs by 4 x type: address of the type's 10-byte fragment descriptor */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* attached-effect pool */ \
+    X(ATTACHED_FX_DESCRIPTORS, 0x04FBEA) /* 26 longs by 4 x type: address of the type's 16-byte AttachedFxDescriptor */ \
     /* trails */ \
     X(TRAIL_DIR_TABLE, 0x050CA0)         /* 64 signed words by 64-step direction: byte offset of its pair in a pair block */ \
     /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
