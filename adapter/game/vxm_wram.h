@@ -542,6 +542,17 @@
     X(EXPLODE_SOUND_TABLE, 0x053BF6)     /* 16 words by explosion kind: first-frame sound request */ \
     X(BULLET_DESCRIPTORS_B, 0x054FA8)    /* 64 longs by type: BulletDescriptor addresses of set B */ \
     X(BULLET_INIT_TABLE_B, 0x0554E8)     /* 40 four-byte branches to the bullet initialisers of set B; also BulletInitTableB */ \
+    /* set-B bullet initialisers: the nine-word BulletDirCodeTables, start codes by direction */ \
+    X(BULLET_T29_CODES_B, 0x0563B2)      /* 9 words: type 29's start codes */ \
+    X(BULLET_T36_CODES_B, 0x056648)      /* 9 words: type 36 */ \
+    X(BULLET_T03_CODES_B, 0x056686)      /* 9 words: type 3 */ \
+    X(BULLET_T04_CODES_B, 0x0566C4)      /* 9 words: type 4 */ \
+    X(BULLET_T05_CODES_B, 0x056702)      /* 9 words: type 5 */ \
+    X(BULLET_T06_CODES_B, 0x056740)      /* 9 words: type 6 */ \
+    X(BULLET_T08_CODES_B, 0x0567B6)      /* 9 words: type 8 */ \
+    X(BULLET_T19_CODES_B, 0x0567C8)      /* 9 words: types 19 and 20 */ \
+    X(BULLET_T37_CODES_B, 0x056800)      /* 9 words: types 37 and 38 */ \
+    X(BULLET_T14_CODES_B, 0x056994)      /* 9 words: types 14 and 18 */ \
     X(BULLET_PHASE_TABLE_B, 0x0563C4)    /* words by anim_phase */ \
     X(BULLET_DIR_FRAME_INDEX_B, 0x056860) /* 32 words by direction index; also BulletDirIndexTable */ \
     X(BULLET_DIR_FLIPS_B, 0x056A0E)      /* 32 words of attribute bits by direction index; also BulletDirAttrTable */ \
