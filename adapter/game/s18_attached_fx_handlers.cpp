@@ -1,0 +1,277 @@
+// The attached-effect handlers of types 5-25.
+//
+// Types 5-20 (with types 3 and 4 of the pool's own handlers) form two grids of nine: the
+// row follows the parent's motion against the scrolled world (0 steady, 1 y falling, 2 y
+// rising), the column is a growth stage that a countdown advances. A handler whose
+// decision names another type refills its own cell as that type through the fill step,
+// which returns to the pass; such a cell is not drawn in that pass. Types 21, 22, 24 and
+// 25 only animate; type 23 animates as type 21 until its stage runs out, then becomes 22.
+// Every handler steps its code and draws on odd passes only.
+//
+// The grid handlers come from one shape per row kind and column kind:
+//   MOVEA.L 16(A6),A0 ; MOVE.W 8(A0),D1 ; ADDI.W #$800,D1 ; [MOVEQ #0,D3] ; MOVEQ #own,D0
+//   TST.W 28(A6) ; BEQ.S decide ; SUBQ.W #1,28(A6) ; [row 0: MOVE.W D1,24(A6)] ; BRA.S timer
+//   decide: CMP.W 24(A6),D1 ; B<own row> timer ; B<second> second ; MOVEQ #third,D0 ; BRA.S carry
+//   second: MOVEQ #second,D0 ; carry: [MOVE.W 26(A6),D3]
+//   timer: [SUBQ.W #1,26(A6) ; BNE.S own ; ADDQ.W #1,D0]
+//   refill: MOVE.L A0,D1 ; MOVE.L 20(A6),D2 ; MOVEA.L A6,A0 ; BRA.W fill (D3 kept)
+//   own: CMPI.W #own,D0 ; BNE.S refill ; [rows 1, 2: MOVE.W D1,24(A6)]
+//   BTST #0,(w_frame_count+1).L ; BEQ.S return ; ADDQ/ADDI.W #step,4(A6)
+//   CMPI.W #wrap,4(A6) ; BNE.S draw ; MOVE.W #restart,4(A6) ; draw: BRA.W follow+stage
+//   return: RTS
+// The bracketed stage parts are left out in column 2, whose row decisions go straight to
+// the refill and whose keep path passes the own-type test untaken. Row 0 tests "equal"
+// first and then "lower"; rows 1 and 2 test their own relation and then "equal".
+#include "s08_sprite_guard.h"
+#include "s21_attached_fx.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kAttr = 2, kCode = 4, kX = 6, kY = 8, kSize = 10, kOffX = 12, kOffY = 14;
+constexpr uint32_t kParent = 16, kOffset = 20, kRefY = 24, kStage = 26, kHold = 28;
+constexpr uint32_t kRefBelow = 0x800;
+constexpr uint32_t kFrameLow = w_frame_count + 1;   // bit 0 set on odd passes
+constexpr uint32_t kStaged = 0x8000;
+
+struct Frames {
+    uint32_t step, wrap, restart;
+};
+constexpr Frames kCol0Row0 = {4, 0x40E0, 0x40D0};
+constexpr Frames kCol0 = {4, 0x40D0, 0x40C0};
+constexpr Frames kCol1Row0 = {6, 0x4110, 0x40F8};
+constexpr Frames kCol1 = {6, 0x40F8, 0x40E0};
+constexpr Frames kCol2Row0 = {12, 0x41D0, 0x4170};
+constexpr Frames kCol2 = {12, 0x4170, 0x4110};
+
+// Step F: the cell onto its parent, plus the offset when there is one.
+void follow() {
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
+    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S done
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,8(A6)
+    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,6(A6)
+    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+}
+
+// Steps F and S: follow, then the cell's 14 bytes from +2 as one entry of staging list B
+// behind the flag word, and the list's end word after it.
+void follow_stage(RC_TAIL_SCOPE) {
+    uint32_t a0, v;
+    follow();
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                    // MOVEA.L (w_stage_ptr_b).L,A0
+    const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
+    for (int i = 0; i < 3; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 3
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                // CLR.W (A0)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
+    CPU.a[0] = a0;
+    RC_RTS();
+}
+
+// One display coordinate of a SpriteEntry: (position + display offset) >> 6 into D0.
+void sprite_axis(uint32_t pos, uint32_t off) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                               // ADD.W off(A6),D0
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + off), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], (CPU.d[0] & 0xFFFF) >> 6);          // LSR.W #6,D0
+}
+
+// Steps F and L: follow, then one SpriteEntry straight into the sprite list (its words
+// +10 to +15 left as they are, no end word).
+void follow_sprite(RC_TAIL_SCOPE) {
+    uint32_t a0;
+    follow();
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                     // MOVEA.L (w_sprite_ptr).L,A0
+    const uint32_t entry = a0;
+    const bool room = vxm_sprite_list_room(entry);
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                        // MOVE.L 2(A6),(A0)+
+    if (room) { WL(a0, RL(CPU.a[6] + kAttr)); a0 += 4; }
+    sprite_axis(kX, kOffX);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) { WW(a0, CPU.d[0]); a0 += 2; }  // MOVE.W D0,(A0)+
+    sprite_axis(kY, kOffY);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) { WW(a0, CPU.d[0]); a0 += 2; }  // MOVE.W D0,(A0)+
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); if (room) WW(a0, RW(CPU.a[6] + kSize));    // MOVE.W 10(A6),(A0)
+    RC_CYC(vxm_t_addi(EA_ABSL, 4));                                                   // ADDI.L #16,(w_sprite_ptr).L
+    const uint32_t next = vxm_flags_add(16, entry, 4, 1);
+    if (room) WL(w_sprite_ptr, next);
+    CPU.a[0] = a0;
+    RC_RTS();
+}
+
+// BTST #0,(w_frame_count+1).L ; BEQ.S return, then on odd passes the code step with its
+// wrap. `even_back` is the address of a BEQ that goes back to the RTS before the handler
+// (a check point), 0 for a forward one. False on an even pass.
+bool odd_code_step(const Frames& f, uint32_t even_back) {
+    uint32_t v;
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);
+    if (vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        if (even_back) vxm_checkpoint(even_back);
+        return false;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(f.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
+    v = vxm_flags_add(f.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(f.wrap, v, 2, 0);                    // CMPI.W #wrap,4(A6)
+    if (vxm_cond(CC_NE)) {                                                            // BNE.S draw
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, f.restart); nz_w(f.restart);  // MOVE.W #restart,4(A6)
+    }
+    return true;
+}
+
+// A grid member: `own` = base + 3 x row + column, base 3 or 12.
+struct Grid {
+    uint32_t pc;
+    uint32_t own, row, col;
+    Frames frames;
+};
+
+void grid(RC_TAIL_SCOPE, const Grid& g) {
+    const bool col2 = g.col == 2, row0 = g.row == 0;
+    const uint32_t row_type[3] = {g.own - 3 * g.row, g.own - 3 * g.row + 3, g.own - 3 * g.row + 6};
+    const uint32_t fill_branch = g.pc + (col2 ? 0x30 : 0x3E) + (row0 ? 4 : 0);
+    const uint32_t refill_branch = fill_branch + 8;
+    uint32_t v;
+    bool changed = false;
+
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRefBelow, CPU.d[1], 2, 1));  // ADDI.W #$800,D1
+    if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                                 // MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = g.own; nz_l(g.own);                               // MOVEQ #own,D0
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kHold));                         // TST.W 28(A6)
+    if (!vxm_cond(CC_EQ)) {                                                           // BEQ.S decide
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
+        WW(CPU.a[6] + kHold, vxm_flags_sub(1, RW(CPU.a[6] + kHold), 2, 1));
+        if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
+        RC_CYC(VXM_T_BRA);                                                            // BRA.S timer / own
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + kRefY), CPU.d[1], 2, 0);  // CMP.W 24(A6),D1
+        const uint32_t row = vxm_cond(CC_EQ) ? 0 : vxm_cond(CC_CS) ? 1 : 2;
+        const uint32_t second = row0 ? 1 : 0, third = 3 - g.row - second;
+        if (row == g.row) {                                                           // BEQ/BCS/BHI.S own row
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            changed = true;
+            if (row == second) {                                                      // BCS/BEQ.S second
+                RC_CYC(VXM_T_BCC_TAKEN);
+                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[second]; nz_l(CPU.d[0]);     // MOVEQ #second,D0
+            } else {
+                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[third]; nz_l(CPU.d[0]);      // MOVEQ #third,D0
+                RC_CYC(VXM_T_BRA);                                                    // BRA.S carry / refill
+            }
+            if (!col2) {
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kStage);      // MOVE.W 26(A6),D3
+                rc_set_w(CPU.d[3], v); nz_w(v);
+            }
+        }
+    }
+    bool refill = col2 && changed;
+    if (!col2) {
+        RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,26(A6)
+        WW(CPU.a[6] + kStage, vxm_flags_sub(1, RW(CPU.a[6] + kStage), 2, 1));
+        if (vxm_cond(CC_EQ)) {                                                        // BNE.S own
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));  // ADDQ.W #1,D0
+            refill = true;
+        } else {
+            RC_CYC(VXM_T_BCC_TAKEN);
+        }
+    }
+    if (!refill) {
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(g.own, CPU.d[0], 2, 0);           // CMPI.W #own,D0
+        if (vxm_cond(CC_NE)) {                                                        // BNE.S refill
+            RC_CYC(VXM_T_BCC_TAKEN);
+            vxm_checkpoint(refill_branch);
+            refill = true;
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        }
+    }
+    if (refill) {
+        RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);       // MOVE.L A0,D1
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[2]);  // MOVE.L 20(A6),D2
+        RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];                      // MOVEA.L A6,A0
+        RC_CYC(VXM_T_BRA); vxm_checkpoint(fill_branch);                               // BRA.W fill, D3 kept
+        RC_TAIL_CALL(rc_attached_fx_fill, false);
+    }
+    if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
+    if (!odd_code_step(g.frames, 0)) RC_RTS();
+    RC_CYC(VXM_T_BRA);                                                                // BRA.W follow+stage
+    RC_TAIL_CALL(follow_stage);
+}
+
+// Types 21, 22, 24, 25: animate and draw on odd passes. `even_back` as odd_code_step;
+// `branch` false where the handler falls through into the shared step (type 25).
+void simple(RC_TAIL_SCOPE, const Frames& f, uint32_t even_back, bool sprite, bool branch) {
+    if (!odd_code_step(f, even_back)) RC_RTS();
+    if (branch) RC_CYC(VXM_T_BRA);                                                    // BRA.W follow+stage/sprite
+    if (sprite) RC_TAIL_CALL(follow_sprite);
+    RC_TAIL_CALL(follow_stage);
+}
+
+}  // namespace
+
+RC_ROUTINE(0x05000C, rc_05000c) { RC_TAIL_CALL(grid, Grid{0x05000C, 5, 0, 2, kCol2Row0}); }
+RC_ROUTINE(0x05006E, rc_05006e) { RC_TAIL_CALL(grid, Grid{0x05006E, 6, 1, 0, kCol0}); }
+RC_ROUTINE(0x0500DC, rc_0500dc) { RC_TAIL_CALL(grid, Grid{0x0500DC, 7, 1, 1, kCol1}); }
+RC_ROUTINE(0x05014A, rc_05014a) { RC_TAIL_CALL(grid, Grid{0x05014A, 8, 1, 2, kCol2}); }
+RC_ROUTINE(0x0501AC, rc_0501ac) { RC_TAIL_CALL(grid, Grid{0x0501AC, 9, 2, 0, kCol0}); }
+RC_ROUTINE(0x05021A, rc_05021a) { RC_TAIL_CALL(grid, Grid{0x05021A, 10, 2, 1, kCol1}); }
+RC_ROUTINE(0x050288, rc_050288) { RC_TAIL_CALL(grid, Grid{0x050288, 11, 2, 2, kCol2}); }
+RC_ROUTINE(0x0502EA, rc_0502ea) { RC_TAIL_CALL(grid, Grid{0x0502EA, 12, 0, 0, kCol0Row0}); }
+RC_ROUTINE(0x050358, rc_050358) { RC_TAIL_CALL(grid, Grid{0x050358, 13, 0, 1, kCol1Row0}); }
+RC_ROUTINE(0x0503C6, rc_0503c6) { RC_TAIL_CALL(grid, Grid{0x0503C6, 14, 0, 2, kCol2Row0}); }
+RC_ROUTINE(0x050428, rc_050428) { RC_TAIL_CALL(grid, Grid{0x050428, 15, 1, 0, kCol0}); }
+RC_ROUTINE(0x050496, rc_050496) { RC_TAIL_CALL(grid, Grid{0x050496, 16, 1, 1, kCol1}); }
+RC_ROUTINE(0x050504, rc_050504) { RC_TAIL_CALL(grid, Grid{0x050504, 17, 1, 2, kCol2}); }
+RC_ROUTINE(0x050566, rc_050566) { RC_TAIL_CALL(grid, Grid{0x050566, 18, 2, 0, kCol0}); }
+RC_ROUTINE(0x0505D4, rc_0505d4) { RC_TAIL_CALL(grid, Grid{0x0505D4, 19, 2, 1, kCol1}); }
+RC_ROUTINE(0x050642, rc_050642) { RC_TAIL_CALL(grid, Grid{0x050642, 20, 2, 2, kCol2}); }
+
+RC_ROUTINE(0x0506A4, rc_0506a4) { RC_TAIL_CALL(simple, kCol0, 0, true, true); }
+RC_ROUTINE(0x0506C6, rc_0506c6) { RC_TAIL_CALL(simple, kCol1, 0x0506CE, true, true); }
+
+// Type 23: SUBQ.W #1,26(A6) ; BNE.S run ; MOVEQ #22,D0 ; MOVEM.L 16(A6),D1-D2 ;
+// MOVEA.L A6,A0 ; BRA.W fill (the entry that clears D3) ; run: as type 21 ; RTS.
+RC_ROUTINE(0x0506E6, rc_0506e6) {
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
+    WW(CPU.a[6] + kStage, vxm_flags_sub(1, RW(CPU.a[6] + kStage), 2, 1));
+    if (vxm_cond(CC_NE)) {                                                            // BNE.S run
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_TAIL_CALL(simple, kCol0, 0, true, true);
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 22; nz_l(22);                                     // MOVEQ #22,D0
+    RC_CYC(vxm_t_movem_to_reg(EA_D16, 4, 2));                                         // MOVEM.L 16(A6),D1-D2
+    CPU.d[1] = RL(CPU.a[6] + kParent); CPU.d[2] = RL(CPU.a[6] + kOffset);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];                          // MOVEA.L A6,A0
+    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x0506F6);                                      // BRA.W fill
+    RC_TAIL_CALL(rc_attached_fx_fill, true);
+}
+
+RC_ROUTINE(0x05071C, rc_05071c) { RC_TAIL_CALL(simple, kCol0, 0, false, true); }
+RC_ROUTINE(0x05073E, rc_05073e) { RC_TAIL_CALL(simple, kCol1, 0x050746, false, false); }
