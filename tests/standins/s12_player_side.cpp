@@ -4,25 +4,6 @@
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
-// The sub-record driver's guards only: nothing while w_players_held is set; otherwise it
-// looks at each player's first sub-record and runs none of them. A5 kept; A6 and D7 as
-// the driver leaves them for player 2 (A6 = that player's first sub-record, D7 = 0).
-RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
-    vxm_standin_record(0x00DD34);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        RC_STANDIN_RTS();
-    }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_p1_subrecs;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_p2_subrecs;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 0; nz_l(0);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));
-    RC_STANDIN_RTS();
-}
-
 // The bullet-cancel dispatch without its state handlers: A6 := w_bullet_cancel_obj,
 // D0.w := record 0's status; when the object is active, D0.w := (status AND 7) x 4, the
 // branch offset of its state, and the state does nothing. A5 kept.
