@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "fe_adapter.h"
+#include "s15_bullet_walk.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_board.h"
@@ -24,6 +25,7 @@ const HostCallbacks log_host = {1, nullptr, nullptr, nullptr, nullptr, nullptr, 
 
 void vxm_bullet_rig_reset() {
     vxm_rig_reset();
+    vxm_bullet_walk_reset();
     vxm_host = &log_host;
     logged.clear();
     vxm_rig_w32(w_sprite_base, VXM_BULLET_RIG_BANK);

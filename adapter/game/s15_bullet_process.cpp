@@ -1,0 +1,14 @@
+// Set A's bullet processor: once a frame, while w_bullet_set is 0, the walk over the
+// first 225 bullet records (s15_bullet_walk.h), with set A's tables and routines.
+// Records 225-244 belong to set B alone: set-B bullets that large objects put there
+// while set A runs are never walked.
+#include "s15_bullet_walk.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+// LEA (w_bullets).L,A6 ; MOVE.W (w_view_y_delta).L,D6 ; MOVE.W #224,D7 ; BRA loop top
+RC_ROUTINE(0x051390, rc_bullet_process_a) {
+    RC_CYC(28); CPU.a[6] = w_bullets; rc_set_w(CPU.d[6], RW(w_view_y_delta)); nz_w(CPU.d[6]);
+    RC_CYC(18); rc_set_w(CPU.d[7], VXM_BULLET_WALK_A.last_record); nz_w(CPU.d[7]);
+    RC_TAIL_CALL(vxm_bullet_walk, VXM_BULLET_WALK_A);
+}

@@ -1,0 +1,451 @@
+// The bullet walk shared by both processors and the update routines (s15_bullet_walk.h).
+//
+// How control passes between the walk and a record's routine:
+// - The jump step jumps: nothing is pushed. The routine ends in vxm_bullet_next, which
+//   records "goes on" (its DBRA was taken) or "ended" (the DBRA expired and its RTS ran)
+//   and returns natively here. Still unset means the routine ended in an RTS of its own.
+// - The call step calls: its return address goes on A7 and the shadow stack, and is
+//   noted here with its set. A routine reached by the call step that continues the walk
+//   (a jump-step routine behind a descriptor with the call flag) leaves that return on
+//   A7 while the walk runs on; the RTS that finally ends the walk then returns into the
+//   call step, whose next-record step follows. So every RTS that ends a walk returns
+//   into the latest noted call step while one is noted, else to the processor's caller.
+// - On the 68000 that call step's DBRA then finds D7 run out and walks on through the
+//   work RAM behind the pool. The walk stops instead where it would first read past the
+//   pool, with the RTS it has come to: the loop top refuses an A6 outside w_bullets.
+#include "s15_bullet_walk.h"
+
+#include "s08_sprite_guard.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+const BulletWalkSet VXM_BULLET_WALK_A = {&BULLET_WALK_AT_A, BULLET_RECORDS_A - 1, rc_obj_move,
+                                         rc_bullet_velocity_a};
+const BulletWalkSet VXM_BULLET_WALK_B = {&BULLET_WALK_AT_B, BULLET_RECORDS - 1, rc_obj_move_nofreeze,
+                                         rc_056e4e};
+
+namespace {
+
+namespace R = BulletRecord;
+
+// What the routine reached by the last jump or call left.
+enum : uint8_t { kUnset, kGoesOn, kEnded };
+uint8_t outcome;
+const BulletWalkSet* next_set;   // the set whose loop top the routine went on at
+
+// Call-step returns still on A7 above the processor caller's, latest last. Each record
+// of a pass is walked once at most, so a pass notes at most one per record.
+constexpr int kMaxNotes = BULLET_RECORDS;
+const BulletWalkSet* notes[kMaxNotes];
+int notes_top;
+
+// The pool guard warns once a run: again only once the cycle count has started over.
+bool pool_warned;
+uint64_t pool_warned_at;
+
+constexpr uint32_t kCancelMask = 0x5180;   // bits 14, 12, 8, 7: anything but the jump step
+constexpr uint32_t kVanishCode = 0xAE88, kVanishEnd = 0xAE8E;
+constexpr uint32_t kVanishColour = 0x35, kVanishColourNew = 0x09;
+constexpr uint32_t kFirstInvalidType = 40;  // the initialiser tables have 40 entries
+
+inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
+inline void clr_flags() {
+    CPU.flag_n = CPU.flag_v = CPU.flag_c = 0;
+    CPU.flag_z = 1;
+}
+
+// The end of a sprite entry that the jump and vanish steps write at A0 (`a0`, the copy
+// of w_sprite_ptr; `room` from the sprite-list guard), from D1 = the positions plus the
+// display offsets, x in the low word, and A1 = A6 + 6:
+//   SWAP D1 ; MOVE.L -(A1),(A0)+ ; LSR.L #6,D1 ; ANDI.W #$3FF,D1 ; MOVE.L D1,(A0) ;
+//   A0 += 12 ; MOVE.L A0,(w_sprite_ptr).L
+inline void sprite_entry_tail(uint32_t a0, bool room) {
+    uint32_t v;
+    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(22); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
+    RC_CYC(20); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 6, 4);
+    RC_CYC(8); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
+    RC_CYC(12); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(24); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
+    CPU.a[0] = a0;
+}
+
+// A JSR or BSR to a translated routine, without the unwind test (the walk makes it).
+inline void call_direct(uint32_t cost, uint32_t ret, VxmRoutineFn fn) {
+    RC_CYC(cost);
+    vxm_push_return(ret);
+    fn();
+}
+
+// JSR 0(A0,D0.W) into the set's initialiser table, entry D0.w / 4. The tables have 40
+// entries; what follows them is the frame picker and the first initialiser's code, so
+// every entry from 40 on stops the run as a jump outside the translation.
+inline void call_initialiser(const BulletWalkAddrs* at, uint32_t jsr_at, uint32_t ret) {
+    RC_CYC(22);
+    vxm_push_return(ret);
+    CPU.jump_pc = jsr_at;
+    const uint32_t target = (at->init_table + (CPU.d[0] & 0xFFFF)) & 0xFFFFFF;
+    if ((CPU.d[0] & 0xFFFF) >= 4 * kFirstInvalidType) vxm_throw_untraced(target);
+    vxm_dispatch(target);
+}
+
+// D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
+inline void type_offset(uint32_t mask) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;
+    RC_CYC(8); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
+    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+}
+
+}  // namespace
+
+void vxm_bullet_walk_reset() {
+    notes_top = 0;
+    outcome = kUnset;
+    pool_warned = false;
+}
+
+void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at) {
+    if (vxm_dbra_step(7)) {
+        RC_CYC(VXM_T_DBCC_LOOP);
+        vxm_checkpoint(dbra_at);
+        next_set = &set;
+        outcome = kGoesOn;
+        return;
+    }
+    RC_CYC(VXM_T_DBCC_EXPIRED);
+    outcome = kEnded;
+    RC_RTS();
+}
+
+void vxm_bullet_free_next(RC_TAIL_SCOPE, const BulletWalkSet& set) {
+    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();                       // CLR.W (A6)
+    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    RC_CYC(8); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
+    RC_TAIL_CALL(vxm_bullet_next, set, set.at->free_dbra);
+}
+
+void vxm_bullet_walk(RC_TAIL_SCOPE, const BulletWalkSet& first) {
+    const BulletWalkSet* s = &first;
+    const BulletWalkAddrs* at = s->at;
+    const int base = notes_top;
+    uint32_t rec, st, v, a0, dbra_at;
+    bool room;
+
+top:
+    // ---- loop top T ----
+    rec = CPU.a[6];
+    if (rec < w_bullets || rec >= BULLET_POOL_END) [[unlikely]] {
+        if (!pool_warned || CPU.cycles < pool_warned_at) {
+            pool_warned = true;
+            pool_warned_at = CPU.cycles;
+            vxm_log(FE_LOG_WARNING, "bullet walk stopped at A6 = %06x, past the bullet records", rec & 0xFFFFFF);
+        }
+        goto rts;
+    }
+    RC_CYC(8); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
+    if (!(st & BULLET_ALIVE)) {                                          // BPL: a free record
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(at->free_branch);
+        dbra_at = at->free_dbra;
+        goto next;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(16); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_CYC(16); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
+    if (v & 0x8000) {                                                    // BMI to the cancel test
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(at->cancel_branch);
+        goto cancel_test;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+
+record_test:
+    // ---- record test R ----
+    RC_CYC(4); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);            // MOVE.W D2,D0
+    RC_CYC(8); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
+    if (v != 0) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto special;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+
+    // ---- jump step J ----
+    RC_CYC(16); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[6], CPU.d[0], 2, 1));  // SUB.W D6,D0
+    RC_CYC(20); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
+    RC_CYC(8); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
+    RC_CYC(12); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L 12(A6),D1
+    RC_CYC(18); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
+    RC_CYC(10); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
+    RC_CYC(8); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(4); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
+    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));   // ADDI.W #$C400,D0
+    if (CPU.flag_c) {                                                    // BCS: y outside
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto off_screen;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(10); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
+    RC_CYC(8); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(4); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
+    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));   // ADDI.W #$B000,D0
+    if (CPU.flag_c) {                                                    // BCS: x outside
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto off_screen;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    sprite_entry_tail(a0, room);
+    RC_CYC(16); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
+    RC_CYC(8);                                                           // JMP (A0)
+    CPU.jump_pc = at->jump;
+    outcome = kUnset;
+    vxm_dispatch(CPU.a[0] & 0xFFFFFF);
+    if (CPU.unwind_depth != 0) [[unlikely]]
+        goto leave;   // the jump pushed nothing: the levels to leave are the walk's callers'
+    if (outcome == kGoesOn) {
+        s = next_set;
+        at = s->at;
+        goto top;
+    }
+    goto after_rts;
+
+off_screen:
+    // ---- off-screen removal O ----
+    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();                           // CLR.W (A6)
+    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    dbra_at = at->off_dbra;
+    goto next;
+
+special:
+    // ---- special record S ----
+    RC_CYC(10); vxm_flag_btst(st, 12);                                   // BTST #12,D2
+    if (st & BULLET_REMOVE) {                                            // hit removal
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(at->hit_branch);
+        goto off_screen;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(16); WW(rec + R::y, vxm_flags_sub(CPU.d[6], RW(rec + R::y), 2, 1));  // SUB.W D6,8(A6)
+    RC_CYC(4); nz_b(CPU.d[2]);                                           // TST.B D2
+    if (st & BULLET_STEERED) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto call_step;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(10); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    if (st & BULLET_NEW) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto first_run;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(VXM_T_BRA);
+    goto vanish;
+
+first_run:
+    // ---- first run F: the velocity once, then the type's initialiser ----
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(12); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
+    RC_CYC(12); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
+    call_direct(VXM_T_BSR, at->vel_ret, s->velocity);
+    if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
+    RC_CYC(20); WW(CPU.a[6] + R::vel_x, CPU.d[2]); WW(CPU.a[6] + R::vel_y, CPU.d[3]);  // MOVEM.W D2-D3,42(A6)
+    type_offset(BULLET_TYPE_MASK);
+    RC_CYC(8); CPU.a[0] = at->init_table;                               // LEA table,A0
+    call_initialiser(at, at->init_jsr, at->init_ret);
+    if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
+    // The code offset turns 0, 36, 72 with every new jump-step bullet.
+    RC_CYC(24); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
+    RC_CYC(20); vxm_flags_sub(108, RW(w_bullet_code_base), 2, 0);       // CMPI.W #108,(w_bullet_code_base).L
+    if (CPU.flag_z) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(20); WW(w_bullet_code_base, 0); clr_flags();
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+    dbra_at = at->first_dbra;
+    goto next;
+
+call_step:
+    // ---- call step L: the window on the position before the move ----
+    RC_CYC(16); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
+    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));
+    if (CPU.flag_c) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(at->call_y_out);
+        goto off_screen;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));
+    if (CPU.flag_c) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(at->call_x_out);
+        goto off_screen;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(VXM_T_NOP);
+    RC_CYC(10); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    if (st & BULLET_NEW) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto call_first_run;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    call_direct(vxm_t_jsr(EA_ABSL), at->mover_ret, s->mover);
+    if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
+    call_direct(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
+    if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
+    RC_CYC(12); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
+    if (v & (BULLET_VANISH >> 8)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto vanish_anim;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(16); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
+    RC_CYC(16);                                                          // JSR (A0)
+    vxm_push_return(at->call_ret);
+    if (notes_top < kMaxNotes) notes[notes_top++] = s;
+    CPU.jump_pc = at->call_jsr;
+    outcome = kUnset;
+    vxm_dispatch(CPU.a[0] & 0xFFFFFF);
+    if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
+    if (outcome == kGoesOn) {
+        // A routine that continues the walk: the call's return stays on A7 until an RTS
+        // ends the walk.
+        s = next_set;
+        at = s->at;
+        goto top;
+    }
+    goto after_rts;   // its RTS returned into this call step, the latest noted
+
+call_first_run:
+    type_offset(0x1F);
+    RC_CYC(8); CPU.a[0] = at->init_table;
+    call_initialiser(at, at->call_init_jsr, at->call_init_ret);
+    if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
+    dbra_at = at->call_first_dbra;
+    goto next;
+
+vanish:
+    // ---- vanish step V: moved by the velocity without a window test, drawn ----
+    RC_CYC(16); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(20); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);
+    RC_CYC(8); CPU.a[1] = rec + R::off_x;
+    RC_CYC(12); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);
+    RC_CYC(18); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
+    RC_CYC(14); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
+    RC_CYC(8); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));  // ADD.W (A1),D1
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(14); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
+    RC_CYC(8); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));
+    sprite_entry_tail(a0, room);
+
+vanish_anim:
+    // ---- vanish animation W, at half the frame rate ----
+    RC_CYC(16); v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);  // BSET #5,(A6)
+    if (v & 0x20) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        // The first frame: the vanish look, and half the velocity from now on.
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(16); vxm_flags_sub(kVanishColour, RB(CPU.a[6] + R::attr), 1, 0);  // CMPI.B #$35,2(A6)
+        if (CPU.flag_z) {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(16); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
+        } else {
+            RC_CYC(VXM_T_BCC_TAKEN);
+        }
+        RC_CYC(16); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
+        RC_CYC(16); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
+        RC_CYC(24); WL(CPU.a[6] + R::off_x, 0xFE00FE00u); nz_l(0xFE00FE00u);
+        RC_CYC(16); WW(CPU.a[6] + R::vel_x, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_x), 1, 2));
+        RC_CYC(16); WW(CPU.a[6] + R::vel_y, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_y), 1, 2));
+    }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_CYC(16); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
+    if (v != 0) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(16); WW(CPU.a[6] + R::code, vxm_flags_add(1, RW(CPU.a[6] + R::code), 2, 1));
+        RC_CYC(16); vxm_flags_sub(kVanishEnd, RW(CPU.a[6] + R::code), 2, 0);
+        if (CPU.flag_z) {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(12); WW(CPU.a[6], 0); clr_flags();
+            RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+        } else {
+            RC_CYC(VXM_T_BCC_TAKEN);
+        }
+    }
+    dbra_at = at->vanish_dbra;
+    goto next;
+
+cancel_test:
+    // ---- cancel test K ----
+    RC_CYC(16); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
+    if (v == 0) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto bonus;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(10); CPU.d[0] = 0; nz_l(0); vxm_flag_btst(CPU.d[1], 0);     // MOVEQ #0,D0 ; BTST #0,D1
+    if (!(v & 1)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto bonus;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(16); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
+    if (v & 0x8000) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        goto bonus;
+    }
+    RC_CYC(VXM_T_BCC_TAKEN);
+    goto record_test;
+
+bonus:
+    // ---- bonus conversion B: a bonus item of type 0, the bullet freed either way ----
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    call_direct(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
+    if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
+    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();
+    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+    dbra_at = at->free_dbra;
+    goto next;
+
+next:
+    // ---- next-record step N(p) ----
+    RC_CYC(8); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
+    if (vxm_dbra_step(7)) {
+        // The DBRA after a free record branches forward to the loop top; it is a check
+        // point all the same, as every other one here.
+        RC_CYC(VXM_T_DBCC_LOOP);
+        vxm_checkpoint(dbra_at);
+        goto top;
+    }
+    RC_CYC(VXM_T_DBCC_EXPIRED);
+
+rts:
+    vxm_rts_op();
+    if (CPU.unwind_depth != 0) [[unlikely]] goto leave;
+
+after_rts:
+    // An RTS has ended a walk: into the latest noted call step, or out of the pass.
+    if (notes_top > base) {
+        s = notes[--notes_top];
+        at = s->at;
+        dbra_at = at->call_dbra;
+        goto next;
+    }
+    goto leave;
+
+call_unwind:
+    // A return past one of the walk's own calls: the runtime's call rule.
+    --CPU.unwind_depth;
+
+leave:
+    notes_top = base;
+}

@@ -1,0 +1,12 @@
+// Set B's bullet processor: once a frame, while w_bullet_set is non-zero, the walk over
+// all 245 bullet records (s15_bullet_walk.h), with set B's tables and routines.
+#include "s15_bullet_walk.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+// LEA (w_bullets).L,A6 ; MOVE.W (w_view_y_delta).L,D6 ; MOVE.W #244,D7 ; BRA loop top
+RC_ROUTINE(0x0552EA, rc_bullet_process_b) {
+    RC_CYC(28); CPU.a[6] = w_bullets; rc_set_w(CPU.d[6], RW(w_view_y_delta)); nz_w(CPU.d[6]);
+    RC_CYC(18); rc_set_w(CPU.d[7], VXM_BULLET_WALK_B.last_record); nz_w(CPU.d[7]);
+    RC_TAIL_CALL(vxm_bullet_walk, VXM_BULLET_WALK_B);
+}
