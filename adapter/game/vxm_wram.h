@@ -450,6 +450,14 @@
     /* ship movement, bomb and fire */ \
     X(BOMB_SOUNDS, 0x007B56)             /* 3 entries of 2 words by variant: the normal bomb's sound to stop (0 = none) and to start */ \
     X(SPECIAL_BOMB_SOUNDS, 0x007B62)     /* the same for the special bomb */ \
+    /* the bullet-cancel object: controller of states 0 and 4, part step */ \
+    X(CANCEL_TEMPLATE0, 0x00AE6C)        /* 34 bytes: record 0 of state 0 (+2 long, +6 word, +10 word, +12..+35, +36 word) */ \
+    X(CANCEL_LIST0_RESTART, 0x00AE8E)    /* frames of 8 bytes: where state 0's picture list loops to */ \
+    X(CANCEL_OPENING_LIST, 0x00AECE)     /* frames of 8 bytes (code, size, offsets long), a negative code ends it: the opening animation */ \
+    X(CANCEL_TEMPLATE4, 0x00B394)        /* 36 bytes: record 0 of state 4 from +2 */ \
+    X(CANCEL_LIST4_RESTART, 0x00B3B8)    /* frames of 8 bytes: where state 4's picture list loops to */ \
+    X(CANCEL_WOBBLE, 0x00D82A)           /* 3 entries of 4 bytes by offset 0, 4, 8: speed word, 64-step direction word */ \
+    X(CANCEL_SLIDE, 0x00D836)            /* words by the even slide index 2..38: subtracted from x */ \
     /* the player sub-records: driver, attack state and beam upkeep */ \
     X(SUBREC_TEMPLATES, 0x00DBA8)        /* 3 longs by ship variant: the pair's 54-byte first-run template */ \
     X(SUBREC_TIP_WORDS, 0x00DBB4)        /* 3 words by ship variant: the beam tip's words +2 and +30 at the first run */ \

@@ -51,13 +51,13 @@ TEST(Slot56Handler, HeldByFlowFlagBit10DoesNothing) {
     vxm_rig_trace_entries(true);
     ASSERT_EQ(vxm_rig_pass({56}), 0);
     EXPECT_EQ(vxm_rig_entry_calls(kSubrecs), 0);
-    EXPECT_EQ(vxm_rig_standin_calls(kDispatch), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kDispatch), 0);
     EXPECT_EQ(vxm_rig_r16(kRecord + 44), 1u);
     EXPECT_EQ(vxm_rig_r32(kRecord + 46), 0x00030001u);
     EXPECT_EQ(vxm_rig_r8(0x102CCA), 0x5Au);
     EXPECT_EQ(vxm_rig_r16(0x10161A), 1u);
     // Through the table: the entry's JMP 12, BTST #2,abs.L 20, BEQ not taken 8, RTS 16.
-    EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles(), 12u + 20 + 8 + 16);
+    EXPECT_EQ(CPU.cycles, 12u + 20 + 8 + 16);
 }
 
 TEST(Slot56Handler, SetUpOnFirstCallWritesBlocksAndStartCodes) {
@@ -198,7 +198,7 @@ TEST(Slot56Handler, TableEntryCostsTwelveMoreThanTheOwnEntry) {
         CPU.a[5] = kRecord;
         vxm_rig_trace_entries(true);
         ASSERT_EQ(via_table ? vxm_rig_call(0x0005FA) : vxm_rig_call(kEntry), 0);
-        (via_table ? table : own) = CPU.cycles - vxm_rig_standin_cycles() - vxm_rig_entry_cycles(kSubrecs);
+        (via_table ? table : own) = CPU.cycles - vxm_rig_entry_cycles(kSubrecs) - vxm_rig_entry_cycles(kDispatch);
         EXPECT_EQ(vxm_rig_r16(0x1017D2), 1u);
     }
     // Own entry, by hand: hold test and set-up test 52, the two JSRs 40, the after-time
