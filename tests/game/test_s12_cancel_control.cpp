@@ -349,3 +349,27 @@ TEST(CancelControl, OddEndResetEndsTheAwardRunAndThePlayersBeam) {
     EXPECT_EQ(r16(w_pool_hide2), 0u);
     EXPECT_EQ(r16(w_pool_hide1), 1u);
 }
+
+TEST(CancelControl, PictureIsShownOnOddFramesAndInItsLast40FramesOnceInFour) {
+    struct Case {
+        uint32_t duration;
+        const char* shown;   // per frame from frame 1: '1' drawn after the step, '0' hidden
+        int steps;           // list frames taken over the 8 frames
+    };
+    const Case cases[] = {{100, "10101010", 4}, {30, "10001000", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        begin();
+        // A list that never closes: every frame the same, so steps count by the pointer.
+        for (uint32_t i = 0; i < 8; ++i) vxm_test_rom_poke16(LIST + 8 * i, 0x0201);
+        main_phase(0, {0, c.duration, 1, 1, 0, LIST});
+        std::string shown;
+        for (uint32_t f = 1; f <= 8; ++f) {
+            vxm_rig_w16(w_frame_count, f);
+            ASSERT_EQ(dispatch(), 0);
+            shown += (r8(REC0) & 0x02) ? '0' : '1';
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(r32(REC0 + 34), LIST + 8u * (uint32_t)c.steps);
+    }
+}
