@@ -9,9 +9,8 @@
 // then branches into player 2's at the shared first-run code. Everything after the
 // entries chooses the player by byte +7 of the task record.
 //
-// The steps of normal play (hit check, movement, bomb, fire) are in files of their own.
-// The down, stage-clear and hold steps are not part of this file: until they are
-// translated, reaching one stops the run as untraced code at the step's address.
+// The steps of the frames (hit check, movement, bomb, fire, and the down, stage-clear and
+// hold steps) are in files of their own.
 #include "s11_player_task.h"
 
 #include "s11_ship_steps.h"
@@ -23,11 +22,6 @@
 #include "vxm_wram.h"
 
 namespace {
-
-// Where the frame order leaves for the steps translated elsewhere.
-constexpr uint32_t STEP_DOWN = 0x006D1A;
-constexpr uint32_t STEP_STAGE_CLEAR = 0x006E40;
-constexpr uint32_t STEP_HOLD = 0x006FC0;
 
 constexpr uint32_t TASK_FIRST_RUN_BYTE = 3;    // bit 0
 constexpr uint32_t TASK_PLAYER = 7;            // byte: 0 = player 1
@@ -288,13 +282,13 @@ void frame_order(RC_TAIL_SCOPE) {
 
     RC_LABEL(0x0065C8);
     btst_status(DOWN_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); vxm_throw_untraced(STEP_DOWN); }
+    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_down); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     btst_abs(FLOW_FLAGS_HI, DEFEAT_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); vxm_throw_untraced(STEP_STAGE_CLEAR); }
+    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_stage_clear); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     tst_abs_w(w_last_stage_begun);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); vxm_throw_untraced(STEP_HOLD); }
+    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_hold); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     // The stage-clear mark left from a flight: the normal speed back, movement followed.
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #5,(A6)

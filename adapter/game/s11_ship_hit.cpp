@@ -3,8 +3,9 @@
 // time runs (after a fresh start, a bomb, or held at 0xFF) a hit is dropped and the time
 // counts down; outside it a hit starts the down sequence.
 //
-// The death start is not part of this file: until it is translated, reaching it stops
-// the run as untraced code at its address.
+// The hold step runs the same safe time alone while the hold word is set, and ends the
+// frame. With no safe time it leaves the hit bit alone, so a hit during a hold counts in
+// the first normal frame after it.
 #include "s11_ship_steps.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t STEP_DEATH_START = 0x00661C;
 constexpr uint32_t HIT_BIT = 4;                // of status byte +0
 constexpr uint32_t SAFE_HELD = 0xFF;
 
@@ -46,5 +46,17 @@ void vxm_player_hit_check(RC_TAIL_SCOPE) {
         RC_TAIL_CALL(vxm_player_move);
     }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    vxm_throw_untraced(STEP_DEATH_START);
+    RC_TAIL_CALL(vxm_player_death_start);
+}
+
+void vxm_player_hold(RC_TAIL_SCOPE) {
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x006FC4, 0x006FD6);
+    clear_hit_bit();
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(SAFE_HELD, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 0);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x006FD0, 0x006FD6);
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,62(A6)
+    WB(CPU.a[6] + PlayerRecord::safe_timer, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 1));
+    RC_LABEL(0x006FD6);
+    RC_RTS();
 }

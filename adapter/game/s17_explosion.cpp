@@ -148,6 +148,17 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_jmp(EA_PCD8X));                                     // 3D16 JMP $53CA2(PC,D1.W)
     CPU.jump_pc = 0x053D16;
     target = kCommandBase + (CPU.d[1] & 0xFFFF);
+    // Four offsets lead to the step's own code, not to a command. The dispatch itself
+    // would jump to itself for ever without passing a check point, so no frame would end:
+    // the run stops there as at untraced code. The step's three entries are reached here,
+    // as the jump reaches them, without a native call level per command word.
+    switch (target) {
+        case 0x053D12: vxm_throw_untraced(0x053D12);
+        case 0x053D28: goto L_0x053D28;
+        case 0x053D2E: goto L_0x053D2E;
+        case 0x053D9C: goto L_0x053D9C;
+        default: break;
+    }
     outer = explode_wait;
     explode_wait = {1, CPU.a[7], CPU.shadow_top, CPU.cycles, __builtin_frame_address(0), 0};
     vxm_dispatch(target);

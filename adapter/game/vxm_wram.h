@@ -186,7 +186,7 @@
     X(w_cancel_blocker, 0x1017B6)         /* long; also w_cancel_stop_target */ \
     X(w_bullet_hold, 0x1017BE)            /* word */ \
     X(w_demo_band, 0x1017C0)              /* word */ \
-    X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks and slot 55 */ \
+    X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks (their hold word: only the safe time runs) and slot 55 */ \
     X(w_tally_lead, 0x1017C6)             /* word before w_tally1; the stage-end task clears from here to w_hit_timer (descriptions that give the tally blocks 42 bytes start them here and at w_chain_gain) */ \
     /* chain tallies, hit and bonus counters, status panels and gauge */ \
     X(w_tally1, 0x1017C8)                 /* PlayerTally, 40 bytes */ \
@@ -443,6 +443,10 @@
     X(MODE_BYTE56, 0x006582)             /* 3 bytes by variant: PlayerRecord +56 with mode non-zero */ \
     X(POSE_CODES, 0x006CF8)              /* the centre of 5 pose code words, byte offsets -4..+4 */ \
     X(POSE_BOXES, 0x006D06)              /* the centre of 5 hit-box longs, byte offsets -8..+8 */ \
+    /* ship hit, down sequence and player sparks */ \
+    X(DOWN_ANIMS, 0x006FF0)              /* 3 longs by variant: the ship's explosion animation, frames of 10 bytes (countdown, code, size, offsets long), code 0 last */ \
+    X(DOWN_PATH, 0x007146)               /* path entries of 12 bytes (word, word, long, long) for a downed ship; a negative first word ends it */ \
+    X(SPARK_CODES, 0x0073C6)             /* 32 words: the first sprite code of a new spark, by byte offset */ \
     /* player type selection */ \
     X(TYPE_SELECT_CODES_A, 0x007AF4)     /* code words of the ship-type screen's first sprite pair, by the sequence's byte offset +128 */ \
     X(TYPE_SELECT_CODES_B, 0x007B10)     /* code words of the second sprite pair, by the byte offset +128 */ \

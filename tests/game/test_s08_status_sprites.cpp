@@ -77,45 +77,55 @@ TEST(StatusSprites, DigitsAndLabelsWhileTheDisplayIsOn) {
         begin();
         plant_digits();
         vxm_rig_w16(w_status_display, on ? 1 : 0);
+        // Player 1 in the game with nothing counting: the counters draw only the best
+        // count's glyph and label (the count 0 has no digits) before the digits.
+        vxm_rig_w16(w_p1_lives, 1);
         const uint32_t a1 = CPU.a[1], a2 = CPU.a[2];
         sprite_ptr_writes = 0;
         vxm_bus_write_watch = watch_sprite_ptr;
+        vxm_rig_trace_entries(true);
         const int code = vxm_rig_call(DRAW);
         vxm_bus_write_watch = nullptr;
         ASSERT_EQ(code, 0);
-        EXPECT_EQ(vxm_rig_standin_calls(COUNTERS), 1);   // the counters come first either way
-        // What the counters changed stays changed; D0-D2 and A0-A2 come back from the stack.
-        EXPECT_EQ(CPU.d[0], 0x5C5C0000u);
-        EXPECT_EQ(CPU.d[1], 0x5C5C0001u);
-        EXPECT_EQ(CPU.d[2], 0x5C5C0002u);
-        EXPECT_EQ(CPU.a[0], 0x005C5C00u);
+        EXPECT_EQ(vxm_rig_entry_calls(COUNTERS), 1);   // the counters come first either way
+        EXPECT_EQ(vxm_rig_returns_of(COUNTERS), std::vector<uint32_t>{DRAW + 6});
         EXPECT_EQ(CPU.a[1], a1);
         EXPECT_EQ(CPU.a[2], a2);
-        EXPECT_EQ(CPU.d[3], 0x5C5C0003u);
         EXPECT_EQ(CPU.a[7], 0x110000u);
         if (!on) {
+            // Switched off, the counters return at once and change nothing.
             EXPECT_EQ(listed(), 0u);
             EXPECT_EQ(sprite_ptr_writes, 0);
             EXPECT_EQ(vxm_rig_sprite(1, 4).word[2], FILL);
-            EXPECT_EQ(CPU.d[7], 0x5C5C0007u);
+            EXPECT_EQ(CPU.d[0], 0x11111111u);
+            EXPECT_EQ(CPU.d[3], 0x44444444u);
+            EXPECT_EQ(CPU.d[7], 0x88888888u);
             continue;
         }
-        EXPECT_EQ(listed(), 27u);
+        // What the counters changed stays changed; D0-D2 and A0-A2 come back from the
+        // stack as the counters left them.
+        EXPECT_EQ(CPU.d[0], 0x00000000u);   // the points line's empty chain points
+        EXPECT_EQ(CPU.d[1], 0x22220F30u);
+        EXPECT_EQ(CPU.d[2], 0x0000010Cu);   // the digit loop's MOVEQ #15,D2
+        EXPECT_EQ(CPU.d[3], 0x44444740u);
+        EXPECT_EQ(listed(), 29u);
         EXPECT_EQ(CPU.d[7], 0x0000FFFFu);   // MOVEQ #23 and the DBRA
+        expect_sprite(4, {0x0F30, 0x010E, 0x4740 >> 6, 0x0F40 >> 6, 0x0101});
+        expect_sprite(5, {0x0F30, 0x010C, 0x4740 >> 6, 0x03C0 >> 6, 0x0102});
         for (uint32_t n = 0; n < 24; ++n) {
             if (n % 3 == 0) {
                 // A digit not shown still takes its entry: x off the picture, size 16 x 16.
-                const VxmRigSprite s = vxm_rig_sprite(1, 4 + (int)n);
+                const VxmRigSprite s = vxm_rig_sprite(1, 6 + (int)n);
                 const uint16_t want[8] = {FILL, FILL, 0x02A0, FILL, 0x0101, FILL, FILL, FILL};
                 for (int w = 0; w < 8; ++w) EXPECT_EQ(s.word[w], want[w]) << n << " " << w;
             } else {
-                expect_sprite(4 + (int)n, {0x0F30, (uint16_t)(0x0100 + n), (uint16_t)(8 * n), (uint16_t)(200 + n), 0x0101});
+                expect_sprite(6 + (int)n, {0x0F30, (uint16_t)(0x0100 + n), (uint16_t)(8 * n), (uint16_t)(200 + n), 0x0101});
             }
         }
-        expect_sprite(28, {0x0F30, 0x0AA1, 296, 64, 0x0101});
-        expect_sprite(29, {0x0F30, 0x0AA2, 296, 148, 0x0101});
-        expect_sprite(30, {0x0F30, 0x0AA3, 296, 232, 0x0101});
-        EXPECT_EQ(vxm_rig_sprite(1, 31).word[0], FILL);
+        expect_sprite(30, {0x0F30, 0x0AA1, 296, 64, 0x0101});
+        expect_sprite(31, {0x0F30, 0x0AA2, 296, 148, 0x0101});
+        expect_sprite(32, {0x0F30, 0x0AA3, 296, 232, 0x0101});
+        EXPECT_EQ(vxm_rig_sprite(1, 33).word[0], FILL);
     }
 }
 

@@ -306,14 +306,19 @@ TEST(PlayerTask, TheTypeScreenRunsOnlyInputAndSelection) {
 }
 
 TEST(PlayerTask, NormalPlayGoesToTheStepOfTheShipsState) {
+    // Each step shows by a routine only it calls: the down step runs the sparks, the
+    // stage-clear flight measures the way to its meeting point, the hit check runs on
+    // into the movement, which reads the controls; the hold step calls nothing.
+    constexpr uint32_t SPARKS_RUN = 0x0072C8, MEETING_DIST = 0x059FE4, HOLD = 0;
+    const uint32_t reads[2] = {0x05729C, 0x0572B6};
     struct Case {
         uint32_t status_byte, flow_flags, hold;
         uint32_t step;
     };
     const Case cases[] = {
-        {0x81, 0x01, 1, 0x006D1A},      // down first
-        {0x80, 0x01, 1, 0x006E40},      // then the stage-clear flight
-        {0x80, 0x00, 1, 0x006FC0},      // then held
+        {0x81, 0x01, 1, SPARKS_RUN},    // down first
+        {0x80, 0x01, 1, MEETING_DIST},    // then the stage-clear flight
+        {0x80, 0x00, 1, HOLD},          // then held
         {0x80, 0x00, 0, 0x0065FA},      // else the hit check
         {0xA0, 0x00, 0, 0x0065FA},
     };
@@ -328,12 +333,12 @@ TEST(PlayerTask, NormalPlayGoesToTheStepOfTheShipsState) {
             vxm_rig_w8(p.rec + 26, 0x10);
             vxm_rig_w8(p.rec + 57, 0x22);
             vxm_rig_w16(w_scroll_follow_mode, 0);
-            // The hit check runs on into the frame's other steps; the rest stop.
-            if (c.step == 0x0065FA) {
-                EXPECT_EQ(vxm_rig_pass({p.slot}), 0);
-            } else {
-                EXPECT_EQ(vxm_rig_pass({p.slot}), VXM_STOP_UNTRACED);
-                EXPECT_EQ(vxm_untraced_target, c.step);
+            EXPECT_EQ(vxm_rig_pass({p.slot}), 0);
+            EXPECT_EQ(vxm_rig_entry_calls(SPARKS_RUN), c.step == SPARKS_RUN ? 1 : 0);
+            EXPECT_EQ(vxm_rig_entry_calls(MEETING_DIST), c.step == MEETING_DIST ? 1 : 0);
+            EXPECT_EQ(vxm_rig_entry_calls(reads[n - 1]), c.step == 0x0065FA ? 1 : 0);
+            if (c.step == HOLD) {
+                EXPECT_EQ(vxm_rig_entry_log().size(), 1u);   // the table entry only
             }
             const bool mark = c.step == 0x0065FA && (c.status_byte & 0x20);
             EXPECT_EQ(vxm_rig_r8(p.rec), c.step == 0x0065FA ? c.status_byte & ~0x20u : c.status_byte);

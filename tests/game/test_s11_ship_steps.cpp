@@ -103,9 +103,10 @@ TEST(ShipHitCheck, TheSafeTimeDropsHitsAndCountsDown) {
             vxm_rig_w8(p.rec, c.status0);
             vxm_rig_w8(p.rec + 62, c.safe);
             if (c.death) {
-                // The death start is not translated yet.
-                EXPECT_EQ(frame(p, 0), VXM_STOP_UNTRACED);
-                EXPECT_EQ(vxm_untraced_target, 0x00661Cu);
+                // The death start instead of the movement: the ship is down.
+                EXPECT_EQ(frame(p, 0), 0);
+                EXPECT_EQ(vxm_rig_entry_calls(0x05729C) + vxm_rig_entry_calls(0x0572B6), 0);
+                EXPECT_EQ(vxm_rig_r16(p.rec), 0x0100u);
             } else {
                 EXPECT_EQ(frame(p, 0), 0);
                 EXPECT_EQ(vxm_rig_entry_calls(0x05729C) + vxm_rig_entry_calls(0x0572B6), 1);  // movement ran

@@ -1,11 +1,11 @@
 // Explosions: the starts, the step's script timing, showing and blinking, drift, the end of
 // the script (park or release), the drawing routes and the layer-scroll follower. Scripts
-// and the three kind tables are synthetic ROM data; the end-of-script command is a
-// stand-in (tests/standins/s17_explode_cmds.cpp).
+// and the three kind tables are synthetic ROM data (s17_explosion_rig.h).
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "s17_explosion_rig.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_board.h"
@@ -13,89 +13,6 @@
 #include "vxm_wram.h"
 
 namespace {
-
-constexpr uint32_t BEGIN = 0x053BCC, START = 0x053C16, BEGIN_KEEP = 0x053C64, BEGIN_KEEP_ATTR = 0x053C6A,
-                   START_KEEP = 0x053C76, CMD_DISPATCH = 0x053D12, STEP = 0x053D28, ADVANCE = 0x053D2E,
-                   FINISH = 0x053D9C, ROUTE0 = 0x053E26, ROUTE1 = 0x053E2A, ROUTE2 = 0x053E2E,
-                   QUEUE2 = 0x053E32, SPRITE_EMIT = 0x053E4E, QUEUE1 = 0x053EA4, LAYER_SCROLL_X = 0x053EC0;
-constexpr uint32_t SOUND_PLAY = 0x06D7C8, MOVE = 0x05968A, MOVE_BY = 0x059696, TASK_END = 0x048B0C,
-                   XCMD_END = 0x053CA2;
-constexpr uint32_t REC = 0x104AF6;               // part 0 of the task, in part pool A
-constexpr uint32_t TASK = 0x100002 + 64 * 10;    // slot 10
-constexpr uint32_t SCRIPTS = 0x070000;           // kind k's script at SCRIPTS + 0x100 x k
-constexpr uint32_t BANK1 = 0x404000, LIST_A = 0x40C000, LIST_B = 0x40E000;
-constexpr uint16_t FILL = 0xA5A5;
-
-uint32_t script_of(int kind) { return SCRIPTS + 0x100 * (uint32_t)kind; }
-
-void put_script(int kind, const std::vector<uint16_t>& words) {
-    for (size_t i = 0; i < words.size(); ++i) vxm_test_rom_poke16(script_of(kind) + 2 * (uint32_t)i, words[i]);
-}
-
-// Kind k: blink word 0x0101 x k for kinds 1 and 2 only (set per test), script at
-// script_of(k), sound request 4 x (k + 1) (kind 15: none).
-void begin_rig() {
-    vxm_rig_reset();
-    for (int k = 0; k < 16; ++k) {
-        vxm_test_rom_poke16(EXPLODE_BLINK_TABLE + 2 * k, 0);
-        vxm_test_rom_poke32(EXPLODE_SCRIPT_TABLE + 4 * k, script_of(k));
-        vxm_test_rom_poke16(EXPLODE_SOUND_TABLE + 2 * k, k == 15 ? 0x8000 : 4 * (k + 1));
-    }
-    for (uint32_t i = 0; i < VXM_SPRITE_RAM_SIZE; i += 2) {
-        vxm_sprite_ram[i] = FILL >> 8;
-        vxm_sprite_ram[i + 1] = FILL & 0xFF;
-    }
-    vxm_rig_w32(w_sprite_base, BANK1);
-    vxm_rig_w32(w_sprite_ptr, BANK1);
-    vxm_rig_w32(w_stage_ptr_a, LIST_A);
-    vxm_rig_w32(w_stage_ptr_b, LIST_B);
-    vxm_rig_w16(TASK, 0x800A);
-    vxm_rig_w8(TASK + 4, 2);   // three parts
-    vxm_rig_w32(TASK + 6, REC);
-    for (uint32_t p = 0; p < 3; ++p) vxm_rig_w8(REC + 32 * p, 0x80);
-    CPU.a[5] = TASK;
-    CPU.a[6] = REC;
-    vxm_rig_trace_entries(true);
-}
-
-// A live record: status 0x80, flags, colour, attribute low byte, code, x, y, size 0x0202,
-// display offsets 0xFE00, countdown, blink word, speed and direction.
-void put_record(uint8_t flags, uint8_t colour, uint8_t attr_low, uint16_t code, uint16_t countdown,
-                uint16_t blink = 0, uint8_t speed = 0, uint8_t dir = 0) {
-    const uint16_t head[8] = {(uint16_t)(0x8000 | flags), (uint16_t)(colour << 8 | attr_low), code, 0x2000, 0x3000,
-                              0x0202, 0xFE00, 0xFE00};
-    for (int i = 0; i < 8; ++i) vxm_rig_w16(REC + 2 * i, head[i]);
-    vxm_rig_w16(REC + 16, countdown);
-    vxm_rig_w16(REC + 18, 0x0A00);
-    vxm_rig_w32(REC + 20, script_of(flags & 15));
-    vxm_rig_w16(REC + 24, blink);
-    vxm_rig_w8(REC + 26, speed);
-    vxm_rig_w8(REC + 27, dir);
-}
-
-int sounds() { return vxm_rig_entry_calls(SOUND_PLAY); }
-bool drawn_since(uint32_t sprite, uint32_t a, uint32_t b) {
-    return vxm_rig_r32(w_sprite_ptr) != sprite || vxm_rig_r32(w_stage_ptr_a) != a || vxm_rig_r32(w_stage_ptr_b) != b;
-}
-
-struct Row {
-    uint16_t code, countdown;
-    bool drawn;
-    int sounds;
-};
-
-// The frame driver: bit 0 of the frame counter's low byte set on odd steps, D4 loaded
-// from the record's flags byte as the game's callers do, one call of `entry` (A5 and A6 as
-// the rig set them), one row.
-Row drive(uint32_t entry, bool odd) {
-    vxm_rig_w8(w_frame_count + 1, odd ? 1 : 0);
-    if (entry == STEP) rc_set_b(CPU.d[4], vxm_rig_r8(REC + 1));
-    CPU.a[5] = TASK;
-    CPU.a[6] = REC;
-    const uint32_t s = vxm_rig_r32(w_sprite_ptr), a = vxm_rig_r32(w_stage_ptr_a), b = vxm_rig_r32(w_stage_ptr_b);
-    EXPECT_EQ(vxm_rig_call(entry), 0);
-    return {(uint16_t)vxm_rig_r16(REC + 4), (uint16_t)vxm_rig_r16(REC + 16), drawn_since(s, a, b), sounds()};
-}
 
 uint64_t movers_and_sound() {
     return vxm_rig_entry_cycles(SOUND_PLAY) + vxm_rig_entry_cycles(MOVE) + vxm_rig_entry_cycles(MOVE_BY);
@@ -279,7 +196,7 @@ TEST(ExplodeScript, EndCommandParksOnTheEndCommand) {
     drive(STEP, true);
     EXPECT_EQ(CPU.boundary_count - points, 1u);   // the command's branch at 0x53D54
     EXPECT_EQ(CPU.loop_pc, 0x053D54u);
-    EXPECT_EQ(vxm_rig_standin_calls(XCMD_END), 1);
+    EXPECT_EQ(vxm_rig_entry_calls(XCMD_END), 1);
     EXPECT_EQ(vxm_rig_r32(REC + 20), script_of(2) + 4);   // back on the end command
     EXPECT_EQ(vxm_rig_r8(REC + 1), 0x92u);
     EXPECT_EQ(vxm_rig_r8(REC + 2), 0u);
@@ -366,13 +283,13 @@ TEST(ExplodeScript, ReleaseJumpIsACheckPoint) {
     EXPECT_EQ(CPU.loop_pc, 0x048B1Eu);
 }
 
-TEST(ExplodeScript, AdvanceReadsAtOnceAndUnbuiltCommandsStop) {
+TEST(ExplodeScript, AdvanceReadsAtOnceAndOffsetsIntoAHandlerStop) {
     begin_rig();
-    put_script(1, {0x8024, 0x0000, 3, 0x0101});
+    put_script(1, {0x8002, 0x0000, 3, 0x0101});
     put_record(0x81, 0x07, 0x00, 0x5555, 9);
     CPU.d[4] = 0x81;
     EXPECT_EQ(vxm_rig_call(ADVANCE), VXM_STOP_UNTRACED);
-    EXPECT_EQ(vxm_untraced_target, 0x053CC6u);
+    EXPECT_EQ(vxm_untraced_target, 0x053CA4u);
     EXPECT_EQ(CPU.jump_pc, 0x053D16u);
     EXPECT_EQ(vxm_rig_r16(REC + 16), 9u);   // no countdown before the read
 

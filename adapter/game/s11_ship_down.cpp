@@ -1,0 +1,294 @@
+// The player task's death start and down step.
+//
+// A hit outside the safe time ends the ship: its pools are reset, the game flow learns
+// of the loss through the ship-lost and pointer-keep flags, items drop at its place (one
+// special item on the last ship, else three, or a count that grows with each loss), the
+// sparks burst out and the ship's record turns into the explosion: animation frames from
+// the variant's table and a path that the player body flies the wreck along. Once the
+// path ends, a final countdown of 60 frames runs; at its end the stock goes down by one,
+// the weapon levels drop, the record is cleared but for what the next ship inherits, and
+// the task frees its slot.
+//
+// While down the record's fields carry the sequence: tilt the frame countdown (then the
+// final countdown), the long +20 the animation pointer, +52 the path pointer and +56 the
+// path countdown, +38..+44 and +56..+58 the path values the player body reads.
+#include "s11_player_task.h"
+#include "s11_ship_steps.h"
+#include "vxm_rc.h"
+#include "vxm_records.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t TASK_PLAYER = 7;
+constexpr uint32_t MODE_BITS_LO = w_mode_bits + 1, SCROLL_RESET_BIT = 6;
+constexpr uint32_t FLOW_FLAGS_LO = w_flow_flags + 1;
+constexpr uint32_t LOST_BIT_P1 = 5, LOST_BIT_P2 = 6;          // of FLOW_FLAGS_LO
+constexpr uint32_t BOMB_RUNNING_BIT = 6;                       // of status byte +0
+constexpr uint32_t COUNTDOWN_BIT = 2;                          // of status byte +0
+constexpr uint32_t DOWN_STATUS = 0x0100;
+constexpr uint32_t LOSS_SOUND = 0x4C;
+constexpr uint32_t KEPT_STATUS = 0x2000;
+constexpr uint32_t FINAL_COUNTDOWN = 60;
+constexpr uint32_t MAX_BOMBS_PER_SHIP = 6;
+constexpr uint32_t BULLET_HOLD_AFTER_LOSS = 180;
+constexpr uint32_t LAST_SHIP_ITEM = 1, ITEM = 0, OVERRIDE_ITEMS = 3;
+
+// The player's words from its ship-lost flag on (player 2's lie 2 bytes after player
+// 1's in each pair).
+constexpr uint32_t KEEP_FROM_LOST = w_p1_keep_pointers - w_p1_ship_lost;
+constexpr uint32_t OVERRIDE_FROM_LOST = w_p1_drop_override - w_p1_ship_lost;
+constexpr uint32_t COUNT_FROM_LOST = w_p1_drop_count - w_p1_ship_lost;
+constexpr uint32_t BLOCK_FROM_LOST = w_p1_bonus_block - w_p1_ship_lost;
+static_assert(w_p2_keep_pointers - w_p2_ship_lost == KEEP_FROM_LOST);
+static_assert(w_p2_drop_override - w_p2_ship_lost == OVERRIDE_FROM_LOST);
+static_assert(w_p2_drop_count - w_p2_ship_lost == COUNT_FROM_LOST);
+static_assert(w_p2_bonus_block - w_p2_ship_lost == BLOCK_FROM_LOST);
+
+// The record's fields while down.
+constexpr uint32_t COUNTDOWN = PlayerRecord::tilt;
+constexpr uint32_t ANIM_PTR = PlayerRecord::box_top;           // long
+constexpr uint32_t PATH_A = 38, PATH_B = 40, PATH_C = 42;      // word, word, long
+constexpr uint32_t PATH_COUNTDOWN = 56, PATH_D = 58;           // the last long of an entry
+constexpr uint32_t START_PATH_AB = 0x796F0303, START_PATH_C = 0xFA00FA00;
+
+// ---- instruction forms -----------------------------------------------------------------
+
+inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
+// MOVE.W (A0)+,d(A6)
+inline void path_w(uint32_t field) {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + field, v); nz_w(v);
+}
+// MOVE.L (A0)+,d(A6)
+inline void path_l(uint32_t field) {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
+    const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6] + field, v); nz_l(v);
+}
+// MOVE.L A0,d(A6)
+inline void store_a0(uint32_t field) {
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + field, CPU.a[0]); nz_l(CPU.a[0]);
+}
+// One animation frame from A0: countdown, code, size and the offsets long; the long +20
+// then points at the next frame.
+inline void animation_frame() {
+    path_w(COUNTDOWN);
+    path_w(PlayerRecord::code);
+    path_w(PlayerRecord::sprite_size);
+    path_l(PlayerRecord::off_x);
+    store_a0(ANIM_PTR);
+}
+// SUBQ.W #1,d(A6)
+inline void count_down(uint32_t field) {
+    RC_CYC(vxm_t_addq(EA_D16, 2));
+    WW(CPU.a[6] + field, vxm_flags_sub(1, RW(CPU.a[6] + field), 2, 1));
+}
+// SUBQ.W #1,Dn
+inline void subq_w(int dn) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_sub(1, CPU.d[dn], 2, 1)); }
+// TST.W (w_bullet_set).L
+inline void test_bullet_set() { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set)); }
+// BSET #bit,(xxx).L
+inline void bset_abs(uint32_t address, uint32_t bit) {
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
+    const uint32_t v = RB(address);
+    vxm_flag_btst(v, bit);
+    WB(address, v | (1u << bit));
+}
+
+}  // namespace
+
+void vxm_player_death_start(RC_TAIL_SCOPE) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), BOMB_RUNNING_BIT);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x006628, 0x006630);
+    RC_JSR_L(0x006630, rc_hud_icons_draw);
+    RC_LABEL(0x006630);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x006638, 0x006640);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0);
+    RC_LABEL(0x006640);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_stage_frames, 0); nz_l(0);
+
+    // The player's pools reset; A1 its ship-lost flag (the other words by offset), A2 its
+    // item counts, A3 its stock.
+    test_player();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x00664A, 0x006666);
+    RC_JSR_L(0x006652, rc_player_pool_reset_p1);
+    lea_abs(1, w_p1_ship_lost);
+    lea_abs(2, w_p1_items_a);
+    lea_abs(3, w_p1_lives);
+    RC_BRA_FWD(0x006664, 0x00667E);
+    RC_LABEL(0x006666);
+    RC_JSR_L(0x00666C, rc_player_pool_reset_p2);
+    lea_abs(1, w_p2_ship_lost);
+    lea_abs(2, w_p2_items_a);
+    lea_abs(3, w_p2_lives);
+    RC_LABEL(0x00667E);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + KEEP_FROM_LOST, 1); nz_w(1);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #2,16(A1)
+    WW(CPU.a[1] + BLOCK_FROM_LOST, vxm_flags_add(2, RW(CPU.a[1] + BLOCK_FROM_LOST), 2, 1));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], LOSS_SOUND); nz_w(LOSS_SOUND);
+    RC_JSR_L(0x006696, rc_sound_script_start);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_items_lead, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 4)); WL(CPU.a[2], 0); nz_l(0);
+
+    // The items at the ship: the special one on the last ship; else three, or as many
+    // as the count word says, which then grows by one. The spawn keeps D0 and D7.
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(1, RW(CPU.a[3]), 2, 0);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0066A2, 0x0066AE);
+    moveq(0, LAST_SHIP_ITEM);
+    RC_JSR_L(0x0066AC, rc_pool_a9f6_spawn);
+    RC_BRA_FWD(0x0066AC, 0x0066CC);
+    RC_LABEL(0x0066AE);
+    moveq(0, ITEM);
+    moveq(7, OVERRIDE_ITEMS);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[1] + OVERRIDE_FROM_LOST));
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0066B6, 0x0066C0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[1] + COUNT_FROM_LOST); rc_set_w(CPU.d[7], v); nz_w(v); }
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,12(A1)
+    WW(CPU.a[1] + COUNT_FROM_LOST, vxm_flags_add(1, RW(CPU.a[1] + COUNT_FROM_LOST), 2, 1));
+    RC_LABEL(0x0066C0);
+    RC_BRA_FWD(0x0066C0, 0x0066C8);
+    RC_LABEL(0x0066C2);
+    RC_JSR_L(0x0066C8, rc_pool_a9f6_spawn);
+    RC_LABEL(0x0066C8);
+    RC_DBRA(7, 0x0066C8, 0x0066C2);
+
+    RC_LABEL(0x0066CC);
+    RC_BSR(0x0066D0, rc_player_sparks_burst);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], DOWN_STATUS); nz_w(DOWN_STATUS);
+    // The variant's explosion, then the path from its start.
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = DOWN_ANIMS;
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+    animation_frame();
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + PATH_A, START_PATH_AB); nz_l(START_PATH_AB);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + PATH_C, START_PATH_C); nz_l(START_PATH_C);
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = DOWN_PATH;
+    store_a0(PlayerRecord::path_ptr);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PATH_COUNTDOWN, 1); nz_w(1);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + PATH_D, 0); nz_w(0);
+    RC_CYC(VXM_T_BRA);                                              // BRA.W to the down step
+    RC_TAIL_CALL(vxm_player_down);
+}
+
+void vxm_player_down(RC_TAIL_SCOPE) {
+    RC_BSR(0x006D1E, rc_player_sparks_run);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), COUNTDOWN_BIT);
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x006D22, 0x006D76);
+
+    // The explosion: the next frame when the countdown runs out, until a frame with code 0.
+    count_down(COUNTDOWN);
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x006D2A, 0x006D4A);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::code));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x006D30, 0x006D4A);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + ANIM_PTR);
+    animation_frame();
+
+    // The path: the next entry when its countdown runs out; a negative first word ends
+    // the path and starts the final countdown in this frame.
+    RC_LABEL(0x006D4A);
+    count_down(PATH_COUNTDOWN);
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x006D4E, 0x006D6A);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + PlayerRecord::path_ptr);
+    path_w(PATH_A);
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x006D58, 0x006D6C);
+    path_w(PATH_B);
+    path_l(PATH_C);
+    path_l(PATH_COUNTDOWN);
+    store_a0(PlayerRecord::path_ptr);
+    RC_LABEL(0x006D6A);
+    RC_RTS();
+    RC_LABEL(0x006D6C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + COUNTDOWN, FINAL_COUNTDOWN); nz_w(FINAL_COUNTDOWN);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BSET #2,(A6)
+    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, COUNTDOWN_BIT); WB(CPU.a[6], v | (1u << COUNTDOWN_BIT)); }
+
+    RC_LABEL(0x006D76);
+    count_down(COUNTDOWN);
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x006D7A, 0x006D7E);
+    RC_RTS();
+
+    // The end: one ship fewer, and the game flow told of the loss.
+    RC_LABEL(0x006D7E);
+    test_player();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x006D82, 0x006D94);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p1_lives, vxm_flags_sub(1, RW(w_p1_lives), 2, 1));
+    bset_abs(FLOW_FLAGS_LO, LOST_BIT_P1);
+    RC_BRA_FWD(0x006D92, 0x006DA2);
+    RC_LABEL(0x006D94);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p2_lives, vxm_flags_sub(1, RW(w_p2_lives), 2, 1));
+    bset_abs(FLOW_FLAGS_LO, LOST_BIT_P2);
+
+    // The levels the next ship starts with: the mode's own level one lower, the other
+    // one cleared, or also one lower with the second bullet set; never below 0.
+    RC_LABEL(0x006DA2);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::level_a); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::level_a + 2); rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x006DAE, 0x006DCA);
+    subq_w(1);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x006DB2, 0x006DB6);
+    moveq(1, 0);
+    RC_LABEL(0x006DB6);
+    test_bullet_set();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x006DBC, 0x006DC2);
+    moveq(0, 0);
+    RC_BRA_FWD(0x006DC0, 0x006DE2);
+    RC_LABEL(0x006DC2);
+    subq_w(0);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x006DC4, 0x006DE2);
+    moveq(0, 0);
+    RC_BRA_FWD(0x006DC8, 0x006DE2);
+    RC_LABEL(0x006DCA);
+    subq_w(0);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x006DCC, 0x006DD0);
+    moveq(0, 0);
+    RC_LABEL(0x006DD0);
+    test_bullet_set();
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x006DD6, 0x006DDC);
+    moveq(1, 0);
+    RC_BRA_FWD(0x006DDA, 0x006DE2);
+    RC_LABEL(0x006DDC);
+    subq_w(1);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x006DDE, 0x006DE2);
+    moveq(1, 0);
+
+    // One bomb more for each new ship, up to 6.
+    RC_LABEL(0x006DE2);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
+    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::bombs_per_ship); rc_set_b(CPU.d[2], v); nz_b(v); }
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(MAX_BOMBS_PER_SHIP, CPU.d[2], 1, 0);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x006DEA, 0x006DEE);
+    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(1, CPU.d[2], 1, 1));
+
+    // The record cleared but for what the next ship inherits.
+    RC_LABEL(0x006DEE);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[3], v); nz_w(v); }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & KEPT_STATUS); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::mode); rc_set_w(CPU.d[4], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
+    moveq(7, PlayerRecord::size / 4 - 1);
+    RC_LABEL(0x006DFC);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+    RC_DBRA(7, 0x006DFE, 0x006DFC);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[4]); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::level_a, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::level_a + 2, CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::bombs_per_ship, CPU.d[2]); nz_b(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_bullet_hold, BULLET_HOLD_AFTER_LOSS); nz_w(BULLET_HOLD_AFTER_LOSS);
+    // The slot is free from the next pass on.
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);
+    RC_RTS();
+}

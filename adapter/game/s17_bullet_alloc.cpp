@@ -1,0 +1,218 @@
+// The set-B bullet allocators: take the first free record of the bullet pool and fill it
+// from a descriptor and the caller's registers. The set-B processor finds the new record
+// at its next visit (status bit 8, from the descriptor) and runs the type's initialiser.
+//
+// Inputs: D0 bits 0-5 the descriptor index, D0's high word a speed offset; D1 low byte
+// the direction (64 steps, or 256 for the fine form); D2 the position (x high, y low),
+// used when D3 is 0; D3 a parent record or 0; D4 the offset from the parent's position.
+// Carry set: no free record. Carry clear: a record was filled, or the request was refused
+// (bullet hold, motion freeze, fade countdown or bullet-cancel object): that is how the
+// game holds its fire, and no caller tells the two apart. Every register comes back as
+// it was: the fire entries call an allocator two or three times in a row, changing only
+// the speed or the direction in between.
+//
+// The fine form is the same code 0xD2 bytes further on, which sets status bit 9 and reads
+// one descriptor word more; it branches into the plain form's parent step and exit.
+//
+//   0x054E22 MOVEM.L D7/A0/A1,-(SP)
+//   0x054E26 MOVE.W (w_bullet_hold).L,D7 ; ADD.W (w_motion_freeze).L,D7 ;
+//            ADD.W (w_bullet_hold_timer).L,D7 ; ADD.W (w_bullet_cancel_obj).L,D7
+//   0x054E3E BNE.S 0x054E8A
+//   0x054E40 LEA (w_bullets).L,A0 ; MOVE.W #48,D7 ; TST.W (w_fx_level).L ; BNE.S 0x054E54 ;
+//            MOVEQ #29,D7
+//   0x054E54 5 x (TST.W (A0) ; BEQ.S 0x054EA2 ; LEA 64(A0),A0)
+//   0x054E7C DBF D7,0x054E54
+//   0x054E80 MOVEM.L (SP)+,D7/A0/A1 ; ORI #1,CCR ; RTS
+//   0x054E8A TST.W (w_bullet_cancel_obj).L ; BPL.S 0x054E9C ; BTST #0,(w_cancel_mode).L
+//   0x054E9A BNE.S 0x054E40
+//   0x054E9C MOVEM.L (SP)+,D7/A0/A1 ; RTS
+//   0x054EA2 MOVE.L D0,-(SP) ; ANDI.W #63,D0 ; ADD.W D0,D0 ; ADD.W D0,D0 ;
+//            LEA (BULLET_DESCRIPTORS_B,PC),A1 ; MOVEA.L 0(A1,D0.W),A1 ;
+//            MOVE.L (A1)+,D0 ; [fine: BSET #25,D0] ; MOVE.L D0,(A0)+ ; MOVE.W (A1)+,(A0)+ ;
+//            MOVE.L D2,(A0)+ ; MOVE.W (A1)+,(A0)+ ; MOVE.L (A1)+,(A0)+ ; MOVE.W (A1)+,D7 ;
+//            ADD.W (SP),D7 ; MOVE.B D7,10(A0) ; MOVE.B D1,11(A0)
+//            [fine: 0x054FA2 MOVE.W (A1)+,D7 ; 0x054FA4 BRA.W 0x054ECC]
+//   0x054ECC MOVE.L D3,16(A0) ; BEQ.S 0x054EEC ; MOVEA.L D3,A1 ; MOVE.L 6(A1),D0 ;
+//            MOVE.L D4,20(A0) ; ADD.W D4,D0 ; SWAP D4 ; SWAP D0 ; ADD.W D4,D0 ; SWAP D0 ;
+//            MOVE.L D0,-10(A0) ; SWAP D4
+//   0x054EEC MOVEM.L (SP)+,D0/D7/A0/A1 ; TST.W D0 ; RTS
+#include "s15_bullets.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+
+namespace {
+
+constexpr uint32_t kFineShift = 0x054EF4 - 0x054E22;   // where the fine form's copy lies
+constexpr uint32_t kSaved = 0x0380, kSavedWithD0 = 0x0381;   // D7/A0/A1, and D0 with them
+constexpr uint32_t kPasses = 48, kPassesLowFx = 29;     // DBF counts: 49 or 30 passes of five
+constexpr uint32_t kStatusFine = 25;                    // status bit 9, in the first long
+
+inline void swap_reg(uint32_t& r) {
+    r = (r << 16) | (r >> 16);
+    nz_l(r);
+}
+
+// ADD.W (xxx).L,D7
+inline void add_word_to_d7(uint32_t address) {
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
+    rc_set_w(CPU.d[7], vxm_flags_add(RW(address), CPU.d[7], 2, 1));
+}
+
+// TST.W (A0): Z when the record is free.
+inline void test_record() {
+    RC_CYC(vxm_t_tst(EA_IND, 2));
+    nz_w(RW(CPU.a[0]));
+}
+
+// LEA 64(A0),A0
+inline void next_record() {
+    RC_CYC(vxm_t_lea(EA_D16));
+    CPU.a[0] += BulletRecord::size;
+}
+
+// MOVE.W (A1)+,(A0)+
+inline void copy_word() {
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
+    const uint32_t v = RW(CPU.a[1]);
+    CPU.a[1] += 2;
+    WW(CPU.a[0], v);
+    CPU.a[0] += 2;
+    nz_w(v);
+}
+
+// The allocator's body; `fine` chooses the 256-step form, whose own branch addresses lie
+// kFineShift further on. Labels carry the plain form's addresses.
+void alloc_code(RC_TAIL_SCOPE, bool fine) {
+    const uint32_t shift = fine ? kFineShift : 0;
+    RC_MOVEM_PUSH_L(kSaved);                                         // 4E22 MOVEM.L D7/A0/A1,-(SP)
+
+    // The refusal test: any of the four words nonzero holds the fire.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4E26 MOVE.W (w_bullet_hold).L,D7
+    { const uint32_t v = RW(w_bullet_hold); rc_set_w(CPU.d[7], v); nz_w(v); }
+    add_word_to_d7(w_motion_freeze);                                 // 4E2C ADD.W (w_motion_freeze).L,D7
+    add_word_to_d7(w_bullet_hold_timer);                             // 4E32 ADD.W (w_bullet_hold_timer).L,D7
+    add_word_to_d7(w_bullet_cancel_obj);                             // 4E38 ADD.W (w_bullet_cancel_obj).L,D7
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x054E3E, 0x054E8A);                 // 4E3E BNE.S: held, unless let through
+
+    // The scan: five records a pass, the first free one in address order.
+    RC_LABEL(0x054E40);
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;                // 4E40 LEA (w_bullets).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                            // 4E46 MOVE.W #48,D7
+    rc_set_w(CPU.d[7], kPasses); nz_w(kPasses);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));             // 4E4A TST.W (w_fx_level).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x054E50, 0x054E54);                 // 4E50 BNE.S: the whole pool
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kPassesLowFx; nz_l(kPassesLowFx);   // 4E52 MOVEQ #29,D7: 150 records
+    RC_LABEL(0x054E54);
+    test_record();                                                   // 4E54 TST.W (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E56, 0x054EA2);                 // 4E56 BEQ.S: free
+    next_record();                                                   // 4E58 LEA 64(A0),A0
+    test_record();                                                   // 4E5C
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E5E, 0x054EA2);
+    next_record();
+    test_record();                                                   // 4E64
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E66, 0x054EA2);
+    next_record();
+    test_record();                                                   // 4E6C
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E6E, 0x054EA2);
+    next_record();
+    test_record();                                                   // 4E74
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E76, 0x054EA2);
+    next_record();
+    if (vxm_dbra_step(7)) {                                          // 4E7C DBF D7: a check point
+        RC_CYC(VXM_T_DBCC_LOOP);
+        vxm_checkpoint(0x054E7C + shift);
+        goto L_0x054E54;
+    }
+    RC_CYC(VXM_T_DBCC_EXPIRED);
+
+    // No free record: carry set.
+    RC_MOVEM_POP_L(kSaved);                                          // 4E80 MOVEM.L (SP)+,D7/A0/A1
+    RC_ORI_CCR(0x01);                                                // 4E84 ORI #1,CCR
+    RC_RTS();                                                        // 4E88 RTS
+
+    // Held, unless the cancel object is active (bit 15) in an odd state (bit 0).
+    RC_LABEL(0x054E8A);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // 4E8A TST.W (w_bullet_cancel_obj).L
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 4E90 BPL.S: refused
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 4E92 BTST #0,(w_cancel_mode).L
+    if (vxm_cond(CC_NE)) {                                           // 4E9A BNE.S: let through, a check point
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(0x054E9A + shift);
+        goto L_0x054E40;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_LABEL(0x054E9C);
+    RC_MOVEM_POP_L(kSaved);                                          // 4E9C MOVEM.L (SP)+,D7/A0/A1
+    RC_RTS();                                                        // 4EA0 RTS: carry clear
+
+    // Found, A0 at the record: the descriptor, then the caller's registers.
+    RC_LABEL(0x054EA2);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4));                         // 4EA2 MOVE.L D0,-(SP)
+    CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 4EA4 ANDI.W #63,D0
+    { const uint32_t v = CPU.d[0] & 63; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EA8 ADD.W D0,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EAA ADD.W D0,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = BULLET_DESCRIPTORS_B;    // 4EAC LEA (BULLET_DESCRIPTORS_B,PC),A1
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 4EB0 MOVEA.L 0(A1,D0.W),A1
+    CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 4EB4 MOVE.L (A1)+,D0
+    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    if (fine) {
+        RC_CYC(vxm_t_bset_dn(true));                                 // 4F88 BSET #25,D0: 256 directions
+        vxm_flag_btst(CPU.d[0], kStatusFine);
+        CPU.d[0] |= 1u << kStatusFine;
+    }
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 4EB6 MOVE.L D0,(A0)+: status, attribute
+    WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
+    copy_word();                                                     // 4EB8 MOVE.W (A1)+,(A0)+: code
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 4EBA MOVE.L D2,(A0)+: x, y
+    WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; nz_l(CPU.d[2]);
+    copy_word();                                                     // 4EBC MOVE.W (A1)+,(A0)+: size
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // 4EBE MOVE.L (A1)+,(A0)+: offsets
+    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 4EC0 MOVE.W (A1)+,D7: speed base
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // 4EC2 ADD.W (SP),D7: + D0's high word
+    rc_set_w(CPU.d[7], vxm_flags_add(RW(CPU.a[7]), CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC4 MOVE.B D7,10(A0): speed
+    WB(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]); nz_b(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC8 MOVE.B D1,11(A0): direction
+    WB(CPU.a[0] + (BulletRecord::dir - 16), CPU.d[1]); nz_b(CPU.d[1]);
+    if (fine) {
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                    // 4FA2 MOVE.W (A1)+,D7: discarded
+        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
+        RC_CYC(VXM_T_BRA);                                           // 4FA4 BRA.W 0x054ECC: no check point
+    }
+
+    // The parent: the position from the parent's plus the offset, word by word.
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4ECC MOVE.L D3,16(A0)
+    WL(CPU.a[0] + (BulletRecord::parent - 16), CPU.d[3]); nz_l(CPU.d[3]);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054ED0, 0x054EEC);                 // 4ED0 BEQ.S: no parent
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[3];        // 4ED2 MOVEA.L D3,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));                            // 4ED4 MOVE.L 6(A1),D0
+    CPU.d[0] = RL(CPU.a[1] + BulletRecord::x); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4ED8 MOVE.L D4,20(A0)
+    WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EDC ADD.W D4,D0: y
+    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
+    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // 4EDE SWAP D4
+    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // 4EE0 SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EE2 ADD.W D4,D0: x
+    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
+    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // 4EE4 SWAP D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4EE6 MOVE.L D0,-10(A0)
+    WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // 4EEA SWAP D4
+    RC_LABEL(0x054EEC);
+    RC_MOVEM_POP_L(kSavedWithD0);                                    // 4EEC MOVEM.L (SP)+,D0/D7/A0/A1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                     // 4EF0 TST.W D0
+    RC_RTS();                                                        // 4EF2 RTS
+}
+
+}  // namespace
+
+RC_ROUTINE(0x054E22, rc_bullet_alloc) { RC_TAIL_CALL(alloc_code, false); }
+RC_ROUTINE(0x054EF4, rc_bullet_alloc_fine) { RC_TAIL_CALL(alloc_code, true); }
