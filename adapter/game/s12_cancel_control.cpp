@@ -161,7 +161,6 @@ inline void clr_abs_l(uint32_t address) {
 
 // The records, the cooldown and the marked tallies.
 void end_common(RC_TAIL_SCOPE) {
-    RC_LABEL(0x00D92E);
     lea(0, w_bullet_cancel_obj, EA_ABSL);
     moveq(0, kRecords - 1);
     RC_LABEL(0x00D936);
