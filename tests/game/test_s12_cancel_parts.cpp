@@ -242,3 +242,19 @@ TEST(CancelParts, PictureStateAgainstTheHitPassDamagesByBlastOn) {
         vxm_rig_w16(part, 0xA100);
     }
 }
+
+TEST(CancelParts, PartStepRespectsTheFullSpriteList) {
+    begin();
+    const uint32_t end = SPRITES + 0x4000;
+    vxm_rig_w32(w_sprite_ptr, end);
+    vxm_rig_w16(end, 0x5555);
+    vxm_test_rom_poke16(0x00D836 + 2, 0x0010);
+    vxm_rig_w32(SUB1 + 6, 0x10002000);
+    vxm_rig_w16(SUB1 + 56, 2);
+    CPU.a[3] = SUB1 + 6;
+    CPU.a[5] = SLOT56;
+    ASSERT_EQ(vxm_rig_call(STEP), 0);
+    EXPECT_EQ(r32(w_sprite_ptr), end);
+    EXPECT_EQ(r16(end), 0x5555u);
+    EXPECT_EQ(r16(SUB1 + 6), 0x0FF0u);
+}

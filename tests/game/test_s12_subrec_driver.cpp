@@ -487,3 +487,18 @@ TEST(SubrecDriver, RomDataEntriesStopAsUntracedCode) {
         EXPECT_EQ(vxm_untraced_target, a);
     }
 }
+
+TEST(SubrecDriver, GlowSpriteRespectsTheFullSpriteList) {
+    begin();
+    const uint32_t end = SPRITES + 0x4000;   // the bank's end
+    vxm_rig_w32(w_sprite_ptr, end);
+    vxm_rig_w16(w_frame_count, 1);
+    vxm_rig_w16(SLOT56 + 10, 0x112B);
+    vxm_rig_w16(end, 0x5555);
+    CPU.a[5] = SLOT56;
+    CPU.a[6] = SUB1;
+    ASSERT_EQ(vxm_rig_call(0x00E3DE), 0);
+    EXPECT_EQ(r32(w_sprite_ptr), end);
+    EXPECT_EQ(r16(end), 0x5555u);
+    EXPECT_EQ(r16(SLOT56 + 10), 0x112Cu);   // the code still steps
+}
