@@ -523,6 +523,12 @@
     X(SOUND_TEST_LABEL_D, 0x04BF1C)      /* zero-terminated string: the fourth row-5 label */ \
     X(SOUND_TEST_SCRIPT_LABEL, 0x04BF34) /* zero-terminated string: the script line's label */ \
     X(SOUND_TEST_SAMPLE_LABEL, 0x04BF42) /* zero-terminated string: the sample line's label */ \
+    /* sprite-grid scene and block curtain */ \
+    X(SCENE_PALETTE, 0x04BF56)           /* PaletteLoadDesc of the sprite-grid scene */ \
+    X(SCENE_FRAME_TABLE, 0x04C10E)       /* 78 words by byte offset: first tile code of each picture frame, 0x3F71 = the blank frame */ \
+    X(CURTAIN_Y_SPEEDS, 0x04CF20)        /* 15 signed words by grid column: a curtain block's base y speed */ \
+    X(CURTAIN_FADE_SOURCE, 0x04D112)     /* fade source of the scatter's fade */ \
+    X(CURTAIN_FADE_SOURCE_B, 0x04D11C)   /* the second fade source, loaded with bullet set B and not started */ \
     /* bonus-item pool and its points display */ \
     X(BONUS_DESCRIPTORS, 0x04D8D6)       /* 17 longs by 4 x kind: address of the kind's 20-byte bonus descriptor */ \
     X(POINTS_PICTURES, 0x04D97A)         /* 10 code words by picture index: the points display's first code */ \
@@ -532,6 +538,8 @@
     X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
     X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* trails */ \
+    X(TRAIL_DIR_TABLE, 0x050CA0)         /* 64 signed words by 64-step direction: byte offset of its pair in a pair block */ \
     /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
     X(BULLET_DESCRIPTORS_A, 0x05104E)    /* 64 longs by type: BulletDescriptor addresses of set A */ \
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \

@@ -38,6 +38,9 @@ void arrange() {
         vxm_test_rom_poke32(d, 0x00010000);
         vxm_test_rom_poke32(d + 4, 0x0E0300);
     }
+    // The sprite-grid scene's palette load: one block.
+    vxm_test_rom_poke32(0x04BF56, 0x00010000);
+    vxm_test_rom_poke32(0x04BF5A, 0x0E0300);
 }
 
 }  // namespace

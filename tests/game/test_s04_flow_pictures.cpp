@@ -27,6 +27,9 @@ void arrange(uint32_t state, uint32_t pass_count) {
     vxm_rig_w16(w_flow_state, state);
     vxm_rig_w16(kPassCount, pass_count);
     vxm_rig_w16(w_flow_flags, 0);
+    // The sprite-grid scene's palette load: one block.
+    vxm_test_rom_poke32(0x04BF56, 0x00010000);
+    vxm_test_rom_poke32(0x04BF5A, 0x0E0300);
 }
 
 int pass() {
