@@ -222,6 +222,9 @@
     /* stage controller */ \
     X(w_p1_trail, 0x101864)               /* 16 four-byte position entries of player 1, y word at +2 */ \
     X(w_p2_trail, 0x1018A4)               /* 16 four-byte position entries of player 2, y word at +2 */ \
+    /* the sub-record driver: the afterimage codes it fills with the positions above */ \
+    X(w_p1_trail_codes, 0x1018E4)         /* 16 code words of player 1's afterimage history */ \
+    X(w_p2_trail_codes, 0x101904)         /* 16 code words of player 2's afterimage history */ \
     /* per-player play words, extends and lives */ \
     X(w_p1_points_rate, 0x101924)         /* 10 bytes; also w_counter_block1 */ \
     X(w_p2_points_rate, 0x10192E)         /* 10 bytes; also w_counter_block2 */ \
@@ -458,6 +461,27 @@
     /* ship movement, bomb and fire */ \
     X(BOMB_SOUNDS, 0x007B56)             /* 3 entries of 2 words by variant: the normal bomb's sound to stop (0 = none) and to start */ \
     X(SPECIAL_BOMB_SOUNDS, 0x007B62)     /* the same for the special bomb */ \
+    /* the bullet-cancel object: controller of states 0 and 4, part step */ \
+    X(CANCEL_TEMPLATE0, 0x00AE6C)        /* 34 bytes: record 0 of state 0 (+2 long, +6 word, +10 word, +12..+35, +36 word) */ \
+    X(CANCEL_LIST0_RESTART, 0x00AE8E)    /* frames of 8 bytes: where state 0's picture list loops to */ \
+    X(CANCEL_OPENING_LIST, 0x00AECE)     /* frames of 8 bytes (code, size, offsets long), a negative code ends it: the opening animation */ \
+    X(CANCEL_TEMPLATE4, 0x00B394)        /* 36 bytes: record 0 of state 4 from +2 */ \
+    X(CANCEL_LIST4_RESTART, 0x00B3B8)    /* frames of 8 bytes: where state 4's picture list loops to */ \
+    X(CANCEL_WOBBLE, 0x00D82A)           /* 3 entries of 4 bytes by offset 0, 4, 8: speed word, 64-step direction word */ \
+    X(CANCEL_SLIDE, 0x00D836)            /* words by the even slide index 2..38: subtracted from x */ \
+    /* the player sub-records: driver, attack state and beam upkeep */ \
+    X(SUBREC_TEMPLATES, 0x00DBA8)        /* 3 longs by ship variant: the pair's 54-byte first-run template */ \
+    X(SUBREC_TIP_WORDS, 0x00DBB4)        /* 3 words by ship variant: the beam tip's words +2 and +30 at the first run */ \
+    X(SUBREC_PARK_TEMPLATE, 0x00DBBE)    /* 42 bytes: the parked pair */ \
+    X(BEAM_END_BYTES, 0x00E796)          /* 5 bytes by level: byte +31 of the style-0 end-effect cell */ \
+    X(BEAM_SEGMENT_TEMPLATES, 0x00E974)  /* 3 longs by kind, each to 5 longs by level: 24-byte segment templates, style 0 */ \
+    X(BEAM_SEGMENT_TEMPLATES_S1, 0x00E9BC) /* the same for style 1 */ \
+    X(BEAM_END_TEMPLATES, 0x00EA04)      /* 3 longs by kind, each to 5 longs by level: 26-byte kind-5 end-effect templates */ \
+    X(BEAM_END_TEMPLATES_S1, 0x00EA4C)   /* the same: 25-byte kind-9 end-effect templates, style 1 */ \
+    X(BEAM_SEGMENT_LIMITS, 0x00EA94)     /* 3 longs by kind, each to 5 longs by level: limit word, step word of the segment code offset */ \
+    X(BEAM_SEGMENT_LIMITS_S1, 0x00EADC)  /* 5 longs by level: limit word, step word, style 1 */ \
+    X(BEAM_STARTUP_TEMPLATES, 0x00EAF0)  /* 15 longs by 4 x kind + 12 x level: 28-byte start-up templates of cell 21 */ \
+    X(BEAM_STARTUP_TEMPLATES_S1, 0x00EB2C) /* 5 longs by level: 26-byte start-up templates, style 1 */ \
     /* the charge beam's cells of the per-player pools */ \
     X(PLPOOL_K0_SCRIPTS, 0x00FD0A)       /* 5 longs by level: start-up scripts of kind 0 */ \
     X(PLPOOL_K1_SCRIPTS, 0x00FDB2)       /* 5 longs by level: start-up scripts of kind 1 */ \

@@ -48,15 +48,16 @@ TEST(Slot56Handler, HeldByFlowFlagBit10DoesNothing) {
     vxm_rig_w16(w_flow_flags, 0x0400);
     set_marks();
     vxm_rig_w16(0x10161A, 1);
+    vxm_rig_trace_entries(true);
     ASSERT_EQ(vxm_rig_pass({56}), 0);
-    EXPECT_EQ(vxm_rig_standin_calls(kSubrecs), 0);
-    EXPECT_EQ(vxm_rig_standin_calls(kDispatch), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kSubrecs), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(kDispatch), 0);
     EXPECT_EQ(vxm_rig_r16(kRecord + 44), 1u);
     EXPECT_EQ(vxm_rig_r32(kRecord + 46), 0x00030001u);
     EXPECT_EQ(vxm_rig_r8(0x102CCA), 0x5Au);
     EXPECT_EQ(vxm_rig_r16(0x10161A), 1u);
     // Through the table: the entry's JMP 12, BTST #2,abs.L 20, BEQ not taken 8, RTS 16.
-    EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles(), 12u + 20 + 8 + 16);
+    EXPECT_EQ(CPU.cycles, 12u + 20 + 8 + 16);
 }
 
 TEST(Slot56Handler, SetUpOnFirstCallWritesBlocksAndStartCodes) {
@@ -65,6 +66,7 @@ TEST(Slot56Handler, SetUpOnFirstCallWritesBlocksAndStartCodes) {
     vxm_rig_w16(kRecord + 12, 0xBEEF);   // not written by the set-up
     vxm_rig_w16(kRecord + 24, 0xCAFE);
     CPU.a[5] = kRecord;
+    vxm_rig_trace_entries(true);
     ASSERT_EQ(vxm_rig_call(kEntry), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2), 0x80u);
     EXPECT_EQ(vxm_rig_r32(kRecord + 4), 0x00011919u);
@@ -85,13 +87,17 @@ TEST(Slot56Handler, SetUpOnFirstCallWritesBlocksAndStartCodes) {
     EXPECT_EQ(CPU.d[2], 0u);
     EXPECT_EQ(CPU.a[0], kRecord + 28);
     EXPECT_EQ(CPU.a[5], kRecord);
-    ASSERT_EQ(vxm_rig_standin_log().size(), 2u);
-    EXPECT_EQ(vxm_rig_standin_log()[0].address, kSubrecs);
+    // The sub-records first, then the dispatcher, both with A5 = the record.
+    std::vector<const VxmStandinCall*> calls;
+    for (const VxmStandinCall& e : vxm_rig_entry_log())
+        if (e.address == kSubrecs || e.address == kDispatch) calls.push_back(&e);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]->address, kSubrecs);
+    EXPECT_EQ(calls[1]->address, kDispatch);
     EXPECT_EQ(vxm_rig_returns_of(kSubrecs), std::vector<uint32_t>{0x03FBDA});
     EXPECT_EQ(vxm_rig_returns_of(kDispatch), std::vector<uint32_t>{0x03FBE0});
-    EXPECT_EQ(vxm_rig_standin_log()[1].address, kDispatch);
-    EXPECT_EQ(vxm_rig_standin_log()[0].a[5], kRecord);
-    EXPECT_EQ(vxm_rig_standin_log()[1].a[5], kRecord);
+    EXPECT_EQ(calls[0]->a[5], kRecord);
+    EXPECT_EQ(calls[1]->a[5], kRecord);
     // A second call leaves the set-up alone.
     vxm_rig_w32(kRecord + 4, 0x12345678);
     ASSERT_EQ(vxm_rig_call(kEntry), 0);
@@ -190,8 +196,9 @@ TEST(Slot56Handler, TableEntryCostsTwelveMoreThanTheOwnEntry) {
         vxm_rig_w16(0x10161A, 1);
         vxm_rig_w16(0x10161C, 1);
         CPU.a[5] = kRecord;
+        vxm_rig_trace_entries(true);
         ASSERT_EQ(via_table ? vxm_rig_call(0x0005FA) : vxm_rig_call(kEntry), 0);
-        (via_table ? table : own) = CPU.cycles - vxm_rig_standin_cycles();
+        (via_table ? table : own) = CPU.cycles - vxm_rig_entry_cycles(kSubrecs) - vxm_rig_entry_cycles(kDispatch);
         EXPECT_EQ(vxm_rig_r16(0x1017D2), 1u);
     }
     // Own entry, by hand: hold test and set-up test 52, the two JSRs 40, the after-time

@@ -1,0 +1,268 @@
+// The bullet-cancel object's controller: the dispatch of record 0's state through the
+// seven-entry table, the handlers of the picture states 0 and 4 (state 6 runs state 0's)
+// and the end reset that every state shares.
+//
+// States 0 and 4 show an opening animation, then, after a delay, one large picture that
+// loops a frame list, drawn on odd frames only and in its last 40 frames once every four;
+// while they run the rest of the game clears the screen of bullets and damages every
+// part (heavily once blast_on is set).
+#include "s12_cancel_end.h"
+#include "s12_subrec_ops.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+using namespace s12;
+
+namespace {
+
+// Record 0 of the even states.
+constexpr uint32_t kDelay = 18, kDuration = 20, kPhase = 24, kTick = 28, kBlastOn = 30, kAnimPtr = 34;
+// The slot-56 record.
+constexpr uint32_t kCooldown = 44, kOpeningPtr = 58;
+constexpr uint32_t kOpeningList = CANCEL_OPENING_LIST;
+constexpr uint32_t kRecords = 45, kRecordBytes = 32;
+constexpr uint32_t kLastFrames = 40;
+
+struct PictureState {
+    bool state4;
+    uint32_t code, size, offsets, attr_high, closing_code, restart;
+};
+constexpr PictureState kState0 = {false, 0x0728, 0x0E0E, 0xE400E400, 6, 0x0925, CANCEL_LIST0_RESTART};
+constexpr PictureState kState4 = {true, 0x5A76, 0x0D0D, 0xE600E600, 30, 0x5C00, CANCEL_LIST4_RESTART};
+
+// SUBQ.W #1,d(A6): true when it passed below 0 (the borrow).
+inline bool count_down(uint32_t address) {
+    RC_CYC(vxm_t_addq(EA_D16, 2));
+    WW(address, vxm_flags_sub(1, RW(address), 2, 1));
+    return CPU.flag_c;
+}
+
+// MOVE.W (A0)+,d(A6) and friends for the frame lists.
+inline void frame_word(uint32_t to) {
+    move_w(CPU.a[0], EA_POSTINC, to, EA_D16);
+    CPU.a[0] += 2;
+}
+inline void frame_long(uint32_t to) {
+    move_l(CPU.a[0], EA_POSTINC, to, EA_D16);
+    CPU.a[0] += 4;
+}
+
+void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
+    const uint32_t a6 = CPU.a[6];
+    // First run: visible and initialised, the template, the opening list.
+    RC_BCCW_FWD(btst(a6, 0, EA_IND), 0x00AD84, 0x00ADB8);
+    move_b_imm(a6, EA_IND, 0x81);
+    if (!st.state4) {
+        lea(0, CANCEL_TEMPLATE0, EA_ABSL);
+        frame_long(a6 + 2);
+        frame_word(a6 + 6);
+        frame_word(a6 + 10);
+        for (uint32_t off = 12; off < 36; off += 4) frame_long(a6 + off);
+        frame_word(a6 + 36);
+    } else {
+        lea(0, CANCEL_TEMPLATE4, EA_ABSL);
+        lea(1, a6 + 2, EA_D16);
+        moveq(1, 8);
+        RC_LABEL(0x00B2B8);
+        move_l(CPU.a[0], EA_POSTINC, CPU.a[1], EA_POSTINC); CPU.a[0] += 4; CPU.a[1] += 4;
+        RC_DBRA(1, 0x00B2BA, 0x00B2B8);
+    }
+    move_l_imm(CPU.a[5] + kOpeningPtr, EA_D16, kOpeningList);
+
+    RC_LABEL(0x00ADB8);
+    tst_w(a6 + kPhase, EA_D16);
+    RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00ADBC, 0x00ADF4);
+    // Opening animation: a list frame every second frame until its negative code.
+    RC_BCC_FWD(!count_down(a6 + kTick), 0x00ADC4, 0x00ADF2);
+    move_w_imm(a6 + kTick, EA_D16, 1);
+    load_a(0, CPU.a[5] + kOpeningPtr, EA_D16);
+    frame_word(a6 + kCode);
+    RC_BCC_FWD(!vxm_cond(CC_MI), 0x00ADD2, 0x00ADDE);
+    move_w_imm(a6 + kPhase, EA_D16, 1);
+    bset(a6, 1, EA_IND);
+    RC_RTS();
+    RC_LABEL(0x00ADDE);
+    frame_word(a6 + kSize);
+    frame_long(a6 + kOffsets);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[5] + kOpeningPtr, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_LABEL(0x00ADF2);
+    RC_RTS();
+
+    // Main phase.
+    RC_LABEL(0x00ADF4);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,20(A6)
+    WW(a6 + kDuration, vxm_flags_sub(1, RW(a6 + kDuration), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00ADF8, 0x00AE6A);
+    if (vxm_cond(CC_CS)) {                                          // BCS.W end reset
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_TAIL_CALL(vxm_cancel_end_even);
+    }
+    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    tst_w(a6 + kDelay, EA_D16);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00AE02, 0x00AE2C);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)
+    WW(a6 + kDelay, vxm_flags_sub(1, RW(a6 + kDelay), 2, 1));
+    RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00AE08, 0x00AE6A);
+    move_w_imm(a6 + kCode, EA_D16, st.code);
+    move_w_imm(a6 + kSize, EA_D16, st.size);
+    move_l_imm(a6 + kOffsets, EA_D16, st.offsets);
+    move_b_imm(a6 + kAttr, EA_D16, st.attr_high);
+    move_w_imm(a6 + kBlastOn, EA_D16, 1);
+    // Shown on odd frames only; in the last 40 frames one in four.
+    RC_LABEL(0x00AE2C);
+    RC_BCC_FWD(btst(w_frame_count + 1, 0, EA_ABSL), 0x00AE34, 0x00AE3C);
+    bset(a6, 1, EA_IND);
+    RC_RTS();
+    RC_LABEL(0x00AE3C);
+    bclr(a6, 1, EA_IND);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kLastFrames, RW(a6 + kDuration), 2, 0);
+    RC_BCC_FWD(!vxm_cond(CC_CS), 0x00AE46, 0x00AE56);
+    RC_BCC_FWD(!count_down(a6 + kTick), 0x00AE4A, 0x00AE6A);
+    move_w_imm(a6 + kTick, EA_D16, 1);
+    bset(a6, 1, EA_IND);
+    RC_LABEL(0x00AE56);
+    load_a(0, a6 + kAnimPtr, EA_D16);
+    frame_word(a6 + kCode);
+    frame_word(a6 + kSize);
+    frame_long(a6 + kOffsets);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(st.closing_code, RW(a6 + kCode), 2, 0);
+    RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00AE60, 0x00AE66);
+    lea(0, st.restart, EA_ABSL);
+    if (st.state4) {
+        RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #$0C,3(A6)
+        const uint32_t v = RB(a6 + kAttr + 1) ^ 0x0C;
+        WB(a6 + kAttr + 1, v);
+        nz_b(v);
+    }
+    RC_LABEL(0x00AE66);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(a6 + kAnimPtr, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_LABEL(0x00AE6A);
+    RC_RTS();
+}
+
+// Owner's PlayerRecord: player 2 when w_cancel_mode bit 7 is set.
+//   LEA (w_player1).L,A0 ; TST.B (w_cancel_mode).L ; BPL.S ; LEA (w_player2).L,A0
+inline void owner_to_a0() {
+    lea(0, w_player1, EA_ABSL);
+    tst_b(w_cancel_mode, EA_ABSL);
+    if (vxm_cond(CC_MI)) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        lea(0, w_player2, EA_ABSL);
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+}
+
+// CLR.L / CLR.W (xxx).L
+inline void clr_abs_l(uint32_t address) {
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(address, 0); nz_l(0);
+}
+
+// The records, the cooldown and the marked tallies.
+void end_common(RC_TAIL_SCOPE) {
+    lea(0, w_bullet_cancel_obj, EA_ABSL);
+    moveq(0, kRecords - 1);
+    RC_LABEL(0x00D936);
+    clr_w(CPU.a[0], EA_IND);
+    move_w_imm(CPU.a[0] + 2, EA_D16, 1);
+    lea(0, CPU.a[0] + kRecordBytes, EA_D16);
+    RC_DBRA(0, 0x00D942, 0x00D936);
+    move_w_imm(CPU.a[5] + kCooldown, EA_D16, 40);
+    for (int p = 0; p < 2; ++p) {
+        const uint32_t flag = p ? w_tally_flag2 : w_tally_flag1;
+        const uint32_t tally = p ? w_tally2 : w_tally1;
+        tst_w(flag, EA_ABSL);
+        if (vxm_cond(CC_EQ)) {                                      // BEQ.S next
+            RC_CYC(VXM_T_BCC_TAKEN);
+            continue;
+        }
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        clr_w(flag, EA_ABSL);
+        clr_abs_l(tally + 0);
+        clr_abs_l(tally + 4);
+        clr_w(tally + 8, EA_ABSL);
+        clr_abs_l(tally + 22);
+        clr_abs_l(tally + 26);
+        clr_w(tally + 34, EA_ABSL);
+    }
+    RC_RTS();
+}
+
+}  // namespace
+
+void vxm_cancel_end_even(RC_TAIL_SCOPE) {
+    owner_to_a0();
+    move_b(CPU.a[0] + kPlNormalSpeed, EA_D16, CPU.a[0] + kPlSpeed, EA_D16);
+    RC_CYC(VXM_T_BRA);
+    RC_TAIL_CALL(end_common);
+}
+
+void vxm_cancel_end_odd(RC_TAIL_SCOPE) {
+    bool p2;
+    // A kill-award run still counting ends at once.
+    tst_w(w_gauge_warned, EA_ABSL);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00D8B6, 0x00D8E6);
+    RC_BCC_FWD(btst(w_event_flags, 7, EA_ABSL), 0x00D8BE, 0x00D8E6);
+    tst_w(w_hit_count, EA_ABSL);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00D8C4, 0x00D8E6);
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x00D8C6, 0x00D8E6);
+    move_w_imm(w_hit_count, EA_ABSL, 0xFFFF);
+    move_w_imm(w_hit_age, EA_ABSL, 23);
+    move_w_imm(w_hit_timer, EA_ABSL, 23);
+    RC_LABEL(0x00D8E6);
+    RC_JSR_L(0x00D8EC, rc_cancel_part_step);
+    RC_BCC_FWD(btst(w_cancel_mode, 7, EA_ABSL), 0x00D8F4, 0x00D90E);
+    p2 = false;
+    RC_JSR_L(0x00D8FA, rc_player_pool_reset_p1);
+    goto L_0x00D914;
+    RC_LABEL(0x00D90E);
+    p2 = true;
+    RC_JSR_L(0x00D914, rc_player_pool_reset_p2);
+    RC_LABEL(0x00D914);
+    {
+        const uint32_t sub = p2 ? w_p2_subrecs : w_p1_subrecs;
+        const uint32_t player = p2 ? w_player2 : w_player1;
+        RC_CYC(vxm_t_andi(EA_ABSL, 2));                             // ANDI.W #$DFFB,(sub).L
+        const uint32_t v = RW(sub) & 0xDFFB;
+        WW(sub, v);
+        nz_w(v);
+        bclr(player + kPlStatus1, 6, EA_ABSL);
+        clr_w(p2 ? w_pool_hide2 : w_pool_hide1, EA_ABSL);
+        bclr(player + kPlStatus1, 7, EA_ABSL);
+        if (!p2) RC_CYC(VXM_T_BRA);                                 // BRA.S over player 2's
+    }
+    clr_abs_l(w_cancel_blocker);
+    RC_TAIL_CALL(end_common);
+}
+
+// The dispatch: record 0's state (status AND 7) through the branch table at 0x00AD68.
+RC_ROUTINE(0x00AD50, rc_c976_state_dispatch) {
+    lea(6, w_bullet_cancel_obj, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
+    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x00AD58, 0x00AD5C);
+    RC_RTS();
+    RC_LABEL(0x00AD5C);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 7); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x00AD64, 0x00AD68 + rc_sx_w(CPU.d[0]));
+}
+
+RC_ROUTINE(0x00AD68, rc_00ad68) { RC_TAIL(VXM_T_BRA, rc_00ad80); }
+RC_ROUTINE(0x00AD6C, rc_00ad6c) { RC_TAIL(VXM_T_BRA, rc_cancel_state1); }
+RC_ROUTINE(0x00AD70, rc_00ad70) { RC_TAIL(VXM_T_BRA, rc_cancel_state2); }
+RC_ROUTINE(0x00AD74, rc_00ad74) { RC_TAIL(VXM_T_BRA, rc_cancel_state3); }
+RC_ROUTINE(0x00AD78, rc_00ad78) { RC_TAIL(VXM_T_BRA, rc_00b2a6); }
+RC_ROUTINE(0x00AD7C, rc_00ad7c) { RC_TAIL(VXM_T_BRA, rc_cancel_state5); }
+
+// States 0 and 6 (entry 6 of the table is this handler's first instruction), and 4.
+RC_ROUTINE(0x00AD80, rc_00ad80) { RC_TAIL_CALL(picture_state, kState0); }
+RC_ROUTINE(0x00B2A6, rc_00b2a6) { RC_TAIL_CALL(picture_state, kState4); }
+
+// ROM tables of the odd states, entered by nothing in the game: each stops at once as
+// untraced code at its own address.
+RC_ROUTINE(0x00BC98, rc_00bc98) { vxm_throw_untraced(0x00BC98); }
+RC_ROUTINE(0x00C898, rc_00c898) { vxm_throw_untraced(0x00C898); }
+RC_ROUTINE(0x00D484, rc_00d484) { vxm_throw_untraced(0x00D484); }

@@ -1,0 +1,390 @@
+// The satellites' attack state in front of the ship: the first record's move to its
+// place at the nose, the beam upkeep of each style (the BeamRecord kept at the nose and
+// grown 16 pixels a frame, the end effect in pool cell 20, one beam segment a frame in
+// the first free of cells 0-22) and the start-up cell 21 that the end of the attack
+// script places. Every frame of the attack state draws the first record.
+//
+// Registers as the driver sets them: A6 the first sub-record, A4 the PlayerRecord, A5
+// the slot-56 record (+12 for player 2), D7 = 1 for player 1, 0 for player 2.
+#include "s12_subrec_ops.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+using namespace s12;
+
+namespace {
+
+// BeamRecord fields.
+constexpr uint32_t kBeamBase = 2, kBeamLength = 6, kBeamOffScreen = 12, kBeamPower = 14;
+constexpr uint32_t kBeamEndX = 16, kBeamEndCopy = 18, kBeamPowerFull = 28;
+constexpr uint32_t kTipCountdown = 22;
+// Pool cells.
+constexpr uint32_t kCellBytes = 32, kEndCell = 20 * kCellBytes, kStartupCell = 21 * kCellBytes;
+constexpr uint32_t kSegmentCells = 23;
+constexpr uint32_t kSegmentOffset = 30;    // word of the slot-56 record
+// The slot-57 record's start-up displacement words.
+constexpr uint32_t kDisplacement1 = w_task_records + 57 * 64 + 4;
+constexpr uint32_t kDisplacement2 = w_task_records + 57 * 64 + 8;
+
+// The scripted sequence's per-player words that put a style-1 beam on the style-0 path.
+constexpr uint32_t kStyle0Force1 = w_p1_type_phase, kStyle0Force2 = w_p2_type_phase;
+
+constexpr uint32_t kBeamAhead = 0x08000000;   // 32 pixels ahead of the ship, in x
+constexpr uint32_t kGrowth = 0x0400;
+constexpr uint32_t kEndEffectNear = 0x1400;
+
+// What the two styles' upkeep differs in.
+struct BeamStyle {
+    bool style1;               // kind-9 end effect, segment limits by level alone
+    uint32_t end_templates;    // two-level table by kind and level
+    uint32_t segment_templates;
+    uint32_t segment_limits;   // by kind and level (style 0), by level (style 1)
+    uint32_t scan_loop_at;     // the segment scan's DBRA
+};
+constexpr BeamStyle kStyle0 = {false, BEAM_END_TEMPLATES, BEAM_SEGMENT_TEMPLATES, BEAM_SEGMENT_LIMITS, 0x00E6F8};
+constexpr BeamStyle kStyle1 = {true, BEAM_END_TEMPLATES_S1, BEAM_SEGMENT_TEMPLATES_S1, BEAM_SEGMENT_LIMITS_S1,
+                               0x00E8C2};
+
+enum BeamEntry { kAtDx, kAtDraw };
+
+// A two-level table: A2 := the long at table + 4 x kind, then the long there + 4 x level;
+// D0 = 4 x kind, D1 = 4 x level.
+inline void kind_level_template(uint32_t table) {
+    word_x4(0, CPU.a[6] + kKind);
+    lea(2, table, EA_ABSL);
+    index_long(2, 0);
+    word_x4(1, CPU.a[4] + kPlLevel);
+    index_long(2, 1);
+}
+
+// MOVE.L (A2)+,d(A0)
+inline void template_long(uint32_t to) {
+    move_l(CPU.a[2], EA_POSTINC, to, EA_D16);
+    CPU.a[2] += 4;
+}
+inline void template_word(uint32_t to) {
+    move_w(CPU.a[2], EA_POSTINC, to, EA_D16);
+    CPU.a[2] += 2;
+}
+
+// The player's beam end word, pool, tip, beam and ship dx, with the style-0 force word
+// for the style-1 upkeep: A0, A1, A2, A3, D4 (and D0).
+inline void select_records(bool with_force) {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    const bool p1 = CPU.d[7] & 0xFFFF;
+    RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    lea(0, p1 ? w_beam_end1 : w_beam_end2, EA_ABSL);
+    lea(1, p1 ? w_player_pool1 : w_player_pool2, EA_ABSL);
+    lea(2, p1 ? w_beam_tip1 : w_beam_tip2, EA_ABSL);
+    lea(3, p1 ? w_beam1 : w_beam2, EA_ABSL);
+    load_w(4, p1 ? w_player1_dx : w_player2_dx, EA_ABSL);
+    if (with_force) load_w(0, p1 ? kStyle0Force1 : kStyle0Force2, EA_ABSL);
+    if (p1) RC_CYC(VXM_T_BRA);
+}
+
+// From the ship-dx adjustment to the end, and the draw alone.
+void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
+    if (entry == kAtDraw) goto L_0x00E770;
+
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0100, CPU.d[4], 2, 1));
+    load_l(0, CPU.a[4] + kPlPos, EA_D16);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(kBeamAhead, CPU.d[0], 4, 1);
+    store_l(0, CPU.a[3] + kBeamBase, EA_D16);
+    RC_BCC_FWD(!btst(CPU.a[3], 4, EA_IND), 0x00E61A, 0x00E62A);
+    move_w(CPU.a[3] + kBeamPowerFull, EA_D16, CPU.a[3] + kBeamPower, EA_D16);
+    clr_w(CPU.a[3] + kBeamOffScreen, EA_D16);
+    RC_BRA_FWD(0x00E626, 0x00E6B0);
+    // A pass-through hit leaves the power word negative for its owner to renew; an
+    // unblocked beam renews it here, so that parts it passes do not gain hit points.
+    RC_LABEL(0x00E62A);
+    tst_w(CPU.a[3] + kBeamPower, EA_D16);
+    RC_BCC_FWD(!vxm_cond(CC_MI), 0x00E62E, 0x00E636);
+    move_w(CPU.a[3] + kBeamPowerFull, EA_D16, CPU.a[3] + kBeamPower, EA_D16);
+    RC_LABEL(0x00E636);
+    tst_w(CPU.a[3] + kBeamOffScreen, EA_D16);
+    RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00E63A, 0x00E6B0);
+    tst_w(CPU.a[2] + kTipCountdown, EA_D16);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E642, 0x00E64C);
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,22(A2)
+    WW(CPU.a[2] + kTipCountdown, vxm_flags_sub(1, RW(CPU.a[2] + kTipCountdown), 2, 1));
+    RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00E648, 0x00E6D8);
+
+    // Growing; the end effect goes into cell 20 once per growth.
+    RC_LABEL(0x00E64C);
+    RC_CYC(vxm_t_addi(EA_D16, 2));                                  // ADDI.W #$400,6(A3)
+    WW(CPU.a[3] + kBeamLength, vxm_flags_add(kGrowth, RW(CPU.a[3] + kBeamLength), 2, 1));
+    RC_BCCW_FWD(bset(CPU.a[6] + 1, 7, EA_D16), 0x00E656, 0x00E6D8);
+    kind_level_template(st.end_templates);
+    lea(0, CPU.a[1] + kEndCell, EA_D16);
+    move_w_imm(CPU.a[0], EA_IND, st.style1 ? 0x8009 : 0x8005);
+    template_long(CPU.a[0] + 2);
+    move_l(CPU.a[6] + kX, EA_D16, CPU.a[0] + kX, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                       // MOVE.W (A2)+,D5
+    rc_set_w(CPU.d[5], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[5]);
+    if (!st.style1) {
+        for (uint32_t off = 10; off < 30; off += 4) template_long(CPU.a[0] + off);
+        store_b(7, CPU.a[0] + 29, EA_D16);
+        move_b(CPU.a[6] + kAttr, EA_D16, CPU.a[0] + 30, EA_D16);
+        load_w(2, CPU.a[4] + kPlLevel, EA_D16);
+        lea(2, BEAM_END_BYTES, EA_ABSL);
+        move_b(CPU.a[2] + rc_sx_w(CPU.d[2]), EA_D8X, CPU.a[0] + 31, EA_D16);
+    } else {
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                        // ADD.W D5,6(A0)
+        WW(CPU.a[0] + kX, vxm_flags_add(CPU.d[5], RW(CPU.a[0] + kX), 2, 1));
+        for (uint32_t off = 10; off < 26; off += 4) template_long(CPU.a[0] + off);
+        template_word(CPU.a[0] + 26);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kEndEffectNear, RW(CPU.a[0] + kX), 2, 0);
+        if (vxm_cond(CC_CS)) {                                      // BCC.S far
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            move_b_imm(CPU.a[0] + 28, EA_D16, 5);
+            RC_CYC(VXM_T_BRA);
+        } else {
+            RC_CYC(VXM_T_BCC_TAKEN);
+            clr_b(CPU.a[0] + 28, EA_D16);
+            move_w(CPU.a[0] + 26, EA_D16, CPU.a[0] + 24, EA_D16);
+        }
+        store_b(7, CPU.a[0] + 29, EA_D16);
+        move_b(CPU.a[6] + kAttr, EA_D16, CPU.a[0] + 30, EA_D16);
+        move_b(CPU.a[2], EA_POSTINC, CPU.a[0] + 31, EA_D16);
+        CPU.a[2] += 1;
+    }
+    // The first growth of a beam shows the first record and places no segment.
+    RC_BCC_FWD(bset(CPU.a[3] + 1, 0, EA_D16), 0x00E69C, 0x00E6A6);
+    RC_JSR_L(0x00E6A2, rc_sprite_add_obj);
+    RC_BRA_FWD(0x00E6A2, 0x00E77E);
+    RC_LABEL(0x00E6A6);
+    if (st.style1) {
+        move_w(CPU.a[0] + 26, EA_D16, CPU.a[0] + 24, EA_D16);
+        clr_b(CPU.a[0] + 28, EA_D16);
+    }
+    bset(CPU.a[0] + 1, 7, EA_D16);
+    load_w(0, CPU.a[3] + kBeamEndCopy, EA_D16);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0x0200, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[5], CPU.d[0], 2, 1));
+    store_w(0, CPU.a[0] + kX, EA_D16);
+    RC_BRA_FWD(0x00E6AE, 0x00E6D8);
+
+    // Stopped: the length held at the stopping x, the end effect to be placed again.
+    RC_LABEL(0x00E6B0);
+    bclr(CPU.a[6] + 1, 7, EA_D16);
+    load_w(0, CPU.a[3] + kBeamEndX, EA_D16);
+    store_w(0, CPU.a[0], EA_IND);
+    store_w(0, CPU.a[3] + kBeamEndCopy, EA_D16);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // SUB.W 2(A3),D0
+    rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[3] + kBeamBase), CPU.d[0], 2, 1));
+    RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E6CA, 0x00E6CE);
+    moveq(0, 0);
+    RC_LABEL(0x00E6CE);
+    store_w(0, CPU.a[3] + kBeamLength, EA_D16);
+
+    // One segment in the first free cell of 0-22, at the first record less the ship's
+    // movement of this frame.
+    RC_LABEL(0x00E6D8);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[1];       // MOVEA.L A1,A0
+    moveq(0, kSegmentCells - 1);
+    RC_LABEL(0x00E6DE);
+    tst_w(CPU.a[0], EA_IND);
+    RC_BCC_FWD(!vxm_cond(CC_MI), 0x00E6E0, 0x00E6FE);
+    lea(0, CPU.a[0] + kCellBytes, EA_D16);
+    if (vxm_dbra_step(0)) {                                         // DBRA D0,scan
+        RC_CYC(VXM_T_DBCC_LOOP);
+        vxm_checkpoint(st.scan_loop_at);
+        goto L_0x00E6DE;
+    }
+    RC_CYC(VXM_T_DBCC_EXPIRED);
+    RC_BRA_FWD(0x00E6FA, 0x00E770);
+    RC_LABEL(0x00E6FE);
+    kind_level_template(st.segment_templates);
+    template_long(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                       // MOVE.W (A2)+,D2
+    rc_set_w(CPU.d[2], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // ADD.W 30(A5),D2
+    rc_set_w(CPU.d[2], vxm_flags_add(RW(CPU.a[5] + kSegmentOffset), CPU.d[2], 2, 1));
+    store_w(2, CPU.a[0] + kCode, EA_D16);
+    move_l(CPU.a[6] + kX, EA_D16, CPU.a[0] + kX, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // SUB.W D4,6(A0)
+    WW(CPU.a[0] + kX, vxm_flags_sub(CPU.d[4], RW(CPU.a[0] + kX), 2, 1));
+    for (uint32_t off = 10; off < 26; off += 4) template_long(CPU.a[0] + off);
+    template_word(CPU.a[0] + 26);
+    store_b(1, CPU.a[0] + 28, EA_D16);
+    store_b(7, CPU.a[0] + 29, EA_D16);
+    move_w(CPU.a[0] + kAttr, EA_D16, CPU.a[0] + 30, EA_D16);
+    // The code offset steps with each segment placed and restarts when it meets its limit.
+    if (!st.style1) {
+        word_x4(0, CPU.a[6] + kKind);
+        lea(2, st.segment_limits, EA_ABSL);
+        index_long(2, 0);
+    } else {
+        lea(2, st.segment_limits, EA_ABSL);
+    }
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                           // MOVE.L 0(A2,D1.W),D2
+    CPU.d[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1])); nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,30(A5)
+    WW(CPU.a[5] + kSegmentOffset, vxm_flags_add(CPU.d[2], RW(CPU.a[5] + kSegmentOffset), 2, 1));
+    RC_CYC(VXM_T_SWAP); CPU.d[2] = CPU.d[2] << 16 | CPU.d[2] >> 16; nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[5] + kSegmentOffset), CPU.d[2], 2, 0);
+    RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E766, 0x00E770);
+    clr_w(CPU.a[5] + kSegmentOffset, EA_D16);
+
+    // The first record, unless the player's record hides it; variant 1 adds the glow.
+    RC_LABEL(0x00E770);
+    RC_BCC_FWD(btst(CPU.a[4] + kPlStatus1, 7, EA_D16), 0x00E776, 0x00E77E);
+    RC_JSR_L(0x00E77E, rc_sprite_add_obj);
+    RC_LABEL(0x00E77E);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(1, RW(CPU.a[4] + kPlVariant), 2, 0);
+    RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E784, 0x00E790);
+    RC_TAIL_BACK(VXM_T_BRA, 0x00E78C, 0x00E3DE, rc_subrec_glow_step_draw);
+    RC_LABEL(0x00E790);
+    RC_RTS();
+}
+
+}  // namespace
+
+RC_ROUTINE(0x00E5E6, rc_subrec_beam_step) {
+    if (!btst(CPU.a[6], 5, EA_IND)) {                               // BEQ.W draw
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_TAIL_CALL(beam_body, kStyle0, kAtDraw);
+    }
+    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    select_records(false);
+    RC_TAIL_CALL(beam_body, kStyle0, kAtDx);
+}
+
+// Style 1; while the player's style-0 force word is set, the style-0 upkeep itself.
+RC_ROUTINE(0x00E79C, rc_subrec_beam_step_s1) {
+    if (!btst(CPU.a[6], 5, EA_IND)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_TAIL_CALL(beam_body, kStyle1, kAtDraw);
+    }
+    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    select_records(true);
+    if (!vxm_cond(CC_EQ)) {                                         // BNE.W into the style-0 code
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(0x00E7CC);
+        RC_TAIL_CALL(beam_body, kStyle0, kAtDx);
+    }
+    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_TAIL_CALL(beam_body, kStyle1, kAtDx);
+}
+
+namespace {
+
+// Cell 21 from a start-up template: status, attr and code, the displacement word into
+// the slot-57 record, +10..+25, then the player marker and 4 x level at +26 and +27.
+// Leaves A1 at the cell, A2 after the template's first 24 bytes, D1 = 4 x level.
+inline void startup_common() {
+    move_l(CPU.a[2], EA_POSTINC, CPU.a[1], EA_IND); CPU.a[2] += 4;
+    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kCode, EA_D16); CPU.a[2] += 2;
+    move_w(CPU.a[2], EA_POSTINC, CPU.a[0], EA_IND); CPU.a[2] += 2;
+    for (uint32_t off = 10; off < 26; off += 4) {
+        move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + off, EA_D16);
+        CPU.a[2] += 4;
+    }
+    store_b(7, CPU.a[1] + 26, EA_D16);
+    word_x4(1, CPU.a[4] + kPlLevel);
+    store_b(1, CPU.a[1] + 27, EA_D16);
+}
+
+// A1 := the player's cell 21, A0 := its displacement word.
+inline void startup_cells() {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    const bool p1 = CPU.d[7] & 0xFFFF;
+    RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    lea(1, (p1 ? w_player_pool1 : w_player_pool2) + kStartupCell, EA_ABSL);
+    lea(0, p1 ? kDisplacement1 : kDisplacement2, EA_ABSL);
+    if (p1) RC_CYC(VXM_T_BRA);
+}
+
+void startup_fill_s0(RC_TAIL_SCOPE) {
+    startup_cells();
+    word_x4(0, CPU.a[6] + kKind);
+    load_w(1, CPU.a[4] + kPlLevel, EA_D16);
+    RC_CYC(vxm_t_mulu(12, EA_IMM));                                 // MULU #12,D1
+    CPU.d[1] = (CPU.d[1] & 0xFFFF) * 12; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
+    lea(2, BEAM_STARTUP_TEMPLATES, EA_ABSL);
+    index_long(2, 0);
+    startup_common();
+    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + 28, EA_D16); CPU.a[2] += 4;
+    RC_RTS();
+}
+
+}  // namespace
+
+// Style 0: the 28-byte template for kind and level.
+RC_ROUTINE(0x00E524, rc_beam_startup_fill) { RC_TAIL_CALL(startup_fill_s0); }
+
+// Style 1: the 26-byte template for the level, coloured and framed by the ship variant;
+// while the player's style-0 force word is set, the style-0 cell.
+RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    {
+        const bool p1 = CPU.d[7] & 0xFFFF;
+        RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+        tst_w(p1 ? kStyle0Force1 : kStyle0Force2, EA_ABSL);
+        if (p1) RC_CYC(VXM_T_BRA);
+    }
+    if (!vxm_cond(CC_EQ)) {                                         // BNE.W back to the style-0 fill
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_checkpoint(0x00E594);
+        RC_TAIL_CALL(startup_fill_s0);
+    }
+    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    startup_cells();
+    word_x4(0, CPU.a[4] + kPlLevel);
+    lea(2, BEAM_STARTUP_TEMPLATES_S1, EA_ABSL);
+    index_long(2, 0);
+    startup_common();
+    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + 28, EA_D16); CPU.a[2] += 2;
+    load_w(0, CPU.a[4] + kPlVariant, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                            // ADD.B D0,2(A1)
+    WB(CPU.a[1] + kAttr, vxm_flags_add(CPU.d[0], RB(CPU.a[1] + kAttr), 1, 1));
+    RC_CYC(vxm_t_mulu(20, EA_IMM));                                 // MULU #20,D0
+    CPU.d[0] = (CPU.d[0] & 0xFFFF) * 20; nz_l(CPU.d[0]);
+    store_w(0, CPU.a[1] + 30, EA_D16);
+    RC_RTS();
+}
+
+// The first record to its place in front of the ship by radius and direction, y scaled
+// as the offset draw scales it (1.5 for variant 0, 1.25 for the others, none in style 1).
+RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
+    moveq(0, 0);
+    load_b(0, CPU.a[6] + kRadius, EA_D16);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00ED32, 0x00ED66);
+    moveq(1, 63);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    RC_JSR_L(0x00ED3E, rc_velocity_64);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,6(A6)
+    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[6] + kX), 2, 1));
+    tst_w(CPU.a[4] + kPlStyle, EA_D16);
+    RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED46, 0x00ED62);
+    tst_w(CPU.a[4] + kPlVariant, EA_D16);
+    RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED4C, 0x00ED5A);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 1, 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[0], CPU.d[3], 2, 1));
+    RC_BRA_FWD(0x00ED56, 0x00ED62);
+    RC_LABEL(0x00ED5A);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[0], CPU.d[3], 2, 1));
+    RC_LABEL(0x00ED62);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D3,8(A6)
+    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + kY), 2, 1));
+    RC_LABEL(0x00ED66);
+    RC_RTS();
+}
+
+// Entry points inside the ROM data behind these routines: nothing here is code the
+// game runs, so each stops at once as untraced code at its own address.
+RC_ROUTINE(0x00F0A2, rc_00f0a2) { vxm_throw_untraced(0x00F0A2); }
+RC_ROUTINE(0x00F0EC, rc_00f0ec) { vxm_throw_untraced(0x00F0EC); }
+RC_ROUTINE(0x00F136, rc_00f136) { vxm_throw_untraced(0x00F136); }
+RC_ROUTINE(0x00F180, rc_00f180) { vxm_throw_untraced(0x00F180); }
+RC_ROUTINE(0x00F25E, rc_00f25e) { vxm_throw_untraced(0x00F25E); }
+RC_ROUTINE(0x00F2A8, rc_00f2a8) { vxm_throw_untraced(0x00F2A8); }
+RC_ROUTINE(0x00F2F2, rc_00f2f2) { vxm_throw_untraced(0x00F2F2); }
+RC_ROUTINE(0x00F652, rc_00f652) { vxm_throw_untraced(0x00F652); }
+RC_ROUTINE(0x00F69C, rc_00f69c) { vxm_throw_untraced(0x00F69C); }
+RC_ROUTINE(0x00F6E6, rc_00f6e6) { vxm_throw_untraced(0x00F6E6); }
