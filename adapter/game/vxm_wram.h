@@ -186,6 +186,9 @@
     X(w_cancel_blocker, 0x1017B6)         /* long; also w_cancel_stop_target */ \
     X(w_bullet_hold, 0x1017BE)            /* word */ \
     X(w_demo_band, 0x1017C0)              /* word */ \
+    /* continue countdown */ \
+    X(w_1017c2, 0x1017C2)                 /* word, role not settled: cleared at the continue countdown's set-up */ \
+    /* game flow and play state, continued */ \
     X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks (their hold word: only the safe time runs) and slot 55 */ \
     X(w_tally_lead, 0x1017C6)             /* word before w_tally1; the stage-end task clears from here to w_hit_timer (descriptions that give the tally blocks 42 bytes start them here and at w_chain_gain) */ \
     /* chain tallies, hit and bonus counters, status panels and gauge */ \
@@ -386,6 +389,10 @@
     X(STAGE_END_LOAD, 0x001FEE)          /* PaletteLoadDesc of the slide-in's 36th step */ \
     X(STAGE_END_OUT, 0x001FF6)           /* PaletteLoadDesc before the fade-out */ \
     X(STAGE_END_PALETTES, 0x001FFE)      /* 6 PaletteLoadDescs of the set-up */ \
+    /* sprite-script sequence */ \
+    X(SEQUENCE_FADE_SOURCE, 0x002352)    /* fade source of the sequence's speed-24 command */ \
+    X(SEQUENCE_SCRIPT, 0x00256E)         /* byte pairs: speed commands, move and stand steps, an end pair */ \
+    X(SEQUENCE_FRAMES, 0x0025E0)         /* 17 longs, used from +64 down: frame timer word, upper-half code word */ \
     /* stage controller, by 2 x w_stage or 4 x w_stage */ \
     X(STAGE_MUSIC_TABLE, 0x0026BC)       /* words: the stage music's byte offset for rc_sound_script_start */ \
     X(STAGE_COUNTER_BASE, 0x0026E2)      /* words: w_bg_counter at section 0 of the stage */ \
