@@ -1,8 +1,17 @@
 // Developer's probe of the built-in adapter, without the frontend:
 //   vxm-probe load ROMSET          what the ROM-set loader makes of a set
 //   vxm-probe run ROMSET N         runs N frames headless and prints the state hash
-//   vxm-probe shot ROMSET N OUT    runs N frames and writes the last picture as PPM
+//   vxm-probe shot ROMSET N OUT [ARG...]  runs N frames and writes the last picture as
+//                                  PPM (ARGs as for watch)
+//   vxm-probe watch ROMSET N ARG...  runs N frames and prints each work-RAM word at an
+//                                  ARG address (hexadecimal) at frame 1 and whenever it
+//                                  changes; an ARG NAME@FIRST-LAST holds player 1's input
+//                                  NAME (up down left right btn1 btn2 btn3 start coin
+//                                  service) from frame FIRST to LAST; every frame is
+//                                  drawn and the loudest sample pushed is printed
 //   vxm-probe routines             how much of the translation is real
+//   vxm-probe romset OUT           writes the synthetic game ROM set of the tests as a
+//                                  folder, or as a zip when OUT ends in ".zip"
 // The EEPROM file of a run goes to a scratch folder, never beside the ROM set or into
 // the frontend's saves.
 #include <unistd.h>
@@ -12,6 +21,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/game_romset.h"
 #include "vxm_adapter.h"
 #include "vxm_board.h"
 #include "vxm_dispatch.h"
@@ -22,16 +32,55 @@ namespace {
 constexpr int kRoutineEntries = 1966;  // entry addresses of the whole translation
 constexpr int kSubsystems = 43;
 
+constexpr int kMaxWatched = 16;
+constexpr int kMaxHeld = 16;
+
+struct Held {
+    int first, last;  // frames counted like frames_done, inclusive
+    uint32_t bits;
+};
+
+struct InputName {
+    const char* name;
+    uint32_t bits;
+};
+constexpr InputName kInputNames[] = {
+    {"up", INPUT_UP},     {"down", INPUT_DOWN},   {"left", INPUT_LEFT},   {"right", INPUT_RIGHT},
+    {"btn1", INPUT_BTN1}, {"btn2", INPUT_BTN2},   {"btn3", INPUT_BTN3},   {"start", INPUT_START},
+    {"coin", INPUT_COIN}, {"service", INPUT_SERVICE},
+};
+
 struct Probe {
     int frames_wanted;
     int frames_done;
     const char* shot_path;  // nullptr: no picture wanted
     int shot_written;
+    int watched;                     // words of work RAM printed when they change
+    uint32_t watch_addr[kMaxWatched];
+    uint32_t watch_last[kMaxWatched];
+    int held_count;
+    Held held[kMaxHeld];
+    int audio_peak;                  // largest sample magnitude pushed (watch runs)
 };
+
+uint32_t work_ram_word(uint32_t address) {
+    const uint32_t o = (address - 0x100000) & (VXM_WORK_RAM_SIZE - 2);
+    return (uint32_t)vxm_work_ram[o] << 8 | vxm_work_ram[o + 1];
+}
+
+void print_watched(Probe* p) {
+    for (int i = 0; i < p->watched; ++i) {
+        const uint32_t v = work_ram_word(p->watch_addr[i]);
+        if (p->frames_done == 1 || v != p->watch_last[i])
+            std::printf("frame %d: %06x=%04x\n", p->frames_done, (unsigned)p->watch_addr[i], (unsigned)v);
+        p->watch_last[i] = v;
+    }
+}
 
 int32_t probe_frame_end(void* user, const FrameDesc* frame) {
     Probe* p = static_cast<Probe*>(user);
     ++p->frames_done;
+    print_watched(p);
     if (p->frames_done < p->frames_wanted) return 0;
     if (p->shot_path) {
         FILE* f = std::fopen(p->shot_path, "wb");
@@ -52,11 +101,36 @@ int32_t probe_frame_end(void* user, const FrameDesc* frame) {
     return 1;
 }
 
-void probe_input_poll(void*, uint32_t out[2]) { out[0] = out[1] = 0; }
-void probe_audio_push(void*, const int16_t*, int32_t, int32_t, int32_t) {}
-// Only the last frame of a shot is drawn; everything else runs as fast as it can.
+void probe_input_poll(void* user, uint32_t out[2]) {
+    const Probe* p = static_cast<const Probe*>(user);
+    out[0] = out[1] = 0;
+    for (int i = 0; i < p->held_count; ++i)
+        if (p->held[i].first <= p->frames_done && p->frames_done <= p->held[i].last) out[0] |= p->held[i].bits;
+}
+
+// "NAME@FIRST-LAST" into h; false when arg is not of that form.
+bool parse_held(const char* arg, Held* h) {
+    char name[16] = "";
+    if (std::sscanf(arg, "%15[a-z0-9]@%d-%d", name, &h->first, &h->last) != 3) return false;
+    for (const InputName& n : kInputNames)
+        if (std::strcmp(name, n.name) == 0) {
+            h->bits = n.bits;
+            return true;
+        }
+    return false;
+}
+void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t, int32_t) {
+    Probe* p = static_cast<Probe*>(user);
+    for (int32_t i = 0; i < count; ++i) {
+        const int v = samples[i] < 0 ? -samples[i] : samples[i];
+        if (v > p->audio_peak) p->audio_peak = v;
+    }
+}
+// Only the last frame of a shot is drawn; a watch run draws every frame, so that its
+// sound is pushed and measured; a plain run is as fast as it can be.
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
+    if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }
 void probe_pace(void*) {}
@@ -90,7 +164,8 @@ void remove_scratch(const char* dir) {
     rmdir(dir);
 }
 
-int cmd_run(const char* romset, int frames, const char* shot_path) {
+int cmd_run(const char* romset, int frames, const char* shot_path, int watched = 0,
+            char** watch = nullptr) {
     if (frames < 1) {
         std::fprintf(stderr, "vxm-probe: the frame count must be at least 1\n");
         return 2;
@@ -101,7 +176,27 @@ int cmd_run(const char* romset, int frames, const char* shot_path) {
         return 1;
     }
     vxm_set_nvram_dir(scratch);
-    Probe probe = {frames, 0, shot_path, 0};
+    Probe probe = {frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0};
+    for (int i = 0; i < watched; ++i) {
+        if (std::strchr(watch[i], '@')) {
+            if (probe.held_count == kMaxHeld || !parse_held(watch[i], &probe.held[probe.held_count])) {
+                std::fprintf(stderr, "vxm-probe: not an input NAME@FIRST-LAST: %s\n", watch[i]);
+                return 2;
+            }
+            ++probe.held_count;
+            continue;
+        }
+        const unsigned long a = std::strtoul(watch[i], nullptr, 16);
+        if (probe.watched == kMaxWatched) {
+            std::fprintf(stderr, "vxm-probe: at most %d addresses\n", kMaxWatched);
+            return 2;
+        }
+        if (a < 0x100000 || a > 0x10FFFE || (a & 1)) {
+            std::fprintf(stderr, "vxm-probe: not an even work-RAM address: %s\n", watch[i]);
+            return 2;
+        }
+        probe.watch_addr[probe.watched++] = (uint32_t)a;
+    }
     const HostCallbacks host = {1,          &probe,           probe_frame_end,
                                 probe_input_poll, probe_audio_push, probe_fast_forward,
                                 probe_pace, probe_log};
@@ -109,6 +204,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path) {
     remove_scratch(scratch);
     std::printf("run: result %d after %d frames, state hash %016llx\n", result,
                 probe.frames_done, (unsigned long long)vxm_state_hash());
+    if (watched && !shot_path) std::printf("audio: peak %d\n", probe.audio_peak);
     if (shot_path) {
         if (!probe.shot_written) {
             std::fprintf(stderr, "vxm-probe: no picture written to %s\n", shot_path);
@@ -144,12 +240,28 @@ int cmd_routines() {
     return 0;
 }
 
+int cmd_romset(const std::string& out) {
+    VxmTestRomset set;
+    vxm_test_game_romset(&set);
+    VxmTestRomsetOptions opt;
+    const bool zip = out.size() > 4 && out.compare(out.size() - 4, 4, ".zip") == 0;
+    opt.format = zip ? VXM_TEST_ZIP_DEFLATED : VXM_TEST_FOLDER;
+    if (!vxm_test_romset_write(out, set, opt)) {
+        std::fprintf(stderr, "vxm-probe: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("romset: %s\n", out.c_str());
+    return 0;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: vxm-probe load ROMSET\n"
                  "       vxm-probe run ROMSET FRAMES\n"
-                 "       vxm-probe shot ROMSET FRAMES OUT.ppm\n"
-                 "       vxm-probe routines\n");
+                 "       vxm-probe shot ROMSET FRAMES OUT.ppm [ADDR|NAME@FIRST-LAST...]\n"
+                 "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
+                 "       vxm-probe routines\n"
+                 "       vxm-probe romset OUT\n");
     return 2;
 }
 
@@ -160,7 +272,9 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     if (cmd == "load" && argc == 3) return cmd_load(argv[2]);
     if (cmd == "run" && argc == 4) return cmd_run(argv[2], std::atoi(argv[3]), nullptr);
-    if (cmd == "shot" && argc == 5) return cmd_run(argv[2], std::atoi(argv[3]), argv[4]);
+    if (cmd == "shot" && argc >= 5) return cmd_run(argv[2], std::atoi(argv[3]), argv[4], argc - 5, argv + 5);
+    if (cmd == "watch" && argc >= 5) return cmd_run(argv[2], std::atoi(argv[3]), nullptr, argc - 4, argv + 4);
     if (cmd == "routines" && argc == 2) return cmd_routines();
+    if (cmd == "romset" && argc == 3) return cmd_romset(argv[2]);
     return usage();
 }

@@ -1,0 +1,413 @@
+// The translated game on the synthetic game ROM set (support/game_romset.h), run by the
+// real programs: the probe (the built-in adapter headless, with work-RAM words watched
+// and player 1's inputs held) and the frontend. Pictures of each screen go to
+// "e2e-shots" in the build folder, to be looked at; they are not compared with stored
+// images.
+//
+// How far the game runs is bounded by the translation: the first main-loop pass calls
+// the task of slot 0 (the scoring task, 0x044980), which is not translated yet, and
+// stops there; the service mode is entered before that call and runs on its own.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_run.h"
+#include "support/game_romset.h"
+
+namespace {
+
+// What a probe run printed and how it ended.
+struct ProbeRun {
+    std::string out;
+    int frames = -1;       // frame ends done
+    int result = 99;       // the adapter's run result
+    std::string hash;
+    int audio_peak = -1;   // loudest sample pushed (watch runs)
+    // Watched word -> (frame, value) in the order printed.
+    std::map<uint32_t, std::vector<std::pair<int, uint32_t>>> changes;
+
+    // The changes of a watched word as printed, {frame, value}.
+    const std::vector<std::pair<int, uint32_t>>& seen(uint32_t address) const {
+        static const std::vector<std::pair<int, uint32_t>> none;
+        auto it = changes.find(address);
+        return it == changes.end() ? none : it->second;
+    }
+    // The value of a watched word after frame f.
+    uint32_t at(uint32_t address, int f) const {
+        uint32_t v = 0xFFFFFFFF;
+        auto it = changes.find(address);
+        if (it == changes.end()) return v;
+        for (const auto& [frame, value] : it->second)
+            if (frame <= f) v = value;
+        return v;
+    }
+};
+
+ProbeRun probe(const std::vector<std::string>& args) {
+    std::string cmd = FE_E2E_PROBE;
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " 2>&1";
+    ProbeRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) {
+        r.out += line;
+        int frame = 0;
+        unsigned address = 0, value = 0;
+        char hash[17] = "";
+        if (std::sscanf(line, "frame %d: %x=%x", &frame, &address, &value) == 3)
+            r.changes[address].push_back({frame, value});
+        else if (std::sscanf(line, "audio: peak %d", &r.audio_peak) == 1)
+            continue;
+        else if (std::sscanf(line, "run: result %d after %d frames, state hash %16s", &r.result, &r.frames, hash) == 3)
+            r.hash = hash;
+    }
+    pclose(p);
+    return r;
+}
+
+const std::string& romset() { return vxm_test_game_romset_path(); }
+
+std::string shot_dir() {
+    const std::string d = std::string(FE_E2E_BUILD_DIR) + "/e2e-shots";
+    mkdir(d.c_str(), 0777);
+    return d;
+}
+
+// The probe's raw 320 x 240 picture (P6), as 0xRRGGBB words.
+struct Raster {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t at(int x, int y) const { return px[(size_t)y * w + x]; }
+    // Pixels of colour c in raster columns x0..x1 and lines y0..y1 (inclusive).
+    int count(uint32_t c, int x0, int x1, int y0, int y1) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += at(x, y) == c;
+        return n;
+    }
+};
+
+Raster read_ppm(const std::string& path) {
+    Raster r;
+    const std::string d = e2e_read(path);
+    std::istringstream in(d);
+    std::string magic;
+    int maxval = 0;
+    in >> magic >> r.w >> r.h >> maxval;
+    in.get();
+    const size_t start = (size_t)in.tellg();
+    if (magic != "P6" || d.size() < start + (size_t)r.w * r.h * 3) return Raster{};
+    r.px.resize((size_t)r.w * r.h);
+    for (size_t i = 0; i < r.px.size(); ++i) {
+        const uint8_t* b = (const uint8_t*)d.data() + start + 3 * i;
+        r.px[i] = (uint32_t)b[0] << 16 | b[1] << 8 | b[2];
+    }
+    return r;
+}
+
+// Writes the picture as the player sees it (turned: raster x runs up the screen) to
+// e2e-shots/<name>.png.
+void save_png(const Raster& r, const std::string& name) {
+    std::vector<uint8_t> rgb((size_t)r.w * r.h * 3);
+    for (int sy = 0; sy < r.w; ++sy)
+        for (int sx = 0; sx < r.h; ++sx) {
+            const uint32_t c = r.at(r.w - 1 - sy, sx);
+            uint8_t* o = rgb.data() + ((size_t)sy * r.h + sx) * 3;
+            o[0] = (uint8_t)(c >> 16);
+            o[1] = (uint8_t)(c >> 8);
+            o[2] = (uint8_t)c;
+        }
+    EXPECT_NE(stbi_write_png((shot_dir() + "/" + name + ".png").c_str(), r.h, r.w, 3, rgb.data(), r.h * 3), 0);
+}
+
+// A probe picture after `frames` frames with the inputs held, also saved as a PNG.
+Raster probe_shot(int frames, const std::string& name, const std::vector<std::string>& held = {}) {
+    const std::string ppm = shot_dir() + "/" + name + ".ppm";
+    std::vector<std::string> args = {"shot", romset(), std::to_string(frames), ppm};
+    args.insert(args.end(), held.begin(), held.end());
+    const ProbeRun run = probe(args);
+    EXPECT_EQ(run.frames, frames) << run.out;
+    Raster r = read_ppm(ppm);
+    EXPECT_EQ(r.w, 320);
+    EXPECT_EQ(r.h, 240);
+    if (r.w == 320 && r.h == 240) save_png(r, name);
+    std::remove(ppm.c_str());
+    return r;
+}
+
+// The screens the game reaches, each a picture at a fixed frame with player 1's inputs
+// held: the next screen that the translation reaches is one more line here (and its
+// tables one more function in the builder). Holding the test switch through the boot
+// (120 serviced vertical blanks) enters the service mode at the top of the first
+// main-loop pass, before slot 0 runs; button 1 enters the chosen item.
+struct Screen {
+    const char* name;
+    int frame;
+    std::vector<std::string> held;
+};
+const Screen kScreens[] = {
+    {"boot", 340, {}},
+    {"service-menu", 600, {"service@150-400"}},
+    {"switch-test", 700, {"service@150-400", "btn1@500-505"}},
+    {"switch-test-up", 700, {"service@150-400", "btn1@500-505", "up@690-700"}},
+    {"sound-test", 700, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"}},
+};
+
+Raster screen_shot(const std::string& name) {
+    for (const Screen& s : kScreens)
+        if (name == s.name) return probe_shot(s.frame, s.name, s.held);
+    ADD_FAILURE() << "no screen " << name;
+    return Raster{};
+}
+
+// The ink of text-layer colours 0 (white) and 1 (yellow) of the builder's default palette,
+// 5-bit components widened as the board does ((c << 3) | (c >> 2)).
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t YELLOW = 0xFFFF21;
+
+// A cell of the text layer as raster pixels: column c covers x 8c..8c+7 and row r
+// covers y 8r..8r+7, with the builder's scroll offsets.
+int ink_in_cell(const Raster& r, uint32_t colour, int row, int column) {
+    return r.count(colour, 8 * column, 8 * column + 7, 8 * row, 8 * row + 7);
+}
+
+// A work-RAM word and the frames of its changes.
+constexpr uint32_t W_CHECKSUM_ERROR = 0x100F6E, W_RAM_ERROR_HI = 0x100F72, W_FRAME_COUNT = 0x10126E;
+constexpr uint32_t W_SERVICE_MODE = 0x10129A, W_CREDITS = 0x1013AA, W_CREDITS_PREV = 0x1013AC;
+constexpr uint32_t W_FLOW_STATE = 0x1017A6;
+
+std::string hex(uint32_t a) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%06x", (unsigned)a);
+    return b;
+}
+
+TEST(E2eGame, BootPassesBothTestsAndStopsAtTheFirstTaskSlot) {
+    const ProbeRun run = probe({"watch", romset(), "2000", hex(W_CHECKSUM_ERROR), hex(W_RAM_ERROR_HI),
+                                hex(W_FRAME_COUNT), hex(W_FLOW_STATE)});
+    // The RAM test and the checksum pass: neither error word is ever set.
+    ASSERT_EQ(run.seen(W_CHECKSUM_ERROR).size(), 1u) << run.out;
+    EXPECT_EQ(run.at(W_CHECKSUM_ERROR, run.frames), 0u);
+    ASSERT_EQ(run.seen(W_RAM_ERROR_HI).size(), 1u) << run.out;
+    EXPECT_EQ(run.at(W_RAM_ERROR_HI, run.frames), 0u);
+    // The boot screen's typing and its wait of 361 frames come first; then the first
+    // main-loop pass stops in slot 0 before it counts a frame.
+    EXPECT_NE(run.out.find("untraced code at 044980"), std::string::npos) << run.out;
+    EXPECT_EQ(run.result, -1);
+    EXPECT_GT(run.frames, 361);
+    EXPECT_LT(run.frames, 2000);
+    EXPECT_EQ(run.seen(W_FRAME_COUNT).size(), 1u) << run.out;
+    EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 0u);
+
+    // A button held from before the wait ends it in its first frame: the stop comes
+    // about 360 frames earlier.
+    const ProbeRun pressed = probe({"watch", romset(), "2000", hex(W_FLOW_STATE), "btn1@330-1999"});
+    EXPECT_NE(pressed.out.find("untraced code at 044980"), std::string::npos) << pressed.out;
+    EXPECT_LT(pressed.frames, run.frames - 300) << pressed.out;
+}
+
+TEST(E2eGame, BootScreenShowsTheTypedTexts) {
+    const Raster r = screen_shot("boot");
+    ASSERT_EQ(r.w, 320);
+    // Message 0 "HOLVANE TEST", yellow, typed two tiles tall from row 5, column 35
+    // (the entry's column 37 less two): each letter's upper half in column 35 and its
+    // lower half in column 34 of its row; the space (row 12) shows nothing.
+    const char* title = "HOLVANE TEST";
+    for (int i = 0; title[i]; ++i) {
+        const int row = 5 + i;
+        const int ink = ink_in_cell(r, YELLOW, row, 35) + ink_in_cell(r, YELLOW, row, 34);
+        if (title[i] == ' ')
+            EXPECT_EQ(ink, 0) << "row " << row;
+        else
+            EXPECT_GT(ink, 8) << "row " << row << " '" << title[i] << "'";
+    }
+    // Message 1 "SYNTHETIC ROM", white, from row 5 in columns 31 and 30.
+    EXPECT_GT(ink_in_cell(r, WHITE, 5, 31) + ink_in_cell(r, WHITE, 5, 30), 8);
+    // Nothing yellow between the title and the columns of the last message (14, whose
+    // typing may have begun: columns 7 and 6).
+    EXPECT_EQ(r.count(YELLOW, 64, 271, 0, 239), 0);
+    EXPECT_EQ(r.count(YELLOW, 288, 319, 0, 239), 0);
+}
+
+TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
+    E2eFolders f("game-frontend");
+    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
+    ASSERT_FALSE(profile.empty());
+    {
+        FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fputs(profile.c_str(), out);
+        std::fclose(out);
+    }
+    const std::string shot = shot_dir() + "/frontend-boot.png";
+    std::remove(shot.c_str());
+    E2eResult run = e2e_run(f, {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "340",
+                                "--shot-at", "330", shot});
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("untraced"), std::string::npos) << run.err;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr) << shot;
+    // The frontend scales the picture into its window: the title's yellow is there.
+    int yellow = 0;
+    for (int i = 0; i < w * h; ++i) yellow += px[3 * i] > 200 && px[3 * i + 1] > 200 && px[3 * i + 2] < 100;
+    stbi_image_free(px);
+    EXPECT_GT(yellow, 100);
+}
+
+TEST(E2eGame, TwoRunsGiveTheSameHashAndTheSelftestIsIdentical) {
+    const ProbeRun a = probe({"run", romset(), "330"});
+    const ProbeRun b = probe({"run", romset(), "330"});
+    ASSERT_EQ(a.frames, 330) << a.out;
+    EXPECT_EQ(a.hash.size(), 16u);
+    EXPECT_EQ(a.hash, b.hash);
+    const ProbeRun c = probe({"run", romset(), "331"});
+    EXPECT_NE(c.hash, a.hash);
+
+    E2eFolders f("game-selftest");
+    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
+    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(profile.c_str(), out);
+    std::fclose(out);
+    E2eResult run = e2e_run(f, {"--game", "vexmoor", "--selftest-state", "200", "150", "--turbo", romset()});
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_NE(run.err.find("-> IDENTICAL (deterministic)"), std::string::npos) << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+}
+
+TEST(E2eGame, CoinsBecomeCreditsByTheFirstCoinageWithTheCoinSound) {
+    // A coin line is on for 6 frames from the frame after the press and counted at its
+    // release; coinage 0 of the default settings is 1 coin 1 credit. Each coin starts
+    // sound 0, whose script plays the "ding" sample; the boot itself plays nothing.
+    const ProbeRun silent = probe({"watch", romset(), "420", hex(W_CREDITS)});
+    EXPECT_EQ(silent.audio_peak, 0) << silent.out;
+    EXPECT_EQ(silent.seen(W_CREDITS).size(), 1u);
+    const ProbeRun run = probe({"watch", romset(), "420", hex(W_CREDITS), hex(W_CREDITS_PREV), "coin@300-300",
+                                "coin@320-320"});
+    EXPECT_GT(run.audio_peak, 1000) << run.out;
+    EXPECT_EQ(run.at(W_CREDITS, 306), 0u) << run.out;
+    EXPECT_EQ(run.at(W_CREDITS, 307), 1u) << run.out;
+    EXPECT_EQ(run.at(W_CREDITS_PREV, 307), 0u);
+    EXPECT_EQ(run.at(W_CREDITS, 327), 2u);
+    EXPECT_EQ(run.at(W_CREDITS_PREV, 327), 1u);
+}
+
+TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {
+    for (const Screen& s : kScreens) {
+        std::vector<std::string> args = {"watch", romset(), std::to_string(s.frame), hex(W_FLOW_STATE)};
+        args.insert(args.end(), s.held.begin(), s.held.end());
+        const ProbeRun run = probe(args);
+        EXPECT_EQ(run.result, 0) << s.name << "\n" << run.out;
+        EXPECT_EQ(run.frames, s.frame) << s.name;
+    }
+}
+
+TEST(E2eGame, ServiceModeShowsItsMenuAndLeavesThroughTheReset) {
+    std::vector<std::string> args = {"watch", romset(), "900", hex(W_SERVICE_MODE), "service@150-400",
+                                     "service@600-700"};
+    const ProbeRun run = probe(args);
+    EXPECT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    ASSERT_EQ(run.seen(W_SERVICE_MODE).size(), 3u) << run.out;
+    const int entered = run.seen(W_SERVICE_MODE)[1].first;
+    EXPECT_EQ(run.seen(W_SERVICE_MODE)[1].second, 0xFF00u);
+    // Held again for 60 frames, then 61 frames of waiting, then the reset clears work RAM.
+    const int left = run.seen(W_SERVICE_MODE)[2].first;
+    EXPECT_EQ(run.seen(W_SERVICE_MODE)[2].second, 0u);
+    EXPECT_GT(entered, 150 + 120);
+    EXPECT_GE(left, 600 + 60 + 61);
+    EXPECT_LT(left, 800);
+
+    const Raster menu = screen_shot("service-menu");
+    ASSERT_EQ(menu.w, 320);
+    // Messages 0x3A-0x3C from row 9 in columns 4, 3, 2; the cursor in row 7, column 4.
+    for (int column = 2; column <= 4; ++column) EXPECT_GT(ink_in_cell(menu, WHITE, 9, column), 8) << column;
+    EXPECT_GT(ink_in_cell(menu, WHITE, 7, 4), 8);
+    EXPECT_EQ(ink_in_cell(menu, WHITE, 7, 3), 0);
+}
+
+TEST(E2eGame, SwitchAndSoundTestScreensShow) {
+    const Raster sw = screen_shot("switch-test");
+    ASSERT_EQ(sw.w, 320);
+    // Message 0x41 "SWITCH TEST", yellow, from row 9, column 37.
+    EXPECT_GT(ink_in_cell(sw, YELLOW, 9, 37), 8);
+    EXPECT_GT(ink_in_cell(sw, YELLOW, 19, 37), 8);
+    // Player 1's "up" indicator (row 15, column 33) shows 'F' while up is released and
+    // 'N' while it is held.
+    const Raster up = screen_shot("switch-test-up");
+    ASSERT_EQ(up.w, 320);
+    EXPECT_NE(sw.count(WHITE, 8 * 33, 8 * 33 + 7, 8 * 15, 8 * 15 + 7),
+              up.count(WHITE, 8 * 33, 8 * 33 + 7, 8 * 15, 8 * 15 + 7));
+    EXPECT_GT(ink_in_cell(sw, WHITE, 16, 33), 8);   // the second 'F'
+    EXPECT_EQ(ink_in_cell(up, WHITE, 16, 33), 0);   // 'N' and an empty cell
+
+    // The sound test is the third item: two downs, then button 1.
+    const Raster st = screen_shot("sound-test");
+    ASSERT_EQ(st.w, 320);
+    // Its top label from row 0, column 36: "SOUND TEST".
+    EXPECT_GT(ink_in_cell(st, WHITE, 0, 36), 8);
+    EXPECT_EQ(ink_in_cell(st, WHITE, 5, 36), 0);
+    EXPECT_GT(ink_in_cell(st, WHITE, 6, 36), 8);
+}
+
+TEST(E2eGame, ServiceScreensAreLeftByHoldingTheTestSwitchAgain) {
+    // Released after entering, the test switch arms the leave; held again, the menu and
+    // the switch test leave after 60 frames, the sound test after 120; then 61 frames
+    // of waiting and the reset, whose work-RAM clear ends the service mode.
+    struct Leave {
+        const char* screen;
+        std::vector<std::string> keys;
+        int hold;          // frames the switch is held again from frame 600
+        bool leaves;
+    };
+    const std::vector<std::string> menu = {"service@150-400"};
+    const std::vector<std::string> sw = {"service@150-400", "btn1@500-505"};
+    const std::vector<std::string> st = {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"};
+    const Leave cases[] = {
+        {"menu", menu, 70, true},          {"menu", menu, 50, false},
+        {"switch test", sw, 70, true},     {"switch test", sw, 50, false},
+        {"sound test", st, 130, true},     {"sound test", st, 100, false},
+    };
+    for (const Leave& c : cases) {
+        std::vector<std::string> args = {"watch", romset(), "950", hex(W_SERVICE_MODE)};
+        args.insert(args.end(), c.keys.begin(), c.keys.end());
+        args.push_back("service@600-" + std::to_string(600 + c.hold - 1));
+        const ProbeRun run = probe(args);
+        const std::string what = std::string(c.screen) + ", held " + std::to_string(c.hold);
+        EXPECT_EQ(run.result, 0) << what << "\n" << run.out;
+        EXPECT_EQ(run.at(W_SERVICE_MODE, 700), 0xFF00u) << what;
+        EXPECT_EQ(run.at(W_SERVICE_MODE, 950), c.leaves ? 0u : 0xFF00u) << what << "\n" << run.out;
+    }
+}
+
+TEST(E2eGame, SoundTestPlaysItsScriptAndItsSample) {
+    // Button 1 on the script line (where the cursor starts) starts sound 0x37's script;
+    // on the sample line (one down) it plays sample 0 on voice 1.
+    const std::vector<std::string> st = {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"};
+    std::vector<std::string> base = {"watch", romset(), "620", hex(W_SERVICE_MODE)};
+    base.insert(base.end(), st.begin(), st.end());
+    const ProbeRun quiet = probe(base);
+    EXPECT_EQ(quiet.audio_peak, 0) << quiet.out;
+    std::vector<std::string> script = base;
+    script.push_back("btn1@560-565");
+    const ProbeRun played = probe(script);
+    EXPECT_GT(played.audio_peak, 1000) << played.out;
+    std::vector<std::string> sample = base;
+    sample.push_back("down@540-545");
+    sample.push_back("btn1@560-565");
+    const ProbeRun sampled = probe(sample);
+    EXPECT_GT(sampled.audio_peak, 1000) << sampled.out;
+}
+
+}  // namespace

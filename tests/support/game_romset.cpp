@@ -1,0 +1,323 @@
+// The program image of the synthetic game ROM set: one function per table, named after
+// what reads it. See game_romset.h.
+#include "support/game_romset.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "support/program_rom.h"
+#include "support/test_tmpdir.h"
+#include "vxm_board.h"
+#include "vxm_wram.h"
+
+namespace {
+
+using Rom = std::vector<uint8_t>;
+
+// The rotated picture is 30 characters wide and 40 lines tall: a character's row is
+// its place in the line, and line 0 (the top) is text-layer column 39.
+constexpr uint32_t cell_offset(int line, int place) { return (uint32_t)(place * 256 + (39 - line) * 4); }
+
+// Texts of the messages, placed one after another from VXM_TEST_TEXT_POOL.
+struct MessageSpec {
+    int n;
+    uint32_t attr;
+    int line, place;
+    const char* text;
+};
+
+// Boot screen (rc_reset: messages 0, 1, 2-13, 0x18, 0x19, 14, typed two tiles tall);
+// the error screens (0x84 work RAM, 0x8B checksum, 0x8E coin jam). The typed printer
+// starts two columns below the entry's cell, that is two lines lower.
+const MessageSpec kMessages[] = {
+    {0x00, VXM_TEST_TEXT_YELLOW, 2, 5, "HOLVANE TEST"},
+    {0x01, VXM_TEST_TEXT_WHITE, 6, 5, "SYNTHETIC ROM"},
+    {0x02, VXM_TEST_TEXT_WHITE, 10, 2, "RAM OK"},
+    {0x03, VXM_TEST_TEXT_WHITE, 10, 10, "ROM OK"},
+    {0x0E, VXM_TEST_TEXT_YELLOW, 30, 8, "READY"},
+    {0x18, VXM_TEST_TEXT_WHITE, 14, 2, "SOUND"},
+    {0x19, VXM_TEST_TEXT_WHITE, 14, 10, "OK"},
+    // Service menu (rc_service_mode, plain): beside the cursor cells of row 7,
+    // columns 4, 3, 2.
+    {0x3A, VXM_TEST_TEXT_WHITE, 35, 9, "SWITCH TEST"},
+    {0x3B, VXM_TEST_TEXT_WHITE, 36, 9, "SETTINGS"},
+    {0x3C, VXM_TEST_TEXT_WHITE, 37, 9, "SOUND TEST"},
+    // Switch test labels (rc_switch_test_screen, plain): the title, the seven controls
+    // of each player beside their indicators (switch_indicators_for_switch_test) and the
+    // system switches.
+    {0x41, VXM_TEST_TEXT_YELLOW, 2, 9, "SWITCH TEST"},
+    {0x42, VXM_TEST_TEXT_WHITE, 5, 15, "1P    2P"},
+    {0x43, VXM_TEST_TEXT_WHITE, 6, 2, "UP"},
+    {0x44, VXM_TEST_TEXT_WHITE, 7, 2, "DOWN"},
+    {0x45, VXM_TEST_TEXT_WHITE, 8, 2, "LEFT"},
+    {0x46, VXM_TEST_TEXT_WHITE, 9, 2, "RIGHT"},
+    {0x47, VXM_TEST_TEXT_WHITE, 10, 2, "BUTTON 1"},
+    {0x48, VXM_TEST_TEXT_WHITE, 11, 2, "BUTTON 2"},
+    {0x49, VXM_TEST_TEXT_WHITE, 12, 2, "BUTTON 3"},
+    {0x4A, VXM_TEST_TEXT_WHITE, 15, 2, "SYSTEM"},
+    {0x4B, VXM_TEST_TEXT_WHITE, 30, 2, "HOLD TEST TO LEAVE"},
+    {0x84, VXM_TEST_TEXT_WHITE, 4, 2, "RAM ERROR"},
+    {0x8B, VXM_TEST_TEXT_WHITE, 4, 2, "ROM ERROR"},
+    {0x8E, VXM_TEST_TEXT_WHITE, 4, 2, "COIN ERROR"},
+};
+
+// rc_print_message, rc_print_message_tall, rc_print_message_typed: the 256 entries of
+// {attribute word, signed cell offset from 0x704000, text address}. Messages without a
+// text of their own point at one shared empty text.
+void message_table_for_printers(Rom& rom) {
+    uint32_t at = VXM_TEST_TEXT_POOL;
+    const uint32_t empty = at;
+    vxm_test_poke8(rom.data(), at++, 0x5C);
+    for (int n = 0; n < 256; ++n) {
+        vxm_test_poke16(rom.data(), MessageTable + 8 * n, VXM_TEST_TEXT_WHITE);
+        vxm_test_poke16(rom.data(), MessageTable + 8 * n + 2, cell_offset(0, 0));
+        vxm_test_poke32(rom.data(), MessageTable + 8 * n + 4, empty);
+    }
+    for (const MessageSpec& m : kMessages) {
+        const std::vector<uint8_t> bytes = vxm_test_text_bytes(m.text);
+        vxm_test_poke16(rom.data(), MessageTable + 8 * m.n, m.attr);
+        vxm_test_poke16(rom.data(), MessageTable + 8 * m.n + 2, cell_offset(m.line, m.place));
+        vxm_test_poke32(rom.data(), MessageTable + 8 * m.n + 4, at);
+        vxm_test_poke_bytes(rom.data(), at, bytes);
+        at += (uint32_t)bytes.size();
+    }
+}
+
+// rc_level1_irq adds the six words to the scroll positions it writes; the board takes
+// away VIDEO_REGS words 0 and 1 and its fixed offsets. These values put text-layer cell
+// (0, 0) and the first 8 x 8 tile of layers 0 and 1 at the picture's first pixel while
+// the positions are 0, for both settings of the screen-flip option
+// (rc_layer_ctrl_init chooses the table).
+void scroll_offsets_for_level1_irq(Rom& rom) {
+    struct Regs { uint32_t table, x, y; };
+    const Regs regs[] = {{ScrollOffsetsFlagSet, 0x183, 0x001}, {ScrollOffsetsFlagClear, 0x1BD, 0x0F0}};
+    for (const Regs& r : regs) {
+        const uint32_t y = (r.y - 18) & 0x1FF;
+        const uint32_t words[6] = {(r.x + 10) & 0x1FF, y, (r.x + 9) & 0x1FF, y, (r.x + 8) & 0x1FF, y};
+        for (int i = 0; i < 6; ++i) vxm_test_poke16(rom.data(), r.table + 2 * i, words[i]);
+    }
+}
+
+// rc_coin_reset: the offset word and the coinage of both chutes by the option bits:
+// 1 coin 1 credit, 1 coin 2 credits, 2 coins 1 credit, 1 coin 3 credits.
+void coinage_for_coin_reset(Rom& rom) {
+    vxm_test_poke16(rom.data(), COIN_TABLE_SELECT, 0);
+    const uint32_t rates[4] = {0x00010001, 0x00010002, 0x00020001, 0x00010003};
+    for (int i = 0; i < 4; ++i) {
+        vxm_test_poke32(rom.data(), COINAGE_TABLE_1 + 4 * i, rates[i]);
+        vxm_test_poke32(rom.data(), COINAGE_TABLE_2 + 4 * i, rates[i]);
+    }
+}
+
+uint32_t rgb15(uint32_t r, uint32_t g, uint32_t b) { return (g & 31) << 10 | (r & 31) << 5 | (b & 31); }
+
+// rc_palette_load_default: 64 packed sprite blocks from 0x0F7800 and 64 tile banks of
+// 512 bytes from 0x0F8000, colours 0-15 of each. Colour 0 is black; the sprite blocks
+// are ramps of one hue each, the tile banks keep their ink in colour 1 (bank 0 white,
+// bank 1 yellow, bank 2 cyan, bank 3 red, then a cycle of hues) and a ramp above it.
+void default_palette_for_palette_load(Rom& rom) {
+    const uint32_t hues[8][3] = {{31, 31, 31}, {31, 31, 4}, {4, 31, 31}, {31, 6, 6},
+                                 {8, 31, 8},  {12, 12, 31}, {31, 16, 4}, {24, 8, 31}};
+    for (int k = 0; k < 64; ++k) {
+        const uint32_t* h = hues[k & 7];
+        for (int c = 1; c < 16; ++c) {
+            const uint32_t s = (uint32_t)c * 2 + 1;  // 3..31
+            vxm_test_poke16(rom.data(), 0x0F7800 + 32 * k + 2 * c, rgb15(h[0] * s / 31, h[1] * s / 31, h[2] * s / 31));
+        }
+        vxm_test_poke16(rom.data(), 0x0F8000 + 512 * k + 2, rgb15(h[0], h[1], h[2]));
+        for (int c = 2; c < 16; ++c) {
+            const uint32_t s = (uint32_t)c * 2;
+            vxm_test_poke16(rom.data(), 0x0F8000 + 512 * k + 2 * c, rgb15(h[0] * s / 31, h[1] * s / 31, h[2] * s / 31));
+        }
+    }
+}
+
+// rc_level1_irq, when w_palette_rom_load asks: colours 16-255 of 16 tile banks from
+// 0x0FA020 in 512-byte strides. A grey ramp, so the copy's result can be seen.
+void rom_palette_banks_for_level1_irq(Rom& rom) {
+    for (int k = 0; k < 16; ++k)
+        for (int c = 0; c < 240; ++c)
+            vxm_test_poke16(rom.data(), 0x0FA020 + 512 * k + 2 * c, rgb15(c / 8, c / 8, c / 8));
+}
+
+// rc_level1_irq in flow state 5: at least 32 colour words of the demo's palette band.
+void demo_band_for_level1_irq(Rom& rom) {
+    for (int i = 0; i < 32; ++i) {
+        const uint32_t v = (uint32_t)(i < 16 ? i * 2 : (31 - i) * 2);
+        vxm_test_poke16(rom.data(), DEMO_BAND_TABLE + 2 * i, rgb15(v, v / 2, 31 - v));
+    }
+}
+
+// rc_switch_bits_draw: 19 indicators {signed cell offset from 0x704000, bit number}:
+// five bits of the system-switch byte in line 16, then bits 0-6 of player 1's and of
+// player 2's control byte beside the labels of lines 6-12.
+void switch_indicators_for_switch_test(Rom& rom) {
+    uint32_t at = SWITCH_INDICATORS;
+    for (int b = 0; b < 5; ++b, at += 4) {
+        vxm_test_poke16(rom.data(), at, cell_offset(16, 2 + 4 * b));
+        vxm_test_poke16(rom.data(), at + 2, (uint32_t)b);
+    }
+    for (int player = 0; player < 2; ++player)
+        for (int b = 0; b < 7; ++b, at += 4) {
+            vxm_test_poke16(rom.data(), at, cell_offset(6 + b, 15 + 6 * player));
+            vxm_test_poke16(rom.data(), at + 2, (uint32_t)b);
+        }
+}
+
+// rc_sound_test: the seven zero-terminated labels, each within the room up to the next.
+void labels_for_sound_test(Rom& rom) {
+    struct Label { uint32_t at; const char* text; };
+    const Label labels[] = {
+        {SOUND_TEST_TITLE, "SOUND TEST"}, {SOUND_TEST_LABEL_A, "SCRIPT"},
+        {SOUND_TEST_LABEL_B, "SAMPLE"},   {SOUND_TEST_LABEL_C, "PLAY"},
+        {SOUND_TEST_LABEL_D, "STOP"},     {SOUND_TEST_SCRIPT_LABEL, "SCRIPT"},
+        {SOUND_TEST_SAMPLE_LABEL, "SAMPLE"},
+    };
+    for (const Label& l : labels) {
+        std::vector<uint8_t> bytes(l.text, l.text + std::strlen(l.text) + 1);
+        vxm_test_poke_bytes(rom.data(), l.at, bytes);
+    }
+}
+
+// A zero-terminated byte string.
+void put_string(Rom& rom, uint32_t at, const char* text) {
+    vxm_test_poke_bytes(rom.data(), at, std::vector<uint8_t>(text, text + std::strlen(text) + 1));
+}
+
+// rc_flow1_title_screen and rc_sprite_text_print: the coin text, the title lines 1, 2
+// and 5 (each within the room up to the next), and the option texts of lines 3 and 4
+// by option bits, placed after the message texts.
+void title_texts_for_title_screen(Rom& rom) {
+    put_string(rom, TITLE_COIN_TEXT, "INSERT COIN");
+    put_string(rom, TITLE_TEXT_1, "HOLVANE FRONTEND");
+    put_string(rom, TITLE_TEXT_2, "SYNTHETIC TITLE");
+    put_string(rom, TITLE_TEXT_5, "TEST SET");
+    const char* line3[4] = {"RANK A", "RANK B", "RANK C", "RANK D"};
+    const char* line4[4] = {"LIVES 3", "LIVES 2", "LIVES 4", "LIVES 5"};
+    uint32_t at = VXM_TEST_TEXT_POOL + 0x1000;
+    for (int i = 0; i < 4; ++i) {
+        vxm_test_poke32(rom.data(), TITLE_TEXTS_3 + 4 * i, at);
+        put_string(rom, at, line3[i]);
+        at += 16;
+        vxm_test_poke32(rom.data(), TITLE_TEXTS_4 + 4 * i, at);
+        put_string(rom, at, line4[i]);
+        at += 16;
+    }
+}
+
+// rc_player_records_task, first pass: the default names of the ranking (five names of
+// three letters, each letter the first of the four text-layer tiles of its 16 x 16
+// glyph, vxm_test_name_letter_tile) and the default choices (high byte the player
+// type 0-2 for player 1, 3-5 for player 2; low byte the second selection).
+void ranking_defaults_for_player_records_task(Rom& rom) {
+    const char* names[5] = {"HOL", "VAN", "ROM", "SET", "ZED"};
+    for (int k = 0; k < 5; ++k)
+        for (int i = 0; i < 3; ++i)
+            vxm_test_poke16(rom.data(), 0x044D1E + 6 * k + 2 * i, vxm_test_name_letter_tile(names[k][i]));
+    const uint32_t choices[5] = {0x0000, 0x0101, 0x0200, 0x0301, 0x0400};
+    for (int k = 0; k < 5; ++k) vxm_test_poke16(rom.data(), 0x044D3C + 2 * k, choices[k]);
+}
+
+// rc_print_bcd8 and the digit printers: the text code of each digit 0-15 (0-9, A-F).
+void digit_glyphs_for_digit_printers(Rom& rom) {
+    const char digits[] = "0123456789ABCDEF";
+    for (int d = 0; d < 16; ++d) vxm_test_poke8(rom.data(), DigitGlyphTable + d, vxm_test_text_code(digits[d]));
+}
+
+}  // namespace
+
+uint8_t vxm_test_text_code(char c) {
+    const unsigned u = (unsigned char)c;
+    return u > 0x20 && u < 0x7F && u != 0x5C ? (uint8_t)u : 0x20;
+}
+
+std::vector<uint8_t> vxm_test_text_bytes(const char* text) {
+    std::vector<uint8_t> out;
+    for (const char* p = text; *p; ++p) out.push_back(vxm_test_text_code(*p));
+    out.push_back(0x5C);
+    return out;
+}
+
+const char* vxm_test_message_text(int n) {
+    for (const MessageSpec& m : kMessages)
+        if (m.n == n) return m.text;
+    return nullptr;
+}
+
+std::vector<uint8_t> vxm_test_game_program() {
+    Rom rom = vxm_test_program_image();
+    message_table_for_printers(rom);
+    scroll_offsets_for_level1_irq(rom);
+    coinage_for_coin_reset(rom);
+    default_palette_for_palette_load(rom);
+    rom_palette_banks_for_level1_irq(rom);
+    demo_band_for_level1_irq(rom);
+    digit_glyphs_for_digit_printers(rom);
+    switch_indicators_for_switch_test(rom);
+    labels_for_sound_test(rom);
+    title_texts_for_title_screen(rom);
+    ranking_defaults_for_player_records_task(rom);
+    vxm_test_voice_descriptors_for_sound_driver(rom.data());
+    vxm_test_sound_scripts_for_sound_requests(rom.data());
+    vxm_test_music_sequence_for_sound_test(rom.data());
+    vxm_test_program_balance(rom.data());
+    return rom;
+}
+
+// rc_settings_load reads the 12-byte settings block through rc_eeprom_command: word 0
+// its length, word 1 the sum of its words, the block from word 4. Setting byte 1 (the
+// low byte of the option word) 0x02: the screen is not flipped, coinage 0 on both
+// chutes, no free credit per coin.
+std::vector<uint8_t> vxm_test_game_eeprom() {
+    std::vector<uint8_t> image(VXM_EEPROM_IMAGE_SIZE, 0);
+    const uint8_t block[12] = {0x00, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    uint32_t sum = 0;
+    for (int w = 0; w < 6; ++w) {
+        image[8 + 2 * w] = block[2 * w];
+        image[9 + 2 * w] = block[2 * w + 1];
+        sum += (uint32_t)block[2 * w] << 8 | block[2 * w + 1];
+    }
+    image[1] = 12;
+    image[2] = (uint8_t)(sum >> 8);
+    image[3] = (uint8_t)sum;
+    return image;
+}
+
+void vxm_test_game_romset(VxmTestRomset* set) {
+    for (int m = 0; m < VXM_ROMSET_REQUIRED; ++m) set->member[m].assign(vxm_romset_required[m].size, 0);
+    const std::vector<uint8_t> rom = vxm_test_game_program();
+    vxm_test_romset_set_program(set, rom.data());
+    vxm_test_game_graphics(set);
+    vxm_test_game_samples(set);
+    vxm_test_romset_data(set, "eeprom-vexmoor.bin") = vxm_test_game_eeprom();
+}
+
+const std::string& vxm_test_game_romset_path() {
+    static const std::string path = [] {
+        VxmTestRomset set;
+        vxm_test_game_romset(&set);
+        // Written once per machine under a name that carries a hash of the contents, and
+        // renamed into place when complete (as the default set is).
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (const auto& m : set.member)
+            for (uint8_t b : m) h = (h ^ b) * 0x100000001b3ull;
+        char name[96];
+        std::snprintf(name, sizeof name, "holvane-test-game-romset-%u-%016llx", (unsigned)getuid(),
+                      (unsigned long long)h);
+        const std::filesystem::path shared = std::filesystem::temp_directory_path() / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(shared / "complete", ec)) {
+            const std::string aside = vxm_test_tmpdir("game-romset");
+            if (!vxm_test_romset_write(aside + "/set", set)) ADD_FAILURE() << "cannot write " << aside;
+            vxm_test_write_file(aside + "/complete", "1", 1);
+            std::filesystem::rename(aside, shared, ec);
+            if (!std::filesystem::exists(shared / "complete", ec)) ADD_FAILURE() << "cannot place " << shared;
+        }
+        return (shared / "set").string();
+    }();
+    return path;
+}

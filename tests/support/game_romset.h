@@ -1,0 +1,79 @@
+// The synthetic game ROM set: the project's own stand-in for the user's ROM set, laid
+// out so that the translated program boots and runs its attract screens on it.
+//
+// The program image holds, at the addresses the game reads them, every table that the
+// translated subsystems need on that road, each written by one function named after
+// its reader (game_romset.cpp); the tile and sprite chips show recognisable shapes
+// (glyphs of the embedded pixel font at the codes the game prints with, icons, a ship:
+// game_romset_gfx.cpp); the sample chips hold a few sounds (game_romset_sound.cpp);
+// the default EEPROM image holds valid settings, and the checksum balances.
+//
+//   VxmTestRomset set;
+//   vxm_test_game_romset(&set);
+//   vxm_test_romset_write(dir, set);                 // or a zip, romset_builder.h
+//
+// A later table is one more function beside its neighbours, called from
+// vxm_test_game_program().
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/romset_builder.h"
+
+// The game's text code is ASCII: the service screens and the hexadecimal printer write
+// tile 0x30 + digit and 0x41 + letter. The plain printer shows code c as text-layer tile
+// c, the tall printers as tiles 64 + 2c (upper half) and 65 + 2c (lower half), so the
+// tall glyphs of ' ' to '_' fill tiles 128-255 above the plain ones. Tiles 0-15 are
+// solid squares of pixel value 0-15 (the service menu's colour chart), tile 0x1C the
+// service cursor and tile 0x7B a solid square of value 1 (the service background).
+uint8_t vxm_test_text_code(char c);
+// Further glyphs of the text layer: the tall digits and letters of the ranking and
+// score printers (glyph g: upper tile 0x303E + 2g, lower tile 0x303F + 2g, for the
+// ASCII codes of ' ' to '_'), and the 16 x 16 name letters of the ranking, four tiles
+// each (upper left, upper right, lower left, lower right) from the tile this returns.
+uint32_t vxm_test_name_letter_tile(char c);
+// The sprite font of the sprite texts: character c is the 16 x 16 sprite of code
+// 0xC900 + c; the credit digits n are codes 0xC9FE + n; the credits label is a 16 x 64
+// sprite from code 0xC9FA.
+constexpr uint32_t VXM_TEST_SPRITE_FONT = 0xC900;
+// A 32 x 32 ship, nose up, from sprite code 0x0100 (codes 0x0100-0x0103). The tiles
+// of layers 0 and 1 are framed squares: 16 x 16 tile n in pixel value 1 + n mod 15,
+// but for the empty tile 0.
+constexpr uint32_t VXM_TEST_SHIP_CODE = 0x0100;
+// A text in the game's codes, ended by the terminator byte 0x5C.
+std::vector<uint8_t> vxm_test_text_bytes(const char* text);
+
+// Where the builder's texts of the messages begin (message n's text is found through
+// its table entry).
+constexpr uint32_t VXM_TEST_TEXT_POOL = 0x0F0000;
+// The attribute words of the builder's messages: colour bank 64 + 0 (white) and
+// 64 + 1 (yellow) of the text layer.
+constexpr uint32_t VXM_TEST_TEXT_WHITE = 0x0000;
+constexpr uint32_t VXM_TEST_TEXT_YELLOW = 0x0100;
+
+// The readable texts the builder gives the messages the boot and the attract screens
+// print, by message number (nullptr: the empty text).
+const char* vxm_test_message_text(int n);
+
+// The 1 MiB program image, balanced.
+std::vector<uint8_t> vxm_test_game_program();
+// The three chips of pictures: u50-u53 (sprites), u60, u61 (layers 0 and 1), u62 (text).
+void vxm_test_game_graphics(VxmTestRomset* set);
+// The two sample chips u6 and u7.
+void vxm_test_game_samples(VxmTestRomset* set);
+// The 128-byte default EEPROM image: the settings block with its length and checksum.
+std::vector<uint8_t> vxm_test_game_eeprom();
+
+// The sound driver's tables in the program image, kept beside the samples they lead to
+// (game_romset_sound.cpp); vxm_test_game_program() calls them.
+void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
+void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
+void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
+
+// The whole set.
+void vxm_test_game_romset(VxmTestRomset* set);
+
+// The set written once per machine as a folder (like vxm_test_romset_default_path);
+// returns its path.
+const std::string& vxm_test_game_romset_path();

@@ -1,0 +1,249 @@
+// The picture chips of the synthetic game ROM set: text glyphs rasterised from the
+// embedded pixel font, numbered cells for the sprites and the two scrolling layers, and
+// a ship. See game_romset.h.
+#include <gtest/gtest.h>
+#include <stb_truetype.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "support/game_romset.h"
+
+namespace {
+
+// An upright picture, one pixel value (0-15) a byte, row by row.
+struct Bitmap {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    uint8_t at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h ? px[(size_t)y * w + x] : 0; }
+};
+
+std::vector<uint8_t> read_file(const char* path) {
+    std::vector<uint8_t> out;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return out;
+    std::fseek(f, 0, SEEK_END);
+    out.resize((size_t)std::ftell(f));
+    std::fseek(f, 0, SEEK_SET);
+    if (std::fread(out.data(), 1, out.size(), f) != out.size()) out.clear();
+    std::fclose(f);
+    return out;
+}
+
+// The glyph of c, h pixels tall and 8 wide (Press Start 2P is drawn on an 8-pixel
+// grid, so at 8 and 16 pixels its edges fall on whole pixels), ink value `ink`.
+Bitmap glyph(const stbtt_fontinfo& font, char c, int h, uint8_t ink) {
+    Bitmap b;
+    b.w = 8;
+    b.h = h;
+    b.px.assign((size_t)8 * h, 0);
+    // A tall glyph is the square one stretched to twice its height.
+    const float sx = stbtt_ScaleForMappingEmToPixels(&font, 8.0f);
+    const float sy = stbtt_ScaleForMappingEmToPixels(&font, (float)h);
+    int x0, y0, x1, y1;
+    stbtt_GetCodepointBitmapBox(&font, (unsigned char)c, sx, sy, &x0, &y0, &x1, &y1);
+    const int gw = x1 - x0, gh = y1 - y0;
+    if (gw <= 0 || gh <= 0) return b;
+    std::vector<uint8_t> grey((size_t)gw * gh);
+    stbtt_MakeCodepointBitmap(&font, grey.data(), gw, gh, gw, sx, sy, (unsigned char)c);
+    // The font's ascent is its whole em and its descent 0: the baseline is the foot.
+    const int base = h;
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) {
+            const int tx = x0 + x, ty = base + y0 + y;
+            if (grey[(size_t)y * gw + x] >= 128 && tx >= 0 && tx < 8 && ty >= 0 && ty < h) b.px[(size_t)ty * 8 + tx] = ink;
+        }
+    return b;
+}
+
+// The picture is shown turned: raster x runs up the screen and raster y to the right.
+// Tile pixel (row r, column k) therefore shows upright pixel (x = r, y = 7 - k) of the
+// 8 x 8 square whose top-left corner is (ox, oy).
+uint8_t turned(const Bitmap& b, int ox, int oy, int r, int k) { return b.at(ox + r, oy + 7 - k); }
+
+// Layer 2 (u62): 64 bytes a tile; a pixel pair p, q of values below 16 is the byte
+// pair (p << 4 | q, 0).
+void put_text_tile(std::vector<uint8_t>& chip, uint32_t tile, const Bitmap& b, int ox, int oy) {
+    uint8_t* t = chip.data() + (size_t)tile * 64;
+    for (int r = 0; r < 8; ++r)
+        for (int k = 0; k < 8; k += 2) {
+            const int i = r * 8 + k;
+            t[i] = (uint8_t)(turned(b, ox, oy, r, k) << 4 | turned(b, ox, oy, r, k + 1));
+            t[i + 1] = 0;
+        }
+}
+
+Bitmap solid(uint8_t value) {
+    Bitmap b;
+    b.w = b.h = 8;
+    b.px.assign(64, value);
+    return b;
+}
+
+// The service menu's cursor: an arrow pointing right, ink 1.
+Bitmap cursor_arrow() {
+    Bitmap b = solid(0);
+    for (int y = 0; y < 8; ++y) {
+        const int reach = y < 4 ? y : 7 - y;
+        for (int x = 1; x <= 1 + reach * 2 && x < 8; ++x) b.px[(size_t)y * 8 + x] = 1;
+    }
+    return b;
+}
+
+// rc_print_message (code c as tile c) and the tall printers (tiles 64 + 2c and 65 + 2c,
+// the lower half one line below the upper) for the ASCII codes of vxm_test_text_code;
+// the solid squares and the cursor of the service screens.
+void text_glyphs_for_printers(std::vector<uint8_t>& chip) {
+    const std::vector<uint8_t> ttf = read_file(VXM_TEST_FONT_FILE);
+    stbtt_fontinfo font;
+    if (ttf.empty() || !stbtt_InitFont(&font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+        ADD_FAILURE() << "cannot read the font " << VXM_TEST_FONT_FILE;
+        return;
+    }
+    for (int code = 0x21; code < 0x7F; ++code) put_text_tile(chip, (uint32_t)code, glyph(font, (char)code, 8, 1), 0, 0);
+    for (int code = 0x21; code < 0x60; ++code) {
+        const Bitmap tall = glyph(font, (char)code, 16, 1);
+        put_text_tile(chip, 64 + 2 * (uint32_t)code, tall, 0, 0);
+        put_text_tile(chip, 65 + 2 * (uint32_t)code, tall, 0, 8);
+    }
+    for (int v = 1; v < 16; ++v) put_text_tile(chip, (uint32_t)v, solid((uint8_t)v), 0, 0);
+    put_text_tile(chip, 0x1C, cursor_arrow(), 0, 0);
+    put_text_tile(chip, 0x7B, solid(1), 0, 0);
+}
+
+// The 16 x 16 glyph of c, ink `ink`.
+Bitmap square_glyph(const stbtt_fontinfo& font, char c, uint8_t ink) {
+    Bitmap b;
+    b.w = b.h = 16;
+    b.px.assign(256, 0);
+    const float scale = stbtt_ScaleForMappingEmToPixels(&font, 16.0f);
+    int x0, y0, x1, y1;
+    stbtt_GetCodepointBitmapBox(&font, (unsigned char)c, scale, scale, &x0, &y0, &x1, &y1);
+    const int gw = x1 - x0, gh = y1 - y0;
+    if (gw <= 0 || gh <= 0) return b;
+    std::vector<uint8_t> grey((size_t)gw * gh);
+    stbtt_MakeCodepointBitmap(&font, grey.data(), gw, gh, gw, scale, scale, (unsigned char)c);
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) {
+            const int tx = x0 + x, ty = 16 + y0 + y;
+            if (grey[(size_t)y * gw + x] >= 128 && tx >= 0 && tx < 16 && ty >= 0 && ty < 16) b.px[(size_t)ty * 16 + tx] = ink;
+        }
+    return b;
+}
+
+bool load_font(std::vector<uint8_t>& ttf, stbtt_fontinfo* font) {
+    ttf = read_file(VXM_TEST_FONT_FILE);
+    if (!ttf.empty() && stbtt_InitFont(font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return true;
+    ADD_FAILURE() << "cannot read the font " << VXM_TEST_FONT_FILE;
+    return false;
+}
+
+// rc_057bf4 and the ranking's field printers (tall glyphs from 0x303E), the ranking's
+// names (16 x 16 letters of four tiles).
+void ranking_glyphs_for_ranking_screen(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    for (int g = 0x21; g < 0x60; ++g) {
+        const Bitmap tall = glyph(font, (char)g, 16, 1);
+        put_text_tile(chip, 0x303E + 2 * (uint32_t)g, tall, 0, 0);
+        put_text_tile(chip, 0x303F + 2 * (uint32_t)g, tall, 0, 8);
+        const Bitmap big = square_glyph(font, (char)g, 1);
+        const uint32_t n = vxm_test_name_letter_tile((char)g);
+        put_text_tile(chip, n, big, 0, 0);
+        put_text_tile(chip, n + 1, big, 8, 0);
+        put_text_tile(chip, n + 2, big, 0, 8);
+        put_text_tile(chip, n + 3, big, 8, 8);
+    }
+}
+
+// Sprite chips: 4-bit pixels, two a byte, high nibble first, the bytes of each 16-bit
+// word swapped; pixel p of the sprite array is in chip p / 0x400000.
+void put_sprite_pixel(VxmTestRomset* set, uint32_t p, uint8_t v) {
+    static const char* const chips[4] = {"u50.bin", "u51.bin", "u52.bin", "u53.bin"};
+    std::vector<uint8_t>& chip = vxm_test_romset_data(set, chips[(p >> 22) & 3]);
+    const uint32_t i = ((p & 0x3FFFFF) >> 1) ^ 1;
+    chip[i] = (uint8_t)(p & 1 ? (chip[i] & 0xF0) | v : (chip[i] & 0x0F) | v << 4);
+}
+
+// A sprite of width w (a multiple of 16) from code, showing the upright picture b turned
+// like the tiles: sprite pixel (row r, column k) shows upright (x = r, y = w - 1 - k).
+void put_sprite(VxmTestRomset* set, uint32_t code, int w, const Bitmap& b) {
+    for (int r = 0; r < b.w; ++r)
+        for (int k = 0; k < w; ++k) put_sprite_pixel(set, code * 256 + (uint32_t)(r * w + k), b.at(r, w - 1 - k));
+}
+
+// rc_sprite_text_print, rc_start_wave_draw and the credit line of the title and start
+// screens: the sprite font, the credit digits and the credits label.
+void sprite_font_for_sprite_texts(VxmTestRomset* set) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    for (int c = 0x21; c < 0x7F; ++c) put_sprite(set, VXM_TEST_SPRITE_FONT + (uint32_t)c, 16, square_glyph(font, (char)c, 15));
+    for (int n = 0; n < 10; ++n) put_sprite(set, 0xC9FE + (uint32_t)n, 16, square_glyph(font, (char)('0' + n), 15));
+    // The label, upright 64 x 16: "CREDITS" in glyphs of 8 x 16.
+    Bitmap label;
+    label.w = 64;
+    label.h = 16;
+    label.px.assign(64 * 16, 0);
+    const char* text = "CREDITS";
+    for (int i = 0; text[i]; ++i) {
+        const Bitmap g = glyph(font, text[i], 16, 15);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) label.px[(size_t)y * 64 + 8 * i + x] = g.at(x, y);
+    }
+    // Turned, the label is 16 raster pixels wide and 64 tall: its rows are upright x.
+    for (int r = 0; r < 64; ++r)
+        for (int k = 0; k < 16; ++k) put_sprite_pixel(set, 0xC9FA * 256 + (uint32_t)(r * 16 + k), label.at(r, 15 - k));
+}
+
+// Layers 0 and 1 (u60, u61): 32 bytes a tile, a pixel a nibble, the left one high.
+// Every 16 x 16 tile n (8 x 8 tiles 4n to 4n + 3) shows a frame and a diagonal in
+// value 1 + n mod 15, so any tile map the game fills shows its cells; tile 0 (tiles
+// 0-3), the tile of a cleared map, stays empty.
+void framed_tiles_for_layers(std::vector<uint8_t>& chip) {
+    for (uint32_t t = 4; t < (uint32_t)chip.size() / 32; ++t) {
+        const uint8_t v = (uint8_t)(1 + (t >> 2) % 15);
+        const int qx = (int)(t & 1) * 8, qy = (int)(t >> 1 & 1) * 8;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const int X = qx + x, Y = qy + y;
+                if (!(X == 0 || Y == 0 || X == 15 || Y == 15 || X == Y)) continue;
+                uint8_t& b = chip[t * 32 + (uint32_t)(y * 8 + x) / 2];
+                b = (uint8_t)(x & 1 ? (b | v) : (b | v << 4));
+            }
+    }
+}
+
+// A ship, 32 x 32, nose up: a hull of value 15 with a cockpit of value 8 and wings.
+Bitmap ship() {
+    Bitmap b;
+    b.w = b.h = 32;
+    b.px.assign(32 * 32, 0);
+    for (int y = 2; y < 30; ++y) {
+        const int half = y < 20 ? (y - 2) / 4 + 1 : 5;
+        for (int x = 16 - half; x < 16 + half; ++x) b.px[(size_t)y * 32 + x] = 15;
+    }
+    for (int y = 18; y < 28; ++y)
+        for (int x = 3; x < 29; ++x)
+            if (std::abs(x - 16) <= (y - 18) * 13 / 9) b.px[(size_t)y * 32 + x] = 15;
+    for (int y = 8; y < 14; ++y)
+        for (int x = 15; x < 17; ++x) b.px[(size_t)y * 32 + x] = 8;
+    return b;
+}
+
+}  // namespace
+
+uint32_t vxm_test_name_letter_tile(char c) { return 0x3200 + 4 * (uint32_t)((unsigned char)c - 0x20); }
+
+void vxm_test_game_graphics(VxmTestRomset* set) {
+    std::vector<uint8_t>& text = vxm_test_romset_data(set, "u62.bin");
+    text_glyphs_for_printers(text);
+    ranking_glyphs_for_ranking_screen(text);
+    sprite_font_for_sprite_texts(set);
+    framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
+    framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
+    put_sprite(set, VXM_TEST_SHIP_CODE, 32, ship());
+}
