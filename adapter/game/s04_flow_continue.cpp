@@ -87,7 +87,7 @@ RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
     // The first pass: the credits at their second place, the banner and two sounds.
     RC_JSR_L(0x004DAE, rc_credits_show_alt);                                   // 4DA8 JSR
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[5] + kBanner, kBannerStart); nz_l(kBannerStart);   // 4DAE MOVE.L #$044B0006,6(A5)
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_1017c2, 0); nz_w(0);                   // 4DB6 CLR.W (w_1017c2).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_series_bonus, 0); nz_w(0);                   // 4DB6 CLR.W (w_series_bonus).L
     move_w_imm_dn(kSetUpSound, 0);                                             // 4DBC MOVE.W #200,D0
     RC_JSR_L(0x004DC6, rc_sound_script_start);                                 // 4DC0 JSR
     RC_JSR_L(0x004DCC, rc_sound_script_start);                                 // 4DC6 JSR: D0 comes back as it went

@@ -186,9 +186,7 @@
     X(w_cancel_blocker, 0x1017B6)         /* long; also w_cancel_stop_target */ \
     X(w_bullet_hold, 0x1017BE)            /* word */ \
     X(w_demo_band, 0x1017C0)              /* word */ \
-    /* continue countdown */ \
-    X(w_1017c2, 0x1017C2)                 /* word, role not settled: cleared at the continue countdown's set-up */ \
-    /* game flow and play state, continued */ \
+    X(w_series_bonus, 0x1017C2)           /* word: raised once a stage by the 13th series item, added to the series count; cleared at the continue countdown's set-up */ \
     X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks (their hold word: only the safe time runs) and slot 55 */ \
     X(w_tally_lead, 0x1017C6)             /* word before w_tally1; the stage-end task clears from here to w_hit_timer (descriptions that give the tally blocks 42 bytes start them here and at w_chain_gain) */ \
     /* chain tallies, hit and bonus counters, status panels and gauge */ \
@@ -285,7 +283,7 @@
     X(w_beam2, 0x103F2E)                  /* 32 bytes; also w_pool_ctrl2 */ \
     X(w_beam_tip1, 0x103F4E)              /* 32 bytes; also w_player_aux1 */ \
     X(w_beam_tip2, 0x103F6E)              /* 32 bytes; also w_player_aux2 */ \
-    X(w_items_lead, 0x103F8E)             /* word before the item counts, cleared with them */ \
+    X(w_items_lead, 0x103F8E)             /* word before the item counts, cleared with them; also w_series_count */ \
     X(w_p1_items_a, 0x103F90)             /* word */ \
     X(w_p1_items_b, 0x103F92)             /* word */ \
     X(w_p2_items_a, 0x103F94)             /* word */ \
@@ -517,10 +515,23 @@
     X(POINTS_PICTURES, 0x04D97A)         /* 10 code words by picture index: the points display's first code */ \
     X(POINTS_ATTR_BYTES, 0x04D98E)       /* 6 bytes by variant: the points display's attribute high byte */ \
     X(POINTS_SECOND_CODES, 0x04DA26)     /* 5 code words by variant: first code of the second picture */ \
+    /* bonus-item handlers */ \
+    X(SERIES_POINTS, 0x04D3A4)           /* 22 BCD longs by series index 0-21 */ \
+    X(SERIES_FORMS, 0x04D3FC)            /* 22 longs by series index: points-display picture index and variant */ \
+    X(KIND7_STEPS, 0x04D454)             /* 6-byte motion steps by byte offset: next offset, frames, dx, dy */ \
     /* remains pool */ \
     X(REMAINS_DESCRIPTORS, 0x04DF78)     /* 8 longs by 4 x type: address of the type's 18-byte remains descriptor */ \
     X(REMAINS_RANDOM16, 0x04E006)        /* 16 bytes by random index AND 15 */ \
+    /* fragment pool and its pass */ \
+    X(FRAGMENT_SPIN_T0, 0x04E234)        /* 8 longs by octant: type 0's spin restart code (high word) and limit (low) */ \
+    X(FRAGMENT_SPIN_T7, 0x04E30E)        /* 8 longs by octant: type 7's spin restart code and limit */ \
+    X(FRAGMENT_OCTANT_CODES, 0x04E4A0)   /* 4 code words by octant AND 3: the first code of types 0 and 7 */ \
+    X(FRAGMENT_T6_CODES, 0x04E4A8)       /* code words by the byte offsets below: type 6's code */ \
+    X(FRAGMENT_T6_OFFSETS, 0x04E4C6)     /* 16 even bytes by random index AND 15: offsets into the codes above */ \
+    X(FRAGMENT_DESCRIPTORS, 0x04E4D6)    /* 16 longs by 4 x type: address of the type's 10-byte fragment descriptor */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    /* attached-effect pool */ \
+    X(ATTACHED_FX_DESCRIPTORS, 0x04FBEA) /* 26 longs by 4 x type: address of the type's 16-byte AttachedFxDescriptor */ \
     /* trails */ \
     X(TRAIL_DIR_TABLE, 0x050CA0)         /* 64 signed words by 64-step direction: byte offset of its pair in a pair block */ \
     /* enemy bullets, both sets: the tables of the processors, velocity routines, frame pickers and initialisers */ \
@@ -540,6 +551,17 @@
     X(EXPLODE_SOUND_TABLE, 0x053BF6)     /* 16 words by explosion kind: first-frame sound request */ \
     X(BULLET_DESCRIPTORS_B, 0x054FA8)    /* 64 longs by type: BulletDescriptor addresses of set B */ \
     X(BULLET_INIT_TABLE_B, 0x0554E8)     /* 40 four-byte branches to the bullet initialisers of set B; also BulletInitTableB */ \
+    /* set-B bullet initialisers: the nine-word BulletDirCodeTables, start codes by direction */ \
+    X(BULLET_T29_CODES_B, 0x0563B2)      /* 9 words: type 29's start codes */ \
+    X(BULLET_T36_CODES_B, 0x056648)      /* 9 words: type 36 */ \
+    X(BULLET_T03_CODES_B, 0x056686)      /* 9 words: type 3 */ \
+    X(BULLET_T04_CODES_B, 0x0566C4)      /* 9 words: type 4 */ \
+    X(BULLET_T05_CODES_B, 0x056702)      /* 9 words: type 5 */ \
+    X(BULLET_T06_CODES_B, 0x056740)      /* 9 words: type 6 */ \
+    X(BULLET_T08_CODES_B, 0x0567B6)      /* 9 words: type 8 */ \
+    X(BULLET_T19_CODES_B, 0x0567C8)      /* 9 words: types 19 and 20 */ \
+    X(BULLET_T37_CODES_B, 0x056800)      /* 9 words: types 37 and 38 */ \
+    X(BULLET_T14_CODES_B, 0x056994)      /* 9 words: types 14 and 18 */ \
     X(BULLET_PHASE_TABLE_B, 0x0563C4)    /* words by anim_phase */ \
     X(BULLET_DIR_FRAME_INDEX_B, 0x056860) /* 32 words by direction index; also BulletDirIndexTable */ \
     X(BULLET_DIR_FLIPS_B, 0x056A0E)      /* 32 words of attribute bits by direction index; also BulletDirAttrTable */ \

@@ -72,11 +72,11 @@ int digit_offset() {   // D3 of the one digit drawn this pass, -1 none
 
 TEST(FlowContinue, TheFirstPassSetsUpOnceAndTicks) {
     arrange(0);
-    vxm_rig_w16(w_1017c2, 9);
+    vxm_rig_w16(w_series_bonus, 9);
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_entry_calls(kCreditsAlt), 1);
     EXPECT_EQ(vxm_rig_r16(w_credits_redraw), 1u);
-    EXPECT_EQ(vxm_rig_r16(w_1017c2), 0u);
+    EXPECT_EQ(vxm_rig_r16(w_series_bonus), 0u);
     EXPECT_EQ(sounds(), (std::vector<uint32_t>{200, 200, 80}));
     EXPECT_EQ(vxm_rig_returns_of(kSoundStart), (std::vector<uint32_t>{0x004DC6, 0x004DCC, 0x004E4A}));
     // The banner: code 0x044B, its timer counted down once by the banner step.

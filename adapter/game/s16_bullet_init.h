@@ -1,0 +1,127 @@
+// Set B's bullet type initialisers: what the three families share, the return addresses
+// of their calls, and the bodies that the 40 entries of the initialiser table run.
+//
+// The processor calls an initialiser once per bullet, on its first run, through entry
+// k of the table (k = the type number): the entry is a branch of 10 cycles into its
+// initialiser, so each entry runs the initialiser's body with its own pc. A body turns
+// the record the allocator copied from the type's descriptor into the type's starting
+// state, clears the first-run flag, stores the update routine in `handler` and, for
+// most types, draws the first picture. It uses D0, D1, A0 and A1 only and contains no
+// check point: its cycles count toward the processor's next one.
+#pragma once
+#include <cstdint>
+
+#include "s15_bullets.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+// Where each type's call of the frame picker (BSR.S or BSR.W) or of rc_sprite_add_obj
+// (JSR abs.l) returns: the address after the call instruction, by type; 0 for the types
+// that call nothing. Types 34, 38 and 39 share the initialisers of 17, 37 and 35.
+inline constexpr uint32_t BULLET_INIT_B_CALL_RET[40] = {
+    0x0555D0, 0x05561A, 0x055664, 0x056668, 0x0566A6,   // 0-4
+    0x0566E4, 0x056722, 0x0556AE, 0x05679A, 0,          // 5-9
+    0x05691C, 0,        0x05580C, 0,        0x055B00,   // 10-14
+    0x055BC0, 0x055C38, 0x055D68, 0x055DB2, 0x055E2A,   // 15-19
+    0x055F28, 0x056044, 0x0560A0, 0x0569B8, 0,          // 20-24
+    0,        0,        0x0562C6, 0x056302, 0x05635C,   // 25-29
+    0x05640C, 0x056468, 0x0564BC, 0x05651A, 0x055D68,   // 30-34
+    0x056584, 0x0565EC, 0x0567E8, 0x0567E8, 0x056584,   // 35-39
+};
+
+// ---- the steps every family uses, on the record at A6 ----------------------------------
+namespace bullet_init_b {
+
+namespace R = BulletRecord;
+
+// BCLR #0,(A6): the first-run flag, bit 8 of the status word.
+inline void clear_first_run() {
+    RC_CYC(vxm_t_bset_mem(EA_IND, true));
+    const uint32_t v = RB(CPU.a[6]);
+    vxm_flag_btst(v, 0);
+    WB(CPU.a[6], v & 0xFE);
+}
+// MOVE.B/W/L #value,off(A6).
+inline void put_b(uint32_t off, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + off, value); nz_b(value);
+}
+inline void put_w(uint32_t off, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + off, value); nz_w(value);
+}
+inline void put_l(uint32_t off, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + off, value); nz_l(value);
+}
+// CLR.B/W off(A6).
+inline void clr_b(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + off, 0); nz_b(0); }
+inline void clr_w(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
+// MOVE.W D0,off(A6).
+inline void put_d0_w(uint32_t off) {
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + off, CPU.d[0]); nz_w(CPU.d[0]);
+}
+// MOVE.L #handler,60(A6).
+inline void put_handler(uint32_t handler) { put_l(R::handler, handler); }
+// MOVE.W #$0101,10(A6) ; MOVE.L #$FE00FE00,12(A6): the 16 x 16 look, centred.
+inline void put_small_look() {
+    put_w(R::sprite_size, 0x0101);
+    put_l(R::off_x, 0xFE00FE00u);
+}
+// MOVE.W (w_bullet_code_base).L,D1 ; LEA frames(PC),A1: the frame picker's arguments.
+inline void picker_args(uint32_t frames) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t v = RW(w_bullet_code_base); rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = frames;
+}
+// MOVEQ #$3E,D0 ; AND.B 27(A6),D0: the direction index of a 64-step direction.
+inline void dir_index_64() {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x3E;
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[0]);
+}
+// MOVE.W 0(An,D0.W),D0 after LEA table(PC),An (`lea` false when the table is reached
+// PC-relative with the index, 14 cycles alone): D0.w := the word at table + D0.w.
+inline void table_word(uint32_t table, bool lea = true) {
+    if (lea) { RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table; }
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    const uint32_t v = RW(table + rc_sx_w(CPU.d[0]));
+    rc_set_w(CPU.d[0], v); nz_w(v);
+}
+
+}  // namespace bullet_init_b
+
+// ---- the bodies: one per initialiser, entered from its own routine and its entries -------
+void vxm_bullet_init_b_t00(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t01(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t02(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t03(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t04(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t05(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t06(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t07(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t08(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t09(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t10(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t11(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t12(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t13(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t14(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t15(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t16(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t17(RC_TAIL_SCOPE);   // types 17 and 34
+void vxm_bullet_init_b_t18(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t19(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t20(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t21(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t22(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t23(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t24(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t25(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t26(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t27(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t28(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t29(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t30(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t31(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t32(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t33(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t35(RC_TAIL_SCOPE);   // types 35 and 39
+void vxm_bullet_init_b_t36(RC_TAIL_SCOPE);
+void vxm_bullet_init_b_t37(RC_TAIL_SCOPE);   // types 37 and 38

@@ -1,0 +1,412 @@
+// The bonus-item handlers of kinds 1, 2 and 4-10, called by the bonus pass through its
+// table with A6 = the cell and D1.w = its status (bits 12 and 11: touched by player 1 or
+// 2). Each frame a handler removes its item (bullet cancel, out of its window, group flag),
+// collects it (points, tally or stock, sound, then the points display) or moves,
+// animates and draws it. Drawing and the points display are the routines the handlers
+// end in by a jump, whose return is the handler's.
+//
+// Freeing clears the status and then x: the hit pass skips a cell whose x is 0.
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kAttr = 2, kCode = 4, kX = 6, kY = 8, kPicture = 16, kTimer = 24, kSpeed = 26;
+constexpr uint32_t kStepDx = 26, kStepDy = 28, kGroup = 28, kTimer10 = 28, kStepNext = 30, kStepFrames = 31;
+constexpr uint32_t kTallyCap = 1000;               // tallies stop at 999
+constexpr uint32_t kSeriesLast = 21;               // the series tables' last index
+constexpr uint32_t kSeriesRaise = 12;              // the count before the 13th series item
+constexpr uint32_t kFarLeft = 0xFA00;              // x below -0x600 frees kinds 4 and 6
+constexpr uint32_t kCancelWord = w_event_flags;    // its sign: the bullet-cancel event
+
+// TST.W (w_event_flags).L, for the BMI that frees.
+inline bool cancelled() {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(kCancelWord));
+    return vxm_cond(CC_MI);
+}
+
+// BTST #bit,D1, for the branch that follows.
+inline void btst_d1(uint32_t bit) {
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], bit);
+}
+
+// ADDQ.W #1,(tally).L ; CMPI.W #1000,(tally).L: true when held (the BCS falls through).
+inline bool tally_held(uint32_t tally) {
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(tally, vxm_flags_add(1, RW(tally), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyCap, RW(tally), 2, 0);
+    if (vxm_cond(CC_CS)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return false;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    return true;
+}
+// SUBQ.W #1,(tally).L: back to 999.
+inline void tally_hold(uint32_t tally) {
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(tally, vxm_flags_sub(1, RW(tally), 2, 1));
+}
+
+// MOVE.L #form,16(A6)
+inline void picture_form(uint32_t form) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, form);
+}
+// MOVE.L #points,D0 or MOVEQ #points,D0
+inline void points_d0(uint32_t points) {
+    RC_CYC(points < 0x80 ? VXM_T_MOVEQ : vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = points; nz_l(points);
+}
+// MOVE.B (A6),D1: the touch bits as bits 4 and 3 for rc_score_award.
+inline void touch_byte_d1() {
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); const uint32_t v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);
+}
+// MOVE.W #request,D0
+inline void sound_d0(uint32_t request) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], request); nz_w(request);
+}
+// MOVE.B #$81,1(A6): from the next pass on the cell is a points display.
+inline void mark_display() {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 1, 0x81); nz_b(0x81);
+}
+
+// The 2-frame, 16-picture animation of kinds 4 and 6 with its 25-frame hold at 0xA000:
+//   SUBQ.W #1,24(A6) ; BCC.S done ; MOVE.W #1,24(A6) ; LEA 4(A6),A0 ; ADDI.W #9,(A0) ;
+//   CMPI.W #$A090,(A0) ; BNE.S done ; MOVE.W #$A000,(A0) ; MOVE.W #24,24(A6)
+inline void animate_a000() {
+    uint32_t v;
+    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
+    if (vxm_cond(CC_CC)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 1);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;
+    RC_CYC(vxm_t_addi(EA_IND, 2)); v = vxm_flags_add(9, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(0xA090, v, 2, 0);
+    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0xA000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 24); nz_w(24);
+}
+
+// x (+6) below -0x600: CMPI.W #$FA00,6(A6), for the BLT back to the freeing code.
+inline bool far_left() {
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFarLeft, RW(CPU.a[6] + kX), 2, 0);
+    return vxm_cond(CC_LT);
+}
+
+// Freeing: MOVEQ #0,D0 ; MOVE.W D0,(A6) ; MOVE.W D0,6(A6) ; RTS (in the callers).
+inline void free_cell() {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);
+}
+
+}  // namespace
+
+// Kind 4, the large item: 1000 points, moved by speed and direction, speeding up every
+// eighth frame, lost in a bullet cancel, freed below x -0x600; staging list B.
+RC_ROUTINE(0x04D5C4, rc_04d5c4) {
+    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D630; }                    // BMI.S free
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    btst_d1(12);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D5D0, 0x04D5F0);                                  // BNE.S player 1
+    btst_d1(11);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D5D6, 0x04D63A);                                  // BEQ.S frame
+    if (tally_held(w_p2_items_b)) {                                                   // BCS.S award
+        tally_hold(w_p2_items_b);
+        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+    }
+    goto L_0x04D606;
+    RC_LABEL(0x04D5F0);
+    if (tally_held(w_p1_items_b)) tally_hold(w_p1_items_b);
+    RC_LABEL(0x04D606);
+    picture_form(0x00010002);                                                         // MOVE.L #$10002,16(A6)
+    points_d0(0x1000);                                                                // MOVE.L #$1000,D0
+    touch_byte_d1();                                                                  // MOVE.B (A6),D1
+    RC_JSR_L(0x04D61C, rc_score_award);                                               // JSR rc_score_award
+    sound_d0(0x94);                                                                   // MOVE.W #$94,D0
+    RC_JSR_L(0x04D626, rc_sound_play);                                                // JSR rc_sound_play
+    mark_display();                                                                   // MOVE.B #$81,1(A6)
+    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_LABEL(0x04D630);
+    free_cell();
+    RC_RTS();
+    RC_LABEL(0x04D63A);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                // MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D0
+    rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D642, 0x04D650);                                  // BNE.S move
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                         // TST.W (w_motion_freeze).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D64A, 0x04D650);                                  // BNE.S move
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // ADDQ.B #1,26(A6)
+    WB(CPU.a[6] + kSpeed, vxm_flags_add(1, RB(CPU.a[6] + kSpeed), 1, 1));
+    RC_LABEL(0x04D650);
+    RC_JSR_L(0x04D656, rc_obj_move);                                                  // JSR rc_obj_move
+    RC_BCC_BACK(far_left(), 0x04D65C, 0x04D630);                                      // BLT.S free
+    animate_a000();
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_b_add_obj);                                // JMP rc_staging_b_add_obj
+}
+
+// Kind 9: the points display alone, on its first pass, without points or tally.
+RC_ROUTINE(0x04D740, rc_04d740) {
+    sound_d0(0x98);                                                                   // MOVE.W #$98,D0
+    RC_JSR_L(0x04D74A, rc_sound_play);                                                // JSR rc_sound_play
+    picture_form(0x00010002);                                                         // MOVE.L #$10002,16(A6)
+    mark_display();                                                                   // MOVE.B #$81,1(A6)
+    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+}
+
+// Kind 10, the extra-stock item: a ground object on layer 1's scroll. Its pickup raises
+// the player's stock (no cap), starts the extend sound and redraws the stock icons.
+RC_ROUTINE(0x04D75C, rc_04d75c) {
+    uint32_t d6, d7, v;
+    btst_d1(12);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D760, 0x04D76A);                                  // BEQ.S player 2?
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p1_lives, vxm_flags_add(1, RW(w_p1_lives), 2, 1));  // ADDQ.W #1,(w_p1_lives).L
+    RC_BRA_FWD(0x04D768, 0x04D776);                                                   // BRA.S collected
+    RC_LABEL(0x04D76A);
+    btst_d1(11);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D76E, 0x04D78E);                                  // BEQ.S frame
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p2_lives, vxm_flags_add(1, RW(w_p2_lives), 2, 1));  // ADDQ.W #1,(w_p2_lives).L
+    RC_LABEL(0x04D776);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x48; nz_l(0x48);                                 // MOVEQ #$48,D0
+    RC_JSR_L(0x04D77E, rc_sound_script_start);                                        // JSR rc_sound_script_start
+    // The icons' loops run on D6 and D7, which are the pass's: kept here, off the stack.
+    d6 = CPU.d[6];
+    d7 = CPU.d[7];
+    RC_JSR_L(0x04D784, rc_player_icons_draw);                                         // JSR rc_player_icons_draw
+    CPU.d[6] = d6;
+    CPU.d[7] = d7;
+    RC_LABEL(0x04D784);
+    free_cell();
+    RC_RTS();
+    RC_LABEL(0x04D78E);
+    RC_JSR_L(0x04D794, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
+    RC_JSR_L(0x04D79A, rc_ground_window_test);                                        // JSR rc_ground_window_test
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x04D79A, 0x04D784);                                 // BCS.S free
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,28(A6)
+    WB(CPU.a[6] + kTimer10, vxm_flags_sub(1, RB(CPU.a[6] + kTimer10), 1, 1));
+    if (!vxm_cond(CC_CC)) {                                                           // BCC.S draw
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_D16, 1));                                                // ADDQ.B #4,28(A6)
+        WB(CPU.a[6] + kTimer10, vxm_flags_add(4, RB(CPU.a[6] + kTimer10), 1, 1));
+        RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
+        v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xC729, v, 2, 0);                // CMPI.W #$C729,4(A6)
+        if (vxm_cond(CC_NE)) {                                                        // BNE.S draw
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC719);      // MOVE.W #$C719,4(A6)
+        }
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj
+}
+
+// Kinds 1 and 7, the series items: points by the stage's series count plus the series
+// bonus, which the 13th series item of a stage raises. Kind 1 stays on layer 1; kind 7
+// drifts left by 96 a frame plus a chain of motion steps. Both flash colour 23/24.
+RC_ROUTINE(0x04D2BC, rc_04d2bc) {
+    uint32_t v;
+    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D330; }                    // BMI.S free
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    btst_d1(12);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D2C8, 0x04D2D0);                                  // BNE.S collect
+    btst_d1(11);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2CE, 0x04D33A);                                  // BEQ.S frame
+    RC_LABEL(0x04D2D0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead));      // MOVE.W (w_series_count).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_series_bonus).L,D0
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(w_series_bonus), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kSeriesLast, CPU.d[0], 2, 0);         // CMPI.W #21,D0
+    if (vxm_cond(CC_LS)) {                                                            // BLS.S in range
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kSeriesLast);        // MOVE.W #21,D0
+    }
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kSeriesRaise, RW(w_items_lead), 2, 0);  // CMPI.W #12,(w_series_count).L
+    if (vxm_cond(CC_NE)) {                                                            // BNE.S count
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_ABSL, 2));                                               // ADDQ.W #1,(w_series_bonus).L
+        WW(w_series_bonus, vxm_flags_add(1, RW(w_series_bonus), 2, 1));
+        RC_CYC(vxm_t_bset_mem(EA_IND, true));                                         // BSET #5,(A6): status bit 13
+        v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
+    }
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_items_lead, vxm_flags_add(1, RW(w_items_lead), 2, 1));  // ADDQ.W #1,(w_series_count).L
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                             // LEA (SERIES_POINTS).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                                            // MOVE.L 88(A0,D0.W),16(A6)
+    WL(CPU.a[6] + kPicture, RL(CPU.a[0] + (SERIES_FORMS - SERIES_POINTS) + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                                             // MOVE.L 0(A0,D0.W),D0
+    CPU.d[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); nz_l(CPU.d[0]);
+    touch_byte_d1();                                                                  // MOVE.B (A6),D1
+    RC_JSR_L(0x04D31C, rc_score_award);                                               // JSR rc_score_award
+    sound_d0(0x9C);                                                                   // MOVE.W #$9C,D0
+    RC_JSR_L(0x04D326, rc_sound_play);                                                // JSR rc_sound_play
+    mark_display();                                                                   // MOVE.B #$81,1(A6)
+    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_LABEL(0x04D330);
+    free_cell();
+    RC_RTS();
+    RC_LABEL(0x04D33A);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]);                // MOVE.W D1,D0
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                          // BTST #2,D0: kind 7?
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D340, 0x04D348);                                  // BNE.S window
+    RC_JSR_L(0x04D348, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
+    RC_LABEL(0x04D348);
+    RC_JSR_L(0x04D34E, rc_ground_window_test);                                        // JSR rc_ground_window_test
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x04D34E, 0x04D330);                                 // BCS.S free
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 23);                  // MOVE.B #23,2(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));  // SUBQ.W #1,24(A6)
+    if (vxm_cond(CC_CC)) {                                                            // BCC.S kind 7?
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 2);              // MOVE.W #2,24(A6)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 24);              // MOVE.B #24,2(A6)
+    }
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 2);         // BTST #2,1(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D36E, 0x04D3A0);                                  // BEQ.S draw
+    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_sub(96, RW(CPU.a[6] + kX), 2, 1));  // SUBI.W #96,6(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,31(A6)
+    WB(CPU.a[6] + kStepFrames, vxm_flags_sub(1, RB(CPU.a[6] + kStepFrames), 1, 1));
+    if (vxm_cond(CC_NE)) {                                                            // BNE.S step
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        // The next motion step: its next offset and frames, then its dx and dy.
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                            // MOVEQ #0,D0
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kStepNext));  // MOVE.B 30(A6),D0
+        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = KIND7_STEPS;                          // LEA steps(PC),A0
+        RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                  // ADDA.W D0,A0
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                    // MOVE.W (A0)+,30(A6)
+        v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kStepNext, v);
+        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kStepDx, RL(CPU.a[0]));  // MOVE.L (A0),26(A6)
+    }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx));  // MOVE.W 26(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));  // ADD.W D0,6(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDy));  // MOVE.W 28(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));  // ADD.W D0,8(A6)
+    RC_LABEL(0x04D3A0);
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                                // JMP rc_staging_a_add_obj
+}
+
+// Kinds 2, 5 and 8: 30 points into the player's tally, on layer 1, removed outside the
+// ground window or when their group's flag is set; 16 codes from 0xC010. Kind 8 draws
+// into staging list A, the others into the sprite list.
+RC_ROUTINE(0x04D4F0, rc_04d4f0) {
+    uint32_t v;
+    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D558; }                    // BMI.S free
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    btst_d1(12);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D4FC, 0x04D516);                                  // BEQ.S player 2?
+    if (tally_held(w_p1_items_a)) {                                                   // BCS.S award
+        tally_hold(w_p1_items_a);
+        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+    }
+    goto L_0x04D532;
+    RC_LABEL(0x04D516);
+    btst_d1(11);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D51A, 0x04D562);                                  // BEQ.S frame
+    if (tally_held(w_p2_items_a)) tally_hold(w_p2_items_a);
+    RC_LABEL(0x04D532);
+    touch_byte_d1();                                                                  // MOVE.B (A6),D1
+    points_d0(0x30);                                                                  // MOVEQ #$30,D0
+    RC_JSR_L(0x04D53C, rc_score_award);                                               // JSR rc_score_award
+    sound_d0(0x98);                                                                   // MOVE.W #$98,D0
+    RC_JSR_L(0x04D546, rc_sound_play);                                                // JSR rc_sound_play
+    picture_form(0x00030000);                                                         // MOVE.L #$30000,16(A6)
+    mark_display();                                                                   // MOVE.B #$81,1(A6)
+    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_LABEL(0x04D558);
+    free_cell();
+    RC_RTS();
+    RC_LABEL(0x04D562);
+    RC_JSR_L(0x04D568, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
+    RC_JSR_L(0x04D56E, rc_ground_window_test);                                        // JSR rc_ground_window_test
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x04D56E, 0x04D558);                                 // BCS.S free
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kGroup));                        // TST.W 28(A6): a group?
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D574, 0x04D58E);                                  // BEQ.S animate
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kGroup));  // MOVE.W 28(A6),D0
+    // Only D1's low word is loaded: a group number of 16-31 tests the upper half as the
+    // pass left it.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_destroyed_marks)); // MOVE.W (w_group_flags).L,D1
+    RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[1], CPU.d[0] & 31);             // BTST D0,D1
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D582, 0x04D58E);                                  // BEQ.S animate
+    free_cell();                                                                      // the group is gone
+    RC_RTS();
+    RC_LABEL(0x04D58E);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));  // SUBQ.W #1,24(A6)
+    if (vxm_cond(CC_CC)) {                                                            // BCC.S draw
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 3);              // MOVE.W #3,24(A6)
+        RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
+        v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xC050, v, 2, 0);                // CMPI.W #$C050,4(A6)
+        if (vxm_cond(CC_NE)) {                                                        // BNE.S draw
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC010);      // MOVE.W #$C010,4(A6)
+        }
+    }
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
+    if (vxm_cond(CC_NE)) {                                                            // BNE.S staging list A
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                            // JMP rc_staging_a_add_obj
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj
+}
+
+// Kind 6: 1000 points into the player's tally, on layer 1, freed only below x -0x600
+// (whatever its y); 16 codes from 0xA000 with a hold; the sprite list.
+RC_ROUTINE(0x04D68E, rc_04d68e) {
+    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D6FA; }                    // BMI.S free
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    btst_d1(12);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04D69A, 0x04D6BA);                                  // BNE.S player 1
+    btst_d1(11);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D6A0, 0x04D704);                                  // BEQ.S frame
+    if (tally_held(w_p2_items_a)) {                                                   // BCS.S award
+        tally_hold(w_p2_items_a);
+        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+    }
+    goto L_0x04D6D0;
+    RC_LABEL(0x04D6BA);
+    if (tally_held(w_p1_items_a)) tally_hold(w_p1_items_a);
+    RC_LABEL(0x04D6D0);
+    picture_form(0x00010002);                                                         // MOVE.L #$10002,16(A6)
+    points_d0(0x1000);                                                                // MOVE.L #$1000,D0
+    touch_byte_d1();                                                                  // MOVE.B (A6),D1
+    RC_JSR_L(0x04D6E6, rc_score_award);                                               // JSR rc_score_award
+    sound_d0(0x94);                                                                   // MOVE.W #$94,D0
+    RC_JSR_L(0x04D6F0, rc_sound_play);                                                // JSR rc_sound_play
+    mark_display();                                                                   // MOVE.B #$81,1(A6)
+    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_LABEL(0x04D6FA);
+    free_cell();
+    RC_RTS();
+    RC_LABEL(0x04D704);
+    RC_JSR_L(0x04D70A, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
+    RC_BCC_BACK(far_left(), 0x04D710, 0x04D6FA);                                      // BLT.S free
+    animate_a000();
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj
+}
+
+// The handler table's entries of these kinds.
+RC_ROUTINE(0x04D154, rc_04d154) { RC_TAIL(VXM_T_BRA, rc_04d2bc); }   // kind 1
+RC_ROUTINE(0x04D158, rc_04d158) { RC_TAIL(VXM_T_BRA, rc_04d4f0); }   // kind 2
+RC_ROUTINE(0x04D160, rc_04d160) { RC_TAIL(VXM_T_BRA, rc_04d5c4); }   // kind 4
+RC_ROUTINE(0x04D164, rc_04d164) { RC_TAIL(VXM_T_BRA, rc_04d4f0); }   // kind 5
+RC_ROUTINE(0x04D168, rc_04d168) { RC_TAIL(VXM_T_BRA, rc_04d68e); }   // kind 6
+RC_ROUTINE(0x04D16C, rc_04d16c) { RC_TAIL(VXM_T_BRA, rc_04d2bc); }   // kind 7
+RC_ROUTINE(0x04D170, rc_04d170) { RC_TAIL(VXM_T_BRA, rc_04d4f0); }   // kind 8
+RC_ROUTINE(0x04D174, rc_04d174) { RC_TAIL(VXM_T_BRA, rc_04d740); }   // kind 9
+RC_ROUTINE(0x04D178, rc_04d178) { RC_TAIL(VXM_T_BRA, rc_04d75c); }   // kind 10

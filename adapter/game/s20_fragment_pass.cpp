@@ -1,0 +1,312 @@
+// The fragment pass, once a frame from slot 55's object pass: every live fragment moves
+// with the view, slows down (by 1 every second frame above speed 8, every fourth at 6-8,
+// never below 5), moves, drifts left when plain, is freed off screen, animates through
+// its type's handler, counts its life down once slow (drawn on odd life values only, so
+// it flickers) and is drawn into the list its attribute's priority bits choose.
+//
+// The draw bodies are entered by the pass's computed jump and go on with the next cell
+// themselves; the walk stays one native loop (vxm_walk.h): each body ends with the
+// next-cell step at its own check point and returns to the loop natively.
+#include "s08_sprite_guard.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_walk.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kCellBytes = 32;
+constexpr uint32_t kAttr = 2, kX = 6, kY = 8, kHandler = 16, kLife = 18, kLifeLow = 19;
+constexpr uint32_t kSpeed = 26, kOctant = 30;
+constexpr uint32_t kHandlerTable = 0x04E0EE;     // 16 branches by the handler offset
+constexpr uint32_t kLastHandler = 60;
+constexpr uint32_t kDrawTable = 0x04E13A;        // 4 branches by priority x 4
+constexpr uint32_t kStaged = 0x8000;
+constexpr uint32_t kScreenBottom = 0x3C00, kScreenRight = 0x5000;
+constexpr uint32_t kDrift = 40;                  // x += 2 x (speed - 40): -70 at speed 5
+
+// The appends of a cell's head to a staging list: the flag word and bytes +2..+15 read
+// through A1 (A6 + 2), then the end mark. 136 cycles.
+inline void stage_cell(uint32_t ptr_var, uint32_t list) {
+    uint32_t a0, v;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(ptr_var);                          // MOVEA.L (ptr).L,A0
+    const bool room = vxm_staging_list_room(a0, list);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
+    for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                // CLR.W (A0)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(ptr_var, a0); nz_l(a0);       // MOVE.L A0,(ptr).L
+    CPU.a[0] = a0;
+}
+
+// The spin of types 0 and 7: the code steps by 4, 2 or 1 by speed (the middle step from
+// `middle` up), up in octants 0-3 and down in 4-7, and at the octant's limit wraps to
+// its restart code with the overshoot kept.
+void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
+    uint32_t code;
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2
+    RC_CYC(vxm_t_cmp(EA_DN, 1)); vxm_flags_sub(CPU.d[6], CPU.d[0], 1, 0);             // CMP.B D6,D0
+    if (vxm_cond(CC_CC)) {                                                            // BCC.S step
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2;                                            // MOVEQ #2,D2
+        RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(middle, CPU.d[0], 1, 0);          // CMPI.B #middle,D0
+        if (vxm_cond(CC_CC)) {                                                        // BCC.S step
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2
+        }
+    }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                 // MOVE.W D0,D1
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 2));  // LSR.W #1,D1
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[1] = RL(table + rc_sx_w(CPU.d[1]));  // MOVE.L spins(PC,D1.W),D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(32, CPU.d[0], 2, 0);                   // CMPI.W #32,D0
+    if (vxm_cond(CC_CS)) {                                                             // BCC.S down
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // ADD.W D2,-(A2)
+        code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
+        RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(code, CPU.d[1], 2, 0);             // CMP.W (A2),D1
+        if (vxm_cond(CC_HI)) {                                                         // BHI.S done: below the limit
+            RC_CYC(VXM_T_BCC_TAKEN);
+            RC_RTS();
+        }
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // SUB.W D2,-(A2)
+        code = vxm_flags_sub(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
+        RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(code, CPU.d[1], 2, 0);             // CMP.W (A2),D1
+        if (vxm_cond(CC_CS)) {                                                         // BCS.S done: above the limit
+            RC_CYC(VXM_T_BCC_TAKEN);
+            RC_RTS();
+        }
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // SUB.W D1,(A2)
+    WW(CPU.a[2], vxm_flags_sub(CPU.d[1], RW(CPU.a[2]), 2, 1));
+    RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);                // SWAP D1
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // ADD.W D1,(A2)
+    WW(CPU.a[2], vxm_flags_add(CPU.d[1], RW(CPU.a[2]), 2, 1));
+    RC_RTS();
+}
+
+// code += D2; from `end` on, code := `first`.
+void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
+    uint32_t code;
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                             // ADD.W D2,-(A2)
+    code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(end, code, 2, 0);                    // CMPI.W #end,(A2)
+    if (vxm_cond(CC_CS)) {                                                            // BCS.S done
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_RTS();
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[2], first); nz_w(first);          // MOVE.W #first,(A2)
+    RC_RTS();
+}
+
+// Types 1-3: the code steps by `top`, `mid` or `low` by speed (16 and up, 10-15, 9 and
+// below) and restarts at `first` from `end` on, the overshoot dropped.
+void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t first, uint32_t end) {
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = top;                                              // MOVEQ #top,D2
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(16, CPU.d[0], 1, 0);                  // CMPI.B #16,D0
+    if (vxm_cond(CC_CC)) {                                                            // BCC.S step
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid;                                          // MOVEQ #mid,D2
+        RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(10, CPU.d[0], 1, 0);              // CMPI.B #10,D0
+        if (vxm_cond(CC_CC)) {                                                        // BCC.S step
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2
+        }
+    }
+    RC_TAIL_CALL(cycle_step, first, end);
+}
+
+}  // namespace
+
+// One frame of every live fragment.
+RC_ROUTINE(0x04E058, rc_fragment_update_all) {
+    uint32_t v;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fragment_pool;                          // LEA (w_fragment_pool).L,A6
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4
+    v = RW(w_view_y_delta); rc_set_w(CPU.d[4], v);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 8;                                                // MOVEQ #8,D5
+    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 14;                                               // MOVEQ #14,D6
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 19; nz_l(19);                                     // MOVEQ #19,D7
+    RC_BRA_FWD(0x04E06A, 0x04E076);                                                   // BRA.S cell
+    RC_LABEL(0x04E06C);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
+    // DBRA D7,cell: the loop's head lies just past it, where the entry branched in; the
+    // step closes the loop all the same, so it is a check point.
+    if (vxm_dbra_step(7)) {
+        RC_CYC(VXM_T_DBCC_LOOP);
+        vxm_checkpoint(0x04E070);
+        goto L_0x04E076;
+    }
+    RC_CYC(VXM_T_DBCC_EXPIRED);
+    RC_RTS();
+
+    RC_LABEL(0x04E076);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[6]));                                 // TST.B (A6)
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x04E078, 0x04E06C);                                 // BEQ.S next: free
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[6] + kY;                              // LEA 8(A6),A2
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                              // SUB.W D4,(A2): the view
+    WW(CPU.a[2], vxm_flags_sub(CPU.d[4], RW(CPU.a[2]), 2, 1));
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kSpeed;                          // LEA 26(A6),A4
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                // MOVEQ #1,D1
+    RC_CYC(vxm_t_cmp(EA_IND, 1)); vxm_flags_sub(RB(CPU.a[4]), CPU.d[5], 1, 0);        // CMP.B (A4),D5
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04E088, 0x04E092);                                  // BCS.S above 8: every 2nd
+    RC_CYC(vxm_t_cmpi(EA_IND, 1)); vxm_flags_sub(6, RB(CPU.a[4]), 1, 0);              // CMPI.B #6,(A4)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04E08E, 0x04E09C);                                  // BCS.S below 6: none
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 3;                                                // MOVEQ #3,D1: every 4th
+    RC_LABEL(0x04E092);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D1
+    rc_set_w(CPU.d[1], CPU.d[1] & RW(w_frame_count)); nz_w(CPU.d[1]);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x04E098, 0x04E09C);                                  // BNE.S move
+    RC_CYC(vxm_t_addq(EA_IND, 1)); WB(CPU.a[4], vxm_flags_sub(1, RB(CPU.a[4]), 1, 1));  // SUBQ.B #1,(A4)
+    RC_LABEL(0x04E09C);
+    RC_JSR_L(0x04E0A2, rc_obj_move);                                                  // JSR rc_obj_move
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                             // MOVE.W 16(A6),D0
+    v = RW(CPU.a[6] + kHandler); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x04E0A6, 0x04E0AE);                                  // BPL.S plain
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], ~CPU.d[0]); nz_w(CPU.d[0]);       // NOT.W D0: aimed
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] -= 2;                                      // SUBQ.L #2,A2
+    RC_BRA_FWD(0x04E0AC, 0x04E0BA);                                                   // BRA.S screen
+    RC_LABEL(0x04E0AE);
+    // Plain fragments drift left, by 70 a frame once at their final speed 5.
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                // MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[4]));           // MOVE.B (A4),D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(kDrift, CPU.d[1], 2, 1));  // SUBI.W #40,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));  // ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                            // ADD.W D1,-(A2): x
+    WW(CPU.a[2], vxm_flags_add(CPU.d[1], RW(CPU.a[2]), 2, 1));
+    RC_LABEL(0x04E0BA);
+    // Off screen (y first, then x, both unsigned): freed before its handler.
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(CPU.a[2]); nz_l(CPU.d[1]);    // MOVE.L (A2),D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kScreenBottom, CPU.d[1], 2, 0);       // CMPI.W #$3C00,D1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x04E0C0, 0x04E12E);                                  // BCC.S free
+    RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16); nz_l(CPU.d[1]);  // SWAP D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kScreenRight, CPU.d[1], 2, 0);        // CMPI.W #$5000,D1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x04E0C8, 0x04E12E);                                  // BCC.S free
+    // The handler offset reaches only 0-60 from the types of the data model; any other
+    // would run a draw body, which walks on nested, and the outer walk then past the pool.
+    v = CPU.d[0] & 0xFFFF;
+    if (v > kLastHandler || (v & 1) != 0) vxm_throw_untraced(kHandlerTable + v);
+    RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04E0CA, 0x04E0CE, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
+    RC_CYC(vxm_t_cmp(EA_IND, 1)); vxm_flags_sub(RB(CPU.a[4]), CPU.d[6], 1, 0);        // CMP.B (A4),D6
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x04E0D0, 0x04E0E0);                                  // BCS.S draw: fast
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,18(A6): slow
+    WW(CPU.a[6] + kLife, vxm_flags_sub(1, RW(CPU.a[6] + kLife), 2, 1));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0D6, 0x04E12E);                                  // BEQ.S free: life over
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kLifeLow), 0);  // BTST #0,19(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0DE, 0x04E130);                                  // BEQ.S next: even, not drawn
+    RC_LABEL(0x04E0E0);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x30;                                             // MOVEQ #$30,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                                               // AND.W (A1),D1: priority
+    rc_set_w(CPU.d[1], CPU.d[1] & RW(CPU.a[1])); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 2));  // LSR.W #2,D1
+    RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04E0EA, kDrawTable + rc_sx_w(CPU.d[1]), 0x04E076);  // JMP draws(PC,D1.W)
+
+    RC_LABEL(0x04E12E);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0);                                    // CLR.W (A6): freed
+    RC_LABEL(0x04E130);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
+    RC_DBRA(7, 0x04E134, 0x04E076);                                                   // DBRA D7,cell
+    RC_RTS();
+}
+
+// The handler table: each entry branches to its type's body (types 8-15 to that of t - 8).
+RC_ROUTINE(0x04E0EE, rc_04e0ee) { RC_TAIL(VXM_T_BRA, rc_04e1f4); }
+RC_ROUTINE(0x04E0F2, rc_04e0f2) { RC_TAIL(VXM_T_BRA, rc_04e254); }
+RC_ROUTINE(0x04E0F6, rc_04e0f6) { RC_TAIL(VXM_T_BRA, rc_04e276); }
+RC_ROUTINE(0x04E0FA, rc_04e0fa) { RC_TAIL(VXM_T_BRA, rc_04e298); }
+RC_ROUTINE(0x04E0FE, rc_04e0fe) { RC_TAIL(VXM_T_BRA, rc_04e2ba); }
+RC_ROUTINE(0x04E102, rc_04e102) { RC_TAIL(VXM_T_BRA, rc_04e2ca); }
+RC_ROUTINE(0x04E106, rc_04e106) { RC_TAIL(VXM_T_BRA, rc_04e2cc); }
+RC_ROUTINE(0x04E10A, rc_04e10a) { RC_TAIL(VXM_T_BRA, rc_04e2ce); }
+RC_ROUTINE(0x04E10E, rc_04e10e) { RC_TAIL(VXM_T_BRA, rc_04e1f4); }
+RC_ROUTINE(0x04E112, rc_04e112) { RC_TAIL(VXM_T_BRA, rc_04e254); }
+RC_ROUTINE(0x04E116, rc_04e116) { RC_TAIL(VXM_T_BRA, rc_04e276); }
+RC_ROUTINE(0x04E11A, rc_04e11a) { RC_TAIL(VXM_T_BRA, rc_04e298); }
+RC_ROUTINE(0x04E11E, rc_04e11e) { RC_TAIL(VXM_T_BRA, rc_04e2ba); }
+RC_ROUTINE(0x04E122, rc_04e122) { RC_TAIL(VXM_T_BRA, rc_04e2ca); }
+RC_ROUTINE(0x04E126, rc_04e126) { RC_TAIL(VXM_T_BRA, rc_04e2cc); }
+RC_ROUTINE(0x04E12A, rc_04e12a) { RC_TAIL(VXM_T_BRA, rc_04e2ce); }
+
+// The draw table by priority: 0 to the sprite list, 1 and 2 to staging list A; the
+// entry of 3 is staging list B's body itself.
+RC_ROUTINE(0x04E13A, rc_04e13a) { RC_TAIL(VXM_T_BRA, rc_fragment_draw_sprite); }
+RC_ROUTINE(0x04E13E, rc_04e13e) { RC_TAIL(VXM_T_BRA, rc_fragment_draw_stage_a); }
+RC_ROUTINE(0x04E142, rc_04e142) { RC_TAIL(VXM_T_BRA, rc_fragment_draw_stage_a); }
+
+RC_ROUTINE(0x04E146, rc_fragment_draw_stage_b) {
+    stage_cell(w_stage_ptr_b, VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
+    RC_WALK_DBRA(7, 0x04E164);                                                        // DBRA D7,cell
+}
+
+// Straight into the sprite list, always as priority 1: attribute low byte 0x10 whatever
+// the cell's byte +3 holds.
+RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
+    uint32_t entry, v;
+    bool room;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
+    room = vxm_sprite_list_room(entry);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10);             // MOVE.B #$10,-3(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);   // LSR.L #6,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+
+    // ADDQ to An is counted 4 as in the game's totals (the draw's 172).
+    RC_CYC(4);                                                                        // ADDQ.W #8,A0
+    CPU.a[0] = room ? entry + 16 : entry;
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
+    RC_WALK_DBRA(7, 0x04E19A);                                                        // DBRA D7,cell
+}
+
+RC_ROUTINE(0x04E1D0, rc_fragment_draw_stage_a) {
+    stage_cell(w_stage_ptr_a, VXM_STAGING_LIST_A);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
+    RC_WALK_DBRA(7, 0x04E1EE);                                                        // DBRA D7,cell
+}
+
+// Type 0's spin (steps from speed 10 and 14) and type 7's (from 8 and 14).
+RC_ROUTINE(0x04E1F4, rc_04e1f4) { RC_TAIL_CALL(spin, 10, FRAGMENT_SPIN_T0); }
+RC_ROUTINE(0x04E2CE, rc_04e2ce) { RC_TAIL_CALL(spin, 8, FRAGMENT_SPIN_T7); }
+
+// Types 1-3 cycle through their codes; type 4 always steps by 4.
+RC_ROUTINE(0x04E254, rc_04e254) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x42FE, 0x437E); }
+RC_ROUTINE(0x04E276, rc_04e276) { RC_TAIL_CALL(cycle, 3, 2, 1, 0x59D6, 0x59F6); }
+RC_ROUTINE(0x04E298, rc_04e298) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x59F6, 0x5A76); }
+RC_ROUTINE(0x04E2BA, rc_04e2ba) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2
+    RC_TAIL_CALL(cycle_step, 0x5956, 0x59D6);
+}
+
+// Types 5 and 6 keep their code.
+RC_ROUTINE(0x04E2CA, rc_04e2ca) { RC_RTS(); }
+RC_ROUTINE(0x04E2CC, rc_04e2cc) { RC_RTS(); }

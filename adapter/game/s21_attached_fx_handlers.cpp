@@ -1,0 +1,152 @@
+// The attached-effect handlers of types 0-4. Each steps its cell's code through a short
+// cycle and keeps the cell on its parent, drawn into staging list B, on odd frames only
+// (so these effects show every other frame). Types 0 and 1 turn into the next type when
+// their timer runs out, type 2 runs until the pass ends it; the watching types 3 and 4
+// let their reference follow the parent while settling, then turn into a variant as soon
+// as the parent's y leaves the scrolled reference, or into the next type on their timer.
+//
+// Handlers enter with A6 = the cell, A0 = its parent, D1.w = the parent's status; they
+// end in the fill step (a type change, undrawn this frame) or the follow-and-draw step,
+// both lying below them, so each branch there is a check point.
+#include "s21_attached_fx.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kCode = 4, kY = 8, kParent = 16, kOffset = 20, kRefY = 24, kTimer = 26, kSettle = 28;
+constexpr uint32_t kRefBelow = 0x800;
+constexpr uint32_t kFrameLow = w_frame_count + 1;   // bit 0 set on odd frames
+
+// The cycle of one type: code += step on odd frames, back to `first` on meeting `wrap`.
+struct Cycle {
+    uint32_t step, first, wrap;
+    uint32_t follow_branch;   // the BRA.W to the follow-and-draw step
+};
+
+// A branch back into one of the shared steps.
+inline void branch_back(uint32_t from) {
+    RC_CYC(VXM_T_BRA);
+    vxm_checkpoint(from);
+}
+
+// The refill as type D0 with the cell's own parent and offset:
+//   MOVE.L 16(A6),D1 ; MOVE.L 20(A6),D2 ; MOVEA.L A6,A0 ; BRA.W fill
+inline void refill_args() {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[1] = RL(CPU.a[6] + kParent);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + kOffset);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
+}
+
+// Odd frames only: the code step with its equality wrap, then follow and draw.
+void animate(RC_TAIL_SCOPE, const Cycle& c) {
+    uint32_t v;
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
+    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S return: even frame
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_RTS();
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(c.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
+    v = vxm_flags_add(c.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(c.wrap, v, 2, 0);                    // CMPI.W #wrap,4(A6)
+    if (vxm_cond(CC_NE)) {                                                            // BNE.S draw
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, c.first); nz_w(c.first);  // MOVE.W #first,4(A6)
+    }
+    branch_back(c.follow_branch);                                                     // BRA.W follow and draw
+    RC_TAIL_CALL(rc_attached_fx_follow_draw);
+}
+
+// Types 0 and 1: the timer counts every frame; at 0 the cell becomes `next` with the new
+// type's own timer (the fill's first entry).
+void timed(RC_TAIL_SCOPE, uint32_t next, uint32_t fill_branch, const Cycle& c) {
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
+    WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
+    if (vxm_cond(CC_NE)) {                                                            // BNE.S animate
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_TAIL_CALL(animate, c);
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = next; nz_l(next);                                 // MOVEQ #next,D0
+    refill_args();
+    branch_back(fill_branch);                                                         // BRA.W fill
+    RC_TAIL_CALL(rc_attached_fx_fill, true);
+}
+
+// Types 3 and 4 (base b): the variants b + 3 (parent y smaller than the reference) and
+// b + 6 (larger), and b + 1 on the timer.
+struct Watch {
+    uint32_t base;
+    uint32_t fill_branch;     // the BRA.W to the fill's second entry
+    uint32_t refill_branch;   // the BNE.S back to the refill
+};
+
+void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRefBelow, CPU.d[1], 2, 1));  // ADDI.W #$800,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;                                                // MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base; nz_l(w.base);                             // MOVEQ #b,D0
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kSettle));                       // TST.W 28(A6)
+    if (!vxm_cond(CC_EQ)) {                                                           // BEQ.S compare
+        // Settling: the reference follows the parent.
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
+        WW(CPU.a[6] + kSettle, vxm_flags_sub(1, RW(CPU.a[6] + kSettle), 2, 1));
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,24(A6)
+        RC_CYC(VXM_T_BRA);                                                            // BRA.S timer
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + kRefY), CPU.d[1], 2, 0);  // CMP.W 24(A6),D1
+        if (vxm_cond(CC_EQ)) {                                                        // BEQ.S timer
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            if (vxm_cond(CC_CS)) {                                                    // BCS.S smaller
+                RC_CYC(VXM_T_BCC_TAKEN);
+                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 3; nz_l(CPU.d[0]);           // MOVEQ #b+3,D0
+            } else {
+                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 6; nz_l(CPU.d[0]);           // MOVEQ #b+6,D0
+                RC_CYC(VXM_T_BRA);                                                    // BRA.S keep timer
+            }
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kTimer);          // MOVE.W 26(A6),D3
+            rc_set_w(CPU.d[3], v); nz_w(v);
+        }
+    }
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
+    WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
+    if (vxm_cond(CC_EQ)) {                                                            // BNE.S own type?
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));  // ADDQ.W #1,D0
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(w.base, CPU.d[0], 2, 0);          // CMPI.W #b,D0
+        if (vxm_cond(CC_EQ)) {                                                        // BNE.S refill
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_TAIL_CALL(animate, c);
+        }
+        branch_back(w.refill_branch);
+    }
+    refill_args();
+    branch_back(w.fill_branch);                                                       // BRA.W fill, D3 kept
+    RC_TAIL_CALL(rc_attached_fx_fill, false);
+}
+
+constexpr Cycle kCycle0 = {4, 0x40C0, 0x40D0, 0x04FED2};
+constexpr Cycle kCycle1 = {6, 0x40E0, 0x40F8, 0x04FF08};
+constexpr Cycle kCycle2 = {12, 0x4110, 0x4170, 0x04FF2A};
+constexpr Cycle kCycle3 = {4, 0x40D0, 0x40E0, 0x04FF96};
+constexpr Cycle kCycle4 = {6, 0x40F8, 0x4110, 0x050004};
+
+}  // namespace
+
+RC_ROUTINE(0x04FEA0, rc_04fea0) { RC_TAIL_CALL(timed, 1, 0x04FEB2, kCycle0); }
+RC_ROUTINE(0x04FED6, rc_04fed6) { RC_TAIL_CALL(timed, 2, 0x04FEE8, kCycle1); }
+RC_ROUTINE(0x04FF0C, rc_04ff0c) { RC_TAIL_CALL(animate, kCycle2); }
+RC_ROUTINE(0x04FF30, rc_04ff30) { RC_TAIL_CALL(watching, Watch{3, 0x04FF70, 0x04FF78}, kCycle3); }
+RC_ROUTINE(0x04FF9E, rc_04ff9e) { RC_TAIL_CALL(watching, Watch{4, 0x04FFDE, 0x04FFE6}, kCycle4); }
