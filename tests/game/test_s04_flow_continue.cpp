@@ -147,13 +147,14 @@ TEST(FlowContinue, NothingCountsWhileAPlayerJoinsOrAfterTheStateMoved) {
         const char* what;
         uint32_t mode, held;
         uint32_t state_after, count_after;
+        std::vector<uint32_t> sounds;   // only the closing selection's own
     };
     const Case cases[] = {
-        {"player 1 selecting", 0x04B0, 0, 8, 300},
-        {"player 2 selecting", 0x08B0, 0, 8, 300},
+        {"player 1 selecting", 0x04B0, 0, 8, 300, {}},
+        {"player 2 selecting", 0x08B0, 0, 8, 300, {}},
         // Player 1's selection ends with player 2 out: the flow moves to state 7 and the
         // hand-over clears the shared count.
-        {"player 1's selection ends", 0x0420, 0x10, 7, 0},
+        {"player 1's selection ends", 0x0420, 0x10, 7, 0, {8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +168,7 @@ TEST(FlowContinue, NothingCountsWhileAPlayerJoinsOrAfterTheStateMoved) {
         EXPECT_EQ(vxm_rig_r16(kCount), c.count_after);
         EXPECT_EQ(vxm_rig_entry_calls(0x0590F2), 0);     // no banner
         EXPECT_EQ(digit_offset(), -1);
-        EXPECT_EQ(sounds(), std::vector<uint32_t>{});
+        EXPECT_EQ(sounds(), c.sounds);
     }
 }
 

@@ -117,7 +117,7 @@ TEST(FlowPlayerSide, AHaltDrawsOnlyTheHaltSprite) {
             EXPECT_EQ(vxm_rig_r16(kFlowRecord + s->countdown_word), 0u);
             EXPECT_EQ(vxm_rig_r32(w_p1_prompt_timer), 0x0002062Bu);
             EXPECT_EQ(vxm_rig_r32(w_p2_prompt_timer), 0x00020653u);
-            EXPECT_EQ(vxm_rig_standin_calls(0x04853A) + vxm_rig_standin_calls(0x04867E), 0);
+            EXPECT_EQ(vxm_rig_entry_calls(0x04853A) + vxm_rig_entry_calls(0x04867E), 0);
         }
     }
 }
@@ -365,7 +365,7 @@ TEST(FlowPlayerSide, TheSelectionEndStartsThePlayerAndHandsTheFlowOn) {
         vxm_rig_w16(w_type_sequence + 128 * (uint32_t)s.player + 50, 100);
         ASSERT_EQ(pass(), 0);
 
-        EXPECT_EQ(vxm_rig_standin_calls(s.player ? 0x04867E : 0x04853A), 1);
+        EXPECT_EQ(vxm_rig_entry_calls(s.player ? 0x04867E : 0x04853A), 1);
         EXPECT_EQ(vxm_rig_r16(s.type_word), 1u);
         EXPECT_EQ(vxm_rig_r16(record(slot)), 0x8000u | (uint32_t)slot);
         if (!c.slot_taken) {
@@ -400,11 +400,16 @@ TEST(FlowPlayerSide, WhileSelectingNothingElseRuns) {
         vxm_rig_w16(w_credits, 3);
         vxm_rig_w16(w_sys_switches, s->start_switches);
         ASSERT_EQ(pass(), 0);
-        EXPECT_EQ(vxm_rig_standin_calls(s->player ? 0x04867E : 0x04853A), 1);
+        EXPECT_EQ(vxm_rig_entry_calls(s->player ? 0x04867E : 0x04853A), 1);
         EXPECT_EQ(vxm_rig_r16(w_mode_bits), s->select_bit | s->countdown_bit);
         EXPECT_EQ(vxm_rig_r16(w_credits), 3u);
         EXPECT_EQ(vxm_rig_r16(kFlowRecord + s->countdown_word), 0u);
-        EXPECT_TRUE(sprites().empty());
+        // Only the selection's own sprites: the three items first, the cursor last.
+        const std::vector<Sprite> all = sprites();
+        ASSERT_EQ(all.size(), 9u);
+        EXPECT_EQ(all[0].code, 0xC7F1u);
+        EXPECT_EQ(all[2].code, 0xC7F3u);
+        EXPECT_EQ(all[8].code, 0x426Cu);
         EXPECT_EQ(vxm_rig_r32(w_p1_prompt_timer), 0x0002062Bu);
         EXPECT_EQ(vxm_rig_r32(w_p2_prompt_timer), 0x00020653u);
     }
