@@ -160,6 +160,9 @@ const Screen kScreens[] = {
     {"switch-test", 700, {"service@150-400", "btn1@500-505"}},
     {"switch-test-up", 700, {"service@150-400", "btn1@500-505", "up@690-700"}},
     {"sound-test", 700, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"}},
+    {"ranking", 1000, {}},
+    {"picture", 1350, {}},
+    {"title", 2100, {}},
 };
 
 Raster screen_shot(const std::string& name) {
@@ -181,7 +184,7 @@ int ink_in_cell(const Raster& r, uint32_t colour, int row, int column) {
 }
 
 // A work-RAM word and the frames of its changes.
-constexpr uint32_t W_CHECKSUM_ERROR = 0x100F6E, W_RAM_ERROR_HI = 0x100F72, W_FRAME_COUNT = 0x10126E;
+constexpr uint32_t W_CHECKSUM_ERROR = 0x100F6E, W_RAM_ERROR_HI = 0x100F72;
 constexpr uint32_t W_SERVICE_MODE = 0x10129A, W_CREDITS = 0x1013AA, W_CREDITS_PREV = 0x1013AC;
 constexpr uint32_t W_FLOW_STATE = 0x1017A6;
 
@@ -191,28 +194,39 @@ std::string hex(uint32_t a) {
     return b;
 }
 
-TEST(E2eGame, BootPassesBothTestsAndStopsAtTheFirstTaskSlot) {
-    const ProbeRun run = probe({"watch", romset(), "2000", hex(W_CHECKSUM_ERROR), hex(W_RAM_ERROR_HI),
-                                hex(W_FRAME_COUNT), hex(W_FLOW_STATE)});
+// The flow states in the order a run visits them, repeats dropped.
+std::vector<uint32_t> flow_states_seen(const ProbeRun& run) {
+    std::vector<uint32_t> states;
+    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+        if (states.empty() || states.back() != value) states.push_back(value);
+    return states;
+}
+
+TEST(E2eGame, BootPassesBothTestsAndRunsTheAttractCycleToTheDemo) {
+    const ProbeRun run = probe({"watch", romset(), "4000", hex(W_CHECKSUM_ERROR), hex(W_RAM_ERROR_HI),
+                                hex(W_FLOW_STATE)});
     // The RAM test and the checksum pass: neither error word is ever set.
     ASSERT_EQ(run.seen(W_CHECKSUM_ERROR).size(), 1u) << run.out;
     EXPECT_EQ(run.at(W_CHECKSUM_ERROR, run.frames), 0u);
     ASSERT_EQ(run.seen(W_RAM_ERROR_HI).size(), 1u) << run.out;
     EXPECT_EQ(run.at(W_RAM_ERROR_HI, run.frames), 0u);
-    // The boot screen's typing and its wait of 361 frames come first; then the first
-    // main-loop pass stops in slot 0 before it counts a frame.
-    EXPECT_NE(run.out.find("untraced code at 044980"), std::string::npos) << run.out;
+    // After the boot screen's typing and its wait of 361 frames the flow runs the attract
+    // cycle: attract start, ranking, the two picture screens, the restart, the title, the
+    // credits screen, and the demo start. The demo's object handlers are not translated
+    // yet, so the run stops there.
+    EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 13, 12, 14, 1, 3, 5})) << run.out;
+    ASSERT_GE(run.seen(W_FLOW_STATE).size(), 2u);
+    EXPECT_GT(run.seen(W_FLOW_STATE)[1].first, 361);
     EXPECT_EQ(run.result, -1);
-    EXPECT_GT(run.frames, 361);
-    EXPECT_LT(run.frames, 2000);
-    EXPECT_EQ(run.seen(W_FRAME_COUNT).size(), 1u) << run.out;
-    EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 0u);
+    EXPECT_NE(run.out.find("untraced code at"), std::string::npos) << run.out;
+    EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 5u);
 
-    // A button held from before the wait ends it in its first frame: the stop comes
-    // about 360 frames earlier.
-    const ProbeRun pressed = probe({"watch", romset(), "2000", hex(W_FLOW_STATE), "btn1@330-1999"});
-    EXPECT_NE(pressed.out.find("untraced code at 044980"), std::string::npos) << pressed.out;
-    EXPECT_LT(pressed.frames, run.frames - 300) << pressed.out;
+    // A button held from before the wait ends it in its first frame: the ranking screen
+    // comes about 360 frames earlier.
+    const ProbeRun pressed = probe({"watch", romset(), "4000", hex(W_FLOW_STATE), "btn1@330-3999"});
+    ASSERT_GE(pressed.seen(W_FLOW_STATE).size(), 2u) << pressed.out;
+    EXPECT_EQ(pressed.seen(W_FLOW_STATE)[1].second, 2u);
+    EXPECT_LT(pressed.seen(W_FLOW_STATE)[1].first, run.seen(W_FLOW_STATE)[1].first - 300) << pressed.out;
 }
 
 TEST(E2eGame, BootScreenShowsTheTypedTexts) {
@@ -310,6 +324,7 @@ TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {
         const ProbeRun run = probe(args);
         EXPECT_EQ(run.result, 0) << s.name << "\n" << run.out;
         EXPECT_EQ(run.frames, s.frame) << s.name;
+        probe_shot(s.frame, s.name, s.held);  // its picture, in e2e-shots
     }
 }
 

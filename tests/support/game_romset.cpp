@@ -248,6 +248,46 @@ const char* vxm_test_message_text(int n) {
     return nullptr;
 }
 
+// rc_sprite_grid_scene_init loads the scene's colours through rc_palette_load: a range
+// long (block count high, byte offset into the buffer low) and the colours' address. One
+// block at offset 0, taken from the first of the default sprite blocks.
+void scene_palette_for_sprite_grid_scene(Rom& rom) {
+    vxm_test_poke32(rom.data(), SCENE_PALETTE, 0x00010000);
+    vxm_test_poke32(rom.data(), SCENE_PALETTE + 4, 0x0F7800);
+}
+
+// A map fade's source, read by rc_fade_pace_gate and the type steps: a pace word (0: a
+// step every pass), a range long (block count high, byte offset into the buffer low) and
+// the colours' address.
+void put_fade_source(Rom& rom, uint32_t at, uint32_t range, uint32_t colours) {
+    vxm_test_poke16(rom.data(), at, 0);
+    vxm_test_poke32(rom.data(), at + 2, range);
+    vxm_test_poke32(rom.data(), at + 6, colours);
+}
+
+// rc_flow13_picture_screen fades the picture in from black through rc_fade_start_10: the
+// 16 blocks of group 2, read 512 bytes apart from the default tile banks.
+void picture_fade_for_picture_screen(Rom& rom) { put_fade_source(rom, PICTURE_FADE_SOURCE, 0x00100800, 0x0F8000); }
+
+// rc_title_init and the title animation load their colours through rc_palette_load (a
+// block count high, the byte offset into the buffer low, then the colours' address): the
+// first palette and the two after the final flashes are the first 16 default sprite
+// blocks; the fading colours and the flash are one block from w_pal16_buf. The type 0x14
+// fade after the final flash brings the same 16 blocks in from white.
+void title_palettes_for_title_animation(Rom& rom) {
+    const uint32_t from_defaults[] = {TITLE_LOAD_START, TITLE_LOAD_FINAL_A, TITLE_LOAD_FINAL_B};
+    for (uint32_t at : from_defaults) {
+        vxm_test_poke32(rom.data(), at, 0x00100000);
+        vxm_test_poke32(rom.data(), at + 4, DEFAULT_PALETTE_BLOCKS);
+    }
+    const uint32_t from_work[] = {TITLE_LOAD_COLOURS, TITLE_LOAD_FLASH};
+    for (uint32_t at : from_work) {
+        vxm_test_poke32(rom.data(), at, 0x00010020);
+        vxm_test_poke32(rom.data(), at + 4, w_pal16_buf);
+    }
+    put_fade_source(rom, TITLE_FINAL_FADE, 0x00100000, DEFAULT_PALETTE_BLOCKS);
+}
+
 std::vector<uint8_t> vxm_test_game_program() {
     Rom rom = vxm_test_program_image();
     message_table_for_printers(rom);
@@ -261,6 +301,9 @@ std::vector<uint8_t> vxm_test_game_program() {
     labels_for_sound_test(rom);
     title_texts_for_title_screen(rom);
     ranking_defaults_for_player_records_task(rom);
+    scene_palette_for_sprite_grid_scene(rom);
+    picture_fade_for_picture_screen(rom);
+    title_palettes_for_title_animation(rom);
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());
