@@ -266,7 +266,7 @@ TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
     std::remove(shot.c_str());
     E2eResult run = e2e_run(f, {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "340",
                                 "--shot-at", "330", shot});
-    ASSERT_FALSE(run.timed_out);
+    ASSERT_FALSE(run.timed_out) << run.err;
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err.find("untraced"), std::string::npos) << run.err;
     int w = 0, h = 0, n = 0;
