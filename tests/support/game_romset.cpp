@@ -126,12 +126,12 @@ void default_palette_for_palette_load(Rom& rom) {
         const uint32_t* h = hues[k & 7];
         for (int c = 1; c < 16; ++c) {
             const uint32_t s = (uint32_t)c * 2 + 1;  // 3..31
-            vxm_test_poke16(rom.data(), 0x0F7800 + 32 * k + 2 * c, rgb15(h[0] * s / 31, h[1] * s / 31, h[2] * s / 31));
+            vxm_test_poke16(rom.data(), DEFAULT_PALETTE_BLOCKS + 32 * k + 2 * c, rgb15(h[0] * s / 31, h[1] * s / 31, h[2] * s / 31));
         }
-        vxm_test_poke16(rom.data(), 0x0F8000 + 512 * k + 2, rgb15(h[0], h[1], h[2]));
+        vxm_test_poke16(rom.data(), DEFAULT_PALETTE_BANKS + 512 * k + 2, rgb15(h[0], h[1], h[2]));
         for (int c = 2; c < 16; ++c) {
             const uint32_t s = (uint32_t)c * 2;
-            vxm_test_poke16(rom.data(), 0x0F8000 + 512 * k + 2 * c, rgb15(h[0] * s / 31, h[1] * s / 31, h[2] * s / 31));
+            vxm_test_poke16(rom.data(), DEFAULT_PALETTE_BANKS + 512 * k + 2 * c, rgb15(h[0] * s / 31, h[1] * s / 31, h[2] * s / 31));
         }
     }
 }
@@ -141,7 +141,7 @@ void default_palette_for_palette_load(Rom& rom) {
 void rom_palette_banks_for_level1_irq(Rom& rom) {
     for (int k = 0; k < 16; ++k)
         for (int c = 0; c < 240; ++c)
-            vxm_test_poke16(rom.data(), 0x0FA020 + 512 * k + 2 * c, rgb15(c / 8, c / 8, c / 8));
+            vxm_test_poke16(rom.data(), PALETTE_ROM_BANKS + 512 * k + 2 * c, rgb15(c / 8, c / 8, c / 8));
 }
 
 // rc_level1_irq in flow state 5: at least 32 colour words of the demo's palette band.
@@ -217,9 +217,9 @@ void ranking_defaults_for_player_records_task(Rom& rom) {
     const char* names[5] = {"HOL", "VAN", "ROM", "SET", "ZED"};
     for (int k = 0; k < 5; ++k)
         for (int i = 0; i < 3; ++i)
-            vxm_test_poke16(rom.data(), 0x044D1E + 6 * k + 2 * i, vxm_test_name_letter_tile(names[k][i]));
+            vxm_test_poke16(rom.data(), RANK_DEFAULT_NAMES + 6 * k + 2 * i, vxm_test_name_letter_tile(names[k][i]));
     const uint32_t choices[5] = {0x0000, 0x0101, 0x0200, 0x0301, 0x0400};
-    for (int k = 0; k < 5; ++k) vxm_test_poke16(rom.data(), 0x044D3C + 2 * k, choices[k]);
+    for (int k = 0; k < 5; ++k) vxm_test_poke16(rom.data(), RANK_DEFAULT_CHOICES + 2 * k, choices[k]);
 }
 
 // rc_print_bcd8 and the digit printers: the text code of each digit 0-15 (0-9, A-F).
@@ -253,7 +253,7 @@ const char* vxm_test_message_text(int n) {
 // block at offset 0, taken from the first of the default sprite blocks.
 void scene_palette_for_sprite_grid_scene(Rom& rom) {
     vxm_test_poke32(rom.data(), SCENE_PALETTE, 0x00010000);
-    vxm_test_poke32(rom.data(), SCENE_PALETTE + 4, 0x0F7800);
+    vxm_test_poke32(rom.data(), SCENE_PALETTE + 4, DEFAULT_PALETTE_BLOCKS);
 }
 
 // A map fade's source, read by rc_fade_pace_gate and the type steps: a pace word (0: a
@@ -267,7 +267,7 @@ void put_fade_source(Rom& rom, uint32_t at, uint32_t range, uint32_t colours) {
 
 // rc_flow13_picture_screen fades the picture in from black through rc_fade_start_10: the
 // 16 blocks of group 2, read 512 bytes apart from the default tile banks.
-void picture_fade_for_picture_screen(Rom& rom) { put_fade_source(rom, PICTURE_FADE_SOURCE, 0x00100800, 0x0F8000); }
+void picture_fade_for_picture_screen(Rom& rom) { put_fade_source(rom, PICTURE_FADE_SOURCE, 0x00100800, DEFAULT_PALETTE_BANKS); }
 
 // rc_title_init and the title animation load their colours through rc_palette_load (a
 // block count high, the byte offset into the buffer low, then the colours' address): the
