@@ -307,6 +307,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());
+    vxm_test_bullet_descriptors_for_bullet_fire_a(rom.data());
+    vxm_test_bullet_frames_1_for_bullet_frame_pick_a(rom.data());
+    vxm_test_bullet_frames_2_for_bullet_frame_pick_a(rom.data());
+    vxm_test_bullet_dir_frame_index_for_bullet_init_a(rom.data());
+    vxm_test_bullet_dir_flips_for_bullet_init_a(rom.data());
+    vxm_test_bullet_start_codes_for_bullet_init_a(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }
