@@ -1,6 +1,6 @@
 // The code-cycle and phase-table update routines of set B's straight-flying bullets
-// (types 0-2, 7, 11, 12, 17, 18, 21, 22, 28-30, 34 and 36), and the two bodies that
-// both sets' routines of these kinds share (s16_bullet_anim.h).
+// (types 0-2, 7, 11, 12, 17, 18, 21, 22, 28-30, 34 and 36), and the bodies and gates
+// that both sets' routines of these kinds share (s16_bullet_anim.h).
 #include "s16_bullet_anim.h"
 
 #include "s15_bullets.h"
@@ -32,8 +32,9 @@ bool equal_at(uint32_t address, uint32_t value) {
     return true;
 }
 
-// BTST #0,(w_frame_count + 1).L ; BNE.S: true on a frame with w_frame_count odd (taken).
-bool odd_frame_gate() {
+}  // namespace
+
+bool vxm_bullet_odd_frame_b() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
     vxm_flag_btst(RB(w_frame_count + 1), 0);
     if (vxm_cond(CC_NE)) {
@@ -44,7 +45,16 @@ bool odd_frame_gate() {
     return false;
 }
 
-}  // namespace
+bool vxm_bullet_odd_frame_a() {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    if (vxm_cond(CC_NE)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return true;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    return false;
+}
 
 //   ADDQ.L #4,A6 ; [MOVE.W (w_frame_count).L,D0 ; ANDI.W #1,D0 ; BNE.S cmp] ;
 //   ADDQ.W #1,(A6) ; cmp: CMPI.W #compare,(A6) ; BNE.S next ; MOVE.W #reset,(A6) ;
@@ -66,26 +76,44 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
     RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
 }
 
+// Set B:
 //   BTST #0,(w_frame_count + 1).L ; BNE.S next ; LEA 16(A6),A0 ; ADDQ.W #2,(A0) ;
 //   CMPI.W #12,(A0) ; BNE.S phase ; CLR.W (A0) ; phase: MOVE.W (A0),D1 ;
-//   MOVE.W 18(A6),D0 ; ADD.W table(PC,D1.W),D0
-//   (or LEA table(PC),A0 ; ADD.W 0(A0,D1.W),D0) ; MOVE.W D0,4(A6) ;
-//   next: LEA 64(A6),A6 ; DBRA D7,loop top
+// set A:
+//   MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S next ; ADDQ.W #2,16(A6) ;
+//   CMPI.W #12,16(A6) ; BNE.S phase ; CLR.W 16(A6) ; phase: MOVE.W 16(A6),D1 ;
+// then: MOVE.W 18(A6),D0 ; ADD.W table(PC,D1.W),D0 (or LEA table,A0 ;
+//   ADD.W 0(A0,D1.W),D0) ; MOVE.W D0,4(A6) ; next: LEA 64(A6),A6 ; DBRA D7,loop top
 void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletPhaseStep& p) {
-    if (!odd_frame_gate()) {
+    if (!(p.set_a_forms ? vxm_bullet_odd_frame_a() : vxm_bullet_odd_frame_b())) {
         uint32_t v;
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::anim_phase;
-        add_word_at(CPU.a[0], 2);
-        if (equal_at(CPU.a[0], 12)) {
-            RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+        const uint32_t phase = CPU.a[6] + R::anim_phase;
+        const VxmEa at = p.set_a_forms ? EA_D16 : EA_IND;
+        if (!p.set_a_forms) {
+            RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = phase;
         }
-        RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[0]); rc_set_w(CPU.d[1], v); nz_w(v);
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
-        if (p.through_a0) {
-            RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.table;
-            RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
+        RC_CYC(vxm_t_addq(at, 2)); WW(phase, vxm_flags_add(2, RW(phase), 2, 1));
+        RC_CYC(vxm_t_cmpi(at, 2)); vxm_flags_sub(12, RW(phase), 2, 0);
+        if (vxm_cond(CC_NE)) {
+            RC_CYC(VXM_T_BCC_TAKEN);
         } else {
-            RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_clr(at, 2)); WW(phase, 0); nz_w(0);
+        }
+        RC_CYC(vxm_t_move(at, EA_DN, 2)); v = RW(phase); rc_set_w(CPU.d[1], v); nz_w(v);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
+        switch (p.form) {
+            case BulletPhaseTable::kPcIndex:
+                RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));
+                break;
+            case BulletPhaseTable::kLeaPc:
+                RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.table;
+                RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
+                break;
+            case BulletPhaseTable::kLeaAbs:
+                RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = p.table;
+                RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
+                break;
         }
         rc_set_w(CPU.d[0], vxm_flags_add(RW(p.table + rc_sx_w(CPU.d[1])), CPU.d[0], 2, 1));
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
@@ -105,8 +133,8 @@ constexpr BulletCodeCycle kT12 = {0x05584A, 0x85E4, 0x85E1, true};
 constexpr BulletCodeCycle kT17 = {0x055D9A, 0x803A, 0x8034, false};
 constexpr BulletCodeCycle kT21 = {0x05608C, 0x8A89, 0x8A83, false};
 constexpr BulletCodeCycle kT22 = {0x0560D6, 0x8A8F, 0x8A89, false};
-constexpr BulletPhaseStep kT29 = {0x0563FA, BULLET_PHASE_TABLE_B, false};
-constexpr BulletPhaseStep kT30 = {0x056456, BULLET_PHASE_TABLE_B, true};
+constexpr BulletPhaseStep kT29 = {0x0563FA, BULLET_PHASE_TABLE_B, BulletPhaseTable::kPcIndex, false};
+constexpr BulletPhaseStep kT30 = {0x056456, BULLET_PHASE_TABLE_B, BulletPhaseTable::kLeaPc, false};
 
 constexpr uint32_t kT18Span = 9, kT18Phases = 27;
 constexpr uint32_t kT28Step = 2, kT28End = 0x71CD, kT28Start = 0x71AD;
@@ -151,7 +179,7 @@ RC_ROUTINE(0x055DF2, rc_055df2) {
 //   CMPI.W #$71CD,(A6) ; BNE.S next ; MOVE.W #$71AD,(A6) ; next: LEA 60(A6),A6 ;
 //   DBRA D7,loop top ; RTS ; held: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
 RC_ROUTINE(0x056324, rc_056324) {
-    if (odd_frame_gate()) {
+    if (vxm_bullet_odd_frame_b()) {
         a6_lea(BulletRecord::size);
         RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x05634A);
     }

@@ -21,10 +21,24 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
 
 // The phase table (types 29, 36 and 30): on frames with w_frame_count even,
 // `anim_phase` += 2 (12 becomes 0) and `code` := `base_code` + the table word at the
-// phase. `through_a0`: the table's address is loaded into A0 first (type 30).
+// phase. The sets differ in their forms: set B gates with BTST #0 of the count's low
+// byte and reaches `anim_phase` through A0 := A6 + 16; set A gates with MOVEQ #1,D0 ;
+// AND.W (w_frame_count).L,D0 and addresses the fields from A6.
+enum class BulletPhaseTable : uint8_t {
+    kPcIndex,   // ADD.W table(PC,D1.W),D0
+    kLeaPc,     // LEA table(PC),A0 ; ADD.W 0(A0,D1.W),D0
+    kLeaAbs,    // LEA (table).L,A0 ; ADD.W 0(A0,D1.W),D0
+};
 struct BulletPhaseStep {
     uint32_t dbra;
     uint32_t table;
-    bool through_a0;
+    BulletPhaseTable form;
+    bool set_a_forms;
 };
 void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletPhaseStep& p);
+
+// The frame gates, true on a frame with w_frame_count odd (no step): set B's
+// BTST #0,(w_frame_count + 1).L ; BNE, set A's MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ;
+// BNE (D0 := the count's bit 0).
+bool vxm_bullet_odd_frame_b();
+bool vxm_bullet_odd_frame_a();

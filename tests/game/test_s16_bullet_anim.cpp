@@ -1,5 +1,5 @@
-// Set B's code-cycle and phase-table update routines (types 0-2, 7, 11, 12, 17, 18, 21,
-// 22, 28-30, 34, 36): the codes a bullet shows frame after frame through the real
+// Both sets' code-cycle and phase-table update routines (types 0-2, 7, 11, 12, 17, 18,
+// 21, 22, 28-30, 34, 36): the codes a bullet shows frame after frame through the real
 // processor from its real initialiser's state, the cost and check point of every path,
 // the end of the walk on the last record, and the registers they leave.
 #include <gtest/gtest.h>
@@ -18,13 +18,20 @@ namespace {
 
 namespace R = BulletRecord;
 
-constexpr uint32_t PROCESS_B = 0x0552EA;
+constexpr uint32_t PROCESS_B = 0x0552EA, PROCESS_A = 0x051390;
 constexpr uint16_t kPhaseWords[6] = {0x0100, 0x0020, 0x0040, 0x0060, 0x0080, 0x00A0};
 
-void fixtures() {
+struct Set {
+    const char* name;
+    uint32_t processor, vel_offsets, phase_table, records;
+};
+constexpr Set kSetA = {"set A", PROCESS_A, BULLET_VEL_OFFSETS_A, BULLET_PHASE_TABLE_A, BULLET_RECORDS_A};
+constexpr Set kSetB = {"set B", PROCESS_B, BULLET_VEL_OFFSETS_B, BULLET_PHASE_TABLE_B, BULLET_RECORDS};
+
+void fixtures(const Set& set = kSetB) {
     vxm_bullet_rig_reset();
-    vxm_bullet_velocity_fixture(BULLET_VEL_OFFSETS_B, 0, 0);   // the bullets stand still
-    for (uint32_t k = 0; k < 6; ++k) vxm_test_rom_poke16(BULLET_PHASE_TABLE_B + 2 * k, kPhaseWords[k]);
+    vxm_bullet_velocity_fixture(set.vel_offsets, 0, 0);   // the bullets stand still
+    for (uint32_t k = 0; k < 6; ++k) vxm_test_rom_poke16(set.phase_table + 2 * k, kPhaseWords[k]);
     for (uint32_t n = 0; n < BULLET_RECORDS; ++n) vxm_bullet_put(n, {.status = 0, .x = 0xFFFF});
     vxm_rig_w16(w_frame_count, 0);
     vxm_rig_w16(w_stage, 4);
@@ -36,12 +43,12 @@ struct Trace {
     std::vector<uint16_t> codes;
     uint16_t base_code, attr;
 };
-Trace trace(uint32_t type, int frames, uint32_t n = 0) {
-    fixtures();
+Trace trace(const Set& set, uint32_t type, int frames, uint32_t n = 0) {
+    fixtures(set);
     const uint32_t rec = vxm_bullet_put(n, {.status = (uint16_t)(0x8100 | type), .x = 0x2000, .y = 0x1800, .dir = 0x43});
     Trace t{};
     for (int f = 0; f < frames; ++f) {
-        const VxmBulletFrame fr = vxm_bullet_frame(PROCESS_B);
+        const VxmBulletFrame fr = vxm_bullet_frame(set.processor);
         EXPECT_EQ(fr.code, 0);
         if (f == 0) {
             t.base_code = (uint16_t)vxm_rig_r16(rec + R::base_code);
@@ -63,7 +70,9 @@ std::vector<uint16_t> run(uint16_t first, int count, int frames, size_t length) 
 
 }  // namespace
 
-TEST(BulletAnimB, CodesShownFrameAfterFrame) {
+TEST(BulletAnim, CodesShownFrameAfterFrameInBothSets) {
+  for (const Set& set : {kSetA, kSetB}) {
+    SCOPED_TRACE(set.name);
     struct Case {
         uint32_t type;
         uint16_t first;
@@ -77,21 +86,21 @@ TEST(BulletAnimB, CodesShownFrameAfterFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type);
-        const Trace t = trace(c.type, 25);
+        const Trace t = trace(set, c.type, 25);
         EXPECT_EQ(t.codes, run(c.first, c.count, c.frames, 24));
     }
     // Type 21 fired at stage 4 keeps its colour.
-    EXPECT_EQ(trace(21, 8).attr, 0x3730u);
+    EXPECT_EQ(trace(set, 21, 8).attr, 0x3730u);
 
     // Type 28: the sixteen odd codes from 0x71AD, two frames each.
     std::vector<uint16_t> odd;
     for (int i = 0; i < 40; ++i) odd.push_back((uint16_t)(0x71AD + 2 * ((i / 2) % 16)));
-    EXPECT_EQ(trace(28, 41).codes, odd);
+    EXPECT_EQ(trace(set, 28, 41).codes, odd);
 
     // Type 18: base_code + 0, + 9, + 18 with the phase from before the step; the first
     // update shows the initialiser's code.
     {
-        const Trace t = trace(18, 9);
+        const Trace t = trace(set, 18, 9);
         const uint16_t b = t.base_code;
         EXPECT_EQ(t.codes, (std::vector<uint16_t>{b, b, (uint16_t)(b + 9), (uint16_t)(b + 18), b, (uint16_t)(b + 9),
                                                   (uint16_t)(b + 18), b}));
@@ -100,15 +109,16 @@ TEST(BulletAnimB, CodesShownFrameAfterFrame) {
     // 2, 4, 6, 8, 10, 0, 2, ..., two frames each.
     for (const uint32_t type : {29u, 36u, 30u}) {
         SCOPED_TRACE(testing::Message() << "type " << type);
-        const Trace t = trace(type, 17);
+        const Trace t = trace(set, type, 17);
         const uint16_t b = t.base_code;
         std::vector<uint16_t> want = {b, b};
         for (const int w : {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0, 1, 1}) want.push_back((uint16_t)(b + kPhaseWords[w]));
         EXPECT_EQ(t.codes, want);
     }
+  }
 }
 
-TEST(BulletAnimB, PathCostsAndCheckPoints) {
+TEST(BulletAnim, PathCostsAndCheckPoints) {
     struct Path {
         const char* what;
         uint32_t entry;
@@ -141,6 +151,30 @@ TEST(BulletAnimB, PathCostsAndCheckPoints) {
         {"type 30 gated", 0x056428, 0, 4, 3, 48, 0x056456},
         {"type 30", 0x056428, 0, 4, 0, 142, 0x056456},
         {"type 30 wraps", 0x056428, 0, 10, 0, 152, 0x056456},
+        // Set A: the seven code cycles as their twins.
+        {"A type 0", 0x05169C, 0x83B0, 0, 0, 60, 0x0516AE},
+        {"A type 0 wraps", 0x05169C, 0x83B5, 0, 0, 70, 0x0516AE},
+        {"A type 1 wraps", 0x0516E8, 0x83B9, 0, 0, 70, 0x0516FA},
+        {"A type 2", 0x051734, 0x83BA, 0, 0, 60, 0x051746},
+        {"A type 7 wraps", 0x051780, 0x8A5A, 0, 0, 70, 0x051792},
+        {"A type 11 odd", 0x051886, 0x85DE, 0, 1, 82, 0x0518A4},
+        {"A type 11 even", 0x051886, 0x85DE, 0, 2, 92, 0x0518A4},
+        {"A type 12 odd, at the compare", 0x0518DE, 0x85E4, 0, 1, 92, 0x0518FC},
+        {"A type 12 even wraps", 0x0518DE, 0x85E3, 0, 2, 102, 0x0518FC},
+        {"A type 17 wraps", 0x051E56, 0x8039, 0, 0, 70, 0x051E68},
+        {"A type 18", 0x051EC6, 0, 9, 0, 100, 0x051EE8},
+        {"A type 18 wraps", 0x051EC6, 0, 18, 0, 114, 0x051EE8},
+        {"A type 21", 0x052170, 0x8A83, 0, 0, 60, 0x052182},
+        {"A type 22 wraps", 0x0521BC, 0x8A8E, 0, 0, 70, 0x0521CE},
+        {"A type 28 gated", 0x05246C, 0x71AD, 0, 1, 48, 0x05248C},
+        {"A type 28", 0x05246C, 0x71AD, 0, 2, 88, 0x05248C},
+        {"A type 28 wraps", 0x05246C, 0x71CB, 0, 2, 102, 0x05248C},
+        {"A type 29 gated", 0x052518, 0, 4, 1, 48, 0x052546},
+        {"A type 29", 0x052518, 0, 4, 2, 138, 0x052546},
+        {"A type 29 wraps", 0x052518, 0, 10, 2, 152, 0x052546},
+        {"A type 30 gated", 0x052576, 0, 4, 3, 48, 0x0525AA},
+        {"A type 30", 0x052576, 0, 4, 0, 150, 0x0525AA},
+        {"A type 30 wraps", 0x052576, 0, 10, 0, 164, 0x0525AA},
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.what);
@@ -238,4 +272,73 @@ TEST(BulletAnimB, ABulletFreedByTheWindowTestIsNotAdvanced) {
     ASSERT_EQ(vxm_bullet_frame(PROCESS_B).code, 0);
     EXPECT_EQ(vxm_rig_r16(rec), 0u);
     EXPECT_EQ(vxm_rig_r16(rec + R::code), 0x83B2u);
+}
+
+TEST(BulletAnimA, TheRegistersAreLeftAsStated) {
+    struct Case {
+        uint32_t entry;
+        uint16_t frame_count, code, phase;
+        uint16_t code_after, phase_after;
+        uint32_t d0, a0;   // D0 and A0 afterwards
+    };
+    constexpr uint32_t kD0 = 0xABCD0000, kA0 = 0x00A00000;
+    const Case cases[] = {
+        {0x05169C, 2, 0x83B5, 0, 0x83B0, 0, kD0, kA0},
+        {0x051886, 3, 0x85DF, 0, 0x85DF, 0, kD0 | 1, kA0},       // w_frame_count & 1
+        {0x0518DE, 2, 0x85E3, 0, 0x85E1, 0, kD0, kA0},
+        {0x051E56, 2, 0xFFFF, 0, 0x0000, 0, kD0, kA0},           // off the run: climbs through 0xFFFF
+        {0x051EC6, 2, 0, 18, 0x4012, 0, kD0 | 0x4012, kA0},      // A0 stays
+        {0x052170, 2, 0x8A88, 0, 0x8A83, 0, kD0, kA0},
+        {0x05246C, 2, 0x71CB, 0, 0x71AD, 0, 0, kA0},             // the gate's D0: 0 after a step
+        {0x05246C, 3, 0x71CB, 0, 0x71CB, 0, 1, kA0},             // 1 after a gated frame
+        {0x05246C, 2, 0x71CC, 0, 0x71CE, 0, 0, kA0},             // an even code never resets
+        {0x052518, 2, 0, 10, 0x4100, 0, 0x4100, kA0},
+        {0x052518, 1, 0x1234, 10, 0x1234, 10, 1, kA0},
+        {0x052576, 2, 0, 4, 0x4060, 6, 0x4060, BULLET_PHASE_TABLE_A},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << k.entry << " from " << k.code << ", frame " << k.frame_count);
+        fixtures(kSetA);
+        const uint32_t rec = vxm_bullet_put(BULLET_RECORDS_A - 1, {.status = 0x8000, .code = k.code});
+        vxm_rig_w16(rec + R::anim_phase, k.phase);
+        vxm_rig_w16(rec + R::base_code, 0x4000);
+        vxm_rig_w16(w_frame_count, k.frame_count);
+        for (int i = 0; i < 6; ++i) CPU.d[i] = kD0 + (uint32_t)i;
+        CPU.a[0] = kA0;
+        CPU.a[6] = rec;
+        CPU.d[7] = 0x77770000;
+        ASSERT_EQ(vxm_bullet_frame(k.entry).code, 0);
+        EXPECT_EQ(vxm_rig_r16(rec + R::code), k.code_after);
+        EXPECT_EQ(vxm_rig_r16(rec + R::anim_phase), k.phase_after);
+        EXPECT_EQ(CPU.d[0], k.d0);
+        EXPECT_EQ(CPU.a[0], k.a0);
+        EXPECT_EQ(CPU.a[6], rec + 64);
+        EXPECT_EQ(CPU.d[7], 0x7777FFFFu);
+        if (k.entry == 0x052518 || k.entry == 0x052576) {
+            // D1's low word: the new phase after a step; D1 as seeded after a gated frame.
+            EXPECT_EQ(CPU.d[1], k.frame_count % 2 == 0 ? kD0 | k.phase_after : kD0 + 1);
+        }
+    }
+}
+
+TEST(BulletAnim, TheBulletInTheLastRecordWalkedEndsTheWalk) {
+    struct Walk {
+        const Set& set;
+        uint32_t handler;
+    };
+    const Walk walks[] = {{kSetA, 0x05169C}, {kSetB, 0x0555F4}};
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.set.name);
+        fixtures(w.set);
+        const uint32_t rec = vxm_bullet_put(w.set.records - 1, {.status = 0x8000, .code = 0x83B1, .x = 0x2000,
+                                                               .y = 0x1800, .handler = w.handler});
+        vxm_rig_w32(rec + R::vel_x, 0);
+        CPU.d[7] = 0x12345678;
+        const VxmBulletFrame f = vxm_bullet_frame(w.set.processor);
+        ASSERT_EQ(f.code, 0);
+        EXPECT_EQ(f.sprites.size(), 1u);
+        EXPECT_EQ(vxm_rig_r16(rec + R::code), 0x83B2u);
+        EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+        EXPECT_EQ(CPU.a[6], rec + 64);
+    }
 }
