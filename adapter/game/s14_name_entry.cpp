@@ -4,8 +4,9 @@
 // set-up on the first call with the rank label and the first cursor place) and one body
 // shared by both, which tells the players apart by the player index at +38 of the record.
 // When the last name is done, a countdown of 128 calls (sound off at 96, fade-out at 64)
-// ends the game: the ending sequence after the last stage or the second set, then the
-// tasks stopped, the play area cleared and the game flow restarted in attract mode.
+// ends the game: the ending sequence when the game stopped in stage 6 or bullet set 2,
+// then the tasks stopped, the play area cleared and the game flow restarted in attract
+// mode.
 //
 // PlayerRecord (A4) while the entry runs: +2 call count, +6/+8 cursor x/y (1/64 pixel),
 // +16 the number of the player's bit in w_mode_bits' low byte, +20 characters entered,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/game_rig.h"
+#include "support/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
@@ -493,4 +494,22 @@ TEST(NameEntry, TheAlignRoutinesSnapAndLeaveTheirRegisters) {
         EXPECT_EQ(CPU.d[1] & 0xFFFF, c.d1 & 0xFFFF);
         EXPECT_EQ(CPU.d[2], c.d2 == kKeep ? kKeep : (kKeep & 0xFFFF0000) | c.d2);
     }
+}
+
+TEST(NameEntry, TheSyntheticImageGivesTheScreenItsGridAndItsLetters) {
+    const std::vector<uint8_t> image = vxm_test_game_program();
+    vxm_rig_reset();
+    vxm_test_rom_poke_bytes(0x04326C, std::vector<uint8_t>(image.begin() + 0x04326C, image.begin() + 0x043336));
+    vxm_rig_w16(w_rank_names, 0);                      // player 1's name: place 0
+    vxm_rig_w16(w_mode_bits, 0x0002);
+    vxm_rig_w32(w_sprite_base, kSprites);
+    call_until(1, 31);
+    const uint32_t tall_a = 0x303E + 2 * 'A';
+    EXPECT_EQ(vxm_rig_cell(0x70435C), 0xC8000000u | tall_a);                    // cell 0
+    EXPECT_EQ(vxm_rig_cell(0x70435C - 0x30 + 0x1800), 0xC8000000u | (0x303E + 2 * '<'));   // the end cell
+    EXPECT_EQ(vxm_rig_cell(0x704470), 0xC0000000u | (0x303E + 2 * '1'));        // "1ST"
+    EXPECT_EQ(vxm_rig_cell(0x704188), 0xC0000000u | vxm_test_name_letter_tile('E'));
+    EXPECT_EQ(vxm_rig_r32(w_fade + 2 + 4 * 16), 0x04332Cu);                     // the fade-in's source
+    press(1, kB1);
+    EXPECT_EQ(vxm_rig_r16(w_rank_names), vxm_test_name_letter_tile('A'));
 }
