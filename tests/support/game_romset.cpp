@@ -313,6 +313,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_bullet_dir_frame_index_for_bullet_init_a(rom.data());
     vxm_test_bullet_dir_flips_for_bullet_init_a(rom.data());
     vxm_test_bullet_start_codes_for_bullet_init_a(rom.data());
+    vxm_test_grid_tiles_for_name_entry(rom.data());
+    vxm_test_characters_for_name_entry(rom.data());
+    vxm_test_rank_labels_for_name_entry(rom.data());
+    vxm_test_heading_for_name_entry(rom.data());
+    vxm_test_palette_for_name_entry(rom.data());
+    vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }
