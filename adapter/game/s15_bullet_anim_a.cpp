@@ -4,6 +4,7 @@
 // offsets (the places are chosen as s15_bullet_chosen.h says); types 18 and 28-30 use
 // set A's own forms: the fields addressed from A6, and the gate MOVEQ #1,D0 ;
 // AND.W (w_frame_count).L,D0.
+#include "s15_bullet_chosen.h"
 #include "s15_bullets.h"
 #include "s16_bullet_anim.h"
 #include "vxm_routines.h"
@@ -13,17 +14,14 @@ namespace {
 
 namespace R = BulletRecord;
 
-// CHOSEN: the DBRAs of the seven code cycles, at their twins' offsets.
-constexpr BulletCodeCycle kT00 = {0x0516AE, 0x83B6, 0x83B0, false};
-constexpr BulletCodeCycle kT01 = {0x0516FA, 0x83BA, 0x83B6, false};
-constexpr BulletCodeCycle kT02 = {0x051746, 0x83C0, 0x83BA, false};
-constexpr BulletCodeCycle kT07 = {0x051792, 0x8A5B, 0x8A57, false};
-constexpr BulletCodeCycle kT11 = {0x0518A4, 0x85E1, 0x85DE, true};
-constexpr BulletCodeCycle kT12 = {0x0518FC, 0x85E4, 0x85E1, true};
-constexpr BulletCodeCycle kT17 = {0x051E68, 0x803A, 0x8034, false};
-// Twins on their own: 0x0555F4, 0x05563E, 0x055688, 0x0556D2, 0x0557D6, 0x05582C, 0x055D88.
-static_assert(kT00.dbra - 0x05169C == 0x055606 - 0x0555F4 && kT11.dbra - 0x051886 == 0x0557F4 - 0x0557D6 &&
-              kT17.dbra - 0x051E56 == 0x055D9A - 0x055D88);
+constexpr const BulletUpdateTwin* kTwins = BULLET_UPDATE_A_CODE_CYCLES;
+constexpr BulletCodeCycle kT00 = {kTwins[0].dbra, 0x83B6, 0x83B0, false};
+constexpr BulletCodeCycle kT01 = {kTwins[1].dbra, 0x83BA, 0x83B6, false};
+constexpr BulletCodeCycle kT02 = {kTwins[2].dbra, 0x83C0, 0x83BA, false};
+constexpr BulletCodeCycle kT07 = {kTwins[3].dbra, 0x8A5B, 0x8A57, false};
+constexpr BulletCodeCycle kT11 = {kTwins[4].dbra, 0x85E1, 0x85DE, true};
+constexpr BulletCodeCycle kT12 = {kTwins[5].dbra, 0x85E4, 0x85E1, true};
+constexpr BulletCodeCycle kT17 = {kTwins[6].dbra, 0x803A, 0x8034, false};
 
 constexpr BulletCodeCycle kT21 = {0x052182, 0x8A89, 0x8A83, false};
 constexpr BulletCodeCycle kT22 = {0x0521CE, 0x8A8F, 0x8A89, false};
