@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -250,6 +251,42 @@ TEST(E2eGame, BootScreenShowsTheTypedTexts) {
     // typing may have begun: columns 7 and 6).
     EXPECT_EQ(r.count(YELLOW, 64, 271, 0, 239), 0);
     EXPECT_EQ(r.count(YELLOW, 288, 319, 0, 239), 0);
+}
+
+TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
+    const Raster r = screen_shot("title");
+    ASSERT_EQ(r.w, 320);
+    // The first title line, "HOLVANE FRONTEND", is a row of 16 x 16 sprites from raster
+    // x 32 (D3 0x0800), raster y 0, 8 pixels apart (D4 += 0x200). Unmirrored, sprite
+    // pixel (row r, column k) shows the upright glyph's pixel (x = r, y = 15 - k), so the
+    // line reads left to right along raster y with its glyphs' tops at raster x 47. Every
+    // pixel of the strip is ink exactly where one of the glyphs has ink; a mirrored board
+    // (the line turned on its head) or glyphs set wider than their step fail this.
+    const char* line = "HOLVANE FRONTEND";
+    const int n = (int)std::strlen(line), x0 = 32, w = 8 * n + 8;
+    std::vector<uint8_t> ink((size_t)16 * w, 0);
+    for (int i = 0; i < n; ++i) {
+        const std::vector<uint8_t> g = vxm_test_sprite_glyph(line[i]);
+        for (int row = 0; row < 16; ++row)
+            for (int k = 0; k < 16; ++k)
+                if (g[(size_t)(15 - k) * 16 + row] != 0 && 8 * i + row < w) ink[(size_t)k * w + 8 * i + row] = 1;
+    }
+    int inked = 0, wrong = 0;
+    uint32_t colour = 0;
+    for (int k = 0; k < 16; ++k)
+        for (int y = 0; y < w; ++y) {
+            const uint32_t px = r.at(x0 + k, y);
+            if (ink[(size_t)k * w + y]) {
+                ++inked;
+                if (colour == 0) colour = px;
+                wrong += px == 0 || px != colour;
+            } else {
+                wrong += px != 0;
+            }
+        }
+    EXPECT_GT(inked, 20 * n);
+    EXPECT_NE(colour, 0u);
+    EXPECT_EQ(wrong, 0) << "of " << 16 * w << " pixels";
 }
 
 TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {

@@ -313,11 +313,14 @@ std::vector<uint8_t> vxm_test_game_program() {
 
 // rc_settings_load reads the 12-byte settings block through rc_eeprom_command: word 0
 // its length, word 1 the sum of its words, the block from word 4. Setting byte 1 (the
-// low byte of the option word) 0x02: the screen is not flipped, coinage 0 on both
-// chutes, no free credit per coin.
+// low byte of the option word) 0x00: coinage 0 on both chutes, no free credit per coin,
+// and bit 1 clear, so that rc_settings_load sets the flip flag and rc_video_regs_init
+// leaves the sprites unmirrored. The tile layers never turn, and the game places its
+// sprites for the unmirrored board: with bit 1 set the sprite texts of the title would
+// stand on their heads over an upright text layer.
 std::vector<uint8_t> vxm_test_game_eeprom() {
     std::vector<uint8_t> image(VXM_EEPROM_IMAGE_SIZE, 0);
-    const uint8_t block[12] = {0x00, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t block[12] = {0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t sum = 0;
     for (int w = 0; w < 6; ++w) {
         image[8 + 2 * w] = block[2 * w];

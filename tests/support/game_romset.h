@@ -37,6 +37,10 @@ uint32_t vxm_test_name_letter_tile(char c);
 // 0xC900 + c; the credit digits n are codes 0xC9FE + n; the credits label is a 16 x 64
 // sprite from code 0xC9FA.
 constexpr uint32_t VXM_TEST_SPRITE_FONT = 0xC900;
+// Character c of the sprite font as the player sees it: 16 x 16 pixel values, row by
+// row from the top, the glyph 8 pixels wide in columns 0-7 (the printers set characters
+// 8 pixels apart). The sprite chips hold it turned like the tiles.
+std::vector<uint8_t> vxm_test_sprite_glyph(char c);
 // A 32 x 32 ship, nose up, from sprite code 0x0100 (codes 0x0100-0x0103). The tiles
 // of layers 0 and 1 are framed squares: 16 x 16 tile n in pixel value 1 + n mod 15,
 // but for the empty tile 0.

@@ -133,6 +133,18 @@ Bitmap square_glyph(const stbtt_fontinfo& font, char c, uint8_t ink) {
     return b;
 }
 
+// Character c of the sprite font, upright 16 x 16: the 8 x 16 glyph in ink 15 in
+// columns 0-7.
+Bitmap sprite_glyph(const stbtt_fontinfo& font, char c) {
+    const Bitmap g = glyph(font, c, 16, 15);
+    Bitmap b;
+    b.w = b.h = 16;
+    b.px.assign(256, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) b.px[(size_t)y * 16 + x] = g.at(x, y);
+    return b;
+}
+
 bool load_font(std::vector<uint8_t>& ttf, stbtt_fontinfo* font) {
     ttf = read_file(VXM_TEST_FONT_FILE);
     if (!ttf.empty() && stbtt_InitFont(font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return true;
@@ -181,7 +193,9 @@ void sprite_font_for_sprite_texts(VxmTestRomset* set) {
     std::vector<uint8_t> ttf;
     stbtt_fontinfo font;
     if (!load_font(ttf, &font)) return;
-    for (int c = 0x21; c < 0x7F; ++c) put_sprite(set, VXM_TEST_SPRITE_FONT + (uint32_t)c, 16, square_glyph(font, (char)c, 15));
+    // The printers set characters 8 pixels apart: each glyph is 8 x 16, in the left half
+    // of its sprite (vxm_test_sprite_glyph).
+    for (int c = 0x21; c < 0x7F; ++c) put_sprite(set, VXM_TEST_SPRITE_FONT + (uint32_t)c, 16, sprite_glyph(font, (char)c));
     for (int n = 0; n < 10; ++n) put_sprite(set, 0xC9FE + (uint32_t)n, 16, square_glyph(font, (char)('0' + n), 15));
     // The label, upright 64 x 16: "CREDITS" in glyphs of 8 x 16.
     Bitmap label;
@@ -235,6 +249,13 @@ Bitmap ship() {
 }
 
 }  // namespace
+
+std::vector<uint8_t> vxm_test_sprite_glyph(char c) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return std::vector<uint8_t>(256, 0);
+    return sprite_glyph(font, c).px;
+}
 
 uint32_t vxm_test_name_letter_tile(char c) { return 0x3200 + 4 * (uint32_t)((unsigned char)c - 0x20); }
 
