@@ -4,9 +4,9 @@
 // "e2e-shots" in the build folder, to be looked at; they are not compared with stored
 // images.
 //
-// How far the game runs is bounded by the translation: the first main-loop pass calls
-// the task of slot 0 (the scoring task, 0x044980), which is not translated yet, and
-// stops there; the service mode is entered before that call and runs on its own.
+// How far the game runs is bounded by the translation: the attract cycle runs up to the
+// demo, whose first object pass (slot 55, 0x0090EC) is not translated yet and stops the
+// run; the service mode runs on its own.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -21,6 +21,7 @@
 
 #include "e2e_run.h"
 #include "support/game_romset.h"
+#include "support/program_rom.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ struct ProbeRun {
     int audio_peak = -1;   // loudest sample pushed (watch runs)
     // Watched word -> (frame, value) in the order printed.
     std::map<uint32_t, std::vector<std::pair<int, uint32_t>>> changes;
+    // Watched word -> its value where a run stopped inside a frame.
+    std::map<uint32_t, uint32_t> stopped;
+
+    // The value of a watched word when the run ended: where it stopped, or after its
+    // last frame.
+    uint32_t last(uint32_t address) const {
+        auto it = stopped.find(address);
+        return it != stopped.end() ? it->second : at(address, frames);
+    }
 
     // The changes of a watched word as printed, {frame, value}.
     const std::vector<std::pair<int, uint32_t>>& seen(uint32_t address) const {
@@ -66,6 +76,8 @@ ProbeRun probe(const std::vector<std::string>& args) {
         char hash[17] = "";
         if (std::sscanf(line, "frame %d: %x=%x", &frame, &address, &value) == 3)
             r.changes[address].push_back({frame, value});
+        else if (std::sscanf(line, "stopped: %x=%x", &address, &value) == 2)
+            r.stopped[address] = value;
         else if (std::sscanf(line, "audio: peak %d", &r.audio_peak) == 1)
             continue;
         else if (std::sscanf(line, "run: result %d after %d frames, state hash %16s", &r.result, &r.frames, hash) == 3)
@@ -188,6 +200,12 @@ int ink_in_cell(const Raster& r, uint32_t colour, int row, int column) {
 constexpr uint32_t W_CHECKSUM_ERROR = 0x100F6E, W_RAM_ERROR_HI = 0x100F72;
 constexpr uint32_t W_SERVICE_MODE = 0x10129A, W_CREDITS = 0x1013AA, W_CREDITS_PREV = 0x1013AC;
 constexpr uint32_t W_FLOW_STATE = 0x1017A6;
+constexpr uint32_t W_STAGE = 0x101978, W_DEMO_PTR1 = 0x101260, W_DEMO_PTR2 = 0x101264;
+constexpr uint32_t W_BG_READER0 = 0x101996, W_BG_READER1 = 0x1019A0;
+constexpr uint32_t W_BG_STRIP0 = 0x10197C, W_BG_STRIP1 = 0x101982, W_PLAYER1 = 0x102C8C;
+// Program-image tables the demo reads.
+constexpr uint32_t DEMO_SETUP_TABLE = 0x00480A, STAGE_STRIP0_LISTS_AT = 0x0026F0, STAGE_STRIP1_LISTS_AT = 0x002708;
+constexpr uint32_t PLAYER_INIT_WORDS_P1_AT = 0x00612C;
 
 std::string hex(uint32_t a) {
     char b[8];
@@ -221,6 +239,8 @@ TEST(E2eGame, BootPassesBothTestsAndRunsTheAttractCycleToTheDemo) {
     EXPECT_EQ(run.result, -1);
     EXPECT_NE(run.out.find("untraced code at"), std::string::npos) << run.out;
     EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 5u);
+    // Every table on the way is in the image: nothing reads outside the board's memory.
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
 
     // A button held from before the wait ends it in its first frame: the ranking screen
     // comes about 360 frames earlier.
@@ -251,6 +271,43 @@ TEST(E2eGame, BootScreenShowsTheTypedTexts) {
     // typing may have begun: columns 7 and 6).
     EXPECT_EQ(r.count(YELLOW, 64, 271, 0, 239), 0);
     EXPECT_EQ(r.count(YELLOW, 288, 319, 0, 239), 0);
+}
+
+TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
+    // The first demo takes setup 0: its stage, both input scripts as they stand in the
+    // table; then the stage controller's first run loads the readers from the stage's
+    // scripts (the builder's hold only their closing record, trigger 0xFFFF) and the
+    // strip records from the stage's tile lists at checkpoint section 0, and player 1's
+    // first run puts the ship where the initial words say. The run goes on to the first
+    // object pass of slot 55 (not translated yet) and stops there.
+    const std::vector<uint8_t> rom = vxm_test_game_program();
+    const uint32_t setup = DEMO_SETUP_TABLE;
+    const uint32_t stage = vxm_test_peek16(rom.data(), setup + 2);
+    const uint32_t script1 = vxm_test_peek32(rom.data(), setup + 4), script2 = vxm_test_peek32(rom.data(), setup + 8);
+    const uint32_t strip0 = vxm_test_peek32(rom.data(), STAGE_STRIP0_LISTS_AT + 4 * stage);
+    const uint32_t strip1 = vxm_test_peek32(rom.data(), STAGE_STRIP1_LISTS_AT + 4 * stage);
+    const uint32_t init_x = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 6);
+    const uint32_t init_y = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 8);
+    ASSERT_NE(script1, 0u);
+    ASSERT_NE(strip0, 0u);
+
+    const uint32_t watched[] = {W_STAGE, W_DEMO_PTR1, W_DEMO_PTR1 + 2, W_DEMO_PTR2, W_DEMO_PTR2 + 2,
+                                W_BG_READER0, W_BG_READER1, W_BG_STRIP0 + 2, W_BG_STRIP0 + 4,
+                                W_BG_STRIP1 + 2, W_BG_STRIP1 + 4, W_PLAYER1 + 6, W_PLAYER1 + 8};
+    std::vector<std::string> args = {"watch", romset(), "4000", hex(W_FLOW_STATE)};
+    for (uint32_t a : watched) args.push_back(hex(a));
+    const ProbeRun run = probe(args);
+    ASSERT_EQ(run.at(W_FLOW_STATE, run.frames), 5u) << run.out;
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
+    EXPECT_EQ(run.last(W_STAGE), stage);
+    EXPECT_EQ(run.last(W_DEMO_PTR1) << 16 | run.last(W_DEMO_PTR1 + 2), script1);
+    EXPECT_EQ(run.last(W_DEMO_PTR2) << 16 | run.last(W_DEMO_PTR2 + 2), script2);
+    EXPECT_EQ(run.last(W_BG_READER0), 0xFFFFu) << run.out;
+    EXPECT_EQ(run.last(W_BG_READER1), 0xFFFFu);
+    EXPECT_EQ(run.last(W_BG_STRIP0 + 2) << 16 | run.last(W_BG_STRIP0 + 4), strip0);
+    EXPECT_EQ(run.last(W_BG_STRIP1 + 2) << 16 | run.last(W_BG_STRIP1 + 4), strip1);
+    EXPECT_EQ(run.last(W_PLAYER1 + 6), init_x);
+    EXPECT_EQ(run.last(W_PLAYER1 + 8), init_y);
 }
 
 TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {

@@ -304,6 +304,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     scene_palette_for_sprite_grid_scene(rom);
     picture_fade_for_picture_screen(rom);
     title_palettes_for_title_animation(rom);
+    vxm_test_demo_setups_for_demo_start(rom.data());
+    vxm_test_difficulty_for_stage_controller(rom.data());
+    vxm_test_stage_tables_for_stage_controller(rom.data());
+    vxm_test_spawn_lists_for_spawn_scheduler(rom.data());
+    vxm_test_player_tables_for_player_tasks(rom.data());
+    vxm_test_fade_quarters_for_fade_starters(rom.data());
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());

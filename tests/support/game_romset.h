@@ -41,7 +41,8 @@ constexpr uint32_t VXM_TEST_SPRITE_FONT = 0xC900;
 // row from the top, the glyph 8 pixels wide in columns 0-7 (the printers set characters
 // 8 pixels apart). The sprite chips hold it turned like the tiles.
 std::vector<uint8_t> vxm_test_sprite_glyph(char c);
-// A 32 x 32 ship, nose up, from sprite code 0x0100 (codes 0x0100-0x0103). The tiles
+// A 32 x 32 ship, nose up, from sprite code 0x0100 (codes 0x0100-0x0103), and again
+// 20 and 40 codes on for the player ships' other two variants. The tiles
 // of layers 0 and 1 are framed squares: 16 x 16 tile n in pixel value 1 + n mod 15,
 // but for the empty tile 0.
 constexpr uint32_t VXM_TEST_SHIP_CODE = 0x0100;
@@ -74,6 +75,16 @@ std::vector<uint8_t> vxm_test_game_eeprom();
 void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
 void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
+
+// The attract demo's tables and the stage it plays (game_romset_demo.cpp), with the data
+// they point at from VXM_TEST_DEMO_POOL; vxm_test_game_program() calls them.
+constexpr uint32_t VXM_TEST_DEMO_POOL = 0x0D0000;
+void vxm_test_demo_setups_for_demo_start(uint8_t* rom);
+void vxm_test_difficulty_for_stage_controller(uint8_t* rom);
+void vxm_test_stage_tables_for_stage_controller(uint8_t* rom);
+void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom);
+void vxm_test_player_tables_for_player_tasks(uint8_t* rom);
+void vxm_test_fade_quarters_for_fade_starters(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
