@@ -173,6 +173,8 @@ const Screen kScreens[] = {
     {"switch-test", 700, {"service@150-400", "btn1@500-505"}},
     {"switch-test-up", 700, {"service@150-400", "btn1@500-505", "up@690-700"}},
     {"sound-test", 700, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"}},
+    {"settings", 700, {"service@150-400", "down@450-455", "btn1@500-505"}},
+    {"settings-changed", 700, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602", "btn1@640-645"}},
     {"ranking", 1000, {}},
     {"picture", 1350, {}},
     {"title", 2100, {}},
@@ -189,6 +191,7 @@ Raster screen_shot(const std::string& name) {
 // 5-bit components widened as the board does ((c << 3) | (c >> 2)).
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t YELLOW = 0xFFFF21;
+constexpr uint32_t CYAN = 0x21FFFF;   // colour 2
 
 // A cell of the text layer as raster pixels: column c covers x 8c..8c+7 and row r
 // covers y 8r..8r+7, with the builder's scroll offsets.
@@ -308,6 +311,24 @@ TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     EXPECT_EQ(run.last(W_BG_STRIP1 + 2) << 16 | run.last(W_BG_STRIP1 + 4), strip1);
     EXPECT_EQ(run.last(W_PLAYER1 + 6), init_x);
     EXPECT_EQ(run.last(W_PLAYER1 + 8), init_y);
+}
+
+TEST(E2eGame, RankingScreenShowsEachRankInItsColourWithIconsAndMarkers) {
+    const Raster r = screen_shot("ranking");
+    ASSERT_EQ(r.w, 320);
+    // The scores run along raster y from 144; rank 1's (raster x 248-279) takes the
+    // yellow of the last long of the digit attribute table, rank 2's (200-231) the cyan
+    // of the long before it.
+    EXPECT_GT(r.count(YELLOW, 248, 279, 144, 215), 100);
+    EXPECT_EQ(r.count(CYAN, 248, 279, 144, 215), 0);
+    EXPECT_GT(r.count(CYAN, 200, 231, 144, 215), 100);
+    // Rank 1's type icon (type 0, player 1: cyan) in text-layer rows 6-7, columns 29-30.
+    int icon = 0;
+    for (int row = 6; row <= 7; ++row)
+        for (int column = 29; column <= 30; ++column) icon += ink_in_cell(r, CYAN, row, column);
+    EXPECT_GT(icon, 40);
+    // Rank 1's marker, a 32 x 32 sprite at raster (248, 28), is drawn.
+    EXPECT_GT(32 * 32 - r.count(0, 248, 279, 28, 59), 20);
 }
 
 TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
@@ -468,6 +489,29 @@ TEST(E2eGame, SwitchAndSoundTestScreensShow) {
     EXPECT_GT(ink_in_cell(st, WHITE, 0, 36), 8);
     EXPECT_EQ(ink_in_cell(st, WHITE, 5, 36), 0);
     EXPECT_GT(ink_in_cell(st, WHITE, 6, 36), 8);
+}
+
+TEST(E2eGame, SettingsScreenShowsTheOptionsAndEditsThem) {
+    // A text-layer cell of the settings screen by its line (from the top) and place.
+    auto ink = [](const Raster& r, int line, int place) { return ink_in_cell(r, WHITE, place, 39 - line); };
+    const Raster opened = screen_shot("settings");
+    ASSERT_EQ(opened.w, 320);
+    // The cursor mark stands at item 0 (line 6, place 2), none at item 1 (line 8).
+    EXPECT_GT(ink(opened, 6, 2), 8);
+    EXPECT_EQ(ink(opened, 8, 2), 0);
+    // Item 1, bit 1 of the default option byte, clear: "SPRITE MIRROR     OFF", the
+    // second 'F' at place 24.
+    EXPECT_GT(ink(opened, 8, 24), 8);
+    // One down moves the mark to item 1, button 1 then sets its bit: "ON " leaves place
+    // 24 empty.
+    const Raster changed = screen_shot("settings-changed");
+    ASSERT_EQ(changed.w, 320);
+    EXPECT_EQ(ink(changed, 6, 2), 0);
+    EXPECT_GT(ink(changed, 8, 2), 8);
+    EXPECT_EQ(ink(changed, 8, 24), 0);
+    EXPECT_GT(ink(changed, 8, 23), 8);   // 'N'
+    // The untouched items show the same texts.
+    for (int place = 4; place < 26; ++place) EXPECT_EQ(ink(opened, 14, place), ink(changed, 14, place)) << place;
 }
 
 TEST(E2eGame, ServiceScreensAreLeftByHoldingTheTestSwitchAgain) {

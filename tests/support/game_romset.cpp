@@ -60,6 +60,64 @@ const MessageSpec kMessages[] = {
     {0x49, VXM_TEST_TEXT_WHITE, 12, 2, "BUTTON 3"},
     {0x4A, VXM_TEST_TEXT_WHITE, 15, 2, "SYSTEM"},
     {0x4B, VXM_TEST_TEXT_WHITE, 30, 2, "HOLD TEST TO LEAVE"},
+    // Settings screen (rc_settings_screen, plain): the title every frame; the items from
+    // line 6, two lines apart, beside the cursor marks of place 2 (the mark table): a
+    // one-bit item's name and value in one text by its bit, a two-bit field's name (the
+    // same for either lower bit) and then its value; the help lines once.
+    {0x4C, VXM_TEST_TEXT_YELLOW, 2, 11, "SETTINGS"},
+    {0x4D, VXM_TEST_TEXT_WHITE, 6, 4, "TWO CREDIT START  OFF"},
+    {0x4E, VXM_TEST_TEXT_WHITE, 6, 4, "TWO CREDIT START  ON "},
+    {0x4F, VXM_TEST_TEXT_WHITE, 8, 4, "SPRITE MIRROR     OFF"},
+    {0x50, VXM_TEST_TEXT_WHITE, 8, 4, "SPRITE MIRROR     ON "},
+    {0x51, VXM_TEST_TEXT_WHITE, 10, 4, "TITLE TEST LINE   OFF"},
+    {0x52, VXM_TEST_TEXT_WHITE, 10, 4, "TITLE TEST LINE   ON "},
+    {0x53, VXM_TEST_TEXT_WHITE, 12, 4, "DEMO SOUND        ON "},
+    {0x54, VXM_TEST_TEXT_WHITE, 12, 4, "DEMO SOUND        OFF"},
+    {0x55, VXM_TEST_TEXT_WHITE, 14, 4, "CHUTE 1"},
+    {0x56, VXM_TEST_TEXT_WHITE, 14, 4, "CHUTE 1"},
+    {0x57, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 1 CREDIT "},
+    {0x58, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 2 CREDITS"},
+    {0x59, VXM_TEST_TEXT_WHITE, 14, 13, "2 COINS 1 CREDIT"},
+    {0x5A, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 3 CREDITS"},
+    {0x5B, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 1 CREDIT "},
+    {0x5C, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 2 CREDITS"},
+    {0x5D, VXM_TEST_TEXT_WHITE, 14, 13, "2 COINS 1 CREDIT"},
+    {0x5E, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 3 CREDITS"},
+    {0x5F, VXM_TEST_TEXT_WHITE, 16, 4, "CHUTE 2"},
+    {0x60, VXM_TEST_TEXT_WHITE, 16, 4, "CHUTE 2"},
+    {0x61, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 1 CREDIT "},
+    {0x62, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 2 CREDITS"},
+    {0x63, VXM_TEST_TEXT_WHITE, 16, 13, "2 COINS 1 CREDIT"},
+    {0x64, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 3 CREDITS"},
+    {0x65, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 1 CREDIT "},
+    {0x66, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 2 CREDITS"},
+    {0x67, VXM_TEST_TEXT_WHITE, 16, 13, "2 COINS 1 CREDIT"},
+    {0x68, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 3 CREDITS"},
+    {0x69, VXM_TEST_TEXT_WHITE, 18, 4, "LIVES"},
+    {0x6A, VXM_TEST_TEXT_WHITE, 18, 4, "LIVES"},
+    {0x6B, VXM_TEST_TEXT_WHITE, 18, 16, "3"},
+    {0x6C, VXM_TEST_TEXT_WHITE, 18, 16, "2"},
+    {0x6D, VXM_TEST_TEXT_WHITE, 18, 16, "4"},
+    {0x6E, VXM_TEST_TEXT_WHITE, 18, 16, "5"},
+    {0x6F, VXM_TEST_TEXT_WHITE, 20, 4, "RANK"},
+    {0x70, VXM_TEST_TEXT_WHITE, 20, 4, "RANK"},
+    {0x71, VXM_TEST_TEXT_WHITE, 20, 16, "A"},
+    {0x72, VXM_TEST_TEXT_WHITE, 20, 16, "B"},
+    {0x73, VXM_TEST_TEXT_WHITE, 20, 16, "C"},
+    {0x74, VXM_TEST_TEXT_WHITE, 20, 16, "D"},
+    {0x75, VXM_TEST_TEXT_WHITE, 22, 4, "OPTION 12-13"},
+    {0x76, VXM_TEST_TEXT_WHITE, 22, 4, "OPTION 12-13"},
+    {0x77, VXM_TEST_TEXT_WHITE, 22, 18, "0"},
+    {0x78, VXM_TEST_TEXT_WHITE, 22, 18, "1"},
+    {0x79, VXM_TEST_TEXT_WHITE, 22, 18, "2"},
+    {0x7A, VXM_TEST_TEXT_WHITE, 22, 18, "3"},
+    {0x7D, VXM_TEST_TEXT_WHITE, 24, 4, "OPTION 15         OFF"},
+    {0x7E, VXM_TEST_TEXT_WHITE, 24, 4, "OPTION 15         ON "},
+    {0x7F, VXM_TEST_TEXT_WHITE, 30, 2, "UP DOWN   CHOOSE"},
+    {0x80, VXM_TEST_TEXT_WHITE, 31, 2, "BUTTON 1  CHANGE"},
+    {0x81, VXM_TEST_TEXT_WHITE, 32, 2, "BUTTON 2  CLEAR ALL"},
+    {0x82, VXM_TEST_TEXT_WHITE, 34, 2, "HOLD TEST TO SAVE"},
+    {0x83, VXM_TEST_TEXT_WHITE, 35, 2, "AND RESTART"},
     {0x84, VXM_TEST_TEXT_WHITE, 4, 2, "RAM ERROR"},
     {0x8B, VXM_TEST_TEXT_WHITE, 4, 2, "ROM ERROR"},
     {0x8E, VXM_TEST_TEXT_WHITE, 4, 2, "COIN ERROR"},
@@ -166,6 +224,18 @@ void switch_indicators_for_switch_test(Rom& rom) {
             vxm_test_poke16(rom.data(), at, cell_offset(6 + b, 15 + 6 * player));
             vxm_test_poke16(rom.data(), at + 2, (uint32_t)b);
         }
+}
+
+// rc_settings_screen: the option bit of each of its ten items (bits 0-3, the lower bits of
+// the fields 4-5, 6-7, 8-9, 10-11 and 12-13, bit 15) and the cell of each item's cursor
+// mark, place 2 of its line (lines 6, 8, ..., 24), as offsets from 0x704200 (place 2 of
+// line 39).
+void settings_tables_for_settings_screen(Rom& rom) {
+    const uint32_t bits[10] = {0, 1, 2, 3, 4, 6, 8, 10, 12, 15};
+    for (int i = 0; i < 10; ++i) {
+        vxm_test_poke16(rom.data(), SETTINGS_BIT_TABLE + 2 * (uint32_t)i, bits[i]);
+        vxm_test_poke16(rom.data(), SETTINGS_MARK_TABLE + 2 * (uint32_t)i, cell_offset(6 + 2 * i, 2) - 0x200);
+    }
 }
 
 // rc_sound_test: the seven zero-terminated labels, each within the room up to the next.
@@ -298,6 +368,7 @@ std::vector<uint8_t> vxm_test_game_program() {
     demo_band_for_level1_irq(rom);
     digit_glyphs_for_digit_printers(rom);
     switch_indicators_for_switch_test(rom);
+    settings_tables_for_settings_screen(rom);
     labels_for_sound_test(rom);
     title_texts_for_title_screen(rom);
     ranking_defaults_for_player_records_task(rom);
@@ -310,6 +381,10 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_spawn_lists_for_spawn_scheduler(rom.data());
     vxm_test_player_tables_for_player_tasks(rom.data());
     vxm_test_fade_quarters_for_fade_starters(rom.data());
+    vxm_test_stage_palettes_for_quarter_fades(rom.data());
+    vxm_test_rank_attrs_for_ranking_screen(rom.data());
+    vxm_test_rank_icons_for_ranking_screen(rom.data());
+    vxm_test_markers_for_ranking_flow(rom.data());
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());

@@ -46,6 +46,14 @@ std::vector<uint8_t> vxm_test_sprite_glyph(char c);
 // of layers 0 and 1 are framed squares: 16 x 16 tile n in pixel value 1 + n mod 15,
 // but for the empty tile 0.
 constexpr uint32_t VXM_TEST_SHIP_CODE = 0x0100;
+// The ranking's icons on the text layer: the type icon of player type t (0-5) is the
+// 2 x 2 block of tiles from VXM_TEST_RANK_TYPE_ICON + 4t, the selection icon of
+// selection s (0, 1) the 4 x 2 block from VXM_TEST_RANK_SELECTION_ICON + 8s, each
+// counted row by row from the upper left. The ranking's markers are 32 x 32 sprites,
+// frame f (0-5) from code VXM_TEST_MARKER_CODE + 4f.
+constexpr uint32_t VXM_TEST_RANK_TYPE_ICON = 0x3400;
+constexpr uint32_t VXM_TEST_RANK_SELECTION_ICON = 0x3420;
+constexpr uint32_t VXM_TEST_MARKER_CODE = 0x0200;
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);
 
@@ -85,6 +93,13 @@ void vxm_test_stage_tables_for_stage_controller(uint8_t* rom);
 void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom);
 void vxm_test_player_tables_for_player_tasks(uint8_t* rom);
 void vxm_test_fade_quarters_for_fade_starters(uint8_t* rom);
+void vxm_test_stage_palettes_for_quarter_fades(uint8_t* rom);
+
+// The ranking screen's tables (game_romset_ranking.cpp); vxm_test_game_program() calls
+// them.
+void vxm_test_rank_attrs_for_ranking_screen(uint8_t* rom);
+void vxm_test_rank_icons_for_ranking_screen(uint8_t* rom);
+void vxm_test_markers_for_ranking_flow(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);

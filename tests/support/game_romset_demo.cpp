@@ -193,3 +193,15 @@ void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
 void vxm_test_fade_quarters_for_fade_starters(uint8_t* rom) {
     for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, FADE_QUARTERS_DEFAULT + 4 * g, 0x00200000 | 0x400 * g);
 }
+
+// rc_fade_step_18 and rc_fade_step_20 take the colours of the quarter they rewrite from
+// the stage's row of four group addresses, plus the range's byte offset; groups 2 and 3
+// advance 512 bytes a block. Every stage's row leads to the default palette: the sprite
+// blocks for groups 0 and 1, the tile banks for groups 2 and 3, so that a fade in ends
+// on the colours rc_palette_load_default gives.
+void vxm_test_stage_palettes_for_quarter_fades(uint8_t* rom) {
+    const uint32_t groups[4] = {DEFAULT_PALETTE_BLOCKS, DEFAULT_PALETTE_BLOCKS, DEFAULT_PALETTE_BANKS - 0x800,
+                                DEFAULT_PALETTE_BANKS + 32 * 512 - 0xC00};
+    for (uint32_t st = 0; st < kStages; ++st)
+        for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, STAGE_PALETTE_TABLE + 16 * st + 4 * g, groups[g]);
+}

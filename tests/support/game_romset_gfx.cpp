@@ -171,6 +171,46 @@ void ranking_glyphs_for_ranking_screen(std::vector<uint8_t>& chip) {
     }
 }
 
+// A w x h picture as text-layer tiles from `first`, row by row of 8 x 8 squares from the
+// upper left (the order in which rc_tile_block_seq_256w counts a block's codes).
+void put_text_block(std::vector<uint8_t>& chip, uint32_t first, const Bitmap& b) {
+    uint32_t t = first;
+    for (int oy = 0; oy < b.h; oy += 8)
+        for (int ox = 0; ox < b.w; ox += 8) put_text_tile(chip, t++, b, ox, oy);
+}
+
+// The ranking's icons (rc_ranking_screen_draw): the type icons, a frame around the type's
+// number (1-3 for either player), and the selection icons, the words "OPT1" and "OPT2".
+void ranking_icons_for_ranking_screen(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    for (uint32_t type = 0; type < 6; ++type) {
+        Bitmap icon;
+        icon.w = icon.h = 16;
+        icon.px.assign(256, 0);
+        for (int i = 0; i < 16; ++i) icon.px[(size_t)i] = icon.px[(size_t)(240 + i)] = icon.px[(size_t)(16 * i)] = icon.px[(size_t)(16 * i + 15)] = 1;
+        const Bitmap digit = glyph(font, (char)('1' + type % 3), 8, 1);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (digit.at(x, y)) icon.px[(size_t)(y + 4) * 16 + x + 4] = 1;
+        put_text_block(chip, VXM_TEST_RANK_TYPE_ICON + 4 * type, icon);
+    }
+    for (uint32_t sel = 0; sel < 2; ++sel) {
+        Bitmap word;
+        word.w = 32;
+        word.h = 16;
+        word.px.assign(32 * 16, 0);
+        const char text[5] = {'O', 'P', 'T', (char)('1' + sel), 0};
+        for (int i = 0; i < 4; ++i) {
+            const Bitmap g = glyph(font, text[i], 16, 1);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 8; ++x) word.px[(size_t)y * 32 + 8 * i + x] = g.at(x, y);
+        }
+        put_text_block(chip, VXM_TEST_RANK_SELECTION_ICON + 8 * sel, word);
+    }
+}
+
 // Sprite chips: 4-bit pixels, two a byte, high nibble first, the bytes of each 16-bit
 // word swapped; pixel p of the sprite array is in chip p / 0x400000.
 void put_sprite_pixel(VxmTestRomset* set, uint32_t p, uint8_t v) {
@@ -231,6 +271,21 @@ void framed_tiles_for_layers(std::vector<uint8_t>& chip) {
     }
 }
 
+// Frame f (0-5) of the ranking's markers, 32 x 32: a diamond ring that widens frame by
+// frame.
+Bitmap marker(int f) {
+    Bitmap b;
+    b.w = b.h = 32;
+    b.px.assign(32 * 32, 0);
+    const int outer = 5 + 2 * f, inner = outer - 3;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int d = std::abs(x - 16) + std::abs(y - 16);
+            if (d <= outer && d > inner) b.px[(size_t)y * 32 + x] = (uint8_t)(15 - (d - inner));
+        }
+    return b;
+}
+
 // A ship, 32 x 32, nose up: a hull of value 15 with a cockpit of value 8 and wings.
 Bitmap ship() {
     Bitmap b;
@@ -263,9 +318,12 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     std::vector<uint8_t>& text = vxm_test_romset_data(set, "u62.bin");
     text_glyphs_for_printers(text);
     ranking_glyphs_for_ranking_screen(text);
+    ranking_icons_for_ranking_screen(text);
     sprite_font_for_sprite_texts(set);
     framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
     // The player ships' variants take their codes 20 apart (rc_player1_task).
     for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
+    // rc_flow2_ranking_screen's markers.
+    for (int f = 0; f < 6; ++f) put_sprite(set, VXM_TEST_MARKER_CODE + 4 * (uint32_t)f, 32, marker(f));
 }
