@@ -432,6 +432,87 @@ TEST(E2eGame, CoinsBecomeCreditsByTheFirstCoinageWithTheCoinSound) {
     EXPECT_EQ(run.at(W_CREDITS_PREV, 327), 1u);
 }
 
+TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
+    // Option bits 4-5 choose chute 1's coinage from the builder's table (0: 1 coin 1
+    // credit, 2: 2 coins 1 credit); bit 0 gives a credit a coin whatever the coinage and
+    // makes a start cost two. Coins go in during the boot's wait and end it; then the
+    // attract start shows the start screen (state 4) if the credits pay for a start, else
+    // the ranking (state 2). A start then takes its price and begins the game start
+    // (state 11); the object that the start launches has no type in the image yet, so
+    // the run stops there.
+    struct Case {
+        uint8_t options;
+        std::vector<std::string> coins;
+        uint32_t credits;      // after the coins
+        uint32_t screen;       // the state after the boot
+        uint32_t after_start;  // credits after player 1's start button at frame 520
+    };
+    const Case cases[] = {
+        {0x00, {"coin@300-300"}, 1, 4, 0},
+        {0x00, {"coin@300-300", "coin@320-320"}, 2, 4, 1},
+        {0x20, {"coin@300-300"}, 0, 2, 0},
+        {0x20, {"coin@300-300", "coin@320-320"}, 1, 4, 0},
+        {0x20, {"coin@300-300", "coin@320-320", "coin@340-340", "coin@360-360", "coin@380-380"}, 2, 4, 1},
+        {0x01, {"coin@300-300"}, 1, 2, 1},
+        {0x01, {"coin@300-300", "coin@320-320", "coin@340-340"}, 3, 4, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string set = c.options == 0 ? romset() : vxm_test_game_romset_with_options(c.options);
+        const std::string what = "options " + std::to_string(c.options) + ", " + std::to_string(c.coins.size()) + " coins";
+        std::vector<std::string> args = {"watch", set, "600", hex(W_FLOW_STATE), hex(W_CREDITS), "start@520-525"};
+        args.insert(args.end(), c.coins.begin(), c.coins.end());
+        const ProbeRun run = probe(args);
+        EXPECT_EQ(run.at(W_CREDITS, 420), c.credits) << what << "\n" << run.out;
+        // The attract start stores state 2 first and then, in the same pass, 4 when the
+        // credits pay; a frame may end between the two.
+        const auto& seen = run.seen(W_FLOW_STATE);
+        ASSERT_GE(seen.size(), 2u) << what << "\n" << run.out;
+        EXPECT_EQ(run.at(W_FLOW_STATE, seen[1].first + 10), c.screen) << what;
+        // Only the start screen takes a start: it takes the price and the game start
+        // follows; elsewhere the button does nothing.
+        EXPECT_EQ(run.last(W_CREDITS), c.after_start) << what;
+        if (c.screen == 4)
+            EXPECT_EQ(run.last(W_FLOW_STATE), 11u) << what << "\n" << run.out;
+        else
+            EXPECT_EQ(run.result, 0) << what << "\n" << run.out;
+    }
+}
+
+TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
+    // The frontend's bot drops a coin during the boot's wait: at frame 950 the start
+    // screen (its sprite texts, no red) stands where without the coin the ranking's red
+    // names do.
+    E2eFolders f("game-bot");
+    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
+    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(profile.c_str(), out);
+    std::fclose(out);
+    auto red_in_shot = [&](const std::vector<std::string>& bot, const std::string& name) {
+        const std::string shot = shot_dir() + "/" + name + ".png";
+        std::remove(shot.c_str());
+        std::vector<std::string> args = {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "960",
+                                         "--shot-at", "950", shot};
+        args.insert(args.end(), bot.begin(), bot.end());
+        E2eResult run = e2e_run(f, args);
+        EXPECT_FALSE(run.timed_out) << run.err;
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err.find("untraced"), std::string::npos) << run.err;
+        int w = 0, h = 0, n = 0;
+        unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
+        if (!px) {
+            ADD_FAILURE() << "no shot " << shot;
+            return -1;
+        }
+        int red = 0;
+        for (int i = 0; i < w * h; ++i) red += px[3 * i] > 200 && px[3 * i + 1] < 100 && px[3 * i + 2] < 100;
+        stbi_image_free(px);
+        return red;
+    };
+    EXPECT_GT(red_in_shot({}, "frontend-ranking"), 500);
+    EXPECT_EQ(red_in_shot({"--bot", "coin@300-300"}, "frontend-start-screen"), 0);
+}
+
 TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {
     for (const Screen& s : kScreens) {
         std::vector<std::string> args = {"watch", romset(), std::to_string(s.frame), hex(W_FLOW_STATE)};

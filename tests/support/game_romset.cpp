@@ -65,8 +65,8 @@ const MessageSpec kMessages[] = {
     // one-bit item's name and value in one text by its bit, a two-bit field's name (the
     // same for either lower bit) and then its value; the help lines once.
     {0x4C, VXM_TEST_TEXT_YELLOW, 2, 11, "SETTINGS"},
-    {0x4D, VXM_TEST_TEXT_WHITE, 6, 4, "TWO CREDIT START  OFF"},
-    {0x4E, VXM_TEST_TEXT_WHITE, 6, 4, "TWO CREDIT START  ON "},
+    {0x4D, VXM_TEST_TEXT_WHITE, 6, 4, "CREDIT A COIN     OFF"},
+    {0x4E, VXM_TEST_TEXT_WHITE, 6, 4, "CREDIT A COIN     ON "},
     {0x4F, VXM_TEST_TEXT_WHITE, 8, 4, "SPRITE MIRROR     OFF"},
     {0x50, VXM_TEST_TEXT_WHITE, 8, 4, "SPRITE MIRROR     ON "},
     {0x51, VXM_TEST_TEXT_WHITE, 10, 4, "TITLE TEST LINE   OFF"},
@@ -399,9 +399,9 @@ std::vector<uint8_t> vxm_test_game_program() {
 // leaves the sprites unmirrored. The tile layers never turn, and the game places its
 // sprites for the unmirrored board: with bit 1 set the sprite texts of the title would
 // stand on their heads over an upright text layer.
-std::vector<uint8_t> vxm_test_game_eeprom() {
+std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits) {
     std::vector<uint8_t> image(VXM_EEPROM_IMAGE_SIZE, 0);
-    const uint8_t block[12] = {0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t block[12] = {0x00, option_bits, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t sum = 0;
     for (int w = 0; w < 6; ++w) {
         image[8 + 2 * w] = block[2 * w];
@@ -421,6 +421,17 @@ void vxm_test_game_romset(VxmTestRomset* set) {
     vxm_test_game_graphics(set);
     vxm_test_game_samples(set);
     vxm_test_romset_data(set, "eeprom-vexmoor.bin") = vxm_test_game_eeprom();
+}
+
+std::string vxm_test_game_romset_with_options(uint8_t option_bits) {
+    VxmTestRomset set;
+    vxm_test_game_romset(&set);
+    vxm_test_romset_data(&set, "eeprom-vexmoor.bin") = vxm_test_game_eeprom(option_bits);
+    char name[32];
+    std::snprintf(name, sizeof name, "game-romset-%02x", option_bits);
+    const std::string dir = vxm_test_tmpdir(name) + "/set";
+    if (!vxm_test_romset_write(dir, set)) ADD_FAILURE() << "cannot write " << dir;
+    return dir;
 }
 
 const std::string& vxm_test_game_romset_path() {

@@ -75,8 +75,9 @@ std::vector<uint8_t> vxm_test_game_program();
 void vxm_test_game_graphics(VxmTestRomset* set);
 // The two sample chips u6 and u7.
 void vxm_test_game_samples(VxmTestRomset* set);
-// The 128-byte default EEPROM image: the settings block with its length and checksum.
-std::vector<uint8_t> vxm_test_game_eeprom();
+// The 128-byte default EEPROM image: the settings block with its length and checksum,
+// setting byte 1 (option bits 0-7) as given; the default 0 is the builder's set.
+std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits = 0x00);
 
 // The sound driver's tables in the program image, kept beside the samples they lead to
 // (game_romset_sound.cpp); vxm_test_game_program() calls them.
@@ -103,6 +104,10 @@ void vxm_test_markers_for_ranking_flow(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
+
+// The whole set with its EEPROM image holding other option bits 0-7, written as a folder
+// under a fresh scratch folder; returns its path.
+std::string vxm_test_game_romset_with_options(uint8_t option_bits);
 
 // The set written once per machine as a folder (like vxm_test_romset_default_path);
 // returns its path.
