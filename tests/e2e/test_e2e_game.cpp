@@ -337,9 +337,10 @@ TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
     // The first title line, "HOLVANE FRONTEND", is a row of 16 x 16 sprites from raster
     // x 32 (D3 0x0800), raster y 0, 8 pixels apart (D4 += 0x200). Unmirrored, sprite
     // pixel (row r, column k) shows the upright glyph's pixel (x = r, y = 15 - k), so the
-    // line reads left to right along raster y with its glyphs' tops at raster x 47. Every
-    // pixel of the strip is ink exactly where one of the glyphs has ink; a mirrored board
-    // (the line turned on its head) or glyphs set wider than their step fail this.
+    // line reads left to right along raster y with its glyphs' tops at raster x 47. A
+    // pixel of the strip shows the text's colour exactly where one of the glyphs has ink;
+    // a mirrored board (the line turned on its head) or glyphs set wider than their step
+    // fail this.
     const char* line = "HOLVANE FRONTEND";
     const int n = (int)std::strlen(line), x0 = 32, w = 8 * n + 8;
     std::vector<uint8_t> ink((size_t)16 * w, 0);
@@ -349,18 +350,17 @@ TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
             for (int k = 0; k < 16; ++k)
                 if (g[(size_t)(15 - k) * 16 + row] != 0 && 8 * i + row < w) ink[(size_t)k * w + 8 * i + row] = 1;
     }
-    int inked = 0, wrong = 0;
+    // The text's colour: the one of the first pixel where a glyph has ink.
     uint32_t colour = 0;
+    for (int i = 0; i < 16 * w && colour == 0; ++i)
+        if (ink[(size_t)i]) colour = r.at(x0 + i / w, i % w);
+    int inked = 0, wrong = 0;
     for (int k = 0; k < 16; ++k)
         for (int y = 0; y < w; ++y) {
             const uint32_t px = r.at(x0 + k, y);
-            if (ink[(size_t)k * w + y]) {
-                ++inked;
-                if (colour == 0) colour = px;
-                wrong += px == 0 || px != colour;
-            } else {
-                wrong += px != 0;
-            }
+            if (ink[(size_t)k * w + y]) ++inked;
+            // Elsewhere the title picture may show behind the text, never its colour.
+            wrong += ink[(size_t)k * w + y] ? px != colour : px == colour;
         }
     EXPECT_GT(inked, 20 * n);
     EXPECT_NE(colour, 0u);
@@ -480,15 +480,15 @@ TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
 
 TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
     // The frontend's bot drops a coin during the boot's wait: at frame 950 the start
-    // screen (its sprite texts, no red) stands where without the coin the ranking's red
-    // names do.
+    // screen (sprite texts in blue and cyan, the red logo) stands where without the coin
+    // the ranking shows its first rank in yellow.
     E2eFolders f("game-bot");
     const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
     FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
     ASSERT_NE(out, nullptr);
     std::fputs(profile.c_str(), out);
     std::fclose(out);
-    auto red_in_shot = [&](const std::vector<std::string>& bot, const std::string& name) {
+    auto yellow_in_shot = [&](const std::vector<std::string>& bot, const std::string& name) {
         const std::string shot = shot_dir() + "/" + name + ".png";
         std::remove(shot.c_str());
         std::vector<std::string> args = {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "960",
@@ -504,13 +504,13 @@ TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
             ADD_FAILURE() << "no shot " << shot;
             return -1;
         }
-        int red = 0;
-        for (int i = 0; i < w * h; ++i) red += px[3 * i] > 200 && px[3 * i + 1] < 100 && px[3 * i + 2] < 100;
+        int yellow = 0;
+        for (int i = 0; i < w * h; ++i) yellow += px[3 * i] > 200 && px[3 * i + 1] > 200 && px[3 * i + 2] < 100;
         stbi_image_free(px);
-        return red;
+        return yellow;
     };
-    EXPECT_GT(red_in_shot({}, "frontend-ranking"), 500);
-    EXPECT_EQ(red_in_shot({"--bot", "coin@300-300"}, "frontend-start-screen"), 0);
+    EXPECT_GT(yellow_in_shot({}, "frontend-ranking"), 300);
+    EXPECT_EQ(yellow_in_shot({"--bot", "coin@300-300"}, "frontend-start-screen"), 0);
 }
 
 TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {

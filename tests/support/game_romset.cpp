@@ -41,6 +41,10 @@ const MessageSpec kMessages[] = {
     {0x0E, VXM_TEST_TEXT_YELLOW, 30, 8, "READY"},
     {0x18, VXM_TEST_TEXT_WHITE, 14, 2, "SOUND"},
     {0x19, VXM_TEST_TEXT_WHITE, 14, 10, "OK"},
+    // The captions of the title and start screens (rc_block_and_captions_draw, tall;
+    // captions_for_title_screen).
+    {0x30, VXM_TEST_TEXT_YELLOW, 5, 8, "HOLVANE"},
+    {0x31, VXM_TEST_TEXT_WHITE, 9, 6, "ATTRACT TEST"},
     // Service menu (rc_service_mode, plain): beside the cursor cells of row 7,
     // columns 4, 3, 2.
     {0x3A, VXM_TEST_TEXT_WHITE, 35, 9, "SWITCH TEST"},
@@ -279,6 +283,12 @@ void title_texts_for_title_screen(Rom& rom) {
     }
 }
 
+// rc_block_and_captions_draw, on the title and start screens: the caption list, messages
+// 0x30 and 0x31 printed tall, then the end.
+void captions_for_title_screen(Rom& rom) {
+    vxm_test_poke_bytes(rom.data(), CaptionList, {0x30, 0x31, 0x00});
+}
+
 // rc_player_records_task, first pass: the default names of the ranking (five names of
 // three letters, each letter the first of the four text-layer tiles of its 16 x 16
 // glyph, vxm_test_name_letter_tile) and the default choices (high byte the player
@@ -371,6 +381,7 @@ std::vector<uint8_t> vxm_test_game_program() {
     settings_tables_for_settings_screen(rom);
     labels_for_sound_test(rom);
     title_texts_for_title_screen(rom);
+    captions_for_title_screen(rom);
     ranking_defaults_for_player_records_task(rom);
     scene_palette_for_sprite_grid_scene(rom);
     picture_fade_for_picture_screen(rom);

@@ -54,6 +54,10 @@ constexpr uint32_t VXM_TEST_SHIP_CODE = 0x0100;
 constexpr uint32_t VXM_TEST_RANK_TYPE_ICON = 0x3400;
 constexpr uint32_t VXM_TEST_RANK_SELECTION_ICON = 0x3420;
 constexpr uint32_t VXM_TEST_MARKER_CODE = 0x0200;
+// The title's two text-layer pictures of 30 x 40 tiles, each line's 30 tiles in order:
+// the frame of the bursts and the logo.
+constexpr uint32_t VXM_TEST_TITLE_FRAME_TILE = 0x238C;
+constexpr uint32_t VXM_TEST_TITLE_LOGO_TILE = 0x283C;
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);
 

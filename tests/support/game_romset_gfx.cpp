@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -211,6 +212,36 @@ void ranking_icons_for_ranking_screen(std::vector<uint8_t>& chip) {
     }
 }
 
+// rc_title_init and the title animation lay two whole-screen pictures on the text layer,
+// 30 cells across and 40 lines down, each tile the next of its line: first a frame that
+// stands while the bursts run, then the logo, the frame around the name in glyphs of
+// 32 pixels, in the colour ramp above the ink.
+void title_pictures_for_title_animation(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    Bitmap frame;
+    frame.w = 240;
+    frame.h = 320;
+    frame.px.assign((size_t)240 * 320, 0);
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const int edge = std::min(std::min(x, 239 - x), std::min(y, 319 - y));
+            if (edge >= 4 && edge < 8) frame.px[(size_t)y * 240 + x] = (uint8_t)(2 + (x + y) / 40 % 12);
+        }
+    put_text_block(chip, VXM_TEST_TITLE_FRAME_TILE, frame);
+    Bitmap logo = frame;
+    const char* name = "HOLVANE";
+    const int n = (int)std::strlen(name), x0 = (240 - 32 * n) / 2;
+    for (int i = 0; i < n; ++i) {
+        const Bitmap g = square_glyph(font, name[i], 1);   // 16 x 16, drawn twice as large
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (g.at(x / 2, y / 2)) logo.px[(size_t)(72 + y) * 240 + x0 + 32 * i + x] = (uint8_t)(1 + y / 3);
+    }
+    put_text_block(chip, VXM_TEST_TITLE_LOGO_TILE, logo);
+}
+
 // Sprite chips: 4-bit pixels, two a byte, high nibble first, the bytes of each 16-bit
 // word swapped; pixel p of the sprite array is in chip p / 0x400000.
 void put_sprite_pixel(VxmTestRomset* set, uint32_t p, uint8_t v) {
@@ -319,6 +350,7 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     text_glyphs_for_printers(text);
     ranking_glyphs_for_ranking_screen(text);
     ranking_icons_for_ranking_screen(text);
+    title_pictures_for_title_animation(text);
     sprite_font_for_sprite_texts(set);
     framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
