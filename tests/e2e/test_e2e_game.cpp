@@ -191,7 +191,8 @@ Raster screen_shot(const std::string& name) {
 // 5-bit components widened as the board does ((c << 3) | (c >> 2)).
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t YELLOW = 0xFFFF21;
-constexpr uint32_t CYAN = 0x21FFFF;   // colour 2
+constexpr uint32_t CYAN = 0x21FFFF;     // colour 2
+constexpr uint32_t ORANGE = 0xFF8421;   // colours 6, 14, ..., 62
 
 // A cell of the text layer as raster pixels: column c covers x 8c..8c+7 and row r
 // covers y 8r..8r+7, with the builder's scroll offsets.
@@ -329,6 +330,16 @@ TEST(E2eGame, RankingScreenShowsEachRankInItsColourWithIconsAndMarkers) {
     EXPECT_GT(icon, 40);
     // Rank 1's marker, a 32 x 32 sprite at raster (248, 28), is drawn.
     EXPECT_GT(32 * 32 - r.count(0, 248, 279, 28, 59), 20);
+}
+
+TEST(E2eGame, PictureScreenFadesItsStillPictureIn) {
+    // The still picture stands in text-layer lines 11-18 (columns 28-21) in colour 62,
+    // whose block the ranking's closing made black: the picture's fade brings its orange
+    // ink back.
+    const Raster r = screen_shot("picture");
+    ASSERT_EQ(r.w, 320);
+    EXPECT_GT(r.count(ORANGE, 8 * 21, 8 * 28 + 7, 0, 223), 300);
+    EXPECT_EQ(r.count(ORANGE, 0, 8 * 21 - 1, 0, 239), 0);
 }
 
 TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {

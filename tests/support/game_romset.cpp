@@ -345,9 +345,12 @@ void put_fade_source(Rom& rom, uint32_t at, uint32_t range, uint32_t colours) {
     vxm_test_poke32(rom.data(), at + 6, colours);
 }
 
-// rc_flow13_picture_screen fades the picture in from black through rc_fade_start_10: the
-// 16 blocks of group 2, read 512 bytes apart from the default tile banks.
-void picture_fade_for_picture_screen(Rom& rom) { put_fade_source(rom, PICTURE_FADE_SOURCE, 0x00100800, DEFAULT_PALETTE_BANKS); }
+// rc_flow13_picture_screen fades its still picture (text-layer colour 62, the block that
+// the ranking's closing turned black: block 30 of group 3) in from black through
+// rc_fade_start_10 and out again, from that colour of the default tile banks.
+void picture_fade_for_picture_screen(Rom& rom) {
+    put_fade_source(rom, PICTURE_FADE_SOURCE, 0x00010000 | 3 << 10 | 30 << 5, DEFAULT_PALETTE_BANKS + 62 * 512);
+}
 
 // rc_title_init and the title animation load their colours through rc_palette_load (a
 // block count high, the byte offset into the buffer low, then the colours' address): the

@@ -58,6 +58,8 @@ constexpr uint32_t VXM_TEST_MARKER_CODE = 0x0200;
 // the frame of the bursts and the logo.
 constexpr uint32_t VXM_TEST_TITLE_FRAME_TILE = 0x238C;
 constexpr uint32_t VXM_TEST_TITLE_LOGO_TILE = 0x283C;
+// The still picture of the first picture screen: 28 x 8 tiles, each line's in order.
+constexpr uint32_t VXM_TEST_STILL_PICTURE_TILE = 0x0398;
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);
 

@@ -242,6 +242,32 @@ void title_pictures_for_title_animation(std::vector<uint8_t>& chip) {
     put_text_block(chip, VXM_TEST_TITLE_LOGO_TILE, logo);
 }
 
+// rc_flow13_picture_screen's still picture: 28 cells across and 8 lines down, each
+// line's tiles in order, a frame around two lines of text in 8 x 16 glyphs.
+void still_picture_for_picture_screen(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    Bitmap b;
+    b.w = 224;
+    b.h = 64;
+    b.px.assign((size_t)224 * 64, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 224; ++x)
+            if (std::min(std::min(x, 223 - x), std::min(y, 63 - y)) < 2) b.px[(size_t)y * 224 + x] = 4;
+    const char* lines[2] = {"THE HOLVANE PROJECT", "STILL PICTURE"};
+    for (int l = 0; l < 2; ++l) {
+        const int n = (int)std::strlen(lines[l]), x0 = (224 - 8 * n) / 2, y0 = 8 + 28 * l;
+        for (int i = 0; i < n; ++i) {
+            const Bitmap g = glyph(font, lines[l][i], 16, 1);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (g.at(x, y)) b.px[(size_t)(y0 + y) * 224 + x0 + 8 * i + x] = 1;
+        }
+    }
+    put_text_block(chip, VXM_TEST_STILL_PICTURE_TILE, b);
+}
+
 // Sprite chips: 4-bit pixels, two a byte, high nibble first, the bytes of each 16-bit
 // word swapped; pixel p of the sprite array is in chip p / 0x400000.
 void put_sprite_pixel(VxmTestRomset* set, uint32_t p, uint8_t v) {
@@ -351,6 +377,7 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     ranking_glyphs_for_ranking_screen(text);
     ranking_icons_for_ranking_screen(text);
     title_pictures_for_title_animation(text);
+    still_picture_for_picture_screen(text);
     sprite_font_for_sprite_texts(set);
     framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
