@@ -342,6 +342,22 @@ TEST(E2eGame, PictureScreenFadesItsStillPictureIn) {
     EXPECT_EQ(r.count(ORANGE, 0, 8 * 21 - 1, 0, 239), 0);
 }
 
+TEST(E2eGame, SpriteGridSceneRunsThroughItsPictureFrames) {
+    // The second picture screen's text-layer block (lines 11-23, places 10-20) steps
+    // through the frame table: 100 frames apart it shows other frames, each with ink.
+    const Raster a = probe_shot(1550, "scene");
+    const Raster b = probe_shot(1650, "scene-later");
+    ASSERT_EQ(a.w, 320);
+    ASSERT_EQ(b.w, 320);
+    const int area = 104 * 88;
+    EXPECT_GT(area - a.count(0, 128, 231, 80, 167), 200);
+    EXPECT_GT(area - b.count(0, 128, 231, 80, 167), 200);
+    int differ = 0;
+    for (int x = 128; x <= 231; ++x)
+        for (int y = 80; y <= 167; ++y) differ += a.at(x, y) != b.at(x, y);
+    EXPECT_GT(differ, 100);
+}
+
 TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
     const Raster r = screen_shot("title");
     ASSERT_EQ(r.w, 320);

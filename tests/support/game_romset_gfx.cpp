@@ -5,6 +5,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -268,6 +269,28 @@ void still_picture_for_picture_screen(std::vector<uint8_t>& chip) {
     put_text_block(chip, VXM_TEST_STILL_PICTURE_TILE, b);
 }
 
+// rc_sprite_grid_scene_step's picture frames: 13 lines of 11 cells each, each line's
+// tiles in order, frame f from VXM_TEST_SCENE_FRAME_TILE + 143 f: the builder's ship,
+// twice its size, turned by f eighths of a turn.
+void scene_frames_for_sprite_grid_scene(std::vector<uint8_t>& chip, const Bitmap& ship) {
+    for (int f = 0; f < VXM_TEST_SCENE_FRAMES; ++f) {
+        Bitmap b;
+        b.w = 88;
+        b.h = 104;
+        b.px.assign((size_t)88 * 104, 0);
+        const double a = f * 3.14159265358979 / 4, c = std::cos(a), sn = std::sin(a);
+        for (int y = 0; y < 104; ++y)
+            for (int x = 0; x < 88; ++x) {
+                // The point of the ship (32 x 32, centre 16, 16) that lands here, at twice
+                // the size.
+                const double dx = (x - 44) / 2.0, dy = (y - 52) / 2.0;
+                const int sx = (int)std::floor(c * dx + sn * dy + 16), sy = (int)std::floor(-sn * dx + c * dy + 16);
+                b.px[(size_t)y * 88 + x] = ship.at(sx, sy);
+            }
+        put_text_block(chip, VXM_TEST_SCENE_FRAME_TILE + 143 * (uint32_t)f, b);
+    }
+}
+
 // Sprite chips: 4-bit pixels, two a byte, high nibble first, the bytes of each 16-bit
 // word swapped; pixel p of the sprite array is in chip p / 0x400000.
 void put_sprite_pixel(VxmTestRomset* set, uint32_t p, uint8_t v) {
@@ -360,6 +383,22 @@ Bitmap ship() {
     return b;
 }
 
+// The grid of the sprite-grid scene and of the title's cover, sprite codes 1243-1247: a
+// 16 x 16 square that opens up from solid (1243) to a few dots (1247).
+void grid_sprites_for_sprite_grid_scene(VxmTestRomset* set) {
+    for (int k = 0; k < 5; ++k) {
+        Bitmap b;
+        b.w = b.h = 16;
+        b.px.assign(256, 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int d = std::max(std::abs(2 * x - 15), std::abs(2 * y - 15));   // 1, 3, ..., 15
+                if (k == 0 || d <= 15 - 4 * k) b.px[(size_t)y * 16 + x] = (uint8_t)(8 + d / 2);
+            }
+        put_sprite(set, 1243 + (uint32_t)k, 16, b);
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> vxm_test_sprite_glyph(char c) {
@@ -378,6 +417,8 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     ranking_icons_for_ranking_screen(text);
     title_pictures_for_title_animation(text);
     still_picture_for_picture_screen(text);
+    scene_frames_for_sprite_grid_scene(text, ship());
+    grid_sprites_for_sprite_grid_scene(set);
     sprite_font_for_sprite_texts(set);
     framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));

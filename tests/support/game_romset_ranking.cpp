@@ -1,5 +1,7 @@
-// The program image's tables of the ranking screen: the colours of its five ranks, its
-// icons and the markers of the attract state that shows it. See game_romset.h.
+// The program image's tables of the attract screens after the boot: the colours of the
+// ranking's five ranks, its icons and markers, and the frames of the sprite-grid scene.
+// See game_romset.h.
+#include <algorithm>
 #include <cstdint>
 
 #include "support/game_romset.h"
@@ -45,4 +47,15 @@ void vxm_test_markers_for_ranking_flow(uint8_t* rom) {
         for (uint32_t step = 0; step < 6; ++step)
             vxm_test_poke16(rom, RANKING_MARKER_CODES + 12 * row + 2 * step, VXM_TEST_MARKER_CODE + 4 * ((step + row) % 6));
     for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, RANKING_FADE_SOURCE + 4 * g, 0x00200000 | 0x400 * g);
+}
+
+// rc_sprite_grid_scene_step: the picture's 78 frames by byte offset. Six blank frames
+// (0x3F71), then the eight turns of the ship, each held for eight frames, the last turn
+// to the end.
+void vxm_test_frames_for_sprite_grid_scene(uint8_t* rom) {
+    for (uint32_t i = 0; i < 78; ++i) {
+        uint32_t w = 0x3F71;
+        if (i >= 6) w = VXM_TEST_SCENE_FRAME_TILE + 143 * std::min<uint32_t>((i - 6) / 8, VXM_TEST_SCENE_FRAMES - 1);
+        vxm_test_poke16(rom, SCENE_FRAME_TABLE + 2 * i, w);
+    }
 }
