@@ -400,6 +400,7 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_rank_icons_for_ranking_screen(rom.data());
     vxm_test_markers_for_ranking_flow(rom.data());
     vxm_test_frames_for_sprite_grid_scene(rom.data());
+    vxm_test_random_tables_for_random_draws(rom.data());
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());

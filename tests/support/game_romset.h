@@ -62,7 +62,7 @@ constexpr uint32_t VXM_TEST_TITLE_LOGO_TILE = 0x283C;
 constexpr uint32_t VXM_TEST_STILL_PICTURE_TILE = 0x0398;
 // The sprite-grid scene's picture frames: frame f is 13 lines of 11 tiles from
 // VXM_TEST_SCENE_FRAME_TILE + 143 f, each line's in order.
-constexpr uint32_t VXM_TEST_SCENE_FRAME_TILE = 0x2CEC;
+constexpr uint32_t VXM_TEST_SCENE_FRAME_TILE = 0x6000;
 constexpr int VXM_TEST_SCENE_FRAMES = 8;
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);
@@ -112,6 +112,8 @@ void vxm_test_rank_attrs_for_ranking_screen(uint8_t* rom);
 void vxm_test_rank_icons_for_ranking_screen(uint8_t* rom);
 void vxm_test_markers_for_ranking_flow(uint8_t* rom);
 void vxm_test_frames_for_sprite_grid_scene(uint8_t* rom);
+// The random-number tables (game_romset_random.cpp).
+void vxm_test_random_tables_for_random_draws(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
