@@ -43,6 +43,13 @@ struct ProbeRun {
         auto it = stopped.find(address);
         return it != stopped.end() ? it->second : at(address, frames);
     }
+    // The first value a watched word took after frame f: its first change printed after
+    // f, else where the run stopped, else the value it kept.
+    uint32_t first_after(uint32_t address, int f) const {
+        for (const auto& [frame, value] : seen(address))
+            if (frame > f) return value;
+        return last(address);
+    }
 
     // The changes of a watched word as printed, {frame, value}.
     const std::vector<std::pair<int, uint32_t>>& seen(uint32_t address) const {
@@ -282,8 +289,8 @@ TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     // table; then the stage controller's first run loads the readers from the stage's
     // scripts (the builder's hold only their closing record, trigger 0xFFFF) and the
     // strip records from the stage's tile lists at checkpoint section 0, and player 1's
-    // first run puts the ship where the initial words say. The run goes on to the first
-    // object pass of slot 55 (not translated yet) and stops there.
+    // first run puts the ship where the initial words say. (The run goes on to the first
+    // object pass of slot 55, not translated yet, and stops there.)
     const std::vector<uint8_t> rom = vxm_test_game_program();
     const uint32_t setup = DEMO_SETUP_TABLE;
     const uint32_t stage = vxm_test_peek16(rom.data(), setup + 2);
@@ -301,17 +308,23 @@ TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     std::vector<std::string> args = {"watch", romset(), "4000", hex(W_FLOW_STATE)};
     for (uint32_t a : watched) args.push_back(hex(a));
     const ProbeRun run = probe(args);
-    ASSERT_EQ(run.at(W_FLOW_STATE, run.frames), 5u) << run.out;
     EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
-    EXPECT_EQ(run.last(W_STAGE), stage);
-    EXPECT_EQ(run.last(W_DEMO_PTR1) << 16 | run.last(W_DEMO_PTR1 + 2), script1);
-    EXPECT_EQ(run.last(W_DEMO_PTR2) << 16 | run.last(W_DEMO_PTR2 + 2), script2);
-    EXPECT_EQ(run.last(W_BG_READER0), 0xFFFFu) << run.out;
-    EXPECT_EQ(run.last(W_BG_READER1), 0xFFFFu);
-    EXPECT_EQ(run.last(W_BG_STRIP0 + 2) << 16 | run.last(W_BG_STRIP0 + 4), strip0);
-    EXPECT_EQ(run.last(W_BG_STRIP1 + 2) << 16 | run.last(W_BG_STRIP1 + 4), strip1);
-    EXPECT_EQ(run.last(W_PLAYER1 + 6), init_x);
-    EXPECT_EQ(run.last(W_PLAYER1 + 8), init_y);
+    // The words as the demo's first passes set them, whether the run stops there or goes
+    // on.
+    int start = -1;
+    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+        if (value == 5 && start < 0) start = frame - 1;
+    ASSERT_GE(start, 0) << run.out;
+    auto first = [&](uint32_t a) { return run.first_after(a, start); };
+    EXPECT_EQ(first(W_STAGE), stage);
+    EXPECT_EQ(first(W_DEMO_PTR1) << 16 | first(W_DEMO_PTR1 + 2), script1);
+    EXPECT_EQ(first(W_DEMO_PTR2) << 16 | first(W_DEMO_PTR2 + 2), script2);
+    EXPECT_EQ(first(W_BG_READER0), 0xFFFFu) << run.out;
+    EXPECT_EQ(first(W_BG_READER1), 0xFFFFu);
+    EXPECT_EQ(first(W_BG_STRIP0 + 2) << 16 | first(W_BG_STRIP0 + 4), strip0);
+    EXPECT_EQ(first(W_BG_STRIP1 + 2) << 16 | first(W_BG_STRIP1 + 4), strip1);
+    EXPECT_EQ(first(W_PLAYER1 + 6), init_x);
+    EXPECT_EQ(first(W_PLAYER1 + 8), init_y);
 }
 
 TEST(E2eGame, RankingScreenShowsEachRankInItsColourWithIconsAndMarkers) {

@@ -15,7 +15,7 @@ namespace {
 constexpr int kStages = 7;
 
 // Where the data that the tables point at lies, clear of every table the game reads.
-constexpr uint32_t DEMO_SCRIPTS = VXM_TEST_DEMO_POOL;                 // 6 input scripts
+constexpr uint32_t DEMO_SCRIPTS = VXM_TEST_DEMO_POOL + 0x0100;        // 6 input scripts
 constexpr uint32_t STAGE_CHECKPOINT_LISTS = VXM_TEST_DEMO_POOL + 0x0C00;
 constexpr uint32_t STAGE_SCRIPT_HEADS = VXM_TEST_DEMO_POOL + 0x0D00;  // 3 longs a stage
 constexpr uint32_t STAGE_SCRIPT_RECORDS = VXM_TEST_DEMO_POOL + 0x0E00;
