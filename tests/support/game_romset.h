@@ -71,6 +71,14 @@ void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
 void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
 
+// The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
+void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
+void vxm_test_characters_for_name_entry(uint8_t* rom);
+void vxm_test_rank_labels_for_name_entry(uint8_t* rom);
+void vxm_test_heading_for_name_entry(uint8_t* rom);
+void vxm_test_palette_for_name_entry(uint8_t* rom);
+void vxm_test_fade_source_for_name_entry(uint8_t* rom);
+
 // The explosion objects' part-count words and the bursts' object kind
 // (game_romset_explosion_objects.cpp); vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
