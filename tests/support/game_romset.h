@@ -70,6 +70,8 @@ std::vector<uint8_t> vxm_test_game_eeprom();
 void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
 void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
+// The scripted sprite sequence of slot 55's object pass (game_romset_object_pass.cpp).
+void vxm_test_sequence_for_object_pass(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
