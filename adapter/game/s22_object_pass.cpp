@@ -146,16 +146,16 @@ inline bool afterimages_wanted() {
 
 void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry));
-    RC_JSR_L(0x0090F2, rc_objtab_update);                                             // 90EC
-    RC_JSR_L(0x0090F8, rc_pool_ab_sweep);                                             // 90F2
+    RC_JSR_L(0x0090F2, rc_objtab_update);                                             // 90EC JSR rc_objtab_update
+    RC_JSR_L(0x0090F8, rc_pool_ab_sweep);                                             // 90F2 JSR: freed part cells
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_sprite_direct, 0); nz_w(0);                   // 90F8 CLR.W (w_sprite_direct).L
-    RC_JSR_L(0x009104, rc_bonus_update_all);                                          // 90FE
-    RC_JSR_L(0x00910A, rc_fragment_update_all);                                       // 9104
-    RC_JSR_L(0x009110, rc_attached_fx_update_all);                                    // 910A
-    RC_JSR_L(0x009116, rc_staging_a_flush);                                           // 9110
-    RC_JSR_L(0x00911C, rc_players_odd_frame_step);                                    // 9116
-    RC_JSR_L(0x009122, rc_staging_b_flush);                                           // 911C
-    RC_JSR_L(0x009128, rc_trail_update_all);                                          // 9122
+    RC_JSR_L(0x009104, rc_bonus_update_all);                                          // 90FE JSR: into the staging lists
+    RC_JSR_L(0x00910A, rc_fragment_update_all);                                       // 9104 JSR
+    RC_JSR_L(0x009110, rc_attached_fx_update_all);                                    // 910A JSR
+    RC_JSR_L(0x009116, rc_staging_a_flush);                                           // 9110 JSR
+    RC_JSR_L(0x00911C, rc_players_odd_frame_step);                                    // 9116 JSR: odd frames only
+    RC_JSR_L(0x009122, rc_staging_b_flush);                                           // 911C JSR
+    RC_JSR_L(0x009128, rc_trail_update_all);                                          // 9122 JSR
 
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player1;                                 // 9128 LEA (w_player1).L,A6
     if (afterimages_wanted()) RC_BSR(0x00913C, rc_pos_trail_draw_p1);                 // 912E..9138 BSR.W
@@ -166,7 +166,7 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009158, 0x009172);                                  // 9158 BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));                          // 915A TST.W (w_players_held).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009160, 0x009172);                                  // 9160 BNE.S
-    RC_JSR_L(0x009168, rc_04ce98);                                                    // 9162
+    RC_JSR_L(0x009168, rc_04ce98);                                                    // 9162 JSR: the screen object
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_last_stage_begun));                      // 9168 TST.W (w_last_stage_begun).L
     if (vxm_cond(CC_NE)) {                                                            // 916E BNE.W the sequence
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -174,8 +174,8 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_LABEL(0x009172);
-    RC_JSR_L(0x009178, rc_cancel_obj_draw);                                           // 9172
-    RC_TAIL_CALL(vxm_shot_loop);                                                      // 9178
+    RC_JSR_L(0x009178, rc_cancel_obj_draw);                                           // 9172 JSR
+    RC_TAIL_CALL(vxm_shot_loop);                                                      // 9178 the shot loop, to the RTS
 }
 
 RC_ROUTINE(0x0090EC, rc_0090ec) { RC_TAIL_CALL(vxm_task_body_object_pass, 0x0090EC); }

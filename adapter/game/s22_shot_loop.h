@@ -37,7 +37,8 @@ inline void vxm_shot_next_record(uint32_t from) {
 }
 
 // A handler's last act: its copy of the next-record step, then the native return to the
-// loop.
+// loop. The handlers of both tables end with it; the loop goes on with the scan of the
+// table it chose.
 #define RC_SHOT_NEXT(from)                                                            \
     do {                                                                              \
         RC_LEAVES_ROUTINE();                                                          \

@@ -164,14 +164,21 @@ TEST(ShotLoop, SeventyTwoHandledRecordsStayAtOneNativeDepth) {
 TEST(ShotLoop, AKindWithoutATranslatedHandlerStopsAtItsHandler) {
     struct Case {
         uint32_t flow_state, status, handler;
+        uint64_t cycles;
     };
-    const Case cases[] = {{0, 0x8000, 0x0091FE}, {0, 0x8007, 0x009C28}, {11, 0x800B, 0x00AB90}};
+    // The loop's start (64, or 62 with the BEQ.W taken), MOVE.W (A6) 8, BEQ.S not taken 8,
+    // in flow state 11 BCLR #4,3(A6) 20, SUB.W D6,8(A6) 16, the kind's offset 16,
+    // JMP (PC,D1.W) 14 and the table entry's BRA 10.
+    const Case cases[] = {{0, 0x8000, 0x0091FE, 64 + 8 + 8 + 16 + 16 + 14 + 10},
+                          {0, 0x8007, 0x009C28, 64 + 8 + 8 + 16 + 16 + 14 + 10},
+                          {11, 0x800B, 0x00AB90, 62 + 8 + 8 + 20 + 16 + 16 + 14 + 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
         begin(c.flow_state, 0);
-        vxm_rig_w16(record(5), c.status);
+        vxm_rig_w16(record(0), c.status);
         ASSERT_EQ(run_loop(), VXM_STOP_UNTRACED);
         EXPECT_EQ(vxm_untraced_target, c.handler);
+        EXPECT_EQ(CPU.cycles, c.cycles);
     }
 }
 

@@ -17,7 +17,7 @@ RC_ROUTINE(0x036280, rc_objtab_update) {
         rc_set_w(CPU.d[0], vxm_bus_read16(CPU.a[6] + 60) << 3);
         CPU.a[0] = ObjectTypeTable;
         CPU.a[1] = vxm_bus_read32(CPU.a[0] + rc_sx_w(CPU.d[0]) + 4);
-        RC_JSR_IND(0, 0x0362A6, 0x0362A8, CPU.a[1]);
+        RC_JSR_IND(vxm_t_jsr(EA_IND), 0x0362A6, 0x0362A8, CPU.a[1]);
     }
     CPU.a[6] += 64;
     RC_DBRA(7, 0x0362AE, 0x036290);
