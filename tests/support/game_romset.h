@@ -73,6 +73,14 @@ void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
 // The scripted sprite sequence of slot 55's object pass (game_romset_object_pass.cpp).
 void vxm_test_sequence_for_object_pass(uint8_t* rom);
 
+// The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
+void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
+void vxm_test_characters_for_name_entry(uint8_t* rom);
+void vxm_test_rank_labels_for_name_entry(uint8_t* rom);
+void vxm_test_heading_for_name_entry(uint8_t* rom);
+void vxm_test_palette_for_name_entry(uint8_t* rom);
+void vxm_test_fade_source_for_name_entry(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
