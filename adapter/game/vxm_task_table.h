@@ -64,3 +64,4 @@ void vxm_task_body_spawn_scheduler(RcCallScope, uint32_t entry);  // slot 4, rc_
 void vxm_task_body_obj_task(RcCallScope, uint32_t entry);         // slots 5-54, rc_obj_task
 void vxm_task_body_player1(RcCallScope, uint32_t entry);          // slot 2, rc_player1_task
 void vxm_task_body_player2(RcCallScope, uint32_t entry);          // slot 3, rc_player2_task
+void vxm_task_body_object_pass(RcCallScope, uint32_t entry);      // slot 55, rc_0090ec

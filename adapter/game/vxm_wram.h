@@ -187,7 +187,7 @@
     X(w_bullet_hold, 0x1017BE)            /* word */ \
     X(w_demo_band, 0x1017C0)              /* word */ \
     X(w_series_bonus, 0x1017C2)           /* word: raised once a stage by the 13th series item, added to the series count; cleared at the continue countdown's set-up */ \
-    X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks (their hold word: only the safe time runs) and slot 55 */ \
+    X(w_last_stage_begun, 0x1017C4)       /* word: 1 once stage 6 of the second loop begins; read by the player tasks (their hold word: only the safe time runs) and slot 55, whose scripted sprite sequence it requests (cleared when that ends); also the sequence request */ \
     X(w_tally_lead, 0x1017C6)             /* word before w_tally1; the stage-end task clears from here to w_hit_timer (descriptions that give the tally blocks 42 bytes start them here and at w_chain_gain) */ \
     /* chain tallies, hit and bonus counters, status panels and gauge */ \
     X(w_tally1, 0x1017C8)                 /* PlayerTally, 40 bytes */ \
@@ -220,11 +220,11 @@
     X(w_p2_shot_count_ptr, 0x10185C)      /* long */ \
     X(w_p2_shot_script_ptr, 0x101860)     /* long: player 2's second shot-script pointer */ \
     /* stage controller */ \
-    X(w_p1_trail, 0x101864)               /* 16 four-byte position entries of player 1, y word at +2 */ \
-    X(w_p2_trail, 0x1018A4)               /* 16 four-byte position entries of player 2, y word at +2 */ \
+    X(w_p1_trail, 0x101864)               /* 16 four-byte position entries of player 1, y word at +2, entry 0 the newest; also the afterimage position history of player 1 */ \
+    X(w_p2_trail, 0x1018A4)               /* 16 four-byte position entries of player 2, y word at +2, entry 0 the newest; also the afterimage position history of player 2 */ \
     /* the sub-record driver: the afterimage codes it fills with the positions above */ \
-    X(w_p1_trail_codes, 0x1018E4)         /* 16 code words of player 1's afterimage history */ \
-    X(w_p2_trail_codes, 0x101904)         /* 16 code words of player 2's afterimage history */ \
+    X(w_p1_trail_codes, 0x1018E4)         /* 16 code words of player 1's afterimage history, entry 0 the newest */ \
+    X(w_p2_trail_codes, 0x101904)         /* 16 code words of player 2's afterimage history, entry 0 the newest */ \
     /* per-player play words, extends and lives */ \
     X(w_p1_points_rate, 0x101924)         /* 10 bytes; also w_counter_block1 */ \
     X(w_p2_points_rate, 0x10192E)         /* 10 bytes; also w_counter_block2 */ \
@@ -340,7 +340,7 @@
     X(w_spawn_params, 0x10E7E0)           /* SpawnParams, 44 bytes */ \
     /* hit pass, events and the view */ \
     X(w_hit_player_bit, 0x10E840)         /* word */ \
-    X(w_players_held, 0x10E856)           /* word; also w_launch_flags */ \
+    X(w_players_held, 0x10E856)           /* word; also w_launch_flags, the hold word of special screens (slot 55 skips its screen object and sequence) */ \
     X(w_event_flags, 0x10E858)            /* byte */ \
     X(w_event_flags2, 0x10E859)           /* byte; also w_hud_flags */ \
     X(w_view_y, 0x10E85A)                 /* word */ \
@@ -461,6 +461,10 @@
     /* ship movement, bomb and fire */ \
     X(BOMB_SOUNDS, 0x007B56)             /* 3 entries of 2 words by variant: the normal bomb's sound to stop (0 = none) and to start */ \
     X(SPECIAL_BOMB_SOUNDS, 0x007B62)     /* the same for the special bomb */ \
+    /* slot 55's object pass: the scripted sprite sequence */ \
+    X(OBJPASS_SEQ_ENTRIES, 0x009F6A)     /* entries of 8 bytes (script long, sprite-list long) by the sequence's entry offset */ \
+    X(OBJPASS_SEQ_SCRIPT, 0x009F8A)      /* words: a wait (0-0x7FFF) before the next sprite is shown; bit 15 set ends the script, the wait before the next step follows */ \
+    X(OBJPASS_SEQ_SPRITES, 0x00A15A)     /* entries of 6 bytes (x, y in 1/64 pixel, code word): the sprites the script shows in turn */ \
     /* the bullet-cancel object: controller of states 0 and 4, part step */ \
     X(CANCEL_TEMPLATE0, 0x00AE6C)        /* 34 bytes: record 0 of state 0 (+2 long, +6 word, +10 word, +12..+35, +36 word) */ \
     X(CANCEL_LIST0_RESTART, 0x00AE8E)    /* frames of 8 bytes: where state 0's picture list loops to */ \

@@ -94,6 +94,8 @@ std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits = 0x00);
 void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
 void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
+// The scripted sprite sequence of slot 55's object pass (game_romset_object_pass.cpp).
+void vxm_test_sequence_for_object_pass(uint8_t* rom);
 
 // Set A's enemy-bullet tables: the type descriptors of the fire entries, the frame
 // tables of the frame picker and the direction and start-code tables of the type

@@ -1,0 +1,96 @@
+// The shot loop and its two handler tables (see s22_shot_loop.h).
+#include "s22_shot_loop.h"
+
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// D1 := 4 x kind, its high word 0: MOVEQ #15,D1 ; AND.W D0,D1 ; ADD.W D1,D1 ; ADD.W D1,D1.
+inline void kind_offset() {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 15;
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+}
+
+// SUB.W D6,8(A6): the record moves with the view, 16-bit.
+inline void scroll_record() {
+    const uint32_t y = CPU.a[6] + 8;
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    WW(y, vxm_flags_sub(CPU.d[6], RW(y), 2, 1));
+}
+
+}  // namespace
+
+void vxm_shot_loop(RC_TAIL_SCOPE) {
+    uint32_t v;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_p1_shot_list;                            // 9178 LEA (w_p1_shot_list).L,A6
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 71; nz_l(71);                                     // 917E MOVEQ #71,D7
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // 9180 MOVE.W (w_view_y_delta).L,D6
+    v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(11, RW(w_flow_state), 2, 0);        // 9186 CMPI.W #11,(w_flow_state).L
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00918E, 0x00A6F6);                                 // 918E BEQ.W the other scan
+
+    // The scan of the normal table, right in front of it. A free record is a status
+    // word of 0, whatever its bits.
+    RC_LABEL(0x009192);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // 9192 MOVE.W (A6),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x009194, 0x0091A6);                                  // 9194 BEQ.S next
+    scroll_record();                                                                  // 9196 SUB.W D6,8(A6)
+    kind_offset();                                                                    // 919A
+    RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x0091A2,                                        // 91A2 JMP table(PC,D1.W)
+                VXM_SHOT_TABLE_PLAY + rc_sx_w(CPU.d[1]), 0x009192);
+    RC_LABEL(0x0091A6);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += VXM_SHOT_RECORD_BYTES;                     // 91A6 LEA 40(A6),A6
+    RC_DBRA(7, 0x0091AA, 0x009192);                                                   // 91AA DBRA D7,scan
+    RC_RTS();                                                                         // 91AE RTS
+
+    // The scan of the flow-state-11 table, right behind it: the attribute's bit 4 is
+    // cleared in every active record before its handler.
+    RC_LABEL(0x00A6F6);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // A6F6 MOVE.W (A6),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // A6F8 BEQ.S next
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // A6FA BCLR #4,3(A6)
+    v = RB(CPU.a[6] + 3); vxm_flag_btst(v, 4); WB(CPU.a[6] + 3, v & ~0x10u);
+    scroll_record();                                                                  // A700 SUB.W D6,8(A6)
+    kind_offset();                                                                    // A704
+    RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x00A70C,                                        // A70C JMP table(PC,D1.W)
+                VXM_SHOT_TABLE_SCRIPTED + rc_sx_w(CPU.d[1]), 0x00A6F6);
+    RC_LABEL(0x00A710);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += VXM_SHOT_RECORD_BYTES;                     // A710 LEA 40(A6),A6
+    RC_DBRA(7, 0x00A714, 0x00A6F6);                                                   // A714 DBRA D7,scan
+    RC_RTS();                                                                         // A718 RTS
+}
+
+// The normal table: BRA to the handler of each kind (kinds 5-7 share one).
+RC_ROUTINE(0x0091B0, rc_0091b0) { RC_TAIL(VXM_T_BRA, rc_0091fe); }
+RC_ROUTINE(0x0091B4, rc_0091b4) { RC_TAIL(VXM_T_BRA, rc_00943e); }
+RC_ROUTINE(0x0091B8, rc_0091b8) { RC_TAIL(VXM_T_BRA, rc_00967e); }
+RC_ROUTINE(0x0091BC, rc_0091bc) { RC_TAIL(VXM_T_BRA, rc_00989c); }
+RC_ROUTINE(0x0091C0, rc_0091c0) { RC_TAIL(VXM_T_BRA, rc_009a96); }
+RC_ROUTINE(0x0091C4, rc_0091c4) { RC_TAIL(VXM_T_BRA, rc_009c28); }
+RC_ROUTINE(0x0091C8, rc_0091c8) { RC_TAIL(VXM_T_BRA, rc_009c28); }
+RC_ROUTINE(0x0091CC, rc_0091cc) { RC_TAIL(VXM_T_BRA, rc_009c28); }
+RC_ROUTINE(0x0091D0, rc_0091d0) { RC_TAIL(VXM_T_BRA, rc_0092bc); }
+RC_ROUTINE(0x0091D4, rc_0091d4) { RC_TAIL(VXM_T_BRA, rc_0094fc); }
+RC_ROUTINE(0x0091D8, rc_0091d8) { RC_TAIL(VXM_T_BRA, rc_00973c); }
+RC_ROUTINE(0x0091DC, rc_0091dc) { RC_TAIL(VXM_T_BRA, rc_009946); }
+RC_ROUTINE(0x0091E0, rc_0091e0) { RC_TAIL(VXM_T_BRA, rc_009ac2); }
+RC_ROUTINE(0x0091E4, rc_0091e4) { RC_TAIL(VXM_T_BRA, rc_009c64); }
+
+// The flow-state-11 table.
+RC_ROUTINE(0x00A6BE, rc_00a6be) { RC_TAIL(VXM_T_BRA, rc_00a730); }
+RC_ROUTINE(0x00A6C2, rc_00a6c2) { RC_TAIL(VXM_T_BRA, rc_00a874); }
+RC_ROUTINE(0x00A6C6, rc_00a6c6) { RC_TAIL(VXM_T_BRA, rc_00a9b8); }
+RC_ROUTINE(0x00A6CA, rc_00a6ca) { RC_TAIL(VXM_T_BRA, rc_00aae6); }
+RC_ROUTINE(0x00A6CE, rc_00a6ce) { RC_TAIL(VXM_T_BRA, rc_00abe8); }
+RC_ROUTINE(0x00A6D2, rc_00a6d2) { RC_TAIL(VXM_T_BRA, rc_00ac94); }
+RC_ROUTINE(0x00A6D6, rc_00a6d6) { RC_TAIL(VXM_T_BRA, rc_00ac94); }
+RC_ROUTINE(0x00A6DA, rc_00a6da) { RC_TAIL(VXM_T_BRA, rc_00ac94); }
+RC_ROUTINE(0x00A6DE, rc_00a6de) { RC_TAIL(VXM_T_BRA, rc_00a7ee); }
+RC_ROUTINE(0x00A6E2, rc_00a6e2) { RC_TAIL(VXM_T_BRA, rc_00a932); }
+RC_ROUTINE(0x00A6E6, rc_00a6e6) { RC_TAIL(VXM_T_BRA, rc_00aa76); }
+RC_ROUTINE(0x00A6EA, rc_00a6ea) { RC_TAIL(VXM_T_BRA, rc_00ab90); }
+RC_ROUTINE(0x00A6EE, rc_00a6ee) { RC_TAIL(VXM_T_BRA, rc_00ac14); }
+RC_ROUTINE(0x00A6F2, rc_00a6f2) { RC_TAIL(VXM_T_BRA, rc_00acd0); }

@@ -1,0 +1,192 @@
+// The shot loop: free records skipped by their whole status word, active ones scrolled
+// and sent by kind through the table of the frame's flow state with the handler
+// contract, all 72 in one native loop through handlers that go on with the next record.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "s22_shot_loop.h"
+#include "support/game_rig.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kRecords = w_p1_shot_list;
+
+uint32_t record(int n) { return kRecords + 40 * (uint32_t)n; }
+
+struct HandlerCall {
+    uint32_t entry, a6, d0, d1, d6, d7, y;
+    uintptr_t depth;
+};
+std::vector<HandlerCall> calls;
+uint32_t handler_entry;
+bool switch_flow_state;
+
+// A handler at a table entry: notes what it was given, then takes its next-record step.
+void test_handler() {
+    calls.push_back({handler_entry, CPU.a[6], CPU.d[0], CPU.d[1], CPU.d[6], CPU.d[7], vxm_rig_r16(CPU.a[6] + 8),
+                     (uintptr_t)__builtin_frame_address(0)});
+    if (switch_flow_state) vxm_rig_w16(w_flow_state, 11);
+    vxm_shot_next_record(VXM_SHOT_NEXT_PLAY_KIND0);
+}
+
+void begin(uint32_t flow_state, uint32_t delta) {
+    vxm_rig_reset();
+    calls.clear();
+    switch_flow_state = false;
+    vxm_rig_w16(w_flow_state, flow_state);
+    vxm_rig_w16(w_view_y_delta, delta);
+}
+
+int run_loop() {
+    return vxm_rig_call_fn([] { vxm_shot_loop(RcCallScope{}); });
+}
+
+}  // namespace
+
+// The test handler in place of the table entry at `address`.
+#define HANDLER_AT(address) \
+    vxm_test_override((address), [] { handler_entry = (address); test_handler(); })
+
+TEST(ShotLoop, AllFreeTestsSeventyTwoWordsAndWritesNothing) {
+    begin(0, 0x0040);
+    for (int n = 0; n < 72; ++n) vxm_rig_w16(record(n) + 8, 0x1234 + n);
+    const uint64_t boundaries = CPU.boundary_count;
+    ASSERT_EQ(run_loop(), 0);
+    for (int n = 0; n < 72; ++n) EXPECT_EQ(vxm_rig_r16(record(n) + 8), 0x1234u + n) << n;
+    EXPECT_EQ(CPU.boundary_count - boundaries, 71u);
+    EXPECT_EQ(CPU.loop_pc, 0x0091AAu);
+    EXPECT_EQ(CPU.a[6], record(72));
+    EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+    EXPECT_EQ(CPU.d[6] & 0xFFFF, 0x0040u);
+    // LEA abs.L 12, MOVEQ 4, MOVE.W abs.L 16, CMPI.W abs.L 20, BEQ.W not taken 12; a free
+    // record MOVE.W (A6) 8, BEQ.S 10, LEA 8; DBRA 71 x 10 + 14; RTS 16.
+    EXPECT_EQ(CPU.cycles, 12u + 4 + 16 + 20 + 12 + 72 * (8 + 10 + 8) + 71 * 10 + 14 + 16);
+}
+
+TEST(ShotLoop, ActiveRecordsAreScrolledAndGetTheHandlerContract) {
+    struct Case {
+        int n;
+        uint32_t status, y, entry, d7, y_after;
+    };
+    // Status word tested whole: 0x0005 (bit 15 clear) is a record too. y wraps at 16 bits.
+    const Case cases[] = {
+        {0, 0x8000, 0x2000, 0x0091B0, 71, 0x1FA0},
+        {35, 0x8009, 0x0010, 0x0091D4, 36, 0xFFB0},
+        {36, 0x1005, 0x3000, 0x0091C4, 35, 0x2FA0},
+        {71, 0x800D, 0x0100, 0x0091E4, 0, 0x00A0},
+    };
+    begin(0, 0x0060);
+    HANDLER_AT(0x0091B0);
+    HANDLER_AT(0x0091D4);
+    HANDLER_AT(0x0091C4);
+    HANDLER_AT(0x0091E4);
+    for (const Case& c : cases) {
+        vxm_rig_w16(record(c.n), c.status);
+        vxm_rig_w16(record(c.n) + 8, c.y);
+    }
+    vxm_rig_w16(record(10) + 8, 0x5555);    // free: not scrolled
+    CPU.d[0] = 0xABCD0000;
+    CPU.d[1] = 0xFFFFFFFF;
+    CPU.d[6] = 0x77770000;
+    ASSERT_EQ(run_loop(), 0);
+    ASSERT_EQ(calls.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(calls[i].entry, c.entry);
+        EXPECT_EQ(calls[i].a6, record(c.n));
+        EXPECT_EQ(calls[i].d0 & 0xFFFF, c.status);
+        EXPECT_EQ(calls[i].d1, 4 * (c.status & 15));
+        EXPECT_EQ(calls[i].d6 & 0xFFFF, 0x0060u);
+        EXPECT_EQ(calls[i].d7 & 0xFFFF, c.d7);
+        EXPECT_EQ(calls[i].y, c.y_after);          // before the handler ran
+        EXPECT_EQ(vxm_rig_r16(record(c.n) + 8), c.y_after);
+    }
+    EXPECT_EQ(vxm_rig_r16(record(10) + 8), 0x5555u);
+    EXPECT_EQ(CPU.loop_pc, 0x0091AAu);
+}
+
+TEST(ShotLoop, FlowStateElevenUsesTheOtherTableAndClearsAttributeBit4) {
+    begin(11, 0);
+    HANDLER_AT(0x00A6BE);
+    HANDLER_AT(0x00A6E6);
+    vxm_rig_w16(record(3), 0x8000);
+    vxm_rig_w16(record(3) + 2, 0x0730);
+    vxm_rig_w16(record(40), 0x800A);
+    vxm_rig_w16(record(40) + 2, 0x06FF);
+    vxm_rig_w16(record(41) + 2, 0x0630);      // free: kept
+    const uint64_t boundaries = CPU.boundary_count;
+    ASSERT_EQ(run_loop(), 0);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].entry, 0x00A6BEu);
+    EXPECT_EQ(calls[1].entry, 0x00A6E6u);
+    EXPECT_EQ(calls[1].d7 & 0xFFFF, 31u);
+    EXPECT_EQ(vxm_rig_r16(record(3) + 2), 0x0720u);
+    EXPECT_EQ(vxm_rig_r16(record(40) + 2), 0x06EFu);
+    EXPECT_EQ(vxm_rig_r16(record(41) + 2), 0x0630u);
+    EXPECT_EQ(CPU.boundary_count - boundaries, 71u);
+    EXPECT_EQ(CPU.loop_pc, 0x00A714u);
+}
+
+TEST(ShotLoop, AHandlerChangingTheFlowStateSwitchesNoTableThatFrame) {
+    begin(0, 0);
+    HANDLER_AT(0x0091B0);
+    HANDLER_AT(0x00A6BE);
+    switch_flow_state = true;
+    vxm_rig_w16(record(0), 0x8000);
+    vxm_rig_w16(record(50), 0x8000);
+    vxm_rig_w16(record(50) + 2, 0x0010);
+    ASSERT_EQ(run_loop(), 0);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].entry, 0x0091B0u);
+    EXPECT_EQ(calls[1].entry, 0x0091B0u);
+    EXPECT_EQ(vxm_rig_r16(record(50) + 2), 0x0010u);
+}
+
+TEST(ShotLoop, SeventyTwoHandledRecordsStayAtOneNativeDepth) {
+    begin(0, 0x0020);
+    HANDLER_AT(0x0091B4);
+    for (int n = 0; n < 72; ++n) vxm_rig_w16(record(n), 0x8001);
+    const uint32_t a7 = CPU.a[7];
+    const int32_t top = CPU.shadow_top;
+    ASSERT_EQ(run_loop(), 0);
+    ASSERT_EQ(calls.size(), 72u);
+    for (const HandlerCall& c : calls) EXPECT_EQ(c.depth, calls[0].depth);
+    for (int n = 0; n < 72; ++n) EXPECT_EQ(calls[n].d7 & 0xFFFF, 71u - n);
+    EXPECT_EQ(CPU.a[7], a7);
+    EXPECT_EQ(CPU.shadow_top, top);
+    EXPECT_EQ(CPU.loop_pc, VXM_SHOT_NEXT_PLAY_KIND0);
+}
+
+TEST(ShotLoop, AKindWithoutATranslatedHandlerStopsAtItsHandler) {
+    struct Case {
+        uint32_t flow_state, status, handler;
+        uint64_t cycles;
+    };
+    // The loop's start (64, or 62 with the BEQ.W taken), MOVE.W (A6) 8, BEQ.S not taken 8,
+    // in flow state 11 BCLR #4,3(A6) 20, SUB.W D6,8(A6) 16, the kind's offset 16,
+    // JMP (PC,D1.W) 14 and the table entry's BRA 10.
+    const Case cases[] = {{0, 0x8000, 0x0091FE, 64 + 8 + 8 + 16 + 16 + 14 + 10},
+                          {0, 0x8007, 0x009C28, 64 + 8 + 8 + 16 + 16 + 14 + 10},
+                          {11, 0x800B, 0x00AB90, 62 + 8 + 8 + 20 + 16 + 16 + 14 + 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        begin(c.flow_state, 0);
+        vxm_rig_w16(record(0), c.status);
+        ASSERT_EQ(run_loop(), VXM_STOP_UNTRACED);
+        EXPECT_EQ(vxm_untraced_target, c.handler);
+        EXPECT_EQ(CPU.cycles, c.cycles);
+    }
+}
+
+TEST(ShotLoop, TheDataAddressesInsideTheHandlersStopAsUntraced) {
+    for (uint32_t address : {0x009384u, 0x00938Cu, 0x0099F4u, 0x009D44u, 0x00A15Au}) {
+        SCOPED_TRACE(address);
+        vxm_rig_reset();
+        ASSERT_EQ(vxm_rig_call(address), VXM_STOP_UNTRACED);
+        EXPECT_EQ(vxm_untraced_target, address);
+    }
+}
