@@ -5,8 +5,8 @@
 // images.
 //
 // How far the game runs is bounded by the translation: the attract cycle runs up to the
-// demo, whose first object pass (slot 55, 0x0090EC) is not translated yet and stops the
-// run; the service mode runs on its own.
+// demo, which stops at the first of its object handlers that is not translated yet; the
+// service mode runs on its own.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -289,8 +289,8 @@ TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     // table; then the stage controller's first run loads the readers from the stage's
     // scripts (the builder's hold only their closing record, trigger 0xFFFF) and the
     // strip records from the stage's tile lists at checkpoint section 0, and player 1's
-    // first run puts the ship where the initial words say. (The run goes on to the first
-    // object pass of slot 55, not translated yet, and stops there.)
+    // first run puts the ship where the initial words say. (The run goes on until the
+    // first object handler that is not translated yet, and stops there.)
     const std::vector<uint8_t> rom = vxm_test_game_program();
     const uint32_t setup = DEMO_SETUP_TABLE;
     const uint32_t stage = vxm_test_peek16(rom.data(), setup + 2);
