@@ -307,6 +307,11 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());
+    vxm_test_random_bytes_for_random_byte(rom.data());
+    vxm_test_tab128_for_random_tab128(rom.data());
+    vxm_test_fx_templates_for_pool_cf16_init(rom.data());
+    vxm_test_spark_words_for_pool_cf16_init(rom.data());
+    vxm_test_fx_dirs_for_fx_random_dir(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

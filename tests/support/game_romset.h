@@ -71,6 +71,14 @@ void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
 void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
 
+// The random tables and the tables of the players' effect pools
+// (game_romset_player_fx.cpp); vxm_test_game_program() calls them.
+void vxm_test_random_bytes_for_random_byte(uint8_t* rom);
+void vxm_test_tab128_for_random_tab128(uint8_t* rom);
+void vxm_test_fx_templates_for_pool_cf16_init(uint8_t* rom);
+void vxm_test_spark_words_for_pool_cf16_init(uint8_t* rom);
+void vxm_test_fx_dirs_for_fx_random_dir(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
