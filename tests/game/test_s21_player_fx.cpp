@@ -672,3 +672,28 @@ TEST(PlayerFxPass, TheTemplateEntriesStayUntraced) {
     EXPECT_EQ(vxm_rig_call(0x04FACA), VXM_STOP_UNTRACED);
     EXPECT_EQ(vxm_untraced_target, 0x04FACAu);
 }
+
+TEST(PlayerFxPass, EveryHandlerGoesOnAtItsOwnCheckPoint) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> words;
+        uint32_t branch;   // the last check point: the handler's next-cell step into cell 59
+    };
+    const Case cases[] = {
+        {"type 0 drawn", {0x8000, 0x0740, 0x3000, 0x1000, 0x2000, 0x0101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0400}, 0x04F570},
+        {"type 0 freed", {0x8000, 0x0740, 0x3000, 0x5400, 0x2000, 0x0101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0400}, 0x04F57C},
+        {"type 1, second sprite", {0x8004, 0x0741, 0x3000, 0x1000, 0x2000, 0x0101, 0, 0, 0, 0, 0x0102, 5, 0x3004, 0x0202, 0xFC00, 0xFC00}, 0x04F6FE},
+        {"type 1, main sprite", {0x8104, 0x0741, 0x3000, 0x1000, 0x2000, 0x0101, 0, 0, 0, 0, 0x0102, 5, 0x3004, 0x0202, 0xFC00, 0xFC00}, 0x04F69C},
+        {"type 2 freed on path B", {0x8408, 0x0742, 0x3000, 0x5400, 0x2000, 0x0101, 0, 0, 0, 0, 0, 0, 0x2000, 0, 0x3000, 0}, 0x04F6A8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        begin();
+        const uint32_t cell = cell2(28);
+        for (uint32_t off = 0; off < 32; off += 2) vxm_rig_w16(cell + off, c.words[off / 2]);
+        const PoolPass p = pass();
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(CPU.loop_pc, c.branch);
+        EXPECT_EQ(p.check_points, 59u + (c.branch == 0x04F6A8 ? 1u : 0u));   // path B's branch back to the free
+    }
+}
