@@ -312,6 +312,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_fx_templates_for_pool_cf16_init(rom.data());
     vxm_test_spark_words_for_pool_cf16_init(rom.data());
     vxm_test_fx_dirs_for_fx_random_dir(rom.data());
+    vxm_test_grid_tiles_for_name_entry(rom.data());
+    vxm_test_characters_for_name_entry(rom.data());
+    vxm_test_rank_labels_for_name_entry(rom.data());
+    vxm_test_heading_for_name_entry(rom.data());
+    vxm_test_palette_for_name_entry(rom.data());
+    vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

@@ -79,6 +79,14 @@ void vxm_test_fx_templates_for_pool_cf16_init(uint8_t* rom);
 void vxm_test_spark_words_for_pool_cf16_init(uint8_t* rom);
 void vxm_test_fx_dirs_for_fx_random_dir(uint8_t* rom);
 
+// The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
+void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
+void vxm_test_characters_for_name_entry(uint8_t* rom);
+void vxm_test_rank_labels_for_name_entry(uint8_t* rom);
+void vxm_test_heading_for_name_entry(uint8_t* rom);
+void vxm_test_palette_for_name_entry(uint8_t* rom);
+void vxm_test_fade_source_for_name_entry(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
