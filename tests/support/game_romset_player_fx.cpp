@@ -1,20 +1,10 @@
-// The tables of the players' effect pools in the synthetic program image, and the random
-// tables their fills draw from. See game_romset.h.
+// The tables of the players' effect pools in the synthetic program image. See
+// game_romset.h.
 #include <cstdint>
 
 #include "support/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
-
-// rc_random_byte: 256 bytes, every value once, signs mixed from one draw to the next.
-void vxm_test_random_bytes_for_random_byte(uint8_t* rom) {
-    for (uint32_t i = 0; i < 256; ++i) vxm_test_poke8(rom, RANDOM_BYTES_A + i, (i * 167 + 13) & 0xFF);
-}
-
-// rc_random_tab128: 128 bytes, every even value once.
-void vxm_test_tab128_for_random_tab128(uint8_t* rom) {
-    for (uint32_t i = 0; i < 128; ++i) vxm_test_poke8(rom, RANDOM_TAB128 + i, (i * 74 + 6) & 0xFE);
-}
 
 // rc_pool_cf16_init: the type table and the eight templates (attribute low byte 0x10,
 // 16 x 16 pictures drawn 8 pixels up and left of the cell's position). Types 0 and 3
