@@ -573,7 +573,13 @@
     X(ITEM_SCRIPT_STOPS, 0x04E68A)       /* words by player type index: the shot-script word at which a power-up stops stepping the pointers */ \
     X(ITEM_PICKUP_FRAMES, 0x04E8E4)      /* 21 entries of 10 bytes: code, size, x and y offsets, frames; played from 20 down */ \
     X(ITEM_DESCRIPTORS, 0x04F2CE)        /* longs by 4 x kind: address of the kind's 18-byte item descriptor */ \
+    /* player effect pools: fill, pass and handlers */ \
     X(PlayerFxTypeTable, 0x04F75E)       /* 8 longs: PlayerFxTemplate addresses by type */ \
+    X(PLAYER_FX_SPARK_CODES, 0x04F86E)   /* words read at -256..+254: first code of types 4-7 by twice a signed random byte */ \
+    X(PLAYER_FX_SPARK_TIMERS, 0x04F88C)  /* words read at -256..+254: group timer and count of types 4-7, same index */ \
+    X(PLAYER_FX_TEMPLATES, 0x04FACA)     /* 8 PlayerFxTemplates of 10 bytes by type: attribute, code, size, x and y offsets */ \
+    X(PLAYER_FX_T1_LOOKS, 0x04FAD6)      /* the type-1 template's code, size and offsets, read by the type-2 conversion */ \
+    X(PLAYER_FX_DIRS, 0x04FB2E)          /* 64 bytes by random index AND 63: base directions */ \
     /* attached-effect pool */ \
     X(ATTACHED_FX_DESCRIPTORS, 0x04FBEA) /* 26 longs by 4 x type: address of the type's 16-byte AttachedFxDescriptor */ \
     /* trails */ \

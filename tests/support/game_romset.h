@@ -127,6 +127,12 @@ void vxm_test_frames_for_sprite_grid_scene(uint8_t* rom);
 // The random-number tables (game_romset_random.cpp).
 void vxm_test_random_tables_for_random_draws(uint8_t* rom);
 
+// The tables of the players' effect pools (game_romset_player_fx.cpp);
+// vxm_test_game_program() calls them.
+void vxm_test_fx_templates_for_pool_cf16_init(uint8_t* rom);
+void vxm_test_spark_words_for_pool_cf16_init(uint8_t* rom);
+void vxm_test_fx_dirs_for_fx_random_dir(uint8_t* rom);
+
 // The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
 void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
 void vxm_test_characters_for_name_entry(uint8_t* rom);
