@@ -307,6 +307,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());
+    vxm_test_grid_tiles_for_name_entry(rom.data());
+    vxm_test_characters_for_name_entry(rom.data());
+    vxm_test_rank_labels_for_name_entry(rom.data());
+    vxm_test_heading_for_name_entry(rom.data());
+    vxm_test_palette_for_name_entry(rom.data());
+    vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
     vxm_test_spread_limits_for_subrec_kind1_step(rom.data());
     vxm_test_spread_codes_for_subrec_kind1_step(rom.data());

@@ -71,6 +71,14 @@ void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
 void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
 
+// The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
+void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
+void vxm_test_characters_for_name_entry(uint8_t* rom);
+void vxm_test_rank_labels_for_name_entry(uint8_t* rom);
+void vxm_test_heading_for_name_entry(uint8_t* rom);
+void vxm_test_palette_for_name_entry(uint8_t* rom);
+void vxm_test_fade_source_for_name_entry(uint8_t* rom);
+
 // The satellites' orbit and spread tables and the level records of their shots
 // (game_romset_subrecs.cpp); vxm_test_game_program() calls them.
 void vxm_test_spread_timer_steps_for_subrec_kind1_step(uint8_t* rom);
