@@ -216,9 +216,9 @@
     X(w_best_score1, 0x10184C)            /* long; also w_p1_rank_best */ \
     X(w_best_score2, 0x101850)            /* long; also w_p2_rank_best */ \
     X(w_p1_shot_count_ptr, 0x101854)      /* long */ \
-    X(w_p1_shot_script_ptr, 0x101858)     /* long: player 1's second shot-script pointer, stepped with the first power level */ \
+    X(w_p1_shot_script_ptr, 0x101858)     /* long: player 1's second shot-script pointer, stepped with the first power level; the word it points to is the satellite shots' search count */ \
     X(w_p2_shot_count_ptr, 0x10185C)      /* long */ \
-    X(w_p2_shot_script_ptr, 0x101860)     /* long: player 2's second shot-script pointer */ \
+    X(w_p2_shot_script_ptr, 0x101860)     /* long: player 2's second shot-script pointer; the word it points to is the satellite shots' search count */ \
     /* stage controller */ \
     X(w_p1_trail, 0x101864)               /* 16 four-byte position entries of player 1, y word at +2, entry 0 the newest; also the afterimage position history of player 1 */ \
     X(w_p2_trail, 0x1018A4)               /* 16 four-byte position entries of player 2, y word at +2, entry 0 the newest; also the afterimage position history of player 2 */ \
@@ -477,6 +477,14 @@
     X(SUBREC_TEMPLATES, 0x00DBA8)        /* 3 longs by ship variant: the pair's 54-byte first-run template */ \
     X(SUBREC_TIP_WORDS, 0x00DBB4)        /* 3 words by ship variant: the beam tip's words +2 and +30 at the first run */ \
     X(SUBREC_PARK_TEMPLATE, 0x00DBBE)    /* 42 bytes: the parked pair */ \
+    /* the player sub-records: kind handlers */ \
+    X(SUBREC_SPREAD_TIMER_STEPS, 0x00DBBA) /* 4 bytes by control level & 3: taken off a kind-1 phase timer each frame */ \
+    X(SUBREC_ORBIT_CODES, 0x00DBD8)      /* 33 words by folded orbit phase 0-32: kind-0 sprite codes */ \
+    X(SUBREC_ORBIT_OFFSETS_S1, 0x00DC1A) /* 33 (dx, dy) word pairs by folded orbit phase: kind-0 orbit, style 1 */ \
+    X(SUBREC_ORBIT_OFFSETS_S0, 0x00DC9E) /* the same for style 0 */ \
+    X(SUBREC_SPREAD_CODES, 0x00DD22)     /* 9 words by spread size / 8: kind-1 sprite codes */ \
+    X(SUBREC_SPREAD_LIMITS_1, 0x00E202)  /* 4 bytes by control level & 3: upper limit of the first kind-1 phase */ \
+    X(SUBREC_SPREAD_LIMITS_2, 0x00E206)  /* 4 bytes by control level & 3: lower limit of the second kind-1 phase (0 taken as 256) */ \
     X(BEAM_END_BYTES, 0x00E796)          /* 5 bytes by level: byte +31 of the style-0 end-effect cell */ \
     X(BEAM_SEGMENT_TEMPLATES, 0x00E974)  /* 3 longs by kind, each to 5 longs by level: 24-byte segment templates, style 0 */ \
     X(BEAM_SEGMENT_TEMPLATES_S1, 0x00E9BC) /* the same for style 1 */ \
@@ -486,6 +494,10 @@
     X(BEAM_SEGMENT_LIMITS_S1, 0x00EADC)  /* 5 longs by level: limit word, step word, style 1 */ \
     X(BEAM_STARTUP_TEMPLATES, 0x00EAF0)  /* 15 longs by 4 x kind + 12 x level: 28-byte start-up templates of cell 21 */ \
     X(BEAM_STARTUP_TEMPLATES_S1, 0x00EB2C) /* 5 longs by level: 26-byte start-up templates, style 1 */ \
+    /* the player sub-records: their shots */ \
+    X(SUBSHOT_K0_LEVELS, 0x00ED6A)       /* 5 longs by shot level: 16-byte kind-3 level records (direction table, 3 longs) */ \
+    X(SUBSHOT_K1_LEVELS, 0x00ED7E)       /* 5 longs by shot level: 8-byte kind-4 level records (angle table, 1 long) */ \
+    X(SUBSHOT_K2_LEVELS, 0x00ED92)       /* 5 longs by shot level: 34-byte kind-5 level records */ \
     /* the charge beam's cells of the per-player pools */ \
     X(PLPOOL_K0_SCRIPTS, 0x00FD0A)       /* 5 longs by level: start-up scripts of kind 0 */ \
     X(PLPOOL_K1_SCRIPTS, 0x00FDB2)       /* 5 longs by level: start-up scripts of kind 1 */ \

@@ -422,6 +422,15 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_part_counts_for_obj_task(rom.data());
     vxm_test_explosion_kind_for_obj_task(rom.data());
     vxm_test_sequence_for_object_pass(rom.data());
+    vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
+    vxm_test_spread_limits_for_subrec_kind1_step(rom.data());
+    vxm_test_spread_codes_for_subrec_kind1_step(rom.data());
+    vxm_test_orbit_codes_for_subrec_orbit_draw(rom.data());
+    vxm_test_orbit_offsets_s0_for_subrec_kind0_step(rom.data());
+    vxm_test_orbit_offsets_s1_for_subrec_kind0_step(rom.data());
+    vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data());
+    vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data());
+    vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

@@ -145,6 +145,17 @@ void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 // (game_romset_explosion_objects.cpp); vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
+// The satellites' orbit and spread tables and the level records of their shots
+// (game_romset_subrecs.cpp); vxm_test_game_program() calls them.
+void vxm_test_spread_timer_steps_for_subrec_kind1_step(uint8_t* rom);
+void vxm_test_spread_limits_for_subrec_kind1_step(uint8_t* rom);
+void vxm_test_spread_codes_for_subrec_kind1_step(uint8_t* rom);
+void vxm_test_orbit_codes_for_subrec_orbit_draw(uint8_t* rom);
+void vxm_test_orbit_offsets_s0_for_subrec_kind0_step(uint8_t* rom);
+void vxm_test_orbit_offsets_s1_for_subrec_kind0_step(uint8_t* rom);
+void vxm_test_kind0_levels_for_subrec_kind0_shot(uint8_t* rom);
+void vxm_test_kind1_levels_for_subrec_kind1_fire(uint8_t* rom);
+void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
