@@ -313,6 +313,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_heading_for_name_entry(rom.data());
     vxm_test_palette_for_name_entry(rom.data());
     vxm_test_fade_source_for_name_entry(rom.data());
+    vxm_test_bullet_descriptors_for_bullet_fire_a(rom.data());
+    vxm_test_bullet_frames_1_for_bullet_frame_pick_a(rom.data());
+    vxm_test_bullet_frames_2_for_bullet_frame_pick_a(rom.data());
+    vxm_test_bullet_dir_frame_index_for_bullet_init_a(rom.data());
+    vxm_test_bullet_dir_flips_for_bullet_init_a(rom.data());
+    vxm_test_bullet_start_codes_for_bullet_init_a(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

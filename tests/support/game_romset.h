@@ -79,6 +79,16 @@ void vxm_test_heading_for_name_entry(uint8_t* rom);
 void vxm_test_palette_for_name_entry(uint8_t* rom);
 void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 
+// Set A's enemy-bullet tables: the type descriptors of the fire entries, the frame
+// tables of the frame picker and the direction and start-code tables of the type
+// initialisers (game_romset_bullets_a.cpp).
+void vxm_test_bullet_descriptors_for_bullet_fire_a(uint8_t* rom);
+void vxm_test_bullet_frames_1_for_bullet_frame_pick_a(uint8_t* rom);
+void vxm_test_bullet_frames_2_for_bullet_frame_pick_a(uint8_t* rom);
+void vxm_test_bullet_dir_frame_index_for_bullet_init_a(uint8_t* rom);
+void vxm_test_bullet_dir_flips_for_bullet_init_a(uint8_t* rom);
+void vxm_test_bullet_start_codes_for_bullet_init_a(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
