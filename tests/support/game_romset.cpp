@@ -319,6 +319,8 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_bullet_dir_frame_index_for_bullet_init_a(rom.data());
     vxm_test_bullet_dir_flips_for_bullet_init_a(rom.data());
     vxm_test_bullet_start_codes_for_bullet_init_a(rom.data());
+    vxm_test_bullet_phase_table_for_bullet_table_walk_a(rom.data());
+    vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

@@ -89,6 +89,11 @@ void vxm_test_bullet_dir_frame_index_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_dir_flips_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_start_codes_for_bullet_init_a(uint8_t* rom);
 
+// The code-offset tables of the table-walk bullet types of both sets
+// (game_romset_bullet_anim.cpp).
+void vxm_test_bullet_phase_table_for_bullet_table_walk_a(uint8_t* rom);
+void vxm_test_bullet_phase_table_for_bullet_table_walk_b(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
