@@ -1,5 +1,5 @@
-// Set A's chosen costs and addresses: the fire entries and the type initialisers of set
-// A, one table.
+// Set A's chosen costs and addresses: the fire entries, the type initialisers and the
+// code-cycle update routines of set A, one table.
 //
 // These routines have no cycle figures or check points of their own; one rule gives
 // them theirs, so that set A costs what set B costs for the same work:
@@ -42,7 +42,13 @@
 //   0-2, 7, 12, 17, 22, 34: 162   3-6, 8: 318 / 352 (64 / 256 steps)   9: 128   10: 170
 //   11: 72   13: 112   14: 202   15: 222   16: 202   18: 256   19: 270   20: 290
 //   21: 192 (w_stage at most 3) / 214   23: 178   24, 25, 27: 140   26: 136   28: 148
-//   29: 276 / 304   30-32: 132   33, 35, 39: 194   36: 292 / 320   37, 38: 302 / 336
+//   29: 276 / 304   30: 140   31, 32: 132   33, 35, 39: 194   36: 292 / 320   37, 38: 302 / 336
+//   (type 30's two word stores, 16 each, in place of its twin's long store of 24)
+//
+// CHOSEN, the seven code-cycle update routines of types 0-2, 7, 11, 12 and 17 (and 34):
+// their twins' instructions and cycles, 60 / 70 (code not reset / reset) while the walk
+// goes on, for types 11 and 12 82 / 92 on a frame without a step and 92 / 102 with one;
+// 20 more on the last record. Their DBRAs lie at the twins' offsets from the entry:
 #pragma once
 #include <cstdint>
 
@@ -82,3 +88,24 @@ inline constexpr uint32_t BULLET_INIT_A_CALL_RET[40] = {
     0x052558, 0x0525BC, 0x052614, 0x05267A, 0x051E34,   // 30-34
     0x0526EA, 0x052756, 0x052976, 0x052976, 0x0526EA,   // 35-39
 };
+
+// ---- CHOSEN: the code-cycle update routines' DBRAs --------------------------------
+struct BulletUpdateTwin {
+    uint32_t entry, dbra;            // set A's routine
+    uint32_t twin_entry, twin_dbra;  // set B's
+};
+inline constexpr BulletUpdateTwin BULLET_UPDATE_A_CODE_CYCLES[7] = {
+    {0x05169C, 0x0516AE, 0x0555F4, 0x055606},   // type 0
+    {0x0516E8, 0x0516FA, 0x05563E, 0x055650},   // type 1
+    {0x051734, 0x051746, 0x055688, 0x05569A},   // type 2
+    {0x051780, 0x051792, 0x0556D2, 0x0556E4},   // type 7
+    {0x051886, 0x0518A4, 0x0557D6, 0x0557F4},   // type 11
+    {0x0518DE, 0x0518FC, 0x05582C, 0x05584A},   // type 12
+    {0x051E56, 0x051E68, 0x055D88, 0x055D9A},   // types 17 and 34
+};
+constexpr bool bullet_update_a_twins_hold() {
+    for (const BulletUpdateTwin& t : BULLET_UPDATE_A_CODE_CYCLES)
+        if (t.dbra - t.entry != t.twin_dbra - t.twin_entry) return false;
+    return true;
+}
+static_assert(bullet_update_a_twins_hold(), "a set-A code cycle's DBRA lies at its twin's offset");

@@ -1,9 +1,9 @@
 // Set A's 37 bullet type initialisers. Each takes its set-B twin's steps, through the
 // family bodies of s16_bullet_init.h, with set A's frame picker, frame and code tables,
-// update routines and call returns (s15_bullet_chosen.h). Two are not pure twins:
-// type 16 starts in colour 0x37 where set B's starts in 0x03, and type 27 draws nothing
-// on its first frame and holds still as type 24 does (code 0x7199), where set B's draws
-// and flies at once.
+// update routines and call returns (s15_bullet_chosen.h). Three are not pure twins:
+// type 16 starts in colour 0x37 where set B's starts in 0x03; type 27 draws nothing on
+// its first frame and holds still as type 24 does (code 0x7199), where set B's draws
+// and flies at once; type 30 stores `base_code` and `anim_phase` as two words.
 #include "s15_bullet_chosen.h"
 #include "s15_bullet_init_a.h"
 #include "s16_bullet_init.h"
@@ -105,7 +105,7 @@ void vxm_bullet_init_a_t28(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_wide, k
 void vxm_bullet_init_a_t29(RC_TAIL_SCOPE) {
     RC_TAIL_CALL(vxm_bullet_init_turn, kSetA, 29, BULLET_T29_CODES_A, 0, 0x052518);
 }
-void vxm_bullet_init_a_t30(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_phase, kSetA, 30, 0x71F1, 0x052576); }
+void vxm_bullet_init_a_t30(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_phase, kSetA, 30, 0x71F1, 0x052576, true); }
 void vxm_bullet_init_a_t31(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_phase, kSetA, 31, 0x71F5, 0x0525DA); }
 void vxm_bullet_init_a_t32(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_phase, kSetA, 32, 0x71F9, 0x052632); }
 void vxm_bullet_init_a_t33(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, kSetA, kT33); }

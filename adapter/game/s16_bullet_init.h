@@ -159,8 +159,10 @@ void vxm_bullet_init_hold(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t
 
 // Sprite-emitting members (types 28-32, 36).
 void vxm_bullet_init_wide(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t handler);   // type 28
+// Types 30-32; `two_words`: `base_code` and `anim_phase` by two word stores (set A's
+// type 30) where the others store one long.
 void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t code,
-                           uint32_t handler);   // types 30-32
+                           uint32_t handler, bool two_words = false);
 // Types 29 and 36; `colour` 0 keeps the attribute's high byte.
 void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t codes,
                           uint32_t colour, uint32_t handler);

@@ -44,12 +44,19 @@ constexpr uint32_t kTurnCode = 0x7201;    // the first frame of types 28, 29 and
 // `anim_phase` = 0 through one long.
 //   MOVE.W #$7202,4(A6) ; JSR rc_sprite_add_obj ; BCLR #0,(A6) ; MOVE.W #code,4(A6) ;
 //   MOVE.L #code,16(A6) ; MOVE.L #handler,60(A6) ; RTS
-void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t code, uint32_t handler) {
+//   (two words: MOVE.W #code,18(A6) ; CLR.W 16(A6) in place of the long)
+void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t code, uint32_t handler,
+                           bool two_words) {
     put_w(R::code, kPhaseCode);
     RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     clear_first_run();
     put_w(R::code, code);
-    put_l(R::anim_phase, code);
+    if (two_words) {
+        put_w(R::base_code, code);
+        clr_w(R::anim_phase);
+    } else {
+        put_l(R::anim_phase, code);
+    }
     put_handler(handler);
     RC_RTS();
 }

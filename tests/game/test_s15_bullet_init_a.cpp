@@ -159,7 +159,8 @@ const std::vector<Case>& cases() {
         // Bits 2 and 3 of 0x48 cleared, index 1's flip bits 4 ORed in.
         {29, 0x052492, 0, 0x7201, {W(2, 0x1244), W(4, 0x2907), W(18, 0x2907), W(16, 0), L(60, 0x052518)}, 466,
          0x05249E},
-        {30, 0x05254C, 0, 0x7202, {W(4, 0x71F1), L(16, 0x000071F1), L(60, 0x052576)}, 322, 0x052558},
+        // base_code and anim_phase by two word stores: 8 more than its twin.
+        {30, 0x05254C, 0, 0x7202, {W(4, 0x71F1), L(16, 0x000071F1), L(60, 0x052576)}, 330, 0x052558},
         {31, 0x0525B0, 0, 0x7202, {W(4, 0x71F5), L(16, 0x000071F5), L(60, 0x0525DA)}, 322, 0x0525BC},
         {32, 0x052608, 0, 0x7202, {W(4, 0x71F9), L(16, 0x000071F9), L(60, 0x052632)}, 322, 0x052614},
         {33, 0x05266C, F2, 0, {W(2, 0x084C), W(4, 0x71FD), L(16, 0x000071FD), kSize, kOffsets, L(60, 0x0526AE)}, 558,
