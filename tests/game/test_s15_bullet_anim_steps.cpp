@@ -453,7 +453,7 @@ TEST(BulletAnimSteps, RecordsThatDoNotRunTheirRoutine) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(r.name) + ", " + c.what);
             reset(*r.s);
-            // A pending initialiser would run a real one: give it one that is harmless.
+            // Status type 31: a pending initialiser is set type 31's own, which runs instead.
             put_path(r, 0, kWork);
             const uint32_t a = rec(0);
             vxm_rig_w16(a, c.status);
