@@ -413,6 +413,8 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_fx_templates_for_pool_cf16_init(rom.data());
     vxm_test_spark_words_for_pool_cf16_init(rom.data());
     vxm_test_fx_dirs_for_fx_random_dir(rom.data());
+    vxm_test_bullet_phase_table_for_bullet_table_walk_a(rom.data());
+    vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data());
     vxm_test_grid_tiles_for_name_entry(rom.data());
     vxm_test_characters_for_name_entry(rom.data());
     vxm_test_rank_labels_for_name_entry(rom.data());

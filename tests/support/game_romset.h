@@ -107,6 +107,11 @@ void vxm_test_bullet_dir_frame_index_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_dir_flips_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_start_codes_for_bullet_init_a(uint8_t* rom);
 
+// The code-offset tables of the table-walk bullet types of both sets
+// (game_romset_bullet_anim.cpp).
+void vxm_test_bullet_phase_table_for_bullet_table_walk_a(uint8_t* rom);
+void vxm_test_bullet_phase_table_for_bullet_table_walk_b(uint8_t* rom);
+
 // The attract demo's tables and the stage it plays (game_romset_demo.cpp), with the data
 // they point at from VXM_TEST_DEMO_POOL; vxm_test_game_program() calls them.
 constexpr uint32_t VXM_TEST_DEMO_POOL = 0x0D0000;
