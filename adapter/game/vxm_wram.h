@@ -477,7 +477,7 @@
     X(CANCEL_TEMPLATE1, 0x00B90A)        /* 94 bytes: the controller +2..+63, then +0, +24, +28 longs of records 42, 43, 44 */ \
     X(CANCEL_FIRING1, 0x00BA58)          /* 16-byte frames of record 0 while firing: code, size, three longs */ \
     X(CANCEL_PRECOLUMN1, 0x00BC38)       /* 8 sets of three 8-byte frames (code, size, offsets long): the pre-column segments */ \
-    X(CANCEL_COLUMN1, 0x00BC98)          /* 96-byte blocks by step of 8 entries of 12 bytes: code, size, offsets long, box_top/box_bottom long */ \
+    X(CANCEL_COLUMN1, 0x00BC98)          /* 96-byte blocks of 8 entries of 12 bytes (code, size, offsets long, box_top/box_bottom long); step n lays block n, block 0 is the last four pre-column sets */ \
     /* the bullet-cancel object: part step */ \
     X(CANCEL_WOBBLE, 0x00D82A)           /* 3 entries of 4 bytes by offset 0, 4, 8: speed word, 64-step direction word */ \
     X(CANCEL_SLIDE, 0x00D836)            /* words by the even slide index 2..38: subtracted from x */ \

@@ -4,10 +4,13 @@
 // owner's anchor.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "support/game_rig.h"
+#include "support/game_romset.h"
 #include "support/program_rom.h"
+#include "vxm_board.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -648,4 +651,24 @@ TEST(CancelBeam1, TheMotionFreezeHoldsTheSubRecordNotTheBeam) {
         EXPECT_EQ(CPU.a[5], SLOT56);
         EXPECT_EQ(CPU.a[7], 0x110000u);
     }
+}
+
+TEST(CancelBeam1, RunsItsCourseOnTheSyntheticImage) {
+    begin();
+    const std::vector<uint8_t> image = vxm_test_game_program();
+    std::memcpy(vxm_program_rom, image.data(), VXM_PROGRAM_ROM_SIZE);
+    vxm_rig_w16(REC0, 0x8001);
+    // The first run, three start-up frames, and two steps of 8: the end on firing frame 97.
+    int frames = 0;
+    while (r16(REC0) != 0 && frames < 200) {
+        ASSERT_EQ(frame(), 0);
+        ++frames;
+        if (frames == 4) {
+            EXPECT_EQ(r8(rec(HEAD)), 0x81u);
+        }
+        if (frames == 4 + 94) {
+            EXPECT_EQ(r16(REC0 + 28), 0x0B05u);   // the second step changes the set
+        }
+    }
+    EXPECT_EQ(frames, 1 + 3 + 97);
 }

@@ -3,10 +3,13 @@
 // duration has run out and the trails are gone.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "support/game_rig.h"
+#include "support/game_romset.h"
 #include "support/program_rom.h"
+#include "vxm_board.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -335,4 +338,22 @@ TEST(CancelMovers, ALeftoverStandHoldsTheMover) {
     ASSERT_EQ(frame(1), 0);
     EXPECT_EQ(r8(rec(1) + 27), 11u);
     EXPECT_EQ(trails_active(), 1);
+}
+
+TEST(CancelMovers, RunsItsCourseOnTheSyntheticImage) {
+    begin();
+    const std::vector<uint8_t> image = vxm_test_game_program();
+    std::memcpy(vxm_program_rom, image.data(), VXM_PROGRAM_ROM_SIZE);
+    vxm_rig_w16(REC0, 0x8002);
+    // Opening frames on frames 1, 3 and 5, its end on 7; 20 frames of delay; 300 of
+    // movers; then the trails play out within a few frames.
+    int frames = 0, blast_frame = 0;
+    while (r16(REC0) != 0 && frames < 400) {
+        ASSERT_EQ(frame((uint32_t)frames), 0);
+        ++frames;
+        if (!blast_frame && r16(REC0 + 30)) blast_frame = frames;
+    }
+    EXPECT_EQ(blast_frame, 7 + 20);
+    EXPECT_GT(frames, 7 + 301);
+    EXPECT_LE(frames, 7 + 301 + 12);
 }

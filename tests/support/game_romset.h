@@ -71,6 +71,16 @@ void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom);
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom);
 void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
 
+// The bullet-cancel object's tables of states 1 and 2 (game_romset_cancel.cpp);
+// vxm_test_game_program() calls them.
+void vxm_test_opening_for_cancel_state2(uint8_t* rom);
+void vxm_test_mover_templates_for_cancel_state2(uint8_t* rom);
+void vxm_test_trail_for_cancel_state2(uint8_t* rom);
+void vxm_test_beam_template_for_cancel_state1(uint8_t* rom);
+void vxm_test_beam_steps_for_cancel_state1(uint8_t* rom);
+void vxm_test_beam_frames_for_cancel_state1(uint8_t* rom);
+void vxm_test_beam_segments_for_cancel_state1(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
