@@ -509,6 +509,13 @@
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
     X(COINAGE_TABLE_2, 0x03FE52)         /* longs {coins word, credits word} of chute 2 by option bits 6-7 */ \
+    /* name entry */ \
+    X(NAME_RANK_LABELS, 0x04326C)        /* 5 entries of 8 bytes: three tile codes of a rank label; entry 4 - i for name i */ \
+    X(NAME_GRID_TILES, 0x043294)         /* 28 words: the first tile code of each grid cell, cell order */ \
+    X(NAME_CHARACTERS, 0x0432CC)         /* 27 words: the character word of cells 0-26 */ \
+    X(NAME_HEADING, 0x043304)            /* words: a 2 x 2 block's first tile code, or (bit 15 set) a gap */ \
+    X(NAME_PALETTE, 0x043324)            /* palette descriptor: descriptor long, colour pointer */ \
+    X(NAME_FADE_SOURCE, 0x04332C)        /* colour source of the screen's fade-in and fade-out */ \
     X(CHAIN_CAP_TABLE, 0x04400C)         /* 2 words by w_bullet_set */ \
     X(CHAIN_GAIN_TABLE, 0x0440CC)        /* 3 words by ship variant */ \
     X(EXTEND_FIRST_TABLE, 0x044CA0)      /* 4 longs: first extend thresholds */ \

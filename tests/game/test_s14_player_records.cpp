@@ -17,6 +17,8 @@ constexpr uint32_t kCommit = 0x044BBE, kEntry1 = 0x042B96, kEntry2 = 0x042C3C;
 
 void arrange(bool initialised) {
     vxm_rig_reset();
+    vxm_test_rom_poke32(0x043324, 0x00010000);      // the name entry screen's colours: one block
+    vxm_test_rom_poke32(0x043328, 0x0F7800);
     vxm_rig_w16(kRecord, initialised ? 0xA000 : 0x8000);
     vxm_rig_w32(w_extend_threshold1, 0x0000FFFF);   // no extends
     vxm_rig_w32(w_extend_threshold2, 0x0000FFFF);
@@ -30,9 +32,14 @@ int pass() {
 
 std::vector<uint32_t> entries_called() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : vxm_rig_standin_log())
+    for (const VxmStandinCall& c : vxm_rig_entry_log())
         if (c.address == kEntry1 || c.address == kEntry2) out.push_back(c.address);
     return out;
+}
+
+// No name of the ranking pending: a name entry then ends at its first call.
+void no_pending_names() {
+    for (uint32_t k = 0; k < 15; ++k) vxm_rig_w16(w_rank_names + 2 * k, 0x0123);
 }
 
 }  // namespace
@@ -176,11 +183,18 @@ TEST(PlayerRecords, NameEntriesRunInTheirOrderAndNothingIsCommitted) {
         vxm_rig_w32(w_best_score2, c.best2);
         vxm_rig_w32(w_pending1, 0x250);
         vxm_rig_w16(w_hi_score_reached, 7);
-        for (int k = 0; k < 2; ++k) ASSERT_EQ(pass(), 0);
+        vxm_rig_w16(w_rank_names + 6, 1);                     // player 2's pending name; player 1's is name 0
+        vxm_rig_trace_entries(true);
+        for (int k = 0; k < 2; ++k) ASSERT_EQ(vxm_rig_pass({0}), 0);
         std::vector<uint32_t> twice = c.order;                // the same order in every pass
         twice.insert(twice.end(), c.order.begin(), c.order.end());
         EXPECT_EQ(entries_called(), twice);
-        for (const VxmStandinCall& e : vxm_rig_standin_log()) EXPECT_EQ(e.a[6], 0x1017A5u);
+        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+            if (e.address == kEntry1 || e.address == kEntry2) {
+                EXPECT_EQ(e.a[6], 0x1017A5u);
+            }
+        }
+        EXPECT_EQ(vxm_rig_r16(w_mode_bits), c.mode);
         EXPECT_EQ(vxm_rig_r32(w_pending1), 0x250u);
         EXPECT_EQ(vxm_rig_r32(w_score1), c.score1);
         EXPECT_EQ(vxm_rig_r16(w_hi_score_reached), 7u);
@@ -189,20 +203,24 @@ TEST(PlayerRecords, NameEntriesRunInTheirOrderAndNothingIsCommitted) {
 }
 
 TEST(PlayerRecords, AFinishedFirstEntryLetsTheSecondRunInTheSamePass) {
+    // Player 1 alone, not ranked: his entry ends at once, and with it the game.
     arrange(true);
     vxm_rig_w16(w_flow_state, 8);
     vxm_rig_w16(w_mode_bits, 0x0002);
-    vxm_rig_w16(w_sys_switches, 0x0100);                 // player 1's entry finishes
+    no_pending_names();
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(entries_called(), (std::vector<uint32_t>{kEntry1}));
-    EXPECT_EQ(vxm_rig_r16(w_mode_bits), 0u);
-    // Both requested and both finishing: each clears its own bit in the same pass.
+    EXPECT_EQ(vxm_rig_r16(w_mode_bits), 0x0008u);
+    EXPECT_EQ(vxm_rig_r16(w_flow_flags), 0x0080u);
+    // Both requested and neither ranked: the first drops his bit, the second runs in the
+    // same pass and ends the game.
     arrange(true);
     vxm_rig_w16(w_flow_state, 8);
     vxm_rig_w16(w_mode_bits, 0x0006);
     vxm_rig_w32(w_score1, 0x900);
-    vxm_rig_w16(w_sys_switches, 0x0900);
+    no_pending_names();
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(entries_called(), (std::vector<uint32_t>{kEntry1, kEntry2}));
-    EXPECT_EQ(vxm_rig_r16(w_mode_bits), 0u);
+    EXPECT_EQ(vxm_rig_r16(w_mode_bits), 0x0008u);
+    EXPECT_EQ(CPU.a[7], 0x110000u);
 }

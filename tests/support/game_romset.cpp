@@ -314,6 +314,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_beam_steps_for_cancel_state1(rom.data());
     vxm_test_beam_frames_for_cancel_state1(rom.data());
     vxm_test_beam_segments_for_cancel_state1(rom.data());
+    vxm_test_grid_tiles_for_name_entry(rom.data());
+    vxm_test_characters_for_name_entry(rom.data());
+    vxm_test_rank_labels_for_name_entry(rom.data());
+    vxm_test_heading_for_name_entry(rom.data());
+    vxm_test_palette_for_name_entry(rom.data());
+    vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

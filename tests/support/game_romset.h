@@ -81,6 +81,14 @@ void vxm_test_beam_steps_for_cancel_state1(uint8_t* rom);
 void vxm_test_beam_frames_for_cancel_state1(uint8_t* rom);
 void vxm_test_beam_segments_for_cancel_state1(uint8_t* rom);
 
+// The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
+void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
+void vxm_test_characters_for_name_entry(uint8_t* rom);
+void vxm_test_rank_labels_for_name_entry(uint8_t* rom);
+void vxm_test_heading_for_name_entry(uint8_t* rom);
+void vxm_test_palette_for_name_entry(uint8_t* rom);
+void vxm_test_fade_source_for_name_entry(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
