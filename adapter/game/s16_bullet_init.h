@@ -1,5 +1,6 @@
-// Set B's bullet type initialisers: what the three families share, the return addresses
-// of their calls, and the bodies that the 40 entries of the initialiser table run.
+// The bullet type initialisers of both sets: what the three families share, the family
+// bodies (written once, run with a set's tables), set B's call returns, and the bodies
+// that the 40 entries of set B's initialiser table run.
 //
 // The processor calls an initialiser once per bullet, on its first run, through entry
 // k of the table (k = the type number): the entry is a branch of 10 cycles into its
@@ -86,6 +87,88 @@ inline void table_word(uint32_t table, bool lea = true) {
 }
 
 }  // namespace bullet_init_b
+
+// ---- the families' bodies, shared by the two sets ---------------------------------------
+// Set A's initialisers take the same steps as their set-B twins with set A's tables,
+// constants, update routines and call returns: each family body below is written once
+// and run with the set it is given.
+
+// What a set's initialisers read besides each type's own constants.
+struct BulletInitSet {
+    const uint32_t* call_ret;   // 40, by type: where the picker or rc_sprite_add_obj call returns
+    void (*picker)();           // the set's frame picker
+    uint32_t dir_index;         // 32 words by direction index: byte offset into a code table
+    uint32_t dir_flips;         // 32 words of flip bits by direction index
+};
+
+// Frame-picker members with constant start codes (types 0-2, 7, 10, 12, 15-17, 21-23,
+// 33, 35): what a member writes after the picker, where the members differ.
+enum class BulletInitLook : uint8_t {
+    kAttrCode,   // MOVE.L #value,2(A6): attribute and code together
+    kCodeOnly,   // MOVE.W #value,4(A6): the attribute stays as the picker left it
+    kColour08,   // MOVE.B #8,2(A6) ; MOVE.L #value,D0 ; MOVE.W D0,4(A6), then long +16 := D0
+};
+enum class BulletInitExtra : uint8_t {
+    kNone,
+    kPhase,       // CLR.W 16(A6)
+    kTargetDir,   // byte +24 := (dir + 20) & 63, the direction the bullet turns to
+    kStage16,     // CLR.W 24(A6) ; MOVE.L #$00011000,28(A6)
+    kStageTest,   // from stage 4 on, the second attribute
+};
+struct BulletConstInit {
+    uint32_t type;
+    bool flag_first;    // the first-run flag cleared before the picker is called
+    uint32_t frames;
+    BulletInitLook look;
+    uint32_t value;
+    BulletInitExtra extra;
+    uint32_t handler;
+};
+void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletConstInit& p);
+
+// Step-animated members (types 3-6, 8, 37, 38).
+struct BulletStepInit {
+    uint32_t type;
+    uint32_t frames;
+    uint32_t colour;        // the attribute's high byte; 0: the picker's stays (types 37, 38)
+    uint32_t codes;         // the type's nine start codes
+    uint32_t span_reload;   // `code_span` in the high word, `anim_reload` in the low
+    uint32_t handler;
+};
+void vxm_bullet_init_step(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletStepInit& p);
+
+// Direction-coded members (types 14, 18, 19, 20): the start code from a code table by a
+// direction rule of the type's own.
+struct BulletDirInit {
+    uint32_t type;
+    uint32_t frames;
+    uint32_t codes;
+    uint32_t handler;
+};
+void vxm_bullet_init_dir14(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletDirInit& p);
+void vxm_bullet_init_dir18(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletDirInit& p);
+// `separate_clears`: type 20's four CLRs where type 19 clears through D0 and one long.
+void vxm_bullet_init_dir19(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletDirInit& p, bool separate_clears);
+
+// Record-field members (types 9, 11, 13, 24-26; set A's 27 too).
+void vxm_bullet_init_flash(RC_TAIL_SCOPE, uint32_t handler);    // type 9
+void vxm_bullet_init_code(RC_TAIL_SCOPE, uint32_t code, uint32_t handler);   // type 11
+void vxm_bullet_init_pulse(RC_TAIL_SCOPE, uint32_t handler);    // type 13
+// `hold_word`: word +58 := 1 (type 26) where the others set bit 3 of `hold_flags`.
+void vxm_bullet_init_hold(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t handler);
+
+// Sprite-emitting members (types 28-32, 36).
+void vxm_bullet_init_wide(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t handler);   // type 28
+// Types 30-32; `two_words`: `base_code` and `anim_phase` by two word stores (set A's
+// type 30) where the others store one long.
+void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t code,
+                           uint32_t handler, bool two_words = false);
+// Types 29 and 36; `colour` 0 keeps the attribute's high byte.
+void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t codes,
+                          uint32_t colour, uint32_t handler);
+
+// Set B's: its call returns, rc_055588 and its direction tables.
+extern const BulletInitSet BULLET_INIT_SET_B;
 
 // ---- the bodies: one per initialiser, entered from its own routine and its entries -------
 void vxm_bullet_init_b_t00(RC_TAIL_SCOPE);

@@ -1,12 +1,11 @@
-// Set B's initialisers that do not go through the frame picker: the record-field types
-// (9, 11, 13, 24-26), which draw nothing on their first frame, and the sprite-emitting
-// types (27-32, 36), which draw the descriptor's look with a first-frame code of their
-// own through rc_sprite_add_obj and then set the fields of the frames that follow.
+// The initialisers that do not go through the frame picker: the record-field types (9,
+// 11, 13, 24-26), which draw nothing on their first frame, and the sprite-emitting types
+// (27-32, 36), which draw the descriptor's look with a first-frame code of their own
+// through rc_sprite_add_obj and then set the fields of the frames that follow. The
+// bodies serve both sets; set B's own routines are at the end.
 #include "s16_bullet_init.h"
 
 using namespace bullet_init_b;
-
-namespace {
 
 // ---- record fields ---------------------------------------------------------------------
 // Types 24-26 hold still at first: the velocity the processor has just stored is put
@@ -16,7 +15,7 @@ namespace {
 //   BCLR #0,(A6) ; MOVE.W #code,4(A6) ; MOVE.L #handler,60(A6) ;
 //   BSET #3,59(A6) or MOVE.W #1,58(A6) ; MOVE.L 42(A6),46(A6) ; MOVEQ #0,D0 ;
 //   MOVE.L D0,42(A6) ; RTS
-void hold_init(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t handler) {
+void vxm_bullet_init_hold(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t handler) {
     uint32_t v;
     clear_first_run();
     put_w(R::code, code);
@@ -33,20 +32,31 @@ void hold_init(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t handler) {
     RC_RTS();
 }
 
+namespace {
+
 // ---- sprite emitting ---------------------------------------------------------------------
 constexpr uint32_t kPhaseCode = 0x7202;   // the first frame of types 30-32
 constexpr uint32_t kTurnCode = 0x7201;    // the first frame of types 28, 29 and 36
+
+}  // namespace
 
 // Types 30-32: the first frame, then `code` = `base_code` = the type's code and
 // `anim_phase` = 0 through one long.
 //   MOVE.W #$7202,4(A6) ; JSR rc_sprite_add_obj ; BCLR #0,(A6) ; MOVE.W #code,4(A6) ;
 //   MOVE.L #code,16(A6) ; MOVE.L #handler,60(A6) ; RTS
-void phase_init(RC_TAIL_SCOPE, uint32_t type, uint32_t code, uint32_t handler) {
+//   (two words: MOVE.W #code,18(A6) ; CLR.W 16(A6) in place of the long)
+void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t code, uint32_t handler,
+                           bool two_words) {
     put_w(R::code, kPhaseCode);
-    RC_JSR_L(BULLET_INIT_B_CALL_RET[type], rc_sprite_add_obj);
+    RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     clear_first_run();
     put_w(R::code, code);
-    put_l(R::anim_phase, code);
+    if (two_words) {
+        put_w(R::base_code, code);
+        clr_w(R::anim_phase);
+    } else {
+        put_l(R::anim_phase, code);
+    }
     put_handler(handler);
     RC_RTS();
 }
@@ -59,11 +69,12 @@ void phase_init(RC_TAIL_SCOPE, uint32_t type, uint32_t code, uint32_t handler) {
 //   ANDI.W #$3E,D1 ; LEA dir_index(PC),A0 ; MOVE.W 0(A0,D1.W),D0 ;
 //   LEA codes(PC),A0 ; MOVE.W 0(A0,D0.W),D0 ; MOVE.W D0,4(A6) ; MOVE.W D0,18(A6) ;
 //   LEA dir_attr(PC),A0 ; MOVE.W 0(A0,D1.W),D0 ; ANDI.B #$F3,3(A6) ; OR.W D0,2(A6) ;
-//   BCLR #0,(A6) ; MOVE.L #$0563D0,60(A6) ; CLR.W 16(A6) ; [MOVE.B #$35,2(A6)] ; RTS
-void turn_init(RC_TAIL_SCOPE, uint32_t type, uint32_t codes, uint32_t colour) {
+//   BCLR #0,(A6) ; MOVE.L #handler,60(A6) ; CLR.W 16(A6) ; [MOVE.B #$35,2(A6)] ; RTS
+void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t codes, uint32_t colour,
+                          uint32_t handler) {
     uint32_t v;
     put_w(R::code, kTurnCode);
-    RC_JSR_L(BULLET_INIT_B_CALL_RET[type], rc_sprite_add_obj);
+    RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
     if (CPU.flag_z) {
@@ -75,58 +86,60 @@ void turn_init(RC_TAIL_SCOPE, uint32_t type, uint32_t codes, uint32_t colour) {
         RC_CYC(vxm_t_shift(4, 2)); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 4);
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_DIR_FRAME_INDEX_B;
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = set.dir_index;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v);
     table_word(codes);
     put_d0_w(R::code);
     put_d0_w(R::base_code);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_DIR_FLIPS_B;
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = set.dir_flips;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = (RW(CPU.a[6] + R::attr) | CPU.d[0]) & 0xFFFF; WW(CPU.a[6] + R::attr, v); nz_w(v);
     clear_first_run();
-    put_handler(0x0563D0);
+    put_handler(handler);
     clr_w(R::anim_phase);
     if (colour) put_b(R::attr, colour);
     RC_RTS();
 }
 
-}  // namespace
-
 // Type 9: `attr` 0x1F30 and `code` 0x8AFC, `lead_in_offset` 8 (the first of the
 // update's eight-byte sprite records), `tick` 1, `body_phase` 0.
-void vxm_bullet_init_b_t09(RC_TAIL_SCOPE) {
+void vxm_bullet_init_flash(RC_TAIL_SCOPE, uint32_t handler) {
     clear_first_run();
     put_l(R::attr, 0x1F308AFC);
     put_w(R::lead_in_offset, 0x0008);
     put_w(R::tick, 0x0001);
     clr_w(R::body_phase);
-    put_handler(0x055710);
+    put_handler(handler);
     RC_RTS();
 }
 
 // Type 11: only the code; the descriptor's attribute, size and offsets stay.
-void vxm_bullet_init_b_t11(RC_TAIL_SCOPE) {
+void vxm_bullet_init_code(RC_TAIL_SCOPE, uint32_t code, uint32_t handler) {
     clear_first_run();
-    put_w(R::code, 0x85DE);
-    put_handler(0x0557D6);
+    put_w(R::code, code);
+    put_handler(handler);
     RC_RTS();
 }
 
 // Type 13: the long +16 := 0x00010000 (byte +16 := 0, `stage_bits` := 1, `seq_pos` :=
 // 0) and `pulse_count` := 4.
-void vxm_bullet_init_b_t13(RC_TAIL_SCOPE) {
+void vxm_bullet_init_pulse(RC_TAIL_SCOPE, uint32_t handler) {
     clear_first_run();
     put_w(R::code, 0x853D);
     put_l(R::anim, 0x00010000);
     put_w(R::pulse_count, 0x0004);
-    put_handler(0x055872);
+    put_handler(handler);
     RC_RTS();
 }
 
-void vxm_bullet_init_b_t24(RC_TAIL_SCOPE) { RC_TAIL_CALL(hold_init, 0x7160, false, 0x056102); }
-void vxm_bullet_init_b_t25(RC_TAIL_SCOPE) { RC_TAIL_CALL(hold_init, 0x7160, false, 0x056180); }
-void vxm_bullet_init_b_t26(RC_TAIL_SCOPE) { RC_TAIL_CALL(hold_init, 0x716D, true, 0x05620A); }
+void vxm_bullet_init_b_t09(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_flash, 0x055710); }
+void vxm_bullet_init_b_t11(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_code, 0x85DE, 0x0557D6); }
+void vxm_bullet_init_b_t13(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_pulse, 0x055872); }
+void vxm_bullet_init_b_t28(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_wide, BULLET_INIT_SET_B, 28, 0x056324); }
+void vxm_bullet_init_b_t24(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_hold, 0x7160, false, 0x056102); }
+void vxm_bullet_init_b_t25(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_hold, 0x7160, false, 0x056180); }
+void vxm_bullet_init_b_t26(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_hold, 0x716D, true, 0x05620A); }
 
 // Type 27: the first frame with 0x7199, then 0x719C.
 //   BCLR #0,(A6) ; MOVE.W #$7199,4(A6) ; MOVE.L #$0562CE,60(A6) ; JSR rc_sprite_add_obj ;
@@ -142,22 +155,26 @@ void vxm_bullet_init_b_t27(RC_TAIL_SCOPE) {
 
 // Type 28: the first frame with the descriptor's size and offsets, then a 32 x 16 look
 // centred on the position.
-void vxm_bullet_init_b_t28(RC_TAIL_SCOPE) {
+void vxm_bullet_init_wide(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t handler) {
     put_w(R::code, kTurnCode);
-    RC_JSR_L(BULLET_INIT_B_CALL_RET[28], rc_sprite_add_obj);
+    RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     clear_first_run();
     put_w(R::code, 0x71AD);
     put_w(R::sprite_size, 0x0201);
     put_l(R::off_x, 0xFC00FE00u);
-    put_handler(0x056324);
+    put_handler(handler);
     RC_RTS();
 }
 
-void vxm_bullet_init_b_t29(RC_TAIL_SCOPE) { RC_TAIL_CALL(turn_init, 29, BULLET_T29_CODES_B, 0); }
-void vxm_bullet_init_b_t36(RC_TAIL_SCOPE) { RC_TAIL_CALL(turn_init, 36, BULLET_T36_CODES_B, 0x35); }
-void vxm_bullet_init_b_t30(RC_TAIL_SCOPE) { RC_TAIL_CALL(phase_init, 30, 0x71F1, 0x056428); }
-void vxm_bullet_init_b_t31(RC_TAIL_SCOPE) { RC_TAIL_CALL(phase_init, 31, 0x71F5, 0x056484); }
-void vxm_bullet_init_b_t32(RC_TAIL_SCOPE) { RC_TAIL_CALL(phase_init, 32, 0x71F9, 0x0564D8); }
+void vxm_bullet_init_b_t29(RC_TAIL_SCOPE) {
+    RC_TAIL_CALL(vxm_bullet_init_turn, BULLET_INIT_SET_B, 29, BULLET_T29_CODES_B, 0, 0x0563D0);
+}
+void vxm_bullet_init_b_t36(RC_TAIL_SCOPE) {
+    RC_TAIL_CALL(vxm_bullet_init_turn, BULLET_INIT_SET_B, 36, BULLET_T36_CODES_B, 0x35, 0x0563D0);
+}
+void vxm_bullet_init_b_t30(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_phase, BULLET_INIT_SET_B, 30, 0x71F1, 0x056428); }
+void vxm_bullet_init_b_t31(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_phase, BULLET_INIT_SET_B, 31, 0x71F5, 0x056484); }
+void vxm_bullet_init_b_t32(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_phase, BULLET_INIT_SET_B, 32, 0x71F9, 0x0564D8); }
 
 RC_ROUTINE(0x0556EA, rc_bullet_init_t09_b) { RC_TAIL_CALL(vxm_bullet_init_b_t09); }
 RC_ROUTINE(0x0557C2, rc_bullet_init_t11_b) { RC_TAIL_CALL(vxm_bullet_init_b_t11); }

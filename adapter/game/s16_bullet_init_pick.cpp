@@ -1,62 +1,41 @@
-// Set B's initialisers of the frame-picker family with constant or direction-coded
+// The initialisers of the frame-picker family with constant or direction-coded
 // start codes: each draws the bullet's first picture through the frame picker (the
 // frame for its direction, w_bullet_code_base added to the frame's code) and only then
 // writes the look and the code that its update routine animates from. So a new bullet
-// shows the frame table's picture once and its type's own from the next frame on.
+// shows the frame table's picture once and its type's own from the next frame on. The
+// bodies serve both sets; set B's members and routines follow them.
 #include "s16_bullet_init.h"
 
 using namespace bullet_init_b;
 
 namespace {
 
-// ---- constant codes (types 0-2, 7, 10, 12, 15-17, 21-23, 33, 35) ------------------------
-// What the member writes after the picker, where the members differ.
-enum class Look : uint8_t {
-    kAttrCode,   // MOVE.L #value,2(A6): attribute and code together
-    kCodeOnly,   // MOVE.W #value,4(A6): the attribute stays as the picker left it
-    kColour08,   // MOVE.B #8,2(A6) ; MOVE.L #value,D0 ; MOVE.W D0,4(A6), then long +16 := D0
-};
-enum class Extra : uint8_t {
-    kNone,
-    kPhase,       // CLR.W 16(A6)
-    kTargetDir,   // byte +24 := (dir + 20) & 63, the direction the bullet turns to
-    kStage16,     // CLR.W 24(A6) ; MOVE.L #$00011000,28(A6)
-    kStageTest,   // from stage 4 on, the second attribute
-};
-struct ConstInit {
-    uint32_t type;
-    bool flag_first;    // the first-run flag cleared before the picker is called
-    uint32_t frames;
-    Look look;
-    uint32_t value;
-    Extra extra;
-    uint32_t handler;
-};
-
 constexpr uint32_t kStage21Late = 0x37308A83;   // type 21 after stage 3
 constexpr uint32_t kLongPhase16 = 0x00011000;
 
-void const_init(RC_TAIL_SCOPE, const ConstInit& p) {
+}  // namespace
+
+void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletConstInit& p) {
     uint32_t v;
     if (p.flag_first) clear_first_run();
     picker_args(p.frames);
-    RC_BSR(BULLET_INIT_B_CALL_RET[p.type], rc_055588);
+    RC_BSR(set.call_ret[p.type], set.picker);
     if (!p.flag_first) clear_first_run();
     switch (p.look) {
-        case Look::kAttrCode:
+        case BulletInitLook::kAttrCode:
             put_l(R::attr, p.value);
             break;
-        case Look::kCodeOnly:
+        case BulletInitLook::kCodeOnly:
             put_w(R::code, p.value);
             break;
-        case Look::kColour08:
+        case BulletInitLook::kColour08:
             put_b(R::attr, 0x08);
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = p.value; nz_l(p.value);
             put_d0_w(R::code);
             RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::anim_phase, CPU.d[0]); nz_l(CPU.d[0]);
             break;
     }
-    if (p.extra == Extra::kStageTest) {
+    if (p.extra == BulletInitExtra::kStageTest) {
         // CMPI.W #3,(w_stage).L ; BLS.S: an unsigned test.
         RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(3, RW(w_stage), 2, 0);
         if (vxm_cond(CC_LS)) {
@@ -68,17 +47,17 @@ void const_init(RC_TAIL_SCOPE, const ConstInit& p) {
     }
     put_small_look();
     switch (p.extra) {
-        case Extra::kPhase:
+        case BulletInitExtra::kPhase:
             clr_w(R::anim_phase);
             break;
-        case Extra::kTargetDir:
+        case BulletInitExtra::kTargetDir:
             // MOVE.B 27(A6),24(A6) ; ADDI.B #20,24(A6) ; ANDI.B #$3F,24(A6)
             RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + R::dir); WB(CPU.a[6] + R::target_dir, v); nz_b(v);
             RC_CYC(vxm_t_addi(EA_D16, 1)); v = vxm_flags_add(20, RB(CPU.a[6] + R::target_dir), 1, 1);
             WB(CPU.a[6] + R::target_dir, v);
             RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::target_dir) & 0x3F; WB(CPU.a[6] + R::target_dir, v); nz_b(v);
             break;
-        case Extra::kStage16:
+        case BulletInitExtra::kStage16:
             clr_w(R::stage_step);
             put_l(R::phase, kLongPhase16);
             break;
@@ -89,36 +68,45 @@ void const_init(RC_TAIL_SCOPE, const ConstInit& p) {
     RC_RTS();
 }
 
+namespace {
+
+using Look = BulletInitLook;
+using Extra = BulletInitExtra;
 constexpr uint32_t F1 = BULLET_FRAMES_1_B, F2 = BULLET_FRAMES_2_B;
-constexpr ConstInit kT00 = {0, false, F1, Look::kAttrCode, 0x353083B0, Extra::kNone, 0x0555F4};
-constexpr ConstInit kT01 = {1, false, F2, Look::kAttrCode, 0x1A3083B6, Extra::kNone, 0x05563E};
-constexpr ConstInit kT02 = {2, false, F2, Look::kAttrCode, 0x353083BA, Extra::kNone, 0x055688};
-constexpr ConstInit kT07 = {7, false, F1, Look::kAttrCode, 0x35308A57, Extra::kNone, 0x0556D2};
-constexpr ConstInit kT10 = {10, true, F1, Look::kCodeOnly, 0x84F3, Extra::kPhase, 0x05693E};
-constexpr ConstInit kT12 = {12, true, F2, Look::kAttrCode, 0x353085E1, Extra::kNone, 0x05582C};
-constexpr ConstInit kT15 = {15, true, F2, Look::kAttrCode, 0x35308A89, Extra::kTargetDir, 0x055BF2};
-constexpr ConstInit kT16 = {16, true, F1, Look::kAttrCode, 0x03308A5B, Extra::kStage16, 0x055C64};
-constexpr ConstInit kT17 = {17, true, F2, Look::kAttrCode, 0x35308034, Extra::kNone, 0x055D88};
-constexpr ConstInit kT21 = {21, false, F2, Look::kAttrCode, 0x32308A83, Extra::kStageTest, 0x05607A};
-constexpr ConstInit kT22 = {22, false, F2, Look::kAttrCode, 0x35308A89, Extra::kNone, 0x0560C4};
-constexpr ConstInit kT23 = {23, true, F2, Look::kAttrCode, 0x3530803A, Extra::kPhase, 0x0569DC};
-constexpr ConstInit kT33 = {33, false, F2, Look::kColour08, 0x000071FD, Extra::kNone, 0x05654A};
-constexpr ConstInit kT35 = {35, false, F2, Look::kColour08, 0x00007207, Extra::kNone, 0x0565B4};
+constexpr BulletConstInit kT00 = {0, false, F1, Look::kAttrCode, 0x353083B0, Extra::kNone, 0x0555F4};
+constexpr BulletConstInit kT01 = {1, false, F2, Look::kAttrCode, 0x1A3083B6, Extra::kNone, 0x05563E};
+constexpr BulletConstInit kT02 = {2, false, F2, Look::kAttrCode, 0x353083BA, Extra::kNone, 0x055688};
+constexpr BulletConstInit kT07 = {7, false, F1, Look::kAttrCode, 0x35308A57, Extra::kNone, 0x0556D2};
+constexpr BulletConstInit kT10 = {10, true, F1, Look::kCodeOnly, 0x84F3, Extra::kPhase, 0x05693E};
+constexpr BulletConstInit kT12 = {12, true, F2, Look::kAttrCode, 0x353085E1, Extra::kNone, 0x05582C};
+constexpr BulletConstInit kT15 = {15, true, F2, Look::kAttrCode, 0x35308A89, Extra::kTargetDir, 0x055BF2};
+constexpr BulletConstInit kT16 = {16, true, F1, Look::kAttrCode, 0x03308A5B, Extra::kStage16, 0x055C64};
+constexpr BulletConstInit kT17 = {17, true, F2, Look::kAttrCode, 0x35308034, Extra::kNone, 0x055D88};
+constexpr BulletConstInit kT21 = {21, false, F2, Look::kAttrCode, 0x32308A83, Extra::kStageTest, 0x05607A};
+constexpr BulletConstInit kT22 = {22, false, F2, Look::kAttrCode, 0x35308A89, Extra::kNone, 0x0560C4};
+constexpr BulletConstInit kT23 = {23, true, F2, Look::kAttrCode, 0x3530803A, Extra::kPhase, 0x0569DC};
+constexpr BulletConstInit kT33 = {33, false, F2, Look::kColour08, 0x000071FD, Extra::kNone, 0x05654A};
+constexpr BulletConstInit kT35 = {35, false, F2, Look::kColour08, 0x00007207, Extra::kNone, 0x0565B4};
+
+constexpr BulletDirInit kT14 = {14, F1, BULLET_T14_CODES_B, 0x055B2E};
+constexpr BulletDirInit kT18 = {18, F1, BULLET_T14_CODES_B, 0x055DF2};
+constexpr BulletDirInit kT19 = {19, F2, BULLET_T19_CODES_B, 0x055E70};
+constexpr BulletDirInit kT20 = {20, F2, BULLET_T19_CODES_B, 0x055F70};
+
+}  // namespace
 
 // ---- direction-coded (types 14, 18, 19, 20) -------------------------------------------
-// The start code from BULLET_T14_CODES_B or BULLET_T19_CODES_B by the direction index,
-// with a rule of the type's own, whatever the fine-direction flag that the picker
-// follows says.
+// The start code from the type's code table by the direction index, with a rule of the
+// type's own, whatever the fine-direction flag that the picker follows says.
 
-// Types 19 and 20: `separate_clears` for type 20's four CLRs where type 19 clears
-// through D0 and one long.
-void dir_init_19(RC_TAIL_SCOPE, uint32_t type, bool separate_clears, uint32_t handler) {
+// Types 19 and 20.
+void vxm_bullet_init_dir19(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletDirInit& p, bool separate_clears) {
     clear_first_run();
-    picker_args(F2);
-    RC_BSR(BULLET_INIT_B_CALL_RET[type], rc_055588);
+    picker_args(p.frames);
+    RC_BSR(set.call_ret[p.type], set.picker);
     dir_index_64();
-    table_word(BULLET_DIR_FRAME_INDEX_B);
-    table_word(BULLET_T19_CODES_B);
+    table_word(set.dir_index);
+    table_word(p.codes);
     put_d0_w(R::code);
     put_b(R::attr, 0x3D);
     put_small_look();
@@ -134,67 +122,66 @@ void dir_init_19(RC_TAIL_SCOPE, uint32_t type, bool separate_clears, uint32_t ha
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + R::spin, 0); nz_b(0);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::age, 0); nz_l(0);
     }
-    put_handler(handler);
+    put_handler(p.handler);
     RC_RTS();
 }
 
-}  // namespace
-
-void vxm_bullet_init_b_t00(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT00); }
-void vxm_bullet_init_b_t01(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT01); }
-void vxm_bullet_init_b_t02(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT02); }
-void vxm_bullet_init_b_t07(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT07); }
-void vxm_bullet_init_b_t10(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT10); }
-void vxm_bullet_init_b_t12(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT12); }
-void vxm_bullet_init_b_t15(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT15); }
-void vxm_bullet_init_b_t16(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT16); }
-void vxm_bullet_init_b_t17(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT17); }
-void vxm_bullet_init_b_t21(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT21); }
-void vxm_bullet_init_b_t22(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT22); }
-void vxm_bullet_init_b_t23(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT23); }
-void vxm_bullet_init_b_t33(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT33); }
-void vxm_bullet_init_b_t35(RC_TAIL_SCOPE) { RC_TAIL_CALL(const_init, kT35); }
-
 // Type 14: the descriptor's size and offsets and the picker's attribute stay; +24 := 1
 // (byte +24 := 0, `braking` := 1).
-void vxm_bullet_init_b_t14(RC_TAIL_SCOPE) {
+void vxm_bullet_init_dir14(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletDirInit& p) {
     clear_first_run();
-    picker_args(F1);
-    RC_BSR(BULLET_INIT_B_CALL_RET[14], rc_055588);
+    picker_args(p.frames);
+    RC_BSR(set.call_ret[p.type], set.picker);
     dir_index_64();
-    table_word(BULLET_DIR_FRAME_INDEX_B);
-    table_word(BULLET_T14_CODES_B);
+    table_word(set.dir_index);
+    table_word(p.codes);
     put_d0_w(R::code);
     clr_w(R::anim_phase);
     put_w(R::work, 0x0001);
-    put_handler(0x055B2E);
+    put_handler(p.handler);
     RC_RTS();
 }
 
 // Type 18: the start code also in `base_code`, chosen by the 256-step rule even for a
 // 64-step direction.
-void vxm_bullet_init_b_t18(RC_TAIL_SCOPE) {
+void vxm_bullet_init_dir18(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletDirInit& p) {
     uint32_t v;
     clear_first_run();
-    picker_args(F1);
-    RC_BSR(BULLET_INIT_B_CALL_RET[18], rc_055588);
+    picker_args(p.frames);
+    RC_BSR(set.call_ret[p.type], set.picker);
     put_small_look();
     // MOVE.B 27(A6),D0 ; ADDQ.B #4,D0 ; LSR.B #2,D0 ; ANDI.W #$3E,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[0], v); nz_b(v);
     RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));
     RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0] & 0xFF, 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
-    table_word(BULLET_DIR_FRAME_INDEX_B);
-    table_word(BULLET_T14_CODES_B);
+    table_word(set.dir_index);
+    table_word(p.codes);
     put_d0_w(R::base_code);
     put_d0_w(R::code);
     clr_w(R::anim_phase);
-    put_handler(0x055DF2);
+    put_handler(p.handler);
     RC_RTS();
 }
 
-void vxm_bullet_init_b_t19(RC_TAIL_SCOPE) { RC_TAIL_CALL(dir_init_19, 19, false, 0x055E70); }
-void vxm_bullet_init_b_t20(RC_TAIL_SCOPE) { RC_TAIL_CALL(dir_init_19, 20, true, 0x055F70); }
+void vxm_bullet_init_b_t00(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT00); }
+void vxm_bullet_init_b_t01(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT01); }
+void vxm_bullet_init_b_t02(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT02); }
+void vxm_bullet_init_b_t07(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT07); }
+void vxm_bullet_init_b_t10(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT10); }
+void vxm_bullet_init_b_t12(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT12); }
+void vxm_bullet_init_b_t15(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT15); }
+void vxm_bullet_init_b_t16(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT16); }
+void vxm_bullet_init_b_t17(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT17); }
+void vxm_bullet_init_b_t21(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT21); }
+void vxm_bullet_init_b_t22(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT22); }
+void vxm_bullet_init_b_t23(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT23); }
+void vxm_bullet_init_b_t33(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT33); }
+void vxm_bullet_init_b_t35(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_const, BULLET_INIT_SET_B, kT35); }
+void vxm_bullet_init_b_t14(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_dir14, BULLET_INIT_SET_B, kT14); }
+void vxm_bullet_init_b_t18(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_dir18, BULLET_INIT_SET_B, kT18); }
+void vxm_bullet_init_b_t19(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_dir19, BULLET_INIT_SET_B, kT19, false); }
+void vxm_bullet_init_b_t20(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_dir19, BULLET_INIT_SET_B, kT20, true); }
 
 RC_ROUTINE(0x0555C4, rc_bullet_init_t00_b) { RC_TAIL_CALL(vxm_bullet_init_b_t00); }
 RC_ROUTINE(0x05560C, rc_bullet_init_t01_b) { RC_TAIL_CALL(vxm_bullet_init_b_t01); }

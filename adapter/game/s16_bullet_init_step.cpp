@@ -1,23 +1,14 @@
-// Set B's initialisers of the step-animated types (3-6, 8, 37 and 38): each draws the
+// The initialisers of the step-animated types (3-6, 8, 37 and 38): each draws the
 // first picture through the frame picker, sets its colour, its code span and reload
 // and its update routine, and branches into one common tail that picks the start code
 // by the direction (the rule the fine-direction flag selects, as the picker does) and
 // starts the step animation: `code_limit` = start code + `code_span`, `anim_timer` =
-// `anim_reload`.
+// `anim_reload`. The head and the tail serve both sets.
 #include "s16_bullet_init.h"
 
 using namespace bullet_init_b;
 
 namespace {
-
-struct StepInit {
-    uint32_t type;
-    uint32_t frames;
-    uint32_t colour;        // the attribute's high byte; 0: the picker's stays (types 37, 38)
-    uint32_t codes;         // the type's nine start codes
-    uint32_t span_reload;   // `code_span` in the high word, `anim_reload` in the low
-    uint32_t handler;
-};
 
 // The common tail, after the head's BRA.W (whose 10 cycles the head adds):
 //   BCLR #0,(A6) ; MOVE.W #$0101,10(A6) ; MOVE.L #$FE00FE00,12(A6) ; BTST #1,(A6) ;
@@ -25,7 +16,7 @@ struct StepInit {
 //   ANDI.W #$3E,D0 ; BRA.W (index) ; MOVEQ #$3E,D0 ; AND.B 27(A6),D0 ;
 //   index: MOVE.W dir_index(PC,D0.W),D0 ; MOVE.W 0(A0,D0.W),D0 ; MOVE.W D0,4(A6) ;
 //   ADD.W 18(A6),D0 ; MOVE.W D0,16(A6) ; MOVE.W 20(A6),22(A6) ; RTS
-void step_tail(RC_TAIL_SCOPE) {
+void step_tail(RC_TAIL_SCOPE, uint32_t dir_index) {
     uint32_t v;
     clear_first_run();
     put_small_look();
@@ -43,7 +34,7 @@ void step_tail(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
         RC_CYC(VXM_T_BRA);
     }
-    table_word(BULLET_DIR_FRAME_INDEX_B, false);
+    table_word(dir_index, false);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v);
     put_d0_w(R::code);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
@@ -53,36 +44,36 @@ void step_tail(RC_TAIL_SCOPE) {
     RC_RTS();
 }
 
+constexpr uint32_t F1 = BULLET_FRAMES_1_B, F2 = BULLET_FRAMES_2_B;
+constexpr BulletStepInit kT03 = {3, F1, 0x35, BULLET_T03_CODES_B, 0x001B0001, 0x0568A0};
+constexpr BulletStepInit kT04 = {4, F1, 0x35, BULLET_T04_CODES_B, 0x00240002, 0x0568A0};
+constexpr BulletStepInit kT05 = {5, F1, 0x35, BULLET_T05_CODES_B, 0x00240000, 0x0568A0};
+constexpr BulletStepInit kT06 = {6, F2, 0x1A, BULLET_T06_CODES_B, 0x001B0001, 0x056752};
+constexpr BulletStepInit kT08 = {8, F2, 0x35, BULLET_T08_CODES_B, 0x001B0001, 0x0568A0};
+constexpr BulletStepInit kT37 = {37, F1, 0, BULLET_T37_CODES_B, 0x00040001, 0x0568D6};
+
+}  // namespace
+
 // The head: MOVE.W (w_bullet_code_base).L,D1 ; LEA frames(PC),A1 ; BSR.W rc_055588 ;
 // [MOVE.B #colour,2(A6)] ; LEA codes(PC),A0 ; MOVE.L #span_reload,18(A6) ;
 // MOVE.L #handler,60(A6) ; BRA (the tail)
-void step_head(RC_TAIL_SCOPE, const StepInit& p) {
+void vxm_bullet_init_step(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletStepInit& p) {
     picker_args(p.frames);
-    RC_BSR(BULLET_INIT_B_CALL_RET[p.type], rc_055588);
+    RC_BSR(set.call_ret[p.type], set.picker);
     if (p.colour) put_b(R::attr, p.colour);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.codes;
     put_l(R::code_span, p.span_reload);
     put_handler(p.handler);
     RC_CYC(VXM_T_BRA);
-    RC_TAIL_CALL(step_tail);
+    RC_TAIL_CALL(step_tail, set.dir_index);
 }
 
-constexpr uint32_t F1 = BULLET_FRAMES_1_B, F2 = BULLET_FRAMES_2_B;
-constexpr StepInit kT03 = {3, F1, 0x35, BULLET_T03_CODES_B, 0x001B0001, 0x0568A0};
-constexpr StepInit kT04 = {4, F1, 0x35, BULLET_T04_CODES_B, 0x00240002, 0x0568A0};
-constexpr StepInit kT05 = {5, F1, 0x35, BULLET_T05_CODES_B, 0x00240000, 0x0568A0};
-constexpr StepInit kT06 = {6, F2, 0x1A, BULLET_T06_CODES_B, 0x001B0001, 0x056752};
-constexpr StepInit kT08 = {8, F2, 0x35, BULLET_T08_CODES_B, 0x001B0001, 0x0568A0};
-constexpr StepInit kT37 = {37, F1, 0, BULLET_T37_CODES_B, 0x00040001, 0x0568D6};
-
-}  // namespace
-
-void vxm_bullet_init_b_t03(RC_TAIL_SCOPE) { RC_TAIL_CALL(step_head, kT03); }
-void vxm_bullet_init_b_t04(RC_TAIL_SCOPE) { RC_TAIL_CALL(step_head, kT04); }
-void vxm_bullet_init_b_t05(RC_TAIL_SCOPE) { RC_TAIL_CALL(step_head, kT05); }
-void vxm_bullet_init_b_t06(RC_TAIL_SCOPE) { RC_TAIL_CALL(step_head, kT06); }
-void vxm_bullet_init_b_t08(RC_TAIL_SCOPE) { RC_TAIL_CALL(step_head, kT08); }
-void vxm_bullet_init_b_t37(RC_TAIL_SCOPE) { RC_TAIL_CALL(step_head, kT37); }
+void vxm_bullet_init_b_t03(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_step, BULLET_INIT_SET_B, kT03); }
+void vxm_bullet_init_b_t04(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_step, BULLET_INIT_SET_B, kT04); }
+void vxm_bullet_init_b_t05(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_step, BULLET_INIT_SET_B, kT05); }
+void vxm_bullet_init_b_t06(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_step, BULLET_INIT_SET_B, kT06); }
+void vxm_bullet_init_b_t08(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_step, BULLET_INIT_SET_B, kT08); }
+void vxm_bullet_init_b_t37(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_step, BULLET_INIT_SET_B, kT37); }
 
 RC_ROUTINE(0x05665A, rc_bullet_init_t03_b) { RC_TAIL_CALL(vxm_bullet_init_b_t03); }
 RC_ROUTINE(0x056698, rc_bullet_init_t04_b) { RC_TAIL_CALL(vxm_bullet_init_b_t04); }

@@ -7,6 +7,9 @@
 // at them as untraced code.
 #include "s16_bullet_init.h"
 
+const BulletInitSet BULLET_INIT_SET_B = {BULLET_INIT_B_CALL_RET, rc_055588, BULLET_DIR_FRAME_INDEX_B,
+                                         BULLET_DIR_FLIPS_B};
+
 RC_ROUTINE(0x0554E8, rc_0554e8) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_b_t00); }
 RC_ROUTINE(0x0554EC, rc_0554ec) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_b_t01); }
 RC_ROUTINE(0x0554F0, rc_0554f0) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_b_t02); }

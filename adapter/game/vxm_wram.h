@@ -591,8 +591,19 @@
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
     X(BULLET_T13_FRAMES, 0x051A9E)       /* 26 frames of 8 bytes */ \
+    /* set-A bullet initialisers: the nine-word start-code tables, codes by direction */ \
+    X(BULLET_T29_CODES_A, 0x0524FA)      /* 9 words: type 29's start codes */ \
     X(BULLET_PHASE_TABLE_A, 0x05250C)    /* words by anim_phase: code steps of the phase-animated types */ \
+    X(BULLET_T36_CODES_A, 0x0527B8)      /* 9 words: type 36 */ \
+    X(BULLET_T03_CODES_A, 0x0527FC)      /* 9 words: type 3 */ \
+    X(BULLET_T04_CODES_A, 0x052840)      /* 9 words: type 4 */ \
+    X(BULLET_T05_CODES_A, 0x052884)      /* 9 words: type 5 */ \
+    X(BULLET_T06_CODES_A, 0x0528C8)      /* 9 words: type 6 */ \
+    X(BULLET_T08_CODES_A, 0x052944)      /* 9 words: type 8 */ \
+    X(BULLET_T19_CODES_A, 0x052956)      /* 9 words: types 19 and 20 */ \
+    X(BULLET_T37_CODES_A, 0x052994)      /* 9 words: types 37 and 38 */ \
     X(BULLET_DIR_FRAME_INDEX_A, 0x0529F4) /* 32 words by direction index: byte offset into a type's code table */ \
+    X(BULLET_T14_CODES_A, 0x052B30)      /* 9 words: types 14 and 18 */ \
     X(BULLET_DIR_FLIPS_A, 0x052BAC)      /* 32 words of flip bits by direction index */ \
     X(BULLET_FRAMES_1_A, 0x052BEC)       /* 32 frames of 8 bytes: attribute bits, code, y and x offsets */ \
     X(BULLET_FRAMES_2_A, 0x052CEC)       /* 32 frames of 8 bytes */ \

@@ -1,0 +1,87 @@
+// Set A's code-cycle and phase-table update routines (types 0-2, 7, 11, 12, 17, 18, 21,
+// 22, 28-30, 34 and 36): set B's, continuing set A's walk. The seven code cycles of
+// types 0-2, 7, 11, 12 and 17 take their set-B twins' instructions, cycles and DBRA
+// offsets (the places are chosen as s15_bullet_chosen.h says); types 18 and 28-30 use
+// set A's own forms: the fields addressed from A6, and the gate MOVEQ #1,D0 ;
+// AND.W (w_frame_count).L,D0.
+#include "s15_bullet_chosen.h"
+#include "s15_bullets.h"
+#include "s16_bullet_anim.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+namespace R = BulletRecord;
+
+constexpr const BulletUpdateTwin* kTwins = BULLET_UPDATE_A_CODE_CYCLES;
+constexpr BulletCodeCycle kT00 = {kTwins[0].dbra, 0x83B6, 0x83B0, false};
+constexpr BulletCodeCycle kT01 = {kTwins[1].dbra, 0x83BA, 0x83B6, false};
+constexpr BulletCodeCycle kT02 = {kTwins[2].dbra, 0x83C0, 0x83BA, false};
+constexpr BulletCodeCycle kT07 = {kTwins[3].dbra, 0x8A5B, 0x8A57, false};
+constexpr BulletCodeCycle kT11 = {kTwins[4].dbra, 0x85E1, 0x85DE, true};
+constexpr BulletCodeCycle kT12 = {kTwins[5].dbra, 0x85E4, 0x85E1, true};
+constexpr BulletCodeCycle kT17 = {kTwins[6].dbra, 0x803A, 0x8034, false};
+
+constexpr BulletCodeCycle kT21 = {0x052182, 0x8A89, 0x8A83, false};
+constexpr BulletCodeCycle kT22 = {0x0521CE, 0x8A8F, 0x8A89, false};
+constexpr BulletPhaseStep kT29 = {0x052546, BULLET_PHASE_TABLE_A, BulletPhaseTable::kPcIndex, true};
+constexpr BulletPhaseStep kT30 = {0x0525AA, BULLET_PHASE_TABLE_A, BulletPhaseTable::kLeaAbs, true};
+
+constexpr uint32_t kT18Span = 9, kT18Phases = 27;
+constexpr uint32_t kT28Step = 2, kT28End = 0x71CD, kT28Start = 0x71AD;
+
+}  // namespace
+
+RC_ROUTINE(0x05169C, rc_bullet_update_t00_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT00); }
+RC_ROUTINE(0x0516E8, rc_bullet_update_t01_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT01); }
+RC_ROUTINE(0x051734, rc_bullet_update_t02_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT02); }
+RC_ROUTINE(0x051780, rc_bullet_update_t07_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT07); }
+RC_ROUTINE(0x051886, rc_bullet_update_t11_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT11); }
+RC_ROUTINE(0x0518DE, rc_bullet_update_t12_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT12); }
+RC_ROUTINE(0x051E56, rc_bullet_update_t17_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT17); }
+RC_ROUTINE(0x052170, rc_052170) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT21); }
+RC_ROUTINE(0x0521BC, rc_0521bc) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT22); }
+RC_ROUTINE(0x052518, rc_052518) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_A, kT29); }
+RC_ROUTINE(0x052576, rc_052576) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_A, kT30); }
+
+// Type 18: as set B's, the phase addressed from A6 (A0 stays).
+//   MOVE.W 18(A6),D0 ; ADD.W 16(A6),D0 ; MOVE.W D0,4(A6) ; ADDI.W #9,16(A6) ;
+//   CMPI.W #27,16(A6) ; BNE.S next ; CLR.W 16(A6) ; next: LEA 64(A6),A6 ; DBRA D7,loop top
+RC_ROUTINE(0x051EC6, rc_051ec6) {
+    const uint32_t phase = CPU.a[6] + R::anim_phase;
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(phase), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(phase, vxm_flags_add(kT18Span, RW(phase), 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kT18Phases, RW(phase), 2, 0);
+    if (vxm_cond(CC_NE)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); WW(phase, 0); nz_w(0);
+    }
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, 0x051EE8);
+}
+
+// Type 28: the code from A6, one DBRA for both paths.
+//   MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S next ; ADDQ.W #2,4(A6) ;
+//   CMPI.W #$71CD,4(A6) ; BNE.S next ; MOVE.W #$71AD,4(A6) ; next: LEA 64(A6),A6 ;
+//   DBRA D7,loop top
+RC_ROUTINE(0x05246C, rc_05246c) {
+    if (!vxm_bullet_odd_frame_a()) {
+        const uint32_t code = CPU.a[6] + R::code;
+        RC_CYC(vxm_t_addq(EA_D16, 2)); WW(code, vxm_flags_add(kT28Step, RW(code), 2, 1));
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kT28End, RW(code), 2, 0);
+        if (vxm_cond(CC_NE)) {
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(code, kT28Start); nz_w(kT28Start);
+        }
+    }
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, 0x05248C);
+}

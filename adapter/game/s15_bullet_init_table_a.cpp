@@ -1,0 +1,51 @@
+// BULLET_INIT_TABLE_A: the 40 entries of set A's initialiser table, each a BRA into its
+// type's initialiser. Entry k is a routine of its own at 0x05158E + 4k: set A's
+// processor calls it by the type number on a new bullet's first run, so it keeps its own
+// pc and runs the initialiser's body after the branch's 10 cycles (the initialisers lie
+// above the table, so no branch here is a check point). Entries 34, 38 and 39 lead to
+// the initialisers of types 17, 37 and 35. Types 40-63 have no entry: the processor stops
+// the run at them as untraced code.
+#include "s15_bullet_init_a.h"
+#include "s15_bullets.h"
+#include "vxm_routines.h"
+
+RC_ROUTINE(0x05158E, rc_05158e) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t00); }
+RC_ROUTINE(0x051592, rc_051592) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t01); }
+RC_ROUTINE(0x051596, rc_051596) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t02); }
+RC_ROUTINE(0x05159A, rc_05159a) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t03); }
+RC_ROUTINE(0x05159E, rc_05159e) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t04); }
+RC_ROUTINE(0x0515A2, rc_0515a2) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t05); }
+RC_ROUTINE(0x0515A6, rc_0515a6) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t06); }
+RC_ROUTINE(0x0515AA, rc_0515aa) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t07); }
+RC_ROUTINE(0x0515AE, rc_0515ae) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t08); }
+RC_ROUTINE(0x0515B2, rc_0515b2) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t09); }
+RC_ROUTINE(0x0515B6, rc_0515b6) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t10); }
+RC_ROUTINE(0x0515BA, rc_0515ba) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t11); }
+RC_ROUTINE(0x0515BE, rc_0515be) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t12); }
+RC_ROUTINE(0x0515C2, rc_0515c2) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t13); }
+RC_ROUTINE(0x0515C6, rc_0515c6) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t14); }
+RC_ROUTINE(0x0515CA, rc_0515ca) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t15); }
+RC_ROUTINE(0x0515CE, rc_0515ce) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t16); }
+RC_ROUTINE(0x0515D2, rc_0515d2) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t17); }
+RC_ROUTINE(0x0515D6, rc_0515d6) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t18); }
+RC_ROUTINE(0x0515DA, rc_0515da) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t19); }
+RC_ROUTINE(0x0515DE, rc_0515de) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t20); }
+RC_ROUTINE(0x0515E2, rc_0515e2) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t21); }
+RC_ROUTINE(0x0515E6, rc_0515e6) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t22); }
+RC_ROUTINE(0x0515EA, rc_0515ea) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t23); }
+RC_ROUTINE(0x0515EE, rc_0515ee) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t24); }
+RC_ROUTINE(0x0515F2, rc_0515f2) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t25); }
+RC_ROUTINE(0x0515F6, rc_0515f6) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t26); }
+RC_ROUTINE(0x0515FA, rc_0515fa) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t27); }
+RC_ROUTINE(0x0515FE, rc_0515fe) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t28); }
+RC_ROUTINE(0x051602, rc_051602) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t29); }
+RC_ROUTINE(0x051606, rc_051606) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t30); }
+RC_ROUTINE(0x05160A, rc_05160a) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t31); }
+RC_ROUTINE(0x05160E, rc_05160e) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t32); }
+RC_ROUTINE(0x051612, rc_051612) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t33); }
+RC_ROUTINE(0x051616, rc_051616) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t17); }
+RC_ROUTINE(0x05161A, rc_05161a) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t35); }
+RC_ROUTINE(0x05161E, rc_05161e) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t36); }
+RC_ROUTINE(0x051622, rc_051622) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t37); }
+RC_ROUTINE(0x051626, rc_051626) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t37); }
+RC_ROUTINE(0x05162A, rc_05162a) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(vxm_bullet_init_a_t35); }

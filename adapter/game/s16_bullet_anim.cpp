@@ -1,0 +1,193 @@
+// The code-cycle and phase-table update routines of set B's straight-flying bullets
+// (types 0-2, 7, 11, 12, 17, 18, 21, 22, 28-30, 34 and 36), and the bodies and gates
+// that both sets' routines of these kinds share (s16_bullet_anim.h).
+#include "s16_bullet_anim.h"
+
+#include "s15_bullets.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+namespace R = BulletRecord;
+
+// ADDQ.L #n,A6 and LEA d(A6),A6.
+void a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }
+void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
+
+// ADDQ.W #n,(An).
+void add_word_at(uint32_t address, uint32_t n) {
+    RC_CYC(vxm_t_addq(EA_IND, 2));
+    WW(address, vxm_flags_add(n, RW(address), 2, 1));
+}
+// CMPI.W #value,(An) ; BNE.S: true when equal (the branch not taken).
+bool equal_at(uint32_t address, uint32_t value) {
+    RC_CYC(vxm_t_cmpi(EA_IND, 2));
+    vxm_flags_sub(value, RW(address), 2, 0);
+    if (vxm_cond(CC_NE)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return false;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    return true;
+}
+
+}  // namespace
+
+bool vxm_bullet_odd_frame_b() {
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
+    vxm_flag_btst(RB(w_frame_count + 1), 0);
+    if (vxm_cond(CC_NE)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return true;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    return false;
+}
+
+bool vxm_bullet_odd_frame_a() {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    if (vxm_cond(CC_NE)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return true;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    return false;
+}
+
+//   ADDQ.L #4,A6 ; [MOVE.W (w_frame_count).L,D0 ; ANDI.W #1,D0 ; BNE.S cmp] ;
+//   ADDQ.W #1,(A6) ; cmp: CMPI.W #compare,(A6) ; BNE.S next ; MOVE.W #reset,(A6) ;
+//   next: LEA 60(A6),A6 ; DBRA D7,loop top
+void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletCodeCycle& p) {
+    a6_addq(R::code);
+    bool step = true;
+    if (p.even_frames) {
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count));
+        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 1); nz_w(CPU.d[0]);
+        step = vxm_cond(CC_EQ);
+        RC_CYC(step ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    }
+    if (step) add_word_at(CPU.a[6], 1);
+    if (equal_at(CPU.a[6], p.compare)) {
+        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], p.reset); nz_w(p.reset);
+    }
+    a6_lea(R::size - R::code);
+    RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
+}
+
+// Set B:
+//   BTST #0,(w_frame_count + 1).L ; BNE.S next ; LEA 16(A6),A0 ; ADDQ.W #2,(A0) ;
+//   CMPI.W #12,(A0) ; BNE.S phase ; CLR.W (A0) ; phase: MOVE.W (A0),D1 ;
+// set A:
+//   MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S next ; ADDQ.W #2,16(A6) ;
+//   CMPI.W #12,16(A6) ; BNE.S phase ; CLR.W 16(A6) ; phase: MOVE.W 16(A6),D1 ;
+// then: MOVE.W 18(A6),D0 ; ADD.W table(PC,D1.W),D0 (or LEA table,A0 ;
+//   ADD.W 0(A0,D1.W),D0) ; MOVE.W D0,4(A6) ; next: LEA 64(A6),A6 ; DBRA D7,loop top
+void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletPhaseStep& p) {
+    if (!(p.set_a_forms ? vxm_bullet_odd_frame_a() : vxm_bullet_odd_frame_b())) {
+        uint32_t v;
+        const uint32_t phase = CPU.a[6] + R::anim_phase;
+        const VxmEa at = p.set_a_forms ? EA_D16 : EA_IND;
+        if (!p.set_a_forms) {
+            RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = phase;
+        }
+        RC_CYC(vxm_t_addq(at, 2)); WW(phase, vxm_flags_add(2, RW(phase), 2, 1));
+        RC_CYC(vxm_t_cmpi(at, 2)); vxm_flags_sub(12, RW(phase), 2, 0);
+        if (vxm_cond(CC_NE)) {
+            RC_CYC(VXM_T_BCC_TAKEN);
+        } else {
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_clr(at, 2)); WW(phase, 0); nz_w(0);
+        }
+        RC_CYC(vxm_t_move(at, EA_DN, 2)); v = RW(phase); rc_set_w(CPU.d[1], v); nz_w(v);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
+        switch (p.form) {
+            case BulletPhaseTable::kPcIndex:
+                RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));
+                break;
+            case BulletPhaseTable::kLeaPc:
+                RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.table;
+                RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
+                break;
+            case BulletPhaseTable::kLeaAbs:
+                RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = p.table;
+                RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
+                break;
+        }
+        rc_set_w(CPU.d[0], vxm_flags_add(RW(p.table + rc_sx_w(CPU.d[1])), CPU.d[0], 2, 1));
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    }
+    a6_lea(R::size);
+    RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
+}
+
+namespace {
+
+constexpr BulletCodeCycle kT00 = {0x055606, 0x83B6, 0x83B0, false};
+constexpr BulletCodeCycle kT01 = {0x055650, 0x83BA, 0x83B6, false};
+constexpr BulletCodeCycle kT02 = {0x05569A, 0x83C0, 0x83BA, false};
+constexpr BulletCodeCycle kT07 = {0x0556E4, 0x8A5B, 0x8A57, false};
+constexpr BulletCodeCycle kT11 = {0x0557F4, 0x85E1, 0x85DE, true};
+constexpr BulletCodeCycle kT12 = {0x05584A, 0x85E4, 0x85E1, true};
+constexpr BulletCodeCycle kT17 = {0x055D9A, 0x803A, 0x8034, false};
+constexpr BulletCodeCycle kT21 = {0x05608C, 0x8A89, 0x8A83, false};
+constexpr BulletCodeCycle kT22 = {0x0560D6, 0x8A8F, 0x8A89, false};
+constexpr BulletPhaseStep kT29 = {0x0563FA, BULLET_PHASE_TABLE_B, BulletPhaseTable::kPcIndex, false};
+constexpr BulletPhaseStep kT30 = {0x056456, BULLET_PHASE_TABLE_B, BulletPhaseTable::kLeaPc, false};
+
+constexpr uint32_t kT18Span = 9, kT18Phases = 27;
+constexpr uint32_t kT28Step = 2, kT28End = 0x71CD, kT28Start = 0x71AD;
+
+}  // namespace
+
+RC_ROUTINE(0x0555F4, rc_0555f4) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT00); }
+RC_ROUTINE(0x05563E, rc_05563e) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT01); }
+RC_ROUTINE(0x055688, rc_055688) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT02); }
+RC_ROUTINE(0x0556D2, rc_0556d2) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT07); }
+RC_ROUTINE(0x0557D6, rc_0557d6) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT11); }
+RC_ROUTINE(0x05582C, rc_05582c) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT12); }
+RC_ROUTINE(0x055D88, rc_055d88) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT17); }
+RC_ROUTINE(0x05607A, rc_05607a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT21); }
+RC_ROUTINE(0x0560C4, rc_0560c4) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT22); }
+RC_ROUTINE(0x0563D0, rc_0563d0) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_B, kT29); }
+RC_ROUTINE(0x056428, rc_056428) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_B, kT30); }
+
+// Type 18: `code` := `base_code` + `anim_phase` (the phase from before this frame's
+// step), then the phase 0, 9, 18 in turn, through A0.
+//   MOVE.W 18(A6),D0 ; ADD.W 16(A6),D0 ; MOVE.W D0,4(A6) ; LEA 16(A6),A0 ;
+//   ADDI.W #9,(A0) ; CMPI.W #27,(A0) ; BNE.S next ; CLR.W (A0) ;
+//   next: LEA 64(A6),A6 ; DBRA D7,loop top
+RC_ROUTINE(0x055DF2, rc_055df2) {
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + BulletRecord::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + BulletRecord::anim_phase), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + BulletRecord::code, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + BulletRecord::anim_phase;
+    RC_CYC(vxm_t_addi(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(kT18Span, RW(CPU.a[0]), 2, 1));
+    if (equal_at(CPU.a[0], kT18Phases)) {
+        RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+    }
+    a6_lea(BulletRecord::size);
+    RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x055E12);
+}
+
+// Type 28: on frames with w_frame_count even the code steps by 2 through the sixteen
+// odd codes from 0x71AD; the two paths have a DBRA each.
+//   BTST #0,(w_frame_count + 1).L ; BNE.S held ; ADDQ.L #4,A6 ; ADDQ.W #2,(A6) ;
+//   CMPI.W #$71CD,(A6) ; BNE.S next ; MOVE.W #$71AD,(A6) ; next: LEA 60(A6),A6 ;
+//   DBRA D7,loop top ; RTS ; held: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
+RC_ROUTINE(0x056324, rc_056324) {
+    if (vxm_bullet_odd_frame_b()) {
+        a6_lea(BulletRecord::size);
+        RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x05634A);
+    }
+    a6_addq(BulletRecord::code);
+    add_word_at(CPU.a[6], kT28Step);
+    if (equal_at(CPU.a[6], kT28End)) {
+        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], kT28Start); nz_w(kT28Start);
+    }
+    a6_lea(BulletRecord::size - BulletRecord::code);
+    RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x056340);
+}
