@@ -469,8 +469,20 @@
     X(CANCEL_TEMPLATE0, 0x00AE6C)        /* 34 bytes: record 0 of state 0 (+2 long, +6 word, +10 word, +12..+35, +36 word) */ \
     X(CANCEL_LIST0_RESTART, 0x00AE8E)    /* frames of 8 bytes: where state 0's picture list loops to */ \
     X(CANCEL_OPENING_LIST, 0x00AECE)     /* frames of 8 bytes (code, size, offsets long), a negative code ends it: the opening animation */ \
+    /* the bullet-cancel object: state 2, the movers and their trails */ \
+    X(CANCEL_TEMPLATE2, 0x00B0D2)        /* 30 bytes: record 0 of state 2 (+2 long, +6 long, +10 word, +12..+31 five longs) */ \
+    X(CANCEL_MOVER_TEMPLATES, 0x00B0F0)  /* 8 x 28 bytes right after CANCEL_TEMPLATE2: bytes +0..+27 of records 1..8 */ \
+    X(CANCEL_TRAIL_TEMPLATE, 0x00B29A)   /* 12 bytes: code, size, offsets long, script long (frames of 8 bytes, code 0 ends) */ \
+    /* the bullet-cancel object: controller of states 0 and 4 */ \
     X(CANCEL_TEMPLATE4, 0x00B394)        /* 36 bytes: record 0 of state 4 from +2 */ \
     X(CANCEL_LIST4_RESTART, 0x00B3B8)    /* frames of 8 bytes: where state 4's picture list loops to */ \
+    /* the bullet-cancel object: state 1, the first beam */ \
+    X(CANCEL_STEPS1, 0x00B50E)           /* 8-byte entries by the byte offset +34: loop-end codes of record 0, head, muzzle, impact */ \
+    X(CANCEL_TEMPLATE1, 0x00B90A)        /* 94 bytes: the controller +2..+63, then +0, +24, +28 longs of records 42, 43, 44 */ \
+    X(CANCEL_FIRING1, 0x00BA58)          /* 16-byte frames of record 0 while firing: code, size, three longs */ \
+    X(CANCEL_PRECOLUMN1, 0x00BC38)       /* 8 sets of three 8-byte frames (code, size, offsets long): the pre-column segments */ \
+    X(CANCEL_COLUMN1, 0x00BC98)          /* 96-byte blocks of 8 entries of 12 bytes (code, size, offsets long, box_top/box_bottom long); step n lays block n, block 0 is the last four pre-column sets */ \
+    /* the bullet-cancel object: part step */ \
     X(CANCEL_WOBBLE, 0x00D82A)           /* 3 entries of 4 bytes by offset 0, 4, 8: speed word, 64-step direction word */ \
     X(CANCEL_SLIDE, 0x00D836)            /* words by the even slide index 2..38: subtracted from x */ \
     /* the player sub-records: driver, attack state and beam upkeep */ \

@@ -404,6 +404,13 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());
+    vxm_test_opening_for_cancel_state2(rom.data());
+    vxm_test_mover_templates_for_cancel_state2(rom.data());
+    vxm_test_trail_for_cancel_state2(rom.data());
+    vxm_test_beam_template_for_cancel_state1(rom.data());
+    vxm_test_beam_steps_for_cancel_state1(rom.data());
+    vxm_test_beam_frames_for_cancel_state1(rom.data());
+    vxm_test_beam_segments_for_cancel_state1(rom.data());
     vxm_test_bullet_descriptors_for_bullet_fire_a(rom.data());
     vxm_test_bullet_frames_1_for_bullet_frame_pick_a(rom.data());
     vxm_test_bullet_frames_2_for_bullet_frame_pick_a(rom.data());

@@ -97,6 +97,16 @@ void vxm_test_music_sequence_for_sound_test(uint8_t* rom);
 // The scripted sprite sequence of slot 55's object pass (game_romset_object_pass.cpp).
 void vxm_test_sequence_for_object_pass(uint8_t* rom);
 
+// The bullet-cancel object's tables of states 1 and 2 (game_romset_cancel.cpp);
+// vxm_test_game_program() calls them.
+void vxm_test_opening_for_cancel_state2(uint8_t* rom);
+void vxm_test_mover_templates_for_cancel_state2(uint8_t* rom);
+void vxm_test_trail_for_cancel_state2(uint8_t* rom);
+void vxm_test_beam_template_for_cancel_state1(uint8_t* rom);
+void vxm_test_beam_steps_for_cancel_state1(uint8_t* rom);
+void vxm_test_beam_frames_for_cancel_state1(uint8_t* rom);
+void vxm_test_beam_segments_for_cancel_state1(uint8_t* rom);
+
 // Set A's enemy-bullet tables: the type descriptors of the fire entries, the frame
 // tables of the frame picker and the direction and start-code tables of the type
 // initialisers (game_romset_bullets_a.cpp).
