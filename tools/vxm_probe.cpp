@@ -202,6 +202,11 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
                                 probe_pace, probe_log};
     const int32_t result = vxm_run(&host, romset);
     remove_scratch(scratch);
+    // A run that stopped inside a frame: the watched words as the stop left them, which
+    // no frame end has printed.
+    if (result != 0)
+        for (int i = 0; i < probe.watched; ++i)
+            std::printf("stopped: %06x=%04x\n", (unsigned)probe.watch_addr[i], (unsigned)work_ram_word(probe.watch_addr[i]));
     std::printf("run: result %d after %d frames, state hash %016llx\n", result,
                 probe.frames_done, (unsigned long long)vxm_state_hash());
     if (watched && !shot_path) std::printf("audio: peak %d\n", probe.audio_peak);

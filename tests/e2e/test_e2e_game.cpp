@@ -4,15 +4,16 @@
 // "e2e-shots" in the build folder, to be looked at; they are not compared with stored
 // images.
 //
-// How far the game runs is bounded by the translation: the first main-loop pass calls
-// the task of slot 0 (the scoring task, 0x044980), which is not translated yet, and
-// stops there; the service mode is entered before that call and runs on its own.
+// How far the game runs is bounded by the translation: the attract cycle runs up to the
+// demo, whose first object pass (slot 55, 0x0090EC) is not translated yet and stops the
+// run; the service mode runs on its own.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "e2e_run.h"
 #include "support/game_romset.h"
+#include "support/program_rom.h"
 
 namespace {
 
@@ -32,6 +34,22 @@ struct ProbeRun {
     int audio_peak = -1;   // loudest sample pushed (watch runs)
     // Watched word -> (frame, value) in the order printed.
     std::map<uint32_t, std::vector<std::pair<int, uint32_t>>> changes;
+    // Watched word -> its value where a run stopped inside a frame.
+    std::map<uint32_t, uint32_t> stopped;
+
+    // The value of a watched word when the run ended: where it stopped, or after its
+    // last frame.
+    uint32_t last(uint32_t address) const {
+        auto it = stopped.find(address);
+        return it != stopped.end() ? it->second : at(address, frames);
+    }
+    // The first value a watched word took after frame f: its first change printed after
+    // f, else where the run stopped, else the value it kept.
+    uint32_t first_after(uint32_t address, int f) const {
+        for (const auto& [frame, value] : seen(address))
+            if (frame > f) return value;
+        return last(address);
+    }
 
     // The changes of a watched word as printed, {frame, value}.
     const std::vector<std::pair<int, uint32_t>>& seen(uint32_t address) const {
@@ -65,6 +83,8 @@ ProbeRun probe(const std::vector<std::string>& args) {
         char hash[17] = "";
         if (std::sscanf(line, "frame %d: %x=%x", &frame, &address, &value) == 3)
             r.changes[address].push_back({frame, value});
+        else if (std::sscanf(line, "stopped: %x=%x", &address, &value) == 2)
+            r.stopped[address] = value;
         else if (std::sscanf(line, "audio: peak %d", &r.audio_peak) == 1)
             continue;
         else if (std::sscanf(line, "run: result %d after %d frames, state hash %16s", &r.result, &r.frames, hash) == 3)
@@ -160,6 +180,8 @@ const Screen kScreens[] = {
     {"switch-test", 700, {"service@150-400", "btn1@500-505"}},
     {"switch-test-up", 700, {"service@150-400", "btn1@500-505", "up@690-700"}},
     {"sound-test", 700, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"}},
+    {"settings", 700, {"service@150-400", "down@450-455", "btn1@500-505"}},
+    {"settings-changed", 700, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602", "btn1@640-645"}},
     {"ranking", 1000, {}},
     {"picture", 1350, {}},
     {"title", 2100, {}},
@@ -176,6 +198,8 @@ Raster screen_shot(const std::string& name) {
 // 5-bit components widened as the board does ((c << 3) | (c >> 2)).
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t YELLOW = 0xFFFF21;
+constexpr uint32_t CYAN = 0x21FFFF;     // colour 2
+constexpr uint32_t ORANGE = 0xFF8421;   // colours 6, 14, ..., 62
 
 // A cell of the text layer as raster pixels: column c covers x 8c..8c+7 and row r
 // covers y 8r..8r+7, with the builder's scroll offsets.
@@ -187,6 +211,12 @@ int ink_in_cell(const Raster& r, uint32_t colour, int row, int column) {
 constexpr uint32_t W_CHECKSUM_ERROR = 0x100F6E, W_RAM_ERROR_HI = 0x100F72;
 constexpr uint32_t W_SERVICE_MODE = 0x10129A, W_CREDITS = 0x1013AA, W_CREDITS_PREV = 0x1013AC;
 constexpr uint32_t W_FLOW_STATE = 0x1017A6;
+constexpr uint32_t W_STAGE = 0x101978, W_DEMO_PTR1 = 0x101260, W_DEMO_PTR2 = 0x101264;
+constexpr uint32_t W_BG_READER0 = 0x101996, W_BG_READER1 = 0x1019A0;
+constexpr uint32_t W_BG_STRIP0 = 0x10197C, W_BG_STRIP1 = 0x101982, W_PLAYER1 = 0x102C8C;
+// Program-image tables the demo reads.
+constexpr uint32_t DEMO_SETUP_TABLE = 0x00480A, STAGE_STRIP0_LISTS_AT = 0x0026F0, STAGE_STRIP1_LISTS_AT = 0x002708;
+constexpr uint32_t PLAYER_INIT_WORDS_P1_AT = 0x00612C;
 
 std::string hex(uint32_t a) {
     char b[8];
@@ -220,6 +250,8 @@ TEST(E2eGame, BootPassesBothTestsAndRunsTheAttractCycleToTheDemo) {
     EXPECT_EQ(run.result, -1);
     EXPECT_NE(run.out.find("untraced code at"), std::string::npos) << run.out;
     EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 5u);
+    // Every table on the way is in the image: nothing reads outside the board's memory.
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
 
     // A button held from before the wait ends it in its first frame: the ranking screen
     // comes about 360 frames earlier.
@@ -250,6 +282,129 @@ TEST(E2eGame, BootScreenShowsTheTypedTexts) {
     // typing may have begun: columns 7 and 6).
     EXPECT_EQ(r.count(YELLOW, 64, 271, 0, 239), 0);
     EXPECT_EQ(r.count(YELLOW, 288, 319, 0, 239), 0);
+}
+
+TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
+    // The first demo takes setup 0: its stage, both input scripts as they stand in the
+    // table; then the stage controller's first run loads the readers from the stage's
+    // scripts (the builder's hold only their closing record, trigger 0xFFFF) and the
+    // strip records from the stage's tile lists at checkpoint section 0, and player 1's
+    // first run puts the ship where the initial words say. (The run goes on to the first
+    // object pass of slot 55, not translated yet, and stops there.)
+    const std::vector<uint8_t> rom = vxm_test_game_program();
+    const uint32_t setup = DEMO_SETUP_TABLE;
+    const uint32_t stage = vxm_test_peek16(rom.data(), setup + 2);
+    const uint32_t script1 = vxm_test_peek32(rom.data(), setup + 4), script2 = vxm_test_peek32(rom.data(), setup + 8);
+    const uint32_t strip0 = vxm_test_peek32(rom.data(), STAGE_STRIP0_LISTS_AT + 4 * stage);
+    const uint32_t strip1 = vxm_test_peek32(rom.data(), STAGE_STRIP1_LISTS_AT + 4 * stage);
+    const uint32_t init_x = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 6);
+    const uint32_t init_y = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 8);
+    ASSERT_NE(script1, 0u);
+    ASSERT_NE(strip0, 0u);
+
+    const uint32_t watched[] = {W_STAGE, W_DEMO_PTR1, W_DEMO_PTR1 + 2, W_DEMO_PTR2, W_DEMO_PTR2 + 2,
+                                W_BG_READER0, W_BG_READER1, W_BG_STRIP0 + 2, W_BG_STRIP0 + 4,
+                                W_BG_STRIP1 + 2, W_BG_STRIP1 + 4, W_PLAYER1 + 6, W_PLAYER1 + 8};
+    std::vector<std::string> args = {"watch", romset(), "4000", hex(W_FLOW_STATE)};
+    for (uint32_t a : watched) args.push_back(hex(a));
+    const ProbeRun run = probe(args);
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
+    // The words as the demo's first passes set them, whether the run stops there or goes
+    // on.
+    int start = -1;
+    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+        if (value == 5 && start < 0) start = frame - 1;
+    ASSERT_GE(start, 0) << run.out;
+    auto first = [&](uint32_t a) { return run.first_after(a, start); };
+    EXPECT_EQ(first(W_STAGE), stage);
+    EXPECT_EQ(first(W_DEMO_PTR1) << 16 | first(W_DEMO_PTR1 + 2), script1);
+    EXPECT_EQ(first(W_DEMO_PTR2) << 16 | first(W_DEMO_PTR2 + 2), script2);
+    EXPECT_EQ(first(W_BG_READER0), 0xFFFFu) << run.out;
+    EXPECT_EQ(first(W_BG_READER1), 0xFFFFu);
+    EXPECT_EQ(first(W_BG_STRIP0 + 2) << 16 | first(W_BG_STRIP0 + 4), strip0);
+    EXPECT_EQ(first(W_BG_STRIP1 + 2) << 16 | first(W_BG_STRIP1 + 4), strip1);
+    EXPECT_EQ(first(W_PLAYER1 + 6), init_x);
+    EXPECT_EQ(first(W_PLAYER1 + 8), init_y);
+}
+
+TEST(E2eGame, RankingScreenShowsEachRankInItsColourWithIconsAndMarkers) {
+    const Raster r = screen_shot("ranking");
+    ASSERT_EQ(r.w, 320);
+    // The scores run along raster y from 144; rank 1's (raster x 248-279) takes the
+    // yellow of the last long of the digit attribute table, rank 2's (200-231) the cyan
+    // of the long before it.
+    EXPECT_GT(r.count(YELLOW, 248, 279, 144, 215), 100);
+    EXPECT_EQ(r.count(CYAN, 248, 279, 144, 215), 0);
+    EXPECT_GT(r.count(CYAN, 200, 231, 144, 215), 100);
+    // Rank 1's type icon (type 0, player 1: cyan) in text-layer rows 6-7, columns 29-30.
+    int icon = 0;
+    for (int row = 6; row <= 7; ++row)
+        for (int column = 29; column <= 30; ++column) icon += ink_in_cell(r, CYAN, row, column);
+    EXPECT_GT(icon, 40);
+    // Rank 1's marker, a 32 x 32 sprite at raster (248, 28), is drawn.
+    EXPECT_GT(32 * 32 - r.count(0, 248, 279, 28, 59), 20);
+}
+
+TEST(E2eGame, PictureScreenFadesItsStillPictureIn) {
+    // The still picture stands in text-layer lines 11-18 (columns 28-21) in colour 62,
+    // whose block the ranking's closing made black: the picture's fade brings its orange
+    // ink back.
+    const Raster r = screen_shot("picture");
+    ASSERT_EQ(r.w, 320);
+    EXPECT_GT(r.count(ORANGE, 8 * 21, 8 * 28 + 7, 0, 223), 300);
+    EXPECT_EQ(r.count(ORANGE, 0, 8 * 21 - 1, 0, 239), 0);
+}
+
+TEST(E2eGame, SpriteGridSceneRunsThroughItsPictureFrames) {
+    // The second picture screen's text-layer block (lines 11-23, places 10-20) steps
+    // through the frame table: 100 frames apart it shows other frames, each with ink.
+    const Raster a = probe_shot(1550, "scene");
+    const Raster b = probe_shot(1650, "scene-later");
+    ASSERT_EQ(a.w, 320);
+    ASSERT_EQ(b.w, 320);
+    const int area = 104 * 88;
+    EXPECT_GT(area - a.count(0, 128, 231, 80, 167), 200);
+    EXPECT_GT(area - b.count(0, 128, 231, 80, 167), 200);
+    int differ = 0;
+    for (int x = 128; x <= 231; ++x)
+        for (int y = 80; y <= 167; ++y) differ += a.at(x, y) != b.at(x, y);
+    EXPECT_GT(differ, 100);
+}
+
+TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
+    const Raster r = screen_shot("title");
+    ASSERT_EQ(r.w, 320);
+    // The first title line, "HOLVANE FRONTEND", is a row of 16 x 16 sprites from raster
+    // x 32 (D3 0x0800), raster y 0, 8 pixels apart (D4 += 0x200). Unmirrored, sprite
+    // pixel (row r, column k) shows the upright glyph's pixel (x = r, y = 15 - k), so the
+    // line reads left to right along raster y with its glyphs' tops at raster x 47. A
+    // pixel of the strip shows the text's colour exactly where one of the glyphs has ink;
+    // a mirrored board (the line turned on its head) or glyphs set wider than their step
+    // fail this.
+    const char* line = "HOLVANE FRONTEND";
+    const int n = (int)std::strlen(line), x0 = 32, w = 8 * n + 8;
+    std::vector<uint8_t> ink((size_t)16 * w, 0);
+    for (int i = 0; i < n; ++i) {
+        const std::vector<uint8_t> g = vxm_test_sprite_glyph(line[i]);
+        for (int row = 0; row < 16; ++row)
+            for (int k = 0; k < 16; ++k)
+                if (g[(size_t)(15 - k) * 16 + row] != 0 && 8 * i + row < w) ink[(size_t)k * w + 8 * i + row] = 1;
+    }
+    // The text's colour: the one of the first pixel where a glyph has ink.
+    uint32_t colour = 0;
+    for (int i = 0; i < 16 * w && colour == 0; ++i)
+        if (ink[(size_t)i]) colour = r.at(x0 + i / w, i % w);
+    int inked = 0, wrong = 0;
+    for (int k = 0; k < 16; ++k)
+        for (int y = 0; y < w; ++y) {
+            const uint32_t px = r.at(x0 + k, y);
+            if (ink[(size_t)k * w + y]) ++inked;
+            // Elsewhere the title picture may show behind the text, never its colour.
+            wrong += ink[(size_t)k * w + y] ? px != colour : px == colour;
+        }
+    EXPECT_GT(inked, 20 * n);
+    EXPECT_NE(colour, 0u);
+    EXPECT_EQ(wrong, 0) << "of " << 16 * w << " pixels";
 }
 
 TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
@@ -317,6 +472,87 @@ TEST(E2eGame, CoinsBecomeCreditsByTheFirstCoinageWithTheCoinSound) {
     EXPECT_EQ(run.at(W_CREDITS_PREV, 327), 1u);
 }
 
+TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
+    // Option bits 4-5 choose chute 1's coinage from the builder's table (0: 1 coin 1
+    // credit, 2: 2 coins 1 credit); bit 0 gives a credit a coin whatever the coinage and
+    // makes a start cost two. Coins go in during the boot's wait and end it; then the
+    // attract start shows the start screen (state 4) if the credits pay for a start, else
+    // the ranking (state 2). A start then takes its price and begins the game start
+    // (state 11); the object that the start launches has no type in the image yet, so
+    // the run stops there.
+    struct Case {
+        uint8_t options;
+        std::vector<std::string> coins;
+        uint32_t credits;      // after the coins
+        uint32_t screen;       // the state after the boot
+        uint32_t after_start;  // credits after player 1's start button at frame 520
+    };
+    const Case cases[] = {
+        {0x00, {"coin@300-300"}, 1, 4, 0},
+        {0x00, {"coin@300-300", "coin@320-320"}, 2, 4, 1},
+        {0x20, {"coin@300-300"}, 0, 2, 0},
+        {0x20, {"coin@300-300", "coin@320-320"}, 1, 4, 0},
+        {0x20, {"coin@300-300", "coin@320-320", "coin@340-340", "coin@360-360", "coin@380-380"}, 2, 4, 1},
+        {0x01, {"coin@300-300"}, 1, 2, 1},
+        {0x01, {"coin@300-300", "coin@320-320", "coin@340-340"}, 3, 4, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string set = c.options == 0 ? romset() : vxm_test_game_romset_with_options(c.options);
+        const std::string what = "options " + std::to_string(c.options) + ", " + std::to_string(c.coins.size()) + " coins";
+        std::vector<std::string> args = {"watch", set, "600", hex(W_FLOW_STATE), hex(W_CREDITS), "start@520-525"};
+        args.insert(args.end(), c.coins.begin(), c.coins.end());
+        const ProbeRun run = probe(args);
+        EXPECT_EQ(run.at(W_CREDITS, 420), c.credits) << what << "\n" << run.out;
+        // The attract start stores state 2 first and then, in the same pass, 4 when the
+        // credits pay; a frame may end between the two.
+        const auto& seen = run.seen(W_FLOW_STATE);
+        ASSERT_GE(seen.size(), 2u) << what << "\n" << run.out;
+        EXPECT_EQ(run.at(W_FLOW_STATE, seen[1].first + 10), c.screen) << what;
+        // Only the start screen takes a start: it takes the price and the game start
+        // follows; elsewhere the button does nothing.
+        EXPECT_EQ(run.last(W_CREDITS), c.after_start) << what;
+        if (c.screen == 4)
+            EXPECT_EQ(run.last(W_FLOW_STATE), 11u) << what << "\n" << run.out;
+        else
+            EXPECT_EQ(run.result, 0) << what << "\n" << run.out;
+    }
+}
+
+TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
+    // The frontend's bot drops a coin during the boot's wait: at frame 950 the start
+    // screen (sprite texts in blue and cyan, the red logo) stands where without the coin
+    // the ranking shows its first rank in yellow.
+    E2eFolders f("game-bot");
+    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
+    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(profile.c_str(), out);
+    std::fclose(out);
+    auto yellow_in_shot = [&](const std::vector<std::string>& bot, const std::string& name) {
+        const std::string shot = shot_dir() + "/" + name + ".png";
+        std::remove(shot.c_str());
+        std::vector<std::string> args = {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "960",
+                                         "--shot-at", "950", shot};
+        args.insert(args.end(), bot.begin(), bot.end());
+        E2eResult run = e2e_run(f, args);
+        EXPECT_FALSE(run.timed_out) << run.err;
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err.find("untraced"), std::string::npos) << run.err;
+        int w = 0, h = 0, n = 0;
+        unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
+        if (!px) {
+            ADD_FAILURE() << "no shot " << shot;
+            return -1;
+        }
+        int yellow = 0;
+        for (int i = 0; i < w * h; ++i) yellow += px[3 * i] > 200 && px[3 * i + 1] > 200 && px[3 * i + 2] < 100;
+        stbi_image_free(px);
+        return yellow;
+    };
+    EXPECT_GT(yellow_in_shot({}, "frontend-ranking"), 300);
+    EXPECT_EQ(yellow_in_shot({"--bot", "coin@300-300"}, "frontend-start-screen"), 0);
+}
+
 TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {
     for (const Screen& s : kScreens) {
         std::vector<std::string> args = {"watch", romset(), std::to_string(s.frame), hex(W_FLOW_STATE)};
@@ -374,6 +610,29 @@ TEST(E2eGame, SwitchAndSoundTestScreensShow) {
     EXPECT_GT(ink_in_cell(st, WHITE, 0, 36), 8);
     EXPECT_EQ(ink_in_cell(st, WHITE, 5, 36), 0);
     EXPECT_GT(ink_in_cell(st, WHITE, 6, 36), 8);
+}
+
+TEST(E2eGame, SettingsScreenShowsTheOptionsAndEditsThem) {
+    // A text-layer cell of the settings screen by its line (from the top) and place.
+    auto ink = [](const Raster& r, int line, int place) { return ink_in_cell(r, WHITE, place, 39 - line); };
+    const Raster opened = screen_shot("settings");
+    ASSERT_EQ(opened.w, 320);
+    // The cursor mark stands at item 0 (line 6, place 2), none at item 1 (line 8).
+    EXPECT_GT(ink(opened, 6, 2), 8);
+    EXPECT_EQ(ink(opened, 8, 2), 0);
+    // Item 1, bit 1 of the default option byte, clear: "SPRITE MIRROR     OFF", the
+    // second 'F' at place 24.
+    EXPECT_GT(ink(opened, 8, 24), 8);
+    // One down moves the mark to item 1, button 1 then sets its bit: "ON " leaves place
+    // 24 empty.
+    const Raster changed = screen_shot("settings-changed");
+    ASSERT_EQ(changed.w, 320);
+    EXPECT_EQ(ink(changed, 6, 2), 0);
+    EXPECT_GT(ink(changed, 8, 2), 8);
+    EXPECT_EQ(ink(changed, 8, 24), 0);
+    EXPECT_GT(ink(changed, 8, 23), 8);   // 'N'
+    // The untouched items show the same texts.
+    for (int place = 4; place < 26; ++place) EXPECT_EQ(ink(opened, 14, place), ink(changed, 14, place)) << place;
 }
 
 TEST(E2eGame, ServiceScreensAreLeftByHoldingTheTestSwitchAgain) {

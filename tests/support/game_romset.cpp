@@ -41,6 +41,10 @@ const MessageSpec kMessages[] = {
     {0x0E, VXM_TEST_TEXT_YELLOW, 30, 8, "READY"},
     {0x18, VXM_TEST_TEXT_WHITE, 14, 2, "SOUND"},
     {0x19, VXM_TEST_TEXT_WHITE, 14, 10, "OK"},
+    // The captions of the title and start screens (rc_block_and_captions_draw, tall;
+    // captions_for_title_screen).
+    {0x30, VXM_TEST_TEXT_YELLOW, 5, 8, "HOLVANE"},
+    {0x31, VXM_TEST_TEXT_WHITE, 9, 6, "ATTRACT TEST"},
     // Service menu (rc_service_mode, plain): beside the cursor cells of row 7,
     // columns 4, 3, 2.
     {0x3A, VXM_TEST_TEXT_WHITE, 35, 9, "SWITCH TEST"},
@@ -60,6 +64,64 @@ const MessageSpec kMessages[] = {
     {0x49, VXM_TEST_TEXT_WHITE, 12, 2, "BUTTON 3"},
     {0x4A, VXM_TEST_TEXT_WHITE, 15, 2, "SYSTEM"},
     {0x4B, VXM_TEST_TEXT_WHITE, 30, 2, "HOLD TEST TO LEAVE"},
+    // Settings screen (rc_settings_screen, plain): the title every frame; the items from
+    // line 6, two lines apart, beside the cursor marks of place 2 (the mark table): a
+    // one-bit item's name and value in one text by its bit, a two-bit field's name (the
+    // same for either lower bit) and then its value; the help lines once.
+    {0x4C, VXM_TEST_TEXT_YELLOW, 2, 11, "SETTINGS"},
+    {0x4D, VXM_TEST_TEXT_WHITE, 6, 4, "CREDIT A COIN     OFF"},
+    {0x4E, VXM_TEST_TEXT_WHITE, 6, 4, "CREDIT A COIN     ON "},
+    {0x4F, VXM_TEST_TEXT_WHITE, 8, 4, "SPRITE MIRROR     OFF"},
+    {0x50, VXM_TEST_TEXT_WHITE, 8, 4, "SPRITE MIRROR     ON "},
+    {0x51, VXM_TEST_TEXT_WHITE, 10, 4, "TITLE TEST LINE   OFF"},
+    {0x52, VXM_TEST_TEXT_WHITE, 10, 4, "TITLE TEST LINE   ON "},
+    {0x53, VXM_TEST_TEXT_WHITE, 12, 4, "DEMO SOUND        ON "},
+    {0x54, VXM_TEST_TEXT_WHITE, 12, 4, "DEMO SOUND        OFF"},
+    {0x55, VXM_TEST_TEXT_WHITE, 14, 4, "CHUTE 1"},
+    {0x56, VXM_TEST_TEXT_WHITE, 14, 4, "CHUTE 1"},
+    {0x57, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 1 CREDIT "},
+    {0x58, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 2 CREDITS"},
+    {0x59, VXM_TEST_TEXT_WHITE, 14, 13, "2 COINS 1 CREDIT"},
+    {0x5A, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 3 CREDITS"},
+    {0x5B, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 1 CREDIT "},
+    {0x5C, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 2 CREDITS"},
+    {0x5D, VXM_TEST_TEXT_WHITE, 14, 13, "2 COINS 1 CREDIT"},
+    {0x5E, VXM_TEST_TEXT_WHITE, 14, 13, "1 COIN 3 CREDITS"},
+    {0x5F, VXM_TEST_TEXT_WHITE, 16, 4, "CHUTE 2"},
+    {0x60, VXM_TEST_TEXT_WHITE, 16, 4, "CHUTE 2"},
+    {0x61, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 1 CREDIT "},
+    {0x62, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 2 CREDITS"},
+    {0x63, VXM_TEST_TEXT_WHITE, 16, 13, "2 COINS 1 CREDIT"},
+    {0x64, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 3 CREDITS"},
+    {0x65, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 1 CREDIT "},
+    {0x66, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 2 CREDITS"},
+    {0x67, VXM_TEST_TEXT_WHITE, 16, 13, "2 COINS 1 CREDIT"},
+    {0x68, VXM_TEST_TEXT_WHITE, 16, 13, "1 COIN 3 CREDITS"},
+    {0x69, VXM_TEST_TEXT_WHITE, 18, 4, "LIVES"},
+    {0x6A, VXM_TEST_TEXT_WHITE, 18, 4, "LIVES"},
+    {0x6B, VXM_TEST_TEXT_WHITE, 18, 16, "3"},
+    {0x6C, VXM_TEST_TEXT_WHITE, 18, 16, "2"},
+    {0x6D, VXM_TEST_TEXT_WHITE, 18, 16, "4"},
+    {0x6E, VXM_TEST_TEXT_WHITE, 18, 16, "5"},
+    {0x6F, VXM_TEST_TEXT_WHITE, 20, 4, "RANK"},
+    {0x70, VXM_TEST_TEXT_WHITE, 20, 4, "RANK"},
+    {0x71, VXM_TEST_TEXT_WHITE, 20, 16, "A"},
+    {0x72, VXM_TEST_TEXT_WHITE, 20, 16, "B"},
+    {0x73, VXM_TEST_TEXT_WHITE, 20, 16, "C"},
+    {0x74, VXM_TEST_TEXT_WHITE, 20, 16, "D"},
+    {0x75, VXM_TEST_TEXT_WHITE, 22, 4, "OPTION 12-13"},
+    {0x76, VXM_TEST_TEXT_WHITE, 22, 4, "OPTION 12-13"},
+    {0x77, VXM_TEST_TEXT_WHITE, 22, 18, "0"},
+    {0x78, VXM_TEST_TEXT_WHITE, 22, 18, "1"},
+    {0x79, VXM_TEST_TEXT_WHITE, 22, 18, "2"},
+    {0x7A, VXM_TEST_TEXT_WHITE, 22, 18, "3"},
+    {0x7D, VXM_TEST_TEXT_WHITE, 24, 4, "OPTION 15         OFF"},
+    {0x7E, VXM_TEST_TEXT_WHITE, 24, 4, "OPTION 15         ON "},
+    {0x7F, VXM_TEST_TEXT_WHITE, 30, 2, "UP DOWN   CHOOSE"},
+    {0x80, VXM_TEST_TEXT_WHITE, 31, 2, "BUTTON 1  CHANGE"},
+    {0x81, VXM_TEST_TEXT_WHITE, 32, 2, "BUTTON 2  CLEAR ALL"},
+    {0x82, VXM_TEST_TEXT_WHITE, 34, 2, "HOLD TEST TO SAVE"},
+    {0x83, VXM_TEST_TEXT_WHITE, 35, 2, "AND RESTART"},
     {0x84, VXM_TEST_TEXT_WHITE, 4, 2, "RAM ERROR"},
     {0x8B, VXM_TEST_TEXT_WHITE, 4, 2, "ROM ERROR"},
     {0x8E, VXM_TEST_TEXT_WHITE, 4, 2, "COIN ERROR"},
@@ -168,6 +230,18 @@ void switch_indicators_for_switch_test(Rom& rom) {
         }
 }
 
+// rc_settings_screen: the option bit of each of its ten items (bits 0-3, the lower bits of
+// the fields 4-5, 6-7, 8-9, 10-11 and 12-13, bit 15) and the cell of each item's cursor
+// mark, place 2 of its line (lines 6, 8, ..., 24), as offsets from 0x704200 (place 2 of
+// line 39).
+void settings_tables_for_settings_screen(Rom& rom) {
+    const uint32_t bits[10] = {0, 1, 2, 3, 4, 6, 8, 10, 12, 15};
+    for (int i = 0; i < 10; ++i) {
+        vxm_test_poke16(rom.data(), SETTINGS_BIT_TABLE + 2 * (uint32_t)i, bits[i]);
+        vxm_test_poke16(rom.data(), SETTINGS_MARK_TABLE + 2 * (uint32_t)i, cell_offset(6 + 2 * i, 2) - 0x200);
+    }
+}
+
 // rc_sound_test: the seven zero-terminated labels, each within the room up to the next.
 void labels_for_sound_test(Rom& rom) {
     struct Label { uint32_t at; const char* text; };
@@ -207,6 +281,12 @@ void title_texts_for_title_screen(Rom& rom) {
         put_string(rom, at, line4[i]);
         at += 16;
     }
+}
+
+// rc_block_and_captions_draw, on the title and start screens: the caption list, messages
+// 0x30 and 0x31 printed tall, then the end.
+void captions_for_title_screen(Rom& rom) {
+    vxm_test_poke_bytes(rom.data(), CaptionList, {0x30, 0x31, 0x00});
 }
 
 // rc_player_records_task, first pass: the default names of the ranking (five names of
@@ -265,9 +345,12 @@ void put_fade_source(Rom& rom, uint32_t at, uint32_t range, uint32_t colours) {
     vxm_test_poke32(rom.data(), at + 6, colours);
 }
 
-// rc_flow13_picture_screen fades the picture in from black through rc_fade_start_10: the
-// 16 blocks of group 2, read 512 bytes apart from the default tile banks.
-void picture_fade_for_picture_screen(Rom& rom) { put_fade_source(rom, PICTURE_FADE_SOURCE, 0x00100800, DEFAULT_PALETTE_BANKS); }
+// rc_flow13_picture_screen fades its still picture (text-layer colour 62, the block that
+// the ranking's closing turned black: block 30 of group 3) in from black through
+// rc_fade_start_10 and out again, from that colour of the default tile banks.
+void picture_fade_for_picture_screen(Rom& rom) {
+    put_fade_source(rom, PICTURE_FADE_SOURCE, 0x00010000 | 3 << 10 | 30 << 5, DEFAULT_PALETTE_BANKS + 62 * 512);
+}
 
 // rc_title_init and the title animation load their colours through rc_palette_load (a
 // block count high, the byte offset into the buffer low, then the colours' address): the
@@ -298,12 +381,26 @@ std::vector<uint8_t> vxm_test_game_program() {
     demo_band_for_level1_irq(rom);
     digit_glyphs_for_digit_printers(rom);
     switch_indicators_for_switch_test(rom);
+    settings_tables_for_settings_screen(rom);
     labels_for_sound_test(rom);
     title_texts_for_title_screen(rom);
+    captions_for_title_screen(rom);
     ranking_defaults_for_player_records_task(rom);
     scene_palette_for_sprite_grid_scene(rom);
     picture_fade_for_picture_screen(rom);
     title_palettes_for_title_animation(rom);
+    vxm_test_demo_setups_for_demo_start(rom.data());
+    vxm_test_difficulty_for_stage_controller(rom.data());
+    vxm_test_stage_tables_for_stage_controller(rom.data());
+    vxm_test_spawn_lists_for_spawn_scheduler(rom.data());
+    vxm_test_player_tables_for_player_tasks(rom.data());
+    vxm_test_fade_quarters_for_fade_starters(rom.data());
+    vxm_test_stage_palettes_for_quarter_fades(rom.data());
+    vxm_test_rank_attrs_for_ranking_screen(rom.data());
+    vxm_test_rank_icons_for_ranking_screen(rom.data());
+    vxm_test_markers_for_ranking_flow(rom.data());
+    vxm_test_frames_for_sprite_grid_scene(rom.data());
+    vxm_test_random_tables_for_random_draws(rom.data());
     vxm_test_voice_descriptors_for_sound_driver(rom.data());
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());
@@ -325,11 +422,14 @@ std::vector<uint8_t> vxm_test_game_program() {
 
 // rc_settings_load reads the 12-byte settings block through rc_eeprom_command: word 0
 // its length, word 1 the sum of its words, the block from word 4. Setting byte 1 (the
-// low byte of the option word) 0x02: the screen is not flipped, coinage 0 on both
-// chutes, no free credit per coin.
-std::vector<uint8_t> vxm_test_game_eeprom() {
+// low byte of the option word) 0x00: coinage 0 on both chutes, no free credit per coin,
+// and bit 1 clear, so that rc_settings_load sets the flip flag and rc_video_regs_init
+// leaves the sprites unmirrored. The tile layers never turn, and the game places its
+// sprites for the unmirrored board: with bit 1 set the sprite texts of the title would
+// stand on their heads over an upright text layer.
+std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits) {
     std::vector<uint8_t> image(VXM_EEPROM_IMAGE_SIZE, 0);
-    const uint8_t block[12] = {0x00, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t block[12] = {0x00, option_bits, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t sum = 0;
     for (int w = 0; w < 6; ++w) {
         image[8 + 2 * w] = block[2 * w];
@@ -349,6 +449,17 @@ void vxm_test_game_romset(VxmTestRomset* set) {
     vxm_test_game_graphics(set);
     vxm_test_game_samples(set);
     vxm_test_romset_data(set, "eeprom-vexmoor.bin") = vxm_test_game_eeprom();
+}
+
+std::string vxm_test_game_romset_with_options(uint8_t option_bits) {
+    VxmTestRomset set;
+    vxm_test_game_romset(&set);
+    vxm_test_romset_data(&set, "eeprom-vexmoor.bin") = vxm_test_game_eeprom(option_bits);
+    char name[32];
+    std::snprintf(name, sizeof name, "game-romset-%02x", option_bits);
+    const std::string dir = vxm_test_tmpdir(name) + "/set";
+    if (!vxm_test_romset_write(dir, set)) ADD_FAILURE() << "cannot write " << dir;
+    return dir;
 }
 
 const std::string& vxm_test_game_romset_path() {

@@ -37,10 +37,33 @@ uint32_t vxm_test_name_letter_tile(char c);
 // 0xC900 + c; the credit digits n are codes 0xC9FE + n; the credits label is a 16 x 64
 // sprite from code 0xC9FA.
 constexpr uint32_t VXM_TEST_SPRITE_FONT = 0xC900;
-// A 32 x 32 ship, nose up, from sprite code 0x0100 (codes 0x0100-0x0103). The tiles
+// Character c of the sprite font as the player sees it: 16 x 16 pixel values, row by
+// row from the top, the glyph 8 pixels wide in columns 0-7 (the printers set characters
+// 8 pixels apart). The sprite chips hold it turned like the tiles.
+std::vector<uint8_t> vxm_test_sprite_glyph(char c);
+// A 32 x 32 ship, nose up, from sprite code 0x0100 (codes 0x0100-0x0103), and again
+// 20 and 40 codes on for the player ships' other two variants. The tiles
 // of layers 0 and 1 are framed squares: 16 x 16 tile n in pixel value 1 + n mod 15,
 // but for the empty tile 0.
 constexpr uint32_t VXM_TEST_SHIP_CODE = 0x0100;
+// The ranking's icons on the text layer: the type icon of player type t (0-5) is the
+// 2 x 2 block of tiles from VXM_TEST_RANK_TYPE_ICON + 4t, the selection icon of
+// selection s (0, 1) the 4 x 2 block from VXM_TEST_RANK_SELECTION_ICON + 8s, each
+// counted row by row from the upper left. The ranking's markers are 32 x 32 sprites,
+// frame f (0-5) from code VXM_TEST_MARKER_CODE + 4f.
+constexpr uint32_t VXM_TEST_RANK_TYPE_ICON = 0x3400;
+constexpr uint32_t VXM_TEST_RANK_SELECTION_ICON = 0x3420;
+constexpr uint32_t VXM_TEST_MARKER_CODE = 0x0200;
+// The title's two text-layer pictures of 30 x 40 tiles, each line's 30 tiles in order:
+// the frame of the bursts and the logo.
+constexpr uint32_t VXM_TEST_TITLE_FRAME_TILE = 0x238C;
+constexpr uint32_t VXM_TEST_TITLE_LOGO_TILE = 0x283C;
+// The still picture of the first picture screen: 28 x 8 tiles, each line's in order.
+constexpr uint32_t VXM_TEST_STILL_PICTURE_TILE = 0x0398;
+// The sprite-grid scene's picture frames: frame f is 13 lines of 11 tiles from
+// VXM_TEST_SCENE_FRAME_TILE + 143 f, each line's in order.
+constexpr uint32_t VXM_TEST_SCENE_FRAME_TILE = 0x6000;
+constexpr int VXM_TEST_SCENE_FRAMES = 8;
 // A text in the game's codes, ended by the terminator byte 0x5C.
 std::vector<uint8_t> vxm_test_text_bytes(const char* text);
 
@@ -62,8 +85,9 @@ std::vector<uint8_t> vxm_test_game_program();
 void vxm_test_game_graphics(VxmTestRomset* set);
 // The two sample chips u6 and u7.
 void vxm_test_game_samples(VxmTestRomset* set);
-// The 128-byte default EEPROM image: the settings block with its length and checksum.
-std::vector<uint8_t> vxm_test_game_eeprom();
+// The 128-byte default EEPROM image: the settings block with its length and checksum,
+// setting byte 1 (option bits 0-7) as given; the default 0 is the builder's set.
+std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits = 0x00);
 
 // The sound driver's tables in the program image, kept beside the samples they lead to
 // (game_romset_sound.cpp); vxm_test_game_program() calls them.
@@ -81,6 +105,26 @@ void vxm_test_bullet_dir_frame_index_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_dir_flips_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_start_codes_for_bullet_init_a(uint8_t* rom);
 
+// The attract demo's tables and the stage it plays (game_romset_demo.cpp), with the data
+// they point at from VXM_TEST_DEMO_POOL; vxm_test_game_program() calls them.
+constexpr uint32_t VXM_TEST_DEMO_POOL = 0x0D0000;
+void vxm_test_demo_setups_for_demo_start(uint8_t* rom);
+void vxm_test_difficulty_for_stage_controller(uint8_t* rom);
+void vxm_test_stage_tables_for_stage_controller(uint8_t* rom);
+void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom);
+void vxm_test_player_tables_for_player_tasks(uint8_t* rom);
+void vxm_test_fade_quarters_for_fade_starters(uint8_t* rom);
+void vxm_test_stage_palettes_for_quarter_fades(uint8_t* rom);
+
+// The ranking screen's tables (game_romset_ranking.cpp); vxm_test_game_program() calls
+// them.
+void vxm_test_rank_attrs_for_ranking_screen(uint8_t* rom);
+void vxm_test_rank_icons_for_ranking_screen(uint8_t* rom);
+void vxm_test_markers_for_ranking_flow(uint8_t* rom);
+void vxm_test_frames_for_sprite_grid_scene(uint8_t* rom);
+// The random-number tables (game_romset_random.cpp).
+void vxm_test_random_tables_for_random_draws(uint8_t* rom);
+
 // The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
 void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
 void vxm_test_characters_for_name_entry(uint8_t* rom);
@@ -91,6 +135,10 @@ void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
+
+// The whole set with its EEPROM image holding other option bits 0-7, written as a folder
+// under a fresh scratch folder; returns its path.
+std::string vxm_test_game_romset_with_options(uint8_t option_bits);
 
 // The set written once per machine as a folder (like vxm_test_romset_default_path);
 // returns its path.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +135,18 @@ Bitmap square_glyph(const stbtt_fontinfo& font, char c, uint8_t ink) {
     return b;
 }
 
+// Character c of the sprite font, upright 16 x 16: the 8 x 16 glyph in ink 15 in
+// columns 0-7.
+Bitmap sprite_glyph(const stbtt_fontinfo& font, char c) {
+    const Bitmap g = glyph(font, c, 16, 15);
+    Bitmap b;
+    b.w = b.h = 16;
+    b.px.assign(256, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) b.px[(size_t)y * 16 + x] = g.at(x, y);
+    return b;
+}
+
 bool load_font(std::vector<uint8_t>& ttf, stbtt_fontinfo* font) {
     ttf = read_file(VXM_TEST_FONT_FILE);
     if (!ttf.empty() && stbtt_InitFont(font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return true;
@@ -159,6 +173,124 @@ void ranking_glyphs_for_ranking_screen(std::vector<uint8_t>& chip) {
     }
 }
 
+// A w x h picture as text-layer tiles from `first`, row by row of 8 x 8 squares from the
+// upper left (the order in which rc_tile_block_seq_256w counts a block's codes).
+void put_text_block(std::vector<uint8_t>& chip, uint32_t first, const Bitmap& b) {
+    uint32_t t = first;
+    for (int oy = 0; oy < b.h; oy += 8)
+        for (int ox = 0; ox < b.w; ox += 8) put_text_tile(chip, t++, b, ox, oy);
+}
+
+// The ranking's icons (rc_ranking_screen_draw): the type icons, a frame around the type's
+// number (1-3 for either player), and the selection icons, the words "OPT1" and "OPT2".
+void ranking_icons_for_ranking_screen(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    for (uint32_t type = 0; type < 6; ++type) {
+        Bitmap icon;
+        icon.w = icon.h = 16;
+        icon.px.assign(256, 0);
+        for (int i = 0; i < 16; ++i) icon.px[(size_t)i] = icon.px[(size_t)(240 + i)] = icon.px[(size_t)(16 * i)] = icon.px[(size_t)(16 * i + 15)] = 1;
+        const Bitmap digit = glyph(font, (char)('1' + type % 3), 8, 1);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (digit.at(x, y)) icon.px[(size_t)(y + 4) * 16 + x + 4] = 1;
+        put_text_block(chip, VXM_TEST_RANK_TYPE_ICON + 4 * type, icon);
+    }
+    for (uint32_t sel = 0; sel < 2; ++sel) {
+        Bitmap word;
+        word.w = 32;
+        word.h = 16;
+        word.px.assign(32 * 16, 0);
+        const char text[5] = {'O', 'P', 'T', (char)('1' + sel), 0};
+        for (int i = 0; i < 4; ++i) {
+            const Bitmap g = glyph(font, text[i], 16, 1);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 8; ++x) word.px[(size_t)y * 32 + 8 * i + x] = g.at(x, y);
+        }
+        put_text_block(chip, VXM_TEST_RANK_SELECTION_ICON + 8 * sel, word);
+    }
+}
+
+// rc_title_init and the title animation lay two whole-screen pictures on the text layer,
+// 30 cells across and 40 lines down, each tile the next of its line: first a frame that
+// stands while the bursts run, then the logo, the frame around the name in glyphs of
+// 32 pixels, in the colour ramp above the ink.
+void title_pictures_for_title_animation(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    Bitmap frame;
+    frame.w = 240;
+    frame.h = 320;
+    frame.px.assign((size_t)240 * 320, 0);
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const int edge = std::min(std::min(x, 239 - x), std::min(y, 319 - y));
+            if (edge >= 4 && edge < 8) frame.px[(size_t)y * 240 + x] = (uint8_t)(2 + (x + y) / 40 % 12);
+        }
+    put_text_block(chip, VXM_TEST_TITLE_FRAME_TILE, frame);
+    Bitmap logo = frame;
+    const char* name = "HOLVANE";
+    const int n = (int)std::strlen(name), x0 = (240 - 32 * n) / 2;
+    for (int i = 0; i < n; ++i) {
+        const Bitmap g = square_glyph(font, name[i], 1);   // 16 x 16, drawn twice as large
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (g.at(x / 2, y / 2)) logo.px[(size_t)(72 + y) * 240 + x0 + 32 * i + x] = (uint8_t)(1 + y / 3);
+    }
+    put_text_block(chip, VXM_TEST_TITLE_LOGO_TILE, logo);
+}
+
+// rc_flow13_picture_screen's still picture: 28 cells across and 8 lines down, each
+// line's tiles in order, a frame around two lines of text in 8 x 16 glyphs.
+void still_picture_for_picture_screen(std::vector<uint8_t>& chip) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return;
+    Bitmap b;
+    b.w = 224;
+    b.h = 64;
+    b.px.assign((size_t)224 * 64, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 224; ++x)
+            if (std::min(std::min(x, 223 - x), std::min(y, 63 - y)) < 2) b.px[(size_t)y * 224 + x] = 4;
+    const char* lines[2] = {"THE HOLVANE PROJECT", "STILL PICTURE"};
+    for (int l = 0; l < 2; ++l) {
+        const int n = (int)std::strlen(lines[l]), x0 = (224 - 8 * n) / 2, y0 = 8 + 28 * l;
+        for (int i = 0; i < n; ++i) {
+            const Bitmap g = glyph(font, lines[l][i], 16, 1);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (g.at(x, y)) b.px[(size_t)(y0 + y) * 224 + x0 + 8 * i + x] = 1;
+        }
+    }
+    put_text_block(chip, VXM_TEST_STILL_PICTURE_TILE, b);
+}
+
+// rc_sprite_grid_scene_step's picture frames: 13 lines of 11 cells each, each line's
+// tiles in order, frame f from VXM_TEST_SCENE_FRAME_TILE + 143 f: the builder's ship,
+// twice its size, turned by f eighths of a turn.
+void scene_frames_for_sprite_grid_scene(std::vector<uint8_t>& chip, const Bitmap& ship) {
+    for (int f = 0; f < VXM_TEST_SCENE_FRAMES; ++f) {
+        Bitmap b;
+        b.w = 88;
+        b.h = 104;
+        b.px.assign((size_t)88 * 104, 0);
+        const double a = f * 3.14159265358979 / 4, c = std::cos(a), sn = std::sin(a);
+        for (int y = 0; y < 104; ++y)
+            for (int x = 0; x < 88; ++x) {
+                // The point of the ship (32 x 32, centre 16, 16) that lands here, at twice
+                // the size.
+                const double dx = (x - 44) / 2.0, dy = (y - 52) / 2.0;
+                const int sx = (int)std::floor(c * dx + sn * dy + 16), sy = (int)std::floor(-sn * dx + c * dy + 16);
+                b.px[(size_t)y * 88 + x] = ship.at(sx, sy);
+            }
+        put_text_block(chip, VXM_TEST_SCENE_FRAME_TILE + 143 * (uint32_t)f, b);
+    }
+}
+
 // Sprite chips: 4-bit pixels, two a byte, high nibble first, the bytes of each 16-bit
 // word swapped; pixel p of the sprite array is in chip p / 0x400000.
 void put_sprite_pixel(VxmTestRomset* set, uint32_t p, uint8_t v) {
@@ -181,7 +313,9 @@ void sprite_font_for_sprite_texts(VxmTestRomset* set) {
     std::vector<uint8_t> ttf;
     stbtt_fontinfo font;
     if (!load_font(ttf, &font)) return;
-    for (int c = 0x21; c < 0x7F; ++c) put_sprite(set, VXM_TEST_SPRITE_FONT + (uint32_t)c, 16, square_glyph(font, (char)c, 15));
+    // The printers set characters 8 pixels apart: each glyph is 8 x 16, in the left half
+    // of its sprite (vxm_test_sprite_glyph).
+    for (int c = 0x21; c < 0x7F; ++c) put_sprite(set, VXM_TEST_SPRITE_FONT + (uint32_t)c, 16, sprite_glyph(font, (char)c));
     for (int n = 0; n < 10; ++n) put_sprite(set, 0xC9FE + (uint32_t)n, 16, square_glyph(font, (char)('0' + n), 15));
     // The label, upright 64 x 16: "CREDITS" in glyphs of 8 x 16.
     Bitmap label;
@@ -217,6 +351,21 @@ void framed_tiles_for_layers(std::vector<uint8_t>& chip) {
     }
 }
 
+// Frame f (0-5) of the ranking's markers, 32 x 32: a diamond ring that widens frame by
+// frame.
+Bitmap marker(int f) {
+    Bitmap b;
+    b.w = b.h = 32;
+    b.px.assign(32 * 32, 0);
+    const int outer = 5 + 2 * f, inner = outer - 3;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int d = std::abs(x - 16) + std::abs(y - 16);
+            if (d <= outer && d > inner) b.px[(size_t)y * 32 + x] = (uint8_t)(15 - (d - inner));
+        }
+    return b;
+}
+
 // A ship, 32 x 32, nose up: a hull of value 15 with a cockpit of value 8 and wings.
 Bitmap ship() {
     Bitmap b;
@@ -234,7 +383,30 @@ Bitmap ship() {
     return b;
 }
 
+// The grid of the sprite-grid scene and of the title's cover, sprite codes 1243-1247: a
+// 16 x 16 square that opens up from solid (1243) to a few dots (1247).
+void grid_sprites_for_sprite_grid_scene(VxmTestRomset* set) {
+    for (int k = 0; k < 5; ++k) {
+        Bitmap b;
+        b.w = b.h = 16;
+        b.px.assign(256, 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int d = std::max(std::abs(2 * x - 15), std::abs(2 * y - 15));   // 1, 3, ..., 15
+                if (k == 0 || d <= 15 - 4 * k) b.px[(size_t)y * 16 + x] = (uint8_t)(8 + d / 2);
+            }
+        put_sprite(set, 1243 + (uint32_t)k, 16, b);
+    }
+}
+
 }  // namespace
+
+std::vector<uint8_t> vxm_test_sprite_glyph(char c) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (!load_font(ttf, &font)) return std::vector<uint8_t>(256, 0);
+    return sprite_glyph(font, c).px;
+}
 
 uint32_t vxm_test_name_letter_tile(char c) { return 0x3200 + 4 * (uint32_t)((unsigned char)c - 0x20); }
 
@@ -242,8 +414,16 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     std::vector<uint8_t>& text = vxm_test_romset_data(set, "u62.bin");
     text_glyphs_for_printers(text);
     ranking_glyphs_for_ranking_screen(text);
+    ranking_icons_for_ranking_screen(text);
+    title_pictures_for_title_animation(text);
+    still_picture_for_picture_screen(text);
+    scene_frames_for_sprite_grid_scene(text, ship());
+    grid_sprites_for_sprite_grid_scene(set);
     sprite_font_for_sprite_texts(set);
     framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
-    put_sprite(set, VXM_TEST_SHIP_CODE, 32, ship());
+    // The player ships' variants take their codes 20 apart (rc_player1_task).
+    for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
+    // rc_flow2_ranking_screen's markers.
+    for (int f = 0; f < 6; ++f) put_sprite(set, VXM_TEST_MARKER_CODE + 4 * (uint32_t)f, 32, marker(f));
 }
