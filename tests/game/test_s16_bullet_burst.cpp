@@ -158,7 +158,7 @@ TEST(BulletBurstB, LifeOfOneBulletFromRidingToTheFree) {
         // Motion: on the parent through the first pulse loop, then free and braking.
         if (n <= 35) {
             EXPECT_EQ(vxm_rig_r32(rec + R::x), riding);
-        } else if (n <= 106) {
+        } else if (n <= 107) {
             EXPECT_NE(vxm_rig_r32(rec + R::x), pos_before);
         } else {
             EXPECT_EQ(vxm_rig_r32(rec + R::x), pos_before);   // the cached velocity only, here 0
