@@ -600,6 +600,10 @@
     X(EXPLODE_BLINK_TABLE, 0x053318)     /* 16 words by explosion kind: blink countdown and reload */ \
     X(EXPLODE_SCRIPT_TABLE, 0x053338)    /* 16 longs by explosion kind: script addresses */ \
     X(EXPLODE_SOUND_TABLE, 0x053BF6)     /* 16 words by explosion kind: first-frame sound request */ \
+    /* explosion objects: the part-count words in front of their init code (ObjectTypeEntry init longs) */ \
+    X(EXPLOSION_OBJ_COUNT, 0x053F72)     /* word: parts minus one of the fixed explosion object */ \
+    X(EXPLOSION_DRIFT_COUNT, 0x054228)   /* word: parts minus one of the drifting explosion object */ \
+    X(EXPLOSION_TILE_COUNT, 0x0545D0)    /* word: parts minus one of the tile-clearing explosion object */ \
     X(BULLET_DESCRIPTORS_B, 0x054FA8)    /* 64 longs by type: BulletDescriptor addresses of set B */ \
     X(BULLET_INIT_TABLE_B, 0x0554E8)     /* 40 four-byte branches to the bullet initialisers of set B; also BulletInitTableB */ \
     /* set-B long and bursting bullets (types 9 and 13) */ \

@@ -418,6 +418,8 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_heading_for_name_entry(rom.data());
     vxm_test_palette_for_name_entry(rom.data());
     vxm_test_fade_source_for_name_entry(rom.data());
+    vxm_test_part_counts_for_obj_task(rom.data());
+    vxm_test_explosion_kind_for_obj_task(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

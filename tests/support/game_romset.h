@@ -135,6 +135,11 @@ void vxm_test_heading_for_name_entry(uint8_t* rom);
 void vxm_test_palette_for_name_entry(uint8_t* rom);
 void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 
+// The explosion objects' part-count words and the bursts' object kind
+// (game_romset_explosion_objects.cpp); vxm_test_game_program() calls them.
+void vxm_test_part_counts_for_obj_task(uint8_t* rom);
+void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
