@@ -640,6 +640,9 @@
     X(EXPLOSION_TILE_COUNT, 0x0545D0)    /* word: parts minus one of the tile-clearing explosion object */ \
     X(BULLET_DESCRIPTORS_B, 0x054FA8)    /* 64 longs by type: BulletDescriptor addresses of set B */ \
     X(BULLET_INIT_TABLE_B, 0x0554E8)     /* 40 four-byte branches to the bullet initialisers of set B; also BulletInitTableB */ \
+    /* set-B long and bursting bullets (types 9 and 13) */ \
+    X(BULLET_T09_FLASH_B, 0x055782)      /* 7 picture records of 8 bytes: the long bullet's lead-in */ \
+    X(BULLET_T13_FRAMES_B, 0x055A1E)     /* 26 picture records of 8 bytes: the bursting bullet's sequence */ \
     /* set-B bullet initialisers: the nine-word BulletDirCodeTables, start codes by direction */ \
     X(BULLET_T29_CODES_B, 0x0563B2)      /* 9 words: type 29's start codes */ \
     X(BULLET_T36_CODES_B, 0x056648)      /* 9 words: type 36 */ \

@@ -422,6 +422,8 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_fx_dirs_for_fx_random_dir(rom.data());
     vxm_test_bullet_phase_table_for_bullet_table_walk_a(rom.data());
     vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data());
+    vxm_test_bullet_t09_flash_for_bullet_update_t09(rom.data());
+    vxm_test_bullet_t13_frames_for_bullet_update_t13(rom.data());
     vxm_test_grid_tiles_for_name_entry(rom.data());
     vxm_test_characters_for_name_entry(rom.data());
     vxm_test_rank_labels_for_name_entry(rom.data());

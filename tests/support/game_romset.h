@@ -116,6 +116,8 @@ void vxm_test_bullet_frames_2_for_bullet_frame_pick_a(uint8_t* rom);
 void vxm_test_bullet_dir_frame_index_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_dir_flips_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_start_codes_for_bullet_init_a(uint8_t* rom);
+void vxm_test_bullet_t09_flash_for_bullet_update_t09(uint8_t* rom);
+void vxm_test_bullet_t13_frames_for_bullet_update_t13(uint8_t* rom);
 
 // The code-offset tables of the table-walk bullet types of both sets
 // (game_romset_bullet_anim.cpp).

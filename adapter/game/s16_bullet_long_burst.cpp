@@ -1,0 +1,96 @@
+// The long bullet (type 9) of both sets, and set B's bursting bullet (type 13), which
+// rides its parent, pulses, flies off and bursts into type-11 and type-12 bullets.
+#include "s16_bullet_long_burst.h"
+
+#include "s15_bullets.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+namespace R = BulletRecord;
+
+// MOVE.W 18(A6),D0 ; ANDI.W #1,D0 ; BNE: true on an odd tick (the branch taken).
+bool odd_tick(uint32_t rec) {
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 18); rc_set_w(CPU.d[0], v);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], v & 1); nz_w(v & 1);
+    if (vxm_cond(CC_NE)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return true;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    return false;
+}
+
+// ADDQ.W #n,d(A6).
+void addq_w(uint32_t address, uint32_t n) {
+    RC_CYC(vxm_t_addq(EA_D16, 2));
+    WW(address, vxm_flags_add(n, RW(address), 2, 1));
+}
+
+// CMPI.W #value,d(A6), then a branch taken when unequal; true when equal.
+bool cmpi_w_equal(uint32_t address, uint32_t value, int not_taken) {
+    RC_CYC(vxm_t_cmpi(EA_D16, 2));
+    vxm_flags_sub(value, RW(address), 2, 0);
+    if (vxm_cond(CC_NE)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        return false;
+    }
+    RC_CYC(not_taken);
+    return true;
+}
+
+}  // namespace
+
+void vxm_bullet_picture_step(uint32_t& areg, uint32_t rec) {
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(areg); areg += 2; WW(rec + R::code, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(areg); areg += 2; WW(rec + R::size, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(areg); WL(rec + R::off_x, v); nz_l(v);
+}
+
+//   ADDQ.W #1,18(A6) ; MOVE.W 16(A6),D0 ; CMPI.W #$38,D0 ; BEQ.S body ;
+//   LEA table(PC),A1 ; ADDA.W D0,A1 ; MOVE.W (A1)+,4(A6) ; MOVE.W (A1)+,10(A6) ;
+//   MOVE.L (A1)+,12(A6) ; JSR rc_sprite_add_obj ; MOVE.W 18(A6),D0 ; ANDI.W #1,D0 ;
+//   BNE.S body ; ADDQ.W #8,16(A6) ;
+//   body: MOVE.W #$0501,10(A6) ; MOVE.L #$F600FE00,12(A6) ; MOVE.W #$850E,D0 ;
+//   ADD.W 20(A6),D0 ; MOVE.W D0,4(A6) ; MOVE.W 18(A6),D0 ; ANDI.W #1,D0 ; BNE.S next ;
+//   ADDQ.W #5,20(A6) ; CMPI.W #20,20(A6) ; BNE.S next ; CLR.W 20(A6) ;
+//   next: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
+void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPlaces& p) {
+    constexpr uint32_t kLeadInEnd = 56, kLeadInStep = 8;
+    constexpr uint32_t kBodySize = 0x0501, kBodyOffsets = 0xF600FE00, kBodyCode = 0x850E;
+    constexpr uint32_t kPhaseStep = 5, kPhaseEnd = 20;
+    const uint32_t rec = CPU.a[6];
+    uint32_t v;
+    addq_w(rec + 18, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 16); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kLeadInEnd, v, 2, 0);
+    if (vxm_cond(CC_EQ)) {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    } else {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = p.table;
+        RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
+        vxm_bullet_picture_step(CPU.a[1], rec);
+        CPU.a[1] += 4;
+        RC_JSR_L(p.sprite_ret, rc_sprite_add_obj);
+        if (!odd_tick(rec)) addq_w(rec + 16, kLeadInStep);
+    }
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + R::size, kBodySize);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec + R::off_x, kBodyOffsets); nz_l(kBodyOffsets);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kBodyCode);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(rec + 20), kBodyCode, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    if (!odd_tick(rec)) {
+        addq_w(rec + 20, kPhaseStep);
+        if (cmpi_w_equal(rec + 20, kPhaseEnd, VXM_T_BCCS_NOT_TAKEN)) {
+            RC_CYC(vxm_t_clr(EA_D16, 2)); WW(rec + 20, 0); nz_w(0);
+        }
+    }
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
+}
+
+RC_ROUTINE(0x055710, rc_055710) { RC_TAIL_CALL(vxm_bullet_long, VXM_BULLET_WALK_B, BULLET_LONG_AT_B); }
