@@ -482,6 +482,17 @@
     X(CANCEL_FIRING1, 0x00BA58)          /* 16-byte frames of record 0 while firing: code, size, three longs */ \
     X(CANCEL_PRECOLUMN1, 0x00BC38)       /* 8 sets of three 8-byte frames (code, size, offsets long): the pre-column segments */ \
     X(CANCEL_COLUMN1, 0x00BC98)          /* 96-byte blocks of 8 entries of 12 bytes (code, size, offsets long, box_top/box_bottom long); step n lays block n, block 0 is the last four pre-column sets */ \
+    /* the bullet-cancel object: states 3 and 5, the second and third beams */ \
+    X(CANCEL_LEVELS3, 0x00C10C)          /* 8-byte entries by the byte offset +34: loop-end codes of record 0, head, muzzle, impact */ \
+    X(CANCEL_TEMPLATE3, 0x00C50A)        /* 94 bytes: the controller +2..+63, then +0, +24, +28 longs of records 42, 43, 44 */ \
+    X(CANCEL_CHARGED3, 0x00C658)         /* 16-byte frames of record 0 after the charge: code, size, three longs */ \
+    X(CANCEL_STREAM3, 0x00C838)          /* 8 rows of three 8-byte frames (code, size, offsets long): the stream segments */ \
+    X(CANCEL_COLUMN3, 0x00C898)          /* 96-byte sets of 8 entries of 12 bytes (code, size, offsets long, +20 long); the first in use is set 1 */ \
+    X(CANCEL_LEVELS5, 0x00CD0C)          /* 8-byte entries by the byte offset +34: level value, then the head's, muzzle's, impact's loop-end codes */ \
+    X(CANCEL_TEMPLATE5, 0x00D0F6)        /* 94 bytes: as CANCEL_TEMPLATE3 */ \
+    X(CANCEL_CHARGED5, 0x00D244)         /* 16-byte frames of record 0 after the charge */ \
+    X(CANCEL_STREAM5, 0x00D424)          /* 8 rows of three 8-byte frames: the stream segments */ \
+    X(CANCEL_COLUMN5, 0x00D484)          /* 96-byte sets of 8 entries of 12 bytes; the first in use is set 1 */ \
     /* the bullet-cancel object: part step */ \
     X(CANCEL_WOBBLE, 0x00D82A)           /* 3 entries of 4 bytes by offset 0, 4, 8: speed word, 64-step direction word */ \
     X(CANCEL_SLIDE, 0x00D836)            /* words by the even slide index 2..38: subtracted from x */ \

@@ -123,14 +123,6 @@ TEST(CancelControl, TableEntriesCostTheirBranchMore) {
         }
         EXPECT_EQ(cost[1], cost[0] + (c.entry == c.handler ? 0 : 10));
     }
-    // The other entries lead to their states' handlers.
-    const uint32_t others[][2] = {{0x00AD74, 0x00BFF8}, {0x00AD7C, 0x00CBF8}};
-    for (const auto& o : others) {
-        begin();
-        EXPECT_EQ(vxm_rig_call(o[0]), VXM_STOP_UNTRACED);
-        EXPECT_EQ(vxm_untraced_target, o[1]);
-        EXPECT_EQ(CPU.cycles, 10u);
-    }
 }
 
 TEST(CancelControl, FirstFrameFillsRecord0AndTakesTheFirstStep) {

@@ -411,6 +411,14 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_beam_steps_for_cancel_state1(rom.data());
     vxm_test_beam_frames_for_cancel_state1(rom.data());
     vxm_test_beam_segments_for_cancel_state1(rom.data());
+    vxm_test_beam_template_for_cancel_state3(rom.data());
+    vxm_test_beam_levels_for_cancel_state3(rom.data());
+    vxm_test_beam_frames_for_cancel_state3(rom.data());
+    vxm_test_beam_segments_for_cancel_state3(rom.data());
+    vxm_test_beam_template_for_cancel_state5(rom.data());
+    vxm_test_beam_levels_for_cancel_state5(rom.data());
+    vxm_test_beam_frames_for_cancel_state5(rom.data());
+    vxm_test_beam_segments_for_cancel_state5(rom.data());
     vxm_test_bullet_descriptors_for_bullet_fire_a(rom.data());
     vxm_test_bullet_frames_1_for_bullet_frame_pick_a(rom.data());
     vxm_test_bullet_frames_2_for_bullet_frame_pick_a(rom.data());

@@ -106,6 +106,15 @@ void vxm_test_beam_template_for_cancel_state1(uint8_t* rom);
 void vxm_test_beam_steps_for_cancel_state1(uint8_t* rom);
 void vxm_test_beam_frames_for_cancel_state1(uint8_t* rom);
 void vxm_test_beam_segments_for_cancel_state1(uint8_t* rom);
+// The bullet-cancel object's tables of states 3 and 5 (game_romset_cancel_beams.cpp).
+void vxm_test_beam_template_for_cancel_state3(uint8_t* rom);
+void vxm_test_beam_template_for_cancel_state5(uint8_t* rom);
+void vxm_test_beam_levels_for_cancel_state3(uint8_t* rom);
+void vxm_test_beam_levels_for_cancel_state5(uint8_t* rom);
+void vxm_test_beam_frames_for_cancel_state3(uint8_t* rom);
+void vxm_test_beam_frames_for_cancel_state5(uint8_t* rom);
+void vxm_test_beam_segments_for_cancel_state3(uint8_t* rom);
+void vxm_test_beam_segments_for_cancel_state5(uint8_t* rom);
 
 // Set A's enemy-bullet tables: the type descriptors of the fire entries, the frame
 // tables of the frame picker and the direction and start-code tables of the type
