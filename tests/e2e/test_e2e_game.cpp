@@ -407,6 +407,9 @@ TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
     EXPECT_EQ(wrong, 0) << "of " << 16 * w << " pixels";
 }
 
+// The frontend runs go in test mode: under a shared virtual display the windows of
+// parallel runs take the focus from each other, and outside test mode a focus loss opens
+// the pause menu, which then waits for a player who never comes.
 TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
     E2eFolders f("game-frontend");
     const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
@@ -419,8 +422,8 @@ TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
     }
     const std::string shot = shot_dir() + "/frontend-boot.png";
     std::remove(shot.c_str());
-    E2eResult run = e2e_run(f, {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "340",
-                                "--shot-at", "330", shot});
+    E2eResult run = e2e_run(f, {"--test", "--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames",
+                                "340", "--shot-at", "330", shot});
     ASSERT_FALSE(run.timed_out) << run.err;
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err.find("untraced"), std::string::npos) << run.err;
@@ -577,8 +580,8 @@ TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
     auto yellow_in_shot = [&](const std::vector<std::string>& bot, const std::string& name) {
         const std::string shot = shot_dir() + "/" + name + ".png";
         std::remove(shot.c_str());
-        std::vector<std::string> args = {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "960",
-                                         "--shot-at", "950", shot};
+        std::vector<std::string> args = {"--test", "--game", "vexmoor", "--rom", romset(), "--start", "--turbo",
+                                         "--frames", "960", "--shot-at", "950", shot};
         args.insert(args.end(), bot.begin(), bot.end());
         E2eResult run = e2e_run(f, args);
         EXPECT_FALSE(run.timed_out) << run.err;
