@@ -440,6 +440,7 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_part_counts_for_obj_task(rom.data());
     vxm_test_explosion_kind_for_obj_task(rom.data());
+    vxm_test_explosion_tables_for_objtab_explode_start(rom.data());
     vxm_test_sequence_for_object_pass(rom.data());
     vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
     vxm_test_spread_limits_for_subrec_kind1_step(rom.data());

@@ -1,6 +1,6 @@
 // The explosion objects' data in the synthetic program image: the part-count words that
-// the generic object task reads in front of their init code, and the object kind that the
-// explosion bursts start. See game_romset.h.
+// the generic object task reads in front of their init code, the object kind that the
+// explosion bursts start, and the kinds' blink words and scripts. See game_romset.h.
 #include <cstdint>
 
 #include "support/game_romset.h"
@@ -10,6 +10,9 @@
 namespace {
 
 constexpr uint32_t kBurstKind = 5;   // the kind every burst task is started with
+// One script serves every explosion kind. It lies in the data between the kinds' tables
+// and the first explosion routine.
+constexpr uint32_t kScript = 0x053378;
 
 }  // namespace
 
@@ -24,4 +27,17 @@ void vxm_test_part_counts_for_obj_task(uint8_t* rom) {
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * kBurstKind, EXPLOSION_OBJ_COUNT);
     vxm_test_poke32(rom, ObjectTypeTable + 8 * kBurstKind + 4, 0x053FF6);
+}
+
+// The object-table explosion start (and every other start): word k of the blink table and
+// long k of the script table for explosion kind k. No kind blinks; each plays the script
+// at kScript: the colour set, the ship's three codes four steps each, then the end, whose
+// frame entry the record parks on (or its task ends with).
+void vxm_test_explosion_tables_for_objtab_explode_start(uint8_t* rom) {
+    const uint16_t script[] = {0x801C, 0x0700, 3, 0x0100, 3, 0x0101, 3, 0x0102, 0x8000, 0, 0x0102};
+    for (uint32_t i = 0; i < sizeof script / sizeof script[0]; ++i) vxm_test_poke16(rom, kScript + 2 * i, script[i]);
+    for (uint32_t k = 0; k < 16; ++k) {
+        vxm_test_poke16(rom, EXPLODE_BLINK_TABLE + 2 * k, 0);
+        vxm_test_poke32(rom, EXPLODE_SCRIPT_TABLE + 4 * k, kScript);
+    }
 }
