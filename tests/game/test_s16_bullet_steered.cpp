@@ -350,8 +350,14 @@ TEST(BulletSteered, TypesNineteenAndTwentySpinRiseAndThenOpenOut) {
                 const int offset = n <= 33 ? 32 - 2 * (n / 2) : type == 19 ? 0 : 64 - 2 * ((n - 32) / 2);
                 want.push_back((uint32_t)offset / 2);
             }
-            const uint32_t first[6] = {16, 15, 15, 14, 14, 13};
-            for (int n = 0; n < 6; ++n) EXPECT_EQ(want[n], first[n]);
+            // The same by hand at its turns: index 16, 15, 15, 14 at updates 1-4, 0 at 33,
+            // and type 20's 31, 31, 30 at 34-36 and 16 at 64.
+            struct At { int update; uint32_t index; };
+            for (const At& at : {At{1, 16}, At{2, 15}, At{3, 15}, At{4, 14}, At{33, 0}})
+                EXPECT_EQ(index_of(s[at.update - 1]), at.index) << "update " << at.update;
+            const At later[] = {{34, type == 19 ? 0u : 31u}, {35, type == 19 ? 0u : 31u},
+                                {36, type == 19 ? 0u : 30u}, {64, type == 19 ? 0u : 16u}};
+            for (const At& at : later) EXPECT_EQ(index_of(s[at.update - 1]), at.index) << "update " << at.update;
             for (int n = 1; n <= 64; ++n) {
                 SCOPED_TRACE(testing::Message() << "update " << n);
                 const State& x = s[n - 1];
