@@ -402,12 +402,12 @@ RC_ROUTINE(0x054528, rc_objtab_explosion_cells_update) {
 }
 
 // The tile-clearing task object once a frame (A5 = the task, A6 = part 0). Exploding:
-// when the countdown +36 runs out, the cells under part 0 and the three above it, and the
-// same four of the cell before it in the map, are cleared (none wrapped into the map);
-// then the explosion step, which ends the task at the script's end. Waiting: a ground
-// object follows the layer scroll; at the delay's end a part not on the ground goes back
-// to the spawn point plus the offset, then bonus (the whole byte), fragments and the
-// explosion's keep start.
+// when the countdown +36 runs out, the cell under part 0, the one below it and the two
+// above it, and the same four of the cell before it in the map, are cleared (none wrapped
+// into the map); then the explosion step, which ends the task at the script's end.
+// Waiting: a ground object follows the layer scroll; at the delay's end a part not on the
+// ground goes back to the spawn point plus the offset, then bonus (the whole byte),
+// fragments and the explosion's keep start.
 RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     tst_b(5, kTaskDelay);                                            // 466A TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05466E, 0x0546E0);                 // 466E BNE.S: still waiting

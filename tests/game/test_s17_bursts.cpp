@@ -85,7 +85,7 @@ std::vector<uint32_t> check_points_at(uint32_t pc) {
 // ---- bursts -------------------------------------------------------------------------------
 
 // One row per started task (its record +4..+55) for the drawn base and for the switch
-// set and clear: the block and D3's low word as the Part's table gives them, directions
+// set and clear: the block and D3's low word as each task's row gives them, directions
 // worked out from the tables (base 0x52 AND 63 = 0x12; draws 0x6A, 0x9F, 0xD4, 0x09, 0x3E,
 // 0x73, then 0xA8, 0xDD, 0x12 give +0x1A, -0x19, -0x0B, +2, +0x0F, +0x1C, -0x16, -9, +4).
 TEST(ExplosionBurst, EachTaskGetsItsBlock) {

@@ -424,7 +424,7 @@ TEST(ObjtabExplosion, TileInitFreesTheFarRight) {
 }
 
 // The inits spawn the bonus byte's low three bits, the per-frame routines the whole byte;
-// the fragments take the long +32; each call returns where the Part's forms put it.
+// the fragments take the long +32; each call returns to the address after its JSR.
 TEST(ObjtabExplosion, BonusAndFragments) {
     struct Case {
         uint32_t entry;
