@@ -2,10 +2,14 @@
 // entries inside the kind-5 and beam-cell code.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/game_rig.h"
+#include "support/game_romset.h"
 #include "support/program_rom.h"
+#include "vxm_board.h"
 #include "vxm_rc.h"
 #include "vxm_runtime.h"
 #include "vxm_wram.h"
@@ -494,4 +498,45 @@ TEST(PoolInnerEntries, StartUpAddAndPlayer2SegmentWithTheGivenDx) {
         EXPECT_EQ(r16(d + 8), 0x3000u);
         EXPECT_EQ(sprites_added(), 1u);
     }
+}
+
+// The synthetic image's kind-6 script: three steps ahead of the satellite, the beam
+// start, the end; the cells of the beam start take the variant's attribute, and a tip
+// started for variant 1 shows that variant's ship codes.
+TEST(Kind6, SyntheticImageScriptRunsToTheBeamStartAndTheEnd) {
+    begin();
+    const std::vector<uint8_t> image = vxm_test_game_program();
+    std::memcpy(vxm_program_rom, image.data(), VXM_PROGRAM_ROM_SIZE);
+    vxm_rig_w16(P1 + 28, 1);
+    vxm_rig_w32(SUB1 + 6, 0x10002000);
+    const uint32_t c = cell(POOL1, 21);
+    vxm_rig_w16(c, 0x8046);
+    vxm_rig_w8(c + 26, 1);
+    vxm_rig_w8(c + 27, 8);   // level 2
+    const uint32_t xs[] = {0x1100, 0x1200, 0x1300, 0x1300};
+    for (uint32_t pass = 0; pass < 4; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(run(K6_P1, c), 0);
+        EXPECT_EQ(r16(c + 4), 0x0100 + pass);
+        EXPECT_EQ(r16(c + 6), xs[pass]);
+    }
+    EXPECT_EQ(vxm_rig_entry_calls(BEAM_START_K6), 1);
+    EXPECT_EQ(r16(cell(POOL1, 23) + 2), 0x0130u);
+    ASSERT_EQ(run(K6_P1, c), 0);
+    EXPECT_EQ(r16(c), 0u);
+
+    // A travelling segment at the stop x starts the idle tip with variant 1's list.
+    vxm_rig_w16(END1, 0x3000);
+    vxm_rig_w16(P1 + 34, 2);
+    vxm_rig_w16(TIP1 + 22, 3);   // the player code's hold countdown
+    const uint32_t d = cell(POOL1, 6);
+    vxm_rig_w16(d, 0x8006);
+    vxm_rig_w16(d + 6, 0x2C00);
+    vxm_rig_w8(d + 29, 1);
+    ASSERT_EQ(run(K6_P1, d), 0);
+    ASSERT_EQ(r16(TIP1), 0x8000u);
+    vxm_rig_w32(w_sprite_ptr, SPRITES);
+    ASSERT_EQ(vxm_rig_call(0x010614), 0);
+    EXPECT_EQ(r16(TIP1 + 4), 0x0100u + 20);
+    EXPECT_EQ(r16(TIP1 + 10), 0x0101u);
 }
