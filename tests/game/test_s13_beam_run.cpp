@@ -123,11 +123,16 @@ TEST(BeamRun, HeldButtonArmsTheBeamWhichReachesItsPlainEnd) {
     EXPECT_EQ(r16(cell(21)) & 0x800F, 0x8000u);
     EXPECT_EQ(r16(cell(23)), 0x8003u);
     EXPECT_EQ(r16(cell(24)), 0x8004u);
+    ASSERT_EQ(r16(w_frame_count) & 1, 0u);   // the next pass is player 1's
+    // Its first player-1 pass marks the beam for the collisions, the second gives it
+    // the plain end.
     player1_passes = 0;
     while (player1_passes < 2) {
         pass();
         if (HasFatalFailure()) return;
-        if (player1_passes == 1) EXPECT_NE(r16(BEAM1 + BeamRecord::reach), 0x5400u);
+        if (player1_passes == 1) {
+            EXPECT_NE(r16(BEAM1 + BeamRecord::reach), 0x5400u);
+        }
     }
     EXPECT_EQ(r16(BEAM1 + BeamRecord::reach), 0x5400u);
 }

@@ -172,7 +172,9 @@ TEST(PoolTask, ServicesRunInTheirOrder) {
                                       k.bullet_set ? BULLETS_B : BULLETS_A, STATUS_FRAME};
         if (k.held) want.push_back(SCREEN_OBJ);
         EXPECT_EQ(order, want);
-        if (k.bullet_set) EXPECT_EQ(vxm_rig_returns_of(BULLETS_B), std::vector<uint32_t>{0x00FB5E});
+        if (k.bullet_set) {
+            EXPECT_EQ(vxm_rig_returns_of(BULLETS_B), std::vector<uint32_t>{0x00FB5E});
+        }
         EXPECT_EQ(r16(w_sprite_direct), 1u);
     }
 }
