@@ -278,3 +278,18 @@ TEST(PoolTask, IndicatorCodeCyclesThrough22CodesOnOddPasses) {
     }
     EXPECT_EQ(r16(P1 + 40), 0xC960u);
 }
+
+TEST(PoolTask, IndicatorOnAFullSpriteListWritesNothing) {
+    begin();
+    vxm_rig_w16(COUNTER1, 1);
+    vxm_rig_w16(COUNTER2, 1);
+    vxm_rig_w16(w_frame_count, 1);
+    vxm_rig_w16(P1 + 40, 0xC960);
+    const uint32_t full = SPRITES + 0x4000;   // the bank's 1024 entries are taken
+    vxm_rig_w32(w_sprite_ptr, full);
+    vxm_rig_w16(full, 0x5A5A);
+    ASSERT_EQ(vxm_rig_pass({57}), 0);
+    EXPECT_EQ(r32(w_sprite_ptr), full);
+    EXPECT_EQ(r16(full), 0x5A5Au);
+    EXPECT_EQ(r16(P1 + 40), 0xC967u);   // the code still steps
+}
