@@ -49,7 +49,8 @@ void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
 
 // rc_task_start: the number of further slots of each slot's group (byte +7 of its
 // entry; only a group's first slot is read). Slots 5-6 take the objects of obj_flags
-// bit 7, slots 7-54 every other object; every other group is a single slot.
+// bit 7, slots 7-54 every other object (an explosion burst's eleven tasks among them);
+// every other group is a single slot.
 void vxm_test_slot_groups_for_task_start(uint8_t* rom) {
     for (uint32_t s = 0; s < TaskRecord.slot_count; ++s) {
         const uint32_t further = s == 5 ? 1 : s == 7 ? 47 : 0;
