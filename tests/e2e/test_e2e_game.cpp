@@ -482,7 +482,7 @@ TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
     // attract start shows the start screen (state 4) if the credits pay for a start, else
     // the ranking (state 2). A start then takes its price and begins the game start
     // (state 11), and the run stops in the next pass, at the first task that is not
-    // translated yet (GameStartRunsItsTasksUpToTheUntranslatedPools).
+    // translated yet (GameStartRunsItsTasksUpToTheFirstUntranslatedRoutine).
     struct Case {
         uint8_t options;
         std::vector<std::string> coins;
@@ -521,12 +521,13 @@ TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
     }
 }
 
-TEST(E2eGame, GameStartRunsItsTasksUpToTheUntranslatedPools) {
+TEST(E2eGame, GameStartRunsItsTasksUpToTheFirstUntranslatedRoutine) {
     // A start takes the credit and launches the player-1 task, the play tasks and an
     // object of kind 0xA1 in slot group 7 (its first slot, 7), then state 11. The next
     // pass runs them in slot order: player 1's first run marks the player present, the
     // object's first run takes its type from the image and ends (its type is the generic
-    // end), and slot 57's pools are not translated yet: the run stops there.
+    // end), and slot 57 runs the players' pools and then calls the drawing of pool C's
+    // large object, which is not translated yet: the run stops there.
     constexpr uint32_t W_MODE_BITS = 0x1017A8, SLOT7 = 0x100002 + 64 * 7;
     const ProbeRun run = probe({"watch", romset(), "700", hex(W_FLOW_STATE), hex(W_MODE_BITS), hex(SLOT7),
                                 hex(SLOT7 + 2), hex(SLOT7 + 12), hex(W_PLAYER1), "coin@300-300", "start@520-525"});
@@ -543,7 +544,7 @@ TEST(E2eGame, GameStartRunsItsTasksUpToTheUntranslatedPools) {
     EXPECT_EQ(run.last(SLOT7), 0u);
     EXPECT_EQ(run.last(SLOT7 + 2) & 0x0100, 0x0100u);
     EXPECT_EQ(run.result, -1);
-    EXPECT_NE(run.out.find("untraced code at 00fa1e"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("untraced code at 020d1c"), std::string::npos) << run.out;
 }
 
 TEST(E2eGame, TheRunsReadNothingButTheBuilderTables) {

@@ -458,6 +458,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_spark_origins_for_title_step(rom.data());
     vxm_test_fade_steps_for_pal16_fade(rom.data());
     vxm_test_shadow_tables_for_player_shadow_draw(rom.data());
+    vxm_test_exhaust_tables_for_player_ship_draw(rom.data());
     vxm_test_templates_for_subrec_driver(rom.data());
     vxm_test_tip_words_for_subrec_driver(rom.data());
     vxm_test_explosion_tables_for_objtab_explode_start(rom.data());

@@ -196,9 +196,10 @@ void vxm_test_animations_for_title_step(uint8_t* rom);
 void vxm_test_letters_for_title_step(uint8_t* rom);
 void vxm_test_spark_origins_for_title_step(uint8_t* rom);
 void vxm_test_fade_steps_for_pal16_fade(uint8_t* rom);
-// The players' shadow tables (game_romset_demo.cpp) and the satellites' first-run
-// templates and beam-tip words (game_romset_subrecs.cpp).
+// The players' shadow, overlay and exhaust tables (game_romset_demo.cpp) and the
+// satellites' first-run templates and beam-tip words (game_romset_subrecs.cpp).
 void vxm_test_shadow_tables_for_player_shadow_draw(uint8_t* rom);
+void vxm_test_exhaust_tables_for_player_ship_draw(uint8_t* rom);
 void vxm_test_templates_for_subrec_driver(uint8_t* rom);
 void vxm_test_tip_words_for_subrec_driver(uint8_t* rom);
 void vxm_test_explosion_tables_for_objtab_explode_start(uint8_t* rom);

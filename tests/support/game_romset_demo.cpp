@@ -215,3 +215,25 @@ void vxm_test_shadow_tables_for_player_shadow_draw(uint8_t* rom) {
     for (uint32_t st = 0; st < 6; ++st) vxm_test_poke32(rom, SHADOW_STAGE_TESTS + 4 * st, 0);
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke16(rom, PLAYER_SHADOW_CODES - 4 + 2 * i, VXM_TEST_SHIP_CODE);
 }
+
+// rc_player_ship_draw and rc_058c2c: the overlays' attributes and codes by ship type and
+// frame, the exhausts' x offsets, and every exhaust table's lists by bank (types 0 and
+// 2: 9 longs read below the table's address; type 1: 17 longs around it), all leading to
+// one list of six frames of the builder's marker ring.
+void vxm_test_exhaust_tables_for_player_ship_draw(uint8_t* rom) {
+    constexpr uint32_t kFlameFrames = VXM_TEST_DEMO_POOL + 0x0FC0;
+    for (uint32_t f = 0; f < 6; ++f) vxm_test_poke16(rom, kFlameFrames + 2 * f, VXM_TEST_MARKER_CODE + 4 * (f % 3));
+    for (uint32_t t = 0; t < 3; ++t) {
+        vxm_test_poke16(rom, OVERLAY48_ATTRS + 2 * t, 0x0930);
+        vxm_test_poke16(rom, OVERLAY64_ATTRS + 2 * t, 0x0930);
+        vxm_test_poke16(rom, EXHAUST_SMALL_X + 2 * t, 0);
+        vxm_test_poke16(rom, EXHAUST_LARGE_X + 2 * t, 0);
+    }
+    for (uint32_t f = 0; f < 4; ++f) {
+        vxm_test_poke16(rom, OVERLAY48_CODES + 2 * f, VXM_TEST_SHIP_CODE);
+        vxm_test_poke16(rom, OVERLAY64_CODES + 2 * f, VXM_TEST_SHIP_CODE);
+    }
+    for (uint32_t table : {EXHAUST_SMALL_T0, EXHAUST_SMALL_T2, EXHAUST_LARGE_T0, EXHAUST_LARGE_T2})
+        for (uint32_t n = 0; n <= 8; ++n) vxm_test_poke32(rom, table - 4 * n, kFlameFrames);
+    for (uint32_t i = 0; i < 17; ++i) vxm_test_poke32(rom, EXHAUST_T1_LISTS - 32 + 4 * i, kFlameFrames);
+}
