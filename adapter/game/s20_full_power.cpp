@@ -177,18 +177,18 @@ struct StockPlayer {
     bool second;
 };
 const StockPlayer kAs1 = {w_player1, w_p1_points_rate, w_p1_points_rate + 2, w_p1_points_rate + 6,
-                          w_p1_points_rate + 8, rc_hud_cell_p1, rc_hud_gauge_p1, 0x04EDCE, false};
+                          w_p1_points_rate + 8, rc_hud_cell_p1, rc_hud_gauge_p1, 0x04EDC4, false};
 const StockPlayer kAs2 = {w_player2, w_p2_points_rate, w_p2_points_rate + 2, w_p2_points_rate + 6,
-                          w_p2_points_rate + 8, rc_hud_cell_p2, rc_hud_gauge_p2, 0x04EE9A, true};
+                          w_p2_points_rate + 8, rc_hud_cell_p2, rc_hud_gauge_p2, 0x04EE7A, true};
 
 // 10 points, the pick-up sound and the cell freed: the ending of a collection that adds
 // to the stock.
 void stock_award(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6])); nz_b(CPU.d[1]);  // MOVE.B (A6),D1
     moveq(0, 0x10);                                                                     // MOVEQ #$10,D0
-    RC_JSR_L(0x04EF46, rc_score_award);                                                 // JSR rc_score_award
+    RC_JSR_L(0x04EF4A, rc_score_award);                                                 // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xC4); nz_w(0xC4);         // MOVE.W #$00C4,D0
-    RC_JSR_L(0x04EF50, rc_sound_script_start);                                          // JSR rc_sound_script_start
+    RC_JSR_L(0x04EF54, rc_sound_script_start);                                          // JSR rc_sound_script_start
     free_cell();
     RC_RTS();
 }
@@ -207,7 +207,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_CYC(vxm_t_cmp(EA_ABSL, 1)); vxm_flags_sub(RB(limit), CPU.d[6], 1, 0);           // CMP.B (P+37).L,D6
     if (vxm_cond(CC_EQ)) {                                                              // BEQ.W stock already full
         RC_CYC(VXM_T_BCC_TAKEN);
-        goto L_0x04EE3A;
+        goto L_0x04EE30;
     }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     if (p.second) {
@@ -219,7 +219,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
         RC_CYC(vxm_t_cmp(EA_ABSL, 1)); vxm_flags_sub(RB(limit), CPU.d[2], 1, 0);       // CMP.B (P+37).L,D2
         if (!vxm_cond(CC_EQ)) {                                                         // BEQ.W just full
             RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-            RC_JSR_L(p.at + 0x30, p.cell);                                              // JSR rc_hud_cell_p1 (D6 = c)
+            RC_JSR_L(p.at + 0x2C, p.cell);                                              // JSR rc_hud_cell_p1 (D6 = c)
             RC_CYC(VXM_T_BRA);                                                          // BRA.W award
             RC_TAIL_CALL(stock_award);
         }
@@ -229,7 +229,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
         RC_CYC(vxm_t_cmp(EA_DN, 1)); vxm_flags_sub(CPU.d[0], CPU.d[2], 1, 0);           // CMP.B D0,D2
         if (!vxm_cond(CC_EQ)) {                                                         // BNE.S one more cell
             RC_CYC(VXM_T_BCC_TAKEN);
-            RC_JSR_L(0x04EF3A, p.cell);                                                 // JSR rc_hud_cell_p2 (D6 = c)
+            RC_JSR_L(0x04EF40, p.cell);                                                 // JSR rc_hud_cell_p2 (D6 = c)
             RC_TAIL_CALL(stock_award);
         }
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
@@ -239,19 +239,19 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     moveq(0, 22);                                                                       // MOVEQ #22,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_a), CPU.d[0], 2, 1));  // ADD.W (A).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_a, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(A).L
-    RC_JSR_L(p.at + 0x6A, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
+    RC_JSR_L(p.at + 0x4C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(p.counter_a_bcd, CPU.d[2]); nz_l(CPU.d[2]);  // MOVE.L D2,(A BCD).L
     moveq(0, 1);                                                                        // MOVEQ #1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_b), CPU.d[0], 2, 1));  // ADD.W (B).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(B).L
-    RC_JSR_L(p.at + 0x82, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
+    RC_JSR_L(p.at + 0x5C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b_bcd, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,(B BCD).L
-    RC_JSR_L(p.at + 0x8E, p.gauge);                                                     // JSR rc_hud_gauge_pN
+    RC_JSR_L(p.at + 0x64, p.gauge);                                                     // JSR rc_hud_gauge_pN
     RC_CYC(VXM_T_BRA);                                                                  // BRA award
     RC_TAIL_CALL(stock_award);
 
     // The stock already full: the counters rise, twice the first time both flags are clear.
-    RC_LABEL(0x04EE3A);
+    RC_LABEL(0x04EE30);
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.counter_a, vxm_flags_add(22, RW(p.counter_a), 2, 1));  // ADDI.W #22,(A).L
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(p.counter_b, vxm_flags_add(1, RW(p.counter_b), 2, 1));   // ADDQ.W #1,(B).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
@@ -269,22 +269,22 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.counter_a); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A).L,D0
-    RC_JSR_L(p.at + 0xD2, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
+    RC_JSR_L(p.at + 0x92, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(p.counter_a_bcd, CPU.d[2]); nz_l(CPU.d[2]);  // MOVE.L D2,(A BCD).L
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.counter_b); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (B).L,D0
-    RC_JSR_L(p.at + 0xE4, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
+    RC_JSR_L(p.at + 0x9E, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b_bcd, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,(B BCD).L
-    RC_JSR_L(p.at + 0xF0, p.gauge);                                                     // JSR rc_hud_gauge_pN
+    RC_JSR_L(p.at + 0xA4, p.gauge);                                                     // JSR rc_hud_gauge_pN
     // 1000 points and the points display of picture 1, variant 2.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6])); nz_b(CPU.d[1]);  // MOVE.B (A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x1000; nz_l(CPU.d[0]);            // MOVE.L #$1000,D0
-    RC_JSR_L(p.at + 0xFC, rc_score_award);                                              // JSR rc_score_award
+    RC_JSR_L(p.at + 0xAE, rc_score_award);                                              // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kFullSound); nz_w(kFullSound);  // MOVE.W #$0090,D0
-    RC_JSR_L(p.at + 0x106, rc_sound_script_start);                                      // JSR rc_sound_script_start
+    RC_JSR_L(p.at + 0xB6, rc_sound_script_start);                                      // JSR rc_sound_script_start
     move_imm(CPU.a[6] + kForm, 1, EA_D16, 2);                                           // MOVE.W #1,16(A6)
     move_imm(CPU.a[6] + kVariant, 2, EA_D16, 2);                                        // MOVE.W #2,18(A6)
     move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(p.at + 0x11E);                           // JMP rc_bonus_convert
+    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(p.at + 0xBA);                           // JMP rc_bonus_convert
     RC_TAIL(0, rc_bonus_convert);
 }
 
