@@ -450,6 +450,9 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data());
     vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data());
     vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data());
+    vxm_test_series_points_for_04f1b2(rom.data());
+    vxm_test_series_forms_for_04f1b2(rom.data());
+    vxm_test_motion_steps_for_04f1b2(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

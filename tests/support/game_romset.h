@@ -182,6 +182,11 @@ void vxm_test_orbit_offsets_s1_for_subrec_kind0_step(uint8_t* rom);
 void vxm_test_kind0_levels_for_subrec_kind0_shot(uint8_t* rom);
 void vxm_test_kind1_levels_for_subrec_kind1_fire(uint8_t* rom);
 void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom);
+// The item pool's series-item tables (game_romset_item_pool.cpp); vxm_test_game_program()
+// calls them.
+void vxm_test_series_points_for_04f1b2(uint8_t* rom);
+void vxm_test_series_forms_for_04f1b2(uint8_t* rom);
+void vxm_test_motion_steps_for_04f1b2(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
