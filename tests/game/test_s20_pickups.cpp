@@ -229,7 +229,7 @@ TEST(BonusItems, FlightSpeedsUpAndCyclesItsCodes) {
             EXPECT_EQ(r8(C + 26), c.want_speed);
             EXPECT_EQ(r16(C + 24), c.cost == WRAP ? b.hold : c.want_count);
             EXPECT_EQ(r16(C + 4), b.code_start + b.step * c.want_code);
-            if (c.want_speed == 0 || c.freeze) EXPECT_EQ(r16(C + 6), 0x2000);
+            if (c.want_speed == 0 || c.freeze) { EXPECT_EQ(r16(C + 6), 0x2000); }
             ASSERT_EQ(r.sprites.size(), 1u);
             EXPECT_EQ(r.sprites[0].w[1], r16(C + 4));
         }
@@ -257,7 +257,7 @@ TEST(BonusItems, FreedBelowTheirXBound) {
         EXPECT_EQ(r.own, c.own);
         EXPECT_EQ(r16(C) == 0, c.freed);
         EXPECT_EQ(r.sprites.size(), c.freed ? 0u : 1u);
-        if (c.freed) EXPECT_EQ(r16(C + 6), 0);
+        if (c.freed) { EXPECT_EQ(r16(C + 6), 0); }
     }
 }
 
@@ -311,8 +311,8 @@ TEST(SeriesItem, FliesAlongItsMotionStepsAndBlinksItsColour) {
         colours.push_back(r8(C + 2));
         costs.push_back(r.own);
         dx.push_back((int16_t)(r16(C + 6) - 0x3000 + 0x60));
-        if (visit == 0) EXPECT_EQ(r16(C + 8), 0x1800 - 0x20);   // the first step at once
-        if (visit == 2) EXPECT_EQ(r16(C + 30), 0x3000);          // the next offset, its frames
+        if (visit == 0) { EXPECT_EQ(r16(C + 8), 0x1800 - 0x20); }   // the first step at once
+        if (visit == 2) { EXPECT_EQ(r16(C + 30), 0x3000); }          // the next offset, its frames
     }
     std::vector<int> want_dx(262, 0);
     for (int v = 0; v < 2; ++v) want_dx[v] = 0x10;
