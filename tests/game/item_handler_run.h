@@ -18,6 +18,7 @@
 struct ItemRun {
     uint64_t own;                    // less every call made from the item handlers' code
     std::vector<PoolEntry> sprites;  // the sprite list from the bank's start
+    uint64_t checks;                 // check points passed, the callees' included
 };
 
 // The item handlers' code, the power-up's included (its collection ending and draw are
@@ -32,8 +33,9 @@ inline ItemRun item_run(uint32_t entry) {
     vxm_rig_w32(w_sprite_ptr, POOL_SPRITE_BANK);
     vxm_rig_trace_entries(false);
     vxm_rig_trace_entries(true);
-    const uint64_t c0 = CPU.cycles;
+    const uint64_t c0 = CPU.cycles, b0 = CPU.boundary_count;
     EXPECT_EQ(vxm_rig_call(entry), 0);
+    const uint64_t checks = CPU.boundary_count - b0;
     uint64_t own = CPU.cycles - c0, until = 0;
     for (const VxmStandinCall& e : vxm_rig_entry_log()) {
         if (!e.returned || !item_call_site(e.ret) || e.cycles_in < until) continue;
@@ -42,7 +44,7 @@ inline ItemRun item_run(uint32_t entry) {
     }
     EXPECT_EQ(CPU.a[6], at);
     EXPECT_EQ(CPU.d[7], 0x5555u);
-    ItemRun r{own, {}};
+    ItemRun r{own, {}, checks};
     for (uint32_t a = POOL_SPRITE_BANK; a < vxm_rig_r32(w_sprite_ptr); a += 16) {
         PoolEntry e;
         for (int i = 0; i < 8; ++i) e.w[i] = (uint16_t)vxm_rig_r16(a + 2 * i);

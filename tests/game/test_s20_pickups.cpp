@@ -104,6 +104,7 @@ TEST(ExtraStock, LeavingTheGroundWindowFreesTheCell) {
     EXPECT_EQ(r16(C + 6), 0);
     EXPECT_TRUE(r.sprites.empty());
     EXPECT_EQ(r.own, 160u);
+    EXPECT_EQ(r.checks, 1u);                        // the branch back to the freeing
 }
 
 // ---- the small and large bonus items ------------------------------------------------------
@@ -377,4 +378,5 @@ TEST(SeriesItem, LeavingTheGroundWindowFreesTheCell) {
     EXPECT_EQ(r16(C + 6), 0);
     EXPECT_TRUE(r.sprites.empty());
     EXPECT_EQ(r.own, 20u + 62 + 10 + 40);
+    EXPECT_EQ(r.checks, 1u);
 }
