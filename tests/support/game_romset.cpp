@@ -461,6 +461,9 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data());
     vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data());
     vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data());
+    vxm_test_k6_scripts_for_plpool_k6(rom.data());
+    vxm_test_cell_attrs_for_plpool_beam_start_k6(rom.data());
+    vxm_test_tip_lists_for_beam_tip_start(rom.data());
     vxm_test_series_points_for_04f1b2(rom.data());
     vxm_test_series_forms_for_04f1b2(rom.data());
     vxm_test_motion_steps_for_04f1b2(rom.data());

@@ -186,6 +186,11 @@ void vxm_test_debris_type_for_objtab_spawn(uint8_t* rom);
 void vxm_test_debris_table_for_debris_spawn_a(uint8_t* rom);
 void vxm_test_debris_table_for_debris_spawn_b(uint8_t* rom);
 void vxm_test_debris_table_for_debris_spawn_c(uint8_t* rom);
+// The per-player pools' kind-6 scripts, cell attributes and beam-tip picture lists
+// (game_romset_player_pools.cpp); vxm_test_game_program() calls them.
+void vxm_test_k6_scripts_for_plpool_k6(uint8_t* rom);
+void vxm_test_cell_attrs_for_plpool_beam_start_k6(uint8_t* rom);
+void vxm_test_tip_lists_for_beam_tip_start(uint8_t* rom);
 // The satellites' orbit and spread tables and the level records of their shots
 // (game_romset_subrecs.cpp); vxm_test_game_program() calls them.
 void vxm_test_spread_timer_steps_for_subrec_kind1_step(uint8_t* rom);
