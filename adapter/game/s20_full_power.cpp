@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint32_t kAttrHi = 2, kCode = 4, kX = 6, kY = 8, kForm = 16, kVariant = 18;
+constexpr uint32_t kCode = 4, kX = 6, kY = 8, kForm = 16, kVariant = 18;
 constexpr uint32_t kCount = 24, kSpeed = 26, kDir = 27, kAnimCount = 28, kLegLeft = 30, kLegLength = 31;
 
 constexpr uint32_t kPickupEnding = 0x04E704, kShadowDraw = 0x04E88C;   // in the power-up item's handler

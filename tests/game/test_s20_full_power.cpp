@@ -398,6 +398,7 @@ TEST(AttackStock, HomingReaimsEveryEighthFrameAndArrivesOnAnAxis) {
         EXPECT_EQ(r16(C) & 0x0100, 0);
         EXPECT_EQ(vxm_rig_entry_calls(GROUND_TEST), 1);
         EXPECT_EQ(item_entry(SHADOW_REGS)->d[2] & 0xFFFF, 0x594Bu);
+        EXPECT_EQ(item_entry(SHADOW_REGS)->ret, 0x04E8A0u);
     }
     // Within 0x200 of (0x3200, 0x1E00): the course before arrival picks the axis.
     struct Case {
