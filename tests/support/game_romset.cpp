@@ -450,6 +450,15 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data());
     vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data());
     vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data());
+    vxm_test_code_offsets_for_shot_kind0_start(rom.data());
+    vxm_test_code_offsets_for_shot_kind1_start(rom.data());
+    vxm_test_code_offsets_for_shot_kind2_start(rom.data());
+    vxm_test_code_offsets_for_shot_kind0_start_f11(rom.data());
+    vxm_test_code_offsets_for_shot_kind1_start_f11(rom.data());
+    vxm_test_code_offsets_for_shot_kind2_start_f11(rom.data());
+    vxm_test_impacts_for_shot_kind11(rom.data());
+    vxm_test_impacts_for_shot_kind12(rom.data());
+    vxm_test_impacts_for_shot_kind13(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }
