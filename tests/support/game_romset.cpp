@@ -459,6 +459,15 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_impacts_for_shot_kind11(rom.data());
     vxm_test_impacts_for_shot_kind12(rom.data());
     vxm_test_impacts_for_shot_kind13(rom.data());
+    vxm_test_code_toggles_for_shot_kind8(rom.data());
+    vxm_test_code_toggles_for_shot_kind9(rom.data());
+    vxm_test_code_toggles_for_shot_kind10(rom.data());
+    vxm_test_code_toggles_for_shot_kind8_f11(rom.data());
+    vxm_test_code_toggles_for_shot_kind9_f11(rom.data());
+    vxm_test_code_toggles_for_shot_kind10_f11(rom.data());
+    vxm_test_impacts_for_shot_kind8(rom.data());
+    vxm_test_impacts_for_shot_kind9(rom.data());
+    vxm_test_impacts_for_shot_kind10(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }
