@@ -432,6 +432,11 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data());
     vxm_test_bullet_t09_flash_for_bullet_update_t09(rom.data());
     vxm_test_bullet_t13_frames_for_bullet_update_t13(rom.data());
+    vxm_test_bullet_dir_frame_index_for_bullet_update_t10_b(rom.data());
+    vxm_test_bullet_dir_flips_for_bullet_update_t10_b(rom.data());
+    vxm_test_bullet_codes_for_bullet_update_t10_b(rom.data());
+    vxm_test_bullet_t16_codes_for_bullet_update_t16(rom.data());
+    vxm_test_bullet_grow_for_bullet_update_t19(rom.data());
     vxm_test_grid_tiles_for_name_entry(rom.data());
     vxm_test_characters_for_name_entry(rom.data());
     vxm_test_rank_labels_for_name_entry(rom.data());

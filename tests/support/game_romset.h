@@ -133,6 +133,14 @@ void vxm_test_bullet_t13_frames_for_bullet_update_t13(uint8_t* rom);
 void vxm_test_bullet_phase_table_for_bullet_table_walk_a(uint8_t* rom);
 void vxm_test_bullet_phase_table_for_bullet_table_walk_b(uint8_t* rom);
 
+// The steered bullet types' tables: set B's direction tables, both sets' type-16 codes
+// and the grow records of types 19 and 20 (game_romset_bullet_steered.cpp).
+void vxm_test_bullet_dir_frame_index_for_bullet_update_t10_b(uint8_t* rom);
+void vxm_test_bullet_dir_flips_for_bullet_update_t10_b(uint8_t* rom);
+void vxm_test_bullet_codes_for_bullet_update_t10_b(uint8_t* rom);
+void vxm_test_bullet_t16_codes_for_bullet_update_t16(uint8_t* rom);
+void vxm_test_bullet_grow_for_bullet_update_t19(uint8_t* rom);
+
 // The attract demo's tables and the stage it plays (game_romset_demo.cpp), with the data
 // they point at from VXM_TEST_DEMO_POOL; vxm_test_game_program() calls them.
 constexpr uint32_t VXM_TEST_DEMO_POOL = 0x0D0000;
