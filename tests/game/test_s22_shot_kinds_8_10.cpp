@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "s22_shot_loop.h"
 #include "shot_fixture.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
@@ -315,4 +316,19 @@ TEST(ShotKinds8To10, WeaponShotOfPlayerTwoFromStartToImpactEnd) {
             EXPECT_EQ(e.d[7] & 0xFFFF, 31u);
         }
     EXPECT_EQ(vxm_rig_entry_calls(SPAWN), 1);
+}
+
+// With the bank built to its last entry a flying shot writes nothing past it and leaves
+// the pointer, and flies on as before.
+TEST(ShotKinds8To10, FullSpriteBankTakesNoEntry) {
+    begin(0);
+    put_running(0, 0x8108, 0x1000, 0x2000, 0, 0, 0, 0x0040, 0);
+    const uint32_t end = SHOT_SPRITE_BANK + 0x4000;
+    for (uint32_t a = end; a < end + 16; a += 2) vxm_rig_w16(a, 0x5A5A);
+    vxm_rig_w32(w_sprite_ptr, end);
+    ASSERT_EQ(vxm_rig_call_fn([] { vxm_shot_loop(RcCallScope{}); }), 0);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), end);
+    for (uint32_t a = end; a < end + 16; a += 2) EXPECT_EQ(vxm_rig_r16(a), 0x5A5Au) << a;
+    EXPECT_EQ(shot_w(0, 6), 0x1040u);
+    EXPECT_EQ(shot_w(0, 0), 0x8108u);
 }
