@@ -445,6 +445,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_part_counts_for_obj_task(rom.data());
     vxm_test_explosion_kind_for_obj_task(rom.data());
+    vxm_test_explosion_tables_for_objtab_explode_start(rom.data());
+    vxm_test_burst_group_for_task_start(rom.data());
+    vxm_test_debris_type_for_objtab_spawn(rom.data());
+    vxm_test_debris_table_for_debris_spawn_a(rom.data());
+    vxm_test_debris_table_for_debris_spawn_b(rom.data());
+    vxm_test_debris_table_for_debris_spawn_c(rom.data());
     vxm_test_sequence_for_object_pass(rom.data());
     vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
     vxm_test_spread_limits_for_subrec_kind1_step(rom.data());
@@ -473,6 +479,9 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_impacts_for_shot_kind8(rom.data());
     vxm_test_impacts_for_shot_kind9(rom.data());
     vxm_test_impacts_for_shot_kind10(rom.data());
+    vxm_test_k6_scripts_for_plpool_k6(rom.data());
+    vxm_test_cell_attrs_for_plpool_beam_start_k6(rom.data());
+    vxm_test_tip_lists_for_beam_tip_start(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }
