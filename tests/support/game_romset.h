@@ -207,6 +207,27 @@ void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom);
 void vxm_test_series_points_for_04f1b2(uint8_t* rom);
 void vxm_test_series_forms_for_04f1b2(uint8_t* rom);
 void vxm_test_motion_steps_for_04f1b2(uint8_t* rom);
+// The player shot handlers' code-offset, code-toggle and impact tables
+// (game_romset_shots.cpp);
+// vxm_test_game_program() calls them.
+void vxm_test_code_offsets_for_shot_kind0_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind1_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind2_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind0_start_f11(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind1_start_f11(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind2_start_f11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind12(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind13(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind8(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind9(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind10(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind8_f11(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind9_f11(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind10_f11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind8(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind9(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind10(uint8_t* rom);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
