@@ -450,6 +450,9 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data());
     vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data());
     vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data());
+    vxm_test_columns_for_type_select_screen(rom.data());
+    vxm_test_pulse_fades_for_type_select_screen(rom.data());
+    vxm_test_digit_lists_for_type_select_screen(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

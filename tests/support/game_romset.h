@@ -183,6 +183,14 @@ void vxm_test_kind0_levels_for_subrec_kind0_shot(uint8_t* rom);
 void vxm_test_kind1_levels_for_subrec_kind1_fire(uint8_t* rom);
 void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom);
 
+// The type-selection screen's background columns, pulse fades and timer digit lists
+// (game_romset_type_select.cpp); vxm_test_game_program() calls them, and
+// vxm_test_game_graphics() the layer-0 picture.
+void vxm_test_columns_for_type_select_screen(uint8_t* rom);
+void vxm_test_pulse_fades_for_type_select_screen(uint8_t* rom);
+void vxm_test_digit_lists_for_type_select_screen(uint8_t* rom);
+void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 

@@ -422,6 +422,7 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     sprite_font_for_sprite_texts(set);
     framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
+    vxm_test_picture_for_type_select_screen(vxm_test_romset_data(set, "u60.bin"));
     // The player ships' variants take their codes 20 apart (rc_player1_task).
     for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
     // rc_flow2_ranking_screen's markers.
