@@ -7,12 +7,15 @@
 //
 // The screen is one routine. Its first call (bit 0 of byte +8 of the flow task's record
 // clear) only sets the screen up and ends in the default palette load, whose RTS and
-// clear carry are the screen's; every later call is one frame pass. The players' panels
-// and their exit animations are not translated yet: a pass that would run one stops as
-// untraced code at the screen's entry.
+// clear carry are the screen's; every later call is one frame pass, in which each player
+// in the game goes through his panel: a slide-in, the variant, a slide-out into the
+// option, the option, and the exit.
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
+#include "s42_type_select_panels.h"
+
+using namespace vxm_s42;
 
 namespace {
 
@@ -264,13 +267,13 @@ inline void add_w_self(int r) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.
     move_w_imm_dn(0x4780, 3);                                                                 \
     move_w_imm_dn((y), 4);                                                                    \
     move_w_imm_dn(0x0201, 5);                                                                 \
-    RC_JSR_L(lend, rc_sprite_add_regs);                                                       \
-    RC_LABEL(lend)
+    RC_JSR_L(lend, rc_sprite_add_regs)
 
 }  // namespace
 
 RC_ROUTINE(0x045D84, rc_045d84) {
     uint32_t v;
+    bool goto_confirm = false, skip_buttons = false;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = kRecord;                            // 5D84 LEA (w_type_sequence).L,A6
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 5D8A BSET #0,8(A5)
     v = RB(CPU.a[5] + 8); vxm_flag_btst(v, 0); WB(CPU.a[5] + 8, v | 1);
@@ -371,12 +374,36 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_JSR_L(0x0463CA, rc_fade_start_04);
     RC_LABEL(0x0463CA);
 
-    // 3. The players' exit animations (not translated).
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kExitStages); rc_set_b(CPU.d[0], v); nz_b(v);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0xF0); nz_b(CPU.d[0]);
-    RC_BCC_FWD(CPU.flag_z, 0x0463D2, 0x0463D4);
-    RC_UNTRACED(0x045D84);
-    RC_LABEL(0x0463D4);
+    // 3. The players' exit animations, player 2 first: the option panel flies off along
+    // its slide and timing word 2 follows from its 5th frame; drawn while either runs.
+    for (const Panel* pp : kPanels) {
+        const Panel& p = *pp;
+        if (while_set(kRecord + kExitStages, p.exit_a, EA_D16)) {
+            if (speed_is(p.yo_speed, 16)) bit_set(kRecord + kExitStages, p.exit_b, EA_D16);
+            slide_args(p.xo_speed, 32);
+            RC_JSR_L(p.exit_base + 0x1A, rc_velocity_64);
+            slide_out_step(p.xo, p.xo_speed, 32);
+            slide_args(p.yo_speed, p.yo_dir);
+            RC_JSR_L(p.exit_base + 0x2C, rc_velocity_64);
+            slide_out_step(p.yo, p.yo_speed, p.yo_dir);
+            if (speed_is(p.yo_speed, 80)) bit_clr(kRecord + kExitStages, p.exit_a, EA_D16);
+        }
+        if (while_set(kRecord + kExitStages, p.exit_b, EA_D16)) {
+            slide_args(p.t2_speed, p.t2_dir);
+            RC_JSR_L(p.exit_base + 0x4E, rc_velocity_64);
+            slide_out_step(p.t2, p.t2_speed, p.t2_dir);
+            if (speed_is(p.t2_speed, 80)) bit_clr(kRecord + kExitStages, p.exit_b, EA_D16);
+        }
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kExitStages); rc_set_b(CPU.d[0], v); nz_b(v);
+        RC_CYC(vxm_t_andi(EA_DN, 1));
+        v = CPU.d[0] & (1u << p.exit_a | 1u << p.exit_b) & 0xFF; rc_set_b(CPU.d[0], v); nz_b(v);
+        if (!taken(v == 0)) {
+            for (int i = 0; i < 5; ++i) {
+                panel_sprite_regs(p, kOptionOrder[i], PH_EXIT);
+                RC_JSR_L(p.exit_base + 0x80 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
+            }
+        }
+    }
 
     // 4. Time-out: a run-down timer confirms every choosing player in this frame.
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimeOut, 0); nz_b(0);
@@ -412,18 +439,237 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_RTS();
 
     RC_LABEL(0x04642E);
-    btst_abs(5, kModeLow);                                                     // player 2 not in the game
-    RC_BCC_FWD(!CPU.flag_z, 0x046436, 0x04643E);
-    tst_b_rec(kP2Done);
-    RC_BCC_FWD(!CPU.flag_z, 0x04643C, 0x04643E);
-    RC_UNTRACED(0x045D84);                                                     // player 2's panel (not translated)
-    RC_LABEL(0x04643E);
-    btst_abs(4, kModeLow);
-    RC_BCC_FWD(!CPU.flag_z, 0x046446, 0x04644E);
-    tst_b_rec(kP1Done);
-    RC_BCC_FWD(!CPU.flag_z, 0x04644C, 0x04644E);
-    RC_UNTRACED(0x045D84);                                                     // player 1's panel (not translated)
-    RC_LABEL(0x04644E);
+    // The panels, player 2 first, of the players in the game and not yet done.
+    for (const Panel* pp : kPanels) {
+        const Panel& p = *pp;
+        const uint32_t S = p.state, b = p.base;
+        if (taken(bit_test(kModeLow, p.mode_bit, EA_ABSL))) continue;
+        tst_b_rec(p.done);
+        if (taken(!CPU.flag_z)) continue;
+        // 1. His first frame: one more player selecting, the timer from 20 again.
+        if (!taken(bit_test(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL))) {
+            bit_set(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL);
+            addq_w_rec(1, kSelecting);
+            move_b_imm_rec(0x20, kTimer);
+            RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
+            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(p.type_phase, 1); nz_w(1);
+            clr_w_rec(p.cursor);
+            bit_set(S, S_SLIDE_IN, EA_ABSL);
+        }
+        // 2. Slide-in: timing word 1 from the first frame, the variant frame and panel
+        // from the frame timing speed 1 passes 56.
+        if (while_set(S, S_SLIDE_IN, EA_ABSL)) {
+            if (while_set(kRecord + kSlideIns, p.in_a, EA_D16)) {
+                if (speed_is(p.t1_speed, 56)) bit_set(kRecord + kSlideIns, p.in_b, EA_D16);
+                slide_args(p.t1_speed, 32);
+                RC_JSR_L(b + 0x46, rc_velocity_64);
+                if (!taken(slide_in_step(p.t1, p.t1_speed, 32) != 0)) bit_clr(kRecord + kSlideIns, p.in_a, EA_D16);
+            }
+            if (while_set(kRecord + kSlideIns, p.in_b, EA_D16)) {
+                slide_args(p.xf_speed, 32);
+                RC_JSR_L(b + 0x74, rc_velocity_64);
+                slide_in_step(p.xf, p.xf_speed, 32);
+                slide_args(p.xv_speed, 32);
+                RC_JSR_L(b + 0x86, rc_velocity_64);
+                if (!taken(slide_in_step(p.xv, p.xv_speed, 32) != 0)) {
+                    bit_clr(kRecord + kSlideIns, p.in_b, EA_D16);
+                    bit_clr(S, S_SLIDE_IN, EA_ABSL);
+                    bit_set(S, S_VARIANT, EA_ABSL);
+                }
+            }
+            for (int i = 0; i < 8; ++i) {
+                panel_sprite_regs(p, kSlideInOrder[i], PH_SLIDE_IN);
+                RC_JSR_L(b + 0xB0 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
+            }
+        }
+        if (while_set(S, S_VARIANT, EA_ABSL)) {
+            // 3. Variant phase: a time-out confirms at once; input waits for a move to end.
+            tst_b_rec(kTimeOut);
+            if (taken(!CPU.flag_z)) goto_confirm = true;
+            else if (taken(bit_test(S, S_VARIANT_MOVE, EA_ABSL))) goto_confirm = false, skip_buttons = true;
+            if (!goto_confirm && !skip_buttons) {
+                move_b_rec_dn(p.dirs, 0);
+                RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
+                if (!taken(CPU.flag_z)) {
+                    tst_w_rec(p.cursor);                         // up: nothing at variant 0
+                    if (!taken(CPU.flag_z)) {
+                        subq_w_rec(1, p.cursor);
+                        bit_set(S, S_VARIANT_MOVE, EA_ABSL);
+                        cmpi_w_rec(1, p.cursor);
+                        const bool one = !taken(!CPU.flag_z);
+                        move_w_imm_rec(one ? 0x766F : 0x764B, p.vprog);
+                        move_w_imm_rec(one ? 0x764B : 0x7627, p.vtarget);
+                        move_w_imm_rec(0xFFFA, p.vstep);
+                        move_w_imm_rec(0xFFFE, p.fstep);
+                        moveq(4, 0);
+                        RC_JSR_L(b + 0x1A0, rc_sound_script_start);
+                    }
+                } else {
+                    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);
+                    if (!taken(CPU.flag_z)) {
+                        cmpi_w_rec(2, p.cursor);                 // down: below 2 only
+                        if (!taken(!vxm_cond(CC_CS))) {
+                            addq_w_rec(1, p.cursor);
+                            bit_set(S, S_VARIANT_MOVE, EA_ABSL);
+                            cmpi_w_rec(1, p.cursor);
+                            const bool one = !taken(!CPU.flag_z);
+                            move_w_imm_rec(one ? 0x7627 : 0x764B, p.vprog);
+                            move_w_imm_rec(one ? 0x764B : 0x766F, p.vtarget);
+                            move_w_imm_rec(6, p.vstep);
+                            move_w_imm_rec(2, p.fstep);
+                            moveq(4, 0);
+                            RC_JSR_L(b + 0x1E8, rc_sound_script_start);
+                        }
+                    }
+                }
+                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
+                RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
+                goto_confirm = !taken(CPU.flag_z);
+            }
+            if (goto_confirm) {
+                // Confirmed: the timer from 20, the variant panel slides out.
+                move_b_imm_rec(0x20, kTimer);
+                RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
+                bit_clr(S, S_VARIANT, EA_ABSL);
+                bit_set(S, S_SLIDE_OUT, EA_ABSL);
+                bit_set(kRecord + kSlideOuts, p.out_a, EA_D16);
+                bit_set(S, S_CONFIRMED, EA_ABSL);
+                moveq(8, 0);
+                RC_JSR_L(b + 0x23A, rc_sound_script_start);
+            }
+            goto_confirm = skip_buttons = false;
+            for (int i = 0; i < 8; ++i) {
+                panel_sprite_regs(p, kVariantOrder[i], PH_VARIANT);
+                RC_JSR_L(b + 0x240 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
+            }
+            if (while_set(S, S_VARIANT_MOVE, EA_ABSL)) {
+                move_w_rec_dn(p.fstep, 0);
+                RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + p.frame, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.frame), 2, 1));
+                move_w_rec_dn(p.vstep, 0);
+                RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.vprog), 2, 1); WW(CPU.a[6] + p.vprog, v);
+                move_w_rec_dn(p.vtarget, 0);
+                RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.vprog), CPU.d[0], 2, 0);
+                if (!taken(!CPU.flag_z)) bit_clr(S, S_VARIANT_MOVE, EA_ABSL);
+            }
+            move_w_rec_dn(p.cursor, 0);
+            RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.variant_result, CPU.d[0]); nz_w(CPU.d[0]);
+            RC_CYC(VXM_T_BRA);
+            continue;
+        }
+        // 4.1 Slide-out: the variant panel leaves in 20 frames, timing word 1 follows from
+        // its 9th; then timing word 2 and from its 6th frame the option panel come in.
+        if (while_set(S, S_SLIDE_OUT, EA_ABSL)) {
+            if (while_set(kRecord + kSlideOuts, p.out_a, EA_D16)) {
+                if (speed_is(p.xv_speed, 32)) bit_set(kRecord + kSlideOuts, p.out_b, EA_D16);
+                slide_args(p.xf_speed, 32);
+                RC_JSR_L(b + 0x372, rc_velocity_64);
+                slide_out_step(p.xf, p.xf_speed, 32);
+                slide_args(p.xv_speed, 32);
+                RC_JSR_L(b + 0x384, rc_velocity_64);
+                slide_out_step(p.xv, p.xv_speed, 32);
+                if (speed_is(p.xv_speed, 80)) {
+                    bit_clr(kRecord + kSlideOuts, p.out_a, EA_D16);
+                    bit_set(kRecord + kSlideOuts, p.out_c, EA_D16);
+                }
+            }
+            if (while_set(kRecord + kSlideOuts, p.out_b, EA_D16)) {
+                slide_args(p.t1_speed, 32);
+                RC_JSR_L(b + 0x3B6, rc_velocity_64);
+                slide_out_step(p.t1, p.t1_speed, 32);
+                if (speed_is(p.t1_speed, 80)) bit_clr(kRecord + kSlideOuts, p.out_b, EA_D16);
+            }
+            if (while_set(kRecord + kSlideOuts, p.out_c, EA_D16)) {
+                if (speed_is(p.t2_speed, 56)) bit_set(kRecord + kSlideOuts, p.out_d, EA_D16);
+                slide_args(p.t2_speed, p.t2_dir);
+                RC_JSR_L(b + 0x3EC, rc_velocity_64);
+                if (!taken(slide_in_step(p.t2, p.t2_speed, p.t2_dir) != 0)) bit_clr(kRecord + kSlideOuts, p.out_c, EA_D16);
+            }
+            if (while_set(kRecord + kSlideOuts, p.out_d, EA_D16)) {
+                slide_args(p.xo_speed, 32);
+                RC_JSR_L(b + 0x41A, rc_velocity_64);
+                slide_in_step(p.xo, p.xo_speed, 32);
+                slide_args(p.yo_speed, p.yo_dir);
+                RC_JSR_L(b + 0x42C, rc_velocity_64);
+                if (!taken(slide_in_step(p.yo, p.yo_speed, p.yo_dir) != 0)) {
+                    bit_clr(kRecord + kSlideOuts, p.out_d, EA_D16);
+                    bit_clr(S, S_SLIDE_OUT, EA_ABSL);
+                    bit_set(S, S_OPTION, EA_ABSL);
+                    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.type_phase, 0); nz_w(0);
+                    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.record30, 0); nz_w(0);
+                }
+            }
+            for (int i = 0; i < 13; ++i) {
+                panel_sprite_regs(p, kSlideOutOrder[i], PH_SLIDE_OUT);
+                RC_JSR_L(b + 0x470 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
+            }
+        }
+        // 4.2 Option phase.
+        if (while_set(S, S_OPTION, EA_ABSL)) {
+            tst_b_rec(kTimeOut);
+            if (taken(!CPU.flag_z)) goto_confirm = true;
+            else if (taken(bit_test(S, S_OPTION_MOVE, EA_ABSL))) skip_buttons = true;
+            if (!goto_confirm && !skip_buttons) {
+                move_b_rec_dn(p.dirs, 0);
+                RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
+                if (!taken(CPU.flag_z)) {
+                    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // left: from option 1 only
+                    if (!taken(CPU.flag_z)) {
+                        bit_set(S, S_OPTION_MOVE, EA_ABSL);
+                        RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.option_result, 0); nz_w(0);
+                        move_w_imm_rec(0x769F, p.oprog);
+                        move_w_imm_rec(0x7675, p.otarget);
+                        move_w_imm_rec(0xFFFA, p.ostep);
+                        clr_w_rec(p.oanim);
+                        moveq(4, 0);
+                        RC_JSR_L(b + 0x64E, rc_sound_script_start);
+                    }
+                } else {
+                    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
+                    if (!taken(CPU.flag_z)) {
+                        RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // right: from option 0 only
+                        if (!taken(!CPU.flag_z)) {
+                            bit_set(S, S_OPTION_MOVE, EA_ABSL);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(p.option_result, 1); nz_w(1);
+                            move_w_imm_rec(0x7675, p.oprog);
+                            move_w_imm_rec(0x769F, p.otarget);
+                            move_w_imm_rec(6, p.ostep);
+                            clr_w_rec(p.oanim);
+                            moveq(4, 0);
+                            RC_JSR_L(b + 0x68C, rc_sound_script_start);
+                        }
+                    }
+                }
+                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
+                RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
+                goto_confirm = !taken(CPU.flag_z);
+            }
+            if (goto_confirm) {
+                // Both choices made: this player is done.
+                move_b_imm_rec(0x20, kTimer);
+                RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
+                bit_clr(S, S_OPTION, EA_ABSL);
+                move_b_imm_rec(1, p.done);
+                subq_w_rec(1, kSelecting);
+                bit_set(kRecord + kExitStages, p.exit_a, EA_D16);
+                moveq(8, 0);
+                RC_JSR_L(b + 0x6D8, rc_sound_script_start);
+            }
+            goto_confirm = skip_buttons = false;
+            for (int i = 0; i < 5; ++i) {
+                panel_sprite_regs(p, kOptionOrder[i], PH_OPTION);
+                RC_JSR_L(b + 0x6E0 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
+            }
+        }
+        // 4.3 An option change runs its 7 frames.
+        if (while_set(S, S_OPTION_MOVE, EA_ABSL)) {
+            addq_w_rec(2, p.oanim);
+            move_w_rec_dn(p.ostep, 0);
+            RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.oprog), 2, 1); WW(CPU.a[6] + p.oprog, v);
+            move_w_rec_dn(p.otarget, 0);
+            RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.oprog), CPU.d[0], 2, 0);
+            if (!taken(!CPU.flag_z)) bit_clr(S, S_OPTION_MOVE, EA_ABSL);
+        }
+    }
     tst_w_rec(kSelecting);
     RC_BCCW_FWD(!CPU.flag_z, 0x046452, 0x0464D2);
     // The closing starts: 96 frames to go, the status object started, the credit count

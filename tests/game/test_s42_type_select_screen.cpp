@@ -1,7 +1,6 @@
 // The type-selection screen of flow state 11: its first frame (record, sounds, slides,
-// pictures, palette) and its frame pass without the players' panels (background,
-// pulse, time-out, timer and its digits, markers, credits, hover, bob, counters,
-// closing).
+// pictures, palette), its frame pass (background, pulse, time-out, timer and its
+// digits, markers, credits, hover, bob, counters, closing) and the players' panels.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -499,30 +498,361 @@ TEST(TypeSelectScreen, AnimationCountersStepOnEvenAndFourthFrames) {
     }
 }
 
-TEST(TypeSelectScreen, APassThatReachesAPanelOrAnExitStopsAsUntracedCode) {
+// ---- the players' panels ----------------------------------------------------------
+
+namespace {
+
+struct PanelSide {
+    int player;
+    uint32_t mode;          // w_mode_bits with the other player out
+    uint32_t state, dirs, buttons, cursor, type_phase, variant, option, record30, done;
+    uint32_t vprog, frame, oprog;
+    uint32_t in_b, out_b, out_c, out_d, exit_a, exit_b;
+};
+const PanelSide kP1 = {1, 0x0020, 0x102CC9, 112, 0x104AF0, 48, 0x101938, 0x101754, 0x101756, 0x102CAA, 22,
+                       34, 168, 88, 3, 5, 6, 7, 6, 7};
+const PanelSide kP2 = {2, 0x0010, 0x102D09, 113, 0x104AF2, 52, 0x10193A, 0x101758, 0x10175A, 0x102CEA, 23,
+                       36, 170, 90, 1, 1, 2, 3, 4, 5};
+
+// Every word of the panel tables holds its own address's low word; the option lists of
+// 0x04851A lie at 0x0E9800 (option 0) and 0x0E9900 (option 1), word i = 0x9800 + i.
+void panel_tables() {
+    for (uint32_t a = 0x048330; a < 0x04851A; a += 2) vxm_test_rom_poke16(a, a & 0xFFFF);
+    vxm_test_rom_poke32(0x04851A, 0x0E9800);
+    vxm_test_rom_poke32(0x04851E, 0x0E9900);
+    for (uint32_t i = 0; i < 16; i += 2) {
+        vxm_test_rom_poke16(0x0E9800 + i, 0x9800 + i);
+        vxm_test_rom_poke16(0x0E9900 + i, 0x9900 + i);
+    }
+}
+
+// The screen after its first frame with player p in the game (the other out).
+void arrange_panel(const PanelSide& p) {
+    arrange();
+    panel_tables();
+    vxm_rig_w16(w_mode_bits, p.mode);
+    vxm_rig_w8(p.state, 0);
+    vxm_rig_w16(p.type_phase, 0x55);
+    vxm_rig_w16(p.record30, 0x55);
+    vxm_rig_w16(p.option, 0);
+    ASSERT_EQ(call(), 0);
+}
+
+// One frame with the player's newly pressed directions and buttons word.
+int frame(const PanelSide& p, uint32_t dirs = 0, uint32_t buttons = 0) {
+    vxm_rig_w8(R + p.dirs, dirs);
+    vxm_rig_w16(p.buttons, buttons);
+    return call();
+}
+
+uint32_t S(const PanelSide& p) { return vxm_rig_r8(p.state); }
+bool sbit(const PanelSide& p, int bit) { return (S(p) >> bit) & 1; }
+
+// Runs frames without input until the state bit is set; returns the frame count.
+int frames_until(const PanelSide& p, int bit, int limit = 80) {
+    for (int n = 1; n <= limit; ++n) {
+        EXPECT_EQ(frame(p), 0);
+        if (sbit(p, bit)) return n;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(TypeSelectPanels, TheFirstPanelFrameCountsThePlayerAndRestartsTheTimer) {
+    for (const PanelSide* pp : {&kP1, &kP2}) {
+        const PanelSide& p = *pp;
+        SCOPED_TRACE(p.player);
+        arrange_panel(p);
+        vxm_rig_w8(R + 114, 0x13);
+        vxm_rig_w8(R + 115, 30);
+        vxm_rig_w16(R + p.cursor, 3);
+        ASSERT_EQ(frame(p), 0);
+        EXPECT_EQ(r16(86), 1u);
+        EXPECT_EQ(r8(114), 0x20u);
+        EXPECT_EQ(r8(115), 1u);                              // counted again after the panel
+        EXPECT_EQ(vxm_rig_r16(p.type_phase), 1u);
+        EXPECT_EQ(r16(p.cursor), 0u);
+        EXPECT_EQ(S(p), p.player == 2 ? 0x21u : 0x20u);
+        EXPECT_EQ(r8(0) & 2, p.player == 1 ? 2u : 0u);
+        ASSERT_EQ(frame(p), 0);
+        EXPECT_EQ(r16(86), 1u);                              // once only
+    }
+}
+
+TEST(TypeSelectPanels, APlayerWhoJoinsLaterGetsHisOwnPanelAndDelaysTheClosing) {
+    arrange_panel(kP1);
+    ASSERT_EQ(frames_until(kP1, 1), 24);
+    ASSERT_EQ(frame(kP1, 0, 0x0010), 0);                     // variant confirmed
+    ASSERT_EQ(frames_until(kP1, 2), 43);
+    vxm_rig_w8(R + 114, 0x05);
+    vxm_rig_w16(w_mode_bits, 0x0000);                        // player 2 joins
+    ASSERT_EQ(frame(kP1, 0, 0x0010), 0);                     // player 1 done in the same frame
+    EXPECT_EQ(r8(22), 1u);
+    EXPECT_EQ(r16(86), 1u);                                  // player 2 still selecting
+    EXPECT_EQ(r8(114), 0x20u);
+    EXPECT_EQ(r16(28), 0u);
+    EXPECT_EQ(S(kP2), 0x21u);
+    EXPECT_EQ(r8(161) & 0x03, 0x01u);                        // his slide-in stage a, from the first frame
+}
+
+TEST(TypeSelectPanels, TimelineOfSlideInSlideOutAndExitForEachPlayer) {
+    for (const PanelSide* pp : {&kP1, &kP2}) {
+        const PanelSide& p = *pp;
+        SCOPED_TRACE(p.player);
+        arrange_panel(p);
+        int stage_b = -1, variant = -1;
+        for (int n = 1; n <= 30 && variant < 0; ++n) {
+            ASSERT_EQ(frame(p), 0);
+            if (stage_b < 0 && (r8(161) >> p.in_b & 1)) stage_b = n;
+            if (sbit(p, 1)) variant = n;
+        }
+        EXPECT_EQ(stage_b, 6);
+        EXPECT_EQ(variant, 24);
+        EXPECT_FALSE(sbit(p, 5));
+        ASSERT_EQ(frame(p, 0, 0x0010), 0);                   // button 1: the variant
+        EXPECT_EQ(S(p) & 0xC2, 0xC0u);
+        EXPECT_EQ(r8(160) >> (p.out_b - 1) & 1, 1u);         // slide-out stage a
+        int out_b = -1, out_c = -1, out_d = -1, option = -1;
+        for (int n = 1; n <= 50 && option < 0; ++n) {
+            ASSERT_EQ(frame(p), 0);
+            if (out_b < 0 && (r8(160) >> p.out_b & 1)) out_b = n;
+            if (out_c < 0 && (r8(160) >> p.out_c & 1)) out_c = n;
+            if (out_d < 0 && (r8(160) >> p.out_d & 1)) out_d = n;
+            if (sbit(p, 2)) option = n;
+            if (option < 0) {
+                ASSERT_EQ(vxm_rig_r16(p.type_phase), 1u) << n;
+                ASSERT_EQ(vxm_rig_r16(p.record30), 0x55u) << n;
+            }
+        }
+        EXPECT_EQ(out_b, 9);
+        EXPECT_EQ(out_c, 20);
+        EXPECT_EQ(out_d, 25);
+        EXPECT_EQ(option, 43);
+        EXPECT_EQ(vxm_rig_r16(p.type_phase), 0u);
+        EXPECT_EQ(vxm_rig_r16(p.record30), 0u);
+        EXPECT_EQ(S(p) & 0x44, 0x04u);
+        ASSERT_EQ(frame(p, 0, 0x0020), 0);                   // button 2: the option
+        EXPECT_EQ(r8(p.done), 1u);
+        EXPECT_EQ(r16(86), 0u);
+        EXPECT_EQ(r16(28), 96u);                             // the closing starts in that frame
+        int exit_b = -1, last_drawn = -1;
+        for (int n = 1; n <= 30; ++n) {
+            ASSERT_EQ(frame(p), 0);
+            if (exit_b < 0 && (r8(161) >> p.exit_b & 1)) exit_b = n;
+            // Exit sprites, then the marker, the credits and the timer digits.
+            if (sprites_drawn() == 10) {
+                last_drawn = n;
+            } else {
+                ASSERT_EQ(sprites_drawn(), 5) << n;
+            }
+            if (n <= 23) {
+                ASSERT_EQ(last_drawn, n);
+            }
+        }
+        EXPECT_EQ(exit_b, 5);
+        EXPECT_EQ(last_drawn, 23);
+        EXPECT_EQ(r8(161) & (3u << p.exit_a), 0u);
+        // 96 frames after the confirmation the screen ends.
+        for (int n = 31; n < 96; ++n) ASSERT_EQ(frame(p), 0);
+        EXPECT_EQ(CPU.flag_c, 0);
+        ASSERT_EQ(frame(p), 0);
+        EXPECT_EQ(CPU.flag_c, 1);
+    }
+}
+
+TEST(TypeSelectPanels, VariantMovesStepTheProgressAndFrameOffsetAndIgnoreInputMeanwhile) {
     struct Case {
-        uint32_t mode, p1_done, p2_done, exit_bits;
-        bool stops;
+        uint32_t cursor, dirs;
+        uint32_t want_cursor;
+        uint32_t prog0, target;     // progress before the first step and its target
+        int fstep;
     };
     const Case cases[] = {
-        {0x0020, 0, 1, 0x00, true},    // player 1 in and not done
-        {0x0010, 1, 0, 0x00, true},    // player 2
-        {0x0020, 1, 1, 0x00, false},   // both done: no panel
-        {0x0030, 0, 0, 0x40, true},    // player 1's exit
-        {0x0030, 0, 0, 0x10, true},    // player 2's exit
-        {0x0030, 0, 0, 0x0F, false},   // slide-in bits only
+        {0, 0x02, 1, 0x7627, 0x764B, +2},   // down
+        {1, 0x02, 2, 0x764B, 0x766F, +2},
+        {2, 0x01, 1, 0x766F, 0x764B, -2},   // up
+        {1, 0x01, 0, 0x764B, 0x7627, -2},
+        {1, 0x03, 0, 0x764B, 0x7627, -2},   // up wins
+        {0, 0x01, 0, 0, 0, 0},              // up at 0: nothing
+        {0, 0x03, 0, 0, 0, 0},              // up and down at 0: nothing
+        {2, 0x02, 2, 0, 0, 0},              // down at 2: nothing
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.mode << " " << c.exit_bits);
-        arrange_open_screen();
-        vxm_rig_w16(w_mode_bits, c.mode);
-        vxm_rig_w8(R + 22, c.p1_done);
-        vxm_rig_w8(R + 23, c.p2_done);
-        vxm_rig_w8(R + 161, c.exit_bits);
-        const int code = call();
-        EXPECT_EQ(code, c.stops ? VXM_STOP_UNTRACED : 0);
-        if (c.stops) {
-            EXPECT_EQ(vxm_untraced_target, kEntry);
+        SCOPED_TRACE(testing::Message() << c.cursor << " " << c.dirs);
+        arrange_panel(kP1);
+        ASSERT_EQ(frames_until(kP1, 1), 24);
+        vxm_rig_w16(R + 48, c.cursor);
+        vxm_rig_w16(R + 168, 12 * c.cursor);
+        vxm_rig_trace_entries(true);
+        ASSERT_EQ(frame(kP1, c.dirs), 0);
+        EXPECT_EQ(r16(48), c.want_cursor);
+        EXPECT_EQ(vxm_rig_r16(w_p1_type), c.want_cursor);     // follows the cursor in every frame
+        if (c.fstep == 0) {
+            EXPECT_FALSE(sbit(kP1, 3));
+            EXPECT_EQ(entry_d0s(0x06D8BE), std::vector<uint32_t>{});
+            continue;
         }
+        EXPECT_EQ(entry_d0s(0x06D8BE), (std::vector<uint32_t>{4}));
+        const int step = c.fstep * 3;
+        EXPECT_EQ(r16(34), (c.prog0 + (uint32_t)step) & 0xFFFF);
+        for (int n = 2; n <= 6; ++n) {
+            ASSERT_TRUE(sbit(kP1, 3)) << n;
+            ASSERT_EQ(frame(kP1, 0x03, 0x0070), 0);            // all ignored while moving
+            ASSERT_EQ(r16(48), c.want_cursor);
+            ASSERT_TRUE(sbit(kP1, 1));
+        }
+        EXPECT_FALSE(sbit(kP1, 3));
+        EXPECT_EQ(r16(34), c.target);
+        EXPECT_EQ(r16(168), 12 * c.want_cursor);
+        EXPECT_EQ(entry_d0s(0x06D8BE), (std::vector<uint32_t>{4}));
     }
+}
+
+TEST(TypeSelectPanels, ADirectionWithAButtonConfirmsTheNewVariantAfterOneStep) {
+    arrange_panel(kP1);
+    ASSERT_EQ(frames_until(kP1, 1), 24);
+    vxm_rig_trace_entries(true);
+    ASSERT_EQ(frame(kP1, 0x02, 0x0040), 0);                  // down and button 3
+    EXPECT_EQ(vxm_rig_r16(w_p1_type), 1u);
+    EXPECT_EQ(entry_d0s(0x06D8BE), (std::vector<uint32_t>{4, 8}));
+    EXPECT_EQ(r16(168), 2u);
+    EXPECT_EQ(r16(34), 0x762Du);
+    ASSERT_EQ(frame(kP1), 0);
+    EXPECT_EQ(r16(168), 2u);                                 // the move has stopped
+    EXPECT_EQ(S(kP1) & 0xCA, 0xC8u);
+}
+
+TEST(TypeSelectPanels, OptionMovesTakeSevenFramesAndLeftWithRightChoosesZero) {
+    struct Case {
+        uint32_t option, dirs, want;
+        bool moves;
+    };
+    const Case cases[] = {
+        {0, 0x08, 1, true}, {1, 0x04, 0, true}, {1, 0x0C, 0, true},
+        {0, 0x04, 0, false}, {1, 0x08, 1, false}, {0, 0x0C, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.option << " " << c.dirs);
+        arrange_panel(kP2);
+        ASSERT_EQ(frames_until(kP2, 1), 24);
+        ASSERT_EQ(frame(kP2, 0, 0x0010), 0);
+        ASSERT_EQ(frames_until(kP2, 2), 43);
+        vxm_rig_w16(w_p2_type_option, c.option);
+        vxm_rig_w16(R + 190, 8);
+        vxm_rig_trace_entries(true);
+        ASSERT_EQ(frame(kP2, c.dirs), 0);
+        EXPECT_EQ(vxm_rig_r16(w_p2_type_option), c.want);
+        EXPECT_EQ(entry_d0s(0x06D8BE), c.moves ? std::vector<uint32_t>{4} : std::vector<uint32_t>{});
+        if (!c.moves) {
+            EXPECT_FALSE(sbit(kP2, 4));
+            continue;
+        }
+        EXPECT_EQ(r16(90), c.want ? 0x767Bu : 0x7699u);
+        EXPECT_EQ(r16(190), 2u);
+        int frames = 1;
+        while (sbit(kP2, 4) && frames < 20) {
+            ASSERT_EQ(frame(kP2, 0, 0x0010), 0);              // the button waits for the change
+            ++frames;
+        }
+        EXPECT_EQ(frames, 7);
+        EXPECT_EQ(r16(90), c.want ? 0x769Fu : 0x7675u);
+        EXPECT_EQ(r16(190), 14u);
+        EXPECT_EQ(r8(23), 0u);
+    }
+}
+
+TEST(TypeSelectPanels, ATimeOutConfirmsBothPlayersInOneFrameEvenDuringAMove) {
+    arrange_panel(kP1);
+    vxm_rig_w16(w_mode_bits, 0x0000);
+    ASSERT_EQ(frames_until(kP1, 1), 24);                     // both slide in together
+    ASSERT_TRUE(sbit(kP2, 1));
+    ASSERT_EQ(frame(kP1, 0x02), 0);                          // player 1 moves
+    ASSERT_TRUE(sbit(kP1, 3));
+    vxm_rig_w8(R + 114, 0);
+    vxm_rig_trace_entries(true);
+    ASSERT_EQ(frame(kP1), 0);
+    EXPECT_EQ(entry_d0s(0x06D8BE), (std::vector<uint32_t>{8, 8}));
+    for (const PanelSide* pp : {&kP1, &kP2}) EXPECT_EQ(S(*pp) & 0xC2, 0xC0u) << pp->player;
+    EXPECT_EQ(vxm_rig_r16(w_p1_type), 1u);
+    EXPECT_EQ(r8(114), 0x20u);
+}
+
+TEST(TypeSelectPanels, SpritesOfEachPhaseFromTheirTables) {
+    // Player 1 at rest on variant 1 (frame offset 12: entry 6 of the 13-word tables),
+    // K = 2, N = 4; every table word is its own address's low word.
+    arrange_panel(kP1);
+    ASSERT_EQ(frames_until(kP1, 1), 24);
+    vxm_rig_w16(R + 48, 1);
+    vxm_rig_w16(R + 168, 12);
+    vxm_rig_w16(R + 20, 2);
+    vxm_rig_w16(R + 176, 4);
+    vxm_rig_w16(w_frame_count, 1);                           // odd: the counters stay
+    struct Held {
+        uint32_t buttons, code1;
+    };
+    for (const Held& h : {Held{0x0000, 0x76A5}, Held{0x0100, 0x76BD}, Held{0x0200, 0x76B7}, Held{0x0300, 0x76BD}}) {
+        SCOPED_TRACE(h.buttons);
+        ASSERT_EQ(frame(kP1, 0, h.buttons), 0);
+        const std::vector<Sprite> want = {
+            at(0x0030, 0x7753, 0, 0x0D00, 0x0504),
+            at(0x0030, h.code1, 0x0580, 0x0180, 0x0302),
+            at(0x0830, 0x8332 + 2, 0x0680, 0x0880, 0x0201),
+            at(0x83EE + 12, 0x836C + 12, 0x0700, 0x1100, 0x0202),
+            at(0x8422 + 12, 0x8386 + 12, 0x0700, 0x1100, 0x0202),
+            at(0x843C + 12, 0x83A0 + 12, 0x0100, 0x1100, 0x0202),
+            at(0x83BA + 12, 0x8352 + 12, 0x0D00, 0x1100, 0x0202),
+            at(0x0E30, 0x8470 + 4, 0x0600 + 0x8478 + 12, 0x0D00, 0x0204),
+        };
+        std::vector<Sprite> got = sprites();
+        ASSERT_GE(got.size(), want.size());
+        got.resize(want.size());
+        EXPECT_EQ(got, want);
+    }
+
+    // Player 2 in the option phase on option 1, changing (animation offset 4 at the
+    // drawing), then at rest; then his exit.
+    arrange_panel(kP2);
+    ASSERT_EQ(frames_until(kP2, 1), 24);
+    ASSERT_EQ(frame(kP2, 0, 0x0010), 0);
+    ASSERT_EQ(frames_until(kP2, 2), 43);
+    vxm_rig_w16(R + 20, 4);
+    vxm_rig_w16(R + 176, 2);
+    vxm_rig_w16(w_frame_count, 1);
+    vxm_rig_w16(w_p2_type_option, 1);
+    vxm_rig_w8(kP2.state, vxm_rig_r8(kP2.state) | 0x10);     // a change running
+    vxm_rig_w16(R + 190, 4);
+    vxm_rig_w16(R + 90, 0x7675);
+    vxm_rig_w16(R + 98, 0x769F);
+    vxm_rig_w16(R + 94, 6);
+    ASSERT_EQ(frame(kP2, 0, 0x0C00), 0);                     // left and right held: left wins
+    std::vector<Sprite> want = {
+        at(0x0030, 0x7787, 0, 0x1F00, 0x0504),
+        at(0x0030, 0x76AB, 0x0580, 0x3080, 0x0302),
+        at(0x0630, 0x8338 + 4, 0x0880, 0x3080, 0x0102),
+        at(0x0E30, 0x84DA + 8 + 2, 0, 0x1F00, 0x0504),
+        at(0x0E30, 0x9904, 0x0C00, 0x1F00, 0x0204),
+    };
+    std::vector<Sprite> got = sprites();
+    ASSERT_GE(got.size(), want.size());
+    got.resize(want.size());
+    EXPECT_EQ(got, want);
+
+    vxm_rig_w8(kP2.state, vxm_rig_r8(kP2.state) & ~0x10u);
+    ASSERT_EQ(frame(kP2, 0, 0x0830), 0);                     // right held; button 2 confirms
+    want[1].code = 0x76B1;
+    want[4] = at(0x0E30, 0x84EA + 8 + 2, 0x0C00, 0x1F00, 0x0204);
+    got = sprites();
+    ASSERT_GE(got.size(), want.size());
+    got.resize(want.size());
+    EXPECT_EQ(got, want);
+    ASSERT_EQ(r8(23), 1u);
+
+    // The exit's first frame: drawn before the (skipped) panels, sprite 13 from 0x0484EA.
+    vxm_rig_w8(kP2.state, vxm_rig_r8(kP2.state) | 0x10);
+    ASSERT_EQ(frame(kP2), 0);
+    got = sprites();
+    ASSERT_EQ(got.size(), 10u);
+    EXPECT_EQ(got[4].code, 0x84EAu + 8 + 2);
+    EXPECT_EQ(got[0].x, (uint32_t)(r16(196) >> 6));
 }
