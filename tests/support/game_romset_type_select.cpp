@@ -65,3 +65,30 @@ void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip) {
             }
         }
 }
+
+// The panel tables of rc_045d84's players' panels (0x048330-0x048521). Codes lie in
+// 0x7700-0x77FF, whose sprites are framed squares (game_romset_gfx.cpp); attributes
+// take colour banks 1-7 at priority 3. The option animations' lists lie in a pool at
+// 0x0E9000.
+void vxm_test_panel_tables_for_type_select_screen(uint8_t* rom) {
+    for (uint32_t i = 0; i < 3; ++i) vxm_test_poke16(rom, 0x048330 + 2 * i, 0x7700 + 8 * i);   // cursor labels
+    for (uint32_t i = 0; i < 2; ++i) vxm_test_poke16(rom, 0x048336 + 2 * i, 0x7718 + 8 * i);   // option labels
+    const uint32_t code_tables[4] = {0x048352, 0x04836C, 0x048386, 0x0483A0};
+    for (uint32_t t = 0; t < 4; ++t)
+        for (uint32_t i = 0; i < 13; ++i) vxm_test_poke16(rom, code_tables[t] + 2 * i, 0x7728 + 0x34 * t + 4 * i);
+    const uint32_t attr_tables[7] = {0x0483BA, 0x0483D4, 0x0483EE, 0x048408, 0x048422, 0x04843C, 0x048456};
+    for (uint32_t t = 0; t < 7; ++t)
+        for (uint32_t i = 0; i < 13; ++i) vxm_test_poke16(rom, attr_tables[t] + 2 * i, (1 + t) << 8 | 0x30);
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, 0x048470 + 2 * i, 0x77F8 - 8 * i);
+    for (uint32_t i = 0; i < 13; ++i) vxm_test_poke16(rom, 0x048478 + 2 * i, 0x0100 * i);
+    for (uint32_t o = 0; o < 2; ++o)
+        for (uint32_t n = 0; n < 4; ++n) {
+            vxm_test_poke16(rom, 0x0484DA + 8 * o + 2 * n, 0x77C0 + 0x10 * o + 4 * n);
+            vxm_test_poke16(rom, 0x0484EA + 8 * o + 2 * n, 0x77E0 + 8 * o + 2 * n);
+        }
+    for (uint32_t o = 0; o < 2; ++o) {
+        const uint32_t list = 0x0E9000 + 0x20 * o;
+        vxm_test_poke32(rom, 0x04851A + 4 * o, list);
+        for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, list + 2 * i, 0x77E0 + 8 * (1 - o) + 2 * (i / 2 % 4));
+    }
+}
