@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint32_t kRecord = w_type_sequence;
 // Record fields (offsets from A6).
-constexpr uint32_t kCodeOffset = 20, kP1Done = 22, kP2Done = 23, kClosing = 28;
+constexpr uint32_t kCodeOffset = 20, kClosing = 28;
 constexpr uint32_t kMarkerAnim = 46, kP1Cursor = 48, kP2Cursor = 52;
 constexpr uint32_t kP1HoverX = 60, kP1HoverY = 62, kP2HoverX = 64, kP2HoverY = 66;
 constexpr uint32_t kP1HoverDir = 68, kP2HoverDir = 69;
