@@ -572,6 +572,11 @@
     X(RANK_DEFAULT_CHOICES, 0x044D3C)    /* 5 words: the ranking's default type choices */ \
     X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
+    /* type-selection screen */ \
+    X(SELECT_BG_COLUMNS, 0x0462C4)       /* 32 words by layer-0 column: the first tile code of the column */ \
+    X(SELECT_PULSE_B, 0x046304)          /* type-4 fade descriptor: the pulse's second state */ \
+    X(SELECT_PULSE_A, 0x046312)          /* type-4 fade descriptor: the pulse's first state */ \
+    X(SELECT_DIGIT_LISTS, 0x048254)      /* 10 longs by timer digit: a list of sprite codes at 4-byte steps, ended by 0xFFFF; the first is the still image */ \
     /* spawn scheduler */ \
     X(SPAWN_LIST_TABLE, 0x04895E)        /* 12 longs: a stage's SpawnListEntry list by 4 x w_stage, 24 more with w_bullet_set */ \
     /* palette fades: quarter list, fade sources, type table, stage palettes */ \

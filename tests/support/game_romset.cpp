@@ -485,6 +485,10 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_series_points_for_04f1b2(rom.data());
     vxm_test_series_forms_for_04f1b2(rom.data());
     vxm_test_motion_steps_for_04f1b2(rom.data());
+    vxm_test_columns_for_type_select_screen(rom.data());
+    vxm_test_pulse_fades_for_type_select_screen(rom.data());
+    vxm_test_digit_lists_for_type_select_screen(rom.data());
+    vxm_test_panel_tables_for_type_select_screen(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

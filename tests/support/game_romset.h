@@ -229,6 +229,17 @@ void vxm_test_impacts_for_shot_kind8(uint8_t* rom);
 void vxm_test_impacts_for_shot_kind9(uint8_t* rom);
 void vxm_test_impacts_for_shot_kind10(uint8_t* rom);
 
+// The type-selection screen's background columns, pulse fades and timer digit lists
+// (game_romset_type_select.cpp); vxm_test_game_program() calls them, and
+// vxm_test_game_graphics() the layer-0 picture.
+void vxm_test_columns_for_type_select_screen(uint8_t* rom);
+void vxm_test_pulse_fades_for_type_select_screen(uint8_t* rom);
+void vxm_test_digit_lists_for_type_select_screen(uint8_t* rom);
+void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip);
+// The panel tables, and the framed squares of the panels' sprite codes 0x7500-0x77FF.
+void vxm_test_panel_tables_for_type_select_screen(uint8_t* rom);
+void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set);
+
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);
 
