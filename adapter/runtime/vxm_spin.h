@@ -9,8 +9,8 @@
 
 #include "vxm_cpu.h"
 
-// When set, the waits that can run in one step run turn by turn instead: the two forms
-// are compared by the tests and the benchmarks. Off in every run of the program.
+// When set, the frame end's wait runs turn by turn instead: the two forms are compared
+// by the tests and the replay benchmark. Off in every run of the program.
 extern bool vxm_spin_stepped;
 
 // The number of check points, from now, up to and including the first that reaches the
