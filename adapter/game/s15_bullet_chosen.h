@@ -48,7 +48,29 @@
 // CHOSEN, the seven code-cycle update routines of types 0-2, 7, 11, 12 and 17 (and 34):
 // their twins' instructions and cycles, 60 / 70 (code not reset / reset) while the walk
 // goes on, for types 11 and 12 82 / 92 on a frame without a step and 92 / 102 with one;
-// 20 more on the last record. Their DBRAs lie at the twins' offsets from the entry:
+// 20 more on the last record. Their DBRAs lie at the twins' offsets from the entry
+// (below).
+//
+// CHOSEN, the seven steered update routines (types 10, 14, 15, 16, 19, 20, 23), each
+// with its RTS, the callees' own cycles not included: all but type 16 take their twins'
+// instructions and cycles with set A's tables, and return addresses at the twins'
+// offsets (below):
+//   10: 238 / 252 (phase not reset / reset), 18 more and a call on a 4th frame
+//   14: steps 1-2 66 (braking), 84 (braking ends) or 26, the homing step 54 (within
+//       0x1000), 86 (farther, odd frame) or 104 (farther, even frame, and a call),
+//       then 204 / 218
+//   15: 92 / 106 (turned to target_dir), 124 / 138, 158 / 172 (a turning 4th frame)
+//   19, 20: 150 + spin 26 / 60 + speed 50 / 64 + age 72 / 86 (counting) or 128 / 160 /
+//       174 (grow records: at the last, odd frame, even frame) + 16
+//   23: 118 / 132, 136 / 150 and a call (4th frame), 150 / 164 and a call (8th frame)
+// Type 16 differs from its twin and is set A's own list (s15_bullet_steered_a.cpp):
+// each block 26 while its bit is clear, else 24 for its test and then:
+//   stage 1: the speed test 26 (speed 4) or 40 (braking); the even-frame gate 30 on an
+//            odd frame, else 28 and the step: 42 below 16, 98 on to stage 2, 90 back to 0
+//   stages 2 and 3: the gate 30, else 28 and the step: 42, or 72 (stage 3: 88) moving on
+//   stage 4: the gate 30 on an odd frame, else 28 and the speed test 26 (speed 32) or
+//            40; then the step 42, or 56 when it goes back to 56
+// then the code 34 and the RTS 16.
 #pragma once
 #include <cstdint>
 
@@ -109,3 +131,17 @@ constexpr bool bullet_update_a_twins_hold() {
     return true;
 }
 static_assert(bullet_update_a_twins_hold(), "a set-A code cycle's DBRA lies at its twin's offset");
+
+// ---- CHOSEN: the steered update routines' call returns -----------------------------
+struct BulletSteerRets {
+    uint32_t t10_home;               // type 10's rc_home_to_player_64
+    uint32_t t14_dist, t14_home;     // type 14's rc_dist_to_nearest_player and homing
+    uint32_t t23_home;               // type 23's rc_home_to_player_64
+};
+inline constexpr BulletSteerRets BULLET_STEER_RETS_A = {0x052AE6, 0x051BD8, 0x051BF0, 0x052B8A};
+// Entries: set A 0x052AD4, 0x051BB4, 0x052B7A; set B 0x05693E, 0x055B2E, 0x0569DC with the
+// returns 0x056950, 0x055B52, 0x055B6A, 0x0569EC.
+static_assert(BULLET_STEER_RETS_A.t10_home - 0x052AD4 == 0x056950 - 0x05693E);
+static_assert(BULLET_STEER_RETS_A.t14_dist - 0x051BB4 == 0x055B52 - 0x055B2E);
+static_assert(BULLET_STEER_RETS_A.t14_home - 0x051BB4 == 0x055B6A - 0x055B2E);
+static_assert(BULLET_STEER_RETS_A.t23_home - 0x052B7A == 0x0569EC - 0x0569DC);

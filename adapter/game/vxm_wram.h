@@ -624,6 +624,8 @@
     X(BULLET_INIT_TABLE_A, 0x05158E)     /* 40 four-byte branches to the bullet initialisers of set A */ \
     X(BULLET_T09_FLASH, 0x051832)        /* 7 frames of 8 bytes */ \
     X(BULLET_T13_FRAMES, 0x051A9E)       /* 26 frames of 8 bytes */ \
+    X(BULLET_T16_CODES_A, 0x051DE0)      /* 33 words by the byte offset +24 (0-64): type 16's codes */ \
+    X(BULLET_GROW_A, 0x05210A)           /* 4 records of 8 bytes: code, size, off_x, off_y; types 19 and 20 */ \
     /* set-A bullet initialisers: the nine-word start-code tables, codes by direction */ \
     X(BULLET_T29_CODES_A, 0x0524FA)      /* 9 words: type 29's start codes */ \
     X(BULLET_PHASE_TABLE_A, 0x05250C)    /* words by anim_phase: code steps of the phase-animated types */ \
@@ -636,7 +638,7 @@
     X(BULLET_T19_CODES_A, 0x052956)      /* 9 words: types 19 and 20 */ \
     X(BULLET_T37_CODES_A, 0x052994)      /* 9 words: types 37 and 38 */ \
     X(BULLET_DIR_FRAME_INDEX_A, 0x0529F4) /* 32 words by direction index: byte offset into a type's code table */ \
-    X(BULLET_T14_CODES_A, 0x052B30)      /* 9 words: types 14 and 18 */ \
+    X(BULLET_T14_CODES_A, 0x052B30)      /* 9 words: types 10, 14 and 18 */ \
     X(BULLET_DIR_FLIPS_A, 0x052BAC)      /* 32 words of flip bits by direction index */ \
     X(BULLET_FRAMES_1_A, 0x052BEC)       /* 32 frames of 8 bytes: attribute bits, code, y and x offsets */ \
     X(BULLET_FRAMES_2_A, 0x052CEC)       /* 32 frames of 8 bytes */ \
@@ -654,6 +656,9 @@
     /* set-B long and bursting bullets (types 9 and 13) */ \
     X(BULLET_T09_FLASH_B, 0x055782)      /* 7 picture records of 8 bytes: the long bullet's lead-in */ \
     X(BULLET_T13_FRAMES_B, 0x055A1E)     /* 26 picture records of 8 bytes: the bursting bullet's sequence */ \
+    /* set-B steered bullets (types 16, 19 and 20) */ \
+    X(BULLET_T16_CODES_B, 0x055D14)      /* 33 words by `stage_step` (0-64): type 16's codes */ \
+    X(BULLET_GROW_B, 0x056016)           /* 4 records of 8 bytes: code, size, off_x, off_y; types 19 and 20 */ \
     /* set-B bullet initialisers: the nine-word BulletDirCodeTables, start codes by direction */ \
     X(BULLET_T29_CODES_B, 0x0563B2)      /* 9 words: type 29's start codes */ \
     X(BULLET_T36_CODES_B, 0x056648)      /* 9 words: type 36 */ \
@@ -664,7 +669,7 @@
     X(BULLET_T08_CODES_B, 0x0567B6)      /* 9 words: type 8 */ \
     X(BULLET_T19_CODES_B, 0x0567C8)      /* 9 words: types 19 and 20 */ \
     X(BULLET_T37_CODES_B, 0x056800)      /* 9 words: types 37 and 38 */ \
-    X(BULLET_T14_CODES_B, 0x056994)      /* 9 words: types 14 and 18 */ \
+    X(BULLET_T14_CODES_B, 0x056994)      /* 9 words: types 10, 14 and 18 */ \
     X(BULLET_PHASE_TABLE_B, 0x0563C4)    /* words by anim_phase */ \
     X(BULLET_DIR_FRAME_INDEX_B, 0x056860) /* 32 words by direction index; also BulletDirIndexTable */ \
     X(BULLET_DIR_FLIPS_B, 0x056A0E)      /* 32 words of attribute bits by direction index; also BulletDirAttrTable */ \

@@ -432,6 +432,11 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data());
     vxm_test_bullet_t09_flash_for_bullet_update_t09(rom.data());
     vxm_test_bullet_t13_frames_for_bullet_update_t13(rom.data());
+    vxm_test_bullet_dir_frame_index_for_bullet_update_t10_b(rom.data());
+    vxm_test_bullet_dir_flips_for_bullet_update_t10_b(rom.data());
+    vxm_test_bullet_codes_for_bullet_update_t10_b(rom.data());
+    vxm_test_bullet_t16_codes_for_bullet_update_t16(rom.data());
+    vxm_test_bullet_grow_for_bullet_update_t19(rom.data());
     vxm_test_grid_tiles_for_name_entry(rom.data());
     vxm_test_characters_for_name_entry(rom.data());
     vxm_test_rank_labels_for_name_entry(rom.data());
@@ -440,6 +445,12 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_part_counts_for_obj_task(rom.data());
     vxm_test_explosion_kind_for_obj_task(rom.data());
+    vxm_test_explosion_tables_for_objtab_explode_start(rom.data());
+    vxm_test_burst_group_for_task_start(rom.data());
+    vxm_test_debris_type_for_objtab_spawn(rom.data());
+    vxm_test_debris_table_for_debris_spawn_a(rom.data());
+    vxm_test_debris_table_for_debris_spawn_b(rom.data());
+    vxm_test_debris_table_for_debris_spawn_c(rom.data());
     vxm_test_sequence_for_object_pass(rom.data());
     vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
     vxm_test_spread_limits_for_subrec_kind1_step(rom.data());
@@ -450,6 +461,9 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data());
     vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data());
     vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data());
+    vxm_test_k6_scripts_for_plpool_k6(rom.data());
+    vxm_test_cell_attrs_for_plpool_beam_start_k6(rom.data());
+    vxm_test_tip_lists_for_beam_tip_start(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

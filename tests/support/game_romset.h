@@ -133,6 +133,14 @@ void vxm_test_bullet_t13_frames_for_bullet_update_t13(uint8_t* rom);
 void vxm_test_bullet_phase_table_for_bullet_table_walk_a(uint8_t* rom);
 void vxm_test_bullet_phase_table_for_bullet_table_walk_b(uint8_t* rom);
 
+// The steered bullet types' tables: set B's direction tables, both sets' type-16 codes
+// and the grow records of types 19 and 20 (game_romset_bullet_steered.cpp).
+void vxm_test_bullet_dir_frame_index_for_bullet_update_t10_b(uint8_t* rom);
+void vxm_test_bullet_dir_flips_for_bullet_update_t10_b(uint8_t* rom);
+void vxm_test_bullet_codes_for_bullet_update_t10_b(uint8_t* rom);
+void vxm_test_bullet_t16_codes_for_bullet_update_t16(uint8_t* rom);
+void vxm_test_bullet_grow_for_bullet_update_t19(uint8_t* rom);
+
 // The attract demo's tables and the stage it plays (game_romset_demo.cpp), with the data
 // they point at from VXM_TEST_DEMO_POOL; vxm_test_game_program() calls them.
 constexpr uint32_t VXM_TEST_DEMO_POOL = 0x0D0000;
@@ -167,10 +175,22 @@ void vxm_test_heading_for_name_entry(uint8_t* rom);
 void vxm_test_palette_for_name_entry(uint8_t* rom);
 void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 
-// The explosion objects' part-count words and the bursts' object kind
-// (game_romset_explosion_objects.cpp); vxm_test_game_program() calls them.
+// The explosion objects' part-count words, the bursts' object kind and task group, the
+// explosion kinds' tables and the debris tables and type (game_romset_explosion_objects.cpp);
+// vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
+void vxm_test_explosion_tables_for_objtab_explode_start(uint8_t* rom);
+void vxm_test_burst_group_for_task_start(uint8_t* rom);
+void vxm_test_debris_type_for_objtab_spawn(uint8_t* rom);
+void vxm_test_debris_table_for_debris_spawn_a(uint8_t* rom);
+void vxm_test_debris_table_for_debris_spawn_b(uint8_t* rom);
+void vxm_test_debris_table_for_debris_spawn_c(uint8_t* rom);
+// The per-player pools' kind-6 scripts, cell attributes and beam-tip picture lists
+// (game_romset_player_pools.cpp); vxm_test_game_program() calls them.
+void vxm_test_k6_scripts_for_plpool_k6(uint8_t* rom);
+void vxm_test_cell_attrs_for_plpool_beam_start_k6(uint8_t* rom);
+void vxm_test_tip_lists_for_beam_tip_start(uint8_t* rom);
 // The satellites' orbit and spread tables and the level records of their shots
 // (game_romset_subrecs.cpp); vxm_test_game_program() calls them.
 void vxm_test_spread_timer_steps_for_subrec_kind1_step(uint8_t* rom);

@@ -1,0 +1,284 @@
+// The steered bullets' update routines of set B (types 10, 14, 15, 16, 19, 20, 23) and
+// the bodies that set A's twins share with them (s16_bullet_steered.h).
+#include "s16_bullet_steered.h"
+
+#include "s15_bullets.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+namespace R = BulletRecord;
+
+// ---- small steps on the record at A6 -------------------------------------------------
+// ADDQ/SUBQ #n,off(A6) and ADDI/SUBI #n,off(A6).
+void add_at(uint32_t off, uint32_t n, int size, bool quick = true) {
+    const uint32_t a = CPU.a[6] + off;
+    RC_CYC(quick ? vxm_t_addq(EA_D16, size) : vxm_t_addi(EA_D16, size));
+    if (size == 1) WB(a, vxm_flags_add(n, RB(a), 1, 1));
+    else WW(a, vxm_flags_add(n, RW(a), 2, 1));
+}
+void sub_at(uint32_t off, uint32_t n, int size, bool quick = true) {
+    const uint32_t a = CPU.a[6] + off;
+    RC_CYC(quick ? vxm_t_addq(EA_D16, size) : vxm_t_addi(EA_D16, size));
+    if (size == 1) WB(a, vxm_flags_sub(n, RB(a), 1, 1));
+    else WW(a, vxm_flags_sub(n, RW(a), 2, 1));
+}
+// CMPI #value,off(A6): true when equal.
+bool equal_at(uint32_t off, uint32_t value, int size) {
+    const uint32_t a = CPU.a[6] + off;
+    RC_CYC(vxm_t_cmpi(EA_D16, size));
+    vxm_flags_sub(value, size == 1 ? RB(a) : RW(a), size, 0);
+    return CPU.flag_z != 0;
+}
+// Bcc.S: `taken` decides its cycles; returns `taken`.
+bool branch(bool taken) {
+    RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
+    return taken;
+}
+// MOVE.B/W #value,off(A6) and CLR.W off(A6).
+void put_b(uint32_t off, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + off, value); nz_b(value);
+}
+void put_w(uint32_t off, uint32_t value) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + off, value); nz_w(value);
+}
+void clr_w(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
+// BTST #bit,off(A6): true when the bit is set.
+bool bit_at(uint32_t off, uint32_t bit) {
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));
+    vxm_flag_btst(RB(CPU.a[6] + off), bit);
+    return CPU.flag_z == 0;
+}
+// MOVE.W (w_frame_count).L,D0 ; ANDI.B/W #mask,D0: true when a bit of the mask is set.
+bool frame_bits(uint32_t mask, int andi_size) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, andi_size));
+    if (andi_size == 1) { rc_set_b(CPU.d[0], CPU.d[0] & mask); nz_b(CPU.d[0]); }
+    else { rc_set_w(CPU.d[0], CPU.d[0] & mask); nz_w(CPU.d[0]); }
+    return CPU.flag_z == 0;
+}
+// MOVEQ #mask,D0 ; AND.W (w_frame_count).L,D0: the same the other way round.
+bool frame_bits_moveq(uint32_t mask) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    return CPU.flag_z == 0;
+}
+
+// LEA table(PC),A0 ; MOVE.W 0(A0,Dn.W),D0
+void table_word(uint32_t table, uint32_t index) {
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table;
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
+    const uint32_t v = RW(table + rc_sx_w(index));
+    rc_set_w(CPU.d[0], v); nz_w(v);
+}
+
+// The direction frame, with the even byte offset I in D1: the code from the index and
+// code tables plus `anim_phase`, and the two flip bits of `attr` replaced from the flip
+// table (so a flip set before the update is lost unless the table sets it again).
+//   LEA index(PC),A0 ; MOVE.W 0(A0,D1.W),D0 ; LEA codes(PC),A0 ; MOVE.W 0(A0,D0.W),D0 ;
+//   ADD.W 16(A6),D0 ; MOVE.W D0,4(A6) ; LEA flips(PC),A0 ; MOVE.W 0(A0,D1.W),D0 ;
+//   ANDI.B #$F3,3(A6) ; OR.W D0,2(A6)
+void dir_frame(const BulletSteerTables& t, uint32_t codes) {
+    uint32_t v;
+    table_word(t.dir_index, CPU.d[1]);
+    table_word(codes, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + R::anim_phase), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    table_word(t.dir_flips, CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = RW(CPU.a[6] + R::attr) | (CPU.d[0] & 0xFFFF);
+    WW(CPU.a[6] + R::attr, v); nz_w(v);
+}
+
+// MOVEQ #$3E,D1 ; AND.B 27(A6),D1 ; the direction frame ; then the phase 0, 9, 18:
+// ADDI.W #9,16(A6) ; CMPI.W #27,16(A6) ; BNE.S ; CLR.W 16(A6)
+void dir_frame_by_dir(const BulletSteerTables& t) {
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x3E;
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[1]);
+    dir_frame(t, t.codes_10);
+    add_at(R::anim_phase, 9, 2, false);
+    if (!branch(!equal_at(R::anim_phase, 27, 2))) clr_w(R::anim_phase);
+}
+
+}  // namespace
+
+//   MOVE.W (w_frame_count).L,D0 ; ANDI.W #3,D0 ; BNE.S frame ; JSR rc_home_to_player_64 ;
+//   frame: ... ; RTS
+void vxm_bullet_steer_t10(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t home_ret) {
+    if (!branch(frame_bits(3, 2))) RC_JSR_L(home_ret, rc_home_to_player_64);
+    dir_frame_by_dir(t);
+    RC_RTS();
+}
+
+//   BTST #0,25(A6) ; BEQ.S homing ; SUBQ.B #1,26(A6) ; CMPI.B #2,26(A6) ; BNE.S frame ;
+//   BCLR #0,25(A6) ;
+//   homing: ADDQ.B #1,26(A6) ; JSR rc_dist_to_nearest_player ; CMPI.W #$1000,D0 ;
+//   BLE.S frame ; MOVE.W (w_frame_count).L,D0 ; ANDI.B #1,D0 ; BNE.S frame ;
+//   JSR rc_home_to_player_64 ; frame: ... ; RTS
+void vxm_bullet_steer_t14(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t dist_ret, uint32_t home_ret) {
+    bool homing = true;
+    if (!branch(!bit_at(R::braking, 0))) {
+        sub_at(R::speed, 1, 1);
+        if (branch(!equal_at(R::speed, 2, 1))) {
+            homing = false;
+        } else {
+            RC_CYC(vxm_t_bset_mem(EA_D16, true));                        // BCLR #0,25(A6)
+            const uint32_t v = RB(CPU.a[6] + R::braking);
+            vxm_flag_btst(v, 0);
+            WB(CPU.a[6] + R::braking, v & 0xFE);
+        }
+    }
+    if (homing) {
+        add_at(R::speed, 1, 1);
+        RC_JSR_L(dist_ret, rc_dist_to_nearest_player);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x1000, CPU.d[0], 2, 0);
+        if (!branch(vxm_cond(CC_LE)) && !branch(frame_bits(1, 1))) RC_JSR_L(home_ret, rc_home_to_player_64);
+    }
+    dir_frame_by_dir(t);
+    RC_RTS();
+}
+
+//   MOVE.B 24(A6),D0 ; CMP.B 27(A6),D0 ; BEQ.S code ; MOVE.W (w_frame_count).L,D0 ;
+//   ANDI.B #3,D0 ; BNE.S code ; ADDQ.B #1,27(A6) ; ANDI.B #$3F,27(A6) ;
+//   code: ADDQ.W #1,4(A6) ; CMPI.W #$8A8F,4(A6) ; BNE.S out ; MOVE.W #$8A89,4(A6) ;
+//   out: RTS
+void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::target_dir); rc_set_b(CPU.d[0], v); nz_b(v);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[6] + R::dir), CPU.d[0], 1, 0);
+    if (!branch(CPU.flag_z != 0) && !branch(frame_bits(3, 1))) {
+        add_at(R::dir, 1, 1);
+        RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::dir) & 0x3F; WB(CPU.a[6] + R::dir, v); nz_b(v);
+    }
+    add_at(R::code, 1, 2);
+    if (!branch(!equal_at(R::code, 0x8A8F, 2))) put_w(R::code, 0x8A89);
+    RC_RTS();
+}
+
+//   MOVEQ #32,D1 ; SUB.B 24(A6),D1 ; ANDI.W #$3E,D1 ; the direction frame ;
+//   CMPI.B #L,24(A6) ; BEQ.S speed ; ADDQ.B #1,24(A6) ; SUBI.W #64,8(A6) ;
+//   speed: MOVE.W (w_frame_count).L,D0 ; ANDI.B #3,D0 ; BNE.S age ; ADDQ.B #1,26(A6) ;
+//   age: CMPI.W #64,44(A6) ; BNE.S count ;
+//   MOVE.W 46(A6),D1 ; CMPI.W #24,D1 ; BEQ.S look ; MOVE.W (w_frame_count).L,D0 ;
+//   ANDI.B #1,D0 ; BNE.S look ; ADDQ.W #8,46(A6) ;
+//   look: LEA grow(PC),A1 ; ADDA.W 46(A6),A1 ; MOVE.W (A1)+,4(A6) ; MOVE.W (A1)+,10(A6) ;
+//   MOVE.L (A1),12(A6) ; BRA.S out ;
+//   count: ADDQ.W #1,44(A6) ; ADDI.W #9,16(A6) ; CMPI.W #36,16(A6) ; BNE.S out ;
+//   CLR.W 16(A6) ; out: RTS
+void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t spin_limit) {
+    uint32_t v;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 32;
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(RB(CPU.a[6] + R::spin), CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
+    dir_frame(t, t.codes_19);
+    if (!branch(equal_at(R::spin, spin_limit, 1))) {
+        add_at(R::spin, 1, 1);
+        sub_at(R::y, 64, 2, false);
+    }
+    if (!branch(frame_bits(3, 1))) add_at(R::speed, 1, 1);
+    if (!branch(!equal_at(R::age, 64, 2))) {
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::grow_offset); rc_set_w(CPU.d[1], v); nz_w(v);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(24, CPU.d[1], 2, 0);
+        if (!branch(CPU.flag_z != 0) && !branch(frame_bits(1, 1))) add_at(R::grow_offset, 8, 2);
+        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = t.grow;
+        RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[1] += rc_sx_w(RW(CPU.a[6] + R::grow_offset));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[6] + R::code, v); nz_w(v);
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2;
+        WW(CPU.a[6] + R::sprite_size, v); nz_w(v);
+        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[1]); WL(CPU.a[6] + R::off_x, v); nz_l(v);
+        RC_CYC(VXM_T_BRA);
+    } else {
+        add_at(R::age, 1, 2);
+        add_at(R::anim_phase, 9, 2, false);
+        if (!branch(!equal_at(R::anim_phase, 36, 2))) clr_w(R::anim_phase);
+    }
+    RC_RTS();
+}
+
+//   MOVEQ #3,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S speed ; JSR rc_home_to_player_64 ;
+//   speed: MOVEQ #7,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S code ; ADDQ.B #2,26(A6) ;
+//   code: ADDQ.W #1,4(A6) ; CMPI.W #$803E,4(A6) ; BNE.S out ; MOVE.W #$803A,4(A6) ;
+//   out: RTS
+void vxm_bullet_steer_t23(RC_TAIL_SCOPE, uint32_t home_ret) {
+    if (!branch(frame_bits_moveq(3))) RC_JSR_L(home_ret, rc_home_to_player_64);
+    if (!branch(frame_bits_moveq(7))) add_at(R::speed, 2, 1);
+    add_at(R::code, 1, 2);
+    if (!branch(!equal_at(R::code, 0x803E, 2))) put_w(R::code, 0x803A);
+    RC_RTS();
+}
+
+namespace {
+
+constexpr uint32_t kT19Spin = 32, kT20Spin = 64;
+
+}  // namespace
+
+RC_ROUTINE(0x05693E, rc_05693e) { RC_TAIL_CALL(vxm_bullet_steer_t10, BULLET_STEER_TABLES_B, 0x056950); }
+RC_ROUTINE(0x055B2E, rc_055b2e) { RC_TAIL_CALL(vxm_bullet_steer_t14, BULLET_STEER_TABLES_B, 0x055B52, 0x055B6A); }
+RC_ROUTINE(0x055BF2, rc_055bf2) { RC_TAIL_CALL(vxm_bullet_steer_t15); }
+RC_ROUTINE(0x055E70, rc_055e70) { RC_TAIL_CALL(vxm_bullet_steer_t19, BULLET_STEER_TABLES_B, kT19Spin); }
+RC_ROUTINE(0x055F70, rc_055f70) { RC_TAIL_CALL(vxm_bullet_steer_t19, BULLET_STEER_TABLES_B, kT20Spin); }
+RC_ROUTINE(0x0569DC, rc_0569dc) { RC_TAIL_CALL(vxm_bullet_steer_t23, 0x0569EC); }
+
+// Type 16: four stages, each block guarded by its own bit of `stage` (byte +29) and read
+// afresh, so a block that sets the next bit lets the next block run in the same frame.
+// Stage 1 brakes to speed 4 while `stage_step` loops 2 .. 14, 0; it leaves on the frame
+// whose step reaches 16 at speed 4. Stages 2 and 3 step on to 24 and 58; stage 3's end
+// turns the bullet to direction 32. Stage 4 speeds up by 4 to 24 and loops the steps
+// 58 .. 64, 56 for good. The code is the table word at the step.
+//   BTST #0,29(A6) ; BEQ.S s2 ; CMPI.B #4,26(A6) ; BEQ.S step1 ; SUBQ.B #1,26(A6) ;
+//   step1: ADDQ.W #2,24(A6) ; CMPI.W #16,24(A6) ; BNE.S s2 ; CMPI.B #4,26(A6) ;
+//   BEQ.S on2 ; CLR.W 24(A6) ; BRA.S s2 ; on2: MOVE.B #2,29(A6) ; MOVE.W #14,24(A6) ;
+//   s2: BTST #1,29(A6) ; BEQ.S s3 ; ADDQ.W #2,24(A6) ; CMPI.W #24,24(A6) ; BNE.S s3 ;
+//   MOVE.B #4,29(A6) ; MOVE.W #22,24(A6) ;
+//   s3: BTST #2,29(A6) ; BEQ.S s4 ; ADDQ.W #2,24(A6) ; CMPI.W #58,24(A6) ; BNE.S s4 ;
+//   MOVE.B #8,29(A6) ; MOVE.W #56,24(A6) ; MOVE.B #32,27(A6) ;
+//   s4: BTST #3,29(A6) ; BEQ.S code ; CMPI.B #24,26(A6) ; BEQ.S step4 ; ADDQ.B #4,26(A6) ;
+//   step4: LEA 24(A6),A0 ; ADDQ.W #2,(A0) ; CMPI.W #66,(A0) ; BNE.S code ; MOVE.W #56,(A0) ;
+//   code: MOVE.W 24(A6),D0 ; MOVE.W table(PC,D0.W),4(A6) ; RTS
+RC_ROUTINE(0x055C64, rc_055c64) {
+    uint32_t v;
+    if (!branch(!bit_at(R::phase + 1, 0))) {
+        if (!branch(equal_at(R::speed, 4, 1))) sub_at(R::speed, 1, 1);
+        add_at(R::stage_step, 2, 2);
+        if (!branch(!equal_at(R::stage_step, 16, 2))) {
+            if (branch(equal_at(R::speed, 4, 1))) {
+                put_b(R::phase + 1, 2);
+                put_w(R::stage_step, 14);
+            } else {
+                clr_w(R::stage_step);
+                RC_CYC(VXM_T_BRA);
+            }
+        }
+    }
+    if (!branch(!bit_at(R::phase + 1, 1))) {
+        add_at(R::stage_step, 2, 2);
+        if (!branch(!equal_at(R::stage_step, 24, 2))) {
+            put_b(R::phase + 1, 4);
+            put_w(R::stage_step, 22);
+        }
+    }
+    if (!branch(!bit_at(R::phase + 1, 2))) {
+        add_at(R::stage_step, 2, 2);
+        if (!branch(!equal_at(R::stage_step, 58, 2))) {
+            put_b(R::phase + 1, 8);
+            put_w(R::stage_step, 56);
+            put_b(R::dir, 32);
+        }
+    }
+    if (!branch(!bit_at(R::phase + 1, 3))) {
+        if (!branch(equal_at(R::speed, 24, 1))) add_at(R::speed, 4, 1);
+        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::stage_step;
+        RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(2, RW(CPU.a[0]), 2, 1));
+        RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(66, RW(CPU.a[0]), 2, 0);
+        if (!branch(CPU.flag_z == 0)) {
+            RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 56); nz_w(56);
+        }
+    }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::stage_step); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2)); v = RW(BULLET_T16_CODES_B + rc_sx_w(CPU.d[0]));
+    WW(CPU.a[6] + R::code, v); nz_w(v);
+    RC_RTS();
+}
