@@ -223,6 +223,43 @@ void vxm_test_orbit_offsets_s1_for_subrec_kind0_step(uint8_t* rom);
 void vxm_test_kind0_levels_for_subrec_kind0_shot(uint8_t* rom);
 void vxm_test_kind1_levels_for_subrec_kind1_fire(uint8_t* rom);
 void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom);
+// The item pool's series-item tables (game_romset_item_pool.cpp); vxm_test_game_program()
+// calls them.
+void vxm_test_series_points_for_04f1b2(uint8_t* rom);
+void vxm_test_series_forms_for_04f1b2(uint8_t* rom);
+void vxm_test_motion_steps_for_04f1b2(uint8_t* rom);
+// The player shot handlers' code-offset, code-toggle and impact tables
+// (game_romset_shots.cpp);
+// vxm_test_game_program() calls them.
+void vxm_test_code_offsets_for_shot_kind0_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind1_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind2_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind0_start_f11(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind1_start_f11(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind2_start_f11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind12(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind13(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind8(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind9(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind10(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind8_f11(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind9_f11(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind10_f11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind8(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind9(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind10(uint8_t* rom);
+
+// The type-selection screen's background columns, pulse fades and timer digit lists
+// (game_romset_type_select.cpp); vxm_test_game_program() calls them, and
+// vxm_test_game_graphics() the layer-0 picture.
+void vxm_test_columns_for_type_select_screen(uint8_t* rom);
+void vxm_test_pulse_fades_for_type_select_screen(uint8_t* rom);
+void vxm_test_digit_lists_for_type_select_screen(uint8_t* rom);
+void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip);
+// The panel tables, and the framed squares of the panels' sprite codes 0x7500-0x77FF.
+void vxm_test_panel_tables_for_type_select_screen(uint8_t* rom);
+void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set);
 
 // The whole set (its program image's unwritten bytes `fill`).
 void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
