@@ -1,0 +1,122 @@
+// The drawing of the object at the start of part pool C: the spiral formation's 71
+// pieces and its two picture parts, and two pairs of fixed 32 x 32 sprites on flags of
+// the pool's first cell. The formation's own update outputs no sprites; slot 57's pool
+// task calls this once a frame, after the object tasks, and it writes SpriteEntry
+// records straight into the sprite list.
+//
+// The game writes its entries without counting them; like every other writer here it
+// asks the capacity guard (s08_sprite_guard.h) before each one, so a full bank costs the
+// same cycles but writes nothing and leaves the pointer where it is.
+#include "s08_sprite_guard.h"
+#include "vxm_rc.h"
+#include "vxm_routines.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t CELL = 32;
+constexpr uint32_t PIECES_M1 = 70;                  // cells 0-70 are the pieces
+constexpr uint32_t PICTURE_A = 71 * CELL;           // 0x8E0 from cell 0
+constexpr uint32_t PICTURE_B = 72 * CELL;           // 0x900
+constexpr uint32_t PICTURE_B_DELAY = PICTURE_B + 16;
+constexpr uint32_t PIXEL_MASK = 0x03FF;
+
+// One cell at A6 as a SpriteEntry at A0: attribute and code, then (x + off_x) >> 6 and
+// (y + off_y) >> 6 from 16-bit sums, then the size; entry +10..+15 are not written.
+// Leaves A1 = A6 + 16, D0 = the position long written, A0 16 on (unless the bank is full).
+//   LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; MOVE.L (A1)+,D0 ; MOVE.W (A1)+,4(A0) ; SWAP D0 ;
+//   ADD.W (A1)+,D0 ; SWAP D0 ; ADD.W (A1)+,D0 ; LSR.L #6,D0 ; ANDI.W #$03FF,D0 ;
+//   MOVE.L D0,(A0)+ ; ADDQ.L #8,A0                                         (30 bytes)
+void draw_cell() {
+    uint32_t a0 = CPU.a[0], a1, d0, v;
+    const bool room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a1); a1 += 4;
+    if (room) { WL(a0, v); a0 += 4; }
+    nz_l(v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(a1); a1 += 4; nz_l(d0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(a1); a1 += 2; if (room) WW(a0 + 4, v); nz_w(v);
+    RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d0, vxm_flags_add(RW(a1), d0, 2, 1)); a1 += 2;
+    RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d0, vxm_flags_add(RW(a1), d0, 2, 1)); a1 += 2;
+    RC_CYC(vxm_t_shift(4, 6)); d0 = vxm_flags_shift(VXM_LSR, d0, 6, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, d0); a0 += 4; } nz_l(d0);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 8;
+    CPU.a[0] = a0;
+    CPU.a[1] = a1;
+    CPU.d[0] = d0;
+}
+
+// One fixed 32 x 32 entry from immediates (code 0x5E9D, size 0x0202), x and y in pixels.
+//   MOVE.L #attr_code,(A0)+ ; MOVE.L #xy,(A0)+ ; MOVE.W #$0202,(A0) ; ADDQ.L #8,A0  (18 bytes)
+void draw_fixed(uint32_t attr, uint32_t x, uint32_t y) {
+    const bool room = vxm_sprite_list_room(CPU.a[0]);
+    const uint32_t attr_code = attr << 16 | 0x5E9D, xy = x << 16 | y;
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); if (room) WL(CPU.a[0], attr_code); nz_l(attr_code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 4, xy); nz_l(xy);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); if (room) WW(CPU.a[0] + 8, 0x0202); nz_w(0x0202);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
+}
+
+// BTST #bit,d16(A2): a flag bit of a cell's first byte.
+void test_flag(uint32_t offset, uint32_t bit) {
+    RC_CYC(offset ? vxm_t_btst_mem(EA_D16, true) : vxm_t_btst_mem(EA_IND, true));
+    vxm_flag_btst(RB(CPU.a[2] + offset), bit);
+}
+
+}  // namespace
+
+// No arguments; changes D0, D7, A0, A1, A2 and A6. While pieces are still on their way
+// they are all drawn; once all have arrived they are drawn only while picture part B's
+// delay (cell 72 +16) runs, and only then can the first fixed pair appear. A piece that
+// has left the band is still drawn where it stopped.
+RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_c;                            // LEA (w_part_pool_c).L,A6
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[6];                          // MOVEA.L A6,A2
+    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                                  // TST.W (A6)
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x020D26, 0x020E42);                                   // BPL.S not active
+    test_flag(0, 1);                                                                   // BTST #1,(A2): the drawing mark
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D2C, 0x020E42);                                   // BEQ.S not marked
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);                // MOVEA.L (w_sprite_ptr).L,A0
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_formation_count));                        // TST.W (w_formation_count).L
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D3A, 0x020D66);                                   // BEQ.S all arrived
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = PIECES_M1; nz_l(PIECES_M1);                        // MOVEQ #70,D7
+    RC_LABEL(0x020D3E);
+    draw_cell();
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += CELL;                                       // LEA 32(A6),A6
+    RC_DBRA(7, 0x020D60, 0x020D3E);                                                    // DBRA D7,pieces
+    RC_BRA_FWD(0x020D64, 0x020DBE);                                                    // BRA.S second pair
+    RC_LABEL(0x020D66);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[2] + PICTURE_B_DELAY));                // TST.W $910(A2)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D6A, 0x020DE8);                                   // BEQ.S pictures only
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = PIECES_M1; nz_l(PIECES_M1);                        // MOVEQ #70,D7
+    RC_LABEL(0x020D6E);
+    draw_cell();
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += CELL;                                       // LEA 32(A6),A6
+    RC_DBRA(7, 0x020D90, 0x020D6E);                                                    // DBRA D7,pieces
+    test_flag(0, 3);                                                                   // BTST #3,(A2)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D98, 0x020DBE);                                   // BEQ.S second pair
+    draw_fixed(0x0004, 0xD2, 0xC3);                                                    // the first pair, flipped in y
+    draw_fixed(0x000C, 0x9E, 0xC3);
+    RC_LABEL(0x020DBE);
+    test_flag(0, 2);                                                                   // BTST #2,(A2)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x020DC2, 0x020DE8);                                   // BEQ.S pictures
+    draw_fixed(0x0000, 0xD2, 0x0D);                                                    // the second pair
+    draw_fixed(0x0008, 0x9E, 0x0D);
+    RC_LABEL(0x020DE8);
+    test_flag(PICTURE_A, 1);                                                           // BTST #1,$8E0(A2)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x020DEE, 0x020E12);                                   // BEQ.S part B
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[2] + PICTURE_A;                        // LEA $8E0(A2),A6
+    draw_cell();
+    RC_LABEL(0x020E12);
+    test_flag(PICTURE_B, 1);                                                           // BTST #1,$900(A2)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x020E18, 0x020E3C);                                   // BEQ.S done
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[2] + PICTURE_B;                        // LEA $900(A2),A6
+    draw_cell();
+    RC_LABEL(0x020E3C);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]); // MOVE.L A0,(w_sprite_ptr).L
+    RC_LABEL(0x020E42);
+    RC_RTS();
+}
