@@ -446,6 +446,11 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_part_counts_for_obj_task(rom.data());
     vxm_test_explosion_kind_for_obj_task(rom.data());
     vxm_test_sequence_for_object_pass(rom.data());
+    vxm_test_carrier_kind_for_obj_task(rom.data());
+    vxm_test_template_for_carrier_init(rom.data());
+    vxm_test_slide_script_for_carrier_bay_step(rom.data());
+    vxm_test_paths_for_motion_path_start(rom.data());
+    vxm_test_stick_dirs_for_ship_move(rom.data());
     vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
     vxm_test_spread_limits_for_subrec_kind1_step(rom.data());
     vxm_test_spread_codes_for_subrec_kind1_step(rom.data());

@@ -179,6 +179,18 @@ void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 // (game_romset_explosion_objects.cpp); vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
+// The play tables (game_romset_play.cpp), with the data they point at from
+// VXM_TEST_PLAY_POOL: the player carrier that every stage's spawn list starts first, in
+// the kind and on the path given here, and the stick's directions; vxm_test_game_program()
+// calls them.
+constexpr uint32_t VXM_TEST_PLAY_POOL = 0x0C8000;
+constexpr uint32_t VXM_TEST_CARRIER_KIND = 0x20;
+constexpr uint32_t VXM_TEST_CARRIER_PATH = 0;
+void vxm_test_carrier_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_carrier_init(uint8_t* rom);
+void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom);
+void vxm_test_paths_for_motion_path_start(uint8_t* rom);
+void vxm_test_stick_dirs_for_ship_move(uint8_t* rom);
 // The satellites' orbit and spread tables and the level records of their shots
 // (game_romset_subrecs.cpp); vxm_test_game_program() calls them.
 void vxm_test_spread_timer_steps_for_subrec_kind1_step(uint8_t* rom);

@@ -130,11 +130,17 @@ void vxm_test_stage_tables_for_stage_controller(uint8_t* rom) {
     }
 }
 
-// rc_spawn_scheduler: a spawn list for each stage and bullet set, 12 longs. The lists
-// start no object yet (the object kinds have no tables of their own in this image):
-// each holds only its closing entry, whose trigger the counter never reaches.
+// rc_spawn_scheduler: a spawn list for each stage and bullet set, 12 longs, all the same
+// list. It names only the player carrier, at the stage's first counter value (the
+// counter at section 0), in slot group 7, without scroll compensation (obj_flags bit 6:
+// the carrier follows the view itself), on its path (game_romset_play.cpp); then the
+// closing entry, whose trigger the counter never reaches. In the attract demo the
+// carrier's entry comes before the stage controller's preparation is over and is
+// passed over, as the scheduler passes every entry there.
 void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom) {
-    vxm_test_poke16(rom, SPAWN_LISTS, 0x7FFF);
+    vxm_test_poke32(rom, SPAWN_LISTS, 0x00000000);
+    vxm_test_poke32(rom, SPAWN_LISTS + 4, VXM_TEST_CARRIER_KIND << 24 | 0x40u << 16 | VXM_TEST_CARRIER_PATH);
+    vxm_test_poke16(rom, SPAWN_LISTS + 8, 0x7FFF);
     for (uint32_t i = 0; i < 12; ++i) vxm_test_poke32(rom, SPAWN_LIST_TABLE + 4 * i, SPAWN_LISTS);
 }
 
