@@ -155,9 +155,22 @@ TEST(PlayImage, TheCarrierBringsTheShipsInAndTheStickMovesPlayerOne) {
     }
     hold_p1(0);
 
+    // The rest of the 3000 frames, the trigger counter rising by at most 1 a pass; by
+    // their end the background scripts have set layer 0's speed (at counter 48) and
+    // layer 1's (at 56) and made layer 0's strips repeat (at 96).
     int code = 0;
-    for (; frames < 3000 && code == 0; ++frames) code = main_pass(slots);
+    uint32_t counter = vxm_rig_r16(w_bg_counter);
+    for (; frames < 3000 && code == 0; ++frames) {
+        code = main_pass(slots);
+        const uint32_t next = vxm_rig_r16(w_bg_counter);
+        EXPECT_LE(next - counter, 1u) << frames;
+        counter = next;
+    }
     EXPECT_EQ(code, 0) << "frame " << frames << " untraced " << std::hex << vxm_untraced_target;
+    EXPECT_GT(counter, 96u);
+    EXPECT_EQ(vxm_rig_r16(record(1) + 28), 0x0050u);
+    EXPECT_EQ(vxm_rig_r16(record(1) + 32), 0x0030u);
+    EXPECT_EQ(vxm_rig_r8(record(1) + 3) & 0x20, 0x20u);
     EXPECT_EQ(vxm_rig_r16(record(1)), 0x8001u);
     EXPECT_EQ(vxm_rig_r16(record(2)), 0x8002u);
     EXPECT_EQ(vxm_rig_r16(record(3)), 0x8003u);
