@@ -98,8 +98,9 @@ uint32_t y1() { return vxm_rig_r16(w_player1 + 8); }
 // not translated yet): the stage's spawn list starts the carrier, which brings both
 // ships in, launches them and hands them back; then player 1's stick moves the ship to
 // the upper and the right edge of the play area, where it stays while the stick pushes
-// toward it, and the run goes on for 3000 frames without a stop. No button is pressed:
-// the first shot would run the shot handlers of slot 55, which are not translated yet.
+// toward it; button 2 sets off a bomb, and the run goes on for 3000 frames without a
+// stop. Button 1 is never pressed: the first shot would run the shot handlers of slot
+// 55, which are not translated yet.
 TEST(PlayImage, TheCarrierBringsTheShipsInAndTheStickMovesPlayerOne) {
     arrange();
     ASSERT_EQ(start_two_player_game(), 0) << std::hex << vxm_untraced_target;
@@ -155,6 +156,22 @@ TEST(PlayImage, TheCarrierBringsTheShipsInAndTheStickMovesPlayerOne) {
     }
     hold_p1(0);
 
+    // Button 2: a bomb, player 1's first of three, through the bullet-cancel object.
+    constexpr uint32_t kCancel = 0x10C976;
+    constexpr uint16_t kButton2 = 0x20;
+    EXPECT_EQ(vxm_rig_r16(kCancel), 0u);
+    EXPECT_EQ(vxm_rig_r8(w_player1 + 36), 3u);
+    hold_p1(kButton2);
+    for (int k = 0; k < 2; ++k) ASSERT_EQ(main_pass(slots), 0) << std::hex << vxm_untraced_target;
+    hold_p1(0);
+    EXPECT_EQ(vxm_rig_r16(kCancel) & 0x80FF, 0x8000u);      // running, player 1, variant 0, normal
+    EXPECT_EQ(vxm_rig_r8(w_player1 + 36), 2u);
+    int bomb = 0;
+    for (; bomb < 120 && vxm_rig_r16(kCancel) != 0; ++bomb)
+        ASSERT_EQ(main_pass(slots), 0) << std::hex << vxm_untraced_target;
+    EXPECT_LT(bomb, 120);
+    frames += 2 + bomb;
+
     // The rest of the 3000 frames, the trigger counter rising by at most 1 a pass; by
     // their end the background scripts have set layer 0's speed (at counter 48) and
     // layer 1's (at 56) and made layer 0's strips repeat (at 96).
@@ -175,3 +192,4 @@ TEST(PlayImage, TheCarrierBringsTheShipsInAndTheStickMovesPlayerOne) {
     EXPECT_EQ(vxm_rig_r16(record(2)), 0x8002u);
     EXPECT_EQ(vxm_rig_r16(record(3)), 0x8003u);
 }
+
