@@ -191,6 +191,13 @@ void vxm_test_template_for_carrier_init(uint8_t* rom);
 void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom);
 void vxm_test_paths_for_motion_path_start(uint8_t* rom);
 void vxm_test_stick_dirs_for_ship_move(uint8_t* rom);
+// Set B's enemy-bullet tables and both sets' velocity direction offsets
+// (game_romset_bullets_b.cpp); vxm_test_game_program() calls them.
+void vxm_test_bullet_descriptors_for_bullet_alloc(uint8_t* rom);
+void vxm_test_bullet_frames_1_for_bullet_frame_pick_b(uint8_t* rom);
+void vxm_test_bullet_frames_2_for_bullet_frame_pick_b(uint8_t* rom);
+void vxm_test_bullet_start_codes_for_bullet_init_b(uint8_t* rom);
+void vxm_test_vel_offsets_for_bullet_velocity(uint8_t* rom);
 // The satellites' orbit and spread tables and the level records of their shots
 // (game_romset_subrecs.cpp); vxm_test_game_program() calls them.
 void vxm_test_spread_timer_steps_for_subrec_kind1_step(uint8_t* rom);
