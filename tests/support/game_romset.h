@@ -183,7 +183,9 @@ void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
 // VXM_TEST_PLAY_POOL: the player carrier that every stage's spawn list starts first, in
 // the kind and on the path given here, and the stick's directions; vxm_test_game_program()
 // calls them.
-constexpr uint32_t VXM_TEST_PLAY_POOL = 0x0C8000;
+// The pool's low word stays below 0x8000: the title's sparks read the path tables'
+// low words as direction offsets (rc_velocity_64 does not mask its direction).
+constexpr uint32_t VXM_TEST_PLAY_POOL = 0x0C1000;
 constexpr uint32_t VXM_TEST_CARRIER_KIND = 0x20;
 constexpr uint32_t VXM_TEST_CARRIER_PATH = 0;
 void vxm_test_carrier_kind_for_obj_task(uint8_t* rom);
