@@ -88,6 +88,8 @@ void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEnt
     uint32_t v, step;
     bool taken;
     if (entry == VXM_BEAM_AT_STARTUP_STEPS) goto startup_steps;
+    if (entry == VXM_BEAM_AT_FINAL_ADD) goto final_add;
+    if (entry == VXM_BEAM_AT_SEGMENT_ADVANCE) goto segment_advance;
 
     //   BTST #6,D0 ; BEQ.W (segment mode)
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 6);
@@ -147,6 +149,7 @@ startup_steps:
     // Stand at the sub-record plus the displacement, and draw on every pass:
     //   MOVE.W (A1),D0 ; ADD.W D0,6(A6) ; JMP (rc_sprite_add_obj).L
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1])); nz_w(CPU.d[0]);
+final_add:
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
 
@@ -154,6 +157,7 @@ segment:
     // MOVE.W (dx).L,D0 ; ADDI.W #$400,D0 ; ADD.W D0,6(A6) ; MOVE.W 6(A6),D0 ;
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); nz_w(CPU.d[0]);
+segment_advance:
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kSegmentAdvance, CPU.d[0], 2, 1));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
@@ -281,6 +285,23 @@ RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2
 // player 2's row stands for both, as the steps read none of the prologue's words.
 RC_ROUTINE(0x00FE00, rc_00fe00) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_STARTUP_STEPS); }
 
+// The kind-6 handlers: the same body with the kind-6 script table, sounds and beam start.
+RC_ROUTINE(0x010098, rc_plpool_k6_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3][0], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x0100D8, rc_plpool_k6_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3][1], VXM_BEAM_AT_HANDLER); }
+
+// The start-up mode's last two steps, entered with the displacement in D0.w; they read
+// no word of the row.
+RC_ROUTINE(0x00FD00, rc_00fd00) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][0], VXM_BEAM_AT_FINAL_ADD); }
+
+// Entered on the low word of the address in player 2's dx load, which decodes as
+// ROR.W D4,D6; player 2's segment mode then goes on with the D0.w it was given.
+RC_ROUTINE(0x010078, rc_010078) {
+    const uint32_t count = CPU.d[4] & 63;
+    RC_CYC(vxm_t_shift(2, (int)count));
+    rc_set_w(CPU.d[6], vxm_flags_shift(VXM_ROR, CPU.d[6], count, 2));
+    RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][1], VXM_BEAM_AT_SEGMENT_ADVANCE);
+}
+
 // Kind-table entries (4-byte branches) of the beam's start-up and segment kinds.
 RC_ROUTINE(0x00FA8C, rc_00fa8c) { RC_TAIL(VXM_T_BRA, rc_plpool_k0_p1); }
 RC_ROUTINE(0x00FA90, rc_00fa90) { RC_TAIL(VXM_T_BRA, rc_plpool_k1_p1); }
@@ -289,3 +310,4 @@ RC_ROUTINE(0x00FAA4, rc_00faa4) { RC_TAIL(VXM_T_BRA, rc_plpool_k6_p1); }
 RC_ROUTINE(0x00FAB4, rc_00fab4) { RC_TAIL(VXM_T_BRA, rc_plpool_k0_p2); }
 RC_ROUTINE(0x00FAB8, rc_00fab8) { RC_TAIL(VXM_T_BRA, rc_plpool_k1_p2); }
 RC_ROUTINE(0x00FABC, rc_00fabc) { RC_TAIL(VXM_T_BRA, rc_plpool_k2_p2); }
+RC_ROUTINE(0x00FACC, rc_00facc) { RC_TAIL(VXM_T_BRA, rc_plpool_k6_p2); }

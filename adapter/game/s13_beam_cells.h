@@ -23,8 +23,15 @@ enum VxmBeamCellKind { VXM_BEAM_K0, VXM_BEAM_K1, VXM_BEAM_K2, VXM_BEAM_K6 };
 // Row of kind `kind` for player 1 (player == 0) or player 2 (player == 1).
 const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player);
 
-// Where the body is entered: at the handler's own entry (the mode test) or at the
-// shared start-up steps, with D0, A1, A4 and D5 already loaded.
-enum VxmBeamCellEntry { VXM_BEAM_AT_HANDLER, VXM_BEAM_AT_STARTUP_STEPS };
+// Where the body is entered: at the handler's own entry (the mode test), at the shared
+// start-up steps with D0, A1, A4 and D5 already loaded, at the start-up mode's last add
+// (x += D0.w, then the sprite), or in segment mode just after the dx load, with D0.w
+// standing for the row's dx.
+enum VxmBeamCellEntry {
+    VXM_BEAM_AT_HANDLER,
+    VXM_BEAM_AT_STARTUP_STEPS,
+    VXM_BEAM_AT_FINAL_ADD,
+    VXM_BEAM_AT_SEGMENT_ADVANCE,
+};
 
 void vxm_beam_cell_body(RcCallScope, const VxmBeamCellRow& row, VxmBeamCellEntry entry);

@@ -6,6 +6,7 @@
 // The other items of the pool turn into these same two forms when collected, so any
 // cell whose status says pick-up animation (bit 6) or points display (bit 7) runs here.
 #include "s08_sprite_guard.h"
+#include "s20_power_up.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -127,8 +128,17 @@ inline void draw_cell() {
         goto L_0x04E704;                                                                          \
     } while (0)
 
-void power_up(RC_TAIL_SCOPE) {
+}  // namespace
+
+// The whole handler, entered at its own address or, from the other items of the pool, at
+// the collection ending (0x04E704) or at the shadow and draw (0x04E88C, D2 = the shadow code).
+void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     uint32_t v;
+    switch (entry) {
+        case 0x04E704: goto L_0x04E704;
+        case 0x04E88C: goto L_0x04E88C;
+        default: break;
+    }
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04E5D6, 0x04E5DE);                                   // BPL.S not a display
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04E5D8, 0x04DA30, rc_04da30);                   // JMP rc_04da30
@@ -293,8 +303,6 @@ void power_up(RC_TAIL_SCOPE) {
     RC_RTS();
 }
 
-}  // namespace
-
 // The power-up item's handler. A6 = the cell, D1.w = its status as the pass read it,
 // D7 kept.
-RC_ROUTINE(0x04E5D4, rc_04e5d4) { RC_TAIL_CALL(power_up); }
+RC_ROUTINE(0x04E5D4, rc_04e5d4) { RC_TAIL_CALL(vxm_power_up_body, 0x04E5D4); }

@@ -461,10 +461,30 @@
     /* ship movement, bomb and fire */ \
     X(BOMB_SOUNDS, 0x007B56)             /* 3 entries of 2 words by variant: the normal bomb's sound to stop (0 = none) and to start */ \
     X(SPECIAL_BOMB_SOUNDS, 0x007B62)     /* the same for the special bomb */ \
+    /* the shot handlers: code tables of the normal table (0x0091B0) */ \
+    X(SHOT_K0_CODE_OFFSETS, 0x0091E8)    /* 6 words by anim_index (byte offset): added to a kind-0 shot's flight code while code_flag is set */ \
+    X(SHOT_K8_CODE_TOGGLES, 0x00931A)    /* 6 words by anim_index: XORed into a kind-8 shot's code every frame in flight */ \
+    X(SHOT_K8_IMPACTS, 0x009378)         /* longs by anim_index AND 0x0C: addresses of 8-byte impact blocks (code, size, offsets long) */ \
+    X(SHOT_K1_CODE_OFFSETS, 0x009428)    /* 6 words: as SHOT_K0_CODE_OFFSETS for kind 1 */ \
+    X(SHOT_K9_CODE_TOGGLES, 0x00955A)    /* 6 words: as SHOT_K8_CODE_TOGGLES for kind 9 */ \
+    X(SHOT_K9_IMPACTS, 0x0095B8)         /* longs: as SHOT_K8_IMPACTS for kind 9 */ \
+    X(SHOT_K2_CODE_OFFSETS, 0x009668)    /* 6 words: as SHOT_K0_CODE_OFFSETS for kind 2 */ \
+    X(SHOT_K10_CODE_TOGGLES, 0x00979A)   /* 6 words: as SHOT_K8_CODE_TOGGLES for kind 10 */ \
+    X(SHOT_K10_IMPACTS, 0x0097F8)        /* longs: as SHOT_K8_IMPACTS for kind 10 */ \
+    X(SHOT_K11_IMPACTS, 0x0099E8)        /* longs by word +28 AND 0x0C: addresses of 8-byte impact blocks (code, size, offsets long) */ \
+    X(SHOT_K12_IMPACTS, 0x009B86)        /* longs: as SHOT_K11_IMPACTS for kind 12 */ \
+    X(SHOT_K13_IMPACTS, 0x009D28)        /* longs: as SHOT_K11_IMPACTS for kind 13 */ \
     /* slot 55's object pass: the scripted sprite sequence */ \
     X(OBJPASS_SEQ_ENTRIES, 0x009F6A)     /* entries of 8 bytes (script long, sprite-list long) by the sequence's entry offset */ \
     X(OBJPASS_SEQ_SCRIPT, 0x009F8A)      /* words: a wait (0-0x7FFF) before the next sprite is shown; bit 15 set ends the script, the wait before the next step follows */ \
     X(OBJPASS_SEQ_SPRITES, 0x00A15A)     /* entries of 6 bytes (x, y in 1/64 pixel, code word): the sprites the script shows in turn */ \
+    /* the shot handlers: code tables of the flow-state-11 table (0x00A6BE) */ \
+    X(SHOT_K0_CODE_OFFSETS_F11, 0x00A71A)  /* 6 words: as SHOT_K0_CODE_OFFSETS for the twin handler */ \
+    X(SHOT_K8_CODE_TOGGLES_F11, 0x00A846)  /* 6 words: as SHOT_K8_CODE_TOGGLES for the twin handler */ \
+    X(SHOT_K1_CODE_OFFSETS_F11, 0x00A85E)  /* 6 words */ \
+    X(SHOT_K9_CODE_TOGGLES_F11, 0x00A98A)  /* 6 words */ \
+    X(SHOT_K2_CODE_OFFSETS_F11, 0x00A9A2)  /* 6 words */ \
+    X(SHOT_K10_CODE_TOGGLES_F11, 0x00AACE) /* 6 words */ \
     /* the bullet-cancel object: controller of states 0 and 4, part step */ \
     X(CANCEL_TEMPLATE0, 0x00AE6C)        /* 34 bytes: record 0 of state 0 (+2 long, +6 word, +10 word, +12..+35, +36 word) */ \
     X(CANCEL_LIST0_RESTART, 0x00AE8E)    /* frames of 8 bytes: where state 0's picture list loops to */ \
@@ -552,6 +572,11 @@
     X(RANK_DEFAULT_CHOICES, 0x044D3C)    /* 5 words: the ranking's default type choices */ \
     X(STATUS_POPIN_TABLE, 0x045AC2)      /* long pointers to pop-in frames */ \
     X(STATUS_TIMER_TABLE, 0x045CE6)      /* long pointers by w_bullet_set */ \
+    /* type-selection screen */ \
+    X(SELECT_BG_COLUMNS, 0x0462C4)       /* 32 words by layer-0 column: the first tile code of the column */ \
+    X(SELECT_PULSE_B, 0x046304)          /* type-4 fade descriptor: the pulse's second state */ \
+    X(SELECT_PULSE_A, 0x046312)          /* type-4 fade descriptor: the pulse's first state */ \
+    X(SELECT_DIGIT_LISTS, 0x048254)      /* 10 longs by timer digit: a list of sprite codes at 4-byte steps, ended by 0xFFFF; the first is the still image */ \
     /* spawn scheduler */ \
     X(SPAWN_LIST_TABLE, 0x04895E)        /* 12 longs: a stage's SpawnListEntry list by 4 x w_stage, 24 more with w_bullet_set */ \
     /* palette fades: quarter list, fade sources, type table, stage palettes */ \

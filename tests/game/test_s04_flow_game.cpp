@@ -96,6 +96,11 @@ TEST(FlowGame, ACoinTwoPlayersTwoLostShipsAndTheCountdownToTheGameOver) {
     hold_starts(false, false);
     vxm_rig_w16(w_player1, 0x8000);                      // player 1's task has its ship in play
     pass();                                              // the start sequence: too few credits
+    // The players' panels as they leave the screen's record: both done, one still
+    // counted, so that it stays open for the join.
+    vxm_rig_w8(0x10BE0C, 1);
+    vxm_rig_w8(0x10BE0D, 1);
+    vxm_rig_w16(0x10BE4C, 1);
     vxm_rig_w16(w_credits, 1);                           // a coin
     hold_starts(false, true);
     pass();                                              // player 2 joins

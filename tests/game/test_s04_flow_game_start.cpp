@@ -16,7 +16,8 @@
 namespace {
 
 constexpr uint32_t kFlowRecord = 0x100F02;
-constexpr uint32_t kSequenceEnd = 0x10BE12;
+constexpr uint32_t kScreenRecord = 0x10BDF6;
+constexpr uint32_t kSequenceEnd = kScreenRecord + 28;
 
 uint32_t record(int slot) { return w_task_records + 64 * (uint32_t)slot; }
 
@@ -29,7 +30,12 @@ void arrange() {
     vxm_rig_w32(w_sprite_ptr, 0x400000);
     vxm_rig_w16(record(60), 0x803C);
     vxm_rig_w16(w_flow_state, 11);
-    vxm_rig_w16(kFlowRecord + 8, 0x0001);
+    vxm_rig_w16(kFlowRecord + 8, 0x0100);            // the screen's first-run flag
+    // The screen as the players' panels leave it: both done, one count kept so that it
+    // stays open for a join.
+    vxm_rig_w8(kScreenRecord + 22, 1);
+    vxm_rig_w8(kScreenRecord + 23, 1);
+    vxm_rig_w16(kScreenRecord + 86, 1);
     vxm_rig_w16(kSequenceEnd, 0);
     for (int slot : {1, 2, 3, 55, 57}) vxm_rig_w16(record(slot), 0);
 }

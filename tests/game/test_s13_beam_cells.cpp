@@ -695,6 +695,9 @@ TEST(PoolKindTable, EntriesCostTheirBranch) {
         {0x00FAAC, 0x0101BA, 0x8008, POOL1}, {0x00FAB4, 0x00FC94, 0x8000, POOL2}, {0x00FAB8, 0x00FD3C, 0x8040, POOL2},
         {0x00FABC, 0x00FDE4, 0x8000, POOL2}, {0x00FAC0, 0x00FE76, 0x8003, POOL2}, {0x00FAC4, 0x00FEC8, 0x8004, POOL2},
         {0x00FAD0, 0x010176, 0x8007, POOL2}, {0x00FAD4, 0x0101C8, 0x8008, POOL2},
+        {0x00FAA4, 0x010098, 0x8040, POOL1}, {0x00FACC, 0x0100D8, 0x8000, POOL2},
+        {0x00FAA0, 0x00FF9A, 0x8005, POOL1}, {0x00FAC8, 0x00FFB4, 0x8005, POOL2},
+        {0x00FAB0, 0x01029A, 0x8009, POOL1}, {0x00FAD8, 0x0102B4, 0x8009, POOL2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.entry);
@@ -710,6 +713,7 @@ TEST(PoolKindTable, EntriesCostTheirBranch) {
             startup_cell(c, k.status & 15, 0x00FD0A, 1);
             startup_cell(c, k.status & 15, 0x00FDB2, 1);
             startup_cell(c, k.status & 15, 0x00FE5A, 1);
+            startup_cell(c, k.status & 15, 0x01015A, 1);
             vxm_rig_w16(c, k.status);
             vxm_rig_w16(c + 30, 0xFFFF);
             enter(c);
@@ -719,11 +723,6 @@ TEST(PoolKindTable, EntriesCostTheirBranch) {
         }
         EXPECT_EQ(cycles[0], cycles[1] + 10);
     }
-    // Kind 6's entry reaches the kind-6 handler's address.
-    begin();
-    enter(cell(POOL1, 21));
-    EXPECT_EQ(vxm_rig_call(0x00FAA4), VXM_STOP_UNTRACED);
-    EXPECT_EQ(vxm_untraced_target, 0x010098u);
 }
 
 }  // namespace

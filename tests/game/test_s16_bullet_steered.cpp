@@ -253,8 +253,8 @@ TEST(BulletSteered, TypeFifteenComparesTheWholeDirectionByte) {
             vxm_rig_w16(w_frame_count, 1);
             for (int fc = 1; fc <= 8; ++fc) {
                 ASSERT_EQ(vxm_bullet_frame(set.processor).code, 0);
-                if (fc < 4) EXPECT_EQ(vxm_rig_r8(rec + R::dir), 0xC5u);
-                if (fc == 4) EXPECT_EQ(vxm_rig_r8(rec + R::dir), c.after_4);
+                if (fc < 4) { EXPECT_EQ(vxm_rig_r8(rec + R::dir), 0xC5u); }
+                if (fc == 4) { EXPECT_EQ(vxm_rig_r8(rec + R::dir), c.after_4); }
             }
             EXPECT_EQ(vxm_rig_r8(rec + R::dir), c.after_8);
         }
@@ -583,7 +583,7 @@ TEST(BulletSteered, TheCallsReturnWhereStatedAndPassATaskRecordOn) {
             const uint32_t dist = a ? c.dist_ret_a : c.dist_ret_b;
             EXPECT_EQ(vxm_rig_returns_of(DIST), dist ? std::vector<uint32_t>{dist} : std::vector<uint32_t>{});
             for (const VxmStandinCall& e : vxm_rig_entry_log())
-                if (e.address == HOME) EXPECT_EQ(e.a[5], kTask);
+                if (e.address == HOME) { EXPECT_EQ(e.a[5], kTask); }
         }
     }
 }
@@ -625,7 +625,7 @@ TEST(BulletSteered, TheRegistersAreLeftAsStated) {
             ASSERT_EQ(vxm_rig_call(set.at.*c.entry), 0);
             for (int i = 0; i < 15; ++i) {
                 const uint32_t now = i < 8 ? CPU.d[i] : CPU.a[i - 8];
-                if (!(c.may_change >> i & 1)) EXPECT_EQ(now, before[i]) << (i < 8 ? "D" : "A") << i % 8;
+                if (!(c.may_change >> i & 1)) { EXPECT_EQ(now, before[i]) << (i < 8 ? "D" : "A") << i % 8; }
             }
         }
     }
@@ -663,7 +663,7 @@ TEST(BulletSteered, EveryRoutineIsReachedThroughTheProcessorsDispatch) {
         for (uint32_t k = 0; k < 7; ++k) {
             EXPECT_EQ(vxm_rig_entry_calls(entries[k]), 1) << "type " << types[k];
             for (const VxmStandinCall& e : vxm_rig_entry_log())
-                if (e.address == entries[k]) EXPECT_EQ(e.a[6], vxm_bullet_record(k));
+                if (e.address == entries[k]) { EXPECT_EQ(e.a[6], vxm_bullet_record(k)); }
         }
         EXPECT_EQ(vxm_bullet_sprites().size(), 7u);
     }

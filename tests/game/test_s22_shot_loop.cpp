@@ -161,32 +161,56 @@ TEST(ShotLoop, SeventyTwoHandledRecordsStayAtOneNativeDepth) {
     EXPECT_EQ(CPU.loop_pc, VXM_SHOT_NEXT_PLAY_KIND0);
 }
 
-TEST(ShotLoop, AKindWithoutATranslatedHandlerStopsAtItsHandler) {
-    struct Case {
-        uint32_t flow_state, status, handler;
-        uint64_t cycles;
-    };
-    // The loop's start (64, or 62 with the BEQ.W taken), MOVE.W (A6) 8, BEQ.S not taken 8,
-    // in flow state 11 BCLR #4,3(A6) 20, SUB.W D6,8(A6) 16, the kind's offset 16,
-    // JMP (PC,D1.W) 14 and the table entry's BRA 10.
-    const Case cases[] = {{0, 0x8000, 0x0091FE, 64 + 8 + 8 + 16 + 16 + 14 + 10},
-                          {0, 0x8007, 0x009C28, 64 + 8 + 8 + 16 + 16 + 14 + 10},
-                          {11, 0x800B, 0x00AB90, 62 + 8 + 8 + 20 + 16 + 16 + 14 + 10}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.handler);
-        begin(c.flow_state, 0);
-        vxm_rig_w16(record(0), c.status);
-        ASSERT_EQ(run_loop(), VXM_STOP_UNTRACED);
-        EXPECT_EQ(vxm_untraced_target, c.handler);
-        EXPECT_EQ(CPU.cycles, c.cycles);
-    }
-}
-
 TEST(ShotLoop, TheDataAddressesInsideTheHandlersStopAsUntraced) {
     for (uint32_t address : {0x009384u, 0x00938Cu, 0x0099F4u, 0x009D44u, 0x00A15Au}) {
         SCOPED_TRACE(address);
         vxm_rig_reset();
         ASSERT_EQ(vxm_rig_call(address), VXM_STOP_UNTRACED);
         EXPECT_EQ(vxm_untraced_target, address);
+    }
+}
+
+// Every kind's handler is entered by its table entry's BRA (10 cycles after the entry),
+// as a routine of its own address: the loop's start (64, or 62 with the BEQ.W taken),
+// MOVE.W (A6) 8, BEQ.S not taken 8, in flow state 11 BCLR #4,3(A6) 20, SUB.W D6,8(A6)
+// 16, the kind's offset 16 and JMP (PC,D1.W) 14 before the entry.
+TEST(ShotLoop, EachTranslatedHandlerRunsAfterItsEntrysBranch) {
+    struct Case {
+        uint32_t flow_state, kind, entry, handler;
+        uint64_t entry_cycles;   // the loop's start and one record's steps up to the table entry
+    };
+    constexpr uint64_t kPlay = 64 + 8 + 8 + 16 + 16 + 14, kScripted = 62 + 8 + 8 + 20 + 16 + 16 + 14;
+    const Case cases[] = {
+        {0, 0, 0x0091B0, 0x0091FE, kPlay},     {0, 1, 0x0091B4, 0x00943E, kPlay},
+        {0, 2, 0x0091B8, 0x00967E, kPlay},     {0, 3, 0x0091BC, 0x00989C, kPlay},
+        {0, 4, 0x0091C0, 0x009A96, kPlay},     {0, 5, 0x0091C4, 0x009C28, kPlay},
+        {0, 6, 0x0091C8, 0x009C28, kPlay},     {0, 7, 0x0091CC, 0x009C28, kPlay},
+        {0, 11, 0x0091DC, 0x009946, kPlay},    {0, 12, 0x0091E0, 0x009AC2, kPlay},
+        {0, 13, 0x0091E4, 0x009C64, kPlay},    {11, 0, 0x00A6BE, 0x00A730, kScripted},
+        {11, 1, 0x00A6C2, 0x00A874, kScripted}, {11, 2, 0x00A6C6, 0x00A9B8, kScripted},
+        {11, 3, 0x00A6CA, 0x00AAE6, kScripted}, {11, 4, 0x00A6CE, 0x00ABE8, kScripted},
+        {11, 5, 0x00A6D2, 0x00AC94, kScripted}, {11, 7, 0x00A6DA, 0x00AC94, kScripted},
+        {0, 8, 0x0091D0, 0x0092BC, kPlay},     {0, 9, 0x0091D4, 0x0094FC, kPlay},
+        {0, 10, 0x0091D8, 0x00973C, kPlay},    {11, 8, 0x00A6DE, 0x00A7EE, kScripted},
+        {11, 9, 0x00A6E2, 0x00A932, kScripted}, {11, 10, 0x00A6E6, 0x00AA76, kScripted},
+        {11, 11, 0x00A6EA, 0x00AB90, kScripted}, {11, 12, 0x00A6EE, 0x00AC14, kScripted},
+        {11, 13, 0x00A6F2, 0x00ACD0, kScripted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flow " << c.flow_state << " kind " << c.kind);
+        begin(c.flow_state, 0);
+        vxm_rig_w32(w_sprite_base, 0x404000);
+        vxm_rig_w32(w_sprite_ptr, 0x404000);
+        vxm_rig_w16(record(0), 0x8000 + c.kind);
+        vxm_rig_trace_entries(true);
+        const uint64_t start = CPU.cycles;
+        ASSERT_EQ(run_loop(), 0);
+        const auto& log = vxm_rig_entry_log();
+        size_t i = 0;
+        while (i < log.size() && log[i].address != c.entry) ++i;
+        ASSERT_LT(i + 1, log.size());
+        EXPECT_EQ(log[i].cycles_in - start, c.entry_cycles);
+        EXPECT_EQ(log[i + 1].address, c.handler);
+        EXPECT_EQ(log[i + 1].cycles_in - log[i].cycles_in, 10u);
     }
 }

@@ -175,10 +175,22 @@ void vxm_test_heading_for_name_entry(uint8_t* rom);
 void vxm_test_palette_for_name_entry(uint8_t* rom);
 void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 
-// The explosion objects' part-count words and the bursts' object kind
-// (game_romset_explosion_objects.cpp); vxm_test_game_program() calls them.
+// The explosion objects' part-count words, the bursts' object kind and task group, the
+// explosion kinds' tables and the debris tables and type (game_romset_explosion_objects.cpp);
+// vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
+void vxm_test_explosion_tables_for_objtab_explode_start(uint8_t* rom);
+void vxm_test_burst_group_for_task_start(uint8_t* rom);
+void vxm_test_debris_type_for_objtab_spawn(uint8_t* rom);
+void vxm_test_debris_table_for_debris_spawn_a(uint8_t* rom);
+void vxm_test_debris_table_for_debris_spawn_b(uint8_t* rom);
+void vxm_test_debris_table_for_debris_spawn_c(uint8_t* rom);
+// The per-player pools' kind-6 scripts, cell attributes and beam-tip picture lists
+// (game_romset_player_pools.cpp); vxm_test_game_program() calls them.
+void vxm_test_k6_scripts_for_plpool_k6(uint8_t* rom);
+void vxm_test_cell_attrs_for_plpool_beam_start_k6(uint8_t* rom);
+void vxm_test_tip_lists_for_beam_tip_start(uint8_t* rom);
 // The play tables (game_romset_play.cpp), with the data they point at from
 // VXM_TEST_PLAY_POOL: the player carrier that every stage's spawn list starts first, in
 // the kind and on the path given here, and the stick's directions; vxm_test_game_program()
@@ -211,6 +223,43 @@ void vxm_test_orbit_offsets_s1_for_subrec_kind0_step(uint8_t* rom);
 void vxm_test_kind0_levels_for_subrec_kind0_shot(uint8_t* rom);
 void vxm_test_kind1_levels_for_subrec_kind1_fire(uint8_t* rom);
 void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom);
+// The item pool's series-item tables (game_romset_item_pool.cpp); vxm_test_game_program()
+// calls them.
+void vxm_test_series_points_for_04f1b2(uint8_t* rom);
+void vxm_test_series_forms_for_04f1b2(uint8_t* rom);
+void vxm_test_motion_steps_for_04f1b2(uint8_t* rom);
+// The player shot handlers' code-offset, code-toggle and impact tables
+// (game_romset_shots.cpp);
+// vxm_test_game_program() calls them.
+void vxm_test_code_offsets_for_shot_kind0_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind1_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind2_start(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind0_start_f11(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind1_start_f11(uint8_t* rom);
+void vxm_test_code_offsets_for_shot_kind2_start_f11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind12(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind13(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind8(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind9(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind10(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind8_f11(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind9_f11(uint8_t* rom);
+void vxm_test_code_toggles_for_shot_kind10_f11(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind8(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind9(uint8_t* rom);
+void vxm_test_impacts_for_shot_kind10(uint8_t* rom);
+
+// The type-selection screen's background columns, pulse fades and timer digit lists
+// (game_romset_type_select.cpp); vxm_test_game_program() calls them, and
+// vxm_test_game_graphics() the layer-0 picture.
+void vxm_test_columns_for_type_select_screen(uint8_t* rom);
+void vxm_test_pulse_fades_for_type_select_screen(uint8_t* rom);
+void vxm_test_digit_lists_for_type_select_screen(uint8_t* rom);
+void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip);
+// The panel tables, and the framed squares of the panels' sprite codes 0x7500-0x77FF.
+void vxm_test_panel_tables_for_type_select_screen(uint8_t* rom);
+void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set);
 
 // The whole set.
 void vxm_test_game_romset(VxmTestRomset* set);

@@ -401,6 +401,19 @@ void grid_sprites_for_sprite_grid_scene(VxmTestRomset* set) {
 
 }  // namespace
 
+// The type-selection screen's own sprites (its markers, timer blank, open-close figure,
+// direction boxes, frames and panel pieces, codes 0x7500-0x77FF): each 16 x 16 code a
+// framed square with a diagonal in value 1 + code mod 15, like the layer tiles.
+void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set) {
+    for (uint32_t code = 0x7500; code < 0x7800; ++code) {
+        const uint8_t v = (uint8_t)(1 + code % 15);
+        for (int r = 0; r < 16; ++r)
+            for (int k = 0; k < 16; ++k)
+                if (r == 0 || k == 0 || r == 15 || k == 15 || r == k)
+                    put_sprite_pixel(set, code * 256 + (uint32_t)(r * 16 + k), v);
+    }
+}
+
 std::vector<uint8_t> vxm_test_sprite_glyph(char c) {
     std::vector<uint8_t> ttf;
     stbtt_fontinfo font;
@@ -422,6 +435,8 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     sprite_font_for_sprite_texts(set);
     framed_tiles_for_layers(vxm_test_romset_data(set, "u60.bin"));
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
+    vxm_test_picture_for_type_select_screen(vxm_test_romset_data(set, "u60.bin"));
+    vxm_test_panel_sprites_for_type_select_screen(set);
     // The player ships' variants take their codes 20 apart (rc_player1_task).
     for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
     // rc_flow2_ranking_screen's markers.

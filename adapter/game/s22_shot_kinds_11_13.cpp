@@ -1,0 +1,239 @@
+// The running handlers of the player-side sub-record shots, kinds 11-13, in both handler
+// tables. A shot flies (kind 11 along x by its step word or by its velocity, kinds 12
+// and 13 by their velocity, y first), is freed once it has left the field and is drawn
+// otherwise. Kind 11 is bounded along x only; kinds 12 and 13 first along y, and a
+// shot freed for its y keeps the x it had.
+//
+// Struck (status bit 12, from the collision pass) under the normal table, a shot starts
+// its impact: sparks into the firing player's effect pool, the colour and picture of its
+// kind's impact block, a countdown of 4, and this frame's flight step; then four frames
+// in place with the code stepped, and the record is freed undrawn on the sixth. Kind 11
+// struck before it ever flew is pulled back 16 pixels first, and with move_mode set it
+// loses the low byte of its step. The twins have no impact: kind 11's flies on with bit
+// 12 set, kinds 12 and 13 free a struck shot at once; an impact under way stands still
+// in its countdown and picks it up again under the normal table.
+//
+// The status bits are those the loop read into D0, not the word in memory.
+#include "s22_shot_ops.h"
+#include "vxm_routines.h"
+
+namespace {
+
+constexpr uint32_t kStruck = 12, kImpact = 5, kFlown = 8;
+constexpr uint32_t kPullBack = 0x0400;
+constexpr uint32_t kTimer = 4;
+constexpr uint32_t kYLow = 0x0800, kYSpan = 0x4C00;    // y from -0x0800 to 0x43FF stays
+
+struct RunKind {
+    uint32_t entry;
+    uint32_t next;      // the DBRA of the next-record copy this handler branches back to
+    uint32_t effect;    // the impact's effect type
+    uint32_t colour;    // byte +2 of the impact picture
+    uint32_t impacts;   // the impact table
+};
+constexpr RunKind kKind11 = {0x009946, 0x009940, 6, 6, SHOT_K11_IMPACTS};
+constexpr RunKind kKind12 = {0x009AC2, 0x009A90, 6, 7, SHOT_K12_IMPACTS};   // the copy in front of kind 4
+constexpr RunKind kKind13 = {0x009C64, 0x009C22, 4, 8, SHOT_K13_IMPACTS};   // the copy in front of kinds 5-7
+
+// Flight A (kind 11) from its first instruction at `f`: bit 8 set, x by the step word
+// +26 when move_mode is set, else y by dy and x by dx; true when x is then out.
+//   BSET #0,(A6) ; TST.B 31(A6) ; BEQ.S v ; MOVE.W 26(A6),D1 ; BRA.S a ;
+//   v: MOVE.W 34(A6),D1 ; ADD.W D1,8(A6) ; MOVE.W 32(A6),D1 ; a: ADD.W D1,6(A6) ;
+//   CMPI.W #$5800,6(A6)                                                 (38 bytes)
+inline bool flight_a() {
+    uint32_t v;
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 0); WB(CPU.a[6], v | 1);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
+    if (!CPU.flag_z) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        vxm_shot_load_d1(VXM_SHOT_SPEED);
+        RC_CYC(VXM_T_BRA);
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_shot_load_d1(VXM_SHOT_DY);
+        vxm_shot_add_d1(VXM_SHOT_Y);
+        vxm_shot_load_d1(VXM_SHOT_DX);
+    }
+    vxm_shot_add_d1(VXM_SHOT_X);
+    return vxm_shot_x_out();
+}
+
+// Flight B (kinds 12 and 13) up to its y test: y += dy; true when y + 0x0800 (16-bit)
+// is 0x4C00 or more.
+//   MOVE.W 34(A6),D1 ; ADD.W D1,8(A6) ; MOVE.W 8(A6),D1 ; ADDI.W #$0800,D1 ;
+//   CMPI.W #$4C00,D1                                                    (20 bytes)
+inline bool flight_b_y_out() {
+    vxm_shot_load_d1(VXM_SHOT_DY);
+    vxm_shot_add_d1(VXM_SHOT_Y);
+    vxm_shot_load_d1(VXM_SHOT_Y);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kYLow, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kYSpan, CPU.d[1], 2, 0);
+    return vxm_cond(CC_CC);
+}
+// Its x step: x += dx, then the x test.
+//   MOVE.W 32(A6),D1 ; ADD.W D1,6(A6) ; CMPI.W #$5800,6(A6)             (14 bytes)
+inline bool flight_b_x_out() {
+    vxm_shot_load_d1(VXM_SHOT_DX);
+    vxm_shot_add_d1(VXM_SHOT_X);
+    return vxm_shot_x_out();
+}
+
+// BCC.S free / BCS.S: the branch on a bounds test.
+inline bool branch_taken(bool taken) {
+    RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
+    return taken;
+}
+
+// The impact's first steps after ORI.W #$20,(A6) up to the countdown: the spawn with the
+// kind's effect type, the colour byte, the impact picture, the timer.
+//   MOVEQ #type,D0 ; JSR rc_pool_cf16_spawn_by_d7 ; MOVE.B #colour,2(A6) ; picture ;
+//   MOVE.W #4,36(A6)
+#define SHOT_IMPACT_START(k, jsr_at)                                                  \
+    do {                                                                              \
+        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = (k).effect;                                   \
+        RC_JSR_L((jsr_at) + 6, rc_pool_cf16_spawn_by_d7);                             \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, (k).colour); \
+        vxm_shot_impact_picture((k).impacts, true);                                   \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer); \
+    } while (0)
+
+// ORI.W #$20,(A6): the impact is under way.
+inline void mark_impact() {
+    uint32_t v;
+    RC_CYC(vxm_t_addi(EA_IND, 2)); v = RW(CPU.a[6]) | 0x0020; WW(CPU.a[6], v); nz_w(v);
+}
+
+// An impact frame up to its draw: SUBQ.W #1,36(A6) ; true when it borrowed (the
+// countdown has run out), else the code stepped by 1 for a word +28 below 4, by 4
+// otherwise.
+//   SUBQ.W #1,36(A6) ; BCS.S free ; CMPI.W #4,28(A6) ; BCC.S f ; ADDQ.W #1,4(A6) ;
+//   BRA.S draw ; f: ADDQ.W #4,4(A6) ; BRA.S draw
+inline bool timer_out() {
+    RC_CYC(vxm_t_addq(EA_D16, 2));
+    WW(CPU.a[6] + VXM_SHOT_TIMER, vxm_flags_sub(1, RW(CPU.a[6] + VXM_SHOT_TIMER), 2, 1));
+    return vxm_cond(CC_CS);
+}
+// The code step; returns the offset of the BRA.S draw taken, from the CMPI.
+inline uint32_t step_code() {
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + VXM_SHOT_ANIM), 2, 0);
+    const bool small = vxm_cond(CC_CS);
+    RC_CYC(small ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2));
+    WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(small ? 1 : 4, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+    return small ? 12 : 18;
+}
+
+// Kind 11, normal table.
+void run_kind11(RC_TAIL_SCOPE, const RunKind& k) {
+    const uint32_t h = k.entry;
+    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto struck;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+flight:
+    if (branch_taken(flight_a())) goto out;                             // +6..+38 ; +44 BCC.S free
+draw:
+    vxm_shot_draw();                                                    // +46
+    SHOT_TO_NEXT(h + 88, k.next);                                       // +88 BRA.S next
+out:
+    vxm_shot_free();                                                    // +90 CLR.W (A6)
+    SHOT_TO_NEXT(h + 92, k.next);                                       // +92 BRA.S next
+struck:
+    if (vxm_shot_d0_bit(kImpact)) {                                     // +94 BTST #5,D0 ; +98 BNE.S frame
+        RC_CYC(VXM_T_BCC_TAKEN);
+        if (timer_out()) {                                              // +172 SUBQ.W ; +176 BCS.S free
+            SHOT_BACK(VXM_T_BCC_TAKEN, h + 176, out);
+        }
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        SHOT_BACK(VXM_T_BRA, h + 178 + step_code(), draw);              // +178..+196
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    mark_impact();                                                      // +100 ORI.W #$20,(A6)
+    if (!vxm_shot_d0_bit(kFlown)) {                                     // +104 BTST #8,D0 ; +108 BNE.S
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addi(EA_D16, 2));                                  // +110 SUBI.W #$400,6(A6)
+        WW(CPU.a[6] + VXM_SHOT_X, vxm_flags_sub(kPullBack, RW(CPU.a[6] + VXM_SHOT_X), 2, 1));
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // +116 TST.B 31(A6)
+    if (!CPU.flag_z) {                                                  // +120 BEQ.S
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0);   // +122 CLR.B 27(A6)
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+    SHOT_IMPACT_START(k, h + 128);                                      // +126..+164
+    SHOT_BACK(VXM_T_BRA, h + 170, flight);                              // +170 BRA.S flight
+}
+
+// Kinds 12 and 13, normal table.
+void run_kind12(RC_TAIL_SCOPE, const RunKind& k) {
+    const uint32_t h = k.entry;
+    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto struck;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+flight:
+    if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
+    if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
+draw:
+    vxm_shot_draw();                                                    // +44
+    SHOT_TO_NEXT(h + 86, k.next);                                       // +86 BRA.S next
+out:
+    vxm_shot_free();                                                    // +88 CLR.W (A6)
+    SHOT_TO_NEXT(h + 90, k.next);                                       // +90 BRA.S next
+struck:
+    if (vxm_shot_d0_bit(kImpact)) {                                     // +92 BTST #5,D0 ; +96 BNE.S frame
+        RC_CYC(VXM_T_BCC_TAKEN);
+        if (timer_out()) {                                              // +148 SUBQ.W ; +152 BCS.S free
+            SHOT_BACK(VXM_T_BCC_TAKEN, h + 152, out);
+        }
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        SHOT_BACK(VXM_T_BRA, h + 154 + step_code(), draw);              // +154..+172
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    mark_impact();                                                      // +98 ORI.W #$20,(A6)
+    SHOT_IMPACT_START(k, h + 104);                                      // +102..+140
+    SHOT_BACK(VXM_T_BRA, h + 146, flight);                              // +146 BRA.S flight
+}
+
+// Kind 11 under flow state 11: flight A whatever the status holds.
+void twin_kind11(RC_TAIL_SCOPE, uint32_t h, uint32_t next) {
+    if (branch_taken(flight_a())) goto out;                             // +0..+32 ; +38 BCC.S free
+    vxm_shot_draw();                                                    // +40
+    SHOT_TO_NEXT(h + 82, next);                                         // +82 BRA.S next
+out:
+    vxm_shot_free();                                                    // +84 CLR.W (A6)
+    SHOT_TO_NEXT(h + 86, next);                                         // +86 BRA.S next
+}
+
+// Kinds 12 and 13 under flow state 11: a struck shot is freed, no impact.
+void twin_kind12(RC_TAIL_SCOPE, uint32_t h, uint32_t next) {
+    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S free
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto out;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
+    if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
+    vxm_shot_draw();                                                    // +44
+    SHOT_TO_NEXT(h + 86, next);                                         // +86 BRA.S next
+out:
+    vxm_shot_free();                                                    // +88 CLR.W (A6)
+    SHOT_TO_NEXT(h + 90, next);                                         // +90 BRA.S next
+}
+
+}  // namespace
+
+RC_ROUTINE(0x009946, rc_009946) { RC_TAIL_CALL(run_kind11, kKind11); }
+RC_ROUTINE(0x009AC2, rc_009ac2) { RC_TAIL_CALL(run_kind12, kKind12); }
+RC_ROUTINE(0x009C64, rc_009c64) { RC_TAIL_CALL(run_kind12, kKind13); }
+
+// The twins branch back to the copies of the flow-state-11 scan in front of kind 11's
+// twin, kind 4's twin and the twin of kinds 5-7.
+RC_ROUTINE(0x00AB90, rc_00ab90) { RC_TAIL_CALL(twin_kind11, 0x00AB90, 0x00AB8A); }
+RC_ROUTINE(0x00AC14, rc_00ac14) { RC_TAIL_CALL(twin_kind12, 0x00AC14, 0x00ABE2); }
+RC_ROUTINE(0x00ACD0, rc_00acd0) { RC_TAIL_CALL(twin_kind12, 0x00ACD0, 0x00AC8E); }

@@ -1,0 +1,166 @@
+// The running handlers of the weapon programs' shots, kinds 8-10, in both handler
+// tables. In flight a shot marks status bit 8, toggles its code by its kind's table
+// (so it alternates between two pictures), moves along x by its step word when
+// move_mode is set or else by its velocity, and is freed once x reaches the far edge
+// (or wraps below 0); it is never freed for its y.
+//
+// Struck (status bit 12) under the normal table, it starts its impact: kinds 8 and 9
+// struck before their first running frame are pulled back (32 and 16 pixels), sparks
+// of type 6 go into the firing player's effect pool (type 7, with the step's low byte
+// cleared first, for a shot flying by its step word), the impact colour and picture
+// replace its own, and it still makes this frame's flight step. Then four frames in
+// place, the code 4 on a frame (9 for anim_index 8 and 10), and the record is freed
+// undrawn on the sixth frame. The twins of the flow-state-11 table only fly: a struck
+// shot flies on, and an impact under way stands in its countdown with its code
+// toggled from the impact code, to pick it up again under the normal table.
+#include "s22_shot_ops.h"
+#include "vxm_routines.h"
+
+namespace {
+
+constexpr uint32_t kStruck = 12, kImpact = 5, kFlown = 8;
+constexpr uint32_t kTimer = 4;
+constexpr uint32_t kBigStepFrom = 8;    // anim_index 8 and 10: code steps of 9
+
+struct RunKind {
+    uint32_t entry;
+    uint32_t toggles;     // the code-toggle table
+    uint32_t impacts;     // the impact table
+    uint32_t pull_back;   // x pulled back at an impact before the first running frame; 0: none
+    uint32_t colour;      // byte +2 of the impact picture
+};
+constexpr RunKind kKind8 = {0x0092BC, SHOT_K8_CODE_TOGGLES, SHOT_K8_IMPACTS, 0x0800, 6};
+constexpr RunKind kKind9 = {0x0094FC, SHOT_K9_CODE_TOGGLES, SHOT_K9_IMPACTS, 0x0400, 7};
+constexpr RunKind kKind10 = {0x00973C, SHOT_K10_CODE_TOGGLES, SHOT_K10_IMPACTS, 0, 8};
+
+// The normal frame's first steps: bit 8 set, the code toggled.
+//   BSET #0,(A6) ; MOVEQ #0,D1 ; MOVE.B 28(A6),D1 ; MOVE.W toggles(PC,D1.W),D1 ;
+//   EOR.W D1,4(A6)                                                      (18 bytes)
+inline void mark_and_toggle(uint32_t toggles) {
+    uint32_t v;
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 0); WB(CPU.a[6], v | 1);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(toggles + (CPU.d[1] & 0xFFFF)));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    v = (RW(CPU.a[6] + VXM_SHOT_CODE) ^ CPU.d[1]) & 0xFFFF; WW(CPU.a[6] + VXM_SHOT_CODE, v); nz_w(v);
+}
+
+// The flight step and the x test: along x by the step word with move_mode set, else y
+// by dy and x by dx; true when x is out.
+//   TST.B 31(A6) ; BEQ.S v ; MOVE.W 26(A6),D1 ; BRA.S a ; v: MOVE.W 34(A6),D1 ;
+//   ADD.W D1,8(A6) ; MOVE.W 32(A6),D1 ; a: ADD.W D1,6(A6) ; CMPI.W #$5800,6(A6)
+//                                                                       (34 bytes)
+inline bool fly() {
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
+    if (!CPU.flag_z) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        vxm_shot_load_d1(VXM_SHOT_SPEED);
+        RC_CYC(VXM_T_BRA);
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_shot_load_d1(VXM_SHOT_DY);
+        vxm_shot_add_d1(VXM_SHOT_Y);
+        vxm_shot_load_d1(VXM_SHOT_DX);
+    }
+    vxm_shot_add_d1(VXM_SHOT_X);
+    return vxm_shot_x_out();
+}
+
+// Kinds 8-10, normal table. Offsets from the entry; `p` is where the impact's spawn
+// begins, behind the pull-back that kind 10 does not have.
+void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
+    const uint32_t h = k.entry, next = h - 6, p = h + (k.pull_back ? 128 : 116);
+    uint32_t v;
+    bool big;
+    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S impact
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto impact;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    mark_and_toggle(k.toggles);                                         // +6..+20
+flight:
+    if (fly()) {                                                        // +24..+52 ; +58 BCC.S free
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto out;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+draw:
+    vxm_shot_draw();                                                    // +60
+    SHOT_TO_NEXT(h + 102, next);                                        // +102 BRA.S next
+out:
+    vxm_shot_free();                                                    // +104 CLR.W (A6)
+    SHOT_TO_NEXT(h + 106, next);                                        // +106 BRA.S next
+impact:
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));                               // +108 BSET #5,1(A6)
+    v = RB(CPU.a[6] + 1); vxm_flag_btst(v, kImpact); WB(CPU.a[6] + 1, v | (1u << kImpact));
+    if (!CPU.flag_z) {                                                  // +114 BNE.S later
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_addq(EA_D16, 2));                                  // p+60 SUBQ.W #1,36(A6)
+        WW(CPU.a[6] + VXM_SHOT_TIMER, vxm_flags_sub(1, RW(CPU.a[6] + VXM_SHOT_TIMER), 2, 1));
+        if (vxm_cond(CC_CS)) SHOT_BACK(VXM_T_BCC_TAKEN, p + 64, out);   // p+64 BCS.S free
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(kBigStepFrom, RB(CPU.a[6] + VXM_SHOT_ANIM), 1, 0);  // p+66 CMPI.B #8,28(A6)
+        big = vxm_cond(CC_CC);
+        if (!big) {                                                     // p+72 BCC.S nine
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_addq(EA_D16, 2));                              // p+74 ADDQ.W #4,4(A6)
+            WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(4, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+            SHOT_BACK(VXM_T_BRA, p + 78, draw);                         // p+78 BRA.S draw
+        }
+        RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_addi(EA_D16, 2));                                  // p+80 ADDI.W #9,4(A6)
+        WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(9, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+        SHOT_BACK(VXM_T_BRA, p + 86, draw);                             // p+86 BRA.S draw
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (k.pull_back) {
+        if (!vxm_shot_d0_bit(kFlown)) {                                 // +116 BTST #8,D0 ; +120 BNE.S
+            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_addi(EA_D16, 2));                              // +122 SUBI.W #pull,6(A6)
+            WW(CPU.a[6] + VXM_SHOT_X, vxm_flags_sub(k.pull_back, RW(CPU.a[6] + VXM_SHOT_X), 2, 1));
+        } else {
+            RC_CYC(VXM_T_BCC_TAKEN);
+        }
+    }
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 6;                                  // p+0 MOVEQ #6,D0
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // p+2 TST.B 31(A6)
+    if (!CPU.flag_z) {                                                  // p+6 BEQ.S
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                              // p+8 MOVEQ #7,D0
+        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0);   // p+10 CLR.B 27(A6)
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+    }
+    RC_JSR_L(p + 20, rc_pool_cf16_spawn_by_d7);                         // p+14 JSR
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, k.colour);  // p+20 MOVE.B #colour,2(A6)
+    vxm_shot_impact_picture(k.impacts, false);                          // p+26..+48
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer);  // p+52 MOVE.W #4,36(A6)
+    SHOT_BACK(VXM_T_BRA, p + 58, flight);                               // p+58 BRA.S flight
+}
+
+// Kinds 8-10 under flow state 11: the normal frame whatever the status holds.
+void twin_kind8(RC_TAIL_SCOPE, uint32_t h, uint32_t toggles) {
+    const uint32_t next = h - 6;
+    mark_and_toggle(toggles);                                           // +0..+14
+    if (fly()) {                                                        // +18..+46 ; +52 BCC.S free
+        RC_CYC(VXM_T_BCC_TAKEN);
+        goto out;
+    }
+    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    vxm_shot_draw();                                                    // +54
+    SHOT_TO_NEXT(h + 96, next);                                         // +96 BRA.S next
+out:
+    vxm_shot_free();                                                    // +98 CLR.W (A6)
+    SHOT_TO_NEXT(h + 100, next);                                        // +100 BRA.S next
+}
+
+}  // namespace
+
+RC_ROUTINE(0x0092BC, rc_0092bc) { RC_TAIL_CALL(run_kind8, kKind8); }
+RC_ROUTINE(0x0094FC, rc_0094fc) { RC_TAIL_CALL(run_kind8, kKind9); }
+RC_ROUTINE(0x00973C, rc_00973c) { RC_TAIL_CALL(run_kind8, kKind10); }
+
+RC_ROUTINE(0x00A7EE, rc_00a7ee) { RC_TAIL_CALL(twin_kind8, 0x00A7EE, SHOT_K8_CODE_TOGGLES_F11); }
+RC_ROUTINE(0x00A932, rc_00a932) { RC_TAIL_CALL(twin_kind8, 0x00A932, SHOT_K9_CODE_TOGGLES_F11); }
+RC_ROUTINE(0x00AA76, rc_00aa76) { RC_TAIL_CALL(twin_kind8, 0x00AA76, SHOT_K10_CODE_TOGGLES_F11); }

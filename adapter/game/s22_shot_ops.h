@@ -1,0 +1,121 @@
+// Instruction sequences shared by the shot handlers of both tables (s22_shot_*.cpp).
+//
+// Each handler family is one tail body (vxm_rc.h) run for every member with the
+// member's addresses: its entry, the check point of the next-record copy it branches
+// back to, its ROM tables. A branch whose place depends on the member is written with
+// SHOT_BACK and a plain label; the offsets from the entry follow the instruction sizes.
+#pragma once
+#include <cstdint>
+
+#include "s08_sprite_guard.h"
+#include "s22_shot_loop.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+// ShotRecord fields.
+constexpr uint32_t VXM_SHOT_ATTR = 2, VXM_SHOT_CODE = 4, VXM_SHOT_X = 6, VXM_SHOT_Y = 8;
+constexpr uint32_t VXM_SHOT_SIZE = 10, VXM_SHOT_OFFSETS = 12, VXM_SHOT_BOX_PLUS = 16, VXM_SHOT_BOX_MINUS = 18;
+constexpr uint32_t VXM_SHOT_SPEED = 26, VXM_SHOT_DIR = 27, VXM_SHOT_ANIM = 28, VXM_SHOT_CODE_FLAG = 29;
+constexpr uint32_t VXM_SHOT_MOVE_MODE = 31, VXM_SHOT_DX = 32, VXM_SHOT_DY = 34, VXM_SHOT_TIMER = 36;
+
+constexpr uint32_t VXM_SHOT_X_BOUND = 0x5800;       // past the far edge; a wrapped x is above it too
+
+// A taken backward branch at `from` to a plain label of the routine (a check point).
+#define SHOT_BACK(cost, from, label)                                                  \
+    do {                                                                              \
+        RC_CYC(cost);                                                                 \
+        vxm_checkpoint(from);                                                         \
+        goto label;                                                                   \
+    } while (0)
+
+// The handler's way out: a taken branch at `from` back to the next-record copy whose DBRA
+// stands at `next`, and the copy.
+#define SHOT_TO_NEXT(from, next)                                                      \
+    do {                                                                              \
+        RC_CYC(VXM_T_BRA);                                                            \
+        vxm_checkpoint(from);                                                         \
+        RC_SHOT_NEXT(next);                                                           \
+    } while (0)
+
+// The record's head as one SpriteEntry at w_sprite_ptr, the entry and the pointer step of
+// rc_sprite_add_obj: attribute and code, (x + off_x) >> 6, (y + off_y) >> 6, size;
+// entry bytes +10..+15 left as they are. A full sprite bank takes nothing (the guard).
+// Leaves A0 = the new pointer, A1 = A6 + 16, D0 = the position long.
+//   LEA 2(A6),A1 ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.L (A1)+,(A0)+ ; MOVE.L (A1)+,D0 ;
+//   MOVE.W (A1)+,4(A0) ; SWAP D0 ; ADD.W (A1)+,D0 ; SWAP D0 ; ADD.W (A1)+,D0 ;
+//   LSR.L #6,D0 ; ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ;
+//   MOVE.L A0,(w_sprite_ptr).L                                          (42 bytes)
+inline void vxm_shot_draw() {
+    uint32_t entry, v;
+    bool room;
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + VXM_SHOT_ATTR;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);
+    room = vxm_sprite_list_room(entry);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
+    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
+    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);
+    RC_CYC(vxm_t_addq(EA_AN, 2));
+    CPU.a[0] = room ? entry + 16 : entry;
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);
+}
+
+// MOVE.W d(A6),D1 ; ADD.W D1,at(A6): one 16-bit, wrapping step of a coordinate.
+inline void vxm_shot_load_d1(uint32_t from) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + from)); nz_w(CPU.d[1]);
+}
+inline void vxm_shot_add_d1(uint32_t at) {
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    WW(CPU.a[6] + at, vxm_flags_add(CPU.d[1], RW(CPU.a[6] + at), 2, 1));
+}
+
+// CMPI.W #$5800,6(A6): true (carry clear) when x, unsigned, has reached the bound.
+inline bool vxm_shot_x_out() {
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(VXM_SHOT_X_BOUND, RW(CPU.a[6] + VXM_SHOT_X), 2, 0);
+    return vxm_cond(CC_CC);
+}
+
+// CLR.W (A6): the record is free.
+inline void vxm_shot_free() {
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+}
+
+// BTST #n,D0: the status bit as the loop read it.
+inline bool vxm_shot_d0_bit(uint32_t bit) {
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], bit);
+    return !CPU.flag_z;
+}
+
+// The impact picture: A0 := the long at table + (+28 AND 0x0C), +28 read as a word
+// (kinds 11-13, whose creators store one word there) or as the byte anim_index (kinds
+// 8-10); code, size and the display-offset long from the block it points at.
+//   MOVE.W 28(A6),D1 or MOVEQ #0,D1 ; MOVE.B 28(A6),D1 ; ANDI.W #$000C,D1 ;
+//   MOVEA.L table(PC,D1.W),A0 ; MOVE.W (A0)+,4(A6) ; MOVE.W (A0)+,10(A6) ;
+//   MOVE.L (A0),12(A6)                                                  (20 or 22 bytes)
+inline void vxm_shot_impact_picture(uint32_t table, bool word) {
+    uint32_t v;
+    if (word) {
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + VXM_SHOT_ANIM));
+    } else {
+        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));
+    }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x000C); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + (CPU.d[1] & 0xFFFF));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_CODE, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_SIZE, v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4));
+    v = RL(CPU.a[0]); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); nz_l(v);
+}
