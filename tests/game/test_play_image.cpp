@@ -4,6 +4,7 @@
 // sync with the real interrupt behind it, the fade step, the inputs and the hit pass).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr uint32_t kFlowRecord = 0x100F02;
 constexpr uint32_t kScreenRecord = 0x10BDF6;      // the type-selection screen's record
-constexpr int kPoolTaskSlot = 57;
 
 uint32_t record(int slot) { return w_task_records + 64 * (uint32_t)slot; }
 
@@ -56,10 +56,10 @@ int start_two_player_game() {
     return vxm_rig_pass({60});
 }
 
-std::vector<int> slots_but(int left_out) {
+// Every slot of the task table, in order.
+std::vector<int> all_slots() {
     std::vector<int> s;
-    for (int i = 0; i < 61; ++i)
-        if (i != left_out) s.push_back(i);
+    for (int i = 0; i < 61; ++i) s.push_back(i);
     return s;
 }
 
@@ -94,21 +94,18 @@ uint32_t y1() { return vxm_rig_r16(w_player1 + 8); }
 
 }  // namespace
 
-// The game start's play tasks run with the slot-57 pool task left out (its routine is
-// not translated yet): the stage's spawn list starts the carrier, which brings both
-// ships in, launches them and hands them back; then player 1's stick moves the ship to
-// the upper and the right edge of the play area, where it stays while the stick pushes
-// toward it; button 2 sets off a bomb, and the run goes on for 3000 frames without a
-// stop. Button 1 is never pressed: the first shot would run the shot handlers of slot
-// 55, which are not translated yet.
-TEST(PlayImage, TheCarrierBringsTheShipsInAndTheStickMovesPlayerOne) {
+// The game start's play tasks run (the drawing of part pool C's head record by its
+// stand-in): the stage's spawn list starts the carrier, which brings both ships in,
+// launches them and hands them back; then player 1 fires, moves the ship to the upper
+// and the right edge of the play area, where it stays while the stick pushes toward it,
+// sets off a bomb, and the run goes on for 3000 frames without a stop.
+TEST(PlayImage, TwoPlayersPlayOnTheImage) {
     arrange();
     ASSERT_EQ(start_two_player_game(), 0) << std::hex << vxm_untraced_target;
     for (int slot : {1, 2, 3, 55, 57}) EXPECT_EQ(vxm_rig_r16(record(slot)), 0x8000u | (uint32_t)slot) << slot;
     EXPECT_EQ(vxm_rig_r16(record(60)), 0u);
     EXPECT_EQ(vxm_rig_r16(w_players_held), 1u);
-    vxm_rig_w16(record(kPoolTaskSlot), 0);
-    const std::vector<int> slots = slots_but(kPoolTaskSlot);
+    const std::vector<int> slots = all_slots();
 
     // The first pass: the stage controller starts the scheduler, which starts the
     // carrier in the first slot of group 7; its first run carries both players.
@@ -141,6 +138,37 @@ TEST(PlayImage, TheCarrierBringsTheShipsInAndTheStickMovesPlayerOne) {
     for (int k = 0; k < 30; ++k) ASSERT_EQ(main_pass(slots), 0);
     EXPECT_EQ(x1(), x);
     EXPECT_EQ(y1(), y);
+
+    // Button 1, pressed afresh every 8 frames: shots of variant 0 in pairs, one in each
+    // group of player 1's area from record 9 (records 9 and 16 first), each starting
+    // 0x400 ahead of the ship (the template's x offset) and flying on toward higher x
+    // while the slot-55 pass runs it (bit 6 and kind 8 from its first visits).
+    constexpr uint32_t kShotArea = w_p1_shot_list + 9 * 40;
+    int most = 0;
+    bool started = false;
+    for (int k = 0; k < 64; ++k) {
+        hold_p1(k % 8 < 4 ? 0x10 : 0);
+        ASSERT_EQ(main_pass(slots), 0) << k << std::hex << " " << vxm_untraced_target;
+        int live = 0;
+        for (uint32_t n = 0; n < 14; ++n) {
+            const uint32_t rec = kShotArea + 40 * n;
+            if (!(vxm_rig_r16(rec) & 0x8000)) continue;
+            ++live;
+            EXPECT_GE(vxm_rig_r16(rec + 6), x1() + 0x400) << k << " " << n;
+        }
+        if (!started && live) {
+            started = true;
+            for (uint32_t n : {0u, 7u}) {
+                EXPECT_EQ(vxm_rig_r16(kShotArea + 40 * n) & 0x8F0F, 0x8000u) << n;
+                EXPECT_EQ(vxm_rig_r16(kShotArea + 40 * n + 6), x1() + 0x400) << n;
+                EXPECT_EQ(vxm_rig_r16(kShotArea + 40 * n + 8), y1()) << n;
+            }
+        }
+        most = std::max(most, live);
+    }
+    hold_p1(0);
+    frames += 64;
+    EXPECT_GE(most, 2);
 
     // The upper and the right edge, with the stick held toward them. (The lower and the
     // left edge hold the ship only when its steps are smaller than its distance to the

@@ -457,6 +457,8 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_slide_script_for_carrier_bay_step(rom.data());
     vxm_test_paths_for_motion_path_start(rom.data());
     vxm_test_stick_dirs_for_ship_move(rom.data());
+    vxm_test_shot_templates_for_player_shots(rom.data());
+    vxm_test_shot_counts_for_player_shots(rom.data());
     vxm_test_bullet_descriptors_for_bullet_alloc(rom.data());
     vxm_test_bullet_frames_1_for_bullet_frame_pick_b(rom.data());
     vxm_test_bullet_frames_2_for_bullet_frame_pick_b(rom.data());

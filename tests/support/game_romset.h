@@ -205,6 +205,10 @@ void vxm_test_template_for_carrier_init(uint8_t* rom);
 void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom);
 void vxm_test_paths_for_motion_path_start(uint8_t* rom);
 void vxm_test_stick_dirs_for_ship_move(uint8_t* rom);
+// The players' shot templates and shot counts (the counts where the player tables'
+// pointers lead: after vxm_test_player_tables_for_player_tasks).
+void vxm_test_shot_templates_for_player_shots(uint8_t* rom);
+void vxm_test_shot_counts_for_player_shots(uint8_t* rom);
 // Set B's enemy-bullet tables and both sets' velocity direction offsets
 // (game_romset_bullets_b.cpp); vxm_test_game_program() calls them.
 void vxm_test_bullet_descriptors_for_bullet_alloc(uint8_t* rom);

@@ -105,3 +105,60 @@ void vxm_test_stick_dirs_for_ship_move(uint8_t* rom) {
                               16,   8,  24, 16,   none, 0, 32, none};
     for (uint32_t i = 0; i < 16; ++i) vxm_test_poke8(rom, STICK_DIRS + i, dirs[i]);
 }
+
+namespace {
+
+constexpr uint32_t SHOT_FRAMES = VXM_TEST_PLAY_POOL + 0x0200;      // 3 codes by shot_frame
+constexpr uint32_t SHOT_TEMPLATES = VXM_TEST_PLAY_POOL + 0x0300;   // 6 tables x 5 levels, 36 bytes each
+constexpr uint32_t SHOT_TEMPLATE_BYTES = 36;
+// The template tables by variant, mode 0 then mode non-zero.
+constexpr uint32_t SHOT_TEMPLATE_TABLES[6] = {0x0069C8, 0x0069DC, 0x0069F0, 0x006A04, 0x006A18, 0x006A2C};
+constexpr uint32_t SHOT_CODE = 0x0240;
+
+}  // namespace
+
+// rc_player_shots_type0/1/2 and the shot initialisers: a template for each variant, mode
+// and level. The shots are 16 x 16 sprites of the bullet pictures from code 0x0240 (the
+// three frame phases one code apart), in colour 0x31, starting 16 pixels ahead of the
+// ship (higher x) and one pixel to the right for each variant; a hit box of 16 pixels
+// and the level + 1 as power; mode 0 flies at speed 0x30 in direction 0 (toward higher
+// x), the other mode steps 0x0300 a frame along x. The first visit of the slot-55 pass
+// takes code 0x0240 and size 0x0101 from +28 and the display offsets -8 pixels from +32.
+void vxm_test_shot_templates_for_player_shots(uint8_t* rom) {
+    for (uint32_t f = 0; f < 3; ++f) vxm_test_poke16(rom, SHOT_FRAMES + 2 * f, SHOT_CODE + f);
+    for (uint32_t t = 0; t < 6; ++t)
+        for (uint32_t level = 0; level < 5; ++level) {
+            const uint32_t at = SHOT_TEMPLATES + SHOT_TEMPLATE_BYTES * (5 * t + level);
+            const uint32_t variant = t % 3;
+            const bool mode0 = t < 3;
+            vxm_test_poke32(rom, SHOT_TEMPLATE_TABLES[t] + 4 * level, at);
+            vxm_test_poke32(rom, at, SHOT_FRAMES);
+            vxm_test_poke16(rom, at + 4, 0x3130);
+            vxm_test_poke16(rom, at + 6, 0x0400);
+            vxm_test_poke16(rom, at + 8, 0x0040 * variant);
+            for (uint32_t b = 10; b < 16; ++b) vxm_test_poke8(rom, at + b, 0);
+            vxm_test_poke32(rom, at + 16, 0xFE000200);     // the hit box: x from -8 to +8 pixels
+            vxm_test_poke32(rom, at + 20, 0xFE000200);     // and y
+            vxm_test_poke16(rom, at + 24, level + 1);
+            vxm_test_poke16(rom, at + 26, mode0 ? 0x3000 : 0x0300);
+            vxm_test_poke32(rom, at + 28, SHOT_CODE << 16 | 0x0101);
+            vxm_test_poke32(rom, at + 32, 0xFE00FE00);
+        }
+}
+
+// rc_player1_task / rc_player2_task and the weapon programs: at every shot-count pointer
+// of the player tables (game_romset_demo.cpp, which must have run), the count N of each
+// weapon level 0-4: 1, 2, 2, 3, 3.
+void vxm_test_shot_counts_for_player_shots(uint8_t* rom) {
+    const uint32_t counts[5] = {1, 2, 2, 3, 3};
+    auto put = [&](uint32_t pointer_at) {
+        const uint32_t words = vxm_test_peek32(rom, pointer_at);
+        for (uint32_t level = 0; level < 5; ++level) vxm_test_poke16(rom, words + 2 * level, counts[level]);
+    };
+    for (uint32_t v = 0; v < 3; ++v) {
+        for (uint32_t table : {SHOT_COUNT_PTRS_MODE0, SHOT_COUNT_PTRS_MODE1})
+            for (uint32_t second = 0; second < 2; ++second) put(table + 12 * second + 4 * v);
+        put(SHOT_COUNT_PTRS_TYPE_A + 4 * v);
+        put(SHOT_COUNT_PTRS_TYPE_B + 4 * v);
+    }
+}
