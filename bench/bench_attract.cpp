@@ -1,12 +1,11 @@
-// The speed of the attract loop on the synthetic game ROM set of the tests
-// (support/game_romset.h), run by the built-in adapter from power-on through the boot
+// The speed of the attract loop in turbo: the synthetic game ROM set of the tests
+// (support/game_romset.h) run by the built-in adapter from power-on through the boot
 // screen, the ranking, the picture screens and the title up to the demo (2400 frames;
-// the demo's play stops at the first task that is not translated yet). Two forms:
-//   - fast-forward: as a state replay runs it, the frames neither drawn nor heard;
-//   - turbo: every frame drawn and its samples pushed, without the host's pacing.
-// Timed from the first frame end to the last, so that the ROM-set load stays out.
-// Printed: frames_per_s and x_real_time, the multiple of the board's 57.55 frames a
-// second.
+// the demo's play stops at the first task that is not translated yet), every frame
+// drawn and its samples pushed, without the host's pacing (the fast-forwarded form is
+// bench_replay.cpp). Timed from the first frame end to the last, so that the ROM-set
+// load stays out. Printed: frames_per_s and x_real_time, the multiple of the board's
+// 57.55 frames a second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -24,9 +23,8 @@ constexpr int kFrames = 2400;
 constexpr double kRealTimeFps = 57.55;
 
 struct Run {
-    bool fast_forward;
     int frames;
-    int pushes;          // frames whose samples were pushed (those that were drawn)
+    int pushes;          // frames whose samples were pushed, each drawn before
     std::chrono::steady_clock::time_point first, last;
 };
 Run run;
@@ -40,7 +38,7 @@ int32_t frame_end(void*, const FrameDesc*) {
 }
 void input_poll(void*, uint32_t out[2]) { out[0] = out[1] = 0; }
 void audio_push(void*, const int16_t*, int32_t, int32_t, int32_t) { ++run.pushes; }
-int32_t fast_forward(void*) { return run.fast_forward ? 1 : 0; }
+int32_t fast_forward(void*) { return 0; }
 void pace(void*) {}
 void log(void*, int32_t, const char*) {}
 
@@ -57,25 +55,24 @@ const std::string& romset() {
 
 // One run of the attract loop; its time from the first frame end to the last, or -1
 // when it stopped early.
-double run_once(bool fast) {
+double run_once() {
     static const HostCallbacks host = {1, nullptr, frame_end, input_poll, audio_push, fast_forward, pace, log};
     run = Run{};
-    run.fast_forward = fast;
     const int32_t r = vxm_run(&host, romset().c_str());
     if (r != 0 || run.frames != kFrames) return -1;
     return std::chrono::duration<double>(run.last - run.first).count();
 }
 
-void attract(benchmark::State& state, bool fast) {
+void BM_AttractTurboDrawn(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
-        const double t = run_once(fast);
+        const double t = run_once();
         if (t <= 0) {
             state.SkipWithError("the attract loop stopped early");
             return;
         }
-        if (run.pushes != (fast ? 0 : kFrames)) {
-            state.SkipWithError("the frames were not drawn as the form asks");
+        if (run.pushes != kFrames) {
+            state.SkipWithError("a frame was not drawn");
             return;
         }
         state.SetIterationTime(t);
@@ -86,9 +83,6 @@ void attract(benchmark::State& state, bool fast) {
     state.counters["x_real_time"] = frames / total / kRealTimeFps;
 }
 
-void BM_AttractFastForward(benchmark::State& state) { attract(state, true); }
-void BM_AttractTurboDrawn(benchmark::State& state) { attract(state, false); }
-BENCHMARK(BM_AttractFastForward)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AttractTurboDrawn)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,12 @@ struct FeContext {
     int32_t menu_request;      // pause requested by a loss of window focus
     int32_t had_focus;
     uint64_t restore_start;
+    // The replay's own time for its "frames/s": from its first frame end on, less the
+    // progress screens drawn in between (performance-counter ticks), and the frame ends
+    // counted so far.
+    uint64_t restore_replay_start;
+    uint64_t restore_progress_ticks;
+    uint32_t restore_frame_ends;
     int32_t restore_cancel;
     uint32_t open_menu_at;
     int32_t turbo;

@@ -10,6 +10,10 @@
 
 #include "vxm_board.h"
 
+// The fast paths are forced inline: left to itself the compiler keeps out-of-line copies
+// in the larger routines, and a call per access costs more than the access.
+#define VXM_BUS_OP inline __attribute__((always_inline))
+
 // Optional observer of bus writes, called before each vxm_bus_write8 and vxm_bus_write16
 // (and so twice for a long) with the 24-bit address, the size (1 or 2) and the value.
 // A word write is seen once, even where it is carried out as two byte writes.
@@ -40,15 +44,15 @@ void vxm_board_reset();
 
 namespace vxm_bus_detail {
 
-inline uint32_t be16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }
-inline uint32_t be32(const uint8_t* p) {
+VXM_BUS_OP uint32_t be16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }
+VXM_BUS_OP uint32_t be32(const uint8_t* p) {
     return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
 }
-inline void put16(uint8_t* p, uint32_t v) {
+VXM_BUS_OP void put16(uint8_t* p, uint32_t v) {
     p[0] = (uint8_t)(v >> 8);
     p[1] = (uint8_t)v;
 }
-inline void put32(uint8_t* p, uint32_t v) {
+VXM_BUS_OP void put32(uint8_t* p, uint32_t v) {
     p[0] = (uint8_t)(v >> 24);
     p[1] = (uint8_t)(v >> 16);
     p[2] = (uint8_t)(v >> 8);
@@ -58,15 +62,15 @@ inline void put32(uint8_t* p, uint32_t v) {
 // (0x400000-0x40FFFF) when it is below 0x10000, any larger value when it lies outside:
 // one subtraction and one comparison decide the range. A mask of 0xFFFFFE makes the
 // offset even as well, for the word and long accesses.
-inline uint32_t ram_offset(uint32_t address, uint32_t base, uint32_t mask = 0xFFFFFF) {
+VXM_BUS_OP uint32_t ram_offset(uint32_t address, uint32_t base, uint32_t mask = 0xFFFFFF) {
     return (address - base) & mask;
 }
-inline bool in_work_ram(uint32_t a) { return ram_offset(a, 0x100000) < 0x10000; }
-inline bool in_sprite_ram(uint32_t a) { return ram_offset(a, 0x400000) < 0x10000; }
+VXM_BUS_OP bool in_work_ram(uint32_t a) { return ram_offset(a, 0x100000) < 0x10000; }
+VXM_BUS_OP bool in_sprite_ram(uint32_t a) { return ram_offset(a, 0x400000) < 0x10000; }
 
 }  // namespace vxm_bus_detail
 
-inline uint32_t vxm_bus_read8(uint32_t address) {
+VXM_BUS_OP uint32_t vxm_bus_read8(uint32_t address) {
     using namespace vxm_bus_detail;
     const uint32_t ram = ram_offset(address, 0x100000);
     if (ram < 0x10000) return vxm_work_ram[ram];
@@ -75,7 +79,7 @@ inline uint32_t vxm_bus_read8(uint32_t address) {
     return vxm_bus_read8_decode(a);
 }
 
-inline uint32_t vxm_bus_read16(uint32_t address) {
+VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
     using namespace vxm_bus_detail;
     const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
     if (ram < 0x10000) return be16(vxm_work_ram + ram);
@@ -84,7 +88,7 @@ inline uint32_t vxm_bus_read16(uint32_t address) {
     return vxm_bus_read16_decode(a);
 }
 
-inline uint32_t vxm_bus_read32(uint32_t address) {
+VXM_BUS_OP uint32_t vxm_bus_read32(uint32_t address) {
     using namespace vxm_bus_detail;
     // A long whose second word would leave the range is split (it wraps or hits the
     // next area).
@@ -95,7 +99,7 @@ inline uint32_t vxm_bus_read32(uint32_t address) {
     return vxm_bus_read32_decode(a);
 }
 
-inline void vxm_bus_write8(uint32_t address, uint32_t value) {
+VXM_BUS_OP void vxm_bus_write8(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
     const uint32_t ram = ram_offset(address, 0x100000);
     if (ram < 0x10000 && !vxm_bus_write_watch) {
@@ -105,7 +109,7 @@ inline void vxm_bus_write8(uint32_t address, uint32_t value) {
     vxm_bus_write8_decode(address & 0xFFFFFF, value);
 }
 
-inline void vxm_bus_write16(uint32_t address, uint32_t value) {
+VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
     if (!vxm_bus_write_watch) {
         const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
@@ -124,7 +128,7 @@ inline void vxm_bus_write16(uint32_t address, uint32_t value) {
 
 // Two word writes, high word first; a long inside work RAM with no watch set is stored
 // at once (the return addresses every call pushes).
-inline void vxm_bus_write32(uint32_t address, uint32_t value) {
+VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
     const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
     if (ram <= 0xFFFC && !vxm_bus_write_watch) {

@@ -7,6 +7,7 @@
 
 #include "vxm_rc.h"
 #include "vxm_routines.h"
+#include "vxm_spin.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -30,16 +31,10 @@ inline void dbra_self(int reg, uint32_t at) {
         const uint32_t left = c.d[reg] & 0xFFFF;  // taken turns still to come
         if (left == 0) break;
         // Turns up to and including the first one that ends at or past the limit.
-        uint64_t room = 1;
-        if (c.cycle_limit > c.cycles) {
-            const uint64_t gap = c.cycle_limit - c.cycles;
-            room = gap / VXM_T_DBCC_LOOP + (gap % VXM_T_DBCC_LOOP != 0);
-        }
+        const uint64_t room = vxm_spin_turns(VXM_T_DBCC_LOOP, VXM_T_DBCC_LOOP);
         const uint32_t n = room < left ? (uint32_t)room : left;
         c.d[reg] -= n;  // n <= the low word, so the upper word is untouched
-        c.cycles += (uint64_t)VXM_T_DBCC_LOOP * n;
-        c.boundary_count += n;
-        c.loop_pc = at;
+        vxm_spin_charge(n, (uint64_t)VXM_T_DBCC_LOOP * n, at);
         if (c.cycles >= c.cycle_limit) vxm_boundary();
     }
     rc_set_w(c.d[reg], 0xFFFF);

@@ -43,11 +43,22 @@ constexpr uint32_t kStreamFrames = 90, kRunFrames = 2, kIndexStep = 8;
 constexpr uint32_t kSetBytes = 24, kLastSet = 168, kFrameBytes = 8, kLastFrame = 16;
 constexpr uint32_t kEntryBytes = 12, kBlockBytes = 96, kLastEntry = 84;
 
-// What tells the two states apart beyond their tables.
+// What tells the two states apart beyond their tables. The labels of the body carry
+// state 3's addresses. State 5's code lies 0xC00 above state 3's up to its level step;
+// past it, it is 24 bytes shorter (no frame copy), 6 more at the relay's head stop (x'
+// goes straight into the head) and 6 longer again from the head's wrap test on. `at`
+// gives the running state's own address of a label, which its check points name.
 struct BeamRow {
     bool five;                  // state 5
     uint32_t start, charged, stream, column, levels;
     uint32_t segment_head;      // status and attr of a segment
+    constexpr uint32_t at(uint32_t label) const {
+        if (!five) return label;
+        if (label < 0x00C2B8) return label + 0xC00;
+        if (label < 0x00C348) return label + 0xC00 - 24;
+        if (label < 0x00C430) return label + 0xC00 - 30;
+        return label + 0xC00 - 24;
+    }
 };
 constexpr BeamRow kState3 = {false, CANCEL_TEMPLATE3, CANCEL_CHARGED3, CANCEL_STREAM3, CANCEL_COLUMN3,
                              CANCEL_LEVELS3, 0x81000730};
@@ -83,10 +94,11 @@ inline void anchor_plus(uint32_t v) {
     CPU.d[0] = vxm_flags_add(v, CPU.d[0], 4, 1);
 }
 
-void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
+template <const BeamRow& st>
+void beams_state(RC_TAIL_SCOPE) {
     // Start: the controller and the three parts from the template; player 2's pointers
     // replace the template's.
-    RC_BCCW_FWD(bset(CPU.a[6], 0, EA_IND), 0x00BFFC, 0x00C072);
+    RC_BCC_FWD(bset(CPU.a[6], 0, EA_IND), 0x00BFFC, 0x00C072);
     lea(0, st.start, EA_ABSL);
     take_l(CPU.a[6] + kAttr);
     take_w(CPU.a[6] + kSize);
@@ -94,7 +106,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     moveq(0, 7);
     RC_LABEL(0x00C012);
     move_l(CPU.a[0], EA_POSTINC, CPU.a[1], EA_POSTINC); CPU.a[0] += 4; CPU.a[1] += 4;
-    RC_DBRA(0, 0x00C014, 0x00C012);
+    RC_DBRA(0, st.at(0x00C014), 0x00C012);
     tst_b(w_cancel_mode, EA_ABSL);
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00C01E, 0x00C030);
     move_l_imm(CPU.a[6] + kAnchor, EA_D16, w_p2_subrecs + kX);
@@ -103,7 +115,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     moveq(0, 4);
     RC_LABEL(0x00C032);
     move_l(CPU.a[0], EA_POSTINC, CPU.a[1], EA_POSTINC); CPU.a[0] += 4; CPU.a[1] += 4;
-    RC_DBRA(0, 0x00C034, 0x00C032);
+    RC_DBRA(0, st.at(0x00C034), 0x00C032);
     lea(1, CPU.a[6] + kHead, EA_D16);
     moveq(0, 2);
     RC_LABEL(0x00C03E);
@@ -111,7 +123,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     move_l(CPU.a[0], EA_POSTINC, CPU.a[1] + kPartFrame, EA_D16); CPU.a[0] += 4;
     move_l(CPU.a[0], EA_POSTINC, CPU.a[1] + kPartLoopCode, EA_D16); CPU.a[0] += 4;
     lea(1, CPU.a[1] + kRecordBytes, EA_D16);
-    RC_DBRA(0, 0x00C04C, 0x00C03E);
+    RC_DBRA(0, st.at(0x00C04C), 0x00C03E);
     load_a(3, CPU.a[6] + kAnchor, EA_D16);
     move_l(CPU.a[3], EA_IND, CPU.a[6] + kX, EA_D16);
     move_w_imm(CPU.a[5] + kWobbleIndex, EA_D16, 8);
@@ -136,7 +148,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
     RC_LABEL(0x00C0AC);
     bset(CPU.a[6], kCharged, EA_IND);
-    if (!st.five) {
+    if constexpr (!st.five) {
         // State 3 runs on into the code that places head and muzzle 24 pixels ahead.
         lea(0, st.charged, EA_ABSL);
         RC_TAIL(0, rc_00c0c0);
@@ -220,7 +232,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     store_a(0, CPU.a[1] + kSpawnedFrom, EA_D16);
     RC_LABEL(0x00C21E);
     lea(1, CPU.a[1] + kRecordBytes, EA_D16);
-    RC_DBRA(7, 0x00C222, 0x00C19A);
+    RC_DBRA(7, st.at(0x00C222), 0x00C19A);
     subi_w(CPU.a[6] + kSegOffset, kSetBytes, EA_D16);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00C22C, 0x00C234);
     move_w_imm(CPU.a[6] + kSegOffset, EA_D16, kLastSet);
@@ -234,7 +246,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     // one that finds the index below 8 ends the object.
     RC_LABEL(0x00C240);
     move_w_imm(CPU.a[5] + kTimer, EA_D16, kRunFrames);
-    RC_BCCW_FWD(!bset(CPU.a[6], kStepping, EA_IND), 0x00C24A, 0x00C2B8);
+    RC_BCC_FWD(!bset(CPU.a[6], kStepping, EA_IND), 0x00C24A, 0x00C2B8);
     if (subq_w(CPU.a[6] + kLevel, kIndexStep, EA_D16)) {          // BCS.W the end
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_TAIL_CALL(vxm_cancel_end_odd);
@@ -245,7 +257,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
     load_w(1, CPU.a[0], EA_POSTINC); CPU.a[0] += 2;
     cmp_w(1, CPU.a[6] + kLoopCode, EA_D16);
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00C266, 0x00C2B8);
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C266, 0x00C2B8);
     store_w(1, CPU.a[6] + kLoopCode, EA_D16);
     take_w(CPU.a[6] + kHead + kPartLoopCode);
     take_w(CPU.a[6] + kMuzzle + kPartLoopCode);
@@ -258,7 +270,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     move_l(CPU.a[6] + kLoopHead, EA_D16, CPU.a[6] + kHead + kPartFrame, EA_D16);
     move_l(CPU.a[6] + kLoopMuzzle, EA_D16, CPU.a[6] + kMuzzle + kPartFrame, EA_D16);
     move_l(CPU.a[6] + kLoopImpact, EA_D16, CPU.a[6] + kImpact + kPartFrame, EA_D16);
-    if (!st.five) {
+    if constexpr (!st.five) {
         // State 3 shows the new list's first frame at once, and on the next frame again.
         load_a(0, CPU.a[6] + kFrame, EA_D16);
         take_frame16(CPU.a[6]);
@@ -308,12 +320,14 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     RC_BCC_FWD(btst(CPU.a[6] + kHead, 1, EA_D16), 0x00C334, 0x00C34A);
     cmp_w(4, CPU.a[6] + kHead + kX, EA_D16);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x00C33A, 0x00C352);
-    move_w_dn(4, 0);
     // State 3 puts the head back to where the stop's segment started; state 5 at x'.
-    if (!st.five) {
+    if constexpr (!st.five) {
+        move_w_dn(4, 0);
         RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(kAhead, CPU.d[0], 2, 1));
+        store_w(0, CPU.a[6] + kHead + kX, EA_D16);
+    } else {
+        store_w(4, CPU.a[6] + kHead + kX, EA_D16);
     }
-    store_w(0, CPU.a[6] + kHead + kX, EA_D16);
     moveq(5, 1);
     RC_BRA_FWD(0x00C348, 0x00C352);
     RC_LABEL(0x00C34A);
@@ -333,7 +347,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     move_w_dn(4, 2);
     RC_LABEL(0x00C37A);
     lea(1, CPU.a[1] + kRecordBytes, EA_D16);
-    RC_DBRA(7, 0x00C37E, 0x00C2DE);
+    RC_DBRA(7, st.at(0x00C37E), 0x00C2DE);
     move_w_imm(CPU.a[6] + kSegOffset, EA_D16, kLastEntry);
 
     // The column: every segment steps forward, the set's one new segment leaves the muzzle.
@@ -377,7 +391,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     store_a(0, CPU.a[1] + kSpawnedFrom, EA_D16);
     RC_LABEL(0x00C3E6);
     lea(1, CPU.a[1] + kRecordBytes, EA_D16);
-    RC_DBRA(7, 0x00C3EA, 0x00C398);
+    RC_DBRA(7, st.at(0x00C3EA), 0x00C398);
     subi_w(CPU.a[6] + kSegOffset, kEntryBytes, EA_D16);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00C3F0, 0x00C3F8);
     move_w_imm(CPU.a[6] + kSegOffset, EA_D16, kLastEntry);
@@ -404,7 +418,7 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
     // (0xA000 and above) fly on.
     cmpi_w_dn(0, kHeadLimit);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00C42A, 0x00C43C);
-    if (st.five) {
+    if constexpr (st.five) {
         cmpi_w_dn(0, kHeadWrap);
         RC_BCC_FWD(vxm_cond(CC_CC), 0x00C430, 0x00C43C);
     }
@@ -490,5 +504,5 @@ void beams_state(RC_TAIL_SCOPE, const BeamRow& st) {
 
 }  // namespace
 
-RC_ROUTINE(0x00BFF8, rc_cancel_state3) { RC_TAIL_CALL(beams_state, kState3); }
-RC_ROUTINE(0x00CBF8, rc_cancel_state5) { RC_TAIL_CALL(beams_state, kState5); }
+RC_ROUTINE(0x00BFF8, rc_cancel_state3) { RC_TAIL_CALL(beams_state<kState3>); }
+RC_ROUTINE(0x00CBF8, rc_cancel_state5) { RC_TAIL_CALL(beams_state<kState5>); }

@@ -5,6 +5,7 @@
 
 #include "vxm_bus.h"
 #include "vxm_dispatch.h"
+#include "vxm_spin.h"
 
 CpuState vxm_cpu;
 uint32_t vxm_untraced_target;
@@ -13,6 +14,7 @@ const HostCallbacks* vxm_host;
 void (*vxm_test_frame_hook)();
 void (*vxm_test_entry_observer)(uint32_t entry);
 void (*vxm_test_return_observer)(uint32_t entry);
+bool vxm_spin_stepped;
 
 namespace {
 int overflow_warned;

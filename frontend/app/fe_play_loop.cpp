@@ -91,6 +91,7 @@ int fe_play(FeContext* ctx, int32_t slot) {
             ctx->restoring = 1;
             ctx->restore_frames = frames;
             ctx->restore_start = SDL_GetPerformanceCounter();
+            ctx->restore_frame_ends = 0;
             fe_stats_reset();
             std::fprintf(stderr, "loading %s: fast-forwarding %u frames\n", game_id(ctx), frames);
         } else {

@@ -15,3 +15,6 @@ int fe_restore_step(FeContext* ctx);
 int fe_restore_step_at(FeContext* ctx, uint32_t ticks);
 // When the progress was last shown (SDL_GetTicks value).
 void fe_restore_set_progress_tick(uint32_t ticks);
+// The clock of the replay-speed figure (performance-counter ticks); tests put their own
+// here, nullptr puts SDL_GetPerformanceCounter back.
+void fe_restore_set_clock(uint64_t (*now)());

@@ -5,8 +5,8 @@
 // images.
 //
 // How far the game runs is bounded by the translation: the attract cycle runs up to the
-// demo, which stops at the first of its object handlers that is not translated yet; the
-// service mode runs on its own.
+// demo, and a game start into its first pass; both stop at the first task that is not
+// translated yet. The service mode runs on its own.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -411,6 +411,9 @@ TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
     EXPECT_EQ(wrong, 0) << "of " << 16 * w << " pixels";
 }
 
+// The frontend runs go in test mode: under a shared virtual display the windows of
+// parallel runs take the focus from each other, and outside test mode a focus loss opens
+// the pause menu, which then waits for a player who never comes.
 TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
     E2eFolders f("game-frontend");
     const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
@@ -423,8 +426,8 @@ TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
     }
     const std::string shot = shot_dir() + "/frontend-boot.png";
     std::remove(shot.c_str());
-    E2eResult run = e2e_run(f, {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "340",
-                                "--shot-at", "330", shot});
+    E2eResult run = e2e_run(f, {"--test", "--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames",
+                                "340", "--shot-at", "330", shot});
     ASSERT_FALSE(run.timed_out) << run.err;
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err.find("untraced"), std::string::npos) << run.err;
@@ -482,8 +485,8 @@ TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
     // makes a start cost two. Coins go in during the boot's wait and end it; then the
     // attract start shows the start screen (state 4) if the credits pay for a start, else
     // the ranking (state 2). A start then takes its price and begins the game start
-    // (state 11); the object that the start launches has no type in the image yet, so
-    // the run stops there.
+    // (state 11), and the run stops in the next pass, at the first task that is not
+    // translated yet (GameStartRunsItsTasksUpToTheFirstUntranslatedRoutine).
     struct Case {
         uint8_t options;
         std::vector<std::string> coins;
@@ -522,6 +525,53 @@ TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
     }
 }
 
+TEST(E2eGame, GameStartRunsItsTasksUpToTheFirstUntranslatedRoutine) {
+    // A start takes the credit and launches the player-1 task, the play tasks and an
+    // object of kind 0xA1 in slot group 7 (its first slot, 7), then state 11. The next
+    // pass runs them in slot order: player 1's first run marks the player present, the
+    // object's first run takes its type from the image and ends (its type is the generic
+    // end), and slot 57 runs the players' pools and then calls the drawing of pool C's
+    // large object, which is not translated yet: the run stops there.
+    constexpr uint32_t W_MODE_BITS = 0x1017A8, SLOT7 = 0x100002 + 64 * 7;
+    const ProbeRun run = probe({"watch", romset(), "700", hex(W_FLOW_STATE), hex(W_MODE_BITS), hex(SLOT7),
+                                hex(SLOT7 + 2), hex(SLOT7 + 12), hex(W_PLAYER1), "coin@300-300", "start@520-525"});
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
+    EXPECT_EQ(run.last(W_FLOW_STATE), 11u) << run.out;
+    EXPECT_EQ(run.last(W_MODE_BITS), 0x00E0u);
+    EXPECT_EQ(run.last(W_PLAYER1), 0x8000u);
+    // Started as 0x8000 + slot with kind byte 0xA1; ended by its first run, which set
+    // bit 0 of byte +2.
+    bool started = false;
+    for (const auto& [frame, value] : run.seen(SLOT7)) started |= value == 0x8007;
+    EXPECT_TRUE(started) << run.out;
+    EXPECT_EQ(run.last(SLOT7 + 12) >> 8, 0xA1u);
+    EXPECT_EQ(run.last(SLOT7), 0u);
+    EXPECT_EQ(run.last(SLOT7 + 2) & 0x0100, 0x0100u);
+    EXPECT_EQ(run.result, -1);
+    EXPECT_NE(run.out.find("untraced code at 020d1c"), std::string::npos) << run.out;
+}
+
+TEST(E2eGame, TheRunsReadNothingButTheBuilderTables) {
+    // The same set with every byte of the program image that no builder table writes
+    // changed: the attract cycle up to its stop in the demo and a game start up to its
+    // stop run exactly as before, so every table they read (after the boot's checksum,
+    // which balances either way) is one the builder wrote.
+    const std::string other = vxm_test_game_romset_with_fill(0xA5);
+    const std::vector<std::string> runs[] = {
+        {"4000", hex(W_FLOW_STATE), hex(W_PLAYER1 + 6), hex(W_PLAYER1 + 8)},
+        {"700", hex(W_FLOW_STATE), hex(W_CREDITS), hex(W_PLAYER1), "coin@300-300", "start@520-525"},
+    };
+    for (const auto& args : runs) {
+        std::vector<std::string> a = {"watch", romset()}, b = {"watch", other};
+        a.insert(a.end(), args.begin(), args.end());
+        b.insert(b.end(), args.begin(), args.end());
+        const ProbeRun zero = probe(a), filled = probe(b);
+        EXPECT_EQ(zero.result, -1) << zero.out;
+        EXPECT_EQ(filled.out, zero.out);
+        EXPECT_EQ(filled.hash, zero.hash);
+    }
+}
+
 TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
     // The frontend's bot drops a coin during the boot's wait: at frame 950 the start
     // screen (sprite texts in blue and cyan, the red logo) stands where without the coin
@@ -535,8 +585,8 @@ TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
     auto yellow_in_shot = [&](const std::vector<std::string>& bot, const std::string& name) {
         const std::string shot = shot_dir() + "/" + name + ".png";
         std::remove(shot.c_str());
-        std::vector<std::string> args = {"--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames", "960",
-                                         "--shot-at", "950", shot};
+        std::vector<std::string> args = {"--test", "--game", "vexmoor", "--rom", romset(), "--start", "--turbo",
+                                         "--frames", "960", "--shot-at", "950", shot};
         args.insert(args.end(), bot.begin(), bot.end());
         E2eResult run = e2e_run(f, args);
         EXPECT_FALSE(run.timed_out) << run.err;

@@ -2,6 +2,7 @@
 // and costs, the reset requests, and the small routines beside it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "support/game_rig.h"
@@ -9,6 +10,8 @@
 #include "vxm_rc.h"
 #include "vxm_reset_reentry.h"
 #include "vxm_routines.h"
+#include "vxm_spin.h"
+#include "vxm_adapter.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -100,6 +103,100 @@ TEST(FrameEnd, WaitTurnsAndCostsAtSeveralDistancesFromTheFrameMark) {
         EXPECT_EQ(vxm_sr_word(), 0x2004u);  // mask 0, only Z set
         EXPECT_EQ(vxm_rig_r16(w_frame_ready), 1u);
         EXPECT_EQ(vxm_rig_r16(w_frame_sr), 0x2000u);
+    }
+}
+
+namespace {
+
+// What a frame end leaves: the whole CPU state, work RAM and the machine's hash.
+struct AfterFrameEnd {
+    CpuState cpu;
+    std::vector<uint8_t> ram;
+    uint64_t hash;
+    int handlers;
+};
+
+// EXPECT_EQ of every CpuState field of two snapshots.
+void expect_same_cpu(const CpuState& a, const CpuState& b) {
+    EXPECT_EQ(a.unwind_depth, b.unwind_depth);
+    EXPECT_EQ(a.trace_enabled, b.trace_enabled);
+    EXPECT_EQ(a.pc, b.pc);
+    EXPECT_EQ(a.loop_pc, b.loop_pc);
+    EXPECT_EQ(a.jump_pc, b.jump_pc);
+    EXPECT_EQ(a.shadow_top, b.shadow_top);
+    EXPECT_EQ(std::memcmp(a.shadow_stack, b.shadow_stack, sizeof a.shadow_stack), 0);
+    EXPECT_EQ(a.next_frame_cycle, b.next_frame_cycle);
+    EXPECT_EQ(a.cycle_limit, b.cycle_limit);
+    EXPECT_EQ(a.cycles, b.cycles);
+    EXPECT_EQ(a.boundary_count, b.boundary_count);
+    EXPECT_EQ(a.sr, b.sr);
+    EXPECT_EQ(a.flag_c, b.flag_c);
+    EXPECT_EQ(a.flag_v, b.flag_v);
+    EXPECT_EQ(a.flag_z, b.flag_z);
+    EXPECT_EQ(a.flag_n, b.flag_n);
+    EXPECT_EQ(a.flag_x, b.flag_x);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(a.a[i], b.a[i]) << "A" << i;
+        EXPECT_EQ(a.d[i], b.d[i]) << "D" << i;
+    }
+}
+
+}  // namespace
+
+TEST(FrameEnd, TheWaitInOneStepLeavesWhatItsTurnsLeave) {
+    struct Case {
+        const char* what;
+        int64_t from_mark;   // cycles at the call, from the start of the wait to the mark
+        uint32_t index;      // the random index's low byte before
+        int pending_at;      // as in the cases above
+        uint64_t start;      // with pending_at: cycles at the call
+    };
+    const uint64_t F = VXM_FRAME_CYCLES;
+    setup();
+    ASSERT_EQ(vxm_rig_call(0x05A802), 0);
+    const uint64_t loop_start = kBeforeWait + CPU.cycles;
+    const Case cases[] = {
+        {"from cycle 0", (int64_t)(F - loop_start), 250, 0, 0},
+        {"a check point exactly at the mark", 46 * 100, 0xFF, 0, 0},
+        {"one cycle short of it", 46 * 100 + 1, 0xFE, 0, 0},
+        {"one cycle past it", 46 * 100 - 1, 0x01, 0, 0},
+        {"256 turns, the byte comes round", 46 * 256, 0x10, 0, 0},
+        {"255 turns from 0xFF", 46 * 255, 0xFF, 0, 0},
+        {"257 turns from 0xFF", 46 * 257, 0xFF, 0, 0},
+        {"the first check point past the limit", 5, 0x80, 0, 0},
+        {"the wait starting at the limit", 0, 0xFF, 0, 0},
+        {"mark passed 1000 cycles ago, masked", 0, 0xFD, 1, F + 1000},
+        {"mark passed 40000 cycles ago, masked", 0, 0xFF, 1, F + 40000},
+        {"pending and late by a whole frame", 0, 0x00, 1, 2 * F - 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfterFrameEnd got[2];
+        for (int stepped = 0; stepped < 2; ++stepped) {
+            setup();
+            CPU.cycles = c.pending_at ? c.start : F - loop_start - (uint64_t)c.from_mark;
+            if (c.pending_at) {
+                CPU.sr = 0x27;
+                CPU.next_frame_cycle = F * (c.pending_at + 1);
+                CPU.cycle_limit = CPU.next_frame_cycle;
+                vxm_vblank_irq = 1;
+                vxm_vblank_status_cycle = F * c.pending_at + 32000;
+            }
+            vxm_rig_w8(w_random_index + 1, c.index);
+            vxm_rig_w8(w_random_index, 0x5A);
+            vxm_spin_stepped = stepped != 0;
+            ASSERT_EQ(vxm_rig_call(0x05718E), 0);
+            vxm_spin_stepped = false;
+            got[stepped].cpu = CPU;
+            got[stepped].ram.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            got[stepped].hash = vxm_state_hash();
+            got[stepped].handlers = handler_entries;
+        }
+        expect_same_cpu(got[0].cpu, got[1].cpu);
+        EXPECT_TRUE(got[0].ram == got[1].ram);
+        EXPECT_EQ(got[0].hash, got[1].hash);
+        EXPECT_EQ(got[0].handlers, got[1].handlers);
+        EXPECT_EQ(vxm_rig_r8(w_random_index), 0x5Au);
     }
 }
 

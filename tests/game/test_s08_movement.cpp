@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_rig.h"
+#include "support/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
@@ -243,5 +244,37 @@ TEST(ScrollCompensation, WholePixelsOfTheLayerOnePendingX) {
         EXPECT_EQ(vxm_rig_r16(kObj + 8), 0x2222u);
         EXPECT_EQ(vxm_rig_r16(w_scroll_frac + 4), c.pending);
         EXPECT_EQ(CPU.cycles, 52u);
+    }
+}
+
+TEST(Velocity, TheSyntheticImageMovesFourPixelsASixteenthBySpeed) {
+    // Speed s moves 4s/64 pixel a frame along the direction (0 = +x, 16 = +y): the
+    // image's pair blocks hold 16 x the first octant's cos and sin, and the offsets send
+    // an odd octant's direction to the mirrored pair before its fix-up exchanges them.
+    const std::vector<uint8_t> image = vxm_test_game_program();
+    vxm_rig_reset();
+    auto copy = [&](uint32_t from, uint32_t to) {
+        vxm_test_rom_poke_bytes(from, std::vector<uint8_t>(image.begin() + from, image.begin() + to));
+    };
+    copy(kOffsets, kOffsets + 512);
+    copy(kSpeedTable, kSpeedTable + 1024);
+    copy(vxm_test_peek32(image.data(), kSpeedTable), vxm_test_peek32(image.data(), kSpeedTable + 1020) + 264);
+    struct Case { uint32_t speed, dir, dx, dy; };
+    const Case cases[] = {
+        {16, 0, 64, 0},                     // 1 pixel right
+        {16, 16, 0, 64},                    // 1 pixel down
+        {16, 32, 0x0000FFC0, 0},            // left: the low word alone negated
+        {16, 48, 0, 0x0000FFC0},            // up
+        {8, 8, 22, 22},                     // 45 degrees: 16 x 32 x 0.7071 = 362, >> 4
+        {8, 40, 0x0000FFEA, 0x0000FFEA},    // 225 degrees
+        {16, 10, 35, 53},                   // 56.25 degrees: 569 and 851, >> 4
+        {255, 0, 1020, 0},
+    };
+    for (const Case& c : cases) {
+        CPU.d[0] = c.speed;
+        CPU.d[1] = c.dir;
+        ASSERT_EQ(vxm_rig_call(kVel64), 0);
+        EXPECT_EQ(CPU.d[2], c.dx) << c.speed << "/" << c.dir;
+        EXPECT_EQ(CPU.d[3], c.dy) << c.speed << "/" << c.dir;
     }
 }

@@ -162,6 +162,82 @@ TEST(CancelBeams, EntriesCostTheirBranchMore) {
     }
 }
 
+// The handler's own cycles of one frame through its table entry: the part step it ends
+// in (or the end reset's call of it) left out.
+uint64_t own_cycles(const State& s) {
+    vxm_rig_trace_entries(true);
+    const uint64_t before = CPU.cycles;
+    EXPECT_EQ(frame(s), 0);
+    const uint64_t total = CPU.cycles - before;
+    const uint64_t step = vxm_rig_entry_cycles(PART_STEP);
+    vxm_rig_trace_entries(false);
+    return total - step;
+}
+
+TEST(CancelBeams, TheStartCostsByOwner) {
+    // Entry branch 10; BSET #0,(A6) 16; BNE.S 8; LEA 12; MOVE.L (A0)+,2(A6) 24;
+    // MOVE.W (A0)+,10(A6) 16; LEA 8; MOVEQ 4; eight longs 8 x 20 + 7 x 10 + 14 = 244;
+    // TST.B abs 16; BPL.S 10 (player 2: 8, then two MOVE.L #,d(A6) of 24); MOVEQ 4;
+    // five longs 154; LEA 8; MOVEQ 4; three parts 3 x 76 + 2 x 10 + 14 = 262;
+    // MOVEA.L 16; MOVE.L (A3),6(A6) 24; MOVE.W # 16; MOVE.L # 24; MOVE.W # 16;
+    // CLR.W abs 20; BRA 10.
+    for (const State& s : kStates) {
+        for (const bool p2 : {false, true}) {
+            SCOPED_TRACE(s.name);
+            SCOPED_TRACE(p2);
+            begin(s);
+            rom_template(s, 3, 16);
+            vxm_rig_w16(REC0, 0x8000 | (p2 ? 0x80 : 0) | s.state);
+            EXPECT_EQ(own_cycles(s), p2 ? 972u : 926u);
+        }
+    }
+}
+
+TEST(CancelBeams, ARunOutCostsByItsLevelStep) {
+    // Against the first run-out (BEQ.S to the relay, 10): a level step with an equal
+    // entry adds BEQ.S not taken 8 - 10, SUBQ.W 16, BCS.W not taken 12, MOVE.W 12,
+    // LEA abs 12, ADDA.W 8, MOVE.W (A0)+ 8, CMP.W 12, BEQ.S 10: 88. A changed entry adds
+    // to that BEQ.S not taken 8 - 10, MOVE.W D1,d(A6) 12, three MOVE.W (A0)+,d(A6) 48,
+    // four ADDI.W 80 and four MOVE.L d(A6),d(A6) 112: 250; state 3's copy of the new
+    // frame (MOVEA.L 16, two MOVE.W 32, three MOVE.L 72) another 120.
+    const uint64_t changed_more[2] = {370, 250};
+    for (int i = 0; i < 2; ++i) {
+        const State& s = kStates[i];
+        SCOPED_TRACE(s.name);
+        uint64_t cost[3];
+        for (int run = 0; run < 3; ++run) {
+            begin(s);
+            beam(s, run > 0);
+            if (run == 2) vxm_test_rom_poke16(s.levels + 8, 0x0C01);
+            vxm_rig_w16(SLOT56 + 62, 0);
+            cost[run] = own_cycles(s);
+            EXPECT_EQ(r32(SLOT56 + 58), s.column + 192);
+        }
+        EXPECT_EQ(cost[1], cost[0] + 88);
+        EXPECT_EQ(cost[2], cost[1] + changed_more[i]);
+    }
+}
+
+TEST(CancelBeams, EachStateChecksAtItsOwnBranches) {
+    // The last check point of a frame is its last segment walk's DBRA, in the running
+    // state's own code: state 3 from 0x00BFF8, state 5 from 0x00CBF8, each below its
+    // template.
+    const uint32_t code[2][2] = {{0x00BFF8, 0x00C50A}, {0x00CBF8, 0x00D0F6}};
+    for (int i = 0; i < 2; ++i) {
+        const State& s = kStates[i];
+        for (const bool column : {false, true}) {
+            SCOPED_TRACE(s.name);
+            SCOPED_TRACE(column);
+            begin(s);
+            beam(s, column);
+            CPU.loop_pc = 0;
+            ASSERT_EQ(frame(s), 0);
+            EXPECT_GE(CPU.loop_pc, code[i][0]);
+            EXPECT_LT(CPU.loop_pc, code[i][1]);
+        }
+    }
+}
+
 TEST(CancelBeams, TimelineByChargeCountAndLevelIndex) {
     for (const State& s : kStates) {
         for (uint32_t n : {1u, 5u}) {
@@ -186,9 +262,8 @@ TEST(CancelBeams, TimelineByChargeCountAndLevelIndex) {
                     for (const auto& e : log)
                         if (e.address == PART_STEP && !steps++) step_sp = e.a[7];
                     EXPECT_EQ(steps, 1);
-                    if (f < last) {
-                        EXPECT_EQ(step_sp, 0x110000u - 4);
-                    }
+                    // The last frame's comes by a call from the end reset.
+                    EXPECT_EQ(step_sp, f < last ? 0x110000u - 4 : 0x110000u - 8);
                     vxm_rig_trace_entries(false);
                     const uint32_t flags = r8(REC0);
                     if (f == 1) {

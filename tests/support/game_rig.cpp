@@ -7,6 +7,7 @@
 #include "support/romset_builder.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_spin.h"
 #include "vxm_task_table.h"
 #include "vxm_test_hooks.h"
 #include "vxm_video.h"
@@ -72,6 +73,7 @@ void vxm_rig_reset() {
     vxm_test_override_clear();
     vxm_task_body_override_clear();
     vxm_test_frame_hook = rig_frame;
+    vxm_spin_stepped = false;
     vxm_rig = VxmRig{0, 600, {0xFFFF, 0xF7FF}, nullptr};
     standin_log.clear();
     standin_open.clear();

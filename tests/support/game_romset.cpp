@@ -186,6 +186,8 @@ void default_palette_for_palette_load(Rom& rom) {
                                  {8, 31, 8},  {12, 12, 31}, {31, 16, 4}, {24, 8, 31}};
     for (int k = 0; k < 64; ++k) {
         const uint32_t* h = hues[k & 7];
+        vxm_test_poke16(rom.data(), DEFAULT_PALETTE_BLOCKS + 32 * k, 0);
+        vxm_test_poke16(rom.data(), DEFAULT_PALETTE_BANKS + 512 * k, 0);
         for (int c = 1; c < 16; ++c) {
             const uint32_t s = (uint32_t)c * 2 + 1;  // 3..31
             vxm_test_poke16(rom.data(), DEFAULT_PALETTE_BLOCKS + 32 * k + 2 * c, rgb15(h[0] * s / 31, h[1] * s / 31, h[2] * s / 31));
@@ -371,8 +373,8 @@ void title_palettes_for_title_animation(Rom& rom) {
     put_fade_source(rom, TITLE_FINAL_FADE, 0x00100000, DEFAULT_PALETTE_BLOCKS);
 }
 
-std::vector<uint8_t> vxm_test_game_program() {
-    Rom rom = vxm_test_program_image();
+std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
+    Rom rom = vxm_test_program_image(VXM_TEST_RESET_SP, fill);
     message_table_for_printers(rom);
     scroll_offsets_for_level1_irq(rom);
     coinage_for_coin_reset(rom);
@@ -445,8 +447,21 @@ std::vector<uint8_t> vxm_test_game_program() {
     vxm_test_fade_source_for_name_entry(rom.data());
     vxm_test_part_counts_for_obj_task(rom.data());
     vxm_test_explosion_kind_for_obj_task(rom.data());
+    vxm_test_start_kind_for_obj_task(rom.data());
+    vxm_test_lives_for_start_lives_get(rom.data());
+    vxm_test_extend_tables_for_extend_init(rom.data());
+    vxm_test_velocity_tables_for_velocity(rom.data());
+    vxm_test_slot_groups_for_task_start(rom.data());
+    vxm_test_bursts_for_title_step(rom.data());
+    vxm_test_animations_for_title_step(rom.data());
+    vxm_test_letters_for_title_step(rom.data());
+    vxm_test_spark_origins_for_title_step(rom.data());
+    vxm_test_fade_steps_for_pal16_fade(rom.data());
+    vxm_test_shadow_tables_for_player_shadow_draw(rom.data());
+    vxm_test_exhaust_tables_for_player_ship_draw(rom.data());
+    vxm_test_templates_for_subrec_driver(rom.data());
+    vxm_test_tip_words_for_subrec_driver(rom.data());
     vxm_test_explosion_tables_for_objtab_explode_start(rom.data());
-    vxm_test_burst_group_for_task_start(rom.data());
     vxm_test_debris_type_for_objtab_spawn(rom.data());
     vxm_test_debris_table_for_debris_spawn_a(rom.data());
     vxm_test_debris_table_for_debris_spawn_b(rom.data());
@@ -527,9 +542,9 @@ std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits) {
     return image;
 }
 
-void vxm_test_game_romset(VxmTestRomset* set) {
+void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill) {
     for (int m = 0; m < VXM_ROMSET_REQUIRED; ++m) set->member[m].assign(vxm_romset_required[m].size, 0);
-    const std::vector<uint8_t> rom = vxm_test_game_program();
+    const std::vector<uint8_t> rom = vxm_test_game_program(fill);
     vxm_test_romset_set_program(set, rom.data());
     vxm_test_game_graphics(set);
     vxm_test_game_samples(set);
@@ -542,6 +557,16 @@ std::string vxm_test_game_romset_with_options(uint8_t option_bits) {
     vxm_test_romset_data(&set, "eeprom-vexmoor.bin") = vxm_test_game_eeprom(option_bits);
     char name[32];
     std::snprintf(name, sizeof name, "game-romset-%02x", option_bits);
+    const std::string dir = vxm_test_tmpdir(name) + "/set";
+    if (!vxm_test_romset_write(dir, set)) ADD_FAILURE() << "cannot write " << dir;
+    return dir;
+}
+
+std::string vxm_test_game_romset_with_fill(uint8_t fill) {
+    VxmTestRomset set;
+    vxm_test_game_romset(&set, fill);
+    char name[32];
+    std::snprintf(name, sizeof name, "game-romset-fill-%02x", fill);
     const std::string dir = vxm_test_tmpdir(name) + "/set";
     if (!vxm_test_romset_write(dir, set)) ADD_FAILURE() << "cannot write " << dir;
     return dir;

@@ -79,8 +79,9 @@ constexpr uint32_t VXM_TEST_TEXT_YELLOW = 0x0100;
 // print, by message number (nullptr: the empty text).
 const char* vxm_test_message_text(int n);
 
-// The 1 MiB program image, balanced.
-std::vector<uint8_t> vxm_test_game_program();
+// The 1 MiB program image, balanced. Every byte that no table of the builder writes
+// holds `fill`: a run that reads only the builder's tables does not depend on it.
+std::vector<uint8_t> vxm_test_game_program(uint8_t fill = 0);
 // The three chips of pictures: u50-u53 (sprites), u60, u61 (layers 0 and 1), u62 (text).
 void vxm_test_game_graphics(VxmTestRomset* set);
 // The two sample chips u6 and u7.
@@ -175,13 +176,33 @@ void vxm_test_heading_for_name_entry(uint8_t* rom);
 void vxm_test_palette_for_name_entry(uint8_t* rom);
 void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 
-// The explosion objects' part-count words, the bursts' object kind and task group, the
-// explosion kinds' tables and the debris tables and type (game_romset_explosion_objects.cpp);
+// The explosion objects' part-count words, the bursts' object kind, the explosion
+// kinds' tables and the debris tables and type (game_romset_explosion_objects.cpp);
 // vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
+// The object kind that a game start launches, the starting lives and the extend
+// thresholds (game_romset_game_start.cpp); vxm_test_game_program() calls them.
+constexpr uint32_t VXM_TEST_START_KIND = 0xA1;
+void vxm_test_start_kind_for_obj_task(uint8_t* rom);
+void vxm_test_lives_for_start_lives_get(uint8_t* rom);
+void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
+// The velocity tables and the task starters' slot groups (game_romset_motion.cpp).
+void vxm_test_velocity_tables_for_velocity(uint8_t* rom);
+void vxm_test_slot_groups_for_task_start(uint8_t* rom);
+// The title animation's tables and the fade step table (game_romset_title.cpp).
+void vxm_test_bursts_for_title_step(uint8_t* rom);
+void vxm_test_animations_for_title_step(uint8_t* rom);
+void vxm_test_letters_for_title_step(uint8_t* rom);
+void vxm_test_spark_origins_for_title_step(uint8_t* rom);
+void vxm_test_fade_steps_for_pal16_fade(uint8_t* rom);
+// The players' shadow, overlay and exhaust tables (game_romset_demo.cpp) and the
+// satellites' first-run templates and beam-tip words (game_romset_subrecs.cpp).
+void vxm_test_shadow_tables_for_player_shadow_draw(uint8_t* rom);
+void vxm_test_exhaust_tables_for_player_ship_draw(uint8_t* rom);
+void vxm_test_templates_for_subrec_driver(uint8_t* rom);
+void vxm_test_tip_words_for_subrec_driver(uint8_t* rom);
 void vxm_test_explosion_tables_for_objtab_explode_start(uint8_t* rom);
-void vxm_test_burst_group_for_task_start(uint8_t* rom);
 void vxm_test_debris_type_for_objtab_spawn(uint8_t* rom);
 void vxm_test_debris_table_for_debris_spawn_a(uint8_t* rom);
 void vxm_test_debris_table_for_debris_spawn_b(uint8_t* rom);
@@ -265,12 +286,14 @@ void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip);
 void vxm_test_panel_tables_for_type_select_screen(uint8_t* rom);
 void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set);
 
-// The whole set.
-void vxm_test_game_romset(VxmTestRomset* set);
+// The whole set (its program image's unwritten bytes `fill`).
+void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
 
 // The whole set with its EEPROM image holding other option bits 0-7, written as a folder
 // under a fresh scratch folder; returns its path.
 std::string vxm_test_game_romset_with_options(uint8_t option_bits);
+// The set with the unwritten bytes of its program image `fill`, written the same way.
+std::string vxm_test_game_romset_with_fill(uint8_t fill);
 
 // The set written once per machine as a folder (like vxm_test_romset_default_path);
 // returns its path.

@@ -180,7 +180,8 @@ void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom) {
 // +10..+63 (a 32 x 32 sprite centred on the position, no direction, 3 bombs), the three
 // variants of each player (colour, speed, ship code 20 codes apart, a hit box of 16
 // pixels), the shot-count pointers (a zeroed block: no shot table is built yet), the
-// fire words, the mode byte and the five poses of the tilt, all on the ship's code.
+// fire words (each with its word +54, 0), the mode byte and the five poses of the tilt,
+// all on the ship's code.
 void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
     const uint32_t init[2][5] = {{0x8000, 0x0000, VXM_TEST_SHIP_CODE, 0x0C00, 0x1400},
                                  {0x8000, 0x0000, VXM_TEST_SHIP_CODE, 0x0C00, 0x2C00}};
@@ -215,7 +216,9 @@ void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
         vxm_test_poke32(rom, SHOT_COUNT_PTRS_TYPE_A + 4 * v, SHOT_COUNTS + 0x100 + 0x40 * v);
         vxm_test_poke32(rom, SHOT_COUNT_PTRS_TYPE_B + 4 * v, SHOT_COUNTS + 0x120 + 0x40 * v);
         vxm_test_poke16(rom, FIRE_WORDS_MODE0 + 4 * v, 0x0803 + 0x0100 * v);
+        vxm_test_poke16(rom, FIRE_WORDS_MODE0 + 4 * v + 2, 0);
         vxm_test_poke16(rom, FIRE_WORDS_MODE1 + 4 * v, 0x0604 + 0x0100 * v);
+        vxm_test_poke16(rom, FIRE_WORDS_MODE1 + 4 * v + 2, 0);
         vxm_test_poke8(rom, MODE_BYTE56 + v, 1 + v);
     }
     for (int i = -2; i <= 2; ++i) {
@@ -241,4 +244,33 @@ void vxm_test_stage_palettes_for_quarter_fades(uint8_t* rom) {
                                 DEFAULT_PALETTE_BANKS + 32 * 512 - 0xC00};
     for (uint32_t st = 0; st < kStages; ++st)
         for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, STAGE_PALETTE_TABLE + 16 * st + 4 * g, groups[g]);
+}
+
+// rc_player_shadow_draw: no stage has a ground test (a zero long for each of stages 0-5),
+// and the shadow shows the builder's ship whatever the bank.
+void vxm_test_shadow_tables_for_player_shadow_draw(uint8_t* rom) {
+    for (uint32_t st = 0; st < 6; ++st) vxm_test_poke32(rom, SHADOW_STAGE_TESTS + 4 * st, 0);
+    for (uint32_t i = 0; i < 3; ++i) vxm_test_poke16(rom, PLAYER_SHADOW_CODES - 4 + 2 * i, VXM_TEST_SHIP_CODE);
+}
+
+// rc_player_ship_draw and rc_058c2c: the overlays' attributes and codes by ship type and
+// frame, the exhausts' x offsets, and every exhaust table's lists by bank (types 0 and
+// 2: 9 longs read below the table's address; type 1: 17 longs around it), all leading to
+// one list of six frames of the builder's marker ring.
+void vxm_test_exhaust_tables_for_player_ship_draw(uint8_t* rom) {
+    constexpr uint32_t kFlameFrames = VXM_TEST_DEMO_POOL + 0x0FC0;
+    for (uint32_t f = 0; f < 6; ++f) vxm_test_poke16(rom, kFlameFrames + 2 * f, VXM_TEST_MARKER_CODE + 4 * (f % 3));
+    for (uint32_t t = 0; t < 3; ++t) {
+        vxm_test_poke16(rom, OVERLAY48_ATTRS + 2 * t, 0x0930);
+        vxm_test_poke16(rom, OVERLAY64_ATTRS + 2 * t, 0x0930);
+        vxm_test_poke16(rom, EXHAUST_SMALL_X + 2 * t, 0);
+        vxm_test_poke16(rom, EXHAUST_LARGE_X + 2 * t, 0);
+    }
+    for (uint32_t f = 0; f < 4; ++f) {
+        vxm_test_poke16(rom, OVERLAY48_CODES + 2 * f, VXM_TEST_SHIP_CODE);
+        vxm_test_poke16(rom, OVERLAY64_CODES + 2 * f, VXM_TEST_SHIP_CODE);
+    }
+    for (uint32_t table : {EXHAUST_SMALL_T0, EXHAUST_SMALL_T2, EXHAUST_LARGE_T0, EXHAUST_LARGE_T2})
+        for (uint32_t n = 0; n <= 8; ++n) vxm_test_poke32(rom, table - 4 * n, kFlameFrames);
+    for (uint32_t i = 0; i < 17; ++i) vxm_test_poke32(rom, EXHAUST_T1_LISTS - 32 + 4 * i, kFlameFrames);
 }

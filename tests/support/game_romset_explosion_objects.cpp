@@ -1,7 +1,7 @@
 // The explosion objects' data in the synthetic program image: the part-count words that
 // the generic object task reads in front of their init code, the object kind that the
-// explosion bursts start and their task group, the kinds' blink words and scripts, and
-// the debris tables with the debris objects' type. See game_romset.h.
+// explosion bursts start, the kinds' blink words and scripts, and the debris tables with
+// the debris objects' type. See game_romset.h.
 #include <cstdint>
 
 #include "support/game_romset.h"
@@ -14,8 +14,6 @@ constexpr uint32_t kBurstKind = 5;   // the kind every burst task is started wit
 // One script serves every explosion kind. It lies in the data between the kinds' tables
 // and the first explosion routine.
 constexpr uint32_t kScript = 0x053378;
-constexpr int kBurstSlot = 7;          // the first slot of the bursts' group, 11 slots
-constexpr uint32_t kBurstSlots = 11;
 constexpr uint32_t kDebrisType = 0x95;
 
 // A debris table: entry j places its object on a square grid seven cells wide around the
@@ -56,12 +54,6 @@ void vxm_test_explosion_tables_for_objtab_explode_start(uint8_t* rom) {
         vxm_test_poke16(rom, EXPLODE_BLINK_TABLE + 2 * k, 0);
         vxm_test_poke32(rom, EXPLODE_SCRIPT_TABLE + 4 * k, kScript);
     }
-}
-
-// rc_task_start, as the bursts call it: group 7 has 11 slots (the group byte of slot 7's
-// task table entry is the slots after the first).
-void vxm_test_burst_group_for_task_start(uint8_t* rom) {
-    vxm_test_poke8(rom, TaskClassTable + 8 * kBurstSlot + 7, kBurstSlots - 1);
 }
 
 // rc_objtab_spawn and rc_objtab_update: ObjectTypeTable entry of the debris objects, the

@@ -2,6 +2,7 @@
 // tables and the level records of their shots (see game_romset.h).
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "support/game_romset.h"
 #include "support/program_rom.h"
@@ -149,4 +150,43 @@ void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom) {
         vxm_test_poke32(rom, rec + 26, 0x12400101);
         vxm_test_poke32(rom, rec + 30, 0xFE00FE00);
     }
+}
+
+namespace {
+
+constexpr uint32_t SUBREC_FIRST_RUN = 0x0DD000;      // 3 templates of 54 bytes
+constexpr uint32_t SUBREC_ATTACK_SCRIPT = 0x0DD100;
+
+}  // namespace
+
+// rc_player_subrecs_run, first run: for each ship variant the 54-byte template of the
+// pair (first record +2, +4, +10..+31; second record +0, +2, +4, +10..+31), a marker
+// ring of 32 x 32 pixels beside the ship at radius 24, the variant's kind, resting above
+// and below it, and an attack script of one entry that shows the ring again.
+void vxm_test_templates_for_subrec_driver(uint8_t* rom) {
+    const std::vector<uint8_t> script = {0x80, 0x00, 0x00, 0x00, (uint8_t)(VXM_TEST_MARKER_CODE >> 8), 0x00};
+    vxm_test_poke_bytes(rom, SUBREC_ATTACK_SCRIPT, script);
+    for (uint32_t v = 0; v < 3; ++v) {
+        const uint32_t t = SUBREC_FIRST_RUN + 64 * v;
+        vxm_test_poke32(rom, SUBREC_TEMPLATES + 4 * v, t);
+        std::vector<uint8_t> b;
+        auto w = [&](uint32_t x) { b.push_back((uint8_t)(x >> 8)); b.push_back((uint8_t)x); };
+        auto l = [&](uint32_t x) { w(x >> 16); w(x & 0xFFFF); };
+        // First record: attr, code; size, offsets, kind, script tag, the two bytes +20,
+        // +21, the script pointer, radius and dir, frame step and phase, x shift.
+        w(0x0030); w(VXM_TEST_MARKER_CODE);
+        w(0x0202); w(0xFC00); w(0xFC00); w(v); w(0); w(0x0804); l(0); w(24 << 8 | 16); w(0); w(0);
+        // Second record: status, attr, code; size, offsets, the attack script, step and
+        // hold delays, the two rest dirs, slide index, radius and dir, frame step and
+        // phase, the last word.
+        w(0x8000); w(0x0030); w(VXM_TEST_MARKER_CODE);
+        w(0x0202); l(0xFC00FC00); l(SUBREC_ATTACK_SCRIPT); w(0 << 8 | 10); w(16 << 8 | 48); w(0); w(24 << 8 | 48);
+        w(32); w(0);
+        vxm_test_poke_bytes(rom, t, b);
+    }
+}
+
+// rc_player_subrecs_run, first run: the beam tip's code words by ship variant.
+void vxm_test_tip_words_for_subrec_driver(uint8_t* rom) {
+    for (uint32_t v = 0; v < 3; ++v) vxm_test_poke16(rom, SUBREC_TIP_WORDS + 2 * v, VXM_TEST_MARKER_CODE + 8);
 }

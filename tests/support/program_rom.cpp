@@ -14,8 +14,8 @@ bool in_rom(uint32_t address, uint32_t length) {
 
 }  // namespace
 
-std::vector<uint8_t> vxm_test_program_image(uint32_t reset_sp) {
-    std::vector<uint8_t> rom(VXM_PROGRAM_ROM_SIZE, 0);
+std::vector<uint8_t> vxm_test_program_image(uint32_t reset_sp, uint8_t fill) {
+    std::vector<uint8_t> rom(VXM_PROGRAM_ROM_SIZE, fill);
     vxm_test_poke32(rom.data(), 0x000000, reset_sp);
     vxm_test_poke32(rom.data(), 0x000004, VXM_TEST_RESET_PC);
     vxm_test_poke32(rom.data(), VXM_TEST_LEVEL1_VECTOR, VXM_TEST_LEVEL1_HANDLER);

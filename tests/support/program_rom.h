@@ -24,9 +24,10 @@ constexpr uint32_t VXM_TEST_SUM_ODD_WORD = 0x0052E6;
 constexpr uint32_t VXM_TEST_SUM_PAD0 = 0x0052E0;
 constexpr uint32_t VXM_TEST_SUM_PAD1 = 0x0052E4;
 
-// A zero image with the reset stack pointer long at 0, the reset PC long at 4
-// (VXM_TEST_RESET_PC) and the level-1 vector long at 0x64 (0x00000622). Not balanced.
-std::vector<uint8_t> vxm_test_program_image(uint32_t reset_sp = VXM_TEST_RESET_SP);
+// A zero image (or one of `fill` bytes) with the reset stack pointer long at 0, the reset
+// PC long at 4 (VXM_TEST_RESET_PC) and the level-1 vector long at 0x64 (0x00000622). Not
+// balanced.
+std::vector<uint8_t> vxm_test_program_image(uint32_t reset_sp = VXM_TEST_RESET_SP, uint8_t fill = 0);
 
 // Big-endian stores and loads into a 1 MiB image at a 68000 address (below 0x100000;
 // anything else fails the running test and changes nothing).

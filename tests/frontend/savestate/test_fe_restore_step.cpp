@@ -33,7 +33,14 @@ void pump(FeContext*) {
     for (const SDL_Event& e : hook_log.events_on_pump) fe_input_event(&e);
     hook_log.events_on_pump.clear();
 }
-void draw(FeContext*, uint32_t recorded, uint32_t total) { hook_log.draws.push_back({recorded, total}); }
+// The replay-speed clock of the tests (performance-counter ticks) and what a progress
+// screen costs on it.
+uint64_t fake_now, draw_cost;
+uint64_t fake_clock() { return fake_now; }
+void draw(FeContext*, uint32_t recorded, uint32_t total) {
+    hook_log.draws.push_back({recorded, total});
+    fake_now += draw_cost;
+}
 
 class FeRestoreStep : public ::testing::Test {
 protected:
@@ -50,8 +57,10 @@ protected:
         ASSERT_EQ(fe_state_write("demo", 0, nullptr, nullptr), 1);  // makes the folder
         ctx->adapter = fe_test_adapter();
         fe_restore_set_progress_tick(0);
+        draw_cost = 0;
     }
     void TearDown() override {
+        fe_restore_set_clock(nullptr);
         fe_savestate_set_hooks(nullptr);
         fe_replay_end();
         fe_test_reset_input();
@@ -70,6 +79,7 @@ protected:
         ctx->restoring = 1;
         ctx->restore_frames = got;
         ctx->restore_start = SDL_GetPerformanceCounter();
+        ctx->restore_frame_ends = 0;
     }
     // One input poll of a replayed run: the replay's words go into the log.
     void poll() {
@@ -128,6 +138,28 @@ TEST_F(FeRestoreStep, HashOutcomes) {
         EXPECT_EQ(ctx->pending_action, 0);  // the game goes on either way
         EXPECT_EQ(err.rfind(c.line, 0), 0u) << err;
     }
+}
+
+TEST_F(FeRestoreStep, TheReplaySpeedLeavesOutTheLoadAndTheProgressScreens) {
+    const uint64_t ms = SDL_GetPerformanceFrequency() / 1000;
+    fe_restore_set_clock(fake_clock);
+    restore({10, 0, 0}, 10, 0x1234);
+    ctx->restore_start = 0;
+    fake_now = 500 * ms;       // the ROM set loaded and the first frame run
+    draw_cost = 300 * ms;      // one progress screen, shown at the sixth frame end
+    for (int i = 0; i < 10; ++i) {
+        fe_restore_step_at(ctx.get(), i < 5 ? 0 : 1000);
+        poll();
+        fake_now += 2 * ms;
+    }
+    ASSERT_EQ(hook_log.draws.size(), 1u);
+    testing::internal::CaptureStderr();
+    fe_restore_step_at(ctx.get(), 1000);
+    const std::string err = testing::internal::GetCapturedStderr();
+    // 820 ms in all; ten frames after the first frame end in 320 ms, 300 of them drawing.
+    EXPECT_EQ(err,
+              "state restored and verified (hash 0000000000001234, frame input 10) in 820 ms; "
+              "replay 20 ms (500 frames/s, 8.7x real time)\n");
 }
 
 TEST_F(FeRestoreStep, WithoutAHashFunctionTheReplayIsAccepted) {

@@ -1,0 +1,106 @@
+// The speed of a save-state replay: the built-in adapter runs the synthetic game ROM set
+// of the tests (support/game_romset.h) fast-forwarded, as a restore runs it, through the
+// attract cycle from power-on up to the demo (2400 frames: boot screen with its RAM test
+// and typed texts, ranking, the picture screens, title, credits). Timed from the first
+// frame end to the last, so the ROM-set load and the first frame stay out, as in the
+// frontend's own "frames/s".
+//
+// Printed: frames_per_s and x_real_time (the multiple of 57.55 frames a second) with the
+// frame end's wait in one step, as the program runs it; stepped_frames_per_s with the
+// wait turn by turn, and wait_share_stepped, the share of that run's time that the
+// stepped wait took (what the one step saves; what is left of the wait in one step is a
+// few divisions a frame).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "support/game_romset.h"
+#include "vxm_adapter.h"
+#include "vxm_cpu.h"
+#include "vxm_spin.h"
+
+namespace {
+
+constexpr int kFrames = 2400;
+constexpr double kRealTimeFps = 57.55;
+
+struct Replay {
+    int frames;
+    std::chrono::steady_clock::time_point first, last;
+};
+Replay replay;
+
+int32_t frame_end(void*, const FrameDesc*) {
+    ++replay.frames;
+    if (replay.frames == 1) replay.first = std::chrono::steady_clock::now();
+    if (replay.frames < kFrames) return 0;
+    replay.last = std::chrono::steady_clock::now();
+    return 1;
+}
+void input_poll(void*, uint32_t out[2]) { out[0] = out[1] = 0; }
+void audio_push(void*, const int16_t*, int32_t, int32_t, int32_t) {}
+int32_t fast_forward(void*) { return 1; }
+void pace(void*) {}
+void log(void*, int32_t, const char*) {}
+
+// The ROM set of the tests, with the run's EEPROM file in a scratch folder of its own.
+const std::string& romset() {
+    static std::string path;
+    if (!path.empty()) return path;
+    char tmpl[] = "/tmp/vxm-bench-replay-XXXXXX";
+    if (!mkdtemp(tmpl)) std::abort();
+    vxm_set_nvram_dir(tmpl);
+    path = vxm_test_game_romset_path();
+    return path;
+}
+
+// One replay of the attract run; its time from the first frame end to the last, and
+// the machine's hash at its end.
+double run_once(const std::string& rom, bool stepped, uint64_t* hash) {
+    static const HostCallbacks host = {1, nullptr, frame_end, input_poll, audio_push,
+                                       fast_forward, pace, log};
+    vxm_spin_stepped = stepped;
+    replay = Replay{};
+    const int32_t r = vxm_run(&host, rom.c_str());
+    vxm_spin_stepped = false;
+    if (r != 0 || replay.frames != kFrames) return -1;
+    *hash = vxm_state_hash();
+    return std::chrono::duration<double>(replay.last - replay.first).count();
+}
+
+// Each iteration replays the run twice, with the wait in one step (the iteration's
+// time) and turn by turn; the second tells what share of its time the stepped wait took.
+void BM_ReplayAttract(benchmark::State& state) {
+    const std::string& rom = romset();
+    double one_step = 0, stepped = 0;
+    for (auto _ : state) {
+        uint64_t hash_step = 0, hash_one = 0;
+        const double t_step = run_once(rom, true, &hash_step);
+        const double t_one = run_once(rom, false, &hash_one);
+        if (t_one <= 0 || t_step <= 0) {
+            state.SkipWithError("the run stopped early");
+            break;
+        }
+        if (hash_one != hash_step) {
+            state.SkipWithError("the two forms of the wait end in different machines");
+            break;
+        }
+        state.SetIterationTime(t_one);
+        one_step += t_one;
+        stepped += t_step;
+    }
+    if (one_step > 0 && stepped > 0) {
+        const double frames = (double)(kFrames - 1) * (double)state.iterations();
+        state.counters["frames_per_s"] = frames / one_step;
+        state.counters["x_real_time"] = frames / one_step / kRealTimeFps;
+        state.counters["stepped_frames_per_s"] = frames / stepped;
+        state.counters["wait_share_stepped"] = 1.0 - one_step / stepped;
+    }
+}
+BENCHMARK(BM_ReplayAttract)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The program image's data of a game start: the object that the start screen launches
+// beside the player and play tasks, and the starting lives of the game-start state. See
+// game_romset.h.
+#include <cstdint>
+
+#include "support/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+namespace {
+
+// The generic object task's shared end, and the two bytes in front of it that an init
+// long pointing there reads as its count word (one part). In this image nothing else
+// lies there.
+constexpr uint32_t kObjTaskEnd = 0x048B0C;
+
+}  // namespace
+
+// rc_obj_task: the ObjectTypeTable entry of the kind that rc_flow4_start_screen starts in
+// slot group 7. Which type a game start launches is the ROM set's choice; this image
+// gives it the generic end as its init, so the object takes its cell, ends on its first
+// run and leaves the start's other tasks alone.
+void vxm_test_start_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_poke16(rom, kObjTaskEnd - 2, 0x0000);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_START_KIND, kObjTaskEnd - 2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_START_KIND + 4, kObjTaskEnd);
+}
+
+// rc_start_lives_get: the starting lives by option word bits 4-5, in the order the
+// settings screen names them (3, 2, 4, 5).
+void vxm_test_lives_for_start_lives_get(uint8_t* rom) {
+    const uint32_t lives[4] = {3, 2, 4, 5};
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, START_LIVES_TABLE + 2 * i, lives[i]);
+}
+
+// rc_extend_init_p1 / rc_extend_init_p2 and rc_extend_next: the first extend by option
+// bits 2-3 (200000, 300000, 500000 points, none), then one more at 500000 more and from
+// then on one every 700000.
+void vxm_test_extend_tables_for_extend_init(uint8_t* rom) {
+    const uint32_t first[4] = {0x00200000, 0x00300000, 0x00500000, 0x0000FFFF};
+    const uint32_t steps[4] = {0x00500000, 0x0000FFFF, 0x0000FFFF, 0x80700000};
+    for (uint32_t i = 0; i < 4; ++i) {
+        vxm_test_poke32(rom, EXTEND_FIRST_TABLE + 4 * i, first[i]);
+        vxm_test_poke32(rom, EXTEND_STEP_TABLE + 4 * i, steps[i]);
+    }
+}
