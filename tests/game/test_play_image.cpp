@@ -87,7 +87,7 @@ int main_pass(const std::vector<int>& slots) {
 
 // The stick level bits as the interrupt reads them from player 1's port (active low).
 void hold_p1(uint16_t levels) { vxm_rig.latch[0] = (uint16_t)(0xFFFF & ~levels); }
-constexpr uint16_t kUp = 0x01, kRight = 0x08;
+constexpr uint16_t kUp = 0x01, kDown = 0x02, kLeft = 0x04, kRight = 0x08;
 
 uint32_t x1() { return vxm_rig_r16(w_player1 + 6); }
 uint32_t y1() { return vxm_rig_r16(w_player1 + 8); }
@@ -96,9 +96,9 @@ uint32_t y1() { return vxm_rig_r16(w_player1 + 8); }
 
 // The game start's play tasks run (the drawing of part pool C's head record by its
 // stand-in): the stage's spawn list starts the carrier, which brings both ships in,
-// launches them and hands them back; then player 1 fires, moves the ship to the upper
-// and the right edge of the play area, where it stays while the stick pushes toward it,
-// sets off a bomb, and the run goes on for 3000 frames without a stop.
+// launches them and hands them back; then player 1 fires, moves the ship to each edge of
+// the play area, where it stays while the stick pushes toward it, sets off a bomb, and
+// the run goes on for 3000 frames without a stop.
 TEST(PlayImage, TwoPlayersPlayOnTheImage) {
     arrange();
     ASSERT_EQ(start_two_player_game(), 0) << std::hex << vxm_untraced_target;
@@ -170,11 +170,9 @@ TEST(PlayImage, TwoPlayersPlayOnTheImage) {
     frames += 64;
     EXPECT_GE(most, 2);
 
-    // The upper and the right edge, with the stick held toward them. (The lower and the
-    // left edge hold the ship only when its steps are smaller than its distance to the
-    // bound: they wait for the image's velocity tables.)
+    // Each edge of the play area, with the stick held toward it.
     struct Edge { uint16_t levels; bool along_x; uint32_t bound; };
-    const Edge edges[] = {{kUp, true, 0x4500}, {kRight, false, 0x3880}};
+    const Edge edges[] = {{kUp, true, 0x4500}, {kLeft, false, 0x0380}, {kDown, true, 0x0780}, {kRight, false, 0x3880}};
     for (const Edge& e : edges) {
         SCOPED_TRACE(e.levels);
         hold_p1(e.levels);

@@ -83,7 +83,10 @@ void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom) {
 // rc_motion_path_start and rc_motion_script_run: every stage's path 0 is the carrier's.
 // It starts at (CARRIER_X, CARRIER_Y) with no prefix; its script stands facing 0x60 for a
 // frame (the arrival), then heads down the screen (direction 0x20, towards lower x) for
-// ever, so that it leaves at once once both ships are launched.
+// ever, so that it leaves at once once both ships are launched. Written after the
+// velocity tables: the words that the title's sparks read past the direction-offset
+// table (vxm_test_velocity_tables_for_velocity) include these longs' low words, which
+// the pool's place keeps small.
 void vxm_test_paths_for_motion_path_start(uint8_t* rom) {
     vxm_test_poke16(rom, PATH_OFFSETS + 2 * VXM_TEST_CARRIER_PATH, 0);
     vxm_test_poke16(rom, PATHS, CARRIER_X);
