@@ -216,7 +216,7 @@ constexpr uint32_t W_BG_READER0 = 0x101996, W_BG_READER1 = 0x1019A0;
 constexpr uint32_t W_BG_STRIP0 = 0x10197C, W_BG_STRIP1 = 0x101982, W_PLAYER1 = 0x102C8C;
 // Program-image tables the demo reads.
 constexpr uint32_t DEMO_SETUP_TABLE = 0x00480A, STAGE_STRIP0_LISTS_AT = 0x0026F0, STAGE_STRIP1_LISTS_AT = 0x002708;
-constexpr uint32_t PLAYER_INIT_WORDS_P1_AT = 0x00612C;
+constexpr uint32_t PLAYER_INIT_WORDS_P1_AT = 0x00612C, STAGE_SCRIPTS_AT = 0x002E3E;
 
 std::string hex(uint32_t a) {
     char b[8];
@@ -287,7 +287,8 @@ TEST(E2eGame, BootScreenShowsTheTypedTexts) {
 TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     // The first demo takes setup 0: its stage, both input scripts as they stand in the
     // table; then the stage controller's first run loads the readers from the stage's
-    // scripts (the builder's hold only their closing record, trigger 0xFFFF) and the
+    // scripts (the builder's first records lie past the 41 steps that a start skips, so
+    // the readers stand on them) and the
     // strip records from the stage's tile lists at checkpoint section 0, and player 1's
     // first run puts the ship where the initial words say. (The run goes on until the
     // first object handler that is not translated yet, and stops there.)
@@ -299,6 +300,9 @@ TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     const uint32_t strip1 = vxm_test_peek32(rom.data(), STAGE_STRIP1_LISTS_AT + 4 * stage);
     const uint32_t init_x = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 6);
     const uint32_t init_y = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 8);
+    const uint32_t scripts = vxm_test_peek32(rom.data(), STAGE_SCRIPTS_AT + 4 * stage);
+    const uint32_t trigger0 = vxm_test_peek16(rom.data(), vxm_test_peek32(rom.data(), scripts));
+    const uint32_t trigger1 = vxm_test_peek16(rom.data(), vxm_test_peek32(rom.data(), scripts + 4));
     ASSERT_NE(script1, 0u);
     ASSERT_NE(strip0, 0u);
 
@@ -319,8 +323,8 @@ TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     EXPECT_EQ(first(W_STAGE), stage);
     EXPECT_EQ(first(W_DEMO_PTR1) << 16 | first(W_DEMO_PTR1 + 2), script1);
     EXPECT_EQ(first(W_DEMO_PTR2) << 16 | first(W_DEMO_PTR2 + 2), script2);
-    EXPECT_EQ(first(W_BG_READER0), 0xFFFFu) << run.out;
-    EXPECT_EQ(first(W_BG_READER1), 0xFFFFu);
+    EXPECT_EQ(first(W_BG_READER0), trigger0) << run.out;
+    EXPECT_EQ(first(W_BG_READER1), trigger1);
     EXPECT_EQ(first(W_BG_STRIP0 + 2) << 16 | first(W_BG_STRIP0 + 4), strip0);
     EXPECT_EQ(first(W_BG_STRIP1 + 2) << 16 | first(W_BG_STRIP1 + 4), strip1);
     EXPECT_EQ(first(W_PLAYER1 + 6), init_x);

@@ -467,6 +467,18 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_debris_table_for_debris_spawn_b(rom.data());
     vxm_test_debris_table_for_debris_spawn_c(rom.data());
     vxm_test_sequence_for_object_pass(rom.data());
+    vxm_test_carrier_kind_for_obj_task(rom.data());
+    vxm_test_template_for_carrier_init(rom.data());
+    vxm_test_slide_script_for_carrier_bay_step(rom.data());
+    vxm_test_paths_for_motion_path_start(rom.data());
+    vxm_test_stick_dirs_for_ship_move(rom.data());
+    vxm_test_shot_templates_for_player_shots(rom.data());
+    vxm_test_shot_counts_for_player_shots(rom.data());
+    vxm_test_bullet_descriptors_for_bullet_alloc(rom.data());
+    vxm_test_bullet_frames_1_for_bullet_frame_pick_b(rom.data());
+    vxm_test_bullet_frames_2_for_bullet_frame_pick_b(rom.data());
+    vxm_test_bullet_start_codes_for_bullet_init_b(rom.data());
+    vxm_test_vel_offsets_for_bullet_velocity(rom.data());
     vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
     vxm_test_spread_limits_for_subrec_kind1_step(rom.data());
     vxm_test_spread_codes_for_subrec_kind1_step(rom.data());

@@ -212,6 +212,31 @@ void vxm_test_debris_table_for_debris_spawn_c(uint8_t* rom);
 void vxm_test_k6_scripts_for_plpool_k6(uint8_t* rom);
 void vxm_test_cell_attrs_for_plpool_beam_start_k6(uint8_t* rom);
 void vxm_test_tip_lists_for_beam_tip_start(uint8_t* rom);
+// The play tables (game_romset_play.cpp), with the data they point at from
+// VXM_TEST_PLAY_POOL: the player carrier that every stage's spawn list starts first, in
+// the kind and on the path given here, and the stick's directions; vxm_test_game_program()
+// calls them.
+// The pool's low word stays below 0x8000: the title's sparks read the path tables'
+// low words as direction offsets (rc_velocity_64 does not mask its direction).
+constexpr uint32_t VXM_TEST_PLAY_POOL = 0x0C1000;
+constexpr uint32_t VXM_TEST_CARRIER_KIND = 0x20;
+constexpr uint32_t VXM_TEST_CARRIER_PATH = 0;
+void vxm_test_carrier_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_carrier_init(uint8_t* rom);
+void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom);
+void vxm_test_paths_for_motion_path_start(uint8_t* rom);
+void vxm_test_stick_dirs_for_ship_move(uint8_t* rom);
+// The players' shot templates and shot counts (the counts where the player tables'
+// pointers lead: after vxm_test_player_tables_for_player_tasks).
+void vxm_test_shot_templates_for_player_shots(uint8_t* rom);
+void vxm_test_shot_counts_for_player_shots(uint8_t* rom);
+// Set B's enemy-bullet tables and both sets' velocity direction offsets
+// (game_romset_bullets_b.cpp); vxm_test_game_program() calls them.
+void vxm_test_bullet_descriptors_for_bullet_alloc(uint8_t* rom);
+void vxm_test_bullet_frames_1_for_bullet_frame_pick_b(uint8_t* rom);
+void vxm_test_bullet_frames_2_for_bullet_frame_pick_b(uint8_t* rom);
+void vxm_test_bullet_start_codes_for_bullet_init_b(uint8_t* rom);
+void vxm_test_vel_offsets_for_bullet_velocity(uint8_t* rom);
 // The satellites' orbit and spread tables and the level records of their shots
 // (game_romset_subrecs.cpp); vxm_test_game_program() calls them.
 void vxm_test_spread_timer_steps_for_subrec_kind1_step(uint8_t* rom);

@@ -3,6 +3,7 @@
 // tile lists and background scripts they lead to, the spawn lists and the player ships'
 // starting tables. See game_romset.h.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "support/game_romset.h"
@@ -44,6 +45,37 @@ std::vector<uint8_t> input_script(const std::vector<std::pair<uint8_t, uint8_t>>
     s.push_back(1);
     s.push_back(SCRIPT_END);
     return s;
+}
+
+// A background script of the stage controller: the trigger of the first record, then the
+// records (opcode word 4 x opcode, an operand long, the trigger of the next record). The
+// last record given waits for ever: its own trigger is one the counter never reaches.
+struct BgRecord {
+    uint32_t opcode, operand;
+};
+constexpr uint32_t kNever = 0xFFFF;
+uint32_t put_bg_script(uint8_t* rom, uint32_t at, const std::vector<std::pair<uint32_t, BgRecord>>& timed) {
+    vxm_test_poke16(rom, at, timed.empty() ? kNever : timed[0].first);
+    uint32_t r = at + 2;
+    for (size_t i = 0; i < timed.size(); ++i, r += 8) {
+        vxm_test_poke16(rom, r, 4 * timed[i].second.opcode);
+        vxm_test_poke32(rom, r + 2, timed[i].second.operand);
+        vxm_test_poke16(rom, r + 6, i + 1 < timed.size() ? timed[i + 1].first : kNever);
+    }
+    vxm_test_poke16(rom, r, 4 * 1);                  // opcode 1, no effect; never run
+    vxm_test_poke32(rom, r + 2, 0);
+    vxm_test_poke16(rom, r + 6, kNever);
+    return r + 8;
+}
+
+// The three scripts of every stage: opcode 0 sets its layer's scroll speed (the operand's
+// high word), opcode 19 makes layer 0's last ten strips repeat; script 2 is never run.
+void bg_scripts(uint8_t* rom) {
+    const uint32_t heads[3] = {STAGE_SCRIPT_RECORDS, STAGE_SCRIPT_RECORDS + 0x40, STAGE_SCRIPT_RECORDS + 0x80};
+    put_bg_script(rom, heads[0], {{48, {0, 0x00500000}}, {96, {19, 0}}});
+    put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}});
+    put_bg_script(rom, heads[2], {});
+    for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, STAGE_SCRIPT_HEADS + 4 * i, heads[i]);
 }
 
 }  // namespace
@@ -102,8 +134,9 @@ void vxm_test_difficulty_for_stage_controller(uint8_t* rom) {
 // three background scripts. Every stage scrolls the same long tile lists: 160 strips of
 // ten 2 x 2 groups, each group a framed tile of colour bank 1-6, so the layers show
 // where they stand. The checkpoints are sections 0 and 3 (layer 1's lists 64 strips on
-// at the second); the background scripts hold only their closing record, whose trigger
-// the counter never reaches.
+// at the second). The background scripts (bg_scripts): layer 0 speeds up to 0x50 at
+// counter 48 and repeats its last ten strips from counter 96 on, layer 1 slows to 0x30 at
+// counter 56; each script then waits on a record whose trigger the counter never reaches.
 void vxm_test_stage_tables_for_stage_controller(uint8_t* rom) {
     for (uint32_t list : {STRIP_LISTS_0, STRIP_LISTS_1})
         for (uint32_t strip = 0; strip < STRIP_LIST_BYTES / 40; ++strip)
@@ -116,9 +149,7 @@ void vxm_test_stage_tables_for_stage_controller(uint8_t* rom) {
     const uint32_t entries[3][3] = {{0, 0, 0}, {3, 64 * 40, 0}, {0x00FF, 0, 0}};
     for (int i = 0; i < 3; ++i)
         for (int w = 0; w < 3; ++w) vxm_test_poke16(rom, checkpoints + 6 * (uint32_t)i + 2 * (uint32_t)w, entries[i][w]);
-    const uint32_t closing = STAGE_SCRIPT_RECORDS;
-    vxm_test_poke16(rom, closing, 0xFFFF);
-    for (int i = 0; i < 3; ++i) vxm_test_poke32(rom, STAGE_SCRIPT_HEADS + 4 * (uint32_t)i, closing);
+    bg_scripts(rom);
     for (int st = 0; st < kStages; ++st) {
         const uint32_t s = (uint32_t)st;
         vxm_test_poke16(rom, STAGE_MUSIC_TABLE + 2 * s, 4 * (0x10 + s));
@@ -130,11 +161,17 @@ void vxm_test_stage_tables_for_stage_controller(uint8_t* rom) {
     }
 }
 
-// rc_spawn_scheduler: a spawn list for each stage and bullet set, 12 longs. The lists
-// start no object yet (the object kinds have no tables of their own in this image):
-// each holds only its closing entry, whose trigger the counter never reaches.
+// rc_spawn_scheduler: a spawn list for each stage and bullet set, 12 longs, all the same
+// list. It names only the player carrier, at the stage's first counter value (the
+// counter at section 0), in slot group 7, without scroll compensation (obj_flags bit 6:
+// the carrier follows the view itself), on its path (game_romset_play.cpp); then the
+// closing entry, whose trigger the counter never reaches. In the attract demo the
+// carrier's entry comes before the stage controller's preparation is over and is
+// passed over, as the scheduler passes every entry there.
 void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom) {
-    vxm_test_poke16(rom, SPAWN_LISTS, 0x7FFF);
+    vxm_test_poke32(rom, SPAWN_LISTS, 0x00000000);
+    vxm_test_poke32(rom, SPAWN_LISTS + 4, VXM_TEST_CARRIER_KIND << 24 | 0x40u << 16 | VXM_TEST_CARRIER_PATH);
+    vxm_test_poke16(rom, SPAWN_LISTS + 8, 0x7FFF);
     for (uint32_t i = 0; i < 12; ++i) vxm_test_poke32(rom, SPAWN_LIST_TABLE + 4 * i, SPAWN_LISTS);
 }
 
