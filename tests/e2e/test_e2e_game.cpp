@@ -233,7 +233,7 @@ std::vector<uint32_t> flow_states_seen(const ProbeRun& run) {
 }
 
 TEST(E2eGame, BootPassesBothTestsAndRunsTheAttractCycleToTheDemo) {
-    const ProbeRun run = probe({"watch", romset(), "4000", hex(W_CHECKSUM_ERROR), hex(W_RAM_ERROR_HI),
+    const ProbeRun run = probe({"watch", romset(), "5000", hex(W_CHECKSUM_ERROR), hex(W_RAM_ERROR_HI),
                                 hex(W_FLOW_STATE)});
     // The RAM test and the checksum pass: neither error word is ever set.
     ASSERT_EQ(run.seen(W_CHECKSUM_ERROR).size(), 1u) << run.out;
@@ -242,14 +242,14 @@ TEST(E2eGame, BootPassesBothTestsAndRunsTheAttractCycleToTheDemo) {
     EXPECT_EQ(run.at(W_RAM_ERROR_HI, run.frames), 0u);
     // After the boot screen's typing and its wait of 361 frames the flow runs the attract
     // cycle: attract start, ranking, the two picture screens, the restart, the title, the
-    // credits screen, and the demo start. The demo's object handlers are not translated
-    // yet, so the run stops there.
-    EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 13, 12, 14, 1, 3, 5})) << run.out;
+    // credits screen, and the demo start. The demo plays to its end without a stop, and
+    // the cycle begins again with the attract start.
+    EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 13, 12, 14, 1, 3, 5, 2})) << run.out;
     ASSERT_GE(run.seen(W_FLOW_STATE).size(), 2u);
     EXPECT_GT(run.seen(W_FLOW_STATE)[1].first, 361);
-    EXPECT_EQ(run.result, -1);
-    EXPECT_NE(run.out.find("untraced code at"), std::string::npos) << run.out;
-    EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 5u);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.out.find("untraced code at"), std::string::npos) << run.out;
+    EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 2u);
     // Every table on the way is in the image: nothing reads outside the board's memory.
     EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
 
@@ -525,13 +525,14 @@ TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
     }
 }
 
-TEST(E2eGame, GameStartRunsItsTasksUpToTheFirstUntranslatedRoutine) {
+TEST(E2eGame, GameStartRunsItsTasksIntoTheTypeSelection) {
     // A start takes the credit and launches the player-1 task, the play tasks and an
     // object of kind 0xA1 in slot group 7 (its first slot, 7), then state 11. The next
     // pass runs them in slot order: player 1's first run marks the player present, the
     // object's first run takes its type from the image and ends (its type is the generic
-    // end), and slot 57 runs the players' pools and then calls the drawing of pool C's
-    // large object, which is not translated yet: the run stops there.
+    // end), and slot 57 runs the players' pools and the drawing of pool C's large object
+    // (there is none). Without a choice the type selection then runs on to the end of the
+    // run.
     constexpr uint32_t W_MODE_BITS = 0x1017A8, SLOT7 = 0x100002 + 64 * 7;
     const ProbeRun run = probe({"watch", romset(), "700", hex(W_FLOW_STATE), hex(W_MODE_BITS), hex(SLOT7),
                                 hex(SLOT7 + 2), hex(SLOT7 + 12), hex(W_PLAYER1), "coin@300-300", "start@520-525"});
@@ -547,26 +548,84 @@ TEST(E2eGame, GameStartRunsItsTasksUpToTheFirstUntranslatedRoutine) {
     EXPECT_EQ(run.last(SLOT7 + 12) >> 8, 0xA1u);
     EXPECT_EQ(run.last(SLOT7), 0u);
     EXPECT_EQ(run.last(SLOT7 + 2) & 0x0100, 0x0100u);
-    EXPECT_EQ(run.result, -1);
-    EXPECT_NE(run.out.find("untraced code at 020d1c"), std::string::npos) << run.out;
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.out.find("untraced code at"), std::string::npos) << run.out;
+}
+
+// Coin, start, and the choices on the type-selection screen: after the slide-in down
+// and button 1 (variant 1), in the option phase right and button 1 (option 1).
+const std::vector<std::string> kTypeChoice = {"coin@300-300", "start@520-525", "down@580-582", "btn1@595-597",
+                                              "right@680-682", "btn1@700-702"};
+
+TEST(E2eGame, TypeSelectionChoiceStartsPlayWithTheChosenTypeAndOption) {
+    // The screen opens in state 11; down moves the variant cursor to 1 and w_p1_type
+    // follows it, button 1 confirms it and the option phase clears +30; right selects
+    // option 1. The confirmation of the option closes the screen: play (state 7) starts
+    // 96 frames later with type 1 and option 1 in the player record's +28 and +30.
+    constexpr uint32_t W_P1_TYPE = 0x101754, W_P1_OPTION = 0x101756, TYPE_PHASE = 0x101938;
+    std::vector<std::string> args = {"watch", romset(), "1400", hex(W_FLOW_STATE), hex(W_P1_TYPE),
+                                     hex(W_P1_OPTION), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30), hex(TYPE_PHASE)};
+    args.insert(args.end(), kTypeChoice.begin(), kTypeChoice.end());
+    const ProbeRun run = probe(args);
+    EXPECT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
+    EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 4, 11, 7})) << run.out;
+    int play = -1;
+    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+        if (value == 7) play = frame;
+    ASSERT_GT(play, 0) << run.out;
+    // The variant is chosen by the down press, before the option phase begins.
+    EXPECT_EQ(run.first_after(W_P1_TYPE, 525), 1u);
+    EXPECT_EQ(run.at(W_P1_TYPE, 620), 1u);
+    EXPECT_EQ(run.at(W_PLAYER1 + 30, 675), 0u);
+    EXPECT_EQ(run.at(TYPE_PHASE, 675), 0u);
+    // Play starts 96 frames after the option's confirmation by the button press of frame
+    // 700, which the screen takes within a few frames.
+    EXPECT_GE(play - 96, 700) << run.out;
+    EXPECT_LE(play - 96, 710) << run.out;
+    EXPECT_EQ(run.at(W_P1_TYPE, play), 1u);
+    EXPECT_EQ(run.at(W_P1_OPTION, play), 1u);
+    EXPECT_EQ(run.at(W_PLAYER1 + 28, play), 1u);
+    EXPECT_EQ(run.at(W_PLAYER1 + 30, play), 1u);
+    EXPECT_EQ(run.last(W_FLOW_STATE), 7u);
+}
+
+TEST(E2eGame, FrontendBotChoosesTheTypeAndPlays) {
+    // The frontend's bot plays the same script (button 1 is its "shot"): the program runs
+    // through the screen into play without a stop.
+    E2eFolders f("game-bot-type");
+    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
+    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(profile.c_str(), out);
+    std::fclose(out);
+    std::vector<std::string> args = {"--test", "--game", "vexmoor", "--rom", romset(), "--start", "--turbo",
+                                     "--frames", "1200", "--bot",
+                                     "coin@300-300,start@520-525,down@580-582,shot@595-597,right@680-682,shot@700-702"};
+    E2eResult run = e2e_run(f, args);
+    EXPECT_FALSE(run.timed_out) << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("untraced"), std::string::npos) << run.err;
 }
 
 TEST(E2eGame, TheRunsReadNothingButTheBuilderTables) {
     // The same set with every byte of the program image that no builder table writes
-    // changed: the attract cycle up to its stop in the demo and a game start up to its
-    // stop run exactly as before, so every table they read (after the boot's checksum,
-    // which balances either way) is one the builder wrote.
+    // changed: the attract cycle into the demo, and a game start through the type
+    // selection into play, run exactly as before, so every table they read (after the
+    // boot's checksum, which balances either way) is one the builder wrote.
     const std::string other = vxm_test_game_romset_with_fill(0xA5);
     const std::vector<std::string> runs[] = {
         {"4000", hex(W_FLOW_STATE), hex(W_PLAYER1 + 6), hex(W_PLAYER1 + 8)},
         {"700", hex(W_FLOW_STATE), hex(W_CREDITS), hex(W_PLAYER1), "coin@300-300", "start@520-525"},
+        {"1400", hex(W_FLOW_STATE), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30), "coin@300-300", "start@520-525",
+         "down@580-582", "btn1@595-597", "right@680-682", "btn1@700-702"},
     };
     for (const auto& args : runs) {
         std::vector<std::string> a = {"watch", romset()}, b = {"watch", other};
         a.insert(a.end(), args.begin(), args.end());
         b.insert(b.end(), args.begin(), args.end());
         const ProbeRun zero = probe(a), filled = probe(b);
-        EXPECT_EQ(zero.result, -1) << zero.out;
+        EXPECT_EQ(zero.result, 0) << zero.out;
         EXPECT_EQ(filled.out, zero.out);
         EXPECT_EQ(filled.hash, zero.hash);
     }

@@ -516,6 +516,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_pulse_fades_for_type_select_screen(rom.data());
     vxm_test_digit_lists_for_type_select_screen(rom.data());
     vxm_test_panel_tables_for_type_select_screen(rom.data());
+    vxm_test_y_speeds_for_curtain(rom.data());
+    vxm_test_fade_source_for_curtain(rom.data());
+    vxm_test_edge_codes_for_status_sprites_frame(rom.data());
+    vxm_test_codes_for_player_type_select(rom.data());
     vxm_test_program_balance(rom.data());
     return rom;
 }

@@ -285,6 +285,14 @@ void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip);
 // The panel tables, and the framed squares of the panels' sprite codes 0x7500-0x77FF.
 void vxm_test_panel_tables_for_type_select_screen(uint8_t* rom);
 void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set);
+// The block curtain's y speeds and scatter fade source (game_romset_curtain.cpp);
+// vxm_test_game_program() calls them.
+void vxm_test_y_speeds_for_curtain(uint8_t* rom);
+void vxm_test_fade_source_for_curtain(uint8_t* rom);
+// The edge sprites' codes (game_romset_status.cpp) and the ship-type screen's sprite
+// pair codes (game_romset_type_select.cpp); vxm_test_game_program() calls them.
+void vxm_test_edge_codes_for_status_sprites_frame(uint8_t* rom);
+void vxm_test_codes_for_player_type_select(uint8_t* rom);
 
 // The whole set (its program image's unwritten bytes `fill`).
 void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);

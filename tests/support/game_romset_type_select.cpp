@@ -92,3 +92,14 @@ void vxm_test_panel_tables_for_type_select_screen(uint8_t* rom) {
         for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, list + 2 * i, 0x77E0 + 8 * (1 - o) + 2 * (i / 2 % 4));
     }
 }
+
+// rc_player_type_select draws its sprite pairs with the code words at the sequence's
+// signed byte offsets into these tables: fourteen words each for the first and second
+// pair, eight for the third, picked from the panels' framed squares.
+void vxm_test_codes_for_player_type_select(uint8_t* rom) {
+    for (uint32_t k = 0; k < 14; ++k) {
+        vxm_test_poke16(rom, TYPE_SELECT_CODES_A + 2 * k, 0x7530 + k);
+        vxm_test_poke16(rom, TYPE_SELECT_CODES_B + 2 * k, 0x7540 + k);
+    }
+    for (uint32_t k = 0; k < 8; ++k) vxm_test_poke16(rom, TYPE_SELECT_CODES_C + 2 * k, 0x7550 + k);
+}
