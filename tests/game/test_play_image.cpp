@@ -98,8 +98,10 @@ uint32_t y1() { return vxm_rig_r16(w_player1 + 8); }
 // The game start's play tasks run (the drawing of part pool C's head record by its
 // stand-in): the stage's spawn list starts the carrier, which brings both ships in,
 // launches them and hands them back; then player 1 fires, moves the ship to each edge of
-// the play area, where it stays while the stick pushes toward it, sets off a bomb, and
-// the run goes on for 3000 frames without a stop.
+// the play area, where it stays while the stick pushes toward it, sets off a bomb, holds
+// button 1 through the satellites' charge beam (with a special bomb in it) and lets go,
+// and the run goes on for 3000 frames without a stop. `fill` is the image's byte where
+// no table is written.
 static void play_two_players(uint8_t fill) {
     arrange(fill);
     ASSERT_EQ(start_two_player_game(), 0) << std::hex << vxm_untraced_target;
@@ -231,6 +233,19 @@ static void play_two_players(uint8_t fill) {
     EXPECT_EQ(vxm_rig_r16(cell(0) + 6), seg_x + 0x400);
     for (int k = 0; k < 60; ++k) ASSERT_EQ(main_pass(slots), 0) << k << std::hex << " " << vxm_untraced_target;
     EXPECT_EQ(vxm_rig_r16(w_beam1) & 0x8000, 0x8000u);
+    // Button 2 while the charge attack runs: the bomb takes the odd state of variant 0
+    // (state 1) as a special bomb, which runs out while button 1 stays held.
+    hold_p1(0x30);
+    for (int k = 0; k < 2; ++k) ASSERT_EQ(main_pass(slots), 0) << std::hex << vxm_untraced_target;
+    hold_p1(0x10);
+    EXPECT_EQ(vxm_rig_r16(kCancel) & 0x80FF, 0x8001u);
+    EXPECT_EQ(vxm_rig_r8(w_player1 + 36), 1u);
+    EXPECT_EQ(vxm_rig_r16(w_pool_hide1), 1u);              // the beam's segments hidden
+    int odd = 0;
+    for (; odd < 1000 && vxm_rig_r16(kCancel) != 0; ++odd)
+        ASSERT_EQ(main_pass(slots), 0) << odd << std::hex << " " << vxm_untraced_target;
+    EXPECT_LT(odd, 1000);
+    EXPECT_EQ(vxm_rig_r16(w_pool_hide1), 0u);
     // Released: the pool and the beam cleared, the satellites back at rest.
     hold_p1(0);
     for (int k = 0; k < 2; ++k) ASSERT_EQ(main_pass(slots), 0);
@@ -240,7 +255,7 @@ static void play_two_players(uint8_t fill) {
     for (int k = 0; k < 30; ++k) ASSERT_EQ(main_pass(slots), 0);
     EXPECT_EQ(vxm_rig_r8(kSub + 27), 16u);
     EXPECT_EQ(vxm_rig_r8(kSub + 32 + 27), 48u);
-    frames += 11 + charge + 4 + 1 + 60 + 2 + 30;
+    frames += 11 + charge + 4 + 1 + 60 + 2 + odd + 2 + 30;
 
     // The rest of the 3000 frames, the trigger counter rising by at most 1 a pass; by
     // their end the background scripts have set layer 0's speed (at counter 48) and

@@ -409,6 +409,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_opening_for_cancel_state2(rom.data());
     vxm_test_template_for_cancel_state0(rom.data());
     vxm_test_main_frames_for_cancel_state0(rom.data());
+    vxm_test_wobble_for_cancel_part_step(rom.data());
+    vxm_test_slide_for_cancel_part_step(rom.data());
     vxm_test_mover_templates_for_cancel_state2(rom.data());
     vxm_test_trail_for_cancel_state2(rom.data());
     vxm_test_beam_template_for_cancel_state1(rom.data());
@@ -476,6 +478,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_paths_for_motion_path_start(rom.data());
     vxm_test_stick_dirs_for_ship_move(rom.data());
     vxm_test_bomb_sounds_for_player_bomb(rom.data());
+    vxm_test_shake_offsets_for_ship_move(rom.data());
     vxm_test_shot_templates_for_player_shots(rom.data());
     vxm_test_shot_counts_for_player_shots(rom.data());
     vxm_test_bullet_descriptors_for_bullet_alloc(rom.data());

@@ -103,6 +103,8 @@ void vxm_test_sequence_for_object_pass(uint8_t* rom);
 void vxm_test_opening_for_cancel_state2(uint8_t* rom);
 void vxm_test_template_for_cancel_state0(uint8_t* rom);
 void vxm_test_main_frames_for_cancel_state0(uint8_t* rom);
+void vxm_test_wobble_for_cancel_part_step(uint8_t* rom);
+void vxm_test_slide_for_cancel_part_step(uint8_t* rom);
 void vxm_test_mover_templates_for_cancel_state2(uint8_t* rom);
 void vxm_test_trail_for_cancel_state2(uint8_t* rom);
 void vxm_test_beam_template_for_cancel_state1(uint8_t* rom);
@@ -241,6 +243,7 @@ void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom);
 void vxm_test_paths_for_motion_path_start(uint8_t* rom);
 void vxm_test_stick_dirs_for_ship_move(uint8_t* rom);
 void vxm_test_bomb_sounds_for_player_bomb(uint8_t* rom);
+void vxm_test_shake_offsets_for_ship_move(uint8_t* rom);
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);

@@ -157,3 +157,17 @@ void vxm_test_beam_segments_for_cancel_state1(uint8_t* rom) {
             vxm_test_poke32(rom, at + 8, 0x0A000A00);
         }
 }
+
+// rc_cancel_part_step: the owner's first satellite wobbles round a small triangle (speed
+// 8 at directions 0, 21 and 43, close to a third of a turn apart) once its slide back,
+// one pixel at each of the slide indices 38 down to 2, is done.
+void vxm_test_wobble_for_cancel_part_step(uint8_t* rom) {
+    const uint32_t dirs[3] = {0, 21, 43};
+    for (uint32_t i = 0; i < 3; ++i) {
+        vxm_test_poke16(rom, CANCEL_WOBBLE + 4 * i, 8);
+        vxm_test_poke16(rom, CANCEL_WOBBLE + 4 * i + 2, dirs[i]);
+    }
+}
+void vxm_test_slide_for_cancel_part_step(uint8_t* rom) {
+    for (uint32_t at = 2; at <= 38; at += 2) vxm_test_poke16(rom, CANCEL_SLIDE + at, 0x0040);
+}

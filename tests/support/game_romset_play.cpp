@@ -176,3 +176,9 @@ void vxm_test_bomb_sounds_for_player_bomb(uint8_t* rom) {
             vxm_test_poke16(rom, table + 4 * v + 2, 4 * 2);
         }
 }
+
+// The player tasks' movement step during the special bomb: the ship's picture shakes a
+// pixel to either side, by the shake index's 24 words.
+void vxm_test_shake_offsets_for_ship_move(uint8_t* rom) {
+    for (uint32_t k = 0; k < 24; ++k) vxm_test_poke16(rom, SHAKE_OFFSETS + 2 * k, k & 1 ? 0x0040 : 0xFFC0);
+}
