@@ -11,6 +11,7 @@
 #include "support/game_rig.h"
 #include "support/game_romset.h"
 #include "support/program_rom.h"
+#include "vxm_adapter.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -27,10 +28,10 @@ uint32_t record(int slot) { return w_task_records + 64 * (uint32_t)slot; }
 
 // The board between two main-loop passes, on the synthetic image, with the interrupt
 // unmasked so that the frame sync waits on the real handler.
-void arrange() {
+void arrange(uint8_t fill) {
     vxm_rig_reset();
     vxm_snd_reset();
-    const std::vector<uint8_t> image = vxm_test_game_program();
+    const std::vector<uint8_t> image = vxm_test_game_program(fill);
     std::memcpy(vxm_program_rom, image.data(), VXM_PROGRAM_ROM_SIZE);
     vxm_rig.frame_limit = 100000;
     vxm_rig_w32(w_sprite_base, 0x400000);
@@ -97,10 +98,12 @@ uint32_t y1() { return vxm_rig_r16(w_player1 + 8); }
 // The game start's play tasks run (the drawing of part pool C's head record by its
 // stand-in): the stage's spawn list starts the carrier, which brings both ships in,
 // launches them and hands them back; then player 1 fires, moves the ship to each edge of
-// the play area, where it stays while the stick pushes toward it, sets off a bomb, and
-// the run goes on for 3000 frames without a stop.
-TEST(PlayImage, TwoPlayersPlayOnTheImage) {
-    arrange();
+// the play area, where it stays while the stick pushes toward it, sets off a bomb, holds
+// button 1 through the satellites' charge beam (with a special bomb in it) and lets go,
+// and the run goes on for 3000 frames without a stop. `fill` is the image's byte where
+// no table is written.
+static void play_two_players(uint8_t fill) {
+    arrange(fill);
     ASSERT_EQ(start_two_player_game(), 0) << std::hex << vxm_untraced_target;
     for (int slot : {1, 2, 3, 55, 57}) EXPECT_EQ(vxm_rig_r16(record(slot)), 0x8000u | (uint32_t)slot) << slot;
     EXPECT_EQ(vxm_rig_r16(record(60)), 0u);
@@ -198,6 +201,62 @@ TEST(PlayImage, TwoPlayersPlayOnTheImage) {
     EXPECT_LT(bomb, 120);
     frames += 2 + bomb;
 
+    // Button 1 held: the satellites, out at their rest directions 16 and 48, swing to the
+    // front once the hold delay of 10 frames has run, the attack script runs on the first
+    // one and its start-up cell (cell 21) plays its script, whose fourth step starts the
+    // beam: the beam record armed, the first satellite's beam bit, the ship cell (kind 3)
+    // and the end effect (kind 5, cell 20); then a segment of kind 0 a frame from cell 0,
+    // each running on 0x400 a frame while the ship stands.
+    constexpr uint32_t kSub = w_p1_subrecs;
+    auto cell = [](uint32_t n) { return w_player_pool1 + 32 * n; };
+    EXPECT_EQ(vxm_rig_r8(kSub + 27), 16u);
+    EXPECT_EQ(vxm_rig_r8(kSub + 32 + 27), 48u);
+    // The satellites see the button from the pass after the one whose frame latched it.
+    hold_p1(0x10);
+    for (int k = 0; k < 10; ++k) ASSERT_EQ(main_pass(slots), 0) << k << std::hex << " " << vxm_untraced_target;
+    EXPECT_EQ(vxm_rig_r8(kSub) & 0x40, 0u);                // nine frames of the delay
+    ASSERT_EQ(main_pass(slots), 0);
+    EXPECT_EQ(vxm_rig_r8(kSub + 27), 16u);                 // the delay ran: no swing yet
+    EXPECT_EQ(vxm_rig_r8(kSub) & 0x40, 0x40u);             // armed
+    int charge = 0;
+    for (; charge < 100 && !(vxm_rig_r16(w_beam1) & 0x8000); ++charge)
+        ASSERT_EQ(main_pass(slots), 0) << charge << std::hex << " " << vxm_untraced_target;
+    EXPECT_LT(charge, 100);
+    EXPECT_EQ(vxm_rig_r8(kSub + 27), 0u);
+    EXPECT_EQ(vxm_rig_r8(kSub) & 0x20, 0x20u);             // beam on
+    EXPECT_EQ(vxm_rig_r16(cell(23)), 0x8003u);
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(main_pass(slots), 0) << std::hex << vxm_untraced_target;
+    EXPECT_EQ(vxm_rig_r16(cell(20)) & 0x800F, 0x8005u);
+    EXPECT_EQ(vxm_rig_r16(cell(0)), 0x8000u);
+    const uint32_t seg_x = vxm_rig_r16(cell(0) + 6);
+    ASSERT_EQ(main_pass(slots), 0);
+    EXPECT_EQ(vxm_rig_r16(cell(0) + 6), seg_x + 0x400);
+    for (int k = 0; k < 60; ++k) ASSERT_EQ(main_pass(slots), 0) << k << std::hex << " " << vxm_untraced_target;
+    EXPECT_EQ(vxm_rig_r16(w_beam1) & 0x8000, 0x8000u);
+    // Button 2 while the charge attack runs: the bomb takes the odd state of variant 0
+    // (state 1) as a special bomb, which runs out while button 1 stays held.
+    hold_p1(0x30);
+    for (int k = 0; k < 2; ++k) ASSERT_EQ(main_pass(slots), 0) << std::hex << vxm_untraced_target;
+    hold_p1(0x10);
+    EXPECT_EQ(vxm_rig_r16(kCancel) & 0x80FF, 0x8001u);
+    EXPECT_EQ(vxm_rig_r8(w_player1 + 36), 1u);
+    EXPECT_EQ(vxm_rig_r16(w_pool_hide1), 1u);              // the beam's segments hidden
+    int odd = 0;
+    for (; odd < 1000 && vxm_rig_r16(kCancel) != 0; ++odd)
+        ASSERT_EQ(main_pass(slots), 0) << odd << std::hex << " " << vxm_untraced_target;
+    EXPECT_LT(odd, 1000);
+    EXPECT_EQ(vxm_rig_r16(w_pool_hide1), 0u);
+    // Released: the pool and the beam cleared, the satellites back at rest.
+    hold_p1(0);
+    for (int k = 0; k < 2; ++k) ASSERT_EQ(main_pass(slots), 0);
+    EXPECT_EQ(vxm_rig_r16(w_beam1), 0u);
+    for (uint32_t n = 0; n < 25; ++n) EXPECT_EQ(vxm_rig_r16(cell(n)), 0u) << n;
+    EXPECT_EQ(vxm_rig_r16(kSub) & 0x2004, 0u);
+    for (int k = 0; k < 30; ++k) ASSERT_EQ(main_pass(slots), 0);
+    EXPECT_EQ(vxm_rig_r8(kSub + 27), 16u);
+    EXPECT_EQ(vxm_rig_r8(kSub + 32 + 27), 48u);
+    frames += 11 + charge + 4 + 1 + 60 + 2 + odd + 2 + 30;
+
     // The rest of the 3000 frames, the trigger counter rising by at most 1 a pass; by
     // their end the background scripts have set layer 0's speed (at counter 48) and
     // layer 1's (at 56) and made layer 0's strips repeat (at 96).
@@ -219,3 +278,19 @@ TEST(PlayImage, TwoPlayersPlayOnTheImage) {
     EXPECT_EQ(vxm_rig_r16(record(3)), 0x8003u);
 }
 
+
+TEST(PlayImage, TwoPlayersPlayOnTheImage) { play_two_players(0); }
+
+// The same play on the image whose bytes that no builder table writes are 0xA5 instead
+// of 0: the machine ends in the same state, so every table that play reads is one the
+// builder wrote.
+TEST(PlayImage, ThePlayReadsNothingButTheBuilderTables) {
+    play_two_players(0);
+    const std::vector<uint8_t> ram(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    const uint64_t hash = vxm_state_hash();
+    play_two_players(0xA5);
+    uint32_t first = 0;
+    while (first < VXM_WORK_RAM_SIZE && vxm_work_ram[first] == ram[first]) ++first;
+    EXPECT_EQ(first, VXM_WORK_RAM_SIZE) << "work RAM differs from " << std::hex << 0x100000 + first;
+    EXPECT_EQ(vxm_state_hash(), hash);
+}

@@ -407,6 +407,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_sound_scripts_for_sound_requests(rom.data());
     vxm_test_music_sequence_for_sound_test(rom.data());
     vxm_test_opening_for_cancel_state2(rom.data());
+    vxm_test_template_for_cancel_state0(rom.data());
+    vxm_test_main_frames_for_cancel_state0(rom.data());
+    vxm_test_wobble_for_cancel_part_step(rom.data());
+    vxm_test_slide_for_cancel_part_step(rom.data());
     vxm_test_mover_templates_for_cancel_state2(rom.data());
     vxm_test_trail_for_cancel_state2(rom.data());
     vxm_test_beam_template_for_cancel_state1(rom.data());
@@ -450,6 +454,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_start_kind_for_obj_task(rom.data());
     vxm_test_lives_for_start_lives_get(rom.data());
     vxm_test_extend_tables_for_extend_init(rom.data());
+    vxm_test_column_speeds_for_block_curtain(rom.data());
     vxm_test_velocity_tables_for_velocity(rom.data());
     vxm_test_slot_groups_for_task_start(rom.data());
     vxm_test_bursts_for_title_step(rom.data());
@@ -472,6 +477,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_slide_script_for_carrier_bay_step(rom.data());
     vxm_test_paths_for_motion_path_start(rom.data());
     vxm_test_stick_dirs_for_ship_move(rom.data());
+    vxm_test_bomb_sounds_for_player_bomb(rom.data());
+    vxm_test_shake_offsets_for_ship_move(rom.data());
     vxm_test_shot_templates_for_player_shots(rom.data());
     vxm_test_shot_counts_for_player_shots(rom.data());
     vxm_test_bullet_descriptors_for_bullet_alloc(rom.data());
@@ -509,6 +516,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_k6_scripts_for_plpool_k6(rom.data());
     vxm_test_cell_attrs_for_plpool_beam_start_k6(rom.data());
     vxm_test_tip_lists_for_beam_tip_start(rom.data());
+    vxm_test_startup_templates_for_beam_startup_fill(rom.data());
+    vxm_test_startup_scripts_for_plpool_k0_k2(rom.data());
+    vxm_test_cell_attrs_for_plpool_beam_start(rom.data());
+    vxm_test_segment_templates_for_subrec_beam_step(rom.data());
+    vxm_test_end_templates_for_subrec_beam_step(rom.data());
+    vxm_test_code_limits_for_subrec_beam_step(rom.data());
+    vxm_test_frames_for_plpool_k4(rom.data());
     vxm_test_series_points_for_04f1b2(rom.data());
     vxm_test_series_forms_for_04f1b2(rom.data());
     vxm_test_motion_steps_for_04f1b2(rom.data());

@@ -101,6 +101,10 @@ void vxm_test_sequence_for_object_pass(uint8_t* rom);
 // The bullet-cancel object's tables of states 1 and 2 (game_romset_cancel.cpp);
 // vxm_test_game_program() calls them.
 void vxm_test_opening_for_cancel_state2(uint8_t* rom);
+void vxm_test_template_for_cancel_state0(uint8_t* rom);
+void vxm_test_main_frames_for_cancel_state0(uint8_t* rom);
+void vxm_test_wobble_for_cancel_part_step(uint8_t* rom);
+void vxm_test_slide_for_cancel_part_step(uint8_t* rom);
 void vxm_test_mover_templates_for_cancel_state2(uint8_t* rom);
 void vxm_test_trail_for_cancel_state2(uint8_t* rom);
 void vxm_test_beam_template_for_cancel_state1(uint8_t* rom);
@@ -181,12 +185,14 @@ void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 // vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
-// The object kind that a game start launches, the starting lives and the extend
-// thresholds (game_romset_game_start.cpp); vxm_test_game_program() calls them.
+// The object kind that a game start launches, the starting lives, the extend thresholds
+// and the block curtain's column speeds (game_romset_game_start.cpp);
+// vxm_test_game_program() calls them.
 constexpr uint32_t VXM_TEST_START_KIND = 0xA1;
 void vxm_test_start_kind_for_obj_task(uint8_t* rom);
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
+void vxm_test_column_speeds_for_block_curtain(uint8_t* rom);
 // The velocity tables and the task starters' slot groups (game_romset_motion.cpp).
 void vxm_test_velocity_tables_for_velocity(uint8_t* rom);
 void vxm_test_slot_groups_for_task_start(uint8_t* rom);
@@ -212,6 +218,16 @@ void vxm_test_debris_table_for_debris_spawn_c(uint8_t* rom);
 void vxm_test_k6_scripts_for_plpool_k6(uint8_t* rom);
 void vxm_test_cell_attrs_for_plpool_beam_start_k6(uint8_t* rom);
 void vxm_test_tip_lists_for_beam_tip_start(uint8_t* rom);
+// The start-up templates, the kinds 0-2 start-up scripts and their cells' attributes.
+void vxm_test_startup_templates_for_beam_startup_fill(uint8_t* rom);
+void vxm_test_startup_scripts_for_plpool_k0_k2(uint8_t* rom);
+void vxm_test_cell_attrs_for_plpool_beam_start(uint8_t* rom);
+// The style-0 beam's segment and end-effect templates, code-offset steps and end bytes,
+// and the glow cell's frames.
+void vxm_test_segment_templates_for_subrec_beam_step(uint8_t* rom);
+void vxm_test_end_templates_for_subrec_beam_step(uint8_t* rom);
+void vxm_test_code_limits_for_subrec_beam_step(uint8_t* rom);
+void vxm_test_frames_for_plpool_k4(uint8_t* rom);
 // The play tables (game_romset_play.cpp), with the data they point at from
 // VXM_TEST_PLAY_POOL: the player carrier that every stage's spawn list starts first, in
 // the kind and on the path given here, and the stick's directions; vxm_test_game_program()
@@ -226,6 +242,8 @@ void vxm_test_template_for_carrier_init(uint8_t* rom);
 void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom);
 void vxm_test_paths_for_motion_path_start(uint8_t* rom);
 void vxm_test_stick_dirs_for_ship_move(uint8_t* rom);
+void vxm_test_bomb_sounds_for_player_bomb(uint8_t* rom);
+void vxm_test_shake_offsets_for_ship_move(uint8_t* rom);
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);

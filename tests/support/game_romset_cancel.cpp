@@ -36,6 +36,33 @@ void frame8(uint8_t* rom, uint32_t at, uint32_t code, uint32_t size, uint32_t of
 
 }  // namespace
 
+// rc_00ad80 (state 0, the normal bomb of ship variant 0): the picture stands at x 0x2800
+// on the owner's y, waits 3 frames after the opening, shows its main picture for 80
+// frames in all and then ends; anim_ptr starts at the head of the main list.
+void vxm_test_template_for_cancel_state0(uint8_t* rom) {
+    const uint32_t t = CANCEL_TEMPLATE0;
+    vxm_test_poke32(rom, t, 0x06200A00);          // attr, code
+    vxm_test_poke16(rom, t + 4, 0x2800);          // x
+    vxm_test_poke16(rom, t + 6, 0x0404);          // size
+    vxm_test_poke32(rom, t + 8, 0xF000F000);      // off_x, off_y
+    vxm_test_poke16(rom, t + 12, 0);              // +16
+    vxm_test_poke16(rom, t + 14, 3);              // delay
+    vxm_test_poke16(rom, t + 16, 80);             // duration
+    vxm_test_poke16(rom, t + 18, 0);              // +22
+    vxm_test_poke16(rom, t + 20, 0);              // phase
+    vxm_test_poke16(rom, t + 22, 0);              // +26
+    vxm_test_poke16(rom, t + 24, 1);              // tick
+    vxm_test_poke16(rom, t + 26, 0);              // blast_on
+    vxm_test_poke16(rom, t + 28, 0);              // +32
+    vxm_test_poke32(rom, t + 30, CANCEL_LIST0_RESTART);   // anim_ptr
+}
+
+// rc_00ad80: the main picture's list, six frames from code 0x0920; its last one, the
+// closing code 0x0925, sends the list back to its head.
+void vxm_test_main_frames_for_cancel_state0(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i) frame8(rom, CANCEL_LIST0_RESTART + 8 * i, 0x0920 + i, 0x0E0E, 0xE400E400);
+}
+
 // rc_cancel_state2 (and the picture states): the opening animation, three frames.
 void vxm_test_opening_for_cancel_state2(uint8_t* rom) {
     for (uint32_t i = 0; i < 3; ++i) frame8(rom, CANCEL_OPENING_LIST + 8 * i, 0x0A00 + i, 0x0404, 0xF000F000);
@@ -129,4 +156,18 @@ void vxm_test_beam_segments_for_cancel_state1(uint8_t* rom) {
             frame8(rom, at, 0x0B48 + (e & 3), 0x0202, 0xF800F800);
             vxm_test_poke32(rom, at + 8, 0x0A000A00);
         }
+}
+
+// rc_cancel_part_step: the owner's first satellite wobbles round a small triangle (speed
+// 8 at directions 0, 21 and 43, close to a third of a turn apart) once its slide back,
+// one pixel at each of the slide indices 38 down to 2, is done.
+void vxm_test_wobble_for_cancel_part_step(uint8_t* rom) {
+    const uint32_t dirs[3] = {0, 21, 43};
+    for (uint32_t i = 0; i < 3; ++i) {
+        vxm_test_poke16(rom, CANCEL_WOBBLE + 4 * i, 8);
+        vxm_test_poke16(rom, CANCEL_WOBBLE + 4 * i + 2, dirs[i]);
+    }
+}
+void vxm_test_slide_for_cancel_part_step(uint8_t* rom) {
+    for (uint32_t at = 2; at <= 38; at += 2) vxm_test_poke16(rom, CANCEL_SLIDE + at, 0x0040);
 }

@@ -44,3 +44,10 @@ void vxm_test_extend_tables_for_extend_init(uint8_t* rom) {
         vxm_test_poke32(rom, EXTEND_STEP_TABLE + 4 * i, steps[i]);
     }
 }
+
+// rc_04ce98 (the block curtain's set-up): the y speed of each of the 15 grid columns, the
+// columns left of the middle drifting toward lower y and those right of it toward
+// higher y, the middle one straight along x.
+void vxm_test_column_speeds_for_block_curtain(uint8_t* rom) {
+    for (int c = 0; c < 15; ++c) vxm_test_poke16(rom, 0x04CF20 + 2 * (uint32_t)c, (uint32_t)((c - 7) * 0x10) & 0xFFFF);
+}

@@ -165,3 +165,20 @@ void vxm_test_shot_counts_for_player_shots(uint8_t* rom) {
         put(SHOT_COUNT_PTRS_TYPE_B + 4 * v);
     }
 }
+
+// The player tasks' bomb step: the sounds of the normal bomb (0x007B56) and of the
+// special one (0x007B62) by ship variant, each stopping nothing and starting sound 2
+// (the noise; the words are 4 x the sound number).
+void vxm_test_bomb_sounds_for_player_bomb(uint8_t* rom) {
+    for (uint32_t table : {0x007B56u, 0x007B62u})
+        for (uint32_t v = 0; v < 3; ++v) {
+            vxm_test_poke16(rom, table + 4 * v, 0);
+            vxm_test_poke16(rom, table + 4 * v + 2, 4 * 2);
+        }
+}
+
+// The player tasks' movement step during the special bomb: the ship's picture shakes a
+// pixel to either side, by the shake index's 24 words.
+void vxm_test_shake_offsets_for_ship_move(uint8_t* rom) {
+    for (uint32_t k = 0; k < 24; ++k) vxm_test_poke16(rom, SHAKE_OFFSETS + 2 * k, k & 1 ? 0x0040 : 0xFFC0);
+}

@@ -13,6 +13,23 @@ namespace {
 constexpr uint32_t K6_SCRIPTS_AT = 0x0DD000;   // 5 scripts of 5 entries, 60 bytes each
 constexpr uint32_t TIP_LISTS_AT = 0x0DD200;    // 20 lists of 4 entries, 32 bytes each
 constexpr uint32_t kLevels = 5, kVariants = 3;
+// The satellites' start-up templates and scripts of kinds 0-2, one of each by kind.
+constexpr uint32_t STARTUP_TEMPLATES_AT = 0x0DE200;   // 3 templates of 28 bytes, 32 apart
+constexpr uint32_t STARTUP_SCRIPTS_AT = 0x0DE300;     // 3 scripts of 5 steps, 60 bytes each
+// The beam's level tables by kind (5 longs each, 32 apart) and what they point at, one
+// entry by kind.
+constexpr uint32_t SEGMENT_LEVELS_AT = 0x0DE500, SEGMENT_TEMPLATES_AT = 0x0DE580;   // 24 bytes, 32 apart
+constexpr uint32_t END_LEVELS_AT = 0x0DE600, END_TEMPLATES_AT = 0x0DE680;           // 26 bytes, 32 apart
+constexpr uint32_t LIMIT_LEVELS_AT = 0x0DE700, LIMITS_AT = 0x0DE780;                // 4 bytes, 4 apart
+
+// A two-level table: by kind a long to five longs by level, all pointing at entry(kind).
+void by_kind_and_level(uint8_t* rom, uint32_t table, uint32_t levels_at, uint32_t (*entry)(uint32_t)) {
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        const uint32_t levels = levels_at + 32 * kind;
+        vxm_test_poke32(rom, table + 4 * kind, levels);
+        for (uint32_t level = 0; level < kLevels; ++level) vxm_test_poke32(rom, levels + 4 * level, entry(kind));
+    }
+}
 
 // The start-up picture: the ship's first code, growing by a code a step.
 constexpr uint32_t kStartCode = VXM_TEST_SHIP_CODE;
@@ -64,4 +81,100 @@ void vxm_test_tip_lists_for_beam_tip_start(uint8_t* rom) {
         for (uint32_t level = 0; level < kLevels; ++level)
             put_list(BEAM_TIP_LISTS + 20 * v + 4 * level, VXM_TEST_SHIP_CODE + 20 * v);
     for (uint32_t level = 0; level < kLevels; ++level) put_list(BEAM_TIP_LISTS_STYLE1 + 4 * level, VXM_TEST_SHIP_CODE);
+}
+
+// rc_beam_startup_fill: for every level the start-up cell of the kind, in start-up mode
+// (status 0xC040 + kind), in colour 0x30 at the ship's first code, 4 pixels ahead of the
+// first satellite, 16 x 16 and centred; it hands the beam the long 0x00100010 and the
+// word 0x0200, and starts at step 0.
+void vxm_test_startup_templates_for_beam_startup_fill(uint8_t* rom) {
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        const uint32_t t = STARTUP_TEMPLATES_AT + 32 * kind;
+        vxm_test_poke16(rom, t, 0xC040 + kind);          // status
+        vxm_test_poke16(rom, t + 2, 0x0030);             // attr
+        vxm_test_poke16(rom, t + 4, kStartCode);         // code
+        vxm_test_poke16(rom, t + 6, 0x0100);             // displacement
+        vxm_test_poke16(rom, t + 8, 0x0101);             // size
+        vxm_test_poke32(rom, t + 10, 0xFC00FC00);        // offsets
+        vxm_test_poke32(rom, t + 14, 0);                 // +16
+        vxm_test_poke32(rom, t + 18, 0x00100010);        // +20, to the beam
+        vxm_test_poke16(rom, t + 22, 0x0200);            // +24, to the beam
+        vxm_test_poke32(rom, t + 24, 0);                 // flags, step index, +30
+        for (uint32_t level = 0; level < kLevels; ++level)
+            vxm_test_poke32(rom, BEAM_STARTUP_TEMPLATES + 4 * kind + 12 * level, t);
+    }
+}
+
+// rc_plpool_k0_p1 .. rc_plpool_k2_p2: one script by kind for every level, the steps of
+// the kind-6 scripts (three moves ahead, the beam start, the end).
+void vxm_test_startup_scripts_for_plpool_k0_k2(uint8_t* rom) {
+    const uint32_t tables[3] = {PLPOOL_K0_SCRIPTS, PLPOOL_K1_SCRIPTS, PLPOOL_K2_SCRIPTS};
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        const uint32_t at = STARTUP_SCRIPTS_AT + 60 * kind;
+        for (uint32_t level = 0; level < kLevels; ++level) vxm_test_poke32(rom, tables[kind] + 4 * level, at);
+        for (uint32_t s = 0; s < 3; ++s) step(rom, at + 12 * s, 0x02, kStartCode + s, 0x0100 * (s + 1));
+        step(rom, at + 36, 0x81, kStartCode + 3, 0x0300);
+        step(rom, at + 48, 0x80, kStartCode, 0);
+    }
+}
+
+// rc_plpool_beam_start: the attribute word of the ship and glow cells of kinds 3 and 4
+// by ship variant, as for kind 6.
+void vxm_test_cell_attrs_for_plpool_beam_start(uint8_t* rom) {
+    for (uint32_t v = 0; v < kVariants; ++v) vxm_test_poke16(rom, BEAM_CELL_ATTRS + 2 * v, 0x0030 + 0x0100 * v);
+}
+
+// rc_subrec_beam_step: the segments of kinds 0-2 (status 0x8000 + kind, segment mode),
+// 16 x 16 pictures centred from code 0x0240, handing the beam the long 0x00100010.
+void vxm_test_segment_templates_for_subrec_beam_step(uint8_t* rom) {
+    by_kind_and_level(rom, BEAM_SEGMENT_TEMPLATES, SEGMENT_LEVELS_AT, [](uint32_t k) { return SEGMENT_TEMPLATES_AT + 32 * k; });
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        const uint32_t t = SEGMENT_TEMPLATES_AT + 32 * kind;
+        vxm_test_poke16(rom, t, 0x8000 + kind);          // status
+        vxm_test_poke16(rom, t + 2, 0x0030);             // attr
+        vxm_test_poke16(rom, t + 4, 0x0240);             // code
+        vxm_test_poke16(rom, t + 6, 0x0101);             // size
+        vxm_test_poke32(rom, t + 8, 0xFC00FC00);         // offsets
+        vxm_test_poke32(rom, t + 12, 0);                 // +16
+        vxm_test_poke32(rom, t + 16, 0x00100010);        // +20, to the beam
+        vxm_test_poke32(rom, t + 20, 0);                 // +24
+    }
+}
+
+// rc_subrec_beam_step: the end effect of cell 20, a 16 x 16 picture centred from code
+// 0x0244, its x corrected by 2 pixels.
+void vxm_test_end_templates_for_subrec_beam_step(uint8_t* rom) {
+    by_kind_and_level(rom, BEAM_END_TEMPLATES, END_LEVELS_AT, [](uint32_t k) { return END_TEMPLATES_AT + 32 * k; });
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        const uint32_t t = END_TEMPLATES_AT + 32 * kind;
+        vxm_test_poke32(rom, t, 0x00300244);             // attr, code
+        vxm_test_poke16(rom, t + 4, 0x0080);             // x correction
+        vxm_test_poke16(rom, t + 6, 0x0101);             // size
+        vxm_test_poke32(rom, t + 8, 0xFC00FC00);         // offsets
+        for (uint32_t i = 12; i < 26; i += 2) vxm_test_poke16(rom, t + i, 0);   // +16..+29
+    }
+}
+
+// rc_subrec_beam_step: the segments' code offset steps by 1 and wraps at 3 (three
+// pictures a beam), and the end effect's byte +31 is 0 at every level.
+void vxm_test_code_limits_for_subrec_beam_step(uint8_t* rom) {
+    by_kind_and_level(rom, BEAM_SEGMENT_LIMITS, LIMIT_LEVELS_AT, [](uint32_t k) { return LIMITS_AT + 4 * k; });
+    for (uint32_t kind = 0; kind < 3; ++kind) vxm_test_poke32(rom, LIMITS_AT + 4 * kind, 0x00030001);
+    for (uint32_t level = 0; level < kLevels; ++level) vxm_test_poke8(rom, BEAM_END_BYTES + level, 0);
+}
+
+// rc_plpool_k4_p1 / rc_plpool_k4_p2: the glow cell by level, 16 x 16 centred, stepping
+// one code a pass through four codes from the ship's code + 8 (+ 20 by variant).
+void vxm_test_frames_for_plpool_k4(uint8_t* rom) {
+    for (uint32_t level = 0; level < kLevels; ++level) {
+        const uint32_t e = PLPOOL_K4_FRAMES + 20 * level;
+        vxm_test_poke16(rom, e, 0x0101);
+        vxm_test_poke32(rom, e + 2, 0xFC00FC00);
+        vxm_test_poke16(rom, e + 6, 1);
+        for (uint32_t v = 0; v < kVariants; ++v) {
+            const uint32_t first = VXM_TEST_SHIP_CODE + 8 + 20 * v;
+            vxm_test_poke16(rom, e + 8 + 4 * v, first + 4);
+            vxm_test_poke16(rom, e + 10 + 4 * v, first);
+        }
+    }
 }

@@ -154,8 +154,8 @@ void vxm_test_kind2_levels_for_subrec_kind2_fire(uint8_t* rom) {
 
 namespace {
 
-constexpr uint32_t SUBREC_FIRST_RUN = 0x0DD000;      // 3 templates of 54 bytes
-constexpr uint32_t SUBREC_ATTACK_SCRIPT = 0x0DD100;
+constexpr uint32_t SUBREC_FIRST_RUN = 0x0DE000;      // 3 templates of 54 bytes, clear of the pools' kind-6 scripts
+constexpr uint32_t SUBREC_ATTACK_SCRIPT = 0x0DE100;
 
 }  // namespace
 
