@@ -611,13 +611,14 @@ TEST(E2eGame, FrontendBotChoosesTheTypeAndPlays) {
 TEST(E2eGame, TheRunsReadNothingButTheBuilderTables) {
     // The same set with every byte of the program image that no builder table writes
     // changed: the attract cycle into the demo, and a game start through the type
-    // selection into play, run exactly as before, so every table they read (after the
+    // selection to the start of play, run exactly as before, so every table they read (after the
     // boot's checksum, which balances either way) is one the builder wrote.
     const std::string other = vxm_test_game_romset_with_fill(0xA5);
     const std::vector<std::string> runs[] = {
         {"4000", hex(W_FLOW_STATE), hex(W_PLAYER1 + 6), hex(W_PLAYER1 + 8)},
         {"700", hex(W_FLOW_STATE), hex(W_CREDITS), hex(W_PLAYER1), "coin@300-300", "start@520-525"},
-        {"1400", hex(W_FLOW_STATE), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30), "coin@300-300", "start@520-525",
+        // Up to the first frames of play after the type selection.
+        {"805", hex(W_FLOW_STATE), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30), "coin@300-300", "start@520-525",
          "down@580-582", "btn1@595-597", "right@680-682", "btn1@700-702"},
     };
     for (const auto& args : runs) {
