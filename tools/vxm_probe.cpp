@@ -7,7 +7,8 @@
 //                                  ARG address (hexadecimal) at frame 1 and whenever it
 //                                  changes; an ARG NAME@FIRST-LAST holds player 1's input
 //                                  NAME (up down left right btn1 btn2 btn3 start coin
-//                                  service) from frame FIRST to LAST; every frame is
+//                                  service) from frame FIRST to LAST, player 2's with
+//                                  the NAME prefixed by "p2" (p2start); every frame is
 //                                  drawn and the loudest sample pushed is printed
 //   vxm-probe routines             how much of the translation is real
 //   vxm-probe romset OUT           writes the synthetic game ROM set of the tests as a
@@ -38,6 +39,7 @@ constexpr int kMaxHeld = 16;
 struct Held {
     int first, last;  // frames counted like frames_done, inclusive
     uint32_t bits;
+    int player;       // 0 or 1
 };
 
 struct InputName {
@@ -105,15 +107,18 @@ void probe_input_poll(void* user, uint32_t out[2]) {
     const Probe* p = static_cast<const Probe*>(user);
     out[0] = out[1] = 0;
     for (int i = 0; i < p->held_count; ++i)
-        if (p->held[i].first <= p->frames_done && p->frames_done <= p->held[i].last) out[0] |= p->held[i].bits;
+        if (p->held[i].first <= p->frames_done && p->frames_done <= p->held[i].last)
+            out[p->held[i].player] |= p->held[i].bits;
 }
 
-// "NAME@FIRST-LAST" into h; false when arg is not of that form.
+// "NAME@FIRST-LAST" or "p2NAME@FIRST-LAST" into h; false when arg is not of that form.
 bool parse_held(const char* arg, Held* h) {
     char name[16] = "";
     if (std::sscanf(arg, "%15[a-z0-9]@%d-%d", name, &h->first, &h->last) != 3) return false;
+    h->player = std::strncmp(name, "p2", 2) == 0 ? 1 : 0;
+    const char* input = name + 2 * h->player;
     for (const InputName& n : kInputNames)
-        if (std::strcmp(name, n.name) == 0) {
+        if (std::strcmp(input, n.name) == 0) {
             h->bits = n.bits;
             return true;
         }

@@ -590,6 +590,83 @@ TEST(E2eGame, TypeSelectionChoiceStartsPlayWithTheChosenTypeAndOption) {
     EXPECT_EQ(run.last(W_FLOW_STATE), 7u);
 }
 
+TEST(E2eGame, SecondPlayerJoiningTheTypeSelectionGetsHisOwnPanel) {
+    // Two coins give two credits; player 1 starts and makes kTypeChoice's choices, and
+    // while the screen runs player 2 presses his start. The join takes the second credit
+    // and clears both "not in play" bits (mode bits 0x0080); the next pass runs player
+    // 2's first panel frame: one more player selecting (+86 from 1 to 2), the timer back
+    // at 0x20 with its frame count reset (counted once more in that frame: 0x2001), his
+    // type-phase word 1, his cursor 0 instead of 3, select_state bits 0 and 5 (0x21). His
+    // slide-in reaches the variant phase (bits 0 and 1) in its 24th frame. He picks
+    // variant 2 and option 1 on his own panel. Player 1's confirmation leaves him
+    // selecting, so the closing waits for his: it starts in the frame +86 reaches 0,
+    // and 96 frames later both players are set up for play, which with both in play is
+    // flow state 0.
+    constexpr uint32_t W_MODE_BITS = 0x1017A8, W_P2_TYPE = 0x101758, W_P2_OPTION = 0x10175A;
+    constexpr uint32_t W_P2_TYPE_PHASE = 0x10193A, W_PLAYER2 = 0x102CCC;
+    constexpr uint32_t SELECTING = 0x10BE4C, TIMER = 0x10BE68, P2_CURSOR = 0x10BE2A, CLOSING = 0x10BE12;
+    const uint32_t P2_STATE = W_PLAYER2 + 60;  // its low byte is select_state, +61
+    std::vector<std::string> args = {"watch", romset(), "900", hex(W_FLOW_STATE), hex(W_MODE_BITS), hex(W_CREDITS),
+                                     hex(SELECTING), hex(TIMER), hex(W_P2_TYPE_PHASE), hex(P2_CURSOR),
+                                     hex(P2_STATE), hex(CLOSING), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30),
+                                     hex(W_P2_TYPE), hex(W_P2_OPTION), hex(W_PLAYER2 + 28), hex(W_PLAYER2 + 30),
+                                     "coin@320-320", "p2start@560-565", "p2down@590-591", "p2down@605-606",
+                                     "p2btn1@620-621", "p2right@670-671", "p2btn1@760-761"};
+    args.insert(args.end(), kTypeChoice.begin(), kTypeChoice.end());
+    const ProbeRun run = probe(args);
+    EXPECT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("untraced code at"), std::string::npos) << run.out;
+    EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 4, 11, 0})) << run.out;
+
+    auto frame_of = [&](uint32_t address, uint32_t value, int after) {
+        for (const auto& [frame, v] : run.seen(address))
+            if (frame > after && v == value) return frame;
+        return -1;
+    };
+    const int join = frame_of(W_MODE_BITS, 0x0080, 0);
+    ASSERT_GE(join, 560) << run.out;
+    ASSERT_LE(join, 565) << run.out;
+    EXPECT_EQ(run.at(W_CREDITS, join - 1), 1u);
+    EXPECT_EQ(run.at(W_CREDITS, join), 0u);
+
+    // His first panel frame.
+    const int first = join + 1;
+    EXPECT_EQ(run.at(SELECTING, join), 1u);
+    EXPECT_EQ(run.at(W_P2_TYPE_PHASE, join), 0u);
+    EXPECT_EQ(run.at(P2_CURSOR, join), 3u);
+    EXPECT_GT(run.at(TIMER, join), 0x2001u);
+    EXPECT_EQ(run.at(SELECTING, first), 2u);
+    EXPECT_EQ(run.at(TIMER, first), 0x2001u);
+    EXPECT_EQ(run.at(W_P2_TYPE_PHASE, first), 1u);
+    EXPECT_EQ(run.at(P2_CURSOR, first), 0u);
+    EXPECT_EQ(run.at(P2_STATE, first) & 0xFF, 0x21u);
+    EXPECT_EQ(run.at(P2_STATE, first + 22) & 0xFF, 0x21u);
+    EXPECT_EQ(run.at(P2_STATE, first + 23) & 0xFF, 0x03u);
+
+    // Player 1's option confirmation (button at 700) leaves one player selecting and no
+    // closing; player 2's (button at 760) starts it in the same frame.
+    const int p1_done = frame_of(SELECTING, 1, first);
+    EXPECT_GE(p1_done, 700) << run.out;
+    EXPECT_LE(p1_done, 710) << run.out;
+    const int closing = frame_of(CLOSING, 96, 0);
+    EXPECT_EQ(run.at(CLOSING, closing - 1), 0u);
+    EXPECT_GE(closing, 760) << run.out;
+    EXPECT_LE(closing, 765) << run.out;
+    EXPECT_EQ(frame_of(SELECTING, 0, p1_done), closing);
+
+    const int play = frame_of(W_FLOW_STATE, 0, first);
+    ASSERT_GT(play, 0) << run.out;
+    EXPECT_GE(play - 96, closing) << run.out;
+    EXPECT_LE(play - 96, closing + 10) << run.out;
+    EXPECT_EQ(run.at(W_PLAYER1 + 28, play), 1u);
+    EXPECT_EQ(run.at(W_PLAYER1 + 30, play), 1u);
+    EXPECT_EQ(run.at(W_P2_TYPE, play), 2u);
+    EXPECT_EQ(run.at(W_P2_OPTION, play), 1u);
+    EXPECT_EQ(run.at(W_PLAYER2 + 28, play), 2u);
+    EXPECT_EQ(run.at(W_PLAYER2 + 30, play), 1u);
+}
+
 TEST(E2eGame, FrontendBotChoosesTheTypeAndPlays) {
     // The frontend's bot plays the same script (button 1 is its "shot"): the program runs
     // through the screen into play without a stop.
