@@ -11,8 +11,11 @@
 //                                  the NAME prefixed by "p2" (p2start); every frame is
 //                                  drawn and the loudest sample pushed is printed
 //   vxm-probe routines             how much of the translation is real
-//   vxm-probe romset OUT           writes the synthetic game ROM set of the tests as a
-//                                  folder, or as a zip when OUT ends in ".zip"
+//   vxm-probe romset OUT [FILL [FROM TO]]  writes the synthetic game ROM set of the tests
+//                                  as a folder, or as a zip when OUT ends in ".zip"; with
+//                                  FILL (hexadecimal) the program image's bytes that no
+//                                  table writes hold FILL (only from FROM up to TO when
+//                                  given), to find reads of unwritten data
 // The EEPROM file of a run goes to a scratch folder, never beside the ROM set or into
 // the frontend's saves.
 #include <unistd.h>
@@ -21,8 +24,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/game_romset.h"
+#include "support/program_rom.h"
 #include "vxm_adapter.h"
 #include "vxm_board.h"
 #include "vxm_dispatch.h"
@@ -250,9 +255,18 @@ int cmd_routines() {
     return 0;
 }
 
-int cmd_romset(const std::string& out) {
+// With a range, only the unwritten bytes from `from` up to `to` hold the fill: halving
+// the range finds the table that a run reads without the builder writing it.
+int cmd_romset(const std::string& out, uint8_t fill, uint32_t from = 0, uint32_t to = VXM_PROGRAM_ROM_SIZE) {
     VxmTestRomset set;
-    vxm_test_game_romset(&set);
+    vxm_test_game_romset(&set, 0);
+    if (fill) {
+        std::vector<uint8_t> rom = vxm_test_game_program(0);
+        const std::vector<uint8_t> filled = vxm_test_game_program(fill);
+        for (uint32_t a = from; a < to && a < rom.size(); ++a) rom[a] = filled[a];
+        vxm_test_program_balance(rom.data());
+        vxm_test_romset_set_program(&set, rom.data());
+    }
     VxmTestRomsetOptions opt;
     const bool zip = out.size() > 4 && out.compare(out.size() - 4, 4, ".zip") == 0;
     opt.format = zip ? VXM_TEST_ZIP_DEFLATED : VXM_TEST_FOLDER;
@@ -271,7 +285,7 @@ int usage() {
                  "       vxm-probe shot ROMSET FRAMES OUT.ppm [ADDR|NAME@FIRST-LAST...]\n"
                  "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
                  "       vxm-probe routines\n"
-                 "       vxm-probe romset OUT\n");
+                 "       vxm-probe romset OUT [FILL [FROM TO]]\n");
     return 2;
 }
 
@@ -285,6 +299,10 @@ int main(int argc, char** argv) {
     if (cmd == "shot" && argc >= 5) return cmd_run(argv[2], std::atoi(argv[3]), argv[4], argc - 5, argv + 5);
     if (cmd == "watch" && argc >= 5) return cmd_run(argv[2], std::atoi(argv[3]), nullptr, argc - 4, argv + 4);
     if (cmd == "routines" && argc == 2) return cmd_routines();
-    if (cmd == "romset" && argc == 3) return cmd_romset(argv[2]);
+    if (cmd == "romset" && (argc == 3 || argc == 4))
+        return cmd_romset(argv[2], argc == 4 ? (uint8_t)std::strtoul(argv[3], nullptr, 16) : 0);
+    if (cmd == "romset" && argc == 6)
+        return cmd_romset(argv[2], (uint8_t)std::strtoul(argv[3], nullptr, 16),
+                          (uint32_t)std::strtoul(argv[4], nullptr, 16), (uint32_t)std::strtoul(argv[5], nullptr, 16));
     return usage();
 }

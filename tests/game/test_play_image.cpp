@@ -31,7 +31,10 @@ uint32_t record(int slot) { return w_task_records + 64 * (uint32_t)slot; }
 void arrange(uint8_t fill) {
     vxm_rig_reset();
     vxm_snd_reset();
-    const std::vector<uint8_t> image = vxm_test_game_program(fill);
+    std::vector<uint8_t> image = vxm_test_game_program(fill);
+    // The first stage's list as the other stages have it, without the volleys: this play
+    // is about the ships and their weapons (the end-to-end game meets the volleys).
+    vxm_test_poke32(image.data(), SPAWN_LIST_TABLE, vxm_test_peek32(image.data(), SPAWN_LIST_TABLE + 4));
     std::memcpy(vxm_program_rom, image.data(), VXM_PROGRAM_ROM_SIZE);
     vxm_rig.frame_limit = 100000;
     vxm_rig_w32(w_sprite_base, 0x400000);

@@ -479,6 +479,18 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_stick_dirs_for_ship_move(rom.data());
     vxm_test_bomb_sounds_for_player_bomb(rom.data());
     vxm_test_shake_offsets_for_ship_move(rom.data());
+    vxm_test_down_tables_for_ship_down(rom.data());
+    vxm_test_shadow_stages_for_shadows(rom.data());
+    vxm_test_spark_codes_for_player_sparks(rom.data());
+    vxm_test_park_template_for_subrec_driver(rom.data());
+    vxm_test_script_for_sprite_script_sequence(rom.data());
+    vxm_test_descriptors_for_bonus_spawn(rom.data());
+    vxm_test_points_tables_for_bonus_convert(rom.data());
+    vxm_test_item_descriptors_for_pool_a9f6_init(rom.data());
+    vxm_test_pickup_tables_for_04e5d4(rom.data());
+    vxm_test_volley_kind_for_obj_task(rom.data());
+    vxm_test_volley_origins_for_bullet_fire(rom.data());
+    vxm_test_volleys_for_spawn_scheduler(rom.data());
     vxm_test_shot_templates_for_player_shots(rom.data());
     vxm_test_shot_counts_for_player_shots(rom.data());
     vxm_test_bullet_descriptors_for_bullet_alloc(rom.data());
@@ -523,6 +535,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     vxm_test_end_templates_for_subrec_beam_step(rom.data());
     vxm_test_code_limits_for_subrec_beam_step(rom.data());
     vxm_test_frames_for_plpool_k4(rom.data());
+    vxm_test_startup_template_for_beam_startup_fill_s1(rom.data());
+    vxm_test_beam_tables_for_subrec_beam_step_s1(rom.data());
+    vxm_test_frames_for_plpool_k8(rom.data());
     vxm_test_series_points_for_04f1b2(rom.data());
     vxm_test_series_forms_for_04f1b2(rom.data());
     vxm_test_motion_steps_for_04f1b2(rom.data());

@@ -193,6 +193,7 @@ void vxm_test_start_kind_for_obj_task(uint8_t* rom);
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
 void vxm_test_column_speeds_for_block_curtain(uint8_t* rom);
+void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);
 // The velocity tables and the task starters' slot groups (game_romset_motion.cpp).
 void vxm_test_velocity_tables_for_velocity(uint8_t* rom);
 void vxm_test_slot_groups_for_task_start(uint8_t* rom);
@@ -228,6 +229,9 @@ void vxm_test_segment_templates_for_subrec_beam_step(uint8_t* rom);
 void vxm_test_end_templates_for_subrec_beam_step(uint8_t* rom);
 void vxm_test_code_limits_for_subrec_beam_step(uint8_t* rom);
 void vxm_test_frames_for_plpool_k4(uint8_t* rom);
+void vxm_test_startup_template_for_beam_startup_fill_s1(uint8_t* rom);
+void vxm_test_beam_tables_for_subrec_beam_step_s1(uint8_t* rom);
+void vxm_test_frames_for_plpool_k8(uint8_t* rom);
 // The play tables (game_romset_play.cpp), with the data they point at from
 // VXM_TEST_PLAY_POOL: the player carrier that every stage's spawn list starts first, in
 // the kind and on the path given here, and the stick's directions; vxm_test_game_program()
@@ -244,6 +248,22 @@ void vxm_test_paths_for_motion_path_start(uint8_t* rom);
 void vxm_test_stick_dirs_for_ship_move(uint8_t* rom);
 void vxm_test_bomb_sounds_for_player_bomb(uint8_t* rom);
 void vxm_test_shake_offsets_for_ship_move(uint8_t* rom);
+void vxm_test_down_tables_for_ship_down(uint8_t* rom);
+void vxm_test_shadow_stages_for_shadows(uint8_t* rom);
+void vxm_test_spark_codes_for_player_sparks(uint8_t* rom);
+void vxm_test_park_template_for_subrec_driver(uint8_t* rom);   // game_romset_subrecs.cpp
+// The bonus pool's descriptors and points-display tables (game_romset_bonus.cpp).
+void vxm_test_descriptors_for_bonus_spawn(uint8_t* rom);
+void vxm_test_points_tables_for_bonus_convert(uint8_t* rom);
+// The item pool's descriptors and the power-up item's tables (game_romset_item_pool.cpp).
+void vxm_test_item_descriptors_for_pool_a9f6_init(uint8_t* rom);
+void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
+// The first stage's volleys: rows of enemy bullets that rise across the play area
+// (game_romset_volleys.cpp), objects of their own kind that fire once and end.
+constexpr uint32_t VXM_TEST_VOLLEY_KIND = 0x22;
+void vxm_test_volley_kind_for_obj_task(uint8_t* rom);
+void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom);
+void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom);  // after the stages' lists
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);

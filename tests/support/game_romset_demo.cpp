@@ -83,7 +83,9 @@ void bg_scripts(uint8_t* rom) {
 // rc_flow5_demo_start: three setups of 28 bytes (section and stage words, the two input
 // script longs, then type, second choice and both power words of player 1 and of player
 // 2), and rc_input_read_p1 / rc_input_read_p2: each demo's two scripts, firing while
-// they weave, ending a little before the demo's own time limit of 2528 passes.
+// they weave, ending a little before the demo's own time limit of 2528 passes. The demos
+// play stages 1-3: stage 0, where a game starts, has the volleys of
+// game_romset_volleys.cpp.
 void vxm_test_demo_setups_for_demo_start(uint8_t* rom) {
     struct Setup {
         uint32_t section, stage;
@@ -91,9 +93,9 @@ void vxm_test_demo_setups_for_demo_start(uint8_t* rom) {
         uint32_t p2_type, p2_option, p2_power_a, p2_power_b;
     };
     const Setup setups[3] = {
-        {0, 0, 0, 0, 1, 0, 1, 0, 0, 1},
-        {0, 1, 2, 1, 2, 1, 0, 1, 1, 2},
-        {3, 2, 1, 0, 3, 2, 2, 0, 2, 3},
+        {0, 1, 0, 0, 1, 0, 1, 0, 0, 1},
+        {0, 2, 2, 1, 2, 1, 0, 1, 1, 2},
+        {3, 3, 1, 0, 3, 2, 2, 0, 2, 3},
     };
     const std::vector<std::pair<uint8_t, uint8_t>> weaves[2] = {
         {{60, FIRE}, {40, UP | FIRE}, {90, LEFT | FIRE}, {30, FIRE}, {90, RIGHT | FIRE}, {40, DOWN | FIRE}},
@@ -208,7 +210,7 @@ void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
             vxm_test_poke8(rom, e, 1 + v + 3 * p);
             vxm_test_poke8(rom, e + 1, 0x18 + 4 * v);
             vxm_test_poke16(rom, e + 2, code);
-            vxm_test_poke32(rom, e + 4, 0xFE000200);
+            vxm_test_poke32(rom, e + 4, 0x02000200);      // x - 8 .. x + 8
         }
         for (uint32_t table : {SHOT_COUNT_PTRS_MODE0, SHOT_COUNT_PTRS_MODE1})
             for (uint32_t second = 0; second < 2; ++second)
@@ -223,7 +225,7 @@ void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
     }
     for (int i = -2; i <= 2; ++i) {
         vxm_test_poke16(rom, (uint32_t)((int)POSE_CODES + 2 * i), VXM_TEST_SHIP_CODE);
-        vxm_test_poke32(rom, (uint32_t)((int)POSE_BOXES + 4 * i), 0xFE000200);
+        vxm_test_poke32(rom, (uint32_t)((int)POSE_BOXES + 4 * i), 0x02000200);
     }
 }
 

@@ -51,3 +51,17 @@ void vxm_test_extend_tables_for_extend_init(uint8_t* rom) {
 void vxm_test_column_speeds_for_block_curtain(uint8_t* rom) {
     for (int c = 0; c < 15; ++c) vxm_test_poke16(rom, 0x04CF20 + 2 * (uint32_t)c, (uint32_t)((c - 7) * 0x10) & 0xFFFF);
 }
+
+// rc_sprite_script_sequence, the game over's closing figure: at speed 16 it moves up the
+// screen for 60 frames, stands running the frame table from its last entry to its
+// first, three frames each (loading the first ends the stand 50 frames in, within its
+// 64), then at speed 24 (which starts the fade, from this source: at once, 16 blocks
+// from byte 0 of the default sprite colours) moves on for 40 frames, and the script
+// ends. The 17 entries show the upper half's codes 0x0600-0x0610.
+void vxm_test_script_for_sprite_script_sequence(uint8_t* rom) {
+    vxm_test_poke_bytes(rom, SEQUENCE_SCRIPT, {0x80, 16, 0x00, 60, 0x40, 64, 0x80, 24, 0x00, 40, 0x00, 0x00});
+    for (uint32_t k = 0; k < 17; ++k) vxm_test_poke32(rom, SEQUENCE_FRAMES + 4 * k, 2u << 16 | (0x0600 + k));
+    vxm_test_poke16(rom, SEQUENCE_FADE_SOURCE, 0);
+    vxm_test_poke32(rom, SEQUENCE_FADE_SOURCE + 2, 0x00100000);
+    vxm_test_poke32(rom, SEQUENCE_FADE_SOURCE + 6, DEFAULT_PALETTE_BLOCKS);
+}

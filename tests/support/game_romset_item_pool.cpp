@@ -37,3 +37,40 @@ void vxm_test_motion_steps_for_04f1b2(uint8_t* rom) {
     vxm_test_poke16(rom, level, 0x9C00);
     vxm_test_poke32(rom, level + 2, 0x00200000);
 }
+
+namespace {
+
+constexpr uint32_t ITEM_DESCRIPTOR_RECORDS = VXM_TEST_PLAY_POOL + 0x0A00;   // 7 x 18 bytes
+constexpr uint32_t kItemKinds = 7;
+
+}  // namespace
+
+// rc_pool_a9f6_init: the descriptors of item kinds 0-6, each a 16 x 16 picture of its
+// own (code 0x0300 + 4 x kind, colour 0x3A), centred on the cell, with a hit box of 8
+// pixels to every side.
+void vxm_test_item_descriptors_for_pool_a9f6_init(uint8_t* rom) {
+    for (uint32_t k = 0; k < kItemKinds; ++k) {
+        const uint32_t d = ITEM_DESCRIPTOR_RECORDS + 18 * k;
+        vxm_test_poke32(rom, ITEM_DESCRIPTORS + 4 * k, d);
+        vxm_test_poke32(rom, d, 0x3A30u << 16 | (0x0300 + 4 * k));
+        vxm_test_poke16(rom, d + 4, 0x0101);
+        vxm_test_poke32(rom, d + 6, 0xFE00FE00);
+        vxm_test_poke32(rom, d + 10, 0x02000200);
+        vxm_test_poke32(rom, d + 14, 0x02000200);
+    }
+}
+
+// rc_04e5d4, the power-up item: its pick-up animation (21 entries, played from the
+// last: code 0x0320 + entry, 16 x 16, centred, two frames each), and by player type the
+// shot-count word at which a power-up stops stepping the weapon pointers: the count 3
+// of the top levels (vxm_test_shot_counts_for_player_shots).
+void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom) {
+    for (uint32_t e = 0; e < 21; ++e) {
+        const uint32_t at = ITEM_PICKUP_FRAMES + 10 * e;
+        vxm_test_poke16(rom, at, 0x0320 + e);
+        vxm_test_poke16(rom, at + 2, 0x0101);
+        vxm_test_poke32(rom, at + 4, 0xFE00FE00);
+        vxm_test_poke16(rom, at + 8, 2);
+    }
+    for (uint32_t t = 0; t < 3; ++t) vxm_test_poke16(rom, ITEM_SCRIPT_STOPS + 2 * t, 3);
+}

@@ -182,3 +182,50 @@ void vxm_test_bomb_sounds_for_player_bomb(uint8_t* rom) {
 void vxm_test_shake_offsets_for_ship_move(uint8_t* rom) {
     for (uint32_t k = 0; k < 24; ++k) vxm_test_poke16(rom, SHAKE_OFFSETS + 2 * k, k & 1 ? 0x0040 : 0xFFC0);
 }
+
+namespace {
+
+constexpr uint32_t DOWN_FRAMES = VXM_TEST_PLAY_POOL + 0x0800;
+
+}  // namespace
+
+// The player tasks' down sequence: for every variant the same explosion animation, four
+// frames of 6 frames each on the bullet pictures from code 0x0250 (2 x 2 tiles,
+// centred), the last with code 0; the downed ship's path, three frames of 20 frames on
+// the composite code 0x796F that the death start sets (3 x 3 tiles, offsets -24 pixels),
+// then the end entry (a negative first word).
+void vxm_test_down_tables_for_ship_down(uint8_t* rom) {
+    for (uint32_t v = 0; v < 3; ++v) vxm_test_poke32(rom, DOWN_ANIMS + 4 * v, DOWN_FRAMES);
+    for (uint32_t f = 0; f < 4; ++f) {
+        const uint32_t at = DOWN_FRAMES + 10 * f;
+        vxm_test_poke16(rom, at, 6);
+        vxm_test_poke16(rom, at + 2, f < 3 ? 0x0250 + 4 * f : 0);
+        vxm_test_poke16(rom, at + 4, 0x0202);
+        vxm_test_poke32(rom, at + 6, 0xFC00FC00);
+    }
+    for (uint32_t e = 0; e < 3; ++e) {
+        const uint32_t at = DOWN_PATH + 12 * e;
+        vxm_test_poke16(rom, at, 0x796F);
+        vxm_test_poke16(rom, at + 2, 0x0303);
+        vxm_test_poke32(rom, at + 4, 0xFA00FA00);
+        vxm_test_poke32(rom, at + 8, 20u << 16);
+    }
+    vxm_test_poke16(rom, DOWN_PATH + 36, 0xFFFF);
+    for (uint32_t b = 2; b < 12; ++b) vxm_test_poke8(rom, DOWN_PATH + 36 + b, 0);
+}
+
+// rc_shadow_a_* and rc_shadow_b_*: no stage's shadows probe the background (every stage
+// handler long 0), so every shadow goes straight to its staging list.
+void vxm_test_shadow_stages_for_shadows(uint8_t* rom) {
+    for (uint32_t st = 0; st < 7; ++st) {
+        vxm_test_poke32(rom, SHADOW_A_STAGE_HANDLERS + 4 * st, 0);
+        vxm_test_poke32(rom, SHADOW_B_STAGE_HANDLERS + 4 * st, 0);
+    }
+}
+
+// rc_player_sparks_burst: the first code of a new spark, 0x7D02-0x7D09 round the table,
+// so that a spark runs through one to eight pictures before its code reaches 0x7D0A,
+// which frees it.
+void vxm_test_spark_codes_for_player_sparks(uint8_t* rom) {
+    for (uint32_t k = 0; k < 32; ++k) vxm_test_poke16(rom, SPARK_CODES + 2 * k, 0x7D02 + k % 8);
+}

@@ -178,3 +178,74 @@ void vxm_test_frames_for_plpool_k4(uint8_t* rom) {
         }
     }
 }
+
+namespace {
+
+// Style 1's templates, one of each (by level, and by kind where the table has kinds).
+constexpr uint32_t S1_STARTUP_AT = 0x0DE800;                                      // 26 bytes
+constexpr uint32_t S1_SEGMENT_LEVELS_AT = 0x0DE840, S1_SEGMENT_AT = 0x0DE8C0;     // 24 bytes, 32 apart
+constexpr uint32_t S1_END_LEVELS_AT = 0x0DE940, S1_END_AT = 0x0DE9C0;             // 25 bytes, 32 apart
+constexpr uint32_t S1_LIMITS_AT = 0x0DEA40;                                       // 4 bytes
+
+}  // namespace
+
+// rc_beam_startup_fill_s1: the start-up cell of style 1 at every level, as style 0's of
+// kind 0 (start-up mode, colour 0x30 plus the variant, the ship's first code, 4 pixels
+// ahead, 16 x 16 centred, the long 0x00100010 to the beam), +28 := 0.
+void vxm_test_startup_template_for_beam_startup_fill_s1(uint8_t* rom) {
+    const uint32_t t = S1_STARTUP_AT;
+    vxm_test_poke16(rom, t, 0xC040);
+    vxm_test_poke16(rom, t + 2, 0x0030);
+    vxm_test_poke16(rom, t + 4, kStartCode);
+    vxm_test_poke16(rom, t + 6, 0x0100);
+    vxm_test_poke16(rom, t + 8, 0x0101);
+    vxm_test_poke32(rom, t + 10, 0xFC00FC00);
+    vxm_test_poke32(rom, t + 14, 0);
+    vxm_test_poke32(rom, t + 18, 0x00100010);
+    vxm_test_poke16(rom, t + 22, 0x0200);
+    vxm_test_poke16(rom, t + 24, 0);
+    for (uint32_t level = 0; level < kLevels; ++level) vxm_test_poke32(rom, BEAM_STARTUP_TEMPLATES_S1 + 4 * level, t);
+}
+
+// rc_subrec_beam_step_s1: segments as style 0's (from code 0x0248), the kind-9 end
+// effect (code 0x024C, x corrected by 2 pixels, +26 := 0, +31 := 0), and the segment
+// code offset stepping by 1 to 3 at every level.
+void vxm_test_beam_tables_for_subrec_beam_step_s1(uint8_t* rom) {
+    by_kind_and_level(rom, BEAM_SEGMENT_TEMPLATES_S1, S1_SEGMENT_LEVELS_AT, [](uint32_t k) { return S1_SEGMENT_AT + 32 * k; });
+    by_kind_and_level(rom, BEAM_END_TEMPLATES_S1, S1_END_LEVELS_AT, [](uint32_t k) { return S1_END_AT + 32 * k; });
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        const uint32_t s = S1_SEGMENT_AT + 32 * kind;
+        vxm_test_poke16(rom, s, 0x8000 + kind);
+        vxm_test_poke16(rom, s + 2, 0x0030);
+        vxm_test_poke16(rom, s + 4, 0x0248);
+        vxm_test_poke16(rom, s + 6, 0x0101);
+        vxm_test_poke32(rom, s + 8, 0xFC00FC00);
+        vxm_test_poke32(rom, s + 12, 0);
+        vxm_test_poke32(rom, s + 16, 0x00100010);
+        vxm_test_poke32(rom, s + 20, 0);
+        const uint32_t e = S1_END_AT + 32 * kind;
+        vxm_test_poke32(rom, e, 0x0030024C);             // attr, code
+        vxm_test_poke16(rom, e + 4, 0x0080);             // x correction
+        vxm_test_poke16(rom, e + 6, 0x0101);             // size
+        vxm_test_poke32(rom, e + 8, 0xFC00FC00);         // offsets
+        for (uint32_t i = 12; i < 24; i += 2) vxm_test_poke16(rom, e + i, 0);   // +16..+27
+        vxm_test_poke8(rom, e + 24, 0);                  // +31
+    }
+    for (uint32_t level = 0; level < kLevels; ++level) vxm_test_poke32(rom, BEAM_SEGMENT_LIMITS_S1 + 4 * level, 0x00030001);
+}
+
+// rc_plpool_k8_p1 / rc_plpool_k8_p2: the kind-8 cell by level as kind 4's, from the
+// ship's code + 12 (+ 20 by variant).
+void vxm_test_frames_for_plpool_k8(uint8_t* rom) {
+    for (uint32_t level = 0; level < kLevels; ++level) {
+        const uint32_t e = PLPOOL_K8_FRAMES + 20 * level;
+        vxm_test_poke16(rom, e, 0x0101);
+        vxm_test_poke32(rom, e + 2, 0xFC00FC00);
+        vxm_test_poke16(rom, e + 6, 1);
+        for (uint32_t v = 0; v < kVariants; ++v) {
+            const uint32_t first = VXM_TEST_SHIP_CODE + 12 + 20 * v;
+            vxm_test_poke16(rom, e + 8 + 4 * v, first + 4);
+            vxm_test_poke16(rom, e + 10 + 4 * v, first);
+        }
+    }
+}

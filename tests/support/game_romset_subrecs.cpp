@@ -53,9 +53,12 @@ void vxm_test_spread_limits_for_subrec_kind1_step(uint8_t* rom) {
     }
 }
 
-// rc_subrec_kind1_step: nine codes of the opening satellite from 0x1140.
+// rc_subrec_kind1_step: nine codes of the opening satellite from 0x1140. The code index
+// has no bound of its own, and a phase stepping past its limit reads on beyond the nine
+// words, where the game's program has its next routine's first instructions (a second
+// phase just past 0 reads index 31); here the codes run on to 32, for every size.
 void vxm_test_spread_codes_for_subrec_kind1_step(uint8_t* rom) {
-    for (uint32_t k = 0; k < 9; ++k) vxm_test_poke16(rom, SUBREC_SPREAD_CODES + 2 * k, 0x1140 + k);
+    for (uint32_t k = 0; k < 32; ++k) vxm_test_poke16(rom, SUBREC_SPREAD_CODES + 2 * k, 0x1140 + k);
 }
 
 // rc_subrec_orbit_draw: the satellite turns with its phase, a code every 4 phases from
@@ -189,4 +192,12 @@ void vxm_test_templates_for_subrec_driver(uint8_t* rom) {
 // rc_player_subrecs_run, first run: the beam tip's code words by ship variant.
 void vxm_test_tip_words_for_subrec_driver(uint8_t* rom) {
     for (uint32_t v = 0; v < 3; ++v) vxm_test_poke16(rom, SUBREC_TIP_WORDS + 2 * v, VXM_TEST_MARKER_CODE + 8);
+}
+
+// rc_player_subrecs_run, the park (a lost ship's pair): the 42-byte template's first 26
+// bytes are zero, so both records park switched off, with no picture, offsets or
+// motion; its last 16 bytes are the first orbit codes (SUBREC_ORBIT_CODES), with which
+// the template shares its place.
+void vxm_test_park_template_for_subrec_driver(uint8_t* rom) {
+    for (uint32_t b = 0; b < SUBREC_ORBIT_CODES - SUBREC_PARK_TEMPLATE; ++b) vxm_test_poke8(rom, SUBREC_PARK_TEMPLATE + b, 0);
 }

@@ -1,0 +1,174 @@
+// The probe (the built-in adapter headless, with work-RAM words watched and the players'
+// inputs held) as the end-to-end tests of the translated game run it on the synthetic
+// game ROM set, and its pictures.
+#pragma once
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e_run.h"
+#include "support/game_romset.h"
+
+constexpr uint32_t W_FLOW_STATE = 0x1017A6;
+
+// What a probe run printed and how it ended.
+struct ProbeRun {
+    std::string out;
+    int frames = -1;       // frame ends done
+    int result = 99;       // the adapter's run result
+    std::string hash;
+    int audio_peak = -1;   // loudest sample pushed (watch runs)
+    // Watched word -> (frame, value) in the order printed.
+    std::map<uint32_t, std::vector<std::pair<int, uint32_t>>> changes;
+    // Watched word -> its value where a run stopped inside a frame.
+    std::map<uint32_t, uint32_t> stopped;
+
+    // The value of a watched word when the run ended: where it stopped, or after its
+    // last frame.
+    uint32_t last(uint32_t address) const {
+        auto it = stopped.find(address);
+        return it != stopped.end() ? it->second : at(address, frames);
+    }
+    // The first value a watched word took after frame f: its first change printed after
+    // f, else where the run stopped, else the value it kept.
+    uint32_t first_after(uint32_t address, int f) const {
+        for (const auto& [frame, value] : seen(address))
+            if (frame > f) return value;
+        return last(address);
+    }
+
+    // The changes of a watched word as printed, {frame, value}.
+    const std::vector<std::pair<int, uint32_t>>& seen(uint32_t address) const {
+        static const std::vector<std::pair<int, uint32_t>> none;
+        auto it = changes.find(address);
+        return it == changes.end() ? none : it->second;
+    }
+    // The value of a watched word after frame f.
+    uint32_t at(uint32_t address, int f) const {
+        uint32_t v = 0xFFFFFFFF;
+        auto it = changes.find(address);
+        if (it == changes.end()) return v;
+        for (const auto& [frame, value] : it->second)
+            if (frame <= f) v = value;
+        return v;
+    }
+};
+
+inline ProbeRun probe(const std::vector<std::string>& args) {
+    std::string cmd = FE_E2E_PROBE;
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " 2>&1";
+    ProbeRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) {
+        r.out += line;
+        int frame = 0;
+        unsigned address = 0, value = 0;
+        char hash[17] = "";
+        if (std::sscanf(line, "frame %d: %x=%x", &frame, &address, &value) == 3)
+            r.changes[address].push_back({frame, value});
+        else if (std::sscanf(line, "stopped: %x=%x", &address, &value) == 2)
+            r.stopped[address] = value;
+        else if (std::sscanf(line, "audio: peak %d", &r.audio_peak) == 1)
+            continue;
+        else if (std::sscanf(line, "run: result %d after %d frames, state hash %16s", &r.result, &r.frames, hash) == 3)
+            r.hash = hash;
+    }
+    pclose(p);
+    return r;
+}
+
+inline const std::string& romset() { return vxm_test_game_romset_path(); }
+
+inline std::string shot_dir() {
+    const std::string d = std::string(FE_E2E_BUILD_DIR) + "/e2e-shots";
+    mkdir(d.c_str(), 0777);
+    return d;
+}
+
+// The probe's raw 320 x 240 picture (P6), as 0xRRGGBB words.
+struct Raster {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t at(int x, int y) const { return px[(size_t)y * w + x]; }
+    // Pixels of colour c in raster columns x0..x1 and lines y0..y1 (inclusive).
+    int count(uint32_t c, int x0, int x1, int y0, int y1) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += at(x, y) == c;
+        return n;
+    }
+};
+
+inline Raster read_ppm(const std::string& path) {
+    Raster r;
+    const std::string d = e2e_read(path);
+    std::istringstream in(d);
+    std::string magic;
+    int maxval = 0;
+    in >> magic >> r.w >> r.h >> maxval;
+    in.get();
+    const size_t start = (size_t)in.tellg();
+    if (magic != "P6" || d.size() < start + (size_t)r.w * r.h * 3) return Raster{};
+    r.px.resize((size_t)r.w * r.h);
+    for (size_t i = 0; i < r.px.size(); ++i) {
+        const uint8_t* b = (const uint8_t*)d.data() + start + 3 * i;
+        r.px[i] = (uint32_t)b[0] << 16 | b[1] << 8 | b[2];
+    }
+    return r;
+}
+
+// Writes the picture as the player sees it (turned: raster x runs up the screen) to
+// e2e-shots/<name>.png.
+inline void save_png(const Raster& r, const std::string& name) {
+    std::vector<uint8_t> rgb((size_t)r.w * r.h * 3);
+    for (int sy = 0; sy < r.w; ++sy)
+        for (int sx = 0; sx < r.h; ++sx) {
+            const uint32_t c = r.at(r.w - 1 - sy, sx);
+            uint8_t* o = rgb.data() + ((size_t)sy * r.h + sx) * 3;
+            o[0] = (uint8_t)(c >> 16);
+            o[1] = (uint8_t)(c >> 8);
+            o[2] = (uint8_t)c;
+        }
+    EXPECT_NE(stbi_write_png((shot_dir() + "/" + name + ".png").c_str(), r.h, r.w, 3, rgb.data(), r.h * 3), 0);
+}
+
+// A probe picture after `frames` frames with the inputs held, also saved as a PNG.
+inline Raster probe_shot(int frames, const std::string& name, const std::vector<std::string>& held = {}) {
+    const std::string ppm = shot_dir() + "/" + name + ".ppm";
+    std::vector<std::string> args = {"shot", romset(), std::to_string(frames), ppm};
+    args.insert(args.end(), held.begin(), held.end());
+    const ProbeRun run = probe(args);
+    EXPECT_EQ(run.frames, frames) << run.out;
+    Raster r = read_ppm(ppm);
+    EXPECT_EQ(r.w, 320);
+    EXPECT_EQ(r.h, 240);
+    if (r.w == 320 && r.h == 240) save_png(r, name);
+    std::remove(ppm.c_str());
+    return r;
+}
+
+inline std::string hex(uint32_t a) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%06x", (unsigned)a);
+    return b;
+}
+
+// The flow states in the order a run visits them, repeats dropped.
+inline std::vector<uint32_t> flow_states_seen(const ProbeRun& run) {
+    std::vector<uint32_t> states;
+    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+        if (states.empty() || states.back() != value) states.push_back(value);
+    return states;
+}
+

@@ -1,0 +1,246 @@
+// Whole games on the synthetic game ROM set, run by the real programs: the attract loop
+// round, a one-player game that loses every ship to the first stage's volleys (the rows
+// of enemy bullets the image's spawn list fires, game_romset_volleys.cpp) through the
+// continue countdown and the game over back into the attract loop, a second player
+// joining during play, and the determinism of such runs. Pictures of play go to
+// "e2e-shots" in the build folder, to be looked at; they are not compared with stored
+// images.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e_probe.h"
+#include "e2e_run.h"
+
+namespace {
+
+constexpr uint32_t W_P1_LIVES = 0x101964, W_P2_LIVES = 0x101966, W_CREDITS = 0x1013AA;
+constexpr uint32_t W_SCORE1_LOW = 0x101620;                 // low word of player 1's BCD score
+constexpr uint32_t W_PLAYER1 = 0x102C8C, W_PLAYER2 = 0x102CCC;
+constexpr uint32_t W_P1_SHOTS = 0x102D8E;                  // player 1's first shot record
+constexpr uint32_t W_BULLET0 = 0x106CB6;                   // the first enemy bullet record
+constexpr uint32_t W_BONUS0 = 0x10AB36;                    // the first bonus-item cell
+
+// The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
+// frame 801; the ship goes up the screen and back, fires four shots, sets off a bomb as
+// the first row of bullets reaches it (the cancelled bullets become small items, two of
+// which drift through it at this frame), and then stands until the rows have taken
+// every ship.
+const std::vector<std::string> kGame = {
+    "coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "up@850-870",   "down@880-900",
+    "btn1@900-902", "btn1@910-912",  "btn1@920-922", "btn1@930-932", "btn2@1233-1235"};
+
+// The same for the frontend's --bot (button 1 is its "shot", button 2 its "bomb").
+const char* kGameBot =
+    "coin@300-300,start@520-525,shot@595-597,shot@700-702,up@850-870,down@880-900,"
+    "shot@900-902,shot@910-912,shot@920-922,shot@930-932,bomb@1233-1235";
+
+ProbeRun watch(int frames, const std::vector<uint32_t>& words, const std::vector<std::string>& held,
+               const std::string& set = romset()) {
+    std::vector<std::string> args = {"watch", set, std::to_string(frames)};
+    for (uint32_t w : words) args.push_back(hex(w));
+    args.insert(args.end(), held.begin(), held.end());
+    return probe(args);
+}
+
+// The values a watched word took, in order, repeats dropped.
+std::vector<uint32_t> values_seen(const ProbeRun& run, uint32_t address) {
+    std::vector<uint32_t> v;
+    for (const auto& [frame, value] : run.seen(address))
+        if (v.empty() || v.back() != value) v.push_back(value);
+    return v;
+}
+
+// The first frame after `after` at which a watched word took `value` (-1: never).
+int frame_of(const ProbeRun& run, uint32_t address, uint32_t value, int after = 0) {
+    for (const auto& [frame, v] : run.seen(address))
+        if (frame > after && v == value) return frame;
+    return -1;
+}
+
+// Whether a watched word changed on every frame from first to last.
+bool changes_every_frame(const ProbeRun& run, uint32_t address, int first, int last) {
+    std::set<int> frames;
+    for (const auto& [frame, v] : run.seen(address)) frames.insert(frame);
+    for (int f = first; f <= last; ++f)
+        if (!frames.count(f)) return false;
+    return true;
+}
+
+// A frontend run in test mode on a copy of the game's profile.
+E2eResult frontend(const std::string& name, const std::vector<std::string>& args) {
+    E2eFolders f(name);
+    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
+    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
+    EXPECT_NE(out, nullptr);
+    if (out) {
+        std::fputs(profile.c_str(), out);
+        std::fclose(out);
+    }
+    std::vector<std::string> a = {"--test", "--game", "vexmoor", "--rom", romset()};
+    a.insert(a.end(), args.begin(), args.end());
+    return e2e_run(f, a);
+}
+
+}  // namespace
+
+TEST(WholeGame, AttractLoopRunsTwentyThousandFramesAndComesRound) {
+    // From power-on without a coin: the attract cycle 2, 13, 12, 14, 1, 3, 5 and, after
+    // the demo, from state 2 again, with no stop in 20,000 frames.
+    const ProbeRun run = watch(20000, {W_FLOW_STATE}, {});
+    EXPECT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.frames, 20000) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const std::vector<uint32_t> states = flow_states_seen(run);
+    const std::vector<uint32_t> round = {2, 13, 12, 14, 1, 3, 5};
+    ASSERT_GE(states.size(), 1 + 2 * round.size()) << run.out;
+    EXPECT_EQ(states[0], 0u);
+    for (size_t i = 0; i < 2 * round.size(); ++i) EXPECT_EQ(states[1 + i], round[i % round.size()]) << i;
+}
+
+TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop) {
+    const ProbeRun run = watch(9000, {W_FLOW_STATE, W_P1_LIVES, W_SCORE1_LOW, W_PLAYER1, W_PLAYER1 + 6,
+                                      W_P1_SHOTS, W_BULLET0 + 6, W_BONUS0 + 6},
+                               kGame);
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.frames, 9000);
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
+
+    // Start screen, type selection, play (player 2 may join), the continue countdown
+    // once every ship is lost, then the attract cycle from its beginning.
+    const std::vector<uint32_t> states = flow_states_seen(run);
+    const std::vector<uint32_t> flow = {0, 2, 4, 11, 7, 8, 0, 2, 13, 12, 14, 1};
+    ASSERT_GE(states.size(), flow.size()) << run.out;
+    EXPECT_EQ(std::vector<uint32_t>(states.begin(), states.begin() + (long)flow.size()), flow) << run.out;
+
+    // Three ships, each taken by a row: the stock runs 3, 2, 1, 0, and the countdown
+    // begins on the frame the last one is taken.
+    EXPECT_EQ(values_seen(run, W_P1_LIVES), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    const int play = frame_of(run, W_FLOW_STATE, 7), countdown = frame_of(run, W_FLOW_STATE, 8);
+    ASSERT_GT(play, 0);
+    EXPECT_EQ(frame_of(run, W_P1_LIVES, 0, play), countdown);
+    // Each loss runs the down sequence: the status word 0x0100 (down), then the ship's
+    // record cleared and a new ship present.
+    EXPECT_GE(frame_of(run, W_PLAYER1, 0x0100, play), 0);
+
+    // The ship moves with the stick: up the screen (raster x rising) while up is held,
+    // and back down by as much while down is held.
+    const uint32_t x0 = run.at(W_PLAYER1 + 6, 849), x_up = run.at(W_PLAYER1 + 6, 871);
+    EXPECT_GT(x_up, x0);
+    EXPECT_EQ(run.at(W_PLAYER1 + 6, 901), x0);
+    // Button 1 starts shots in player 1's shot list.
+    EXPECT_GE(frame_of(run, W_P1_SHOTS, 0, 899), 0) << run.out;
+    bool shot = false;
+    for (const auto& [frame, v] : run.seen(W_P1_SHOTS)) shot |= frame > 899 && frame < 960 && (v & 0x8000);
+    EXPECT_TRUE(shot);
+
+    // The bullet walk runs every frame: a row's bullet climbs on every frame of its way.
+    const int row = frame_of(run, W_BULLET0 + 6, 0x0100);
+    ASSERT_GT(row, play);
+    EXPECT_TRUE(changes_every_frame(run, W_BULLET0 + 6, row + 1, row + 40)) << run.out;
+    // The bomb turns the row's bullets into small items, which the bonus pool's pass
+    // moves every frame; those the ship touches are worth 10 points each (BCD 0x10).
+    const int item = frame_of(run, W_BONUS0 + 6, run.at(W_BONUS0 + 6, 1237), 1236);
+    ASSERT_GT(item, 1236) << run.out;
+    EXPECT_TRUE(changes_every_frame(run, W_BONUS0 + 6, item + 1, item + 8)) << run.out;
+    const std::vector<uint32_t> score = values_seen(run, W_SCORE1_LOW);
+    ASSERT_GE(score.size(), 2u) << run.out;
+    // Each change is one or more items of 10 points (BCD: a multiple of 0x10 while the
+    // score stays below 100).
+    for (size_t i = 1; i < score.size() && score[i] != 0; ++i) {
+        EXPECT_GT(score[i], score[i - 1]) << i;
+        EXPECT_EQ((score[i] - score[i - 1]) % 0x10, 0u) << i;
+    }
+    EXPECT_EQ(run.at(W_SCORE1_LOW, countdown - 1) % 0x10, 0u);
+    EXPECT_GT(run.at(W_SCORE1_LOW, countdown - 1), 0u);
+}
+
+TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
+    // Two coins; player 1 starts alone and plays (state 7: player 2 may join). Once the
+    // curtain has opened, player 2 presses his start: the join takes the second credit,
+    // his type selection runs on his own panel and he comes into play with the starting
+    // stock, both play (state 0, the flow task ended). The rows take both players'
+    // ships; player 1 is out first (state 6: he may come back while player 2 plays),
+    // and when player 2 is out too the continue countdown begins and the game ends in
+    // the attract loop.
+    std::vector<std::string> held = {"coin@300-300", "coin@320-320", "start@520-525", "btn1@595-597",
+                                     "btn1@700-702", "p2start@1300-1305", "p2btn1@1375-1377"};
+    const ProbeRun run = watch(9000, {W_FLOW_STATE, W_P1_LIVES, W_P2_LIVES, W_CREDITS, W_PLAYER2}, held);
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.frames, 9000);
+    const std::vector<uint32_t> states = flow_states_seen(run);
+    const std::vector<uint32_t> flow = {0, 2, 4, 11, 7, 0, 6, 8, 0, 2, 13};
+    ASSERT_GE(states.size(), flow.size()) << run.out;
+    EXPECT_EQ(std::vector<uint32_t>(states.begin(), states.begin() + (long)flow.size()), flow) << run.out;
+
+    const int play = frame_of(run, W_FLOW_STATE, 7);
+    const int joined = frame_of(run, W_P2_LIVES, 3, play);
+    ASSERT_GT(play, 0) << run.out;
+    EXPECT_GT(joined, 1300) << run.out;
+    EXPECT_EQ(run.at(W_CREDITS, 1299), 1u);
+    EXPECT_EQ(run.at(W_CREDITS, joined), 0u);
+    EXPECT_EQ(frame_of(run, W_FLOW_STATE, 0, play), joined);
+    EXPECT_EQ(run.at(W_PLAYER2, joined + 2) & 0x8000, 0x8000u);
+    EXPECT_EQ(values_seen(run, W_P1_LIVES), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    EXPECT_EQ(values_seen(run, W_P2_LIVES), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    const int p1_out = frame_of(run, W_P1_LIVES, 0, play), p2_out = frame_of(run, W_P2_LIVES, 0, joined);
+    EXPECT_LT(p1_out, p2_out);
+    EXPECT_EQ(frame_of(run, W_FLOW_STATE, 6, play), p1_out);
+    EXPECT_EQ(frame_of(run, W_FLOW_STATE, 8, play), p2_out);
+}
+
+TEST(WholeGame, TheSameScriptTwiceGivesTheSameHash) {
+    const ProbeRun a = watch(7000, {W_FLOW_STATE}, kGame), b = watch(7000, {W_FLOW_STATE}, kGame);
+    const ProbeRun attract = watch(7000, {W_FLOW_STATE}, {});
+    ASSERT_EQ(a.result, 0) << a.out;
+    EXPECT_EQ(a.hash.size(), 16u);
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.hash, attract.hash);
+}
+
+TEST(WholeGame, FrontendBotPlaysTheGameAndTheSelftestInsideItIsIdentical) {
+    // The frontend's bot plays the game to the attract loop without a stop; and with the
+    // same script a state saved at input frame 5000 (player 1's last ship in play) loads,
+    // verifies against its hash and continues 2000 frames (the last loss, the countdown)
+    // to the same hash as the run that never reloaded.
+    const E2eResult game = frontend("whole-game-bot", {"--start", "--turbo", "--frames", "8000", "--bot", kGameBot});
+    EXPECT_FALSE(game.timed_out) << game.err;
+    EXPECT_EQ(game.exit_code, 0) << game.err;
+    EXPECT_EQ(game.err.find("untraced"), std::string::npos) << game.err;
+
+    const E2eResult self =
+        frontend("whole-game-selftest", {"--selftest-state", "5000", "2000", "--turbo", "--bot", kGameBot});
+    EXPECT_FALSE(self.timed_out) << self.err;
+    EXPECT_EQ(self.exit_code, 0) << self.err;
+    EXPECT_NE(self.err.find("selftest: saved at input frame 5000"), std::string::npos) << self.err;
+    EXPECT_NE(self.err.find("-> IDENTICAL (deterministic)"), std::string::npos) << self.err;
+}
+
+TEST(WholeGame, PicturesOfPlay) {
+    // Fixed frames of the game: the ship launched and firing, the bomb, a ship going
+    // down, the continue countdown. Each picture shows more than the backdrop.
+    const struct {
+        int frame;
+        const char* name;
+    } shots[] = {{905, "play-shots"}, {1240, "play-bomb"}, {2860, "play-ship-down"}, {6300, "play-continue"}};
+    for (const auto& s : shots) {
+        const Raster r = probe_shot(s.frame, s.name, kGame);
+        std::set<uint32_t> colours(r.px.begin(), r.px.end());
+        EXPECT_GT(colours.size(), 4u) << s.name;
+    }
+}
+
+TEST(WholeGame, TheGameReadsNothingButTheBuilderTables) {
+    // The game with every byte of the program image that no builder table writes
+    // changed runs exactly as on the plain set, through its volleys, losses and the
+    // continue countdown back into the attract loop.
+    const std::string other = vxm_test_game_romset_with_fill(0xA5);
+    const std::vector<uint32_t> words = {W_FLOW_STATE, W_P1_LIVES, W_SCORE1_LOW, W_PLAYER1 + 6, W_PLAYER1 + 8};
+    const ProbeRun zero = watch(8000, words, kGame), filled = watch(8000, words, kGame, other);
+    EXPECT_EQ(zero.result, 0) << zero.out;
+    EXPECT_EQ(filled.out, zero.out);
+    EXPECT_EQ(filled.hash, zero.hash);
+}
