@@ -1,9 +1,7 @@
 // The speed of a save-state replay: the built-in adapter runs the synthetic game ROM set
-// of the tests (support/game_romset.h) fast-forwarded, as a restore runs it, through the
-// attract cycle from power-on up to the demo (2400 frames: boot screen with its RAM test
-// and typed texts, ranking, the picture screens, title, credits). Timed from the first
-// frame end to the last, so the ROM-set load and the first frame stay out, as in the
-// frontend's own "frames/s".
+// of the tests (support/game_romset.h) fast-forwarded, as a restore runs it, with the
+// inputs a replay feeds back, on the workloads of bench_workloads.h. Timed from the first frame end to the last, so the ROM-set load
+// and the first frame stay out, as in the frontend's own "frames/s".
 //
 // Printed: frames_per_s and x_real_time (the multiple of 57.55 frames a second) with the
 // frame end's wait in one step, as the program runs it; stepped_frames_per_s with the
@@ -17,7 +15,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "bench_workloads.h"
 #include "support/game_romset.h"
 #include "vxm_adapter.h"
 #include "vxm_cpu.h"
@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr int kFrames = 2400;
-constexpr double kRealTimeFps = 57.55;
+using bench::Workload;
 
 struct Replay {
+    const Workload* work;
     int frames;
     std::chrono::steady_clock::time_point first, last;
 };
@@ -37,11 +37,14 @@ Replay replay;
 int32_t frame_end(void*, const FrameDesc*) {
     ++replay.frames;
     if (replay.frames == 1) replay.first = std::chrono::steady_clock::now();
-    if (replay.frames < kFrames) return 0;
+    if (replay.frames < replay.work->frames) return 0;
     replay.last = std::chrono::steady_clock::now();
     return 1;
 }
-void input_poll(void*, uint32_t out[2]) { out[0] = out[1] = 0; }
+void input_poll(void*, uint32_t out[2]) {
+    out[0] = bench::inputs_at(*replay.work, replay.frames);
+    out[1] = 0;
+}
 void audio_push(void*, const int16_t*, int32_t, int32_t, int32_t) {}
 int32_t fast_forward(void*) { return 1; }
 void pace(void*) {}
@@ -58,29 +61,30 @@ const std::string& romset() {
     return path;
 }
 
-// One replay of the attract run; its time from the first frame end to the last, and
-// the machine's hash at its end.
-double run_once(const std::string& rom, bool stepped, uint64_t* hash) {
+// One replay of a workload; its time from the first frame end to the last, and the
+// machine's hash at its end.
+double run_once(const std::string& rom, const Workload& work, bool stepped, uint64_t* hash) {
     static const HostCallbacks host = {1, nullptr, frame_end, input_poll, audio_push,
                                        fast_forward, pace, log};
     vxm_spin_stepped = stepped;
     replay = Replay{};
+    replay.work = &work;
     const int32_t r = vxm_run(&host, rom.c_str());
     vxm_spin_stepped = false;
-    if (r != 0 || replay.frames != kFrames) return -1;
+    if (r != 0 || replay.frames != work.frames) return -1;
     *hash = vxm_state_hash();
     return std::chrono::duration<double>(replay.last - replay.first).count();
 }
 
-// Each iteration replays the run twice, with the wait in one step (the iteration's
+// Each iteration replays the workload twice, with the wait in one step (the iteration's
 // time) and turn by turn; the second tells what share of its time the stepped wait took.
-void BM_ReplayAttract(benchmark::State& state) {
+void replay_bench(benchmark::State& state, const Workload& work) {
     const std::string& rom = romset();
     double one_step = 0, stepped = 0;
     for (auto _ : state) {
         uint64_t hash_step = 0, hash_one = 0;
-        const double t_step = run_once(rom, true, &hash_step);
-        const double t_one = run_once(rom, false, &hash_one);
+        const double t_step = run_once(rom, work, true, &hash_step);
+        const double t_one = run_once(rom, work, false, &hash_one);
         if (t_one <= 0 || t_step <= 0) {
             state.SkipWithError("the run stopped early");
             break;
@@ -94,13 +98,18 @@ void BM_ReplayAttract(benchmark::State& state) {
         stepped += t_step;
     }
     if (one_step > 0 && stepped > 0) {
-        const double frames = (double)(kFrames - 1) * (double)state.iterations();
+        const double frames = (double)(work.frames - 1) * (double)state.iterations();
         state.counters["frames_per_s"] = frames / one_step;
-        state.counters["x_real_time"] = frames / one_step / kRealTimeFps;
+        state.counters["x_real_time"] = frames / one_step / bench::kRealTimeFps;
         state.counters["stepped_frames_per_s"] = frames / stepped;
         state.counters["wait_share_stepped"] = 1.0 - one_step / stepped;
     }
 }
+void BM_ReplayAttract(benchmark::State& state) { replay_bench(state, bench::kAttract); }
+void BM_ReplayAttractLoop(benchmark::State& state) { replay_bench(state, bench::kAttractLoop); }
+void BM_ReplayGame(benchmark::State& state) { replay_bench(state, bench::kGame); }
 BENCHMARK(BM_ReplayAttract)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayAttractLoop)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
