@@ -216,6 +216,8 @@ TEST(WholeGame, FrontendBotPlaysTheGameAndTheSelftestInsideItIsIdentical) {
     EXPECT_FALSE(self.timed_out) << self.err;
     EXPECT_EQ(self.exit_code, 0) << self.err;
     EXPECT_NE(self.err.find("selftest: saved at input frame 5000"), std::string::npos) << self.err;
+    EXPECT_NE(self.err.find("state restored and verified"), std::string::npos) << self.err;
+    EXPECT_NE(self.err.find("frame input 5000"), std::string::npos) << self.err;
     EXPECT_NE(self.err.find("-> IDENTICAL (deterministic)"), std::string::npos) << self.err;
 }
 

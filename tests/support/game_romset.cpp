@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
@@ -373,184 +374,261 @@ void title_palettes_for_title_animation(Rom& rom) {
     put_fade_source(rom, TITLE_FINAL_FADE, 0x00100000, DEFAULT_PALETTE_BLOCKS);
 }
 
+namespace {
+
+// The overlap check of the image's tables: while `overlap_trace` is set, every step of
+// vxm_test_game_program() is compared with the image before it, and a byte that a step
+// changes after an earlier step had set it is reported with both steps' names.
+struct OverlapTrace {
+    std::vector<uint8_t> before;
+    std::vector<int> owner;                 // step index that last changed the byte, -1 none
+    std::vector<std::string> names;
+    std::vector<std::string>* report;
+    void (*extra)(uint8_t* rom);            // a test's own last step, or null
+};
+OverlapTrace* overlap_trace;
+
+// The vectors of the blank image belong to a first step of their own.
+void track_base(const Rom& rom, uint8_t fill) {
+    OverlapTrace* t = overlap_trace;
+    if (!t) return;
+    t->before = rom;
+    t->owner.assign(rom.size(), -1);
+    t->names.push_back("vxm_test_program_image");
+    for (size_t a = 0; a < rom.size(); ++a)
+        if (rom[a] != fill) t->owner[a] = 0;
+}
+
+void track_step(const Rom& rom, const char* name) {
+    OverlapTrace* t = overlap_trace;
+    if (!t) return;
+    const int step = (int)t->names.size();
+    t->names.push_back(name);
+    int first = -1, last = -1, owner = -1;
+    auto flush = [&] {
+        if (first < 0) return;
+        char line[256];
+        std::snprintf(line, sizeof line, "%s overwrites %06x-%06x of %s", name, (unsigned)first, (unsigned)last,
+                      t->names[(size_t)owner].c_str());
+        t->report->push_back(line);
+        first = -1;
+    };
+    for (size_t a = 0; a < rom.size(); ++a) {
+        if (rom[a] == t->before[a]) continue;
+        const int was = t->owner[a];
+        if (was >= 0 && was != step) {
+            if (first >= 0 && (owner != was || (size_t)last + 1 != a)) flush();
+            if (first < 0) {
+                first = (int)a;
+                owner = was;
+            }
+            last = (int)a;
+        }
+        t->owner[a] = step;
+        t->before[a] = rom[a];
+    }
+    flush();
+}
+
+}  // namespace
+
+#define STEP(call)                 \
+    do {                           \
+        call;                      \
+        track_step(rom, #call);    \
+    } while (0)
+
 std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     Rom rom = vxm_test_program_image(VXM_TEST_RESET_SP, fill);
-    message_table_for_printers(rom);
-    scroll_offsets_for_level1_irq(rom);
-    coinage_for_coin_reset(rom);
-    default_palette_for_palette_load(rom);
-    rom_palette_banks_for_level1_irq(rom);
-    demo_band_for_level1_irq(rom);
-    digit_glyphs_for_digit_printers(rom);
-    switch_indicators_for_switch_test(rom);
-    settings_tables_for_settings_screen(rom);
-    labels_for_sound_test(rom);
-    title_texts_for_title_screen(rom);
-    captions_for_title_screen(rom);
-    ranking_defaults_for_player_records_task(rom);
-    scene_palette_for_sprite_grid_scene(rom);
-    picture_fade_for_picture_screen(rom);
-    title_palettes_for_title_animation(rom);
-    vxm_test_demo_setups_for_demo_start(rom.data());
-    vxm_test_difficulty_for_stage_controller(rom.data());
-    vxm_test_stage_tables_for_stage_controller(rom.data());
-    vxm_test_spawn_lists_for_spawn_scheduler(rom.data());
-    vxm_test_player_tables_for_player_tasks(rom.data());
-    vxm_test_fade_quarters_for_fade_starters(rom.data());
-    vxm_test_stage_palettes_for_quarter_fades(rom.data());
-    vxm_test_rank_attrs_for_ranking_screen(rom.data());
-    vxm_test_rank_icons_for_ranking_screen(rom.data());
-    vxm_test_markers_for_ranking_flow(rom.data());
-    vxm_test_frames_for_sprite_grid_scene(rom.data());
-    vxm_test_random_tables_for_random_draws(rom.data());
-    vxm_test_voice_descriptors_for_sound_driver(rom.data());
-    vxm_test_sound_scripts_for_sound_requests(rom.data());
-    vxm_test_music_sequence_for_sound_test(rom.data());
-    vxm_test_opening_for_cancel_state2(rom.data());
-    vxm_test_template_for_cancel_state0(rom.data());
-    vxm_test_main_frames_for_cancel_state0(rom.data());
-    vxm_test_wobble_for_cancel_part_step(rom.data());
-    vxm_test_slide_for_cancel_part_step(rom.data());
-    vxm_test_mover_templates_for_cancel_state2(rom.data());
-    vxm_test_trail_for_cancel_state2(rom.data());
-    vxm_test_beam_template_for_cancel_state1(rom.data());
-    vxm_test_beam_steps_for_cancel_state1(rom.data());
-    vxm_test_beam_frames_for_cancel_state1(rom.data());
-    vxm_test_beam_segments_for_cancel_state1(rom.data());
-    vxm_test_beam_template_for_cancel_state3(rom.data());
-    vxm_test_beam_levels_for_cancel_state3(rom.data());
-    vxm_test_beam_frames_for_cancel_state3(rom.data());
-    vxm_test_beam_segments_for_cancel_state3(rom.data());
-    vxm_test_beam_template_for_cancel_state5(rom.data());
-    vxm_test_beam_levels_for_cancel_state5(rom.data());
-    vxm_test_beam_frames_for_cancel_state5(rom.data());
-    vxm_test_beam_segments_for_cancel_state5(rom.data());
-    vxm_test_bullet_descriptors_for_bullet_fire_a(rom.data());
-    vxm_test_bullet_frames_1_for_bullet_frame_pick_a(rom.data());
-    vxm_test_bullet_frames_2_for_bullet_frame_pick_a(rom.data());
-    vxm_test_bullet_dir_frame_index_for_bullet_init_a(rom.data());
-    vxm_test_bullet_dir_flips_for_bullet_init_a(rom.data());
-    vxm_test_bullet_start_codes_for_bullet_init_a(rom.data());
-    vxm_test_fx_templates_for_pool_cf16_init(rom.data());
-    vxm_test_spark_words_for_pool_cf16_init(rom.data());
-    vxm_test_fx_dirs_for_fx_random_dir(rom.data());
-    vxm_test_bullet_phase_table_for_bullet_table_walk_a(rom.data());
-    vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data());
-    vxm_test_bullet_t09_flash_for_bullet_update_t09(rom.data());
-    vxm_test_bullet_t13_frames_for_bullet_update_t13(rom.data());
-    vxm_test_bullet_dir_frame_index_for_bullet_update_t10_b(rom.data());
-    vxm_test_bullet_dir_flips_for_bullet_update_t10_b(rom.data());
-    vxm_test_bullet_codes_for_bullet_update_t10_b(rom.data());
-    vxm_test_bullet_t16_codes_for_bullet_update_t16(rom.data());
-    vxm_test_bullet_grow_for_bullet_update_t19(rom.data());
-    vxm_test_grid_tiles_for_name_entry(rom.data());
-    vxm_test_characters_for_name_entry(rom.data());
-    vxm_test_rank_labels_for_name_entry(rom.data());
-    vxm_test_heading_for_name_entry(rom.data());
-    vxm_test_palette_for_name_entry(rom.data());
-    vxm_test_fade_source_for_name_entry(rom.data());
-    vxm_test_part_counts_for_obj_task(rom.data());
-    vxm_test_explosion_kind_for_obj_task(rom.data());
-    vxm_test_start_kind_for_obj_task(rom.data());
-    vxm_test_lives_for_start_lives_get(rom.data());
-    vxm_test_extend_tables_for_extend_init(rom.data());
-    vxm_test_column_speeds_for_block_curtain(rom.data());
-    vxm_test_velocity_tables_for_velocity(rom.data());
-    vxm_test_slot_groups_for_task_start(rom.data());
-    vxm_test_bursts_for_title_step(rom.data());
-    vxm_test_animations_for_title_step(rom.data());
-    vxm_test_letters_for_title_step(rom.data());
-    vxm_test_spark_origins_for_title_step(rom.data());
-    vxm_test_fade_steps_for_pal16_fade(rom.data());
-    vxm_test_shadow_tables_for_player_shadow_draw(rom.data());
-    vxm_test_exhaust_tables_for_player_ship_draw(rom.data());
-    vxm_test_templates_for_subrec_driver(rom.data());
-    vxm_test_tip_words_for_subrec_driver(rom.data());
-    vxm_test_explosion_tables_for_objtab_explode_start(rom.data());
-    vxm_test_debris_type_for_objtab_spawn(rom.data());
-    vxm_test_debris_table_for_debris_spawn_a(rom.data());
-    vxm_test_debris_table_for_debris_spawn_b(rom.data());
-    vxm_test_debris_table_for_debris_spawn_c(rom.data());
-    vxm_test_sequence_for_object_pass(rom.data());
-    vxm_test_carrier_kind_for_obj_task(rom.data());
-    vxm_test_template_for_carrier_init(rom.data());
-    vxm_test_slide_script_for_carrier_bay_step(rom.data());
-    vxm_test_paths_for_motion_path_start(rom.data());
-    vxm_test_stick_dirs_for_ship_move(rom.data());
-    vxm_test_bomb_sounds_for_player_bomb(rom.data());
-    vxm_test_shake_offsets_for_ship_move(rom.data());
-    vxm_test_down_tables_for_ship_down(rom.data());
-    vxm_test_shadow_stages_for_shadows(rom.data());
-    vxm_test_spark_codes_for_player_sparks(rom.data());
-    vxm_test_park_template_for_subrec_driver(rom.data());
-    vxm_test_script_for_sprite_script_sequence(rom.data());
-    vxm_test_descriptors_for_bonus_spawn(rom.data());
-    vxm_test_points_tables_for_bonus_convert(rom.data());
-    vxm_test_item_descriptors_for_pool_a9f6_init(rom.data());
-    vxm_test_pickup_tables_for_04e5d4(rom.data());
-    vxm_test_volley_kind_for_obj_task(rom.data());
-    vxm_test_volley_origins_for_bullet_fire(rom.data());
-    vxm_test_volleys_for_spawn_scheduler(rom.data());
-    vxm_test_shot_templates_for_player_shots(rom.data());
-    vxm_test_shot_counts_for_player_shots(rom.data());
-    vxm_test_bullet_descriptors_for_bullet_alloc(rom.data());
-    vxm_test_bullet_frames_1_for_bullet_frame_pick_b(rom.data());
-    vxm_test_bullet_frames_2_for_bullet_frame_pick_b(rom.data());
-    vxm_test_bullet_start_codes_for_bullet_init_b(rom.data());
-    vxm_test_vel_offsets_for_bullet_velocity(rom.data());
-    vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data());
-    vxm_test_spread_limits_for_subrec_kind1_step(rom.data());
-    vxm_test_spread_codes_for_subrec_kind1_step(rom.data());
-    vxm_test_orbit_codes_for_subrec_orbit_draw(rom.data());
-    vxm_test_orbit_offsets_s0_for_subrec_kind0_step(rom.data());
-    vxm_test_orbit_offsets_s1_for_subrec_kind0_step(rom.data());
-    vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data());
-    vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data());
-    vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data());
-    vxm_test_code_offsets_for_shot_kind0_start(rom.data());
-    vxm_test_code_offsets_for_shot_kind1_start(rom.data());
-    vxm_test_code_offsets_for_shot_kind2_start(rom.data());
-    vxm_test_code_offsets_for_shot_kind0_start_f11(rom.data());
-    vxm_test_code_offsets_for_shot_kind1_start_f11(rom.data());
-    vxm_test_code_offsets_for_shot_kind2_start_f11(rom.data());
-    vxm_test_impacts_for_shot_kind11(rom.data());
-    vxm_test_impacts_for_shot_kind12(rom.data());
-    vxm_test_impacts_for_shot_kind13(rom.data());
-    vxm_test_code_toggles_for_shot_kind8(rom.data());
-    vxm_test_code_toggles_for_shot_kind9(rom.data());
-    vxm_test_code_toggles_for_shot_kind10(rom.data());
-    vxm_test_code_toggles_for_shot_kind8_f11(rom.data());
-    vxm_test_code_toggles_for_shot_kind9_f11(rom.data());
-    vxm_test_code_toggles_for_shot_kind10_f11(rom.data());
-    vxm_test_impacts_for_shot_kind8(rom.data());
-    vxm_test_impacts_for_shot_kind9(rom.data());
-    vxm_test_impacts_for_shot_kind10(rom.data());
-    vxm_test_k6_scripts_for_plpool_k6(rom.data());
-    vxm_test_cell_attrs_for_plpool_beam_start_k6(rom.data());
-    vxm_test_tip_lists_for_beam_tip_start(rom.data());
-    vxm_test_startup_templates_for_beam_startup_fill(rom.data());
-    vxm_test_startup_scripts_for_plpool_k0_k2(rom.data());
-    vxm_test_cell_attrs_for_plpool_beam_start(rom.data());
-    vxm_test_segment_templates_for_subrec_beam_step(rom.data());
-    vxm_test_end_templates_for_subrec_beam_step(rom.data());
-    vxm_test_code_limits_for_subrec_beam_step(rom.data());
-    vxm_test_frames_for_plpool_k4(rom.data());
-    vxm_test_startup_template_for_beam_startup_fill_s1(rom.data());
-    vxm_test_beam_tables_for_subrec_beam_step_s1(rom.data());
-    vxm_test_frames_for_plpool_k8(rom.data());
-    vxm_test_series_points_for_04f1b2(rom.data());
-    vxm_test_series_forms_for_04f1b2(rom.data());
-    vxm_test_motion_steps_for_04f1b2(rom.data());
-    vxm_test_columns_for_type_select_screen(rom.data());
-    vxm_test_pulse_fades_for_type_select_screen(rom.data());
-    vxm_test_digit_lists_for_type_select_screen(rom.data());
-    vxm_test_panel_tables_for_type_select_screen(rom.data());
-    vxm_test_y_speeds_for_curtain(rom.data());
-    vxm_test_fade_source_for_curtain(rom.data());
-    vxm_test_edge_codes_for_status_sprites_frame(rom.data());
-    vxm_test_codes_for_player_type_select(rom.data());
+    track_base(rom, fill);
+    STEP(message_table_for_printers(rom));
+    STEP(scroll_offsets_for_level1_irq(rom));
+    STEP(coinage_for_coin_reset(rom));
+    STEP(default_palette_for_palette_load(rom));
+    STEP(rom_palette_banks_for_level1_irq(rom));
+    STEP(demo_band_for_level1_irq(rom));
+    STEP(digit_glyphs_for_digit_printers(rom));
+    STEP(switch_indicators_for_switch_test(rom));
+    STEP(settings_tables_for_settings_screen(rom));
+    STEP(labels_for_sound_test(rom));
+    STEP(title_texts_for_title_screen(rom));
+    STEP(captions_for_title_screen(rom));
+    STEP(ranking_defaults_for_player_records_task(rom));
+    STEP(scene_palette_for_sprite_grid_scene(rom));
+    STEP(picture_fade_for_picture_screen(rom));
+    STEP(title_palettes_for_title_animation(rom));
+    STEP(vxm_test_demo_setups_for_demo_start(rom.data()));
+    STEP(vxm_test_difficulty_for_stage_controller(rom.data()));
+    STEP(vxm_test_stage_tables_for_stage_controller(rom.data()));
+    STEP(vxm_test_spawn_lists_for_spawn_scheduler(rom.data()));
+    STEP(vxm_test_player_tables_for_player_tasks(rom.data()));
+    STEP(vxm_test_fade_quarters_for_fade_starters(rom.data()));
+    STEP(vxm_test_stage_palettes_for_quarter_fades(rom.data()));
+    STEP(vxm_test_rank_attrs_for_ranking_screen(rom.data()));
+    STEP(vxm_test_rank_icons_for_ranking_screen(rom.data()));
+    STEP(vxm_test_markers_for_ranking_flow(rom.data()));
+    STEP(vxm_test_frames_for_sprite_grid_scene(rom.data()));
+    STEP(vxm_test_random_tables_for_random_draws(rom.data()));
+    STEP(vxm_test_voice_descriptors_for_sound_driver(rom.data()));
+    STEP(vxm_test_sound_scripts_for_sound_requests(rom.data()));
+    STEP(vxm_test_music_sequence_for_sound_test(rom.data()));
+    STEP(vxm_test_opening_for_cancel_state2(rom.data()));
+    STEP(vxm_test_template_for_cancel_state0(rom.data()));
+    STEP(vxm_test_main_frames_for_cancel_state0(rom.data()));
+    STEP(vxm_test_wobble_for_cancel_part_step(rom.data()));
+    STEP(vxm_test_slide_for_cancel_part_step(rom.data()));
+    STEP(vxm_test_mover_templates_for_cancel_state2(rom.data()));
+    STEP(vxm_test_trail_for_cancel_state2(rom.data()));
+    STEP(vxm_test_beam_template_for_cancel_state1(rom.data()));
+    STEP(vxm_test_beam_steps_for_cancel_state1(rom.data()));
+    STEP(vxm_test_beam_frames_for_cancel_state1(rom.data()));
+    STEP(vxm_test_beam_segments_for_cancel_state1(rom.data()));
+    STEP(vxm_test_beam_template_for_cancel_state3(rom.data()));
+    STEP(vxm_test_beam_levels_for_cancel_state3(rom.data()));
+    STEP(vxm_test_beam_frames_for_cancel_state3(rom.data()));
+    STEP(vxm_test_beam_segments_for_cancel_state3(rom.data()));
+    STEP(vxm_test_beam_template_for_cancel_state5(rom.data()));
+    STEP(vxm_test_beam_levels_for_cancel_state5(rom.data()));
+    STEP(vxm_test_beam_frames_for_cancel_state5(rom.data()));
+    STEP(vxm_test_beam_segments_for_cancel_state5(rom.data()));
+    STEP(vxm_test_bullet_descriptors_for_bullet_fire_a(rom.data()));
+    STEP(vxm_test_bullet_frames_1_for_bullet_frame_pick_a(rom.data()));
+    STEP(vxm_test_bullet_frames_2_for_bullet_frame_pick_a(rom.data()));
+    STEP(vxm_test_bullet_dir_frame_index_for_bullet_init_a(rom.data()));
+    STEP(vxm_test_bullet_dir_flips_for_bullet_init_a(rom.data()));
+    STEP(vxm_test_bullet_start_codes_for_bullet_init_a(rom.data()));
+    STEP(vxm_test_fx_templates_for_pool_cf16_init(rom.data()));
+    STEP(vxm_test_spark_words_for_pool_cf16_init(rom.data()));
+    STEP(vxm_test_fx_dirs_for_fx_random_dir(rom.data()));
+    STEP(vxm_test_bullet_phase_table_for_bullet_table_walk_a(rom.data()));
+    STEP(vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data()));
+    STEP(vxm_test_bullet_t09_flash_for_bullet_update_t09(rom.data()));
+    STEP(vxm_test_bullet_t13_frames_for_bullet_update_t13(rom.data()));
+    STEP(vxm_test_bullet_dir_frame_index_for_bullet_update_t10_b(rom.data()));
+    STEP(vxm_test_bullet_dir_flips_for_bullet_update_t10_b(rom.data()));
+    STEP(vxm_test_bullet_codes_for_bullet_update_t10_b(rom.data()));
+    STEP(vxm_test_bullet_t16_codes_for_bullet_update_t16(rom.data()));
+    STEP(vxm_test_bullet_grow_for_bullet_update_t19(rom.data()));
+    STEP(vxm_test_grid_tiles_for_name_entry(rom.data()));
+    STEP(vxm_test_characters_for_name_entry(rom.data()));
+    STEP(vxm_test_rank_labels_for_name_entry(rom.data()));
+    STEP(vxm_test_heading_for_name_entry(rom.data()));
+    STEP(vxm_test_palette_for_name_entry(rom.data()));
+    STEP(vxm_test_fade_source_for_name_entry(rom.data()));
+    STEP(vxm_test_part_counts_for_obj_task(rom.data()));
+    STEP(vxm_test_explosion_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_start_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_lives_for_start_lives_get(rom.data()));
+    STEP(vxm_test_extend_tables_for_extend_init(rom.data()));
+    STEP(vxm_test_velocity_tables_for_velocity(rom.data()));
+    STEP(vxm_test_slot_groups_for_task_start(rom.data()));
+    STEP(vxm_test_bursts_for_title_step(rom.data()));
+    STEP(vxm_test_animations_for_title_step(rom.data()));
+    STEP(vxm_test_letters_for_title_step(rom.data()));
+    STEP(vxm_test_spark_origins_for_title_step(rom.data()));
+    STEP(vxm_test_fade_steps_for_pal16_fade(rom.data()));
+    STEP(vxm_test_shadow_tables_for_player_shadow_draw(rom.data()));
+    STEP(vxm_test_exhaust_tables_for_player_ship_draw(rom.data()));
+    STEP(vxm_test_templates_for_subrec_driver(rom.data()));
+    STEP(vxm_test_tip_words_for_subrec_driver(rom.data()));
+    STEP(vxm_test_explosion_tables_for_objtab_explode_start(rom.data()));
+    STEP(vxm_test_debris_type_for_objtab_spawn(rom.data()));
+    STEP(vxm_test_debris_table_for_debris_spawn_a(rom.data()));
+    STEP(vxm_test_debris_table_for_debris_spawn_b(rom.data()));
+    STEP(vxm_test_debris_table_for_debris_spawn_c(rom.data()));
+    STEP(vxm_test_sequence_for_object_pass(rom.data()));
+    STEP(vxm_test_carrier_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_carrier_init(rom.data()));
+    STEP(vxm_test_slide_script_for_carrier_bay_step(rom.data()));
+    STEP(vxm_test_paths_for_motion_path_start(rom.data()));
+    STEP(vxm_test_stick_dirs_for_ship_move(rom.data()));
+    STEP(vxm_test_bomb_sounds_for_player_bomb(rom.data()));
+    STEP(vxm_test_shake_offsets_for_ship_move(rom.data()));
+    STEP(vxm_test_down_tables_for_ship_down(rom.data()));
+    STEP(vxm_test_shadow_stages_for_shadows(rom.data()));
+    STEP(vxm_test_spark_codes_for_player_sparks(rom.data()));
+    STEP(vxm_test_park_template_for_subrec_driver(rom.data()));
+    STEP(vxm_test_script_for_sprite_script_sequence(rom.data()));
+    STEP(vxm_test_descriptors_for_bonus_spawn(rom.data()));
+    STEP(vxm_test_points_tables_for_bonus_convert(rom.data()));
+    STEP(vxm_test_item_descriptors_for_pool_a9f6_init(rom.data()));
+    STEP(vxm_test_pickup_tables_for_04e5d4(rom.data()));
+    STEP(vxm_test_volley_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_volley_origins_for_bullet_fire(rom.data()));
+    STEP(vxm_test_volleys_for_spawn_scheduler(rom.data()));
+    STEP(vxm_test_shot_templates_for_player_shots(rom.data()));
+    STEP(vxm_test_shot_counts_for_player_shots(rom.data()));
+    STEP(vxm_test_bullet_descriptors_for_bullet_alloc(rom.data()));
+    STEP(vxm_test_bullet_frames_1_for_bullet_frame_pick_b(rom.data()));
+    STEP(vxm_test_bullet_frames_2_for_bullet_frame_pick_b(rom.data()));
+    STEP(vxm_test_bullet_start_codes_for_bullet_init_b(rom.data()));
+    STEP(vxm_test_vel_offsets_for_bullet_velocity(rom.data()));
+    STEP(vxm_test_spread_timer_steps_for_subrec_kind1_step(rom.data()));
+    STEP(vxm_test_spread_limits_for_subrec_kind1_step(rom.data()));
+    STEP(vxm_test_spread_codes_for_subrec_kind1_step(rom.data()));
+    STEP(vxm_test_orbit_codes_for_subrec_orbit_draw(rom.data()));
+    STEP(vxm_test_orbit_offsets_s0_for_subrec_kind0_step(rom.data()));
+    STEP(vxm_test_orbit_offsets_s1_for_subrec_kind0_step(rom.data()));
+    STEP(vxm_test_kind0_levels_for_subrec_kind0_shot(rom.data()));
+    STEP(vxm_test_kind1_levels_for_subrec_kind1_fire(rom.data()));
+    STEP(vxm_test_kind2_levels_for_subrec_kind2_fire(rom.data()));
+    STEP(vxm_test_code_offsets_for_shot_kind0_start(rom.data()));
+    STEP(vxm_test_code_offsets_for_shot_kind1_start(rom.data()));
+    STEP(vxm_test_code_offsets_for_shot_kind2_start(rom.data()));
+    STEP(vxm_test_code_offsets_for_shot_kind0_start_f11(rom.data()));
+    STEP(vxm_test_code_offsets_for_shot_kind1_start_f11(rom.data()));
+    STEP(vxm_test_code_offsets_for_shot_kind2_start_f11(rom.data()));
+    STEP(vxm_test_impacts_for_shot_kind11(rom.data()));
+    STEP(vxm_test_impacts_for_shot_kind12(rom.data()));
+    STEP(vxm_test_impacts_for_shot_kind13(rom.data()));
+    STEP(vxm_test_code_toggles_for_shot_kind8(rom.data()));
+    STEP(vxm_test_code_toggles_for_shot_kind9(rom.data()));
+    STEP(vxm_test_code_toggles_for_shot_kind10(rom.data()));
+    STEP(vxm_test_code_toggles_for_shot_kind8_f11(rom.data()));
+    STEP(vxm_test_code_toggles_for_shot_kind9_f11(rom.data()));
+    STEP(vxm_test_code_toggles_for_shot_kind10_f11(rom.data()));
+    STEP(vxm_test_impacts_for_shot_kind8(rom.data()));
+    STEP(vxm_test_impacts_for_shot_kind9(rom.data()));
+    STEP(vxm_test_impacts_for_shot_kind10(rom.data()));
+    STEP(vxm_test_k6_scripts_for_plpool_k6(rom.data()));
+    STEP(vxm_test_cell_attrs_for_plpool_beam_start_k6(rom.data()));
+    STEP(vxm_test_tip_lists_for_beam_tip_start(rom.data()));
+    STEP(vxm_test_startup_templates_for_beam_startup_fill(rom.data()));
+    STEP(vxm_test_startup_scripts_for_plpool_k0_k2(rom.data()));
+    STEP(vxm_test_cell_attrs_for_plpool_beam_start(rom.data()));
+    STEP(vxm_test_segment_templates_for_subrec_beam_step(rom.data()));
+    STEP(vxm_test_end_templates_for_subrec_beam_step(rom.data()));
+    STEP(vxm_test_code_limits_for_subrec_beam_step(rom.data()));
+    STEP(vxm_test_frames_for_plpool_k4(rom.data()));
+    STEP(vxm_test_startup_template_for_beam_startup_fill_s1(rom.data()));
+    STEP(vxm_test_beam_tables_for_subrec_beam_step_s1(rom.data()));
+    STEP(vxm_test_frames_for_plpool_k8(rom.data()));
+    STEP(vxm_test_series_points_for_04f1b2(rom.data()));
+    STEP(vxm_test_series_forms_for_04f1b2(rom.data()));
+    STEP(vxm_test_motion_steps_for_04f1b2(rom.data()));
+    STEP(vxm_test_columns_for_type_select_screen(rom.data()));
+    STEP(vxm_test_pulse_fades_for_type_select_screen(rom.data()));
+    STEP(vxm_test_digit_lists_for_type_select_screen(rom.data()));
+    STEP(vxm_test_panel_tables_for_type_select_screen(rom.data()));
+    STEP(vxm_test_y_speeds_for_curtain(rom.data()));
+    STEP(vxm_test_fade_source_for_curtain(rom.data()));
+    STEP(vxm_test_edge_codes_for_status_sprites_frame(rom.data()));
+    STEP(vxm_test_codes_for_player_type_select(rom.data()));
+    if (overlap_trace && overlap_trace->extra) {
+        overlap_trace->extra(rom.data());
+        track_step(rom, "the extra step");
+    }
     vxm_test_program_balance(rom.data());
     return rom;
+}
+
+void vxm_test_game_program_overlaps(std::vector<std::string>* report, void (*extra)(uint8_t* rom)) {
+    OverlapTrace trace;
+    trace.report = report;
+    trace.extra = extra;
+    overlap_trace = &trace;
+    vxm_test_game_program(0xA5);
+    overlap_trace = nullptr;
 }
 
 // rc_settings_load reads the 12-byte settings block through rc_eeprom_command: word 0

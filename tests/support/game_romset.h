@@ -82,6 +82,10 @@ const char* vxm_test_message_text(int n);
 // The 1 MiB program image, balanced. Every byte that no table of the builder writes
 // holds `fill`: a run that reads only the builder's tables does not depend on it.
 std::vector<uint8_t> vxm_test_game_program(uint8_t fill = 0);
+// The same image built table by table (unwritten bytes 0xA5), with a line in `report`
+// for every run of bytes that a table function changes after another one had set them.
+// `extra`, if given, runs as a last step (to show the check at work).
+void vxm_test_game_program_overlaps(std::vector<std::string>* report, void (*extra)(uint8_t* rom) = nullptr);
 // The three chips of pictures: u50-u53 (sprites), u60, u61 (layers 0 and 1), u62 (text).
 void vxm_test_game_graphics(VxmTestRomset* set);
 // The two sample chips u6 and u7.
@@ -192,7 +196,6 @@ constexpr uint32_t VXM_TEST_START_KIND = 0xA1;
 void vxm_test_start_kind_for_obj_task(uint8_t* rom);
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
-void vxm_test_column_speeds_for_block_curtain(uint8_t* rom);
 void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);
 // The velocity tables and the task starters' slot groups (game_romset_motion.cpp).
 void vxm_test_velocity_tables_for_velocity(uint8_t* rom);

@@ -64,14 +64,17 @@ void vxm_test_bullet_frames_2_for_bullet_frame_pick_b(uint8_t* rom) {
 }
 
 // The direction-coded set-B initialisers: each type's nine start codes, 0x0280 + 16 x
-// its table's place + j (set A's codes; the types share the pictures).
+// its table's place + j (set A's codes; the types share the pictures). Types 14 and 19
+// start on the codes their running routines read from the same tables
+// (vxm_test_bullet_codes_for_bullet_update_t10_b).
 void vxm_test_bullet_start_codes_for_bullet_init_b(uint8_t* rom) {
     const uint32_t tables[] = {BULLET_T03_CODES_B, BULLET_T04_CODES_B, BULLET_T05_CODES_B, BULLET_T06_CODES_B,
-                               BULLET_T08_CODES_B, BULLET_T14_CODES_B, BULLET_T19_CODES_B, BULLET_T29_CODES_B,
+                               BULLET_T08_CODES_B, 0, 0, BULLET_T29_CODES_B,
                                BULLET_T36_CODES_B, BULLET_T37_CODES_B};
     uint32_t place = 0;
     for (const uint32_t t : tables) {
-        for (uint32_t j = 0; j < 9; ++j) vxm_test_poke16(rom, t + 2 * j, 0x0280 + 16 * place + j);
+        if (t)
+            for (uint32_t j = 0; j < 9; ++j) vxm_test_poke16(rom, t + 2 * j, 0x0280 + 16 * place + j);
         ++place;
     }
 }

@@ -163,8 +163,8 @@ void vxm_test_stage_tables_for_stage_controller(uint8_t* rom) {
     }
 }
 
-// rc_spawn_scheduler: a spawn list for each stage and bullet set, 12 longs, all the same
-// list. It names only the player carrier, at the stage's first counter value (the
+// rc_spawn_scheduler: a spawn list for each stage and bullet set, 11 longs, all the same
+// list (entry 0, the stage a game starts on, is vxm_test_volleys_for_spawn_scheduler's). It names only the player carrier, at the stage's first counter value (the
 // counter at section 0), in slot group 7, without scroll compensation (obj_flags bit 6:
 // the carrier follows the view itself), on its path (game_romset_play.cpp); then the
 // closing entry, whose trigger the counter never reaches. In the attract demo the
@@ -174,7 +174,7 @@ void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom) {
     vxm_test_poke32(rom, SPAWN_LISTS, 0x00000000);
     vxm_test_poke32(rom, SPAWN_LISTS + 4, VXM_TEST_CARRIER_KIND << 24 | 0x40u << 16 | VXM_TEST_CARRIER_PATH);
     vxm_test_poke16(rom, SPAWN_LISTS + 8, 0x7FFF);
-    for (uint32_t i = 0; i < 12; ++i) vxm_test_poke32(rom, SPAWN_LIST_TABLE + 4 * i, SPAWN_LISTS);
+    for (uint32_t i = 1; i < 12; ++i) vxm_test_poke32(rom, SPAWN_LIST_TABLE + 4 * i, SPAWN_LISTS);
 }
 
 // rc_player1_task / rc_player2_task, first run and frame ending: the five initial words

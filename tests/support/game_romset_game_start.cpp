@@ -45,13 +45,6 @@ void vxm_test_extend_tables_for_extend_init(uint8_t* rom) {
     }
 }
 
-// rc_04ce98 (the block curtain's set-up): the y speed of each of the 15 grid columns, the
-// columns left of the middle drifting toward lower y and those right of it toward
-// higher y, the middle one straight along x.
-void vxm_test_column_speeds_for_block_curtain(uint8_t* rom) {
-    for (int c = 0; c < 15; ++c) vxm_test_poke16(rom, 0x04CF20 + 2 * (uint32_t)c, (uint32_t)((c - 7) * 0x10) & 0xFFFF);
-}
-
 // rc_sprite_script_sequence, the game over's closing figure: at speed 16 it moves up the
 // screen for 60 frames, stands running the frame table from its last entry to its
 // first, three frames each (loading the first ends the stand 50 frames in, within its
