@@ -9,10 +9,13 @@
 // shadow-and-draw and the full-power item's pick-up through its collection ending, whose
 // calls therefore push the power-up's return addresses.
 #include "s20_power_up.h"
+#include "s20_item_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
+
+using namespace s20;
 
 namespace {
 
@@ -22,16 +25,6 @@ constexpr uint32_t kCount = 24, kSpeed = 26, kDir = 27, kAnimCount = 28, kLegLef
 constexpr uint32_t kPickupEnding = 0x04E704, kShadowDraw = 0x04E88C;   // in the power-up item's handler
 constexpr uint32_t kFullSound = 0x90;
 
-inline void move_imm(uint32_t address, uint32_t value, VxmEa dst, int size) {
-    RC_CYC(vxm_t_move(EA_IMM, dst, size));
-    if (size == 1) { WB(address, value); nz_b(value); }
-    else if (size == 2) { WW(address, value); nz_w(value); }
-    else { WL(address, value); nz_l(value); }
-}
-inline void moveq(int reg, uint32_t value) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[reg] = rc_sx_b(value); nz_l(CPU.d[reg]);
-}
-inline void btst_d1(uint32_t bit) { RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], bit); }
 // A byte of the cell: NEG.B, ADD.B D0 and ANDI.B #$3F in memory, the reflection's steps.
 inline void neg_dir() {
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_neg(RB(CPU.a[6] + kDir), 1));
@@ -47,12 +40,6 @@ inline void cmpi_b_dir(uint32_t imm) {
 }
 inline void cmpi_w_x(uint32_t imm) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(imm, RW(CPU.a[6] + kX), 2, 0);
-}
-// MOVEQ #0,D0 ; MOVE.W D0,(A6) ; MOVE.W D0,6(A6): the cell is free for the pool and the hit pass.
-inline void free_cell() {
-    moveq(0, 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);
 }
 // SUBQ.B #1,28(A6) ; BCC.W draw ; MOVE.B #2,28(A6) ; ADDQ.W #4,4(A6) ; CMPI.W #last,4(A6) ;
 // BLS.W draw ; MOVE.W #first,4(A6) ; BRA.W draw, the draw being the power-up's shadow and

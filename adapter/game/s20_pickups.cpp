@@ -3,9 +3,12 @@
 // its touch bit and neither moves nor draws then; the extra-stock item vanishes, the
 // others turn into points displays that the power-up item's handler runs from the next
 // frame. Untouched items move, animate and are freed when they leave their bounds.
+#include "s20_item_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
+
+using namespace s20;
 
 namespace {
 
@@ -14,24 +17,8 @@ constexpr uint32_t kCount = 24, kSpeed = 26, kDir = 27, kAnimCount = 28, kDx = 2
 constexpr uint32_t kStepNext = 30, kStepLeft = 31;
 constexpr uint32_t kTallyMax = 999;
 
-inline void move_imm(uint32_t address, uint32_t value, VxmEa dst, int size) {
-    RC_CYC(vxm_t_move(EA_IMM, dst, size));
-    if (size == 1) { WB(address, value); nz_b(value); }
-    else if (size == 2) { WW(address, value); nz_w(value); }
-    else { WL(address, value); nz_l(value); }
-}
-inline void moveq(int reg, uint32_t value) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[reg] = rc_sx_b(value); nz_l(CPU.d[reg]);
-}
-inline void btst_d1(uint32_t bit) { RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], bit); }
 inline void addq_abs_w(uint32_t address, uint32_t n) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(address, vxm_flags_add(n, RW(address), 2, 1));
-}
-// MOVEQ #0,D0 ; MOVE.W D0,(A6) ; MOVE.W D0,6(A6): the cell is free for the pool and the hit pass.
-inline void free_cell() {
-    moveq(0, 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);
 }
 inline void ori_status_10() {
     RC_CYC(vxm_t_addi(EA_IND, 2)); const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s);

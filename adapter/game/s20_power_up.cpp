@@ -6,11 +6,14 @@
 // The other items of the pool turn into these same two forms when collected, so any
 // cell whose status says pick-up animation (bit 6) or points display (bit 7) runs here.
 #include "s08_sprite_guard.h"
+#include "s20_item_ops.h"
 #include "s20_power_up.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
+
+using namespace s20;
 
 namespace {
 
@@ -38,21 +41,6 @@ constexpr Collector kP1 = {w_player1 + PlayerRecord::level_a, w_player1 + Player
                            w_p1_shot_count_ptr, w_p1_shot_script_ptr, w_p1_subrecs, kSlot56 + 30};
 constexpr Collector kP2 = {w_player2 + PlayerRecord::level_a, w_player2 + PlayerRecord::level_b, w_p2_type,
                            w_p2_shot_count_ptr, w_p2_shot_script_ptr, w_p2_subrecs, kSlot56 + 42};
-
-inline void move_imm(uint32_t address, uint32_t value, VxmEa dst, int size) {
-    RC_CYC(vxm_t_move(EA_IMM, dst, size));
-    if (size == 1) { WB(address, value); nz_b(value); }
-    else if (size == 2) { WW(address, value); nz_w(value); }
-    else { WL(address, value); nz_l(value); }
-}
-
-// Frees the cell for the pool and the hit pass (status 0, x 0):
-//   MOVEQ #0,D0 ; MOVE.W D0,(A6) ; MOVE.W D0,6(A6)
-inline void free_cell() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);
-}
 
 // The cell's SpriteEntry straight into the sprite list, x and y built in one long:
 //   MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.L 2(A6),(A0)+ ; MOVE.W 6(A6),D0 ; ADD.W 12(A6),D0 ;

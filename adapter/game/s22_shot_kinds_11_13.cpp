@@ -35,27 +35,13 @@ constexpr RunKind kKind11 = {0x009946, 0x009940, 6, 6, SHOT_K11_IMPACTS};
 constexpr RunKind kKind12 = {0x009AC2, 0x009A90, 6, 7, SHOT_K12_IMPACTS};   // the copy in front of kind 4
 constexpr RunKind kKind13 = {0x009C64, 0x009C22, 4, 8, SHOT_K13_IMPACTS};   // the copy in front of kinds 5-7
 
-// Flight A (kind 11) from its first instruction at `f`: bit 8 set, x by the step word
-// +26 when move_mode is set, else y by dy and x by dx; true when x is then out.
-//   BSET #0,(A6) ; TST.B 31(A6) ; BEQ.S v ; MOVE.W 26(A6),D1 ; BRA.S a ;
-//   v: MOVE.W 34(A6),D1 ; ADD.W D1,8(A6) ; MOVE.W 32(A6),D1 ; a: ADD.W D1,6(A6) ;
-//   CMPI.W #$5800,6(A6)                                                 (38 bytes)
+// Flight A (kind 11): status bit 8 set, then the flight step and the x test; true when x
+// is then out.
+//   BSET #0,(A6) ; vxm_shot_fly's 34 bytes                              (38 bytes)
 inline bool flight_a() {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 0); WB(CPU.a[6], v | 1);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
-    if (!CPU.flag_z) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        vxm_shot_load_d1(VXM_SHOT_SPEED);
-        RC_CYC(VXM_T_BRA);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_shot_load_d1(VXM_SHOT_DY);
-        vxm_shot_add_d1(VXM_SHOT_Y);
-        vxm_shot_load_d1(VXM_SHOT_DX);
-    }
-    vxm_shot_add_d1(VXM_SHOT_X);
-    return vxm_shot_x_out();
+    return vxm_shot_fly();
 }
 
 // Flight B (kinds 12 and 13) up to its y test: y += dy; true when y + 0x0800 (16-bit)

@@ -46,27 +46,6 @@ inline void mark_and_toggle(uint32_t toggles) {
     v = (RW(CPU.a[6] + VXM_SHOT_CODE) ^ CPU.d[1]) & 0xFFFF; WW(CPU.a[6] + VXM_SHOT_CODE, v); nz_w(v);
 }
 
-// The flight step and the x test: along x by the step word with move_mode set, else y
-// by dy and x by dx; true when x is out.
-//   TST.B 31(A6) ; BEQ.S v ; MOVE.W 26(A6),D1 ; BRA.S a ; v: MOVE.W 34(A6),D1 ;
-//   ADD.W D1,8(A6) ; MOVE.W 32(A6),D1 ; a: ADD.W D1,6(A6) ; CMPI.W #$5800,6(A6)
-//                                                                       (34 bytes)
-inline bool fly() {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
-    if (!CPU.flag_z) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        vxm_shot_load_d1(VXM_SHOT_SPEED);
-        RC_CYC(VXM_T_BRA);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_shot_load_d1(VXM_SHOT_DY);
-        vxm_shot_add_d1(VXM_SHOT_Y);
-        vxm_shot_load_d1(VXM_SHOT_DX);
-    }
-    vxm_shot_add_d1(VXM_SHOT_X);
-    return vxm_shot_x_out();
-}
-
 // Kinds 8-10, normal table. Offsets from the entry; `p` is where the impact's spawn
 // begins, behind the pull-back that kind 10 does not have.
 void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
@@ -80,7 +59,7 @@ void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     mark_and_toggle(k.toggles);                                         // +6..+20
 flight:
-    if (fly()) {                                                        // +24..+52 ; +58 BCC.S free
+    if (vxm_shot_fly()) {                                                        // +24..+52 ; +58 BCC.S free
         RC_CYC(VXM_T_BCC_TAKEN);
         goto out;
     }
@@ -143,7 +122,7 @@ impact:
 void twin_kind8(RC_TAIL_SCOPE, uint32_t h, uint32_t toggles) {
     const uint32_t next = h - 6;
     mark_and_toggle(toggles);                                           // +0..+14
-    if (fly()) {                                                        // +18..+46 ; +52 BCC.S free
+    if (vxm_shot_fly()) {                                                        // +18..+46 ; +52 BCC.S free
         RC_CYC(VXM_T_BCC_TAKEN);
         goto out;
     }

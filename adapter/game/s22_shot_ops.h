@@ -85,6 +85,27 @@ inline bool vxm_shot_x_out() {
     return vxm_cond(CC_CC);
 }
 
+// The flight step and the x test: along x by the step word with move_mode set, else y
+// by dy and x by dx; true when x is out.
+//   TST.B 31(A6) ; BEQ.S v ; MOVE.W 26(A6),D1 ; BRA.S a ; v: MOVE.W 34(A6),D1 ;
+//   ADD.W D1,8(A6) ; MOVE.W 32(A6),D1 ; a: ADD.W D1,6(A6) ; CMPI.W #$5800,6(A6)
+//                                                                       (34 bytes)
+inline bool vxm_shot_fly() {
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
+    if (!CPU.flag_z) {
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        vxm_shot_load_d1(VXM_SHOT_SPEED);
+        RC_CYC(VXM_T_BRA);
+    } else {
+        RC_CYC(VXM_T_BCC_TAKEN);
+        vxm_shot_load_d1(VXM_SHOT_DY);
+        vxm_shot_add_d1(VXM_SHOT_Y);
+        vxm_shot_load_d1(VXM_SHOT_DX);
+    }
+    vxm_shot_add_d1(VXM_SHOT_X);
+    return vxm_shot_x_out();
+}
+
 // CLR.W (A6): the record is free.
 inline void vxm_shot_free() {
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);

@@ -62,3 +62,28 @@ ShotFrame shot_frame() {
 }
 
 uint16_t shot_w(int n, uint32_t off) { return (uint16_t)vxm_rig_r16(shot_record(n) + off); }
+
+namespace {
+constexpr uint32_t kImpactBlocks = 0x0C8000;
+constexpr uint32_t kStillPairs = 0x0CC000;   // a block of zero velocities
+}  // namespace
+
+uint16_t shot_impact_code(uint32_t t, uint32_t o) { return (uint16_t)(0x3000 + 0x100 * t + 0x10 * (o / 4)); }
+
+void shot_impact_tables(const uint32_t tables[3], uint32_t offsets) {
+    for (uint32_t t = 0; t < 3; ++t) {
+        for (uint32_t o = 0; o < offsets; o += 4) {
+            const uint32_t block = kImpactBlocks + 0x100 * t + 2 * o;
+            vxm_test_rom_poke32(tables[t] + o, block);
+            vxm_test_rom_poke16(block, shot_impact_code(t, o));
+            vxm_test_rom_poke16(block + 2, 0x0300 + o);
+            vxm_test_rom_poke16(block + 4, 0x0040 * (o / 4));
+            vxm_test_rom_poke16(block + 6, 0x0080 * (o / 4));
+        }
+    }
+}
+
+void shot_sparks_still() {
+    for (uint32_t a = kStillPairs; a < kStillPairs + 64; a += 4) vxm_test_rom_poke32(a, 0);
+    for (uint32_t s = 0; s < 256; ++s) vxm_test_rom_poke32(SPEED_PAIR_TABLE + 4 * s, kStillPairs);
+}

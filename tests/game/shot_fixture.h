@@ -42,3 +42,11 @@ struct ShotFrame {
 ShotFrame shot_frame();
 
 uint16_t shot_w(int n, uint32_t off);   // a word of record n
+
+// The impact tables of three kinds (t = 0-2), `offsets` bytes of them: the long at
+// offset o leads to a block whose code is shot_impact_code(t, o), size 0x0300 + o and
+// offsets 0x40 (o / 4) and 0x80 (o / 4).
+void shot_impact_tables(const uint32_t tables[3], uint32_t offsets);
+uint16_t shot_impact_code(uint32_t t, uint32_t o);
+// The sparks of an impact stay where they are spawned: every speed's velocities are 0.
+void shot_sparks_still();

@@ -60,12 +60,6 @@ std::vector<std::pair<uint32_t, uint32_t>> commands_run() {
     return v;
 }
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-
 }  // namespace
 
 TEST(BgReaders, RunTheDueRecordsInScriptOrderSkipThosePassedAndWaitAtTheFirstLater) {
@@ -160,14 +154,12 @@ TEST(BgReaders, CheckPointsOfTheLoopsAndOfReaderOnesRunPath) {
     vxm_rig_reset();
     load_script(kScript0, w_bg_reader0, {{T - 1, kNop1}, {T, 9 << 2}, {T + 1, kNop1}});
     load_script(kScript1, w_bg_reader1, {{T - 1, kNop1}, {T, kNop1}, {T + 5, kNop1}});
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
+    vxm_rig_trace_check_points();
     ASSERT_EQ(frame(T), 0);
     // Reader 0: a skip, a run of opcode 9 (its branch back to the advance is one too);
     // reader 1: a skip, a run through its BRA.W, opcode 1's branch.
     const std::vector<uint32_t> want = {0x0032F8, 0x0032F0, 0x003724, 0x00348E, 0x003486, 0x00347E, 0x00372C};
-    EXPECT_EQ(check_points, want);
+    EXPECT_EQ(vxm_rig_check_points(), want);
 }
 
 TEST(BgReaders, AFrameOfManyCommandsReturnsToItsCallerOnce) {

@@ -85,12 +85,6 @@ std::vector<uint32_t> d0_at(uint32_t address) {
     return v;
 }
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    if (CPU.loop_pc >= 0x002050 && CPU.loop_pc < 0x002352) check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-
 }  // namespace
 
 TEST(GameStateUpdate, AttractCreditsOrAHeldStartEnterTheStartScreen) {
@@ -160,9 +154,7 @@ TEST(GameStateUpdate, TheRestartRequestBeatsThePendingDemoEnd) {
     vxm_rig_w16(w_mode_bits, 0x0018);
     vxm_rig_w16(w_motion_freeze, 1);
     vxm_rig_w16(w_status_display, 1);
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
+    vxm_rig_trace_check_points(0x002050, 0x002352);
     ASSERT_EQ(update(), 0);
     EXPECT_EQ(vxm_rig_r16(w_mode_bits), 0x0010u);
     EXPECT_EQ(vxm_rig_r32(w_flow_flags), 0x00800000u);
@@ -172,7 +164,7 @@ TEST(GameStateUpdate, TheRestartRequestBeatsThePendingDemoEnd) {
     EXPECT_EQ(d0_at(kTaskStartNoArgs), std::vector<uint32_t>{60});
     EXPECT_EQ(vxm_rig_entry_calls(kStopAndClear), 0);
     // The branch back to the credit check and the one into the restart.
-    EXPECT_EQ(check_points, (std::vector<uint32_t>{0x002152, 0x00215C}));
+    EXPECT_EQ(vxm_rig_check_points(), (std::vector<uint32_t>{0x002152, 0x00215C}));
 }
 
 TEST(GameStateUpdate, TheDemoEndsIntoTheRankingScreen) {

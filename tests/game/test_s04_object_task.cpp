@@ -51,17 +51,6 @@ void fake_init() {
 void fake_update() { note(kUpdate); vxm_rts_op(); }
 void fake_other_update() { note(kOtherUpdate); vxm_rts_op(); }
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
-
 // Slot `slot` started with the kind and flags; pool a's first cell taken; player 1 only.
 void arrange(int slot, uint32_t kind, uint32_t flags, uint32_t cells_m1 = 2) {
     vxm_rig_reset();
@@ -157,7 +146,7 @@ TEST(ObjTask, FirstRunWithoutKindOrCellsEndsTheTask) {
         const uint32_t r = record(8);
         std::vector<uint16_t> pools;
         for (uint32_t a = kPoolA; a < 0x105936; a += 2) pools.push_back((uint16_t)vxm_rig_r16(a));
-        trace_check_points();
+        vxm_rig_trace_check_points();
         ASSERT_EQ(vxm_rig_pass({8}), 0);
         EXPECT_TRUE(seen.empty());
         EXPECT_EQ(vxm_rig_r16(r), 0u);
@@ -172,7 +161,7 @@ TEST(ObjTask, FirstRunWithoutKindOrCellsEndsTheTask) {
         std::vector<uint32_t> want{c.points.front()};
         if (c.pool_full) want.insert(want.end(), 34, 0x048A66);
         want.push_back(c.points.back());
-        EXPECT_EQ(check_points, want);
+        EXPECT_EQ(vxm_rig_check_points(), want);
     }
 }
 
@@ -240,7 +229,7 @@ TEST(ObjTaskEnd, ReleasesEveryCellAndClearsTheStatus) {
         for (int n = 9; n <= 13; ++n) vxm_rig_w16(cell(kPoolA, n), 0xC35A);
         CPU.a[5] = r;
         CPU.d[0] = CPU.d[1] = 0xFFFFFFFF;
-        trace_check_points();
+        vxm_rig_trace_check_points();
         ASSERT_EQ(vxm_rig_call(entry), 0);
         EXPECT_EQ(vxm_rig_r16(cell(kPoolA, 9)), 0xC35Au);
         for (int n = 10; n <= 12; ++n) EXPECT_EQ(vxm_rig_r16(cell(kPoolA, n)), 0x015Au) << n;
@@ -249,7 +238,7 @@ TEST(ObjTaskEnd, ReleasesEveryCellAndClearsTheStatus) {
         EXPECT_EQ(CPU.d[0], 1u);
         EXPECT_EQ(CPU.d[1], 0x0000FFFFu);
         EXPECT_EQ(CPU.a[6], cell(kPoolA, 13));
-        EXPECT_EQ(check_points, (std::vector<uint32_t>{0x048B1E, 0x048B1E}));
+        EXPECT_EQ(vxm_rig_check_points(), (std::vector<uint32_t>{0x048B1E, 0x048B1E}));
         EXPECT_EQ(CPU.cycles, 36u + 26 * 2 + 30 + 12 + 16);
     }
 }

@@ -17,16 +17,6 @@ constexpr uint32_t kRecord = 0x100002 + 64 * 9;   // slot 9
 uint32_t cell(uint32_t pool, int n) { return pool + 32 * (uint32_t)n; }
 
 // The loop PCs of every check point of a call.
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
 
 // Every byte of the three pools gets a value of its own with byte +0 of each cell 0
 // (free), so a stray write shows.
@@ -160,9 +150,9 @@ TEST(ObjCellsAlloc, CostsItsInstructionsAndChecksEveryRepeat) {
     vxm_rig_w8(cell(kPoolA, 2), 0x01);
     CPU.a[5] = kRecord;
     CPU.d[0] = 2;
-    trace_check_points();
+    vxm_rig_trace_check_points();
     ASSERT_EQ(vxm_rig_call(0x048A2E), 0);
-    EXPECT_EQ(check_points, (std::vector<uint32_t>{0x048A66, 0x048A68, 0x048A66, 0x048A68,
+    EXPECT_EQ(vxm_rig_check_points(), (std::vector<uint32_t>{0x048A66, 0x048A68, 0x048A66, 0x048A68,
                                                    0x048A68, 0x048A74, 0x048A74}));
     EXPECT_EQ(CPU.a[6], cell(kPoolA, 3));
 }
@@ -184,7 +174,7 @@ TEST(PoolAbSweep, FreesTheReleasedCellsOfPoolsAAndBOnly) {
     const std::vector<uint8_t> c_before = snapshot(kPoolC, 0x10DFB6);
     CPU.d[0] = 0x55550000;
     CPU.d[1] = 0xFFFFFFFF;
-    trace_check_points();
+    vxm_rig_trace_check_points();
     ASSERT_EQ(vxm_rig_call(0x048B26), 0);
     std::vector<uint8_t> want = a_before;
     for (uint32_t a : {cell(kPoolA, 0), cell(kPoolA, 5), cell(kPoolA, 6), cell(kPoolB, 0),
@@ -197,7 +187,7 @@ TEST(PoolAbSweep, FreesTheReleasedCellsOfPoolsAAndBOnly) {
     EXPECT_EQ(CPU.d[0], 0x0000FFFFu);
     EXPECT_EQ(CPU.d[1], 0u);
     EXPECT_EQ(CPU.a[0], 0x105936u);
-    EXPECT_EQ(check_points, std::vector<uint32_t>(113, 0x048B3C));
+    EXPECT_EQ(vxm_rig_check_points(), std::vector<uint32_t>(113, 0x048B3C));
     EXPECT_EQ(CPU.cycles, 20u + 107 * 36 + 5 * 50 + 2 * 44 + 4 + 16);
 }
 

@@ -33,17 +33,8 @@ void put_list(uint32_t at, const std::vector<Entry>& entries) {
     }
 }
 
-std::vector<uint32_t> check_points;
-// The scheduler's own; the pool pass has a loop of its own.
-void record_check_point() {
-    if (CPU.loop_pc >= 0x048992 && CPU.loop_pc < 0x048A2E) check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
+// The scheduler's own check points; the pool pass has a loop of its own.
+constexpr uint32_t kOwnFrom = 0x048992, kOwnTo = 0x048A2E;
 
 // Stage 2 with the second bullet set: the list at table offset 32; every other table
 // entry points at a list that would start kind 0x99. Groups: slots 5-6 and 7-10.
@@ -91,7 +82,7 @@ TEST(SpawnScheduler, StartsEveryDueEntryInListOrderAfterTheLowerOnes) {
              {0x0009, 0x6666, 0x26000000},
              {0x7FFF, 0, 0}},
             5);
-    trace_check_points();
+    vxm_rig_trace_check_points(kOwnFrom, kOwnTo);
     vxm_rig_trace_entries(true);
     ASSERT_EQ(vxm_rig_pass({4}), 0);
     expect_started({{7, kD1, 0x3333, 0x23001234},
@@ -100,8 +91,7 @@ TEST(SpawnScheduler, StartsEveryDueEntryInListOrderAfterTheLowerOnes) {
     for (int slot : {6, 9, 10}) EXPECT_EQ(vxm_rig_r16(record(slot)), 0u) << slot;
     EXPECT_EQ(vxm_rig_r32(kScheduler + 4), kList + 5 * 8);
     EXPECT_EQ(vxm_rig_r8(kScheduler + 3) & 1, 1u);
-    EXPECT_EQ(check_points, (std::vector<uint32_t>{0x0489CE, 0x0489CE, 0x048A26, 0x048A26,
-                                                   0x048A26}));
+    EXPECT_EQ(vxm_rig_check_points(), (std::vector<uint32_t>{0x0489CE, 0x0489CE, 0x048A26, 0x048A26, 0x048A26}));
     // The pool pass came first: 12 for the table's jump and 20 for the JSR; A5 kept.
     ASSERT_EQ(vxm_rig_entry_calls(kPoolPass), 1);
     for (const VxmStandinCall& e : vxm_rig_entry_log()) {
@@ -152,7 +142,7 @@ TEST(SpawnScheduler, ConsumesDueEntriesThatMayNotStart) {
         vxm_rig_w16(w_spawn_hold, c.hold);
         vxm_rig_w8(w_flow_flags + 1, c.attract);
         vxm_rig_w8(0x100045, c.controller);
-        trace_check_points();
+        vxm_rig_trace_check_points(kOwnFrom, kOwnTo);
         ASSERT_EQ(vxm_rig_pass({4}), 0);
         for (int slot = 5; slot <= 10; ++slot) {
             if (slot == c.slot) continue;
@@ -163,7 +153,7 @@ TEST(SpawnScheduler, ConsumesDueEntriesThatMayNotStart) {
             EXPECT_EQ(vxm_rig_r32(record(c.slot) + 12), d3);
         }
         EXPECT_EQ(vxm_rig_r32(kScheduler + 4), kList + 8);
-        EXPECT_EQ(check_points, std::vector<uint32_t>{c.point});
+        EXPECT_EQ(vxm_rig_check_points(), std::vector<uint32_t>{c.point});
     }
 }
 

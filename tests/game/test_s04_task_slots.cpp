@@ -22,16 +22,6 @@ void set_group(int slot, uint32_t further_slots) {
 }
 
 // The loop PC of every check point of a call.
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;   // so that the next check point comes back here
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
 
 std::vector<uint32_t> runs(std::initializer_list<std::pair<uint32_t, int>> parts) {
     std::vector<uint32_t> v;
@@ -134,7 +124,7 @@ TEST(TasksStopAndClear, EndsThePlayTasksAndClearsThePlayArea) {
         vxm_rig_w16(w_flow_flags, k.keep_players ? 0xFFFF : 0xFDFF);
         vxm_rig_w16(w_flow_state, 0x000B);
         CPU.d[0] = CPU.d[2] = 0x33330000;
-        trace_check_points();
+        vxm_rig_trace_check_points();
         ASSERT_EQ(vxm_rig_call(0x00263C), 0);
 
         for (int slot = 0; slot < 61; ++slot) {
@@ -162,7 +152,7 @@ TEST(TasksStopAndClear, EndsThePlayTasksAndClearsThePlayArea) {
         EXPECT_EQ(CPU.d[0] & 0xFFFF, 0xFFFFu);
         EXPECT_EQ(CPU.d[2] & 0xFFFF, 0xFFFFu);
         EXPECT_EQ(CPU.a[0], 0x10A9F6u);
-        EXPECT_EQ(check_points, runs({{0x00265E, k.kill_turns}, {0x002670, 23985}, {0x00268E, 244}}));
+        EXPECT_EQ(vxm_rig_check_points(), runs({{0x00265E, k.kill_turns}, {0x002670, 23985}, {0x00268E, 244}}));
     }
 }
 
@@ -182,11 +172,11 @@ TEST(BusyWait, SpendsItsFixedCyclesAndSetsOnlyNAndZ) {
         CPU.d[0] = k.d0;
         CPU.d[1] = k.d1;
         CPU.flag_v = CPU.flag_c = CPU.flag_x = 1;
-        trace_check_points();
+        vxm_rig_trace_check_points();
         const uint64_t before = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(0x002624), 0);
         EXPECT_EQ(CPU.cycles - before, 15228u);
-        EXPECT_EQ(check_points, runs({{0x002636, 399}}));
+        EXPECT_EQ(vxm_rig_check_points(), runs({{0x002636, 399}}));
         EXPECT_EQ(CPU.d[0], (k.d0 & 0xFFFF0000u) | 0xFFFFu);
         EXPECT_EQ(CPU.d[1], k.d1);
         EXPECT_EQ(CPU.flag_n, k.n);

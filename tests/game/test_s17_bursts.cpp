@@ -63,19 +63,9 @@ const std::vector<uint32_t> kStartReturns = {0x0540D4, 0x0540F8, 0x05411C, 0x054
 const std::vector<uint32_t> kDrawReturns = {0x0540AE, 0x0540E2, 0x054106, 0x05412A, 0x05414E,
                                             0x054172, 0x0541AE, 0x0541D2, 0x0541F6};
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
 std::vector<uint32_t> check_points_at(uint32_t pc) {
     std::vector<uint32_t> v;
-    for (uint32_t p : check_points)
+    for (uint32_t p : vxm_rig_check_points())
         if (p == pc) v.push_back(p);
     return v;
 }
@@ -193,7 +183,7 @@ TEST(ExplosionBurst, CyclesOfBothEntries) {
         CPU.d[1] = 0x20003000;
         CPU.d[2] = 0x00010030;
         CPU.d[3] = 0x000A0020;
-        trace_check_points();
+        vxm_rig_trace_check_points();
         const uint64_t before = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(entry), 0);
         vxm_test_frame_hook = nullptr;
@@ -201,7 +191,7 @@ TEST(ExplosionBurst, CyclesOfBothEntries) {
                              vxm_rig_entry_cycles(RANDOM2);
         const uint64_t body = 60 + 166 + 8 * 114 + 68 + 64 + 24;
         EXPECT_EQ(own, entry == BURST ? 28 + body : body);
-        for (uint32_t pc : check_points) EXPECT_FALSE(pc >= 0x054084 && pc < 0x054228);
+        for (uint32_t pc : vxm_rig_check_points()) EXPECT_FALSE(pc >= 0x054084 && pc < 0x054228);
     }
 }
 
@@ -401,7 +391,7 @@ TEST(DebrisSpawn, AFullTableStillReadsEveryEntry) {
         arrange_debris();
         for (uint32_t a = w_object_table; a < w_object_table + 60 * 64; a += 64) vxm_rig_w16(a, 0x8000);
         set_regs(0);
-        trace_check_points();
+        vxm_rig_trace_check_points();
         ASSERT_EQ(vxm_rig_call(d.entry), 0);
         vxm_test_frame_hook = nullptr;
         EXPECT_TRUE(seen.empty());

@@ -101,17 +101,6 @@ int live_fragments() {
     return n;
 }
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
-
 struct Variant {
     const char* name;
     uint32_t init, update;   // update 0: its per-frame routine is not one of these
@@ -269,7 +258,7 @@ TEST(ExplosionObject, TileInitRefusesTheFarRight) {
         o.frags = 1;
         arrange(o);
         const uint32_t sprite = vxm_rig_r32(w_sprite_ptr), a = vxm_rig_r32(w_stage_ptr_a), b = vxm_rig_r32(w_stage_ptr_b);
-        trace_check_points();
+        vxm_rig_trace_check_points();
         ASSERT_EQ(call(TILE_INIT), 0);
         EXPECT_EQ(vxm_rig_r16(REC + 6), c.x);
         EXPECT_EQ(vxm_rig_entry_calls(TASK_END), c.refused ? 1 : 0);
@@ -280,8 +269,8 @@ TEST(ExplosionObject, TileInitRefusesTheFarRight) {
         EXPECT_EQ(vxm_rig_r16(TASK), c.refused ? 0u : 0x800Au);
         EXPECT_EQ(vxm_rig_r8(REC), c.refused ? 0x01u : 0x80u);
         if (c.refused) {
-            ASSERT_FALSE(check_points.empty());
-            EXPECT_EQ(check_points.front(), 0x0545FEu);
+            ASSERT_FALSE(vxm_rig_check_points().empty());
+            EXPECT_EQ(vxm_rig_check_points().front(), 0x0545FEu);
         }
     }
 }
@@ -360,10 +349,10 @@ TEST(ExplosionObject, FixedObjectEndsWhenItsSpriteLeavesTheScreen) {
         vxm_rig_w16(REC + 6, c.x);
         vxm_rig_w16(REC + 8, c.y);
         vxm_rig_w32(REC + 12, 0xFE00FE00);
-        trace_check_points();
+        vxm_rig_trace_check_points();
         ASSERT_EQ(call(FIXED_UPDATE), 0);
-        ASSERT_FALSE(check_points.empty());
-        EXPECT_EQ(check_points.front(), c.jump);
+        ASSERT_FALSE(vxm_rig_check_points().empty());
+        EXPECT_EQ(vxm_rig_check_points().front(), c.jump);
         EXPECT_EQ(vxm_rig_entry_calls(STEP), c.runs ? 1 : 0);
         EXPECT_EQ(vxm_rig_entry_calls(TASK_END), c.runs ? 0 : 1);
         EXPECT_EQ(vxm_rig_r16(TASK), c.runs ? 0x800Au : 0u);
@@ -454,12 +443,12 @@ TEST(ExplosionObject, DriftUpdateGoesOffAtTheSpawnPoint) {
     ASSERT_EQ(call(DRIFT_UPDATE), 0);
     EXPECT_EQ(vxm_rig_r16(REC + 8), 0x1234u);
     EXPECT_EQ(vxm_rig_entry_calls(BEGIN_KEEP_ATTR), 0);
-    trace_check_points();
+    vxm_rig_trace_check_points();
     ASSERT_EQ(call(DRIFT_UPDATE), 0);
     EXPECT_EQ(vxm_rig_r32(REC + 6), 0x20010010u);
     EXPECT_EQ(vxm_rig_entry_calls(BEGIN_KEEP_ATTR), 1);
-    ASSERT_FALSE(check_points.empty());
-    EXPECT_EQ(check_points.front(), 0x054326u);
+    ASSERT_FALSE(vxm_rig_check_points().empty());
+    EXPECT_EQ(vxm_rig_check_points().front(), 0x054326u);
 }
 
 // ---- cycles --------------------------------------------------------------------------

@@ -107,15 +107,10 @@ void put_exploding(const Rec& r) {
     vxm_rig_w16(R + 24, 0);
 }
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
 // The check points of these routines only (the pools' scans have their own).
 std::vector<uint32_t> own_check_points() {
     std::vector<uint32_t> v;
-    for (uint32_t pc : check_points)
+    for (uint32_t pc : vxm_rig_check_points())
         if (pc >= 0x05432E && pc < 0x05490E) v.push_back(pc);
     return v;
 }
@@ -881,9 +876,7 @@ TEST(ObjtabExplosion, CheckPointsAndCyclesOfEachPath) {
                 break;
         }
         vxm_rig_trace_entries(true);
-        check_points.clear();
-        vxm_test_frame_hook = record_check_point;
-        CPU.next_frame_cycle = CPU.cycle_limit = 0;
+        vxm_rig_trace_check_points();
         const uint64_t before = CPU.cycles;
         ASSERT_EQ(call(c.entry, a6), 0);
         vxm_test_frame_hook = nullptr;

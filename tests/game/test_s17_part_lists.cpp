@@ -14,17 +14,6 @@ namespace {
 
 constexpr uint32_t CLEAR = 0x053BD2;
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
-
 uint32_t part(int n) { return REC + 32 * (uint32_t)n; }
 
 // Five cells from part 0, each word 0xC35A, part 0's byte +0 0x80.
@@ -60,11 +49,11 @@ TEST(PartsClearAll, ReleasesTheFurtherPartsOnly) {
         CPU.a[6] = 0;
         CPU.d[0] = 0x12345678;
         CPU.d[1] = 0x9ABCDEF0;
-        trace_check_points();
+        vxm_rig_trace_check_points();
         const uint64_t before = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(CLEAR), 0);
         EXPECT_EQ(CPU.cycles - before, c.cycles);
-        EXPECT_EQ(check_points, c.points);
+        EXPECT_EQ(vxm_rig_check_points(), c.points);
         EXPECT_EQ(CPU.a[6], part(0));
         EXPECT_EQ(CPU.d[0], 0x0000FFFFu);
         EXPECT_EQ(CPU.d[1], c.released ? 1u : 0x9ABCDEF0u);

@@ -14,29 +14,12 @@
 namespace {
 
 constexpr uint32_t SPAWN = 0x04F37E;
-constexpr uint32_t kBlocks = 0x0C8000;
-constexpr uint32_t kStill = 0x0CC000;    // a block of zero velocities
 const uint32_t kImpactTables[3] = {SHOT_K11_IMPACTS, SHOT_K12_IMPACTS, SHOT_K13_IMPACTS};
-
-// Impact block of kind 11 + t at table offset o: code 0x3000 + 0x100 t + 0x10 (o / 4),
-// size 0x0300 + o, offsets 0x40 (o / 4) and 0x80 (o / 4).
-uint16_t block_code(uint32_t t, uint32_t o) { return (uint16_t)(0x3000 + 0x100 * t + 0x10 * (o / 4)); }
 
 void begin(uint32_t flow_state) {
     shot_begin();
-    for (uint32_t t = 0; t < 3; ++t) {
-        for (uint32_t o = 0; o < 16; o += 4) {
-            const uint32_t block = kBlocks + 0x100 * t + 2 * o;
-            vxm_test_rom_poke32(kImpactTables[t] + o, block);
-            vxm_test_rom_poke16(block, block_code(t, o));
-            vxm_test_rom_poke16(block + 2, 0x0300 + o);
-            vxm_test_rom_poke16(block + 4, 0x0040 * (o / 4));
-            vxm_test_rom_poke16(block + 6, 0x0080 * (o / 4));
-        }
-    }
-    // The sparks of an impact stay where they are spawned: every velocity is 0.
-    for (uint32_t a = kStill; a < kStill + 64; a += 4) vxm_test_rom_poke32(a, 0);
-    for (uint32_t s = 0; s < 256; ++s) vxm_test_rom_poke32(SPEED_PAIR_TABLE + 4 * s, kStill);
+    shot_impact_tables(kImpactTables, 16);
+    shot_sparks_still();
     vxm_rig_w16(w_flow_state, flow_state);
 }
 
@@ -132,7 +115,7 @@ TEST(ShotKinds11To13, ImpactSparksThenFiveFramesThenFree) {
         const uint32_t t = c.kind - 11u;
         put_running(0, (uint16_t)(0x9100 + c.kind), 0x1000, 0x2000, 0, c.w28, 0, 0x0040, 0xFFC0);
         vxm_rig_trace_entries(true);
-        const uint16_t code = block_code(t, c.offset);
+        const uint16_t code = shot_impact_code(t, c.offset);
         // x 0x1040 and y 0x1FC0 after the move, plus the block's offsets.
         const uint16_t sx = (uint16_t)((0x1040 + 0x40 * (c.offset / 4)) >> 6);
         const uint16_t sy = (uint16_t)((0x1FC0 + 0x80 * (c.offset / 4)) >> 6);

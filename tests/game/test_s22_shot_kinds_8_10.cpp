@@ -15,8 +15,6 @@
 namespace {
 
 constexpr uint32_t SPAWN = 0x04F37E;
-constexpr uint32_t kBlocks = 0x0C8000;
-constexpr uint32_t kStill = 0x0CC000;    // a block of zero velocities
 const uint32_t kToggles[6] = {SHOT_K8_CODE_TOGGLES,     SHOT_K9_CODE_TOGGLES,     SHOT_K10_CODE_TOGGLES,
                               SHOT_K8_CODE_TOGGLES_F11, SHOT_K9_CODE_TOGGLES_F11, SHOT_K10_CODE_TOGGLES_F11};
 const uint32_t kImpacts[3] = {SHOT_K8_IMPACTS, SHOT_K9_IMPACTS, SHOT_K10_IMPACTS};
@@ -24,27 +22,13 @@ const uint32_t kImpacts[3] = {SHOT_K8_IMPACTS, SHOT_K9_IMPACTS, SHOT_K10_IMPACTS
 // Toggle word i of table j (kinds 8-10, then their twins): 0x0100 (j + 1) + i + 1,
 // the last word 0.
 uint16_t toggle(uint32_t j, uint32_t i) { return i == 5 ? 0 : (uint16_t)(0x0100 * (j + 1) + i + 1); }
-// Impact block of kind 8 + t at table offset o: code 0x3000 + 0x100 t + 0x10 (o / 4),
-// size 0x0300 + o, offsets 0x40 (o / 4) and 0x80 (o / 4).
-uint16_t block_code(uint32_t t, uint32_t o) { return (uint16_t)(0x3000 + 0x100 * t + 0x10 * (o / 4)); }
 
 void begin(uint32_t flow_state) {
     shot_begin();
     for (uint32_t j = 0; j < 6; ++j)
         for (uint32_t i = 0; i < 6; ++i) vxm_test_rom_poke16(kToggles[j] + 2 * i, toggle(j, i));
-    for (uint32_t t = 0; t < 3; ++t) {
-        for (uint32_t o = 0; o < 12; o += 4) {
-            const uint32_t block = kBlocks + 0x100 * t + 2 * o;
-            vxm_test_rom_poke32(kImpacts[t] + o, block);
-            vxm_test_rom_poke16(block, block_code(t, o));
-            vxm_test_rom_poke16(block + 2, 0x0300 + o);
-            vxm_test_rom_poke16(block + 4, 0x0040 * (o / 4));
-            vxm_test_rom_poke16(block + 6, 0x0080 * (o / 4));
-        }
-    }
-    // The sparks of an impact stay where they are spawned.
-    for (uint32_t a = kStill; a < kStill + 64; a += 4) vxm_test_rom_poke32(a, 0);
-    for (uint32_t s = 0; s < 256; ++s) vxm_test_rom_poke32(SPEED_PAIR_TABLE + 4 * s, kStill);
+    shot_impact_tables(kImpacts, 12);
+    shot_sparks_still();
     vxm_rig_w16(w_flow_state, flow_state);
 }
 
@@ -165,7 +149,7 @@ TEST(ShotKinds8To10, ImpactStartPullsBackSparksAndTakesTheImpactPicture) {
         EXPECT_EQ(vxm_rig_r8(w_fx_pool1 + 27), c.w26_after & 0xFFu);
         EXPECT_EQ(shot_w(0, 0), (uint16_t)(c.status | 0x0020));
         EXPECT_EQ(shot_w(0, 2), (uint16_t)(0x0020 | (6 + t) << 8));
-        EXPECT_EQ(shot_w(0, 4), block_code(t, c.offset));   // no toggle on this frame
+        EXPECT_EQ(shot_w(0, 4), shot_impact_code(t, c.offset));   // no toggle on this frame
         EXPECT_EQ(shot_w(0, 10), 0x0300u + c.offset);
         EXPECT_EQ(shot_w(0, 12), 0x0040u * (c.offset / 4));
         EXPECT_EQ(shot_w(0, 14), 0x0080u * (c.offset / 4));
@@ -173,7 +157,7 @@ TEST(ShotKinds8To10, ImpactStartPullsBackSparksAndTakesTheImpactPicture) {
         EXPECT_EQ(shot_w(0, 6), c.x_after);
         EXPECT_EQ(shot_w(0, 26), c.w26_after);
         ASSERT_EQ(f.sprites.size(), 1u);
-        EXPECT_EQ(f.sprites[0].w[1], block_code(t, c.offset));
+        EXPECT_EQ(f.sprites[0].w[1], shot_impact_code(t, c.offset));
     }
 }
 
@@ -188,7 +172,7 @@ TEST(ShotKinds8To10, ImpactFramesStepTheCodeInPlaceThenFree) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " anim " << (int)c.anim);
             begin(0);
             put_running(0, (uint16_t)(0x9100 + kind), 0x1000, 0x2000, 0, c.anim, 0, 0x0040, 0xFFC0);
-            const uint16_t first = block_code(kind - 8u, c.anim & 0x0C);
+            const uint16_t first = shot_impact_code(kind - 8u, c.anim & 0x0C);
             const uint16_t sx = (uint16_t)((0x1040 + 0x40 * ((c.anim & 0x0C) / 4)) >> 6);
             for (int frame = 1; frame <= 6; ++frame) {
                 SCOPED_TRACE(frame);
@@ -304,7 +288,7 @@ TEST(ShotKinds8To10, WeaponShotOfPlayerTwoFromStartToImpactEnd) {
         ASSERT_EQ(f.stop, 0);
         drawn += (int)f.sprites.size();
         if (frame == 1) {
-            EXPECT_EQ(shot_w(40, 4), block_code(0, 4));
+            EXPECT_EQ(shot_w(40, 4), shot_impact_code(0, 4));
             EXPECT_TRUE(spark_at(w_fx_pool2, 0));
             EXPECT_FALSE(spark_at(w_fx_pool1, 0));
         }

@@ -56,17 +56,6 @@ void fake_other_init() { note(kOtherInit); vxm_rts_op(); }
 void fake_update() { note(kUpdate); clobber(); vxm_rts_op(); }
 void fake_other_update() { note(kOtherUpdate); clobber(); vxm_rts_op(); }
 
-std::vector<uint32_t> check_points;
-void record_check_point() {
-    check_points.push_back(CPU.loop_pc);
-    CPU.next_frame_cycle = CPU.cycles + 1;
-}
-void trace_check_points() {
-    check_points.clear();
-    vxm_test_frame_hook = record_check_point;
-    CPU.next_frame_cycle = CPU.cycle_limit = 0;
-}
-
 // The table with every record free (status 0) over a pattern, the two kinds' entries and
 // a spawn block of distinct bytes.
 void arrange() {
@@ -102,11 +91,11 @@ TEST(ObjtabSpawn, AFullTableDropsTheObject) {
     for (int n = 0; n < 60; ++n) vxm_rig_w16(record(n), 0x8000);
     std::vector<uint16_t> before;
     for (uint32_t a = record(0); a < TABLE_END; a += 2) before.push_back((uint16_t)vxm_rig_r16(a));
-    trace_check_points();
+    vxm_rig_trace_check_points();
     const uint64_t c0 = CPU.cycles;
     ASSERT_EQ(vxm_rig_call(SPAWN), 0);
     EXPECT_EQ(CPU.cycles - c0, 16u + 60 * 24 + 59 * 10 + 14 + 16);
-    EXPECT_EQ(check_points, std::vector<uint32_t>(59, 0x03623A));
+    EXPECT_EQ(vxm_rig_check_points(), std::vector<uint32_t>(59, 0x03623A));
     EXPECT_TRUE(seen.empty());
     std::vector<uint16_t> after;
     for (uint32_t a = record(0); a < TABLE_END; a += 2) after.push_back((uint16_t)vxm_rig_r16(a));
@@ -203,9 +192,9 @@ TEST(ObjtabUpdate, RunsEveryRecordInUseAfterTheViewMove) {
             vxm_rig_w16(record(n) + 8, 0x1000 + n);
         }
         vxm_rig_w16(record(7), 0x7FFF);
-        trace_check_points();
+        vxm_rig_trace_check_points();
         ASSERT_EQ(vxm_rig_call(UPDATE), 0);
-        EXPECT_EQ(check_points, std::vector<uint32_t>(59, 0x0362AC));
+        EXPECT_EQ(vxm_rig_check_points(), std::vector<uint32_t>(59, 0x0362AC));
         ASSERT_EQ(seen.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
             const int n = used[i];

@@ -194,3 +194,23 @@ std::vector<uint32_t> vxm_rig_returns_of(uint32_t address) {
             if (c.address == address) out.push_back(c.ret);
     return out;
 }
+
+namespace {
+std::vector<uint32_t> check_point_log;
+uint32_t check_point_from, check_point_to;
+void record_check_point() {
+    if (vxm_cpu.loop_pc >= check_point_from && vxm_cpu.loop_pc < check_point_to)
+        check_point_log.push_back(vxm_cpu.loop_pc);
+    vxm_cpu.next_frame_cycle = vxm_cpu.cycles + 1;
+}
+}  // namespace
+
+void vxm_rig_trace_check_points(uint32_t from, uint32_t to) {
+    check_point_log.clear();
+    check_point_from = from;
+    check_point_to = to;
+    vxm_test_frame_hook = record_check_point;
+    vxm_cpu.next_frame_cycle = vxm_cpu.cycle_limit = 0;
+}
+
+const std::vector<uint32_t>& vxm_rig_check_points() { return check_point_log; }

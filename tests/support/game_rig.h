@@ -101,3 +101,9 @@ std::vector<uint32_t> vxm_rig_returns_of(uint32_t address);
 // Cycles spent inside the returned calls of one traced routine (entry to return), to
 // separate a callee's cycles from its caller's own.
 uint64_t vxm_rig_entry_cycles(uint32_t address);
+
+// Check points: from this call on, every check point whose loop_pc lies in [from, to)
+// is recorded in vxm_rig_check_points() (emptied here), and the next check point comes
+// back at once. vxm_rig_reset puts the rig's own frame hook back.
+void vxm_rig_trace_check_points(uint32_t from = 0, uint32_t to = 0x01000000);
+const std::vector<uint32_t>& vxm_rig_check_points();

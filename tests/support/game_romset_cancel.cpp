@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "support/game_romset.h"
+#include "support/game_romset_frames.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
@@ -19,20 +20,6 @@ constexpr uint32_t kTrailFrames = 0x00B25A;
 
 // Loop-end codes of the two animation sets of state 1: record 0, head, muzzle, impact.
 constexpr uint32_t kLoopEnd[2][4] = {{0x0B02, 0x0B11, 0x0B22, 0x0B32}, {0x0B05, 0x0B13, 0x0B25, 0x0B35}};
-
-void frame16(uint8_t* rom, uint32_t at, uint32_t code, uint32_t size, uint32_t offsets) {
-    vxm_test_poke16(rom, at, code);
-    vxm_test_poke16(rom, at + 2, size);
-    vxm_test_poke32(rom, at + 4, offsets);
-    vxm_test_poke32(rom, at + 8, 0);
-    vxm_test_poke32(rom, at + 12, 0);
-}
-
-void frame8(uint8_t* rom, uint32_t at, uint32_t code, uint32_t size, uint32_t offsets) {
-    vxm_test_poke16(rom, at, code);
-    vxm_test_poke16(rom, at + 2, size);
-    vxm_test_poke32(rom, at + 4, offsets);
-}
 
 }  // namespace
 
@@ -60,12 +47,14 @@ void vxm_test_template_for_cancel_state0(uint8_t* rom) {
 // rc_00ad80: the main picture's list, six frames from code 0x0920; its last one, the
 // closing code 0x0925, sends the list back to its head.
 void vxm_test_main_frames_for_cancel_state0(uint8_t* rom) {
-    for (uint32_t i = 0; i < 6; ++i) frame8(rom, CANCEL_LIST0_RESTART + 8 * i, 0x0920 + i, 0x0E0E, 0xE400E400);
+    for (uint32_t i = 0; i < 6; ++i)
+        vxm_test_put_frame8(rom, CANCEL_LIST0_RESTART + 8 * i, 0x0920 + i, 0x0E0E, 0xE400E400);
 }
 
 // rc_cancel_state2 (and the picture states): the opening animation, three frames.
 void vxm_test_opening_for_cancel_state2(uint8_t* rom) {
-    for (uint32_t i = 0; i < 3; ++i) frame8(rom, CANCEL_OPENING_LIST + 8 * i, 0x0A00 + i, 0x0404, 0xF000F000);
+    for (uint32_t i = 0; i < 3; ++i)
+        vxm_test_put_frame8(rom, CANCEL_OPENING_LIST + 8 * i, 0x0A00 + i, 0x0404, 0xF000F000);
     vxm_test_poke16(rom, CANCEL_OPENING_LIST + 24, 0xFFFF);
 }
 
@@ -102,8 +91,8 @@ void vxm_test_trail_for_cancel_state2(uint8_t* rom) {
     vxm_test_poke16(rom, CANCEL_TRAIL_TEMPLATE + 2, 0x0202);
     vxm_test_poke32(rom, CANCEL_TRAIL_TEMPLATE + 4, 0xF800F800);
     vxm_test_poke32(rom, CANCEL_TRAIL_TEMPLATE + 8, kTrailFrames);
-    for (uint32_t i = 0; i < 4; ++i) frame8(rom, kTrailFrames + 8 * i, 0x0A21 + i, 0x0202, 0xF800F800);
-    frame8(rom, kTrailFrames + 32, 0, 0, 0);
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_put_frame8(rom, kTrailFrames + 8 * i, 0x0A21 + i, 0x0202, 0xF800F800);
+    vxm_test_put_frame8(rom, kTrailFrames + 32, 0, 0, 0);
 }
 
 // rc_cancel_state1: the controller (3 start-up frames, two steps), the head, muzzle and
@@ -135,13 +124,13 @@ void vxm_test_beam_steps_for_cancel_state1(uint8_t* rom) {
 }
 
 void vxm_test_beam_frames_for_cancel_state1(uint8_t* rom) {
-    for (uint32_t i = 0; i < 3; ++i) frame16(rom, kBeamStartup + 16 * i, 0x0AF0 + i, 0x0404, 0xF000F000);
+    for (uint32_t i = 0; i < 3; ++i) vxm_test_put_frame16(rom, kBeamStartup + 16 * i, 0x0AF0 + i, 0x0404, 0xF000F000);
     for (uint32_t i = 0; i < 6; ++i) {
-        frame16(rom, CANCEL_FIRING1 + 16 * i, 0x0B00 + i, 0x0404, 0xF000F000);
-        frame16(rom, kBeamMuzzle + 16 * i, 0x0B20 + i, 0x0405, 0xFE00F600);
-        frame16(rom, kBeamImpact + 16 * i, 0x0B30 + i, 0x0606, 0xF400F400);
+        vxm_test_put_frame16(rom, CANCEL_FIRING1 + 16 * i, 0x0B00 + i, 0x0404, 0xF000F000);
+        vxm_test_put_frame16(rom, kBeamMuzzle + 16 * i, 0x0B20 + i, 0x0405, 0xFE00F600);
+        vxm_test_put_frame16(rom, kBeamImpact + 16 * i, 0x0B30 + i, 0x0606, 0xF400F400);
     }
-    for (uint32_t i = 0; i < 4; ++i) frame8(rom, kBeamHead + 8 * i, 0x0B10 + i, 0x0606, 0xF800F400);
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_put_frame8(rom, kBeamHead + 8 * i, 0x0B10 + i, 0x0606, 0xF800F400);
 }
 
 // rc_cancel_state1: the eight pre-column sets of three frames, and column blocks 1 and 2
@@ -149,11 +138,11 @@ void vxm_test_beam_frames_for_cancel_state1(uint8_t* rom) {
 void vxm_test_beam_segments_for_cancel_state1(uint8_t* rom) {
     for (uint32_t set = 0; set < 8; ++set)
         for (uint32_t f = 0; f < 3; ++f)
-            frame8(rom, CANCEL_PRECOLUMN1 + 24 * set + 8 * f, 0x0B40 + f, 0x0202, 0xF800F800);
+            vxm_test_put_frame8(rom, CANCEL_PRECOLUMN1 + 24 * set + 8 * f, 0x0B40 + f, 0x0202, 0xF800F800);
     for (uint32_t block = 1; block <= 2; ++block)
         for (uint32_t e = 0; e < 8; ++e) {
             const uint32_t at = CANCEL_COLUMN1 + 96 * block + 12 * e;
-            frame8(rom, at, 0x0B48 + (e & 3), 0x0202, 0xF800F800);
+            vxm_test_put_frame8(rom, at, 0x0B48 + (e & 3), 0x0202, 0xF800F800);
             vxm_test_poke32(rom, at + 8, 0x0A000A00);
         }
 }

@@ -4,24 +4,11 @@
 #include <cstdint>
 
 #include "support/game_romset.h"
+#include "support/game_romset_frames.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
 namespace {
-
-void frame16(uint8_t* rom, uint32_t at, uint32_t code, uint32_t size, uint32_t offsets) {
-    vxm_test_poke16(rom, at, code);
-    vxm_test_poke16(rom, at + 2, size);
-    vxm_test_poke32(rom, at + 4, offsets);
-    vxm_test_poke32(rom, at + 8, 0);
-    vxm_test_poke32(rom, at + 12, 0);
-}
-
-void frame8(uint8_t* rom, uint32_t at, uint32_t code, uint32_t size, uint32_t offsets) {
-    vxm_test_poke16(rom, at, code);
-    vxm_test_poke16(rom, at + 2, size);
-    vxm_test_poke32(rom, at + 4, offsets);
-}
 
 // States 3 and 5: where their tables and lists lie. The charge and head lists sit after
 // the template, the muzzle and impact lists after the column blocks.
@@ -70,23 +57,24 @@ void beam_levels(uint8_t* rom, const BeamTables& b) {
 // Two sets of three frames for record 0's loop, the head, the muzzle and the impact.
 void beam_frames(uint8_t* rom, const BeamTables& b) {
     const uint32_t base = b.segment_code & 0xFF00;
-    for (uint32_t i = 0; i < 3; ++i) frame16(rom, b.charge + 16 * i, base + 0xF0 + i, 0x0404, 0xF000F000);
+    for (uint32_t i = 0; i < 3; ++i) vxm_test_put_frame16(rom, b.charge + 16 * i, base + 0xF0 + i, 0x0404, 0xF000F000);
     for (uint32_t i = 0; i < 6; ++i) {
-        frame16(rom, b.charged + 16 * i, base + i, 0x0404, 0xF000F000);
-        frame8(rom, b.head + 8 * i, base + 0x10 + i, 0x0608, 0xF540F000);
-        frame16(rom, b.muzzle + 16 * i, base + 0x20 + i, 0x0407, 0xFE00F200);
-        frame16(rom, b.impact + 16 * i, base + 0x30 + i, 0x0606, 0xF400F400);
+        vxm_test_put_frame16(rom, b.charged + 16 * i, base + i, 0x0404, 0xF000F000);
+        vxm_test_put_frame8(rom, b.head + 8 * i, base + 0x10 + i, 0x0608, 0xF540F000);
+        vxm_test_put_frame16(rom, b.muzzle + 16 * i, base + 0x20 + i, 0x0407, 0xFE00F200);
+        vxm_test_put_frame16(rom, b.impact + 16 * i, base + 0x30 + i, 0x0606, 0xF400F400);
     }
 }
 
 // The eight stream rows of three frames and column blocks 1 and 2.
 void beam_segments(uint8_t* rom, const BeamTables& b) {
     for (uint32_t row = 0; row < 8; ++row)
-        for (uint32_t f = 0; f < 3; ++f) frame8(rom, b.stream + 24 * row + 8 * f, b.segment_code + f, 0x0202, 0xF800F800);
+        for (uint32_t f = 0; f < 3; ++f)
+            vxm_test_put_frame8(rom, b.stream + 24 * row + 8 * f, b.segment_code + f, 0x0202, 0xF800F800);
     for (uint32_t block = 1; block <= 2; ++block)
         for (uint32_t e = 0; e < 8; ++e) {
             const uint32_t at = b.column + 96 * block + 12 * e;
-            frame8(rom, at, b.segment_code + 8 + (e & 3), 0x0202, 0xF800F800);
+            vxm_test_put_frame8(rom, at, b.segment_code + 8 + (e & 3), 0x0202, 0xF800F800);
             vxm_test_poke32(rom, at + 8, 0x0C000C00);
         }
 }
