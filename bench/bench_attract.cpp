@@ -5,15 +5,12 @@
 // the first frame end to the last, so that the ROM-set load stays out. Printed:
 // frames_per_s and x_real_time, the multiple of the board's 57.55 frames a second.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "bench_workloads.h"
-#include "support/game_romset.h"
 #include "vxm_adapter.h"
 
 namespace {
@@ -42,24 +39,13 @@ int32_t fast_forward(void*) { return 0; }
 void pace(void*) {}
 void log(void*, int32_t, const char*) {}
 
-// The ROM set of the tests, with the run's EEPROM file in a scratch folder of its own.
-const std::string& romset() {
-    static std::string path;
-    if (!path.empty()) return path;
-    char tmpl[] = "/tmp/vxm-bench-attract-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    vxm_set_nvram_dir(tmpl);
-    path = vxm_test_game_romset_path();
-    return path;
-}
-
 // One run of a workload; its time from the first frame end to the last, or -1 when it
 // stopped early.
 double run_once(const bench::Workload& work) {
     static const HostCallbacks host = {1, nullptr, frame_end, input_poll, audio_push, fast_forward, pace, log};
     run = Run{};
     run.work = &work;
-    const int32_t r = vxm_run(&host, romset().c_str());
+    const int32_t r = vxm_run(&host, bench::romset().c_str());
     if (r != 0 || run.frames != work.frames) return -1;
     return std::chrono::duration<double>(run.last - run.first).count();
 }

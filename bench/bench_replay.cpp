@@ -1,7 +1,8 @@
 // The speed of a save-state replay: the built-in adapter runs the synthetic game ROM set
 // of the tests (support/game_romset.h) fast-forwarded, as a restore runs it, with the
-// inputs a replay feeds back, on the workloads of bench_workloads.h. Timed from the first frame end to the last, so the ROM-set load
-// and the first frame stay out, as in the frontend's own "frames/s".
+// inputs a replay feeds back, on the workloads of bench_workloads.h. Timed from the
+// first frame end to the last, so the ROM-set load and the first frame stay out, as in
+// the frontend's own "frames/s".
 //
 // Printed: frames_per_s and x_real_time (the multiple of 57.55 frames a second) with the
 // frame end's wait in one step, as the program runs it; stepped_frames_per_s with the
@@ -9,16 +10,13 @@
 // stepped wait took (what the one step saves; what is left of the wait in one step is a
 // few divisions a frame).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bench_workloads.h"
-#include "support/game_romset.h"
 #include "vxm_adapter.h"
 #include "vxm_cpu.h"
 #include "vxm_spin.h"
@@ -50,17 +48,6 @@ int32_t fast_forward(void*) { return 1; }
 void pace(void*) {}
 void log(void*, int32_t, const char*) {}
 
-// The ROM set of the tests, with the run's EEPROM file in a scratch folder of its own.
-const std::string& romset() {
-    static std::string path;
-    if (!path.empty()) return path;
-    char tmpl[] = "/tmp/vxm-bench-replay-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    vxm_set_nvram_dir(tmpl);
-    path = vxm_test_game_romset_path();
-    return path;
-}
-
 // One replay of a workload; its time from the first frame end to the last, and the
 // machine's hash at its end.
 double run_once(const std::string& rom, const Workload& work, bool stepped, uint64_t* hash) {
@@ -79,7 +66,7 @@ double run_once(const std::string& rom, const Workload& work, bool stepped, uint
 // Each iteration replays the workload twice, with the wait in one step (the iteration's
 // time) and turn by turn; the second tells what share of its time the stepped wait took.
 void replay_bench(benchmark::State& state, const Workload& work) {
-    const std::string& rom = romset();
+    const std::string& rom = bench::romset();
     double one_step = 0, stepped = 0;
     for (auto _ : state) {
         uint64_t hash_step = 0, hash_one = 0;

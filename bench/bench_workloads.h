@@ -6,10 +6,16 @@
 // selection, play with moves, shots and a bomb until the first stage's volleys have
 // taken every ship, the continue countdown, the game over and the attract loop again).
 #pragma once
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "fe_adapter.h"
+#include "support/game_romset.h"
+#include "vxm_adapter.h"
 
 namespace bench {
 
@@ -40,6 +46,17 @@ inline uint32_t inputs_at(const Workload& w, int frame) {
     for (const Held& h : w.held)
         if (h.first <= frame && frame <= h.last) bits |= h.bits;
     return bits;
+}
+
+// The ROM set of the tests, with the runs' EEPROM file in a scratch folder of its own.
+inline const std::string& romset() {
+    static std::string path;
+    if (!path.empty()) return path;
+    char tmpl[] = "/tmp/vxm-bench-XXXXXX";
+    if (!mkdtemp(tmpl)) std::abort();
+    vxm_set_nvram_dir(tmpl);
+    path = vxm_test_game_romset_path();
+    return path;
 }
 
 }  // namespace bench

@@ -16,8 +16,8 @@
 
 #include "e2e_run.h"
 #include "support/game_romset.h"
+#include "vxm_wram.h"
 
-constexpr uint32_t W_FLOW_STATE = 0x1017A6;
 
 // What a probe run printed and how it ended.
 struct ProbeRun {
@@ -167,7 +167,7 @@ inline std::string hex(uint32_t a) {
 // The flow states in the order a run visits them, repeats dropped.
 inline std::vector<uint32_t> flow_states_seen(const ProbeRun& run) {
     std::vector<uint32_t> states;
-    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+    for (const auto& [frame, value] : run.seen(w_flow_state))
         if (states.empty() || states.back() != value) states.push_back(value);
     return states;
 }

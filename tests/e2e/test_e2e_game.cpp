@@ -69,43 +69,34 @@ int ink_in_cell(const Raster& r, uint32_t colour, int row, int column) {
     return r.count(colour, 8 * column, 8 * column + 7, 8 * row, 8 * row + 7);
 }
 
-// A work-RAM word and the frames of its changes.
-constexpr uint32_t W_CHECKSUM_ERROR = 0x100F6E, W_RAM_ERROR_HI = 0x100F72;
-constexpr uint32_t W_SERVICE_MODE = 0x10129A, W_CREDITS = 0x1013AA, W_CREDITS_PREV = 0x1013AC;
-constexpr uint32_t W_STAGE = 0x101978, W_DEMO_PTR1 = 0x101260, W_DEMO_PTR2 = 0x101264;
-constexpr uint32_t W_BG_READER0 = 0x101996, W_BG_READER1 = 0x1019A0;
-constexpr uint32_t W_BG_STRIP0 = 0x10197C, W_BG_STRIP1 = 0x101982, W_PLAYER1 = 0x102C8C;
-// Program-image tables the demo reads.
-constexpr uint32_t DEMO_SETUP_TABLE = 0x00480A, STAGE_STRIP0_LISTS_AT = 0x0026F0, STAGE_STRIP1_LISTS_AT = 0x002708;
-constexpr uint32_t PLAYER_INIT_WORDS_P1_AT = 0x00612C, STAGE_SCRIPTS_AT = 0x002E3E;
 
 TEST(E2eGame, BootPassesBothTestsAndRunsTheAttractCycleToTheDemo) {
-    const ProbeRun run = probe({"watch", romset(), "5000", hex(W_CHECKSUM_ERROR), hex(W_RAM_ERROR_HI),
-                                hex(W_FLOW_STATE)});
+    const ProbeRun run = probe({"watch", romset(), "5000", hex(w_checksum_error), hex(w_ram_error_addr),
+                                hex(w_flow_state)});
     // The RAM test and the checksum pass: neither error word is ever set.
-    ASSERT_EQ(run.seen(W_CHECKSUM_ERROR).size(), 1u) << run.out;
-    EXPECT_EQ(run.at(W_CHECKSUM_ERROR, run.frames), 0u);
-    ASSERT_EQ(run.seen(W_RAM_ERROR_HI).size(), 1u) << run.out;
-    EXPECT_EQ(run.at(W_RAM_ERROR_HI, run.frames), 0u);
+    ASSERT_EQ(run.seen(w_checksum_error).size(), 1u) << run.out;
+    EXPECT_EQ(run.at(w_checksum_error, run.frames), 0u);
+    ASSERT_EQ(run.seen(w_ram_error_addr).size(), 1u) << run.out;
+    EXPECT_EQ(run.at(w_ram_error_addr, run.frames), 0u);
     // After the boot screen's typing and its wait of 361 frames the flow runs the attract
     // cycle: attract start, ranking, the two picture screens, the restart, the title, the
     // credits screen, and the demo start. The demo plays to its end without a stop, and
     // the cycle begins again with the attract start.
     EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 13, 12, 14, 1, 3, 5, 2})) << run.out;
-    ASSERT_GE(run.seen(W_FLOW_STATE).size(), 2u);
-    EXPECT_GT(run.seen(W_FLOW_STATE)[1].first, 361);
+    ASSERT_GE(run.seen(w_flow_state).size(), 2u);
+    EXPECT_GT(run.seen(w_flow_state)[1].first, 361);
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(run.out.find("untraced code at"), std::string::npos) << run.out;
-    EXPECT_EQ(run.at(W_FLOW_STATE, run.frames), 2u);
+    EXPECT_EQ(run.at(w_flow_state, run.frames), 2u);
     // Every table on the way is in the image: nothing reads outside the board's memory.
     EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
 
     // A button held from before the wait ends it in its first frame: the ranking screen
     // comes about 360 frames earlier.
-    const ProbeRun pressed = probe({"watch", romset(), "4000", hex(W_FLOW_STATE), "btn1@330-3999"});
-    ASSERT_GE(pressed.seen(W_FLOW_STATE).size(), 2u) << pressed.out;
-    EXPECT_EQ(pressed.seen(W_FLOW_STATE)[1].second, 2u);
-    EXPECT_LT(pressed.seen(W_FLOW_STATE)[1].first, run.seen(W_FLOW_STATE)[1].first - 300) << pressed.out;
+    const ProbeRun pressed = probe({"watch", romset(), "4000", hex(w_flow_state), "btn1@330-3999"});
+    ASSERT_GE(pressed.seen(w_flow_state).size(), 2u) << pressed.out;
+    EXPECT_EQ(pressed.seen(w_flow_state)[1].second, 2u);
+    EXPECT_LT(pressed.seen(w_flow_state)[1].first, run.seen(w_flow_state)[1].first - 300) << pressed.out;
 }
 
 TEST(E2eGame, BootScreenShowsTheTypedTexts) {
@@ -140,42 +131,42 @@ TEST(E2eGame, DemoStartsFromItsFirstSetupOnTheStageTables) {
     // first run puts the ship where the initial words say. (The run goes on until the
     // first object handler that is not translated yet, and stops there.)
     const std::vector<uint8_t> rom = vxm_test_game_program();
-    const uint32_t setup = DEMO_SETUP_TABLE;
+    const uint32_t setup = DemoSetupTable;
     const uint32_t stage = vxm_test_peek16(rom.data(), setup + 2);
     const uint32_t script1 = vxm_test_peek32(rom.data(), setup + 4), script2 = vxm_test_peek32(rom.data(), setup + 8);
-    const uint32_t strip0 = vxm_test_peek32(rom.data(), STAGE_STRIP0_LISTS_AT + 4 * stage);
-    const uint32_t strip1 = vxm_test_peek32(rom.data(), STAGE_STRIP1_LISTS_AT + 4 * stage);
-    const uint32_t init_x = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 6);
-    const uint32_t init_y = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1_AT + 8);
-    const uint32_t scripts = vxm_test_peek32(rom.data(), STAGE_SCRIPTS_AT + 4 * stage);
+    const uint32_t strip0 = vxm_test_peek32(rom.data(), STAGE_STRIP0_LISTS + 4 * stage);
+    const uint32_t strip1 = vxm_test_peek32(rom.data(), STAGE_STRIP1_LISTS + 4 * stage);
+    const uint32_t init_x = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1 + 6);
+    const uint32_t init_y = vxm_test_peek16(rom.data(), PLAYER_INIT_WORDS_P1 + 8);
+    const uint32_t scripts = vxm_test_peek32(rom.data(), STAGE_SCRIPTS + 4 * stage);
     const uint32_t trigger0 = vxm_test_peek16(rom.data(), vxm_test_peek32(rom.data(), scripts));
     const uint32_t trigger1 = vxm_test_peek16(rom.data(), vxm_test_peek32(rom.data(), scripts + 4));
     ASSERT_NE(script1, 0u);
     ASSERT_NE(strip0, 0u);
 
-    const uint32_t watched[] = {W_STAGE, W_DEMO_PTR1, W_DEMO_PTR1 + 2, W_DEMO_PTR2, W_DEMO_PTR2 + 2,
-                                W_BG_READER0, W_BG_READER1, W_BG_STRIP0 + 2, W_BG_STRIP0 + 4,
-                                W_BG_STRIP1 + 2, W_BG_STRIP1 + 4, W_PLAYER1 + 6, W_PLAYER1 + 8};
-    std::vector<std::string> args = {"watch", romset(), "4000", hex(W_FLOW_STATE)};
+    const uint32_t watched[] = {w_stage, w_demo_ptr1, w_demo_ptr1 + 2, w_demo_ptr2, w_demo_ptr2 + 2,
+                                w_bg_reader0, w_bg_reader1, w_bg_strip0 + 2, w_bg_strip0 + 4,
+                                w_bg_strip1 + 2, w_bg_strip1 + 4, w_player1 + 6, w_player1 + 8};
+    std::vector<std::string> args = {"watch", romset(), "4000", hex(w_flow_state)};
     for (uint32_t a : watched) args.push_back(hex(a));
     const ProbeRun run = probe(args);
     EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
     // The words as the demo's first passes set them, whether the run stops there or goes
     // on.
     int start = -1;
-    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+    for (const auto& [frame, value] : run.seen(w_flow_state))
         if (value == 5 && start < 0) start = frame - 1;
     ASSERT_GE(start, 0) << run.out;
     auto first = [&](uint32_t a) { return run.first_after(a, start); };
-    EXPECT_EQ(first(W_STAGE), stage);
-    EXPECT_EQ(first(W_DEMO_PTR1) << 16 | first(W_DEMO_PTR1 + 2), script1);
-    EXPECT_EQ(first(W_DEMO_PTR2) << 16 | first(W_DEMO_PTR2 + 2), script2);
-    EXPECT_EQ(first(W_BG_READER0), trigger0) << run.out;
-    EXPECT_EQ(first(W_BG_READER1), trigger1);
-    EXPECT_EQ(first(W_BG_STRIP0 + 2) << 16 | first(W_BG_STRIP0 + 4), strip0);
-    EXPECT_EQ(first(W_BG_STRIP1 + 2) << 16 | first(W_BG_STRIP1 + 4), strip1);
-    EXPECT_EQ(first(W_PLAYER1 + 6), init_x);
-    EXPECT_EQ(first(W_PLAYER1 + 8), init_y);
+    EXPECT_EQ(first(w_stage), stage);
+    EXPECT_EQ(first(w_demo_ptr1) << 16 | first(w_demo_ptr1 + 2), script1);
+    EXPECT_EQ(first(w_demo_ptr2) << 16 | first(w_demo_ptr2 + 2), script2);
+    EXPECT_EQ(first(w_bg_reader0), trigger0) << run.out;
+    EXPECT_EQ(first(w_bg_reader1), trigger1);
+    EXPECT_EQ(first(w_bg_strip0 + 2) << 16 | first(w_bg_strip0 + 4), strip0);
+    EXPECT_EQ(first(w_bg_strip1 + 2) << 16 | first(w_bg_strip1 + 4), strip1);
+    EXPECT_EQ(first(w_player1 + 6), init_x);
+    EXPECT_EQ(first(w_player1 + 8), init_y);
 }
 
 TEST(E2eGame, RankingScreenShowsEachRankInItsColourWithIconsAndMarkers) {
@@ -313,17 +304,17 @@ TEST(E2eGame, CoinsBecomeCreditsByTheFirstCoinageWithTheCoinSound) {
     // A coin line is on for 6 frames from the frame after the press and counted at its
     // release; coinage 0 of the default settings is 1 coin 1 credit. Each coin starts
     // sound 0, whose script plays the "ding" sample; the boot itself plays nothing.
-    const ProbeRun silent = probe({"watch", romset(), "420", hex(W_CREDITS)});
+    const ProbeRun silent = probe({"watch", romset(), "420", hex(w_credits)});
     EXPECT_EQ(silent.audio_peak, 0) << silent.out;
-    EXPECT_EQ(silent.seen(W_CREDITS).size(), 1u);
-    const ProbeRun run = probe({"watch", romset(), "420", hex(W_CREDITS), hex(W_CREDITS_PREV), "coin@300-300",
+    EXPECT_EQ(silent.seen(w_credits).size(), 1u);
+    const ProbeRun run = probe({"watch", romset(), "420", hex(w_credits), hex(w_credits_seen), "coin@300-300",
                                 "coin@320-320"});
     EXPECT_GT(run.audio_peak, 1000) << run.out;
-    EXPECT_EQ(run.at(W_CREDITS, 306), 0u) << run.out;
-    EXPECT_EQ(run.at(W_CREDITS, 307), 1u) << run.out;
-    EXPECT_EQ(run.at(W_CREDITS_PREV, 307), 0u);
-    EXPECT_EQ(run.at(W_CREDITS, 327), 2u);
-    EXPECT_EQ(run.at(W_CREDITS_PREV, 327), 1u);
+    EXPECT_EQ(run.at(w_credits, 306), 0u) << run.out;
+    EXPECT_EQ(run.at(w_credits, 307), 1u) << run.out;
+    EXPECT_EQ(run.at(w_credits_seen, 307), 0u);
+    EXPECT_EQ(run.at(w_credits, 327), 2u);
+    EXPECT_EQ(run.at(w_credits_seen, 327), 1u);
 }
 
 TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
@@ -353,20 +344,20 @@ TEST(E2eGame, CoinsAndStartFollowThePriceTable) {
     for (const Case& c : cases) {
         const std::string set = c.options == 0 ? romset() : vxm_test_game_romset_with_options(c.options);
         const std::string what = "options " + std::to_string(c.options) + ", " + std::to_string(c.coins.size()) + " coins";
-        std::vector<std::string> args = {"watch", set, "600", hex(W_FLOW_STATE), hex(W_CREDITS), "start@520-525"};
+        std::vector<std::string> args = {"watch", set, "600", hex(w_flow_state), hex(w_credits), "start@520-525"};
         args.insert(args.end(), c.coins.begin(), c.coins.end());
         const ProbeRun run = probe(args);
-        EXPECT_EQ(run.at(W_CREDITS, 420), c.credits) << what << "\n" << run.out;
+        EXPECT_EQ(run.at(w_credits, 420), c.credits) << what << "\n" << run.out;
         // The attract start stores state 2 first and then, in the same pass, 4 when the
         // credits pay; a frame may end between the two.
-        const auto& seen = run.seen(W_FLOW_STATE);
+        const auto& seen = run.seen(w_flow_state);
         ASSERT_GE(seen.size(), 2u) << what << "\n" << run.out;
-        EXPECT_EQ(run.at(W_FLOW_STATE, seen[1].first + 10), c.screen) << what;
+        EXPECT_EQ(run.at(w_flow_state, seen[1].first + 10), c.screen) << what;
         // Only the start screen takes a start: it takes the price and the game start
         // follows; elsewhere the button does nothing.
-        EXPECT_EQ(run.last(W_CREDITS), c.after_start) << what;
+        EXPECT_EQ(run.last(w_credits), c.after_start) << what;
         if (c.screen == 4)
-            EXPECT_EQ(run.last(W_FLOW_STATE), 11u) << what << "\n" << run.out;
+            EXPECT_EQ(run.last(w_flow_state), 11u) << what << "\n" << run.out;
         else
             EXPECT_EQ(run.result, 0) << what << "\n" << run.out;
     }
@@ -380,13 +371,14 @@ TEST(E2eGame, GameStartRunsItsTasksIntoTheTypeSelection) {
     // end), and slot 57 runs the players' pools and the drawing of pool C's large object
     // (there is none). Without a choice the type selection then runs on to the end of the
     // run.
-    constexpr uint32_t W_MODE_BITS = 0x1017A8, SLOT7 = 0x100002 + 64 * 7;
-    const ProbeRun run = probe({"watch", romset(), "700", hex(W_FLOW_STATE), hex(W_MODE_BITS), hex(SLOT7),
-                                hex(SLOT7 + 2), hex(SLOT7 + 12), hex(W_PLAYER1), "coin@300-300", "start@520-525"});
+
+    constexpr uint32_t SLOT7 = w_task_records + 64 * 7;
+    const ProbeRun run = probe({"watch", romset(), "700", hex(w_flow_state), hex(w_mode_bits), hex(SLOT7),
+                                hex(SLOT7 + 2), hex(SLOT7 + 12), hex(w_player1), "coin@300-300", "start@520-525"});
     EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
-    EXPECT_EQ(run.last(W_FLOW_STATE), 11u) << run.out;
-    EXPECT_EQ(run.last(W_MODE_BITS), 0x00E0u);
-    EXPECT_EQ(run.last(W_PLAYER1), 0x8000u);
+    EXPECT_EQ(run.last(w_flow_state), 11u) << run.out;
+    EXPECT_EQ(run.last(w_mode_bits), 0x00E0u);
+    EXPECT_EQ(run.last(w_player1), 0x8000u);
     // Started as 0x8000 + slot with kind byte 0xA1; ended by its first run, which set
     // bit 0 of byte +2.
     bool started = false;
@@ -409,32 +401,32 @@ TEST(E2eGame, TypeSelectionChoiceStartsPlayWithTheChosenTypeAndOption) {
     // follows it, button 1 confirms it and the option phase clears +30; right selects
     // option 1. The confirmation of the option closes the screen: play (state 7) starts
     // 96 frames later with type 1 and option 1 in the player record's +28 and +30.
-    constexpr uint32_t W_P1_TYPE = 0x101754, W_P1_OPTION = 0x101756, TYPE_PHASE = 0x101938;
-    std::vector<std::string> args = {"watch", romset(), "1400", hex(W_FLOW_STATE), hex(W_P1_TYPE),
-                                     hex(W_P1_OPTION), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30), hex(TYPE_PHASE)};
+
+    std::vector<std::string> args = {"watch", romset(), "1400", hex(w_flow_state), hex(w_p1_type),
+                                     hex(w_p1_type_option), hex(w_player1 + 28), hex(w_player1 + 30), hex(w_p1_type_phase)};
     args.insert(args.end(), kTypeChoice.begin(), kTypeChoice.end());
     const ProbeRun run = probe(args);
     EXPECT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
     EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 4, 11, 7})) << run.out;
     int play = -1;
-    for (const auto& [frame, value] : run.seen(W_FLOW_STATE))
+    for (const auto& [frame, value] : run.seen(w_flow_state))
         if (value == 7) play = frame;
     ASSERT_GT(play, 0) << run.out;
     // The variant is chosen by the down press, before the option phase begins.
-    EXPECT_EQ(run.first_after(W_P1_TYPE, 525), 1u);
-    EXPECT_EQ(run.at(W_P1_TYPE, 620), 1u);
-    EXPECT_EQ(run.at(W_PLAYER1 + 30, 675), 0u);
-    EXPECT_EQ(run.at(TYPE_PHASE, 675), 0u);
+    EXPECT_EQ(run.first_after(w_p1_type, 525), 1u);
+    EXPECT_EQ(run.at(w_p1_type, 620), 1u);
+    EXPECT_EQ(run.at(w_player1 + 30, 675), 0u);
+    EXPECT_EQ(run.at(w_p1_type_phase, 675), 0u);
     // Play starts 96 frames after the option's confirmation by the button press of frame
     // 700, which the screen takes within a few frames.
     EXPECT_GE(play - 96, 700) << run.out;
     EXPECT_LE(play - 96, 710) << run.out;
-    EXPECT_EQ(run.at(W_P1_TYPE, play), 1u);
-    EXPECT_EQ(run.at(W_P1_OPTION, play), 1u);
-    EXPECT_EQ(run.at(W_PLAYER1 + 28, play), 1u);
-    EXPECT_EQ(run.at(W_PLAYER1 + 30, play), 1u);
-    EXPECT_EQ(run.last(W_FLOW_STATE), 7u);
+    EXPECT_EQ(run.at(w_p1_type, play), 1u);
+    EXPECT_EQ(run.at(w_p1_type_option, play), 1u);
+    EXPECT_EQ(run.at(w_player1 + 28, play), 1u);
+    EXPECT_EQ(run.at(w_player1 + 30, play), 1u);
+    EXPECT_EQ(run.last(w_flow_state), 7u);
 }
 
 TEST(E2eGame, SecondPlayerJoiningTheTypeSelectionGetsHisOwnPanel) {
@@ -449,14 +441,16 @@ TEST(E2eGame, SecondPlayerJoiningTheTypeSelectionGetsHisOwnPanel) {
     // selecting, so the closing waits for his: it starts in the frame +86 reaches 0,
     // and 96 frames later both players are set up for play, which with both in play is
     // flow state 0.
-    constexpr uint32_t W_MODE_BITS = 0x1017A8, W_P2_TYPE = 0x101758, W_P2_OPTION = 0x10175A;
-    constexpr uint32_t W_P2_TYPE_PHASE = 0x10193A, W_PLAYER2 = 0x102CCC;
-    constexpr uint32_t SELECTING = 0x10BE4C, TIMER = 0x10BE68, P2_CURSOR = 0x10BE2A, CLOSING = 0x10BE12;
-    const uint32_t P2_STATE = W_PLAYER2 + 60;  // its low byte is select_state, +61
-    std::vector<std::string> args = {"watch", romset(), "900", hex(W_FLOW_STATE), hex(W_MODE_BITS), hex(W_CREDITS),
-                                     hex(SELECTING), hex(TIMER), hex(W_P2_TYPE_PHASE), hex(P2_CURSOR),
-                                     hex(P2_STATE), hex(CLOSING), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30),
-                                     hex(W_P2_TYPE), hex(W_P2_OPTION), hex(W_PLAYER2 + 28), hex(W_PLAYER2 + 30),
+
+    // The type screen's record: selecting word +86, timer byte +114, player 2's cursor
+    // +52, the closing +28.
+    constexpr uint32_t SELECTING = w_type_sequence + 86, TIMER = w_type_sequence + 114;
+    constexpr uint32_t P2_CURSOR = w_type_sequence + 52, CLOSING = w_type_sequence + 28;
+    const uint32_t P2_STATE = w_player2 + 60;  // its low byte is select_state, +61
+    std::vector<std::string> args = {"watch", romset(), "900", hex(w_flow_state), hex(w_mode_bits), hex(w_credits),
+                                     hex(SELECTING), hex(TIMER), hex(w_p2_type_phase), hex(P2_CURSOR),
+                                     hex(P2_STATE), hex(CLOSING), hex(w_player1 + 28), hex(w_player1 + 30),
+                                     hex(w_p2_type), hex(w_p2_type_option), hex(w_player2 + 28), hex(w_player2 + 30),
                                      "coin@320-320", "p2start@560-565", "p2down@590-591", "p2down@605-606",
                                      "p2btn1@620-621", "p2right@670-671", "p2btn1@760-761"};
     args.insert(args.end(), kTypeChoice.begin(), kTypeChoice.end());
@@ -471,21 +465,21 @@ TEST(E2eGame, SecondPlayerJoiningTheTypeSelectionGetsHisOwnPanel) {
             if (frame > after && v == value) return frame;
         return -1;
     };
-    const int join = frame_of(W_MODE_BITS, 0x0080, 0);
+    const int join = frame_of(w_mode_bits, 0x0080, 0);
     ASSERT_GE(join, 560) << run.out;
     ASSERT_LE(join, 565) << run.out;
-    EXPECT_EQ(run.at(W_CREDITS, join - 1), 1u);
-    EXPECT_EQ(run.at(W_CREDITS, join), 0u);
+    EXPECT_EQ(run.at(w_credits, join - 1), 1u);
+    EXPECT_EQ(run.at(w_credits, join), 0u);
 
     // His first panel frame.
     const int first = join + 1;
     EXPECT_EQ(run.at(SELECTING, join), 1u);
-    EXPECT_EQ(run.at(W_P2_TYPE_PHASE, join), 0u);
+    EXPECT_EQ(run.at(w_p2_type_phase, join), 0u);
     EXPECT_EQ(run.at(P2_CURSOR, join), 3u);
     EXPECT_GT(run.at(TIMER, join), 0x2001u);
     EXPECT_EQ(run.at(SELECTING, first), 2u);
     EXPECT_EQ(run.at(TIMER, first), 0x2001u);
-    EXPECT_EQ(run.at(W_P2_TYPE_PHASE, first), 1u);
+    EXPECT_EQ(run.at(w_p2_type_phase, first), 1u);
     EXPECT_EQ(run.at(P2_CURSOR, first), 0u);
     EXPECT_EQ(run.at(P2_STATE, first) & 0xFF, 0x21u);
     EXPECT_EQ(run.at(P2_STATE, first + 22) & 0xFF, 0x21u);
@@ -502,16 +496,16 @@ TEST(E2eGame, SecondPlayerJoiningTheTypeSelectionGetsHisOwnPanel) {
     EXPECT_LE(closing, 765) << run.out;
     EXPECT_EQ(frame_of(SELECTING, 0, p1_done), closing);
 
-    const int play = frame_of(W_FLOW_STATE, 0, first);
+    const int play = frame_of(w_flow_state, 0, first);
     ASSERT_GT(play, 0) << run.out;
     EXPECT_GE(play - 96, closing) << run.out;
     EXPECT_LE(play - 96, closing + 10) << run.out;
-    EXPECT_EQ(run.at(W_PLAYER1 + 28, play), 1u);
-    EXPECT_EQ(run.at(W_PLAYER1 + 30, play), 1u);
-    EXPECT_EQ(run.at(W_P2_TYPE, play), 2u);
-    EXPECT_EQ(run.at(W_P2_OPTION, play), 1u);
-    EXPECT_EQ(run.at(W_PLAYER2 + 28, play), 2u);
-    EXPECT_EQ(run.at(W_PLAYER2 + 30, play), 1u);
+    EXPECT_EQ(run.at(w_player1 + 28, play), 1u);
+    EXPECT_EQ(run.at(w_player1 + 30, play), 1u);
+    EXPECT_EQ(run.at(w_p2_type, play), 2u);
+    EXPECT_EQ(run.at(w_p2_type_option, play), 1u);
+    EXPECT_EQ(run.at(w_player2 + 28, play), 2u);
+    EXPECT_EQ(run.at(w_player2 + 30, play), 1u);
 }
 
 TEST(E2eGame, FrontendBotChoosesTheTypeAndPlays) {
@@ -539,10 +533,10 @@ TEST(E2eGame, TheRunsReadNothingButTheBuilderTables) {
     // boot's checksum, which balances either way) is one the builder wrote.
     const std::string other = vxm_test_game_romset_with_fill(0xA5);
     const std::vector<std::string> runs[] = {
-        {"4000", hex(W_FLOW_STATE), hex(W_PLAYER1 + 6), hex(W_PLAYER1 + 8)},
-        {"700", hex(W_FLOW_STATE), hex(W_CREDITS), hex(W_PLAYER1), "coin@300-300", "start@520-525"},
+        {"4000", hex(w_flow_state), hex(w_player1 + 6), hex(w_player1 + 8)},
+        {"700", hex(w_flow_state), hex(w_credits), hex(w_player1), "coin@300-300", "start@520-525"},
         // Through the type selection (type 1, option 1), its play and its game over.
-        {"7000", hex(W_FLOW_STATE), hex(W_PLAYER1 + 28), hex(W_PLAYER1 + 30), "coin@300-300", "start@520-525",
+        {"7000", hex(w_flow_state), hex(w_player1 + 28), hex(w_player1 + 30), "coin@300-300", "start@520-525",
          "down@580-582", "btn1@595-597", "right@680-682", "btn1@700-702"},
     };
     for (const auto& args : runs) {
@@ -593,7 +587,7 @@ TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
 
 TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {
     for (const Screen& s : kScreens) {
-        std::vector<std::string> args = {"watch", romset(), std::to_string(s.frame), hex(W_FLOW_STATE)};
+        std::vector<std::string> args = {"watch", romset(), std::to_string(s.frame), hex(w_flow_state)};
         args.insert(args.end(), s.held.begin(), s.held.end());
         const ProbeRun run = probe(args);
         EXPECT_EQ(run.result, 0) << s.name << "\n" << run.out;
@@ -603,17 +597,17 @@ TEST(E2eGame, EveryScreenRunsToItsPictureWithoutAStop) {
 }
 
 TEST(E2eGame, ServiceModeShowsItsMenuAndLeavesThroughTheReset) {
-    std::vector<std::string> args = {"watch", romset(), "900", hex(W_SERVICE_MODE), "service@150-400",
+    std::vector<std::string> args = {"watch", romset(), "900", hex(w_service_mode), "service@150-400",
                                      "service@600-700"};
     const ProbeRun run = probe(args);
     EXPECT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
-    ASSERT_EQ(run.seen(W_SERVICE_MODE).size(), 3u) << run.out;
-    const int entered = run.seen(W_SERVICE_MODE)[1].first;
-    EXPECT_EQ(run.seen(W_SERVICE_MODE)[1].second, 0xFF00u);
+    ASSERT_EQ(run.seen(w_service_mode).size(), 3u) << run.out;
+    const int entered = run.seen(w_service_mode)[1].first;
+    EXPECT_EQ(run.seen(w_service_mode)[1].second, 0xFF00u);
     // Held again for 60 frames, then 61 frames of waiting, then the reset clears work RAM.
-    const int left = run.seen(W_SERVICE_MODE)[2].first;
-    EXPECT_EQ(run.seen(W_SERVICE_MODE)[2].second, 0u);
+    const int left = run.seen(w_service_mode)[2].first;
+    EXPECT_EQ(run.seen(w_service_mode)[2].second, 0u);
     EXPECT_GT(entered, 150 + 120);
     EXPECT_GE(left, 600 + 60 + 61);
     EXPECT_LT(left, 800);
@@ -692,14 +686,14 @@ TEST(E2eGame, ServiceScreensAreLeftByHoldingTheTestSwitchAgain) {
         {"sound test", st, 130, true},     {"sound test", st, 100, false},
     };
     for (const Leave& c : cases) {
-        std::vector<std::string> args = {"watch", romset(), "950", hex(W_SERVICE_MODE)};
+        std::vector<std::string> args = {"watch", romset(), "950", hex(w_service_mode)};
         args.insert(args.end(), c.keys.begin(), c.keys.end());
         args.push_back("service@600-" + std::to_string(600 + c.hold - 1));
         const ProbeRun run = probe(args);
         const std::string what = std::string(c.screen) + ", held " + std::to_string(c.hold);
         EXPECT_EQ(run.result, 0) << what << "\n" << run.out;
-        EXPECT_EQ(run.at(W_SERVICE_MODE, 700), 0xFF00u) << what;
-        EXPECT_EQ(run.at(W_SERVICE_MODE, 950), c.leaves ? 0u : 0xFF00u) << what << "\n" << run.out;
+        EXPECT_EQ(run.at(w_service_mode, 700), 0xFF00u) << what;
+        EXPECT_EQ(run.at(w_service_mode, 950), c.leaves ? 0u : 0xFF00u) << what << "\n" << run.out;
     }
 }
 
@@ -707,7 +701,7 @@ TEST(E2eGame, SoundTestPlaysItsScriptAndItsSample) {
     // Button 1 on the script line (where the cursor starts) starts sound 0x37's script;
     // on the sample line (one down) it plays sample 0 on voice 1.
     const std::vector<std::string> st = {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505"};
-    std::vector<std::string> base = {"watch", romset(), "620", hex(W_SERVICE_MODE)};
+    std::vector<std::string> base = {"watch", romset(), "620", hex(w_service_mode)};
     base.insert(base.end(), st.begin(), st.end());
     const ProbeRun quiet = probe(base);
     EXPECT_EQ(quiet.audio_peak, 0) << quiet.out;

@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr uint32_t W_P1_LIVES = 0x101964, W_P2_LIVES = 0x101966, W_CREDITS = 0x1013AA;
-constexpr uint32_t W_SCORE1_LOW = 0x101620;                 // low word of player 1's BCD score
-constexpr uint32_t W_PLAYER1 = 0x102C8C, W_PLAYER2 = 0x102CCC;
-constexpr uint32_t W_P1_SHOTS = 0x102D8E;                  // player 1's first shot record
-constexpr uint32_t W_BULLET0 = 0x106CB6;                   // the first enemy bullet record
-constexpr uint32_t W_BONUS0 = 0x10AB36;                    // the first bonus-item cell
+constexpr uint32_t SCORE1_LOW = w_score1 + 2;   // the low word of player 1's BCD score
 
 // The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
 // frame 801; the ship goes up the screen and back, fires four shots, sets off a bomb as
@@ -89,7 +84,7 @@ E2eResult frontend(const std::string& name, const std::vector<std::string>& args
 TEST(WholeGame, AttractLoopRunsTwentyThousandFramesAndComesRound) {
     // From power-on without a coin: the attract cycle 2, 13, 12, 14, 1, 3, 5 and, after
     // the demo, from state 2 again, with no stop in 20,000 frames.
-    const ProbeRun run = watch(20000, {W_FLOW_STATE}, {});
+    const ProbeRun run = watch(20000, {w_flow_state}, {});
     EXPECT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.frames, 20000) << run.out;
     EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
@@ -101,8 +96,8 @@ TEST(WholeGame, AttractLoopRunsTwentyThousandFramesAndComesRound) {
 }
 
 TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop) {
-    const ProbeRun run = watch(9000, {W_FLOW_STATE, W_P1_LIVES, W_SCORE1_LOW, W_PLAYER1, W_PLAYER1 + 6,
-                                      W_P1_SHOTS, W_BULLET0 + 6, W_BONUS0 + 6},
+    const ProbeRun run = watch(9000, {w_flow_state, w_p1_lives, SCORE1_LOW, w_player1, w_player1 + 6,
+                                      w_p1_shot_list, w_bullets + 6, w_bonus_pool + 6},
                                kGame);
     ASSERT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.frames, 9000);
@@ -117,35 +112,35 @@ TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop
 
     // Three ships, each taken by a row: the stock runs 3, 2, 1, 0, and the countdown
     // begins on the frame the last one is taken.
-    EXPECT_EQ(values_seen(run, W_P1_LIVES), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
-    const int play = frame_of(run, W_FLOW_STATE, 7), countdown = frame_of(run, W_FLOW_STATE, 8);
+    EXPECT_EQ(values_seen(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    const int play = frame_of(run, w_flow_state, 7), countdown = frame_of(run, w_flow_state, 8);
     ASSERT_GT(play, 0);
-    EXPECT_EQ(frame_of(run, W_P1_LIVES, 0, play), countdown);
+    EXPECT_EQ(frame_of(run, w_p1_lives, 0, play), countdown);
     // Each loss runs the down sequence: the status word 0x0100 (down), then the ship's
     // record cleared and a new ship present.
-    EXPECT_GE(frame_of(run, W_PLAYER1, 0x0100, play), 0);
+    EXPECT_GE(frame_of(run, w_player1, 0x0100, play), 0);
 
     // The ship moves with the stick: up the screen (raster x rising) while up is held,
     // and back down by as much while down is held.
-    const uint32_t x0 = run.at(W_PLAYER1 + 6, 849), x_up = run.at(W_PLAYER1 + 6, 871);
+    const uint32_t x0 = run.at(w_player1 + 6, 849), x_up = run.at(w_player1 + 6, 871);
     EXPECT_GT(x_up, x0);
-    EXPECT_EQ(run.at(W_PLAYER1 + 6, 901), x0);
+    EXPECT_EQ(run.at(w_player1 + 6, 901), x0);
     // Button 1 starts shots in player 1's shot list.
-    EXPECT_GE(frame_of(run, W_P1_SHOTS, 0, 899), 0) << run.out;
+    EXPECT_GE(frame_of(run, w_p1_shot_list, 0, 899), 0) << run.out;
     bool shot = false;
-    for (const auto& [frame, v] : run.seen(W_P1_SHOTS)) shot |= frame > 899 && frame < 960 && (v & 0x8000);
+    for (const auto& [frame, v] : run.seen(w_p1_shot_list)) shot |= frame > 899 && frame < 960 && (v & 0x8000);
     EXPECT_TRUE(shot);
 
     // The bullet walk runs every frame: a row's bullet climbs on every frame of its way.
-    const int row = frame_of(run, W_BULLET0 + 6, 0x0100);
+    const int row = frame_of(run, w_bullets + 6, 0x0100);
     ASSERT_GT(row, play);
-    EXPECT_TRUE(changes_every_frame(run, W_BULLET0 + 6, row + 1, row + 40)) << run.out;
+    EXPECT_TRUE(changes_every_frame(run, w_bullets + 6, row + 1, row + 40)) << run.out;
     // The bomb turns the row's bullets into small items, which the bonus pool's pass
     // moves every frame; those the ship touches are worth 10 points each (BCD 0x10).
-    const int item = frame_of(run, W_BONUS0 + 6, run.at(W_BONUS0 + 6, 1237), 1236);
+    const int item = frame_of(run, w_bonus_pool + 6, run.at(w_bonus_pool + 6, 1237), 1236);
     ASSERT_GT(item, 1236) << run.out;
-    EXPECT_TRUE(changes_every_frame(run, W_BONUS0 + 6, item + 1, item + 8)) << run.out;
-    const std::vector<uint32_t> score = values_seen(run, W_SCORE1_LOW);
+    EXPECT_TRUE(changes_every_frame(run, w_bonus_pool + 6, item + 1, item + 8)) << run.out;
+    const std::vector<uint32_t> score = values_seen(run, SCORE1_LOW);
     ASSERT_GE(score.size(), 2u) << run.out;
     // Each change is one or more items of 10 points (BCD: a multiple of 0x10 while the
     // score stays below 100).
@@ -153,8 +148,8 @@ TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop
         EXPECT_GT(score[i], score[i - 1]) << i;
         EXPECT_EQ((score[i] - score[i - 1]) % 0x10, 0u) << i;
     }
-    EXPECT_EQ(run.at(W_SCORE1_LOW, countdown - 1) % 0x10, 0u);
-    EXPECT_GT(run.at(W_SCORE1_LOW, countdown - 1), 0u);
+    EXPECT_EQ(run.at(SCORE1_LOW, countdown - 1) % 0x10, 0u);
+    EXPECT_GT(run.at(SCORE1_LOW, countdown - 1), 0u);
 }
 
 TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
@@ -167,7 +162,7 @@ TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
     // the attract loop.
     std::vector<std::string> held = {"coin@300-300", "coin@320-320", "start@520-525", "btn1@595-597",
                                      "btn1@700-702", "p2start@1300-1305", "p2btn1@1375-1377"};
-    const ProbeRun run = watch(9000, {W_FLOW_STATE, W_P1_LIVES, W_P2_LIVES, W_CREDITS, W_PLAYER2}, held);
+    const ProbeRun run = watch(9000, {w_flow_state, w_p1_lives, w_p2_lives, w_credits, w_player2}, held);
     ASSERT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.frames, 9000);
     const std::vector<uint32_t> states = flow_states_seen(run);
@@ -175,25 +170,25 @@ TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
     ASSERT_GE(states.size(), flow.size()) << run.out;
     EXPECT_EQ(std::vector<uint32_t>(states.begin(), states.begin() + (long)flow.size()), flow) << run.out;
 
-    const int play = frame_of(run, W_FLOW_STATE, 7);
-    const int joined = frame_of(run, W_P2_LIVES, 3, play);
+    const int play = frame_of(run, w_flow_state, 7);
+    const int joined = frame_of(run, w_p2_lives, 3, play);
     ASSERT_GT(play, 0) << run.out;
     EXPECT_GT(joined, 1300) << run.out;
-    EXPECT_EQ(run.at(W_CREDITS, 1299), 1u);
-    EXPECT_EQ(run.at(W_CREDITS, joined), 0u);
-    EXPECT_EQ(frame_of(run, W_FLOW_STATE, 0, play), joined);
-    EXPECT_EQ(run.at(W_PLAYER2, joined + 2) & 0x8000, 0x8000u);
-    EXPECT_EQ(values_seen(run, W_P1_LIVES), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
-    EXPECT_EQ(values_seen(run, W_P2_LIVES), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
-    const int p1_out = frame_of(run, W_P1_LIVES, 0, play), p2_out = frame_of(run, W_P2_LIVES, 0, joined);
+    EXPECT_EQ(run.at(w_credits, 1299), 1u);
+    EXPECT_EQ(run.at(w_credits, joined), 0u);
+    EXPECT_EQ(frame_of(run, w_flow_state, 0, play), joined);
+    EXPECT_EQ(run.at(w_player2, joined + 2) & 0x8000, 0x8000u);
+    EXPECT_EQ(values_seen(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    EXPECT_EQ(values_seen(run, w_p2_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    const int p1_out = frame_of(run, w_p1_lives, 0, play), p2_out = frame_of(run, w_p2_lives, 0, joined);
     EXPECT_LT(p1_out, p2_out);
-    EXPECT_EQ(frame_of(run, W_FLOW_STATE, 6, play), p1_out);
-    EXPECT_EQ(frame_of(run, W_FLOW_STATE, 8, play), p2_out);
+    EXPECT_EQ(frame_of(run, w_flow_state, 6, play), p1_out);
+    EXPECT_EQ(frame_of(run, w_flow_state, 8, play), p2_out);
 }
 
 TEST(WholeGame, TheSameScriptTwiceGivesTheSameHash) {
-    const ProbeRun a = watch(7000, {W_FLOW_STATE}, kGame), b = watch(7000, {W_FLOW_STATE}, kGame);
-    const ProbeRun attract = watch(7000, {W_FLOW_STATE}, {});
+    const ProbeRun a = watch(7000, {w_flow_state}, kGame), b = watch(7000, {w_flow_state}, kGame);
+    const ProbeRun attract = watch(7000, {w_flow_state}, {});
     ASSERT_EQ(a.result, 0) << a.out;
     EXPECT_EQ(a.hash.size(), 16u);
     EXPECT_EQ(a.hash, b.hash);
@@ -240,7 +235,7 @@ TEST(WholeGame, TheGameReadsNothingButTheBuilderTables) {
     // changed runs exactly as on the plain set, through its volleys, losses and the
     // continue countdown back into the attract loop.
     const std::string other = vxm_test_game_romset_with_fill(0xA5);
-    const std::vector<uint32_t> words = {W_FLOW_STATE, W_P1_LIVES, W_SCORE1_LOW, W_PLAYER1 + 6, W_PLAYER1 + 8};
+    const std::vector<uint32_t> words = {w_flow_state, w_p1_lives, SCORE1_LOW, w_player1 + 6, w_player1 + 8};
     const ProbeRun zero = watch(8000, words, kGame), filled = watch(8000, words, kGame, other);
     EXPECT_EQ(zero.result, 0) << zero.out;
     EXPECT_EQ(filled.out, zero.out);
