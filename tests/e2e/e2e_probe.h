@@ -90,6 +90,19 @@ inline ProbeRun probe(const std::vector<std::string>& args) {
 
 inline const std::string& romset() { return vxm_test_game_romset_path(); }
 
+// The game's own profile (the one the program ships) in the run's assets; false when it
+// could not be read or written.
+inline bool copy_game_profile(const E2eFolders& f) {
+    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
+    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
+    if (profile.empty() || !out) {
+        if (out) std::fclose(out);
+        return false;
+    }
+    std::fputs(profile.c_str(), out);
+    return std::fclose(out) == 0;
+}
+
 inline std::string shot_dir() {
     const std::string d = std::string(FE_E2E_BUILD_DIR) + "/e2e-shots";
     mkdir(d.c_str(), 0777);
@@ -164,11 +177,21 @@ inline std::string hex(uint32_t a) {
     return b;
 }
 
+// The values a watched word took, in order, repeats dropped.
+inline std::vector<uint32_t> values_seen(const ProbeRun& run, uint32_t address) {
+    std::vector<uint32_t> v;
+    for (const auto& [frame, value] : run.seen(address))
+        if (v.empty() || v.back() != value) v.push_back(value);
+    return v;
+}
+
 // The flow states in the order a run visits them, repeats dropped.
-inline std::vector<uint32_t> flow_states_seen(const ProbeRun& run) {
-    std::vector<uint32_t> states;
-    for (const auto& [frame, value] : run.seen(w_flow_state))
-        if (states.empty() || states.back() != value) states.push_back(value);
-    return states;
+inline std::vector<uint32_t> flow_states_seen(const ProbeRun& run) { return values_seen(run, w_flow_state); }
+
+// The first frame after `after` at which a watched word took `value` (-1: never).
+inline int frame_of(const ProbeRun& run, uint32_t address, uint32_t value, int after = 0) {
+    for (const auto& [frame, v] : run.seen(address))
+        if (frame > after && v == value) return frame;
+    return -1;
 }
 

@@ -254,14 +254,7 @@ TEST(E2eGame, TitleScreenShowsItsSpriteTextsUpright) {
 // the pause menu, which then waits for a player who never comes.
 TEST(E2eGame, FrontendShowsTheBootScreenAndItsShot) {
     E2eFolders f("game-frontend");
-    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
-    ASSERT_FALSE(profile.empty());
-    {
-        FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
-        ASSERT_NE(out, nullptr);
-        std::fputs(profile.c_str(), out);
-        std::fclose(out);
-    }
+    ASSERT_TRUE(copy_game_profile(f));
     const std::string shot = shot_dir() + "/frontend-boot.png";
     std::remove(shot.c_str());
     E2eResult run = e2e_run(f, {"--test", "--game", "vexmoor", "--rom", romset(), "--start", "--turbo", "--frames",
@@ -289,11 +282,7 @@ TEST(E2eGame, TwoRunsGiveTheSameHashAndTheSelftestIsIdentical) {
     EXPECT_NE(c.hash, a.hash);
 
     E2eFolders f("game-selftest");
-    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
-    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs(profile.c_str(), out);
-    std::fclose(out);
+    ASSERT_TRUE(copy_game_profile(f));
     E2eResult run = e2e_run(f, {"--game", "vexmoor", "--selftest-state", "200", "150", "--turbo", romset()});
     ASSERT_FALSE(run.timed_out);
     EXPECT_NE(run.err.find("-> IDENTICAL (deterministic)"), std::string::npos) << run.err;
@@ -460,12 +449,7 @@ TEST(E2eGame, SecondPlayerJoiningTheTypeSelectionGetsHisOwnPanel) {
     EXPECT_EQ(run.out.find("untraced code at"), std::string::npos) << run.out;
     EXPECT_EQ(flow_states_seen(run), (std::vector<uint32_t>{0, 2, 4, 11, 0})) << run.out;
 
-    auto frame_of = [&](uint32_t address, uint32_t value, int after) {
-        for (const auto& [frame, v] : run.seen(address))
-            if (frame > after && v == value) return frame;
-        return -1;
-    };
-    const int join = frame_of(w_mode_bits, 0x0080, 0);
+    const int join = frame_of(run, w_mode_bits, 0x0080, 0);
     ASSERT_GE(join, 560) << run.out;
     ASSERT_LE(join, 565) << run.out;
     EXPECT_EQ(run.at(w_credits, join - 1), 1u);
@@ -487,16 +471,16 @@ TEST(E2eGame, SecondPlayerJoiningTheTypeSelectionGetsHisOwnPanel) {
 
     // Player 1's option confirmation (button at 700) leaves one player selecting and no
     // closing; player 2's (button at 760) starts it in the same frame.
-    const int p1_done = frame_of(SELECTING, 1, first);
+    const int p1_done = frame_of(run, SELECTING, 1, first);
     EXPECT_GE(p1_done, 700) << run.out;
     EXPECT_LE(p1_done, 710) << run.out;
-    const int closing = frame_of(CLOSING, 96, 0);
+    const int closing = frame_of(run, CLOSING, 96, 0);
     EXPECT_EQ(run.at(CLOSING, closing - 1), 0u);
     EXPECT_GE(closing, 760) << run.out;
     EXPECT_LE(closing, 765) << run.out;
-    EXPECT_EQ(frame_of(SELECTING, 0, p1_done), closing);
+    EXPECT_EQ(frame_of(run, SELECTING, 0, p1_done), closing);
 
-    const int play = frame_of(w_flow_state, 0, first);
+    const int play = frame_of(run, w_flow_state, 0, first);
     ASSERT_GT(play, 0) << run.out;
     EXPECT_GE(play - 96, closing) << run.out;
     EXPECT_LE(play - 96, closing + 10) << run.out;
@@ -512,11 +496,7 @@ TEST(E2eGame, FrontendBotChoosesTheTypeAndPlays) {
     // The frontend's bot plays the same script (button 1 is its "shot"): the program runs
     // through the screen into play without a stop.
     E2eFolders f("game-bot-type");
-    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
-    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs(profile.c_str(), out);
-    std::fclose(out);
+    ASSERT_TRUE(copy_game_profile(f));
     std::vector<std::string> args = {"--test", "--game", "vexmoor", "--rom", romset(), "--start", "--turbo",
                                      "--frames", "1200", "--bot",
                                      "coin@300-300,start@520-525,down@580-582,shot@595-597,right@680-682,shot@700-702"};
@@ -555,11 +535,7 @@ TEST(E2eGame, FrontendBotInsertsACoinAndTheStartScreenFollows) {
     // screen (sprite texts in blue and cyan, the red logo) stands where without the coin
     // the ranking shows its first rank in yellow.
     E2eFolders f("game-bot");
-    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
-    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs(profile.c_str(), out);
-    std::fclose(out);
+    ASSERT_TRUE(copy_game_profile(f));
     auto yellow_in_shot = [&](const std::vector<std::string>& bot, const std::string& name) {
         const std::string shot = shot_dir() + "/" + name + ".png";
         std::remove(shot.c_str());

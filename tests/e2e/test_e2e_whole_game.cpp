@@ -40,21 +40,6 @@ ProbeRun watch(int frames, const std::vector<uint32_t>& words, const std::vector
     return probe(args);
 }
 
-// The values a watched word took, in order, repeats dropped.
-std::vector<uint32_t> values_seen(const ProbeRun& run, uint32_t address) {
-    std::vector<uint32_t> v;
-    for (const auto& [frame, value] : run.seen(address))
-        if (v.empty() || v.back() != value) v.push_back(value);
-    return v;
-}
-
-// The first frame after `after` at which a watched word took `value` (-1: never).
-int frame_of(const ProbeRun& run, uint32_t address, uint32_t value, int after = 0) {
-    for (const auto& [frame, v] : run.seen(address))
-        if (frame > after && v == value) return frame;
-    return -1;
-}
-
 // Whether a watched word changed on every frame from first to last.
 bool changes_every_frame(const ProbeRun& run, uint32_t address, int first, int last) {
     std::set<int> frames;
@@ -67,13 +52,7 @@ bool changes_every_frame(const ProbeRun& run, uint32_t address, int first, int l
 // A frontend run in test mode on a copy of the game's profile.
 E2eResult frontend(const std::string& name, const std::vector<std::string>& args) {
     E2eFolders f(name);
-    const std::string profile = e2e_read(std::string(FE_E2E_SOURCE_DIR) + "/assets/profiles/vexmoor.json");
-    FILE* out = std::fopen((f.assets + "/profiles/vexmoor.json").c_str(), "w");
-    EXPECT_NE(out, nullptr);
-    if (out) {
-        std::fputs(profile.c_str(), out);
-        std::fclose(out);
-    }
+    EXPECT_TRUE(copy_game_profile(f));
     std::vector<std::string> a = {"--test", "--game", "vexmoor", "--rom", romset()};
     a.insert(a.end(), args.begin(), args.end());
     return e2e_run(f, a);
