@@ -622,6 +622,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     return rom;
 }
 
+#undef STEP
+
 void vxm_test_game_program_overlaps(std::vector<std::string>* report, void (*extra)(uint8_t* rom)) {
     OverlapTrace trace;
     trace.report = report;

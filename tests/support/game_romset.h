@@ -189,11 +189,15 @@ void vxm_test_fade_source_for_name_entry(uint8_t* rom);
 // vxm_test_game_program() calls them.
 void vxm_test_part_counts_for_obj_task(uint8_t* rom);
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
-// The object kind that a game start launches, the starting lives, the extend thresholds
-// and the block curtain's column speeds (game_romset_game_start.cpp);
-// vxm_test_game_program() calls them.
+// The object kind that a game start launches, the starting lives and the extend
+// thresholds (game_romset_game_start.cpp); vxm_test_game_program() calls them.
 constexpr uint32_t VXM_TEST_START_KIND = 0xA1;
 void vxm_test_start_kind_for_obj_task(uint8_t* rom);
+// rc_obj_task: the ObjectTypeTable entry of a one-part kind whose init is the routine at
+// `init` (the entry points at the two bytes in front of it, its count word, set to 0)
+// and whose update is `update`; VXM_TEST_OBJ_TASK_END is the generic object task's end.
+constexpr uint32_t VXM_TEST_OBJ_TASK_END = 0x048B0C;
+void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update);
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
 void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);

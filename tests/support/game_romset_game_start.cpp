@@ -7,23 +7,19 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-namespace {
-
-// The generic object task's shared end, and the two bytes in front of it that an init
-// long pointing there reads as its count word (one part). In this image nothing else
-// lies there.
-constexpr uint32_t kObjTaskEnd = 0x048B0C;
-
-}  // namespace
+void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update) {
+    vxm_test_poke16(rom, init - 2, 0x0000);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * kind, init - 2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * kind + 4, update);
+}
 
 // rc_obj_task: the ObjectTypeTable entry of the kind that rc_flow4_start_screen starts in
 // slot group 7. Which type a game start launches is the ROM set's choice; this image
 // gives it the generic end as its init, so the object takes its cell, ends on its first
-// run and leaves the start's other tasks alone.
+// run and leaves the start's other tasks alone. In this image nothing else lies in the
+// two bytes in front of the end.
 void vxm_test_start_kind_for_obj_task(uint8_t* rom) {
-    vxm_test_poke16(rom, kObjTaskEnd - 2, 0x0000);
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_START_KIND, kObjTaskEnd - 2);
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_START_KIND + 4, kObjTaskEnd);
+    vxm_test_put_object_kind(rom, VXM_TEST_START_KIND, VXM_TEST_OBJ_TASK_END, VXM_TEST_OBJ_TASK_END);
 }
 
 // rc_start_lives_get: the starting lives by option word bits 4-5, in the order the

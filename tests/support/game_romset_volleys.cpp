@@ -20,7 +20,6 @@
 namespace {
 
 constexpr uint32_t kFireEntry = 0x050DDC;        // rc_bullet_fire
-constexpr uint32_t kObjTaskEnd = 0x048B0C;       // the generic end
 
 // The rows' parent records (16 bytes each) and the stage's spawn list. The spawn
 // entry's byte +5, the object's obj_flags, is the records' address bits 16-23: 0x08
@@ -43,9 +42,7 @@ constexpr uint32_t kOffsetY = 0x8007;
 
 // rc_obj_task: the volley kind's ObjectTypeTable entry (one part).
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom) {
-    vxm_test_poke16(rom, kFireEntry - 2, 0x0000);
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_VOLLEY_KIND, kFireEntry - 2);
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_VOLLEY_KIND + 4, kObjTaskEnd);
+    vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_KIND, kFireEntry, VXM_TEST_OBJ_TASK_END);
 }
 
 // rc_bullet_fire: the parent records of a row, bullet i at (kRowX, 0x0400 + 0x0400 i).
