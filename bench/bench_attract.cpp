@@ -1,4 +1,4 @@
-// The speed of turbo: the synthetic game ROM set of the tests (support/game_romset.h)
+// The speed of turbo: the synthetic game ROM set of the tests (support/image/game_romset.h)
 // run by the built-in adapter on the workloads of bench_workloads.h (the attract cycle
 // up to the demo, and the game script), every frame drawn and its samples pushed,
 // without the host's pacing (the fast-forwarded form is bench_replay.cpp). Timed from

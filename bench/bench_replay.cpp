@@ -1,5 +1,5 @@
 // The speed of a save-state replay: the built-in adapter runs the synthetic game ROM set
-// of the tests (support/game_romset.h) fast-forwarded, as a restore runs it, with the
+// of the tests (support/image/game_romset.h) fast-forwarded, as a restore runs it, with the
 // inputs a replay feeds back, on the workloads of bench_workloads.h. Timed from the
 // first frame end to the last, so the ROM-set load and the first frame stay out, as in
 // the frontend's own "frames/s".

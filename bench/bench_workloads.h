@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fe_adapter.h"
-#include "support/game_romset.h"
+#include "support/image/game_romset.h"
 #include "vxm_adapter.h"
 
 namespace bench {

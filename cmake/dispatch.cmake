@@ -1,5 +1,5 @@
 # The dispatcher is generated from the routine manifest and the RC_ROUTINE definitions
-# in adapter/game/, so the table and the routines can never disagree.
+# under adapter/game/, so the table and the routines can never disagree.
 add_executable(vxm_gen_dispatch ${CMAKE_SOURCE_DIR}/tools/gen_dispatch.cpp)
 
 set(VXM_GEN_DIR ${CMAKE_BINARY_DIR}/generated)
@@ -7,23 +7,14 @@ file(MAKE_DIRECTORY ${VXM_GEN_DIR})
 set(VXM_MANIFEST ${CMAKE_SOURCE_DIR}/adapter/game/routines.tsv)
 set(VXM_GEN_SOURCES ${VXM_GEN_DIR}/vxm_dispatch_table.cpp)
 
-# The headers beside the translated sources go to the generator too: a routine defined
-# in one would be missed by the dispatcher, so the generator refuses it.
-set(VXM_GAME_DIRS "")
-foreach(src ${VXM_GAME_SOURCES})
-    get_filename_component(dir ${src} DIRECTORY)
-    list(APPEND VXM_GAME_DIRS ${dir})
-endforeach()
-list(REMOVE_DUPLICATES VXM_GAME_DIRS)
-set(VXM_GAME_HEADERS "")
-foreach(dir ${VXM_GAME_DIRS})
-    file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
-    list(APPEND VXM_GAME_HEADERS ${headers})
-endforeach()
+# The generator walks the whole game folder itself, module folders included, headers
+# too: a routine defined in a header would be missed by the dispatcher, so the
+# generator refuses it. The lists here only tell the build when to run it again.
+file(GLOB_RECURSE VXM_GAME_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/adapter/game/*.h)
 
 add_custom_command(
     OUTPUT ${VXM_GEN_DIR}/vxm_dispatch_table.cpp ${VXM_GEN_DIR}/vxm_routines.h
-    COMMAND vxm_gen_dispatch ${VXM_GEN_DIR} ${VXM_MANIFEST} ${VXM_GAME_SOURCES} ${VXM_GAME_HEADERS}
+    COMMAND vxm_gen_dispatch ${VXM_GEN_DIR} ${VXM_MANIFEST} ${CMAKE_SOURCE_DIR}/adapter/game
     DEPENDS vxm_gen_dispatch ${VXM_MANIFEST} ${VXM_GAME_SOURCES} ${VXM_GAME_HEADERS}
     COMMENT "Generating the address dispatcher"
     VERBATIM)

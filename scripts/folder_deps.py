@@ -9,6 +9,10 @@ included from frontend/menu/ counts as frontend -> adapter, from adapter/runtime
 runtime -> board. Files in a folder itself (adapter/fe_adapter.h) are its interface
 to the folders inside it, so a parent and its own child folders are not compared.
 
+The game's module folders (adapter/game/*) call one another as the game's routines do,
+in every direction: which module calls which is listed for information, and circles
+among them are not faults.
+
 Usage: scripts/folder_deps.py [root]    (exit status 1 when folders form a circle)
 """
 import os
@@ -16,6 +20,9 @@ import re
 import sys
 
 TOP = ("adapter", "frontend")
+GAME = "adapter/game/"
+DEFINE = re.compile(r"RC_ROUTINE\(\s*0x[0-9A-Fa-f]{6}\s*,\s*(rc_\w+)\s*\)")
+NAME = re.compile(r"\brc_\w+")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -61,13 +68,40 @@ def main():
             if src != dst:
                 edges.setdefault((src, dst), []).append(f"{os.path.basename(f)} -> {inc}")
 
+    # Routines reach one another through the generated declarations, not includes: a
+    # routine named in a module other than the one that defines it is a call between them.
+    texts = {}
+    for f in files:
+        if f.startswith(GAME):
+            with open(os.path.join(root, f), encoding="utf-8") as fh:
+                texts[f] = fh.read()
+    home = {}
+    for f, text in texts.items():
+        for name in DEFINE.findall(text):
+            home[name] = os.path.dirname(f)
+    for f, text in texts.items():
+        src = os.path.dirname(f)
+        for name in set(NAME.findall(text)):
+            dst = home.get(name)
+            if dst and dst != src and src.startswith(GAME) and dst.startswith(GAME):
+                edges.setdefault((src, dst), []).append(f"{os.path.basename(f)} calls {name}")
+
     graph = {}
+    game_calls = {}
     for (src, dst), why in sorted(edges.items()):
+        if src.startswith(GAME) and dst.startswith(GAME):
+            game_calls.setdefault(src[len(GAME):], []).append(f"{dst[len(GAME):]} ({len(why)})")
+            continue
         print(f"{src} -> {dst}  ({len(why)})")
         pair = sibling_edge(src, dst)
         if pair:
             graph.setdefault(pair[0], {}).setdefault(pair[1], []).extend(
                 f"{src}: {w}" for w in why)
+
+    if game_calls:
+        print("game modules (for information):")
+        for src, dsts in sorted(game_calls.items()):
+            print(f"    {src} -> {', '.join(dsts)}")
 
     # Strongly connected components (Tarjan): each with more than one folder is a circle.
     index, low, stack, on, circles = {}, {}, [], set(), []

@@ -15,8 +15,10 @@
 // listed name, an RC_ROUTINE inside a macro of the file's own, or any definition in a
 // header. Comments and string literals are no
 // definitions.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -136,7 +138,7 @@ int subsystem_of_file(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUT_DIR MANIFEST SOURCE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT_DIR MANIFEST SOURCE_OR_FOLDER...\n", argv[0]);
         return 2;
     }
     const std::string out_dir = argv[1], manifest = argv[2];
@@ -192,8 +194,25 @@ int main(int argc, char** argv) {
     static const std::regex plain("\\b(rc_[A-Za-z0-9_]+)\\s*\\(\\s*(?:void\\s*)?\\)\\s*(?:noexcept\\s*)?\\{");
     std::set<std::string> listed;
     for (auto& [a, r] : routines) listed.insert(r.name);
+    // A folder stands for every source and header below it, module folders included, so
+    // a routine in a folder that the build does not know of is still refused or listed.
+    std::vector<std::string> paths;
     for (int i = 3; i < argc; ++i) {
-        const std::string path = argv[i];
+        const std::filesystem::path arg = argv[i];
+        if (!std::filesystem::is_directory(arg)) {
+            paths.push_back(arg.string());
+            continue;
+        }
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(arg)) {
+            if (!e.is_regular_file()) continue;
+            const std::string ext = e.path().extension().string();
+            if (ext == ".cpp" || is_header(e.path().string())) found.push_back(e.path().string());
+        }
+        std::sort(found.begin(), found.end());
+        paths.insert(paths.end(), found.begin(), found.end());
+    }
+    for (const std::string& path : paths) {
         std::ifstream sf(path, std::ios::binary);
         if (!sf) {
             fail(path, "cannot read");

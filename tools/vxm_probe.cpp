@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "support/game_romset.h"
+#include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_adapter.h"
 #include "vxm_board.h"

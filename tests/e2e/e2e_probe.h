@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "e2e_run.h"
-#include "support/game_romset.h"
+#include "support/image/game_romset.h"
 #include "vxm_wram.h"
 
 

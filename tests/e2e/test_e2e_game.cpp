@@ -1,4 +1,4 @@
-// The translated game on the synthetic game ROM set (support/game_romset.h), run by the
+// The translated game on the synthetic game ROM set (support/image/game_romset.h), run by the
 // real programs: the probe (the built-in adapter headless, with work-RAM words watched
 // and player 1's inputs held) and the frontend. Pictures of each screen go to
 // "e2e-shots" in the build folder, to be looked at; they are not compared with stored
@@ -21,7 +21,7 @@
 
 #include "e2e_probe.h"
 #include "e2e_run.h"
-#include "support/game_romset.h"
+#include "support/image/game_romset.h"
 #include "support/program_rom.h"
 
 namespace {

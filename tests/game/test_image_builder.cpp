@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/game_romset.h"
+#include "support/image/game_romset.h"
 #include "support/program_rom.h"
 
 TEST(ImageBuilder, NoTableOverwritesAnother) {

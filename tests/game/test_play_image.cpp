@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/game_rig.h"
-#include "support/game_romset.h"
+#include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_adapter.h"
 #include "vxm_board.h"
