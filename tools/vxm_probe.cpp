@@ -10,11 +10,17 @@
 //                                  service) from frame FIRST to LAST, player 2's with
 //                                  the NAME prefixed by "p2" (p2start); every frame is
 //                                  drawn and the loudest sample pushed is printed
+//   vxm-probe coverage ROMSET N [NAME@FIRST-LAST...] [--list FILE]  runs N frames as
+//                                  watch does, with the entry trace on from power-on, and
+//                                  prints how many routine entries the run entered, in
+//                                  all and by subsystem; --list writes the entered
+//                                  addresses to FILE, one a line
 //   vxm-probe routines             how much of the translation is real
 //   vxm-probe romset OUT [FILL [FROM TO]]  writes the synthetic game ROM set of the tests
 //                                  as a folder, or as a zip when OUT ends in ".zip"; with
-//                                  FILL (hexadecimal) the program image's bytes that no
-//                                  table writes hold FILL (only from FROM up to TO when
+//                                  FILL (hexadecimal, or "random" for bytes of a fixed
+//                                  pseudo-random sequence) the program image's bytes that
+//                                  no table writes hold FILL (only from FROM up to TO when
 //                                  given), to find reads of unwritten data
 // The EEPROM file of a run goes to a scratch folder, never beside the ROM set or into
 // the frontend's saves.
@@ -30,8 +36,10 @@
 #include "support/program_rom.h"
 #include "vxm_adapter.h"
 #include "vxm_board.h"
+#include "vxm_cpu.h"
 #include "vxm_dispatch.h"
 #include "vxm_romset.h"
+#include "vxm_runtime.h"
 
 namespace {
 
@@ -58,6 +66,7 @@ constexpr InputName kInputNames[] = {
 };
 
 struct Probe {
+    int coverage;                    // a coverage run: no picture, the entry trace on
     int frames_wanted;
     int frames_done;
     const char* shot_path;  // nullptr: no picture wanted
@@ -140,6 +149,7 @@ void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t
 // sound is pushed and measured; a plain run is as fast as it can be.
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
+    if (p->coverage) return 1;
     if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }
@@ -174,8 +184,48 @@ void remove_scratch(const char* dir) {
     rmdir(dir);
 }
 
+// The routine entries that the trace saw, one flag per even program address.
+uint8_t entered[VXM_PROGRAM_ROM_SIZE / 2];
+void note_entry(uint32_t entry) { entered[(entry & (VXM_PROGRAM_ROM_SIZE - 1)) >> 1] = 1; }
+
+// What a coverage run entered: the sum, then entered, written (translated) and listed
+// entries by subsystem; with a list path, the entered addresses in rising order.
+int print_coverage(const char* list_path) {
+    int sum = 0;
+    int in[kSubsystems] = {}, written[kSubsystems] = {}, listed[kSubsystems] = {};
+    FILE* list = list_path ? std::fopen(list_path, "w") : nullptr;
+    if (list_path && !list) {
+        std::fprintf(stderr, "vxm-probe: cannot write %s\n", list_path);
+        return 1;
+    }
+    for (int i = 0; i < vxm_routine_info_count; ++i) {
+        const VxmRoutineInfo& r = vxm_routine_info[i];
+        const int s = r.subsystem >= 0 && r.subsystem < kSubsystems ? r.subsystem : 0;
+        ++listed[s];
+        written[s] += r.real ? 1 : 0;
+        if (!entered[(r.address & (VXM_PROGRAM_ROM_SIZE - 1)) >> 1]) continue;
+        ++in[s];
+        ++sum;
+    }
+    // The table is in address order only by the generator's choice: the list is sorted
+    // here.
+    if (list) {
+        for (uint32_t a = 0; a < VXM_PROGRAM_ROM_SIZE; a += 2)
+            if (entered[a >> 1]) std::fprintf(list, "%06x\n", (unsigned)a);
+        if (std::fclose(list) != 0) {
+            std::fprintf(stderr, "vxm-probe: cannot write %s\n", list_path);
+            return 1;
+        }
+    }
+    std::printf("coverage: %d of %d entries entered\n", sum, kRoutineEntries);
+    for (int s = 0; s < kSubsystems; ++s)
+        if (listed[s])
+            std::printf("  subsystem %2d: %d entered, %d written, %d listed\n", s, in[s], written[s], listed[s]);
+    return 0;
+}
+
 int cmd_run(const char* romset, int frames, const char* shot_path, int watched = 0,
-            char** watch = nullptr) {
+            char** watch = nullptr, bool coverage = false, const char* list_path = nullptr) {
     if (frames < 1) {
         std::fprintf(stderr, "vxm-probe: the frame count must be at least 1\n");
         return 2;
@@ -186,7 +236,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
         return 1;
     }
     vxm_set_nvram_dir(scratch);
-    Probe probe = {frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0};
+    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0};
     for (int i = 0; i < watched; ++i) {
         if (std::strchr(watch[i], '@')) {
             if (probe.held_count == kMaxHeld || !parse_held(watch[i], &probe.held[probe.held_count])) {
@@ -210,7 +260,15 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
     const HostCallbacks host = {1,          &probe,           probe_frame_end,
                                 probe_input_poll, probe_audio_push, probe_fast_forward,
                                 probe_pace, probe_log};
+    // The trace from the reset routine's first entry: vxm_run keeps the flag.
+    if (coverage) {
+        std::memset(entered, 0, sizeof entered);
+        vxm_test_entry_observer = note_entry;
+        vxm_cpu.trace_enabled = 1;
+    }
     const int32_t result = vxm_run(&host, romset);
+    vxm_cpu.trace_enabled = 0;
+    vxm_test_entry_observer = nullptr;
     remove_scratch(scratch);
     // A run that stopped inside a frame: the watched words as the stop left them, which
     // no frame end has printed.
@@ -219,7 +277,8 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
             std::printf("stopped: %06x=%04x\n", (unsigned)probe.watch_addr[i], (unsigned)work_ram_word(probe.watch_addr[i]));
     std::printf("run: result %d after %d frames, state hash %016llx\n", result,
                 probe.frames_done, (unsigned long long)vxm_state_hash());
-    if (watched && !shot_path) std::printf("audio: peak %d\n", probe.audio_peak);
+    if (watched && !shot_path && !coverage) std::printf("audio: peak %d\n", probe.audio_peak);
+    if (coverage && print_coverage(list_path) != 0) return 1;
     if (shot_path) {
         if (!probe.shot_written) {
             std::fprintf(stderr, "vxm-probe: no picture written to %s\n", shot_path);
@@ -255,15 +314,28 @@ int cmd_routines() {
     return 0;
 }
 
+// The fill that stands for pseudo-random bytes (a byte fill is 0-255).
+constexpr int kRandomFill = 256;
+
 // With a range, only the unwritten bytes from `from` up to `to` hold the fill: halving
-// the range finds the table that a run reads without the builder writing it.
-int cmd_romset(const std::string& out, uint8_t fill, uint32_t from = 0, uint32_t to = VXM_PROGRAM_ROM_SIZE) {
+// the range finds the table that a run reads without the builder writing it. The
+// random fill is the same sequence on every run; a byte is unwritten where the images
+// filled with 0x00 and 0xFF differ.
+int cmd_romset(const std::string& out, int fill, uint32_t from = 0, uint32_t to = VXM_PROGRAM_ROM_SIZE) {
     VxmTestRomset set;
     vxm_test_game_romset(&set, 0);
     if (fill) {
         std::vector<uint8_t> rom = vxm_test_game_program(0);
-        const std::vector<uint8_t> filled = vxm_test_game_program(fill);
-        for (uint32_t a = from; a < to && a < rom.size(); ++a) rom[a] = filled[a];
+        const std::vector<uint8_t> filled =
+            vxm_test_game_program(fill == kRandomFill ? 0xFF : (uint8_t)fill);
+        uint32_t x = 0x2545F491;
+        for (uint32_t a = from; a < to && a < rom.size(); ++a) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            if (fill != kRandomFill) rom[a] = filled[a];
+            else if (rom[a] != filled[a]) rom[a] = (uint8_t)(x >> 24);
+        }
         vxm_test_program_balance(rom.data());
         vxm_test_romset_set_program(&set, rom.data());
     }
@@ -278,14 +350,19 @@ int cmd_romset(const std::string& out, uint8_t fill, uint32_t from = 0, uint32_t
     return 0;
 }
 
+int parse_fill(const char* arg) {
+    return std::strcmp(arg, "random") == 0 ? kRandomFill : (int)(std::strtoul(arg, nullptr, 16) & 0xFF);
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: vxm-probe load ROMSET\n"
                  "       vxm-probe run ROMSET FRAMES\n"
                  "       vxm-probe shot ROMSET FRAMES OUT.ppm [ADDR|NAME@FIRST-LAST...]\n"
                  "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
+                 "       vxm-probe coverage ROMSET FRAMES [NAME@FIRST-LAST...] [--list FILE]\n"
                  "       vxm-probe routines\n"
-                 "       vxm-probe romset OUT [FILL [FROM TO]]\n");
+                 "       vxm-probe romset OUT [FILL|random [FROM TO]]\n");
     return 2;
 }
 
@@ -298,11 +375,26 @@ int main(int argc, char** argv) {
     if (cmd == "run" && argc == 4) return cmd_run(argv[2], std::atoi(argv[3]), nullptr);
     if (cmd == "shot" && argc >= 5) return cmd_run(argv[2], std::atoi(argv[3]), argv[4], argc - 5, argv + 5);
     if (cmd == "watch" && argc >= 5) return cmd_run(argv[2], std::atoi(argv[3]), nullptr, argc - 4, argv + 4);
+    if (cmd == "coverage" && argc >= 4) {
+        // --list FILE may stand anywhere after the frame count.
+        const char* list = nullptr;
+        std::vector<char*> held;
+        for (int i = 4; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--list") != 0) {
+                held.push_back(argv[i]);
+                continue;
+            }
+            if (i + 1 >= argc) return usage();
+            list = argv[++i];
+        }
+        for (char* h : held)
+            if (!std::strchr(h, '@')) return usage();
+        return cmd_run(argv[2], std::atoi(argv[3]), nullptr, (int)held.size(), held.data(), true, list);
+    }
     if (cmd == "routines" && argc == 2) return cmd_routines();
-    if (cmd == "romset" && (argc == 3 || argc == 4))
-        return cmd_romset(argv[2], argc == 4 ? (uint8_t)std::strtoul(argv[3], nullptr, 16) : 0);
+    if (cmd == "romset" && (argc == 3 || argc == 4)) return cmd_romset(argv[2], argc == 4 ? parse_fill(argv[3]) : 0);
     if (cmd == "romset" && argc == 6)
-        return cmd_romset(argv[2], (uint8_t)std::strtoul(argv[3], nullptr, 16),
+        return cmd_romset(argv[2], parse_fill(argv[3]),
                           (uint32_t)std::strtoul(argv[4], nullptr, 16), (uint32_t)std::strtoul(argv[5], nullptr, 16));
     return usage();
 }
