@@ -13,19 +13,14 @@
 
 #include "e2e_probe.h"
 #include "e2e_run.h"
+#include "e2e_scenarios.h"
 
 namespace {
 
 constexpr uint32_t SCORE1_LOW = w_score1 + 2;   // the low word of player 1's BCD score
 
-// The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
-// frame 801; the ship goes up the screen and back, fires four shots, sets off a bomb as
-// the first row of bullets reaches it (the cancelled bullets become small items, two of
-// which drift through it at this frame), and then stands until the rows have taken
-// every ship.
-const std::vector<std::string> kGame = {
-    "coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "up@850-870",   "down@880-900",
-    "btn1@900-902", "btn1@910-912",  "btn1@920-922", "btn1@930-932", "btn2@1233-1235"};
+// The game of the scenarios (e2e_scenarios.h).
+const std::vector<std::string>& kGame = e2e_game_held();
 
 // The same for the frontend's --bot (button 1 is its "shot", button 2 its "bomb").
 const char* kGameBot =
@@ -139,9 +134,7 @@ TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
     // ships; player 1 is out first (state 6: he may come back while player 2 plays),
     // and when player 2 is out too the continue countdown begins and the game ends in
     // the attract loop.
-    std::vector<std::string> held = {"coin@300-300", "coin@320-320", "start@520-525", "btn1@595-597",
-                                     "btn1@700-702", "p2start@1300-1305", "p2btn1@1375-1377"};
-    const ProbeRun run = watch(9000, {w_flow_state, w_p1_lives, w_p2_lives, w_credits, w_player2}, held);
+    const ProbeRun run = watch(9000, {w_flow_state, w_p1_lives, w_p2_lives, w_credits, w_player2}, e2e_join_held());
     ASSERT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.frames, 9000);
     const std::vector<uint32_t> states = flow_states_seen(run);

@@ -103,3 +103,21 @@ void vxm_test_codes_for_player_type_select(uint8_t* rom) {
     }
     for (uint32_t k = 0; k < 8; ++k) vxm_test_poke16(rom, TYPE_SELECT_CODES_C + 2 * k, 0x7550 + k);
 }
+
+// rc_p1_type_select and rc_p2_type_select, a player's selection when he starts during
+// play: the position longs of the three items and the cursor (x, y), then their
+// attribute words, in front of each handler. The items stand 32 pixels apart along y,
+// at the cursor's stops (0x0400-0x1400 for player 1, 0x2400-0x3400 for player 2), the
+// cursor beside them; colours 1-3 for the items and 4 for the cursor, priority 3.
+void vxm_test_cursor_tables_for_type_select_cursor(uint8_t* rom) {
+    struct Player { uint32_t positions, attributes, first_y; };
+    const Player players[2] = {{0x048522, 0x048532, 0x0400}, {0x048666, 0x048676, 0x2400}};
+    for (const Player& p : players) {
+        for (uint32_t i = 0; i < 3; ++i) {
+            vxm_test_poke32(rom, p.positions + 4 * i, 0x1C00u << 16 | (p.first_y + 0x0800 * i));
+            vxm_test_poke16(rom, p.attributes + 2 * i, (1 + i) << 8 | 0x30);
+        }
+        vxm_test_poke32(rom, p.positions + 12, 0x2400u << 16 | p.first_y);
+        vxm_test_poke16(rom, p.attributes + 6, 0x0430);
+    }
+}

@@ -1,0 +1,81 @@
+// The project's scenarios of the translated game on the synthetic game ROM set, as the
+// probe's held inputs: what the whole-game tests play and what the coverage test counts.
+#pragma once
+#include <string>
+#include <vector>
+
+struct E2eScenario {
+    const char* name;
+    int frames;
+    std::vector<std::string> held;
+    // A frame of play with much alive at once (several tasks, bullets, shots, items),
+    // where a state saved by the frontend is loaded and verified; 0: the scenario needs
+    // inputs that the frontend's --bot cannot give (player 2, service).
+    int busiest;
+};
+
+// The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
+// frame 801; the ship goes up the screen and back, fires four shots, sets off a bomb as
+// the first row of bullets reaches it (the cancelled bullets become small items, two of
+// which drift through it at this frame), and then stands until the rows have taken
+// every ship.
+inline const std::vector<std::string>& e2e_game_held() {
+    static const std::vector<std::string> held = {
+        "coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "up@850-870",   "down@880-900",
+        "btn1@900-902", "btn1@910-912",  "btn1@920-922", "btn1@930-932", "btn2@1233-1235"};
+    return held;
+}
+
+// Two coins; player 1 starts alone and plays; once the curtain has opened, player 2
+// presses his start and joins during play.
+inline const std::vector<std::string>& e2e_join_held() {
+    static const std::vector<std::string> held = {"coin@300-300", "coin@320-320",      "start@520-525", "btn1@595-597",
+                                                  "btn1@700-702", "p2start@1300-1305", "p2btn1@1375-1377"};
+    return held;
+}
+
+// A game of ship type `down` presses below type 0 (each press moves the variant cursor
+// one place) with option `right`: the ship fires, holds button 1 long enough for the
+// satellites' charge beam and lets go, sets off bombs while the first row is on its
+// way and in the beam (a special bomb), and holds the button again for the second row.
+inline std::vector<std::string> e2e_type_held(int down, int right) {
+    std::vector<std::string> held = {"coin@300-300", "start@520-525"};
+    for (int k = 0; k < down; ++k) held.push_back("down@" + std::to_string(580 + 6 * k) + "-" + std::to_string(582 + 6 * k));
+    held.push_back("btn1@595-597");
+    if (right) held.push_back("right@680-682");
+    held.push_back("btn1@700-702");
+    for (const char* h : {"btn1@850-852", "btn1@860-862", "btn1@870-1400", "btn2@1000-1002", "btn2@1200-1202",
+                          "btn1@1600-2400", "btn2@2000-2002", "up@2500-2520", "btn1@2600-3400"})
+        held.push_back(h);
+    return held;
+}
+
+// Both players from the type selection; both lose every ship, player 1 first (flow state
+// 6), and in the continue countdown that follows player 2's last loss player 1 puts in a
+// coin and continues, player 2 does not. Player 1 then plays on alone to his game over.
+inline const std::vector<std::string>& e2e_continue_held() {
+    static const std::vector<std::string> held = {
+        "coin@300-300",    "coin@320-320",    "start@520-525",   "btn1@595-597",    "btn1@700-702",
+        "p2start@560-565", "p2btn1@620-621",  "p2btn1@760-761",  "coin@4800-4800",  "start@4900-4905",
+        "btn1@4990-4992",  "btn1@5100-5102"};
+    return held;
+}
+
+// Every scenario, from power-on.
+inline const std::vector<E2eScenario>& e2e_scenarios() {
+    static const std::vector<E2eScenario> all = {
+        {"attract", 20000, {}, 0},
+        {"one-player", 9000, e2e_game_held(), 1240},
+        {"join", 9000, e2e_join_held(), 0},
+        {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
+        {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
+        {"continue", 12000, e2e_continue_held(), 0},
+        {"service-menu", 700, {"service@150-400"}, 0},
+        {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 0},
+        {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",
+                             "down@600-605", "btn1@640-645"}, 0},
+        {"settings", 800, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602", "btn1@640-645",
+                           "btn2@700-702"}, 0},
+    };
+    return all;
+}

@@ -1,0 +1,202 @@
+// How much of the translated program the project's scenarios drive: every scenario runs
+// through the probe's coverage, the entered routine entries are united, printed by
+// subsystem and held against a floor; the same scenario twice enters the same entries
+// and ends on the same hash; every scenario ends on the same hash whatever the bytes
+// that no builder table writes hold; and a state saved by the frontend at a scenario's
+// busiest frame loads and verifies.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e_probe.h"
+#include "e2e_run.h"
+#include "e2e_scenarios.h"
+#include "support/test_tmpdir.h"
+
+namespace {
+
+// The entries that the scenarios together must enter. Each change that makes more of the
+// program reachable raises it by what it adds; it is never lowered without the reason
+// in the commit.
+constexpr int kCoverageFloor = 468;
+
+struct CoverageRun {
+    ProbeRun run;
+    std::set<uint32_t> entered;
+    int reported = -1;          // the "coverage: N of 1966" count
+};
+
+std::set<uint32_t> read_list(const std::string& path) {
+    std::set<uint32_t> out;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) out.insert((uint32_t)std::stoul(line, nullptr, 16));
+    return out;
+}
+
+CoverageRun coverage(const E2eScenario& s, const std::string& set, const std::string& tag) {
+    const std::string list = vxm_test_tmpdir("coverage-" + std::string(s.name) + "-" + tag) + "/entered.txt";
+    std::vector<std::string> args = {"coverage", set, std::to_string(s.frames)};
+    args.insert(args.end(), s.held.begin(), s.held.end());
+    args.push_back("--list");
+    args.push_back(list);
+    CoverageRun c;
+    c.run = probe(args);
+    c.entered = read_list(list);
+    const size_t at = c.run.out.find("coverage: ");
+    if (at != std::string::npos) std::sscanf(c.run.out.c_str() + at, "coverage: %d of", &c.reported);
+    return c;
+}
+
+// Every scenario on one ROM set, each in a probe of its own, side by side.
+std::vector<CoverageRun> run_all(const std::string& set, const std::string& tag) {
+    const std::vector<E2eScenario>& all = e2e_scenarios();
+    std::vector<CoverageRun> out(all.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < all.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(all[i], set, tag); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
+const std::vector<CoverageRun>& plain_runs() {
+    static const std::vector<CoverageRun> runs = run_all(romset(), "plain");
+    return runs;
+}
+
+// The manifest: entry address -> subsystem.
+std::map<uint32_t, int> manifest() {
+    std::map<uint32_t, int> out;
+    std::ifstream in(std::string(FE_E2E_SOURCE_DIR) + "/adapter/game/routines.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream f(line);
+        std::string address, name;
+        int subsystem = 0;
+        if (f >> address >> name >> subsystem) out[(uint32_t)std::stoul(address, nullptr, 16)] = subsystem;
+    }
+    return out;
+}
+
+// The probe's "written" count of each subsystem.
+std::map<int, int> written_by_subsystem(const std::string& out) {
+    std::map<int, int> w;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        int s = 0, e = 0, wr = 0, l = 0;
+        if (std::sscanf(line.c_str(), "  subsystem %d: %d entered, %d written, %d listed", &s, &e, &wr, &l) == 4) w[s] = wr;
+    }
+    return w;
+}
+
+// A ROM set written by the probe with the unwritten bytes of its program image `fill`.
+std::string filled_set(const std::string& fill) {
+    const std::string dir = vxm_test_tmpdir("coverage-fill-" + fill) + "/set";
+    const ProbeRun r = probe({"romset", dir, fill});
+    EXPECT_NE(r.out.find("romset: " + dir), std::string::npos) << r.out;
+    return dir;
+}
+
+}  // namespace
+
+TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
+    const std::vector<CoverageRun>& runs = plain_runs();
+    std::set<uint32_t> all;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const E2eScenario& s = e2e_scenarios()[i];
+        EXPECT_EQ(runs[i].run.result, 0) << s.name << "\n" << runs[i].run.out;
+        EXPECT_EQ(runs[i].run.frames, s.frames) << s.name;
+        EXPECT_EQ(runs[i].run.out.find("untraced"), std::string::npos) << s.name << "\n" << runs[i].run.out;
+        // The list holds what the count says.
+        EXPECT_EQ((int)runs[i].entered.size(), runs[i].reported) << s.name;
+        all.insert(runs[i].entered.begin(), runs[i].entered.end());
+    }
+
+    // Every entered address is a routine entry of the manifest, and the trace reaches
+    // only translated ones (a stub would have stopped the run).
+    const std::map<uint32_t, int> routines = manifest();
+    const std::map<int, int> written = written_by_subsystem(runs[0].run.out);
+    std::map<int, int> entered;
+    for (uint32_t a : all) {
+        auto it = routines.find(a);
+        ASSERT_NE(it, routines.end()) << hex(a);
+        ++entered[it->second];
+    }
+    std::printf("coverage of the scenarios: %d of 1966 entries entered\n", (int)all.size());
+    for (const auto& [s, w] : written)
+        if (w) std::printf("  subsystem %2d: %d of %d written entered\n", s, entered[s], w);
+    for (const auto& [s, e] : entered) EXPECT_LE(e, written.count(s) ? written.at(s) : 0) << s;
+    EXPECT_GE((int)all.size(), kCoverageFloor);
+
+    // Each scenario adds to what the attract loop enters; the game's whole frame (the
+    // reset, the interrupt, the main loop's task table copies) runs in every one.
+    const std::set<uint32_t>& attract = runs[0].entered;
+    for (uint32_t a : {0x0052EAu, 0x000622u, 0x00043Au}) EXPECT_EQ(attract.count(a), 1u) << hex(a);
+    for (size_t i = 1; i < runs.size(); ++i) {
+        bool more = false;
+        for (uint32_t a : runs[i].entered) more |= attract.count(a) == 0;
+        EXPECT_TRUE(more) << e2e_scenarios()[i].name << " enters nothing the attract loop does not";
+    }
+}
+
+TEST(Coverage, TheSameScenarioTwiceEntersTheSameEntriesAndEndsOnTheSameHash) {
+    const std::vector<CoverageRun>& runs = plain_runs();
+    for (size_t i : {(size_t)1, (size_t)5}) {
+        const CoverageRun again = coverage(e2e_scenarios()[i], romset(), "again");
+        EXPECT_EQ(again.entered, runs[i].entered) << e2e_scenarios()[i].name;
+        EXPECT_EQ(again.run.hash, runs[i].run.hash) << e2e_scenarios()[i].name;
+        EXPECT_EQ(again.run.hash.size(), 16u);
+    }
+    // The trace on changes nothing of the machine: a plain run ends on the same hash.
+    const E2eScenario& game = e2e_scenarios()[1];
+    std::vector<std::string> args = {"watch", romset(), std::to_string(game.frames), hex(w_flow_state)};
+    args.insert(args.end(), game.held.begin(), game.held.end());
+    EXPECT_EQ(probe(args).hash, runs[1].run.hash);
+}
+
+TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
+    // The plain set's unwritten bytes are 0x00; with 0xBB and with pseudo-random bytes
+    // there every scenario enters the same entries and ends on the same hash.
+    const std::vector<CoverageRun>& plain = plain_runs();
+    for (const char* fill : {"bb", "random"}) {
+        const std::vector<CoverageRun> runs = run_all(filled_set(fill), fill);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].run.hash, plain[i].run.hash) << e2e_scenarios()[i].name << " " << fill;
+            EXPECT_EQ(runs[i].entered, plain[i].entered) << e2e_scenarios()[i].name << " " << fill;
+        }
+    }
+}
+
+TEST(Coverage, AStateSavedAtAScenariosBusiestFrameLoadsAndVerifies) {
+    // The frontend's bot gives player 1's inputs under its own names; a state saved at
+    // the busiest frame is loaded (a replay of the inputs from power-on), compared with
+    // its hash and run on to the same hash as the run that never reloaded.
+    const std::map<std::string, std::string> names = {{"btn1", "shot"}, {"btn2", "bomb"}};
+    for (const E2eScenario& s : e2e_scenarios()) {
+        if (!s.busiest) continue;
+        std::string bot;
+        for (const std::string& h : s.held) {
+            const size_t at = h.find('@');
+            const std::string name = h.substr(0, at);
+            bot += (bot.empty() ? "" : ",") + (names.count(name) ? names.at(name) : name) + h.substr(at);
+        }
+        E2eFolders f(std::string("coverage-state-") + s.name);
+        ASSERT_TRUE(copy_game_profile(f));
+        const E2eResult r = e2e_run(f, {"--test", "--game", "vexmoor", "--rom", romset(), "--selftest-state",
+                                        std::to_string(s.busiest), "600", "--turbo", "--bot", bot});
+        EXPECT_FALSE(r.timed_out) << s.name << "\n" << r.err;
+        EXPECT_EQ(r.exit_code, 0) << s.name << "\n" << r.err;
+        EXPECT_NE(r.err.find("state restored and verified"), std::string::npos) << s.name << "\n" << r.err;
+        EXPECT_NE(r.err.find("-> IDENTICAL (deterministic)"), std::string::npos) << s.name << "\n" << r.err;
+    }
+}
