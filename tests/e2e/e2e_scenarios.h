@@ -8,9 +8,10 @@ struct E2eScenario {
     const char* name;
     int frames;
     std::vector<std::string> held;
-    // A frame of play with much alive at once (several tasks, bullets, shots, items),
-    // where a state saved by the frontend is loaded and verified; 0: the scenario needs
-    // inputs that the frontend's --bot cannot give (player 2, service).
+    // A frame with much alive at once (tasks, bullets, shots, items, a selection): the
+    // image-fill runs compare their hashes there as well as at the end, and a state
+    // saved there by the frontend loads and verifies (where the frontend's --bot can
+    // give the inputs: player 1's, no service).
     int busiest;
 };
 
@@ -64,18 +65,18 @@ inline const std::vector<std::string>& e2e_continue_held() {
 // Every scenario, from power-on.
 inline const std::vector<E2eScenario>& e2e_scenarios() {
     static const std::vector<E2eScenario> all = {
-        {"attract", 20000, {}, 0},
+        {"attract", 20000, {}, 7900},
         {"one-player", 9000, e2e_game_held(), 1240},
-        {"join", 9000, e2e_join_held(), 0},
+        {"join", 9000, e2e_join_held(), 1340},
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
-        {"continue", 12000, e2e_continue_held(), 0},
-        {"service-menu", 700, {"service@150-400"}, 0},
-        {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 0},
+        {"continue", 12000, e2e_continue_held(), 4950},
+        {"service-menu", 700, {"service@150-400"}, 400},
+        {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 705},
         {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",
-                             "down@600-605", "btn1@640-645"}, 0},
+                             "down@600-605", "btn1@640-645"}, 620},
         {"settings", 800, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602", "btn1@640-645",
-                           "btn2@700-702"}, 0},
+                           "btn2@700-702"}, 680},
     };
     return all;
 }

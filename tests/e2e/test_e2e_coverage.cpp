@@ -56,15 +56,27 @@ CoverageRun coverage(const E2eScenario& s, const std::string& set, const std::st
     return c;
 }
 
-// Every scenario on one ROM set, each in a probe of its own, side by side.
-std::vector<CoverageRun> run_all(const std::string& set, const std::string& tag) {
+// Every scenario on one ROM set, each in a probe of its own, side by side; with `busiest`
+// each stops at its busiest frame.
+std::vector<CoverageRun> run_all(const std::string& set, const std::string& tag, bool busiest = false) {
     const std::vector<E2eScenario>& all = e2e_scenarios();
     std::vector<CoverageRun> out(all.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < all.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(all[i], set, tag); });
+        threads.emplace_back([&, i] {
+            E2eScenario s = all[i];
+            if (busiest) s.frames = s.busiest;
+            out[i] = coverage(s, set, tag + (busiest ? "-busiest" : ""));
+        });
     for (std::thread& t : threads) t.join();
     return out;
+}
+
+// Whether the frontend's --bot can give a scenario's inputs: player 1's only, no service.
+bool bot_can_play(const E2eScenario& s) {
+    for (const std::string& h : s.held)
+        if (h.rfind("p2", 0) == 0 || h.rfind("service", 0) == 0) return false;
+    return true;
 }
 
 const std::vector<CoverageRun>& plain_runs() {
@@ -166,13 +178,19 @@ TEST(Coverage, TheSameScenarioTwiceEntersTheSameEntriesAndEndsOnTheSameHash) {
 
 TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
     // The plain set's unwritten bytes are 0x00; with 0xBB and with pseudo-random bytes
-    // there every scenario enters the same entries and ends on the same hash.
+    // there every scenario enters the same entries and ends on the same hash, and has
+    // the same hash at its busiest frame (a table read only for a while, such as a
+    // player's selection during play, may leave nothing behind at the end).
     const std::vector<CoverageRun>& plain = plain_runs();
+    const std::vector<CoverageRun> plain_busiest = run_all(romset(), "plain", true);
     for (const char* fill : {"bb", "random"}) {
-        const std::vector<CoverageRun> runs = run_all(filled_set(fill), fill);
+        const std::string set = filled_set(fill);
+        const std::vector<CoverageRun> runs = run_all(set, fill), busiest = run_all(set, fill, true);
         for (size_t i = 0; i < runs.size(); ++i) {
-            EXPECT_EQ(runs[i].run.hash, plain[i].run.hash) << e2e_scenarios()[i].name << " " << fill;
-            EXPECT_EQ(runs[i].entered, plain[i].entered) << e2e_scenarios()[i].name << " " << fill;
+            const char* name = e2e_scenarios()[i].name;
+            EXPECT_EQ(runs[i].run.hash, plain[i].run.hash) << name << " " << fill;
+            EXPECT_EQ(runs[i].entered, plain[i].entered) << name << " " << fill;
+            EXPECT_EQ(busiest[i].run.hash, plain_busiest[i].run.hash) << name << " " << fill;
         }
     }
 }
@@ -183,7 +201,7 @@ TEST(Coverage, AStateSavedAtAScenariosBusiestFrameLoadsAndVerifies) {
     // its hash and run on to the same hash as the run that never reloaded.
     const std::map<std::string, std::string> names = {{"btn1", "shot"}, {"btn2", "bomb"}};
     for (const E2eScenario& s : e2e_scenarios()) {
-        if (!s.busiest) continue;
+        if (!bot_can_play(s)) continue;
         std::string bot;
         for (const std::string& h : s.held) {
             const size_t at = h.find('@');
