@@ -62,6 +62,20 @@ inline const std::vector<std::string>& e2e_continue_held() {
     return held;
 }
 
+// The two games in which the bullet types of a volley variant of the image fly
+// (vxm_test_set_volley_bullet_types), until the first two rows have reached the ships:
+// one player, whom every volley object aims at (type 0's descriptor), and both players
+// from the type selection, where the volley objects, each started in slot 7 when the one
+// before has ended, aim at player 2 (type 1's descriptor).
+inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
+    static const std::vector<E2eScenario> both = {
+        {"volley-type-0", 3200, e2e_game_held(), 1250},
+        {"volley-type-1", 3200, std::vector<std::string>(e2e_continue_held().begin(), e2e_continue_held().begin() + 8),
+         1250},
+    };
+    return both;
+}
+
 // Every scenario, from power-on.
 inline const std::vector<E2eScenario>& e2e_scenarios() {
     static const std::vector<E2eScenario> all = {

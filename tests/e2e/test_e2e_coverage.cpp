@@ -22,6 +22,9 @@
 
 namespace {
 
+// The set-A bullet types beside 0 and 1, two on each volley variant of the image.
+constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
+
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
@@ -121,9 +124,40 @@ std::string filled_set(const std::string& fill) {
 
 }  // namespace
 
+// The volleys' two games on every variant of the image for the bullet types, side by
+// side.
+std::vector<CoverageRun> variant_runs() {
+    struct Job {
+        std::string set;
+        E2eScenario scenario;
+        std::string tag;
+    };
+    std::vector<Job> jobs;
+    for (uint32_t t = kFirstVariantType; t <= kLastVariantType; t += 2) {
+        const std::string set = vxm_test_game_romset_with_volley_types(t);
+        for (const E2eScenario& s : e2e_volley_types_scenarios()) jobs.push_back({set, s, std::to_string(t)});
+    }
+    std::vector<CoverageRun> out(jobs.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < jobs.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(jobs[i].scenario, jobs[i].set, jobs[i].tag); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     const std::vector<CoverageRun>& runs = plain_runs();
     std::set<uint32_t> all;
+    // Every set-A bullet type's initialiser runs in play (through its entry of the type
+    // table), each on its variant of the image, without a stop.
+    const std::vector<CoverageRun> variants = variant_runs();
+    for (size_t i = 0; i < variants.size(); ++i) {
+        const ProbeRun& r = variants[i].run;
+        EXPECT_EQ(r.result, 0) << "variant run " << i << "\n" << r.out;
+        EXPECT_EQ(r.frames, 3200) << "variant run " << i;
+        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << "variant run " << i << "\n" << r.out;
+        all.insert(variants[i].entered.begin(), variants[i].entered.end());
+    }
     for (size_t i = 0; i < runs.size(); ++i) {
         const E2eScenario& s = e2e_scenarios()[i];
         EXPECT_EQ(runs[i].run.result, 0) << s.name << "\n" << runs[i].run.out;
@@ -133,6 +167,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ((int)runs[i].entered.size(), runs[i].reported) << s.name;
         all.insert(runs[i].entered.begin(), runs[i].entered.end());
     }
+
+    for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).

@@ -686,6 +686,29 @@ std::string vxm_test_game_romset_with_fill(uint8_t fill) {
     return dir;
 }
 
+std::string vxm_test_game_romset_with_volley_types(uint32_t first) {
+    VxmTestRomset set;
+    vxm_test_set_volley_bullet_types(first);
+    vxm_test_game_romset(&set);
+    vxm_test_set_volley_bullet_types(0);
+    char name[40];
+    std::snprintf(name, sizeof name, "game-romset-bullet-types-%02u", (unsigned)first);
+    const std::string dir = vxm_test_tmpdir(name) + "/set";
+    const std::filesystem::path plain = vxm_test_game_romset_path();
+    VxmTestRomsetOptions opt;
+    for (int m = 0; m < VXM_ROMSET_REQUIRED; ++m) {
+        const std::string member = vxm_romset_required[m].name;
+        if (member != "b1.u27" && member != "b2.u26") opt.omit.push_back(member);
+    }
+    if (!vxm_test_romset_write(dir, set, opt)) ADD_FAILURE() << "cannot write " << dir;
+    std::error_code ec;
+    for (const std::string& member : opt.omit) {
+        std::filesystem::create_symlink(plain / member, std::filesystem::path(dir) / member, ec);
+        if (ec) ADD_FAILURE() << "cannot link " << member << " into " << dir;
+    }
+    return dir;
+}
+
 const std::string& vxm_test_game_romset_path() {
     static const std::string path = [] {
         VxmTestRomset set;

@@ -136,6 +136,11 @@ void vxm_test_bullet_dir_flips_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_start_codes_for_bullet_init_a(uint8_t* rom);
 void vxm_test_bullet_t09_flash_for_bullet_update_t09(uint8_t* rom);
 void vxm_test_bullet_t13_frames_for_bullet_update_t13(uint8_t* rom);
+// A variant of the image for whole-program runs of the set-A bullet types, which only
+// enemy code fires by their number: while `first` is not 0 (2-38), the descriptor
+// pointers of types 0 and 1, the types that the volleys fire (the target player),
+// lead to the descriptors of types first and first + 1. 0: the plain image.
+void vxm_test_set_volley_bullet_types(uint32_t first);
 
 // The code-offset tables of the table-walk bullet types of both sets
 // (game_romset_bullet_anim.cpp).
@@ -266,8 +271,10 @@ void vxm_test_points_tables_for_bonus_convert(uint8_t* rom);
 void vxm_test_item_descriptors_for_pool_a9f6_init(uint8_t* rom);
 void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
 // The first stage's volleys: rows of enemy bullets that rise across the play area
-// (game_romset_volleys.cpp), objects of their own kind that fire once and end.
+// (game_romset_volleys.cpp), objects of their own kinds (one per fire entry, from
+// VXM_TEST_VOLLEY_KIND) that fire once and end.
 constexpr uint32_t VXM_TEST_VOLLEY_KIND = 0x22;
+constexpr uint32_t VXM_TEST_VOLLEY_KINDS = 8;
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom);
 void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom);
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom);  // after the stages' lists
@@ -350,6 +357,10 @@ void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
 std::string vxm_test_game_romset_with_options(uint8_t option_bits);
 // The set with the unwritten bytes of its program image `fill`, written the same way.
 std::string vxm_test_game_romset_with_fill(uint8_t fill);
+// The variant set whose volleys fire set-A types first and first + 1 (see
+// vxm_test_set_volley_bullet_types), written as a folder whose members but the
+// program's two chips are links to the plain set's (vxm_test_game_romset_path).
+std::string vxm_test_game_romset_with_volley_types(uint32_t first);
 
 // The set written once per machine as a folder (like vxm_test_romset_default_path);
 // returns its path.

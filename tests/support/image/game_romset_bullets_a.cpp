@@ -21,13 +21,19 @@ bool steered(uint32_t type) {
     return type == 10 || type == 14 || type == 15 || type == 16 || type == 19 || type == 20 || type == 23;
 }
 
+// The image's variant for the set-A bullet types (vxm_test_set_volley_bullet_types).
+uint32_t volley_first_type;
+
 }  // namespace
+
+void vxm_test_set_volley_bullet_types(uint32_t first) { volley_first_type = first; }
 
 // rc_bullet_fire and the seven other fire entries, set A (pointers by type from
 // 0x05104E): type k starts new (first run) with its type number, steered for the
 // steered types, in colour 0x35 with a 16 x 16 code 0x0200 + k centred on its position,
 // and a base speed of 8 + k mod 8. The pointers of 40-63 lead to type 0's descriptor,
-// so a type above 39 fires a type-0 bullet.
+// so a type above 39 fires a type-0 bullet. In the variant for the bullet types the
+// pointers of types 0 and 1 lead to the descriptors of the variant's two types.
 void vxm_test_bullet_descriptors_for_bullet_fire_a(uint8_t* rom) {
     for (uint32_t k = 0; k < TYPES; ++k) {
         const uint32_t d = DESCRIPTORS + DESCRIPTOR_BYTES * k;
@@ -38,8 +44,10 @@ void vxm_test_bullet_descriptors_for_bullet_fire_a(uint8_t* rom) {
         vxm_test_poke32(rom, d + BulletDescriptor::offsets, 0xFE00FE00);
         vxm_test_poke16(rom, d + BulletDescriptor::speed_base, 8 + k % 8);
     }
-    for (uint32_t k = 0; k < 64; ++k)
-        vxm_test_poke32(rom, BULLET_DESCRIPTORS_A + 4 * k, DESCRIPTORS + DESCRIPTOR_BYTES * (k < TYPES ? k : 0));
+    for (uint32_t k = 0; k < 64; ++k) {
+        const uint32_t type = k < 2 && volley_first_type ? volley_first_type + k : k < TYPES ? k : 0;
+        vxm_test_poke32(rom, BULLET_DESCRIPTORS_A + 4 * k, DESCRIPTORS + DESCRIPTOR_BYTES * type);
+    }
 }
 
 // rc_bullet_frame_pick_a, table 1 (the first frame of most plain types): frame d shows

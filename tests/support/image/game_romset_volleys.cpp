@@ -2,10 +2,11 @@
 // the low edge of the screen across the whole play area, so that a game on this image
 // loses its ships without any enemy type of its own. See game_romset.h.
 //
-// A volley is a row of spawn-list entries of one trigger. Each starts an object of the
-// volley kind, whose init is the fire entry rc_bullet_fire itself and whose update is
+// A volley is a row of spawn-list entries, one a trigger. Each starts an object of a
+// volley kind, whose init is one of the eight fire entries itself and whose update is
 // the generic end: on its first run the object fires one bullet and on its second it
-// ends. The generic object task calls an init with D0 = the target player (the bullet
+// ends. Row r fires through the kind of entry r mod 8; in bullet set A each entry makes
+// one bullet, the four 256-step entries taking D1's low byte 0xFF as direction 255. The generic object task calls an init with D0 = the target player (the bullet
 // type, 0 or 1, no speed offset) and D1.w = 0xFFFF (direction 63: up the screen, a
 // little toward lower y), and D3 still holds the spawn entry's long; its low 24 bits
 // are taken as the bullet's parent, a record here whose +6 and +8 words put the bullet
@@ -19,7 +20,11 @@
 
 namespace {
 
-constexpr uint32_t kFireEntry = 0x050DDC;        // rc_bullet_fire
+// rc_bullet_fire first (the first rows, which a one-player game meets), then
+// rc_bullet_fire_fast, _pair_speeds, _pair_spread, _fine_mode, _fast_fine,
+// _pair_spread_fine and _fine.
+constexpr uint32_t kFireEntries[VXM_TEST_VOLLEY_KINDS] = {0x050DDC, 0x050DA0, 0x050DBE, 0x050DCE,
+                                                          0x050EB4, 0x050F58, 0x050F86, 0x050F94};
 
 // The rows' parent records (16 bytes each) and the stage's spawn list. The spawn
 // entry's byte +5, the object's obj_flags, is the records' address bits 16-23: 0x08
@@ -40,9 +45,10 @@ constexpr uint32_t kOffsetY = 0x8007;
 
 }  // namespace
 
-// rc_obj_task: the volley kind's ObjectTypeTable entry (one part).
+// rc_obj_task: the volley kinds' ObjectTypeTable entries (one part each).
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom) {
-    vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_KIND, kFireEntry, VXM_TEST_OBJ_TASK_END);
+    for (uint32_t k = 0; k < VXM_TEST_VOLLEY_KINDS; ++k)
+        vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_KIND + k, kFireEntries[k], VXM_TEST_OBJ_TASK_END);
 }
 
 // rc_bullet_fire: the parent records of a row, bullet i at (kRowX, 0x0400 + 0x0400 i).
@@ -66,7 +72,7 @@ void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom) {
         for (uint32_t i = 0; i < kRowBullets; ++i) {
             vxm_test_poke16(rom, at, kFirstTrigger + kTriggerStep * r + i);
             vxm_test_poke16(rom, at + 2, 0);
-            vxm_test_poke32(rom, at + 4, VXM_TEST_VOLLEY_KIND << 24 | (ORIGINS + 16 * i));
+            vxm_test_poke32(rom, at + 4, (VXM_TEST_VOLLEY_KIND + r % VXM_TEST_VOLLEY_KINDS) << 24 | (ORIGINS + 16 * i));
             at += 8;
         }
     vxm_test_poke16(rom, at, 0x7FFF);
