@@ -91,6 +91,11 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
                              "down@600-605", "btn1@640-645"}, 620},
         {"settings", 800, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602", "btn1@640-645",
                            "btn2@700-702"}, 680},
+        // The service menu left by the switch held again, through the reset.
+        {"service-exit", 950, {"service@150-400", "service@600-669"}, 650},
+        // A setting changed and saved by the switch held on the settings screen.
+        {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
+                                  "btn1@640-645", "service@700-900"}, 850},
     };
     return all;
 }

@@ -554,6 +554,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_item_descriptors_for_pool_a9f6_init(rom.data()));
     STEP(vxm_test_pickup_tables_for_04e5d4(rom.data()));
     STEP(vxm_test_volley_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_muster_kind_for_obj_task(rom.data()));
     STEP(vxm_test_volley_origins_for_bullet_fire(rom.data()));
     STEP(vxm_test_volleys_for_spawn_scheduler(rom.data()));
     STEP(vxm_test_shot_templates_for_player_shots(rom.data()));

@@ -276,6 +276,9 @@ void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
 constexpr uint32_t VXM_TEST_VOLLEY_KIND = 0x22;
 constexpr uint32_t VXM_TEST_VOLLEY_KINDS = 8;
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom);
+// The muster of the first stage: objects that fill both slot groups for one pass.
+constexpr uint32_t VXM_TEST_MUSTER_KIND = VXM_TEST_VOLLEY_KIND + VXM_TEST_VOLLEY_KINDS;
+void vxm_test_muster_kind_for_obj_task(uint8_t* rom);
 void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom);
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom);  // after the stages' lists
 // The players' shot templates and shot counts (the counts where the player tables'

@@ -69,11 +69,17 @@ uint32_t put_bg_script(uint8_t* rom, uint32_t at, const std::vector<std::pair<ui
 }
 
 // The three scripts of every stage: opcode 0 sets its layer's scroll speed (the operand's
-// high word), opcode 19 makes layer 0's last ten strips repeat; script 2 is never run.
+// high word), opcode 19 makes layer 0's last ten strips repeat; script 1 then runs every
+// opcode that does nothing (1, 2, 9-14, 16, 18), the sound of opcode 22 (the cursor's,
+// number 1) and opcode 17, which starts an object of the muster kind in the group from
+// slot 7 (kind and flags in the word at +2, D2's word at +4); script 2 is never run.
 void bg_scripts(uint8_t* rom) {
-    const uint32_t heads[3] = {STAGE_SCRIPT_RECORDS, STAGE_SCRIPT_RECORDS + 0x40, STAGE_SCRIPT_RECORDS + 0x80};
+    const uint32_t heads[3] = {STAGE_SCRIPT_RECORDS, STAGE_SCRIPT_RECORDS + 0x20, STAGE_SCRIPT_RECORDS + 0xA0};
     put_bg_script(rom, heads[0], {{48, {0, 0x00500000}}, {96, {19, 0}}});
-    put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}});
+    put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}, {58, {1, 0}},  {59, {2, 0}},  {60, {9, 0}},
+                                  {61, {10, 0}},         {62, {11, 0}}, {63, {12, 0}}, {64, {13, 0}},
+                                  {65, {14, 0}},         {66, {16, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
+                                  {70, {17, VXM_TEST_MUSTER_KIND << 24}}});
     put_bg_script(rom, heads[2], {});
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, STAGE_SCRIPT_HEADS + 4 * i, heads[i]);
 }

@@ -38,6 +38,8 @@ constexpr uint32_t kRows = 12;
 constexpr uint32_t kFirstTrigger = 75;
 constexpr uint32_t kTriggerStep = 250;
 constexpr uint32_t kRowX = 0x0100;                // 4 pixels above the low edge
+constexpr uint32_t kMusterTrigger = 60;
+constexpr uint32_t kMusterSlots = 2 + 48;         // slots 5-6 and 7-54
 
 // The parent offset the fire entry adds to y: the status word of the object's slot,
 // 0x8000 + slot, as rc_task_start leaves it in D4.
@@ -60,14 +62,29 @@ void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom) {
     }
 }
 
+// rc_obj_task: the muster kind's ObjectTypeTable entry (one part): the image's choice of
+// an object that takes its slot and cell and ends on its first run.
+void vxm_test_muster_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_MUSTER_KIND, VXM_TEST_OBJ_TASK_END, VXM_TEST_OBJ_TASK_END);
+}
+
 // rc_spawn_scheduler: the list of the first stage with bullet set 0, the stage a game
 // starts on: the carrier at the first counter value, as every other stage's list has
-// it, then a row every kTriggerStep counter values, and the closing entry.
+// it; a muster at kMusterTrigger, between the carrier's end and the first row: objects
+// of the muster kind in one pass, two in the slot group from slot 5 (obj_flags bit 7)
+// and 48 in the one from slot 7, every slot of both, so that the main loop runs each
+// slot's handler; then a row every kTriggerStep counter values, and the closing entry.
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom) {
     uint32_t at = GAME_SPAWN_LIST;
     vxm_test_poke32(rom, at, 0x00000000);
     vxm_test_poke32(rom, at + 4, VXM_TEST_CARRIER_KIND << 24 | 0x40u << 16 | VXM_TEST_CARRIER_PATH);
     at += 8;
+    for (uint32_t m = 0; m < kMusterSlots; ++m) {
+        vxm_test_poke16(rom, at, kMusterTrigger);
+        vxm_test_poke16(rom, at + 2, 0);
+        vxm_test_poke32(rom, at + 4, VXM_TEST_MUSTER_KIND << 24 | (m < 2 ? 0x80u << 16 : 0));
+        at += 8;
+    }
     for (uint32_t r = 0; r < kRows; ++r)
         for (uint32_t i = 0; i < kRowBullets; ++i) {
             vxm_test_poke16(rom, at, kFirstTrigger + kTriggerStep * r + i);
