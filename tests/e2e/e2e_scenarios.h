@@ -82,6 +82,8 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"attract", 20000, {}, 7900},
         {"one-player", 9000, e2e_game_held(), 1240},
         {"join", 9000, e2e_join_held(), 1340},
+        {"type-0-option-1", 7000, e2e_type_held(0, 1), 1250},
+        {"type-1-option-0", 7000, e2e_type_held(1, 0), 1250},
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
         {"continue", 12000, e2e_continue_held(), 4950},

@@ -28,7 +28,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 468;
+constexpr int kCoverageFloor = 643;
 
 struct CoverageRun {
     ProbeRun run;
@@ -73,6 +73,13 @@ std::vector<CoverageRun> run_all(const std::string& set, const std::string& tag,
         });
     for (std::thread& t : threads) t.join();
     return out;
+}
+
+size_t scenario_index(const std::string& name) {
+    for (size_t i = 0; i < e2e_scenarios().size(); ++i)
+        if (name == e2e_scenarios()[i].name) return i;
+    ADD_FAILURE() << "no scenario " << name;
+    return 0;
 }
 
 // Whether the frontend's --bot can give a scenario's inputs: player 1's only, no service.
@@ -186,11 +193,14 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     for (const auto& [s, e] : entered) EXPECT_LE(e, written.count(s) ? written.at(s) : 0) << s;
     EXPECT_GE((int)all.size(), kCoverageFloor);
 
-    // Each scenario adds to what the attract loop enters; the game's whole frame (the
-    // reset, the interrupt, the main loop's task table copies) runs in every one.
-    const std::set<uint32_t>& attract = runs[0].entered;
+
+    // The attract loop runs the reset, the interrupt and slot 0's entry of the task
+    // table; every other scenario enters something that it does not.
+    const size_t a0 = scenario_index("attract");
+    const std::set<uint32_t>& attract = runs[a0].entered;
     for (uint32_t a : {0x0052EAu, 0x000622u, 0x00043Au}) EXPECT_EQ(attract.count(a), 1u) << hex(a);
-    for (size_t i = 1; i < runs.size(); ++i) {
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i == a0) continue;
         bool more = false;
         for (uint32_t a : runs[i].entered) more |= attract.count(a) == 0;
         EXPECT_TRUE(more) << e2e_scenarios()[i].name << " enters nothing the attract loop does not";
@@ -199,17 +209,18 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
 
 TEST(Coverage, TheSameScenarioTwiceEntersTheSameEntriesAndEndsOnTheSameHash) {
     const std::vector<CoverageRun>& runs = plain_runs();
-    for (size_t i : {(size_t)1, (size_t)5}) {
+    for (size_t i : {scenario_index("one-player"), scenario_index("continue")}) {
         const CoverageRun again = coverage(e2e_scenarios()[i], romset(), "again");
         EXPECT_EQ(again.entered, runs[i].entered) << e2e_scenarios()[i].name;
         EXPECT_EQ(again.run.hash, runs[i].run.hash) << e2e_scenarios()[i].name;
         EXPECT_EQ(again.run.hash.size(), 16u);
     }
     // The trace on changes nothing of the machine: a plain run ends on the same hash.
-    const E2eScenario& game = e2e_scenarios()[1];
+    const size_t one = scenario_index("one-player");
+    const E2eScenario& game = e2e_scenarios()[one];
     std::vector<std::string> args = {"watch", romset(), std::to_string(game.frames), hex(w_flow_state)};
     args.insert(args.end(), game.held.begin(), game.held.end());
-    EXPECT_EQ(probe(args).hash, runs[1].run.hash);
+    EXPECT_EQ(probe(args).hash, runs[one].run.hash);
 }
 
 TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
