@@ -45,8 +45,13 @@ std::set<uint32_t> read_list(const std::string& path) {
     return out;
 }
 
-CoverageRun coverage(const E2eScenario& s, const std::string& set, const std::string& tag) {
-    const std::string list = vxm_test_tmpdir("coverage-" + std::string(s.name) + "-" + tag) + "/entered.txt";
+// Where a run's list goes: a fresh folder, made before any probe runs beside it (the
+// scratch folders are not made from several threads).
+std::string list_path(const E2eScenario& s, const std::string& tag) {
+    return vxm_test_tmpdir("coverage-" + std::string(s.name) + "-" + tag) + "/entered.txt";
+}
+
+CoverageRun coverage(const E2eScenario& s, const std::string& set, const std::string& list) {
     std::vector<std::string> args = {"coverage", set, std::to_string(s.frames)};
     args.insert(args.end(), s.held.begin(), s.held.end());
     args.push_back("--list");
@@ -64,12 +69,14 @@ CoverageRun coverage(const E2eScenario& s, const std::string& set, const std::st
 std::vector<CoverageRun> run_all(const std::string& set, const std::string& tag, bool busiest = false) {
     const std::vector<E2eScenario>& all = e2e_scenarios();
     std::vector<CoverageRun> out(all.size());
+    std::vector<std::string> lists;
+    for (const E2eScenario& s : all) lists.push_back(list_path(s, tag + (busiest ? "-busiest" : "")));
     std::vector<std::thread> threads;
     for (size_t i = 0; i < all.size(); ++i)
         threads.emplace_back([&, i] {
             E2eScenario s = all[i];
             if (busiest) s.frames = s.busiest;
-            out[i] = coverage(s, set, tag + (busiest ? "-busiest" : ""));
+            out[i] = coverage(s, set, lists[i]);
         });
     for (std::thread& t : threads) t.join();
     return out;
@@ -137,17 +144,17 @@ std::vector<CoverageRun> variant_runs() {
     struct Job {
         std::string set;
         E2eScenario scenario;
-        std::string tag;
+        std::string list;
     };
     std::vector<Job> jobs;
     for (uint32_t t = kFirstVariantType; t <= kLastVariantType; t += 2) {
         const std::string set = vxm_test_game_romset_with_volley_types(t);
-        for (const E2eScenario& s : e2e_volley_types_scenarios()) jobs.push_back({set, s, std::to_string(t)});
+        for (const E2eScenario& s : e2e_volley_types_scenarios()) jobs.push_back({set, s, list_path(s, std::to_string(t))});
     }
     std::vector<CoverageRun> out(jobs.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < jobs.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(jobs[i].scenario, jobs[i].set, jobs[i].tag); });
+        threads.emplace_back([&, i] { out[i] = coverage(jobs[i].scenario, jobs[i].set, jobs[i].list); });
     for (std::thread& t : threads) t.join();
     return out;
 }
@@ -210,7 +217,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
 TEST(Coverage, TheSameScenarioTwiceEntersTheSameEntriesAndEndsOnTheSameHash) {
     const std::vector<CoverageRun>& runs = plain_runs();
     for (size_t i : {scenario_index("one-player"), scenario_index("continue")}) {
-        const CoverageRun again = coverage(e2e_scenarios()[i], romset(), "again");
+        const CoverageRun again = coverage(e2e_scenarios()[i], romset(), list_path(e2e_scenarios()[i], "again"));
         EXPECT_EQ(again.entered, runs[i].entered) << e2e_scenarios()[i].name;
         EXPECT_EQ(again.run.hash, runs[i].run.hash) << e2e_scenarios()[i].name;
         EXPECT_EQ(again.run.hash.size(), 16u);
