@@ -130,4 +130,10 @@ TEST(E2eStartup, ProgramProvidesTheJsonLibraryToAdapters) {
     EXPECT_NE(e2e_read(f.trace).find("\"cjson\":\"1."), std::string::npos);
 }
 
+// "--version" names the version that the About page shows ("Holvane Recompilation
+// Frontend 1.0.0", test_fe_menu_pages_info.cpp).
+TEST(E2eStartup, VersionOptionPrintsTheOneVersion) {
+    EXPECT_EQ(command_output(std::string(FE_E2E_PROGRAM) + " --version"), "Holvane Frontend 1.0.0\n");
+}
+
 }  // namespace
