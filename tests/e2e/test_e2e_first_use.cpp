@@ -3,9 +3,11 @@
 // end scripted runs with 1, and a machine without an audio device.
 #include <gtest/gtest.h>
 #include <cjson/cJSON.h>
+#include <stb_image.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,6 +32,23 @@ void write(const std::string& path, const std::string& text) {
     out << text;
 }
 
+// Pixels of the toast's band in a 1280 x 800 shot (panel top at 800 - 142, 46 high) in
+// the text colour of the default theme, Arcade Gold's F5F0E1: the ink of its text.
+int toast_ink(const std::string& png) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 3);
+    if (!px) return -1;
+    int ink = 0;
+    if (w == 1280 && h == 800)
+        for (int y = 658; y < 704; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned char* p = px + 3 * (y * w + x);
+                ink += std::abs(p[0] - 0xF5) <= 6 && std::abs(p[1] - 0xF0) <= 6 && std::abs(p[2] - 0xE1) <= 6;
+            }
+    stbi_image_free(px);
+    return ink;
+}
+
 TEST(E2eFirstUse, SettingsFileThatDoesNotParseIsKeptAsBadAndTold) {
     struct Case {
         const char* name;
@@ -51,10 +70,11 @@ TEST(E2eFirstUse, SettingsFileThatDoesNotParseIsKeptAsBadAndTold) {
         write(path + ".bad", "an older damaged copy");
         E2eOptions o;
         o.env = {{"FE_TRACE", "1"}};
-        E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", g.f.rom}, o);
+        E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", "--shot-at", "1",
+                                    "toast.png", g.f.rom}, o);
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        // The player's bytes, exactly, beside the new file of defaults.
+        EXPECT_GT(toast_ink(g.f.work + "/toast.png"), 100) << "the toast's text is drawn";
         EXPECT_EQ(e2e_read(path + ".bad"), c.text);
         cJSON* now = cJSON_Parse(e2e_read(path).c_str());
         EXPECT_NE(now, nullptr) << "the file saved at exit is whole";
