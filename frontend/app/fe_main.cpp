@@ -175,6 +175,10 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         fe_copy_cut(ctx->settings.rom_path, sizeof ctx->settings.rom_path, opts.rom);
         fe_rom_check_current(ctx);
     }
+    // The Game / ROM page shows why too, but only to someone who opens it.
+    if (!ctx->rom_ok)
+        std::fprintf(stderr, "no usable ROM set for %s: %s\n", ctx->profiles[index].game_id,
+                     ctx->rom_status);
     if (steam || opts.fullscreen) ctx->settings.fullscreen = 1;
     fe_audio_configure(&ctx->settings.audio, ctx->fake_audio, ctx->fake_audio_jitter_ms);
     fe_apply_display_settings(ctx);

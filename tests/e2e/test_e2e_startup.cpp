@@ -1,12 +1,16 @@
 // Start-up of the real program: adapter binding, game choice, the refusal to run
-// without a ROM set, and the JSON library exported to adapter libraries.
+// without a ROM set and the line that tells an unusable one, the version, and the JSON
+// library exported to adapter libraries.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e_run.h"
+#include "support/romset_builder.h"
 
 namespace {
 
@@ -71,6 +75,67 @@ TEST(E2eStartup, PlayWithoutAUsableRomSetExitsOne) {
         EXPECT_EQ(r.exit_code, 1) << r.err;
         EXPECT_NE(r.err.find("no usable ROM set for fake: "), std::string::npos) << r.err;
         EXPECT_TRUE(e2e_fake_runs(f).empty());
+    }
+}
+
+size_t count_of(const std::string& text, const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+// Whatever the mode, a start-up whose ROM set cannot be used says why on standard error,
+// once: the same status the Game / ROM page shows.
+TEST(E2eStartup, UnusableRomSetIsToldOnceInEveryMode) {
+    struct Set {
+        const char* name;
+        const char* path;  // under the test's root; nullptr: no ROM path given
+        const char* status;
+    };
+    const std::string missing = "1 file(s) missing or wrong size (e.g. fake.bin)";
+    const std::vector<Set> sets = {
+        {"empty folder", "empty", missing.c_str()},
+        {"zip of another set", "other.zip", missing.c_str()},
+        {"member cut short", "short", missing.c_str()},
+        {"not a zip", "notes.txt", "not a zip file"},
+        {"no such path", "nowhere", "not found"},
+        {"none given", nullptr, "no rom selected"},
+    };
+    struct Mode {
+        const char* name;
+        std::vector<std::string> args;
+        const char* script;  // FE_UI_SCRIPT, nullptr: none
+        int exit_code;
+    };
+    const std::vector<Mode> modes = {
+        {"start menu", {}, "quit", 0},
+        {"--start", {"--start"}, "quit", 0},
+        {"--test", {"--test"}, nullptr, 1},
+    };
+    for (const Set& set : sets) {
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(std::string(set.name) + ", " + mode.name);
+            E2eFolders f("rom-told");
+            f.add_profile("fake", "libfake.so");
+            const std::string root = f.root + "/";
+            mkdir((root + "empty").c_str(), 0777);
+            mkdir((root + "short").c_str(), 0777);
+            std::ofstream(root + "short/fake.bin") << "0123456789";
+            std::ofstream(root + "notes.txt") << "a text, not an archive\n";
+            const uint8_t other[16] = {};
+            const std::vector<uint8_t> zip = vxm_test_zip_bytes({{"other.bin", other, sizeof other, 0}});
+            ASSERT_TRUE(vxm_test_write_file(root + "other.zip", zip.data(), zip.size()));
+            std::vector<std::string> args = mode.args;
+            if (set.path) args.push_back(root + set.path);
+            E2eOptions o;
+            if (mode.script) o.env = {{"FE_UI_SCRIPT", mode.script}};
+            E2eResult r = e2e_run(f, args, o);
+            ASSERT_FALSE(r.timed_out);
+            EXPECT_EQ(r.exit_code, mode.exit_code) << r.err;
+            EXPECT_EQ(count_of(r.err, std::string("no usable ROM set for fake: ") + set.status + "\n"), 1u) << r.err;
+            EXPECT_EQ(count_of(r.err, "no usable ROM set"), 1u) << r.err;
+            EXPECT_TRUE(e2e_fake_runs(f).empty());
+        }
     }
 }
 
