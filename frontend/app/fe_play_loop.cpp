@@ -104,6 +104,8 @@ int fe_play(FeContext* ctx, int32_t slot) {
         }
         fe_input_suppress(0);
         fe_audio_hold(0);
+        // A device that failed to open before may be there by now.
+        fe_audio_retry();
         fe_host_clear_error();
         const int32_t r = a->run ? a->run(&fe_host_callbacks, ctx->settings.rom_path) : -1;
         fe_audio_hold(1);

@@ -1,6 +1,7 @@
 // Window events and hot keys while a game runs.
 #include <SDL.h>
 
+#include "fe_audio.h"
 #include "fe_context.h"
 #include "fe_host.h"
 #include "fe_input.h"
@@ -68,6 +69,7 @@ void fe_pump_events(FeContext* ctx) {
             continue;
         }
         fe_input_event(&e);
+        fe_audio_event(&e);
         if (e.type == SDL_WINDOWEVENT) window_event(ctx, e.window);
         if (e.type == SDL_KEYDOWN && !e.key.repeat) hot_key(ctx, e.key.keysym.scancode);
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_probe.h"
 #include "e2e_run.h"
 
 namespace {
@@ -140,21 +141,66 @@ TEST(E2eFirstUse, AdapterErrorEndsEveryScriptedRunWithOneAndToastsItsMessage) {
     }
 }
 
+// Each attempt to open a device that is not there makes the system's audio library talk
+// as well: with nothing changed (no device added, no new audio settings, no new run of
+// the game) nothing tries again, however long the game runs.
 TEST(E2eFirstUse, WithoutAnAudioDeviceItSaysSoOnceAndPlaysOn) {
-    FakeGame g("no-audio");
-    E2eOptions o;
-    // SDL's disk driver starts, but cannot open its file: a device that never opens.
-    o.env = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", g.f.root + "/no/such/folder/out.raw"}};
-    // 250 paced frames: over four seconds, so the open is tried again once.
-    E2eResult r = e2e_run(g.f, {"--test", "--start", "--frames", "250", g.f.rom}, o);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(count_of(r.err, "audio: no device ("), 1u) << r.err;
-    EXPECT_LT(std::count(r.err.begin(), r.err.end(), '\n'), 20) << r.err;
-    std::vector<FakeRun> runs = e2e_fake_runs(g.f);
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].frames, 250);
-    EXPECT_EQ(runs[0].pushes, 250);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> env;
+        bool game;                 // the built-in game on the synthetic image, else the fake
+        std::vector<std::string> args;
+        size_t runs;               // of the game
+        int frames;                // of the fake adapter's one run (0: not looked at)
+        const char* library_line;  // the audio library's own line at each attempt, or nullptr
+    };
+    const std::string pcm = "no_such_pcm_of_the_tests";
+    const std::vector<std::pair<std::string, std::string>> alsa = {{"SDL_AUDIODRIVER", "alsa"},
+                                                                   {"AUDIODEV", pcm}};
+    const char* unknown = "Unknown PCM no_such_pcm_of_the_tests";
+    const std::vector<Case> cases = {
+        // SDL's disk driver starts, but cannot open its file: a device that never opens.
+        // 250 paced frames take over four seconds.
+        {"disk driver, paced",
+         {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/no/such/folder/out.raw"}}, false,
+         {"--start", "--frames", "250"}, 1, 250, nullptr},
+        // ALSA with a device name it does not know.
+        {"alsa, paced", alsa, false, {"--start", "--frames", "250"}, 1, 250, unknown},
+        // Two minutes of the game's frames (57.55 a second).
+        {"alsa, two minutes in turbo", alsa, true, {"--start", "--turbo", "--frames", "6906"}, 1, 0, unknown},
+        // The replay of the state is a second run of the game: one more attempt.
+        {"alsa, self-test", alsa, false, {"--selftest-state", "200", "100", "--turbo"}, 2, 0, unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGame g("no-audio");
+        std::vector<std::string> args = {"--test"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        if (c.game) {
+            ASSERT_TRUE(copy_game_profile(g.f));
+            args.insert(args.end(), {"--game", "vexmoor", "--rom", romset()});
+        } else {
+            args.push_back(g.f.rom);
+        }
+        E2eOptions o;
+        o.env = c.env;
+        o.timeout_s = 100;
+        E2eResult r = e2e_run(g.f, args, o);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(count_of(r.err, "audio: no device ("), 1u) << r.err;
+        if (c.library_line) {
+            EXPECT_EQ(count_of(r.err, c.library_line), c.runs) << r.err;
+        }
+        EXPECT_LT(std::count(r.err.begin(), r.err.end(), '\n'), 20) << r.err;
+        if (c.game) continue;
+        std::vector<FakeRun> fake = e2e_fake_runs(g.f);
+        ASSERT_EQ(fake.size(), c.runs);
+        if (c.frames) {
+            EXPECT_EQ(fake[0].frames, c.frames);
+            EXPECT_EQ(fake[0].pushes, c.frames);
+        }
+    }
 }
 
 TEST(E2eFirstUse, WithoutADisplayItSaysNothingWillBeVisible) {
