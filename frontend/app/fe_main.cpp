@@ -23,6 +23,7 @@
 #include "fe_stats.h"
 #include "fe_strings.h"
 #include "fe_toast.h"
+#include "fe_window.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool steam_session() {
 // normal end, never after a start-up failure.
 void shut_down(FeContext* ctx, bool save) {
     if (save) {
-        SDL_GetWindowSize(ctx->window, &ctx->frontend.window_w, &ctx->frontend.window_h);
+        fe_window_windowed_size(ctx->window, &ctx->frontend.window_w, &ctx->frontend.window_h);
         fe_settings_save_all(ctx);
     }
     fe_audio_close();
@@ -146,6 +147,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return fail(ctx);
     }
+    fe_window_init(ctx->window, w, h);
     ctx->renderer = SDL_CreateRenderer(ctx->window, -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!ctx->renderer)

@@ -9,6 +9,7 @@
 #include "fe_state_file.h"
 #include "fe_toast.h"
 #include "fe_trace.h"
+#include "fe_window.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ void hot_key(FeContext* ctx, SDL_Scancode key) {
             break;
         case SDL_SCANCODE_F11:
             ctx->settings.fullscreen = !ctx->settings.fullscreen;
-            SDL_SetWindowFullscreen(ctx->window,
-                                    ctx->settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            fe_window_set_fullscreen(ctx->window, ctx->settings.fullscreen);
             break;
         case SDL_SCANCODE_F12: {
             const int r = fe_screenshot_take(ctx, nullptr, 0);
