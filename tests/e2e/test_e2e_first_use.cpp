@@ -22,12 +22,6 @@ struct FakeGame {
     explicit FakeGame(const std::string& name) : f(name) { f.add_profile("fake", "libfake.so"); }
 };
 
-size_t count_of(const std::string& text, const std::string& needle) {
-    size_t n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
 void write(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -80,8 +74,8 @@ TEST(E2eFirstUse, SettingsFileThatDoesNotParseIsKeptAsBadAndTold) {
         cJSON* now = cJSON_Parse(e2e_read(path).c_str());
         EXPECT_NE(now, nullptr) << "the file saved at exit is whole";
         cJSON_Delete(now);
-        EXPECT_EQ(count_of(r.err, "settings: " + path + " does not parse (error at byte "), 1u) << r.err;
-        EXPECT_EQ(count_of(r.err, "[fe] toast: Settings file could not be read; defaults in use"), 1u)
+        EXPECT_EQ(e2e_count(r.err, "settings: " + path + " does not parse (error at byte "), 1u) << r.err;
+        EXPECT_EQ(e2e_count(r.err, "[fe] toast: Settings file could not be read; defaults in use"), 1u)
             << r.err;
     }
 }
@@ -188,9 +182,9 @@ TEST(E2eFirstUse, WithoutAnAudioDeviceItSaysSoOnceAndPlaysOn) {
         E2eResult r = e2e_run(g.f, args, o);
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        EXPECT_EQ(count_of(r.err, "audio: no device ("), 1u) << r.err;
+        EXPECT_EQ(e2e_count(r.err, "audio: no device ("), 1u) << r.err;
         if (c.library_line) {
-            EXPECT_EQ(count_of(r.err, c.library_line), c.runs) << r.err;
+            EXPECT_EQ(e2e_count(r.err, c.library_line), c.runs) << r.err;
         }
         EXPECT_LT(std::count(r.err.begin(), r.err.end(), '\n'), 20) << r.err;
         if (c.game) continue;
@@ -211,7 +205,7 @@ TEST(E2eFirstUse, WithoutADisplayItSaysNothingWillBeVisible) {
     E2eResult r = e2e_run(g.f, {"--test", "--start", "--turbo", "--frames", "5", g.f.rom}, o);
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(count_of(r.err, "no display found (DISPLAY and WAYLAND_DISPLAY reach none): running on SDL's \""),
+    EXPECT_EQ(e2e_count(r.err, "no display found (DISPLAY and WAYLAND_DISPLAY reach none): running on SDL's \""),
               1u)
         << r.err;
     EXPECT_NE(r.err.find("video driver, so no window will be visible\n"), std::string::npos);

@@ -78,12 +78,6 @@ TEST(E2eStartup, PlayWithoutAUsableRomSetExitsOne) {
     }
 }
 
-size_t count_of(const std::string& text, const std::string& needle) {
-    size_t n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
 // Whatever the mode, a start-up whose ROM set cannot be used says why on standard error,
 // once: the same status the Game / ROM page shows.
 TEST(E2eStartup, UnusableRomSetIsToldOnceInEveryMode) {
@@ -132,8 +126,8 @@ TEST(E2eStartup, UnusableRomSetIsToldOnceInEveryMode) {
             E2eResult r = e2e_run(f, args, o);
             ASSERT_FALSE(r.timed_out);
             EXPECT_EQ(r.exit_code, mode.exit_code) << r.err;
-            EXPECT_EQ(count_of(r.err, std::string("no usable ROM set for fake: ") + set.status + "\n"), 1u) << r.err;
-            EXPECT_EQ(count_of(r.err, "no usable ROM set"), 1u) << r.err;
+            EXPECT_EQ(e2e_count(r.err, std::string("no usable ROM set for fake: ") + set.status + "\n"), 1u) << r.err;
+            EXPECT_EQ(e2e_count(r.err, "no usable ROM set"), 1u) << r.err;
             EXPECT_TRUE(e2e_fake_runs(f).empty());
         }
     }
@@ -163,27 +157,16 @@ TEST(E2eStartup, AbsoluteAdapterPathBinds) {
     EXPECT_EQ(e2e_fake_runs(f)[0].frames, 3);
 }
 
-std::string command_output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 // The fake adapter calls cJSON (its trace lines are written with it) without linking it,
 // so every run above depends on the program providing cJSON to adapter libraries.
 TEST(E2eStartup, ProgramProvidesTheJsonLibraryToAdapters) {
-    const std::string needed = command_output(std::string("readelf -d ") + FE_E2E_ADAPTER);
+    const std::string needed = e2e_command_output(std::string("readelf -d ") + FE_E2E_ADAPTER);
     if (needed.empty()) GTEST_SKIP() << "readelf is not available";
     EXPECT_EQ(needed.find("cjson"), std::string::npos) << needed;
-    const std::string undefined = command_output(std::string("nm -D -u ") + FE_E2E_ADAPTER);
+    const std::string undefined = e2e_command_output(std::string("nm -D -u ") + FE_E2E_ADAPTER);
     EXPECT_NE(undefined.find("cJSON_PrintUnformatted"), std::string::npos);
 
-    const std::string symbols = command_output(std::string("nm -D ") + FE_E2E_PROGRAM);
+    const std::string symbols = e2e_command_output(std::string("nm -D ") + FE_E2E_PROGRAM);
     // Functions the frontend itself never calls are in the program's table too.
     for (const char* fn : {"cJSON_Parse", "cJSON_Version", "cJSON_Minify", "cJSON_CreateIntArray"})
         EXPECT_NE(symbols.find(std::string(" ") + fn + "\n"), std::string::npos) << fn;
@@ -198,7 +181,7 @@ TEST(E2eStartup, ProgramProvidesTheJsonLibraryToAdapters) {
 // "--version" names the version that the About page shows ("Holvane Recompilation
 // Frontend 1.0.0", test_fe_menu_pages_info.cpp).
 TEST(E2eStartup, VersionOptionPrintsTheOneVersion) {
-    EXPECT_EQ(command_output(std::string(FE_E2E_PROGRAM) + " --version"), "Holvane Frontend 1.0.0\n");
+    EXPECT_EQ(e2e_command_output(std::string(FE_E2E_PROGRAM) + " --version"), "Holvane Frontend 1.0.0\n");
 }
 
 }  // namespace

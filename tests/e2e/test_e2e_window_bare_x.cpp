@@ -61,24 +61,13 @@ struct BareX {
     }
 };
 
-std::string command_output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[65536];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
 // The program's window as xwininfo tells it (w 0 when there is none).
 Rect window_geometry(const std::string& display) {
-    std::istringstream lines(command_output("xwininfo -display " + display + " -name 'Holvane Frontend' 2>/dev/null"));
+    std::istringstream lines(e2e_command_output("xwininfo -display " + display + " -name 'Holvane Frontend' 2>/dev/null"));
     Rect r;
     std::string line;
     while (std::getline(lines, line)) {
@@ -111,7 +100,7 @@ uint32_t channel(uint32_t pixel, uint32_t mask) {
 }
 
 Screen root_screen(const std::string& display) {
-    const std::string d = command_output("xwd -display " + display + " -root -silent");
+    const std::string d = e2e_command_output("xwd -display " + display + " -root -silent");
     Screen s;
     if (d.size() < 100) return s;
     const uint32_t header = be32(d, 0), width = be32(d, 16), height = be32(d, 20), byte_order = be32(d, 28),
