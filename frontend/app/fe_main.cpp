@@ -147,7 +147,6 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return fail(ctx);
     }
-    fe_window_init(ctx->window, w, h);
     ctx->renderer = SDL_CreateRenderer(ctx->window, -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!ctx->renderer)
@@ -157,6 +156,8 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
         return fail(ctx);
     }
+    // After the renderer: for OpenGL SDL makes the X window anew.
+    fe_window_init(ctx->window, w, h);
     SDL_SetRenderDrawBlendMode(ctx->renderer, SDL_BLENDMODE_BLEND);
     fe_font_set_renderer(ctx->renderer);
     ctx->display = fe_display_create(ctx->window, ctx->renderer);

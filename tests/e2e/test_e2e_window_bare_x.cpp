@@ -166,76 +166,100 @@ bool wait_for_file(const std::string& path, int seconds) {
     return true;
 }
 
-// F11 at frames 60, 240 and 420 of a paced run in a 1024 x 600 window: fullscreen,
-// windowed again, fullscreen again, and the run ends fullscreen at frame 560. Each
-// state is looked at once its shot (frames 150, 330, 510) has been written, long
-// before the next switch.
+// Expected by hand. The window first opens centred on the screen. Its interface is laid
+// out at 1280 x 800 (output aspect below 1.65) or 1280 x 720, scaled into the window and
+// centred; the 4:3 picture takes the whole logical height.
+// - Fullscreen, 1280 x 800 at scale 1: the picture is 1066.7 x 800 at x 106.7.
+// - Windowed, 1024 x 600 (aspect 1.71): 1280 x 720 at scale 0.8 fills 1024 x 576, 12
+//   rows below the window's top; the picture is 960 x 720 at x 160, so 768 x 576 at
+//   128 + 128 across and 100 + 12 down.
+struct State {
+    int frame;  // of the shot after which it is looked at
+    const char* name;
+    Rect window, picture;
+};
+const Rect WINDOWED{128, 100, 1024, 600}, FULL{0, 0, SCREEN_W, SCREEN_H};
+const Rect WINDOWED_PICTURE{256, 112, 768, 576}, FULL_PICTURE{107, 0, 1067, 800};
+
+// One paced run in a 1024 x 600 window that ends fullscreen; each state is looked at
+// once its shot has been written, long before anything changes again.
+struct ProgramRun {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;
+    int frames;
+    std::vector<State> states;
+};
+
+void look_at(const BareX& x, const State& s) {
+    SCOPED_TRACE(s.name);
+    const Rect win = window_geometry(x.display);
+    const Screen screen = root_screen(x.display);
+    keep_screen(screen, std::string("bare-x-") + s.name + ".png");
+    EXPECT_EQ(screen.w, SCREEN_W);
+    EXPECT_EQ(screen.h, SCREEN_H);
+    EXPECT_EQ(win.x, s.window.x);
+    EXPECT_EQ(win.y, s.window.y);
+    EXPECT_EQ(win.w, s.window.w);
+    EXPECT_EQ(win.h, s.window.h);
+    const Rect pic = picture_box(screen);
+    EXPECT_NEAR(pic.x, s.picture.x, 1);
+    EXPECT_NEAR(pic.y, s.picture.y, 1);
+    EXPECT_NEAR(pic.w, s.picture.w, 1);
+    EXPECT_NEAR(pic.h, s.picture.h, 1);
+    // Wholly inside the window.
+    EXPECT_GE(pic.x, win.x);
+    EXPECT_GE(pic.y, win.y);
+    EXPECT_LE(pic.x + pic.w, win.x + win.w);
+    EXPECT_LE(pic.y + pic.h, win.y + win.h);
+}
+
 TEST(E2eWindowBareX, FullscreenAndBackKeepThePictureInsideTheWindow) {
     BareX x;
     ASSERT_FALSE(x.display.empty()) << "Xvfb could not be started";
-    E2eFolders f("bare-x");
-    f.add_profile("fake", "libfake.so");
-    E2eOptions o;
-    o.env = {{"DISPLAY", x.display}, {"SDL_VIDEODRIVER", "x11"}, {"FAKE_ADAPTER_KEYS", "1:60:68,1:240:68,1:420:68"}};
-    E2eResult r;
-    std::thread program([&] {
-        r = e2e_run(f, {"--test", "--start", "--size", "1024x600", "--frames", "560", "--shot-at", "150", "full.png",
-                        "--shot-at", "330", "back.png", "--shot-at", "510", "again.png", f.rom},
-                    o);
-    });
-    // Expected by hand. The window first opens centred on the screen. Its interface
-    // is laid out at 1280 x 800 (output aspect below 1.65) or 1280 x 720, scaled into the
-    // window and centred; the 4:3 picture takes the whole logical height.
-    // - Fullscreen, 1280 x 800 at scale 1: the picture is 1066.7 x 800 at x 106.7.
-    // - Windowed, 1024 x 600 (aspect 1.71): 1280 x 720 at scale 0.8 fills 1024 x 576,
-    //   12 rows below the window's top; the picture is 960 x 720 at x 160, so
-    //   768 x 576 at 128 + 128 across and 100 + 12 down.
-    struct State {
-        const char* shot;
-        Rect window, picture;
+    const std::vector<ProgramRun> runs = {
+        // F11 (scancode 68) at frames 60, 240 and 420: fullscreen, windowed, fullscreen.
+        {"F11", {}, {{"FAKE_ADAPTER_KEYS", "1:60:68,1:240:68,1:420:68"}}, 560,
+         {{150, "f11-full", FULL, FULL_PICTURE},
+          {330, "f11-back", WINDOWED, WINDOWED_PICTURE},
+          {510, "f11-again", FULL, FULL_PICTURE}}},
+        {"--fullscreen", {"--fullscreen"}, {}, 120, {{60, "option-full", FULL, FULL_PICTURE}}},
+        // The window is created fullscreen.
+        {"Steam session", {}, {{"SteamOS", "1"}}, 120, {{60, "steam-full", FULL, FULL_PICTURE}}},
     };
-    const Rect windowed{128, 100, 1024, 600}, full{0, 0, SCREEN_W, SCREEN_H};
-    const State states[] = {
-        {"full.png", full, {107, 0, 1067, 800}},
-        {"back.png", windowed, {256, 112, 768, 576}},
-        {"again.png", full, {107, 0, 1067, 800}},
-    };
-    for (const State& s : states) {
-        SCOPED_TRACE(s.shot);
-        if (!wait_for_file(f.work + "/" + s.shot, 60)) {
-            ADD_FAILURE() << "no shot";
-            break;
-        }
-        const Rect win = window_geometry(x.display);
-        const Screen screen = root_screen(x.display);
-        keep_screen(screen, std::string("bare-x-") + s.shot);
+    for (const ProgramRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        E2eFolders f("bare-x");
+        f.add_profile("fake", "libfake.so");
+        E2eOptions o;
+        o.env = {{"DISPLAY", x.display}, {"SDL_VIDEODRIVER", "x11"}};
+        o.env.insert(o.env.end(), run.env.begin(), run.env.end());
+        std::vector<std::string> args = {"--test", "--start", "--size", "1024x600", "--frames",
+                                         std::to_string(run.frames)};
+        for (const State& s : run.states)
+            args.insert(args.end(), {"--shot-at", std::to_string(s.frame), std::string(s.name) + ".png"});
+        args.insert(args.end(), run.args.begin(), run.args.end());
+        args.push_back(f.rom);
+        E2eResult r;
+        std::thread program([&] { r = e2e_run(f, args, o); });
         // No ASSERT before the program's thread is joined.
-        EXPECT_EQ(screen.w, SCREEN_W);
-        EXPECT_EQ(screen.h, SCREEN_H);
-        EXPECT_EQ(win.x, s.window.x);
-        EXPECT_EQ(win.y, s.window.y);
-        EXPECT_EQ(win.w, s.window.w);
-        EXPECT_EQ(win.h, s.window.h);
-        const Rect pic = picture_box(screen);
-        EXPECT_NEAR(pic.x, s.picture.x, 1);
-        EXPECT_NEAR(pic.y, s.picture.y, 1);
-        EXPECT_NEAR(pic.w, s.picture.w, 1);
-        EXPECT_NEAR(pic.h, s.picture.h, 1);
-        // Wholly inside the window.
-        EXPECT_GE(pic.x, win.x);
-        EXPECT_GE(pic.y, win.y);
-        EXPECT_LE(pic.x + pic.w, win.x + win.w);
-        EXPECT_LE(pic.y + pic.h, win.y + win.h);
+        for (const State& s : run.states) {
+            if (!wait_for_file(f.work + "/" + s.name + ".png", 60)) {
+                ADD_FAILURE() << "no shot " << s.name;
+                break;
+            }
+            look_at(x, s);
+        }
+        program.join();
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        // Each run ended fullscreen: the settings keep that, and the window size asked for.
+        const std::string front = e2e_read(f.config() + "/frontend.json");
+        EXPECT_NE(front.find("\"window_w\":\t1024"), std::string::npos) << front;
+        EXPECT_NE(front.find("\"window_h\":\t600"), std::string::npos) << front;
+        const std::string game = e2e_read(f.config() + "/games/fake.json");
+        EXPECT_NE(game.find("\"fullscreen\":\t1"), std::string::npos) << game;
     }
-    program.join();
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    // The run ended fullscreen: the settings keep that, and the window size asked for.
-    const std::string front = e2e_read(f.config() + "/frontend.json");
-    EXPECT_NE(front.find("\"window_w\":\t1024"), std::string::npos) << front;
-    EXPECT_NE(front.find("\"window_h\":\t600"), std::string::npos) << front;
-    const std::string game = e2e_read(f.config() + "/games/fake.json");
-    EXPECT_NE(game.find("\"fullscreen\":\t1"), std::string::npos) << game;
 }
 
 }  // namespace
