@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when one is missing.
+# The window tests look at a private X server with xwininfo (x11-utils) and xwd (x11-apps).
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libcjson-dev libstb-dev
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth unzip zip)
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth unzip zip
+      x11-utils x11-apps)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -23,6 +23,7 @@
 #include "fe_stats.h"
 #include "fe_strings.h"
 #include "fe_toast.h"
+#include "fe_window.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool steam_session() {
 // normal end, never after a start-up failure.
 void shut_down(FeContext* ctx, bool save) {
     if (save) {
-        SDL_GetWindowSize(ctx->window, &ctx->frontend.window_w, &ctx->frontend.window_h);
+        fe_window_windowed_size(ctx->window, &ctx->frontend.window_w, &ctx->frontend.window_h);
         fe_settings_save_all(ctx);
     }
     fe_audio_close();
@@ -155,6 +156,8 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
         return fail(ctx);
     }
+    // After the renderer: for OpenGL SDL makes the X window anew.
+    fe_window_init(ctx->window, w, h);
     SDL_SetRenderDrawBlendMode(ctx->renderer, SDL_BLENDMODE_BLEND);
     fe_font_set_renderer(ctx->renderer);
     ctx->display = fe_display_create(ctx->window, ctx->renderer);
@@ -175,6 +178,10 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         fe_copy_cut(ctx->settings.rom_path, sizeof ctx->settings.rom_path, opts.rom);
         fe_rom_check_current(ctx);
     }
+    // The Game / ROM page shows why too, but only to someone who opens it.
+    if (!ctx->rom_ok)
+        std::fprintf(stderr, "no usable ROM set for %s: %s\n", ctx->profiles[index].game_id,
+                     ctx->rom_status);
     if (steam || opts.fullscreen) ctx->settings.fullscreen = 1;
     fe_audio_configure(&ctx->settings.audio, ctx->fake_audio, ctx->fake_audio_jitter_ms);
     fe_apply_display_settings(ctx);

@@ -104,6 +104,8 @@ int fe_play(FeContext* ctx, int32_t slot) {
         }
         fe_input_suppress(0);
         fe_audio_hold(0);
+        // A device that failed to open before may be there by now.
+        fe_audio_retry();
         fe_host_clear_error();
         const int32_t r = a->run ? a->run(&fe_host_callbacks, ctx->settings.rom_path) : -1;
         fe_audio_hold(1);
@@ -132,13 +134,10 @@ int fe_play(FeContext* ctx, int32_t slot) {
 
 int fe_play_loop(FeContext* ctx, const FeLaunchOptions* opts) {
     // Nobody can pick a ROM set in the start menu of a self-test, or of a scripted run
-    // without a test script (in test mode a menu without one ends at once): say why
-    // and stop rather than end as if the run had passed.
+    // without a test script (in test mode a menu without one ends at once): stop rather
+    // than end as if the run had passed. Start-up has said why.
     const bool unattended = ctx->selftest || ((ctx->test_mode || ctx->frames_limit) && !ctx->ui_script);
-    if (unattended && !ctx->rom_ok) {
-        std::fprintf(stderr, "no usable ROM set for %s: %s\n", game_id(ctx), ctx->rom_status);
-        return 1;
-    }
+    if (unattended && !ctx->rom_ok) return 1;
     bool play_now = opts->start != 0;
     if (play_now && !ctx->rom_ok) {
         fe_toast(ctx, "No valid ROM selected");

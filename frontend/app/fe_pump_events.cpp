@@ -1,6 +1,7 @@
 // Window events and hot keys while a game runs.
 #include <SDL.h>
 
+#include "fe_audio.h"
 #include "fe_context.h"
 #include "fe_host.h"
 #include "fe_input.h"
@@ -8,6 +9,7 @@
 #include "fe_state_file.h"
 #include "fe_toast.h"
 #include "fe_trace.h"
+#include "fe_window.h"
 
 namespace {
 
@@ -43,8 +45,7 @@ void hot_key(FeContext* ctx, SDL_Scancode key) {
             break;
         case SDL_SCANCODE_F11:
             ctx->settings.fullscreen = !ctx->settings.fullscreen;
-            SDL_SetWindowFullscreen(ctx->window,
-                                    ctx->settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            fe_window_set_fullscreen(ctx->window, ctx->settings.fullscreen);
             break;
         case SDL_SCANCODE_F12: {
             const int r = fe_screenshot_take(ctx, nullptr, 0);
@@ -68,6 +69,7 @@ void fe_pump_events(FeContext* ctx) {
             continue;
         }
         fe_input_event(&e);
+        fe_audio_event(&e);
         if (e.type == SDL_WINDOWEVENT) window_event(ctx, e.window);
         if (e.type == SDL_KEYDOWN && !e.key.repeat) hot_key(ctx, e.key.keysym.scancode);
     }

@@ -6,13 +6,14 @@
 
 #include "fe_json_exports.h"
 #include "fe_main.h"
+#include "fe_version.h"
 #include "vxm_adapter.h"
 
 namespace {
 
 int run(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("Holvane Frontend %s\n", HOLVANE_VERSION);
+        std::printf("Holvane Frontend %s\n", fe_version());
         return 0;
     }
     // Keeps the JSON library's functions in the program for adapter libraries.

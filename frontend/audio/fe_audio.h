@@ -31,6 +31,13 @@ void fe_audio_pace(double period_ms);
 void fe_audio_hold(int on);
 void fe_audio_flush();
 void fe_audio_close();
+// After a failed opening the pushes stop trying: every attempt costs the system's audio
+// library lines of its own on standard error. These say that another attempt may now
+// succeed, and the next push makes it: a game starting (fe_audio_retry), and an output
+// device added (fe_audio_event, given every SDL event; others are ignored). New audio
+// settings do the same (fe_audio_apply_settings).
+void fe_audio_retry();
+void fe_audio_event(const union SDL_Event* event);
 
 // The consumer: SDL's audio callback, also called by the fake-audio thread.
 void fe_audio_callback(void* userdata, uint8_t* stream, int length);

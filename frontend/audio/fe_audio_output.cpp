@@ -38,13 +38,13 @@ void open_fake() {
 
 // Without a device every push would try again, and every attempt writes the driver's
 // own complaints as well as ours: about 500 lines a second. Say it once, then try again
-// only every few seconds; the game runs on silently, paced by the clock.
+// only when something happened that may change the outcome (fe_audio_retry); the game
+// runs on silently, paced by the clock.
 void device_failed(const char* format) {
     AudioOutputState& a = fe_audio_state;
     if (!a.failure_told) std::fprintf(stderr, format, SDL_GetError());
     a.failure_told = 1;
-    a.retry_at = SDL_GetTicks() + FE_AUDIO_RETRY_MS;
-    if (a.retry_at == 0) a.retry_at = 1;
+    a.retry_blocked = 1;
 }
 
 void open_device() {
@@ -71,7 +71,6 @@ void open_device() {
         return;
     }
     a.failure_told = 0;
-    a.retry_at = 0;
     // A new device starts paused: the prefill and counters are in place before its
     // first call, and the lock orders them before the audio thread's reads.
     SDL_LockAudioDevice(dev);
@@ -113,7 +112,7 @@ void fe_audio_open_output(int32_t rate, int32_t channels) {
     a.primed.store(0, std::memory_order_relaxed);
     if (a.fake_mode) open_fake();
     else open_device();
-    // Also after a failure: every later push tries again.
+    // Also after a failure: a later push tries again once it is let (fe_audio_retry).
     a.reopen_pending = 0;
 }
 
@@ -127,8 +126,7 @@ void fe_audio_push(const int16_t* samples, int frames, int channels, int rate) {
         fe_audio_close_output();
         fe_audio_open_output(rate, channels);
     } else if (!a.output_open) {
-        const bool waiting = a.retry_at != 0 && static_cast<int32_t>(SDL_GetTicks() - a.retry_at) < 0;
-        if (waiting) return;
+        if (a.retry_blocked) return;
         fe_audio_open_output(rate, channels);
     }
     if (!a.output_open) return;
@@ -165,7 +163,13 @@ void fe_audio_flush() {
 
 void fe_audio_close() {
     fe_audio_close_output();
-    fe_audio_state.retry_at = 0;
+    fe_audio_state.retry_blocked = 0;
+}
+
+void fe_audio_retry() { fe_audio_state.retry_blocked = 0; }
+
+void fe_audio_event(const SDL_Event* event) {
+    if (event->type == SDL_AUDIODEVICEADDED && !event->adevice.iscapture) fe_audio_retry();
 }
 
 int fe_audio_device_count() {

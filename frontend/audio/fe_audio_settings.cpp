@@ -40,12 +40,15 @@ int fe_audio_apply_settings(const AudioSettings* settings) {
     AudioOutputState& a = fe_audio_state;
     int changed = std::strncmp(settings->device, a.settings.device, sizeof a.settings.device) != 0 ||
                   settings->buffer != a.settings.buffer;
+    // The player changing anything on the audio page expects to hear it: after a failed
+    // opening that is worth another attempt.
+    const bool any = changed || settings->master != a.settings.master ||
+                     settings->mute != a.settings.mute || settings->latency_ms != a.settings.latency_ms;
     a.settings = *settings;
     a.settings.device[sizeof a.settings.device - 1] = 0;
     a.volume = fe_audio_volume_for(&a.settings);
     if (changed && (a.device || a.output_open || a.fake_thread)) a.reopen_pending = 1;
-    // Another device is worth trying at once, whatever the last one did.
-    if (changed) a.retry_at = 0;
+    if (any) fe_audio_retry();
     return changed && (a.device || a.output_open);
 }
 

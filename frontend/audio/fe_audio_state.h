@@ -25,9 +25,9 @@ struct AudioOutputState {
     AudioSettings settings;
     uint64_t next_deadline;        // clock pacing; 0 = none yet
     uint32_t opens;
-    // After a failed opening no push tries again before retry_at (SDL ticks), and the
-    // failure is reported only once until an opening succeeds.
-    uint32_t retry_at;             // 0 = try at the next push
+    // After a failed opening no push tries again until fe_audio_retry (or what calls
+    // it), and the failure is reported only once until an opening succeeds.
+    int32_t retry_blocked;
     int32_t failure_told;
     uint32_t open_attempts;
     // Shared with the consumer.
@@ -41,9 +41,6 @@ struct AudioOutputState {
     FeAudioTap tap;                        // set only while no consumer runs
     void* tap_user;
 };
-
-// Milliseconds between two attempts to open a device that failed to open.
-constexpr uint32_t FE_AUDIO_RETRY_MS = 3000;
 
 extern AudioOutputState fe_audio_state;
 // Kept apart from the rest so its 128 KiB stay in zero-initialised storage.

@@ -7,10 +7,11 @@
 #include "fe_display.h"
 #include "fe_menu.h"
 #include "fe_theme.h"
+#include "fe_window.h"
 
 void fe_apply_display_settings(FeContext* ctx) {
     const GameSettings& s = ctx->settings;
-    if (ctx->window) SDL_SetWindowFullscreen(ctx->window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    fe_window_set_fullscreen(ctx->window, s.fullscreen);
     if (ctx->renderer) SDL_RenderSetVSync(ctx->renderer, s.vsync);
     if (ctx->display) fe_display_drop_crt(ctx->display);
     const char* theme = s.theme;

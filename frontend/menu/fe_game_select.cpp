@@ -46,9 +46,10 @@ int32_t fe_select_game(FeContext* ctx, int32_t index) {
     ctx->adapter = ctx->adapters[index];
     GameProfile* profile = &ctx->profiles[index];
     fe_settings_load(&ctx->settings, profile);
-    // frontend.json was read before the window opened; its damage is told here too.
-    if (fe_settings_take_damage_notice()) fe_toast(ctx, "Settings file could not be read; defaults in use");
     fe_theme_load(&ctx->theme, ctx->settings.theme[0] ? ctx->settings.theme : profile->theme);
+    // frontend.json was read before the window opened; its damage is told here too. The
+    // toast takes its colour from the theme, so the theme comes first.
+    if (fe_settings_take_damage_notice()) fe_toast(ctx, "Settings file could not be read; defaults in use");
     fe_copy_cut(ctx->frontend.last_game, sizeof ctx->frontend.last_game, profile->game_id);
     ctx->caps = ctx->adapter && ctx->adapter->capabilities ? ctx->adapter->capabilities() : 0;
     fe_derive_features(ctx);

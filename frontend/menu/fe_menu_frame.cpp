@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "fe_audio.h"
 #include "fe_context.h"
 #include "fe_display.h"
 #include "fe_display_math.h"
@@ -68,6 +69,7 @@ bool handle_events(FeContext* ctx) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         fe_input_event(&e);
+        fe_audio_event(&e);
         if (closes_window(e)) {
             fe_ui.result = quit_result();
             return false;

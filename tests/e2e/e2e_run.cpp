@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -74,6 +75,23 @@ std::string e2e_read(const std::string& path) {
 
 size_t e2e_find(const std::string& text, const std::string& needle, size_t from) {
     return from == std::string::npos ? std::string::npos : text.find(needle, from);
+}
+
+size_t e2e_count(const std::string& text, const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+std::string e2e_command_output(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[65536];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
 }
 
 E2eFolders::E2eFolders(const std::string& name) {

@@ -55,3 +55,7 @@ bool e2e_exists(const std::string& path);
 std::string e2e_read(const std::string& path);
 // Offset of needle in text at or after from, or npos.
 size_t e2e_find(const std::string& text, const std::string& needle, size_t from = 0);
+// How often needle occurs in text (overlaps counted).
+size_t e2e_count(const std::string& text, const std::string& needle);
+// Everything a shell command writes on standard output ("" when it cannot run).
+std::string e2e_command_output(const std::string& command);

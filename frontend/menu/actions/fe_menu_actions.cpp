@@ -17,6 +17,7 @@
 #include "fe_strings.h"
 #include "fe_theme.h"
 #include "fe_toast.h"
+#include "fe_window.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void confirm_yes(FeContext* ctx) {
     fe_audio_apply_settings(&ctx->settings.audio);
     fe_theme_load(&ctx->theme, ctx->settings.theme[0] ? ctx->settings.theme : profile->theme);
     ctx->settings.fullscreen = 0;
-    if (ctx->window) SDL_SetWindowFullscreen(ctx->window, 0);
+    fe_window_set_fullscreen(ctx->window, 0);
     fe_menu_save_settings();
     fe_toast(ctx, "Settings reset");
     fe_menu_rebuild();

@@ -11,6 +11,7 @@
 #include "fe_strings.h"
 #include "fe_theme.h"
 #include "fe_toast.h"
+#include "fe_window.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void fe_menu_apply(MenuItem* item) {
             s.autosave_min = AUTOSAVE_MINUTES[fe_ui.autosave_index];
         break;
     case ACT_APPLY_FULLSCREEN:
-        if (ctx->window) SDL_SetWindowFullscreen(ctx->window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        fe_window_set_fullscreen(ctx->window, s.fullscreen);
         break;
     default: break;
     }

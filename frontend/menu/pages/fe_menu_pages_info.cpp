@@ -8,6 +8,7 @@
 #include "fe_menu_model.h"
 #include "fe_menu_pages.h"
 #include "fe_menu_pages_items.h"
+#include "fe_version.h"
 
 void fe_page_extras(MenuPage* page) {
     const FeContext* ctx = fe_ui.ctx;
@@ -27,7 +28,9 @@ void fe_page_about(MenuPage* page) {
     if (profile && profile->year[0]) fe_menu_add_info(page, "Year", profile->year);
     fe_menu_add_info(page, "Platform", profile ? profile->platform : "");
     fe_menu_add_info(page, "Runtime", ctx->adapter ? ctx->adapter->description : "none");
-    fe_menu_add_info(page, "Frontend", "Holvane Recompilation Frontend 1.0.0");
+    char frontend[64];
+    std::snprintf(frontend, sizeof frontend, "Holvane Recompilation Frontend %s", fe_version());
+    fe_menu_add_info(page, "Frontend", frontend);
     fe_menu_add_info(page, "Fonts", "Rajdhani, Press Start 2P (SIL Open Font License)");
     fe_menu_add_info(page, "Libraries", "SDL2, stb, cJSON (zlib / public domain / MIT)");
 }

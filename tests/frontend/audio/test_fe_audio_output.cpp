@@ -324,19 +324,41 @@ protected:
     }
 };
 
-TEST_F(FeAudioNoDevice, SaysSoOnceAndTriesAgainOnlyEveryFewSeconds) {
+SDL_Event device_added(int capture) {
+    SDL_Event e{};
+    e.type = SDL_AUDIODEVICEADDED;
+    e.adevice.iscapture = static_cast<Uint8>(capture);
+    return e;
+}
+
+// Each attempt to open costs the system's audio library lines of its own: after the
+// first failure only a reason to expect another outcome makes the next push try again.
+TEST_F(FeAudioNoDevice, SaysSoOnceAndTriesAgainOnlyWhenSomethingChanged) {
     const uint32_t before = fe_audio_state.open_attempts;
     testing::internal::CaptureStderr();
-    push(100);  // almost two seconds of frames
-    EXPECT_EQ(fe_audio_state.open_attempts - before, 1u);
-    EXPECT_EQ(status().output_open, 0);
-    const uint32_t wait = fe_audio_state.retry_at - SDL_GetTicks();
-    EXPECT_GT(wait, FE_AUDIO_RETRY_MS - 1000);
-    EXPECT_LE(wait, FE_AUDIO_RETRY_MS);
-    // Once the wait is over the next push tries again, and stays silent about it.
-    fe_audio_state.retry_at = SDL_GetTicks();
-    push(10);
-    EXPECT_EQ(fe_audio_state.open_attempts - before, 2u);
+    struct Step {
+        const char* name;
+        void (*happen)();
+        uint32_t attempts;  // attempts after it and ten pushes
+    };
+    const Step steps[] = {
+        {"the first push", [] {}, 1},
+        {"more play", [] {}, 1},
+        {"a capture device added", [] { const SDL_Event e = device_added(1); fe_audio_event(&e); }, 1},
+        {"a key pressed", [] { SDL_Event e{}; e.type = SDL_KEYDOWN; fe_audio_event(&e); }, 1},
+        {"the same settings again", [] { const AudioSettings s = audio_settings(); fe_audio_apply_settings(&s); }, 1},
+        {"an output device added", [] { const SDL_Event e = device_added(0); fe_audio_event(&e); }, 2},
+        {"more play", [] {}, 2},
+        {"another volume", [] { const AudioSettings s = audio_settings(0.5f); fe_audio_apply_settings(&s); }, 3},
+        {"a game starting", [] { fe_audio_retry(); }, 4},
+        {"more play", [] {}, 4},
+    };
+    for (const Step& step : steps) {
+        step.happen();
+        push(10);
+        EXPECT_EQ(fe_audio_state.open_attempts - before, step.attempts) << step.name;
+        EXPECT_EQ(status().output_open, 0) << step.name;
+    }
     const std::string err = testing::internal::GetCapturedStderr();
     size_t lines = 0;
     for (size_t at = err.find("audio: no device ("); at != std::string::npos;

@@ -131,6 +131,25 @@ TEST(FeGameSelect, SelectingAGameFillsItsState) {
     EXPECT_STREQ(r.ctx->settings.rom_path, rom.c_str());
 }
 
+// A game whose settings file does not parse is told so by a toast raised while the game
+// is selected, at start-up before anything is drawn: its text must be in the colour of
+// the theme the game then uses, not in the colour of no theme at all.
+TEST(FeGameSelect, DamagedSettingsToastIsInTheGamesThemeColour) {
+    RomFolders r;
+    mkdir(r.folders.home.c_str(), 0777);
+    mkdir(r.folders.config().c_str(), 0777);
+    mkdir((r.folders.config() + "/games").c_str(), 0777);
+    fe_test_write(r.folders.config() + "/games/demo.json", "{\"theme\": \"arcade_blue\",,");
+    ScopedEnv env({{"OWD", nullptr}});
+    testing::internal::CaptureStderr();
+    fe_select_game(r.ctx.get(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(r.ctx->toast_text, "Settings file could not be read; defaults in use");
+    // The defaults name the profile's theme, Arcade Gold, whose text is F5F0E1.
+    EXPECT_STREQ(r.ctx->theme.name, "arcade_gold");
+    EXPECT_EQ(r.ctx->toast_color, 0xFFE1F0F5u);
+}
+
 TEST(FeGameSelect, SearchFoldersInOrderWithTheHomeFoldersLast) {
     RomFolders r;
     std::strcpy(r.ctx->frontend.browse_dir, "/browse");
