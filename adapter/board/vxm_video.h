@@ -27,6 +27,9 @@ void vxm_video_reset();
 // Vertical blank at a frame mark (after next_frame_cycle has advanced): raises the
 // interrupt, sets the status mark 32000 cycles after the mark and latches the sprites.
 void vxm_video_vblank();
+// The same without the sprite latch, for frames that are not drawn: the latched list
+// is read by nothing but the render.
+void vxm_video_vblank_mark();
 
 // Draws the frame into vxm_frame_buffer from the latched sprites and the current
 // layers, scroll values and palette.

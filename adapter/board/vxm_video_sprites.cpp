@@ -16,10 +16,14 @@ constexpr uint64_t kStatusBeforeMark = 0x3C100;  // the status bit rises 32000 c
 int32_t sign10(uint32_t v) { return (int32_t)((v & 0x3FF) ^ 0x200) - 0x200; }
 }  // namespace
 
-void vxm_video_vblank() {
-    vxm_sprite_count = 0;
+void vxm_video_vblank_mark() {
     vxm_vblank_irq = 1;
     vxm_vblank_status_cycle = vxm_cpu.next_frame_cycle - kStatusBeforeMark;
+}
+
+void vxm_video_vblank() {
+    vxm_video_vblank_mark();
+    vxm_sprite_count = 0;
 
     const uint8_t* bank = vxm_sprite_ram + (vxm_video_regs[4] & 3) * kBankSize;
     const bool screen_flip_x = vxm_video_regs[0] & 0x8000;
