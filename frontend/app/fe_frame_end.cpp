@@ -128,9 +128,13 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
     fe_trace("frame_end enter");
     ctx->frame_count += 1;
     ctx->now = SDL_GetTicks() / 1000.0;
+    // A replay draws no pictures: the frame is kept again once it is over.
+    if (ctx->restoring) {
+        const int32_t r = fe_restore_step(ctx);
+        if (!ctx->restoring) fe_keep_frame(ctx, desc);
+        return r;
+    }
     fe_keep_frame(ctx, desc);
-
-    if (ctx->restoring) return fe_restore_step(ctx);
 
     fe_trace("events");
     fe_pump_events(ctx);
