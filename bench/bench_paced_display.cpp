@@ -1,6 +1,6 @@
 // The picture of paced play on SDL's software renderer, as on a machine without a GPU:
-// one frame of the window at 1280 x 800 (the theme's background, the game's turned
-// 320 x 240 picture with its frame, the present), with the CRT effects off, on without
+// one frame of the window at 1280 x 800 as the frame end draws it (the theme's
+// background, the game's turned 320 x 240 picture with its frame, the present), with the CRT effects off, on without
 // curvature, and on with it. Printed: frames_per_s, to hold against the board's 57.55.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -66,6 +66,7 @@ void paced_frames(benchmark::State& state, int crt, float curve) {
     for (auto _ : state) {
         int32_t w = 0, h = 0;
         fe_display_logical_size(s.display, &w, &h);
+        fe_display_cover_game(s.display, &s.frame, &settings, &s.profile, 0);
         fe_draw_background(s.display, &s.theme, &settings, t);
         fe_draw_game(s.display, &s.frame, &settings, &s.profile, 0, &s.theme, 0);
         SDL_RenderPresent(s.renderer);

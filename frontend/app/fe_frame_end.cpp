@@ -77,6 +77,8 @@ bool shot_due(const FeContext* ctx) {
 void draw(FeContext* ctx) {
     int32_t w = 0, h = 0;
     fe_display_logical_size(ctx->display, &w, &h);
+    fe_display_cover_game(ctx->display, &ctx->frame, &ctx->settings, &ctx->profiles[ctx->current],
+                          ctx->caps);
     fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, ctx->now);
     fe_draw_game(ctx->display, &ctx->frame, &ctx->settings, &ctx->profiles[ctx->current],
                  ctx->caps, &ctx->theme, 0);
