@@ -214,7 +214,8 @@ constexpr uint64_t kParkTurn = vxm_t_move(EA_DN, EA_D16, 4) + vxm_t_move(EA_DN, 
 // turn but the last ends in one, and nothing a turn does (stores into SPRITE_RAM) can
 // move the limit, so those turns are charged together and their stores made at once;
 // the rest, the last turn with its flags among them, run as written. Nothing is done
-// in one step where a write watch must see each store or the entries leave SPRITE_RAM.
+// in one step where the stores are not plain (a write watch must see each one) or the
+// entries leave SPRITE_RAM.
 void park_in_one_step() {
     using namespace vxm_bus_detail;
     const uint32_t a0 = CPU.a[0], end = CPU.d[4];
@@ -223,7 +224,7 @@ void park_in_one_step() {
     const uint64_t fit = (CPU.cycle_limit - 1 - CPU.cycles) / kParkTurn;
     const uint32_t n = (uint32_t)(before_last < fit ? before_last : fit);
     const uint32_t offset = a0 - 0x400000;
-    if (n == 0 || vxm_bus_write_watch || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
+    if (n == 0 || !vxm_bus_write_page[0x40] || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
         offset + 16 * n > VXM_SPRITE_RAM_SIZE)
         return;
     const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;  // the room test's

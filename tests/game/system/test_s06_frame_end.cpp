@@ -246,7 +246,7 @@ TEST(FrameEnd, CoinJamRequestsWaitForTheSwitchThenSoftReset) {
         setup();
         reset_entries = 0;
         eeprom_port_count = 0;
-        vxm_bus_write_watch = watch;
+        vxm_bus_set_write_watch(watch);
         vxm_rig_w16(w_flow_flags, c.flags);
         vxm_rig_w16(w_eeprom_ctrl, 0xCF00);
         vxm_rig_w16(w_sys_switches, c.switch_bit | 0x0004);
@@ -255,7 +255,7 @@ TEST(FrameEnd, CoinJamRequestsWaitForTheSwitchThenSoftReset) {
             if (vxm_rig.frames == 3) vxm_bus_write16(w_sys_switches, 0x0004);
         };
         EXPECT_EQ(vxm_rig_call_fn(run_reset), VXM_STOP_UNTRACED);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         EXPECT_EQ(reset_entries, 2);
         EXPECT_EQ(vxm_rig.frames, 3);
         EXPECT_EQ(vxm_rig_r16(w_flow_flags), 0u);
