@@ -142,6 +142,14 @@ constexpr uint64_t kPinnedPictures = 0x9d73ff5eaaf6b5f1ull;
 constexpr uint64_t kPinnedSound = 0x4fc470c478a57428ull;
 constexpr uint64_t kPinnedBombFrame = 0x544862f783bc7b6bull;
 
+// The machine hash and the cycle count of a run at every mark as in another.
+void expect_same_marks(const PinnedRun& got, const PinnedRun& want) {
+    for (int i = 0; i < kMarkCount; ++i) {
+        EXPECT_EQ(got.hash_at[i], want.hash_at[i]) << "frame " << kMarks[i];
+        EXPECT_EQ(got.cycles_at[i], want.cycles_at[i]) << "frame " << kMarks[i];
+    }
+}
+
 const PinnedRun& drawn_run() {
     static PinnedRun r;
     if (r.frames == 0) play(&r, Forward::never, false);
@@ -166,10 +174,7 @@ TEST(PinnedRuns, FastForwardEndsInTheSameMachineAsDrawing) {
     const PinnedRun& drawn = drawn_run();
     PinnedRun ff;
     play(&ff, Forward::always, false);
-    for (int i = 0; i < kMarkCount; ++i) {
-        EXPECT_EQ(ff.hash_at[i], drawn.hash_at[i]) << "frame " << kMarks[i];
-        EXPECT_EQ(ff.cycles_at[i], drawn.cycles_at[i]) << "frame " << kMarks[i];
-    }
+    expect_same_marks(ff, drawn);
     for (int k = 1; k <= kFrames; ++k) ASSERT_TRUE(ff.sound[k].empty()) << "frame " << k;
 }
 
@@ -177,7 +182,7 @@ TEST(PinnedRuns, FramesDrawnAfterFastForwardShowAndSoundAsAlways) {
     const PinnedRun& drawn = drawn_run();
     PinnedRun mixed;
     play(&mixed, Forward::stretches, false);
-    for (int i = 0; i < kMarkCount; ++i) EXPECT_EQ(mixed.hash_at[i], drawn.hash_at[i]) << "frame " << kMarks[i];
+    expect_same_marks(mixed, drawn);
     int compared = 0;
     for (int k = 1; k <= kFrames; ++k) {
         if (forwarded(Forward::stretches, k)) {
@@ -201,8 +206,5 @@ TEST(PinnedRuns, TheFrameEndsLoopsTurnByTurnEndInTheSameMachine) {
     const PinnedRun& drawn = drawn_run();
     PinnedRun stepped;
     play(&stepped, Forward::always, true);
-    for (int i = 0; i < kMarkCount; ++i) {
-        EXPECT_EQ(stepped.hash_at[i], drawn.hash_at[i]) << "frame " << kMarks[i];
-        EXPECT_EQ(stepped.cycles_at[i], drawn.cycles_at[i]) << "frame " << kMarks[i];
-    }
+    expect_same_marks(stepped, drawn);
 }

@@ -108,10 +108,11 @@ TEST(FrameEnd, WaitTurnsAndCostsAtSeveralDistancesFromTheFrameMark) {
 
 namespace {
 
-// What a frame end leaves: the whole CPU state, work RAM and the machine's hash.
+// What a frame end leaves: the whole CPU state, work RAM, sprite RAM and the machine's
+// hash.
 struct AfterFrameEnd {
     CpuState cpu;
-    std::vector<uint8_t> ram;
+    std::vector<uint8_t> ram, sprites;
     uint64_t hash;
     int handlers;
 };
@@ -139,6 +140,29 @@ void expect_same_cpu(const CpuState& a, const CpuState& b) {
         EXPECT_EQ(a.a[i], b.a[i]) << "A" << i;
         EXPECT_EQ(a.d[i], b.d[i]) << "D" << i;
     }
+}
+
+// Runs the frame end from the state set up, its loops turn by turn or in one step.
+AfterFrameEnd run_frame_end(bool stepped) {
+    AfterFrameEnd got;
+    vxm_spin_stepped = stepped;
+    const int result = vxm_rig_call(0x05718E);
+    vxm_spin_stepped = false;
+    EXPECT_EQ(result, 0);
+    got.cpu = CPU;
+    got.ram.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    got.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    got.hash = vxm_state_hash();
+    got.handlers = handler_entries;
+    return got;
+}
+
+void expect_same(const AfterFrameEnd& a, const AfterFrameEnd& b) {
+    expect_same_cpu(a.cpu, b.cpu);
+    EXPECT_TRUE(a.ram == b.ram);
+    EXPECT_TRUE(a.sprites == b.sprites);
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(a.handlers, b.handlers);
 }
 
 }  // namespace
@@ -184,18 +208,9 @@ TEST(FrameEnd, TheWaitInOneStepLeavesWhatItsTurnsLeave) {
             }
             vxm_rig_w8(w_random_index + 1, c.index);
             vxm_rig_w8(w_random_index, 0x5A);
-            vxm_spin_stepped = stepped != 0;
-            ASSERT_EQ(vxm_rig_call(0x05718E), 0);
-            vxm_spin_stepped = false;
-            got[stepped].cpu = CPU;
-            got[stepped].ram.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
-            got[stepped].hash = vxm_state_hash();
-            got[stepped].handlers = handler_entries;
+            got[stepped] = run_frame_end(stepped != 0);
         }
-        expect_same_cpu(got[0].cpu, got[1].cpu);
-        EXPECT_TRUE(got[0].ram == got[1].ram);
-        EXPECT_EQ(got[0].hash, got[1].hash);
-        EXPECT_EQ(got[0].handlers, got[1].handlers);
+        expect_same(got[0], got[1]);
         EXPECT_EQ(vxm_rig_r8(w_random_index), 0x5Au);
     }
 }
@@ -390,7 +405,6 @@ TEST(FrameEnd, TheListFinishInOneStepLeavesWhatItsTurnsLeave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AfterFrameEnd got[2];
-        std::vector<uint8_t> sprites[2];
         for (int stepped = 0; stepped < 2; ++stepped) {
             setup();
             vxm_rig_w32(w_sprite_base, c.base);
@@ -399,20 +413,9 @@ TEST(FrameEnd, TheListFinishInOneStepLeavesWhatItsTurnsLeave) {
             CPU.cycles = F - c.to_mark;
             CPU.next_frame_cycle = F;
             CPU.cycle_limit = F;
-            vxm_spin_stepped = stepped != 0;
-            ASSERT_EQ(vxm_rig_call(0x05718E), 0);
-            vxm_spin_stepped = false;
-            got[stepped].cpu = CPU;
-            got[stepped].ram.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
-            got[stepped].hash = vxm_state_hash();
-            got[stepped].handlers = handler_entries;
-            sprites[stepped].assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+            got[stepped] = run_frame_end(stepped != 0);
         }
-        expect_same_cpu(got[0].cpu, got[1].cpu);
-        EXPECT_TRUE(got[0].ram == got[1].ram);
-        EXPECT_TRUE(sprites[0] == sprites[1]);
-        EXPECT_EQ(got[0].hash, got[1].hash);
-        EXPECT_EQ(got[0].handlers, got[1].handlers);
+        expect_same(got[0], got[1]);
     }
     // The whole bank from its start: entries 0-1022 parked (x, y 672 and 16 x 16),
     // entry 1023 left as it was.
