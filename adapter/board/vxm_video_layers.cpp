@@ -84,6 +84,18 @@ VXM_VIDEO_HOT void vxm_layer_draw(int layer) {
     const uint32_t x_base = (ctrl[0] & 0x1FFu) - vxm_video_regs[0] - (uint32_t)d;
     const uint32_t y_base = (ctrl[1] & 0x1FFu) - vxm_video_regs[1] + 17u;
 
+    // One line's spans: at most 41 (a line that starts inside a tile).
+    struct Span {
+        const uint8_t* kinds;      // the tile's row kinds
+        const uint8_t* src;        // the tile's pixels, at the span's first column
+        const uint32_t* colours;   // the entry's palette bank
+        uint8_t rank, run;
+        uint16_t col;
+    };
+    Span spans[VXM_SCREEN_W / 8 + 1];
+    int span_count = 0;
+    uint32_t cached_row = ~0u, cached_x = ~0u;
+
     for (int n = 0; n < VXM_SCREEN_H; ++n) {
         const uint32_t e = (y_base + (uint32_t)n) & 511;
         const uint8_t* line = vram + kLineTable + e * 4;
@@ -94,32 +106,46 @@ VXM_VIDEO_HOT void vxm_layer_draw(int layer) {
         const uint32_t pixel_row = (y & 7) * 8;
         const uint32_t kind_row = y & 7;
 
-        int col = 0;
-        while (col < VXM_SCREEN_W) {
-            const uint32_t x = (line_xpos + (uint32_t)col) & 511;
-            const uint8_t* entry;
-            uint32_t tile;
-            if (big) {
-                entry = vram + ((y >> 4) * 32 + (x >> 4)) * 4;
-                tile = 4 * vxm_be16(entry + 2) + 2 * ((y >> 3) & 1) + ((x >> 3) & 1);
-            } else {
-                entry = vram + kMap8[layer] + ((y >> 3) * 64 + (x >> 3)) * 4;
-                tile = vxm_be16(entry + 2);
-            }
-            tile &= tile_mask;
-            const int run = std::min(8 - (int)(x & 7), VXM_SCREEN_W - col);
-            const uint8_t kind = kinds[tile * 8 + kind_row];
-            if (kind != VXM_ROW_TRANSPARENT) {
+        // The map entries of a line serve the next lines too while they stay in the
+        // same row of tiles at the same x: their spans are looked up once.
+        if ((y >> 3) != cached_row || (line_xpos & 511) != cached_x) {
+            cached_row = y >> 3;
+            cached_x = line_xpos & 511;
+            span_count = 0;
+            int col = 0;
+            while (col < VXM_SCREEN_W) {
+                const uint32_t x = (line_xpos + (uint32_t)col) & 511;
+                const uint8_t* entry;
+                uint32_t tile;
+                if (big) {
+                    entry = vram + ((y >> 4) * 32 + (x >> 4)) * 4;
+                    tile = 4 * vxm_be16(entry + 2) + 2 * ((y >> 3) & 1) + ((x >> 3) & 1);
+                } else {
+                    entry = vram + kMap8[layer] + ((y >> 3) * 64 + (x >> 3)) * 4;
+                    tile = vxm_be16(entry + 2);
+                }
+                tile &= tile_mask;
+                const int run = std::min(8 - (int)(x & 7), VXM_SCREEN_W - col);
                 const uint32_t word0 = vxm_be16(entry);
-                const uint8_t rank = (uint8_t)((word0 >> 14) + 1);  // tile priority + 1
-                const uint32_t* colours = vxm_palette_argb + ((64 + ((word0 >> 8) & 0x3F)) << 8);
-                const uint8_t* src = tiles + tile * 64 + pixel_row + (x & 7);
-                if (kind == VXM_ROW_OPAQUE)
-                    span_opaque(src, run, rank, colours, out + col, top + col);
-                else
-                    span_mixed(src, run, rank, colours, out + col, top + col);
+                Span& sp = spans[span_count++];
+                sp.kinds = kinds + tile * 8;
+                sp.src = tiles + tile * 64 + (x & 7);
+                sp.colours = vxm_palette_argb + ((64 + ((word0 >> 8) & 0x3F)) << 8);
+                sp.rank = (uint8_t)((word0 >> 14) + 1);  // tile priority + 1
+                sp.run = (uint8_t)run;
+                sp.col = (uint16_t)col;
+                col += run;
             }
-            col += run;
+        }
+        for (int k = 0; k < span_count; ++k) {
+            const Span& sp = spans[k];
+            const uint8_t kind = sp.kinds[kind_row];
+            if (kind == VXM_ROW_TRANSPARENT) continue;
+            const uint8_t* src = sp.src + pixel_row;
+            if (kind == VXM_ROW_OPAQUE)
+                span_opaque(src, sp.run, sp.rank, sp.colours, out + sp.col, top + sp.col);
+            else
+                span_mixed(src, sp.run, sp.rank, sp.colours, out + sp.col, top + sp.col);
         }
     }
 }
