@@ -74,10 +74,13 @@ void vxm_frame_service() {
     int16_t samples[kMixCapacity];
     const int32_t n = vxm_snd_mix_frame(samples, kMixCapacity);
     const int32_t ff = h->fast_forward(h->user_data);
-    vxm_video_vblank();
+    // Only a frame that is drawn needs the sprites latched.
     if (ff == 0) {
+        vxm_video_vblank();
         vxm_video_render();
         h->audio_push(h->user_data, samples, n, 1, (int32_t)VXM_AUDIO_RATE);
+    } else {
+        vxm_video_vblank_mark();
     }
 
     const FrameDesc frame = {vxm_frame_buffer, VXM_SCREEN_W, VXM_SCREEN_H, VXM_SCREEN_W * 4, 270,
@@ -88,5 +91,8 @@ void vxm_frame_service() {
     const int coin0 = coin_line(0), coin1 = coin_line(1);
     vxm_input_latch_set(latch_word(0, coin0), latch_word(1, coin1));
 
-    if (h->fast_forward(h->user_data) == 0) h->pace(h->user_data);
+    // The answer holds for the next frame too: its sound is mixed only when it is heard.
+    const int32_t ff_next = h->fast_forward(h->user_data);
+    vxm_snd_set_mixing(ff_next == 0);
+    if (ff_next == 0) h->pace(h->user_data);
 }

@@ -27,6 +27,7 @@ void build_busy_frame() {
         vxm_layer_tiles2[i] = (uint8_t)(next() & 255);
     }
     for (uint32_t i = 0; i < 0x40000; ++i) vxm_sprite_pixels[i] = (uint8_t)(next() & 15);
+    for (int layer = 0; layer < 3; ++layer) vxm_layer_classify(layer, 0, 4096);
 
     // Maps: every entry used, four tile priorities, a few colours.
     for (int layer = 0; layer < 3; ++layer) {

@@ -2,6 +2,7 @@
 // order. Addresses arrive reduced to 24 bits.
 #include "vxm_bus.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -10,9 +11,32 @@
 #include "vxm_palette.h"
 #include "vxm_sound.h"
 
-VxmBusWriteWatch vxm_bus_write_watch;
-
 namespace {
+
+VxmBusWriteWatch write_watch;
+
+// The plain pages: program ROM 0x00-0x0F, work RAM 0x10, sprite RAM 0x40 and, for reads,
+// palette RAM 0xC0 (its writes expand the colour). The VRAM windows have holes and
+// mirrors within their pages and are decoded.
+constexpr std::array<const uint8_t*, 256> read_pages() {
+    std::array<const uint8_t*, 256> t{};
+    for (uint32_t i = 0; i < VXM_PROGRAM_ROM_SIZE >> 16; ++i) t[i] = vxm_program_rom + (i << 16);
+    t[0x10] = vxm_work_ram;
+    t[0x40] = vxm_sprite_ram;
+    t[0xC0] = vxm_palette_ram;
+    return t;
+}
+constexpr std::array<uint8_t*, 256> write_pages() {
+    std::array<uint8_t*, 256> t{};
+    t[0x10] = vxm_work_ram;
+    t[0x40] = vxm_sprite_ram;
+    return t;
+}
+
+void plain_write_pages(bool on) {
+    vxm_bus_write_page[0x10] = on ? vxm_work_ram : nullptr;
+    vxm_bus_write_page[0x40] = on ? vxm_sprite_ram : nullptr;
+}
 
 constexpr uint32_t UNMAPPED_REPORTS = 16;  // lines printed per reset; later ones only count
 
@@ -62,6 +86,16 @@ int watch_suspended;
 
 }  // namespace
 
+constinit const std::array<const uint8_t*, 256> vxm_bus_read_page = read_pages();
+constinit std::array<uint8_t*, 256> vxm_bus_write_page = write_pages();
+
+void vxm_bus_set_write_watch(VxmBusWriteWatch watch) {
+    write_watch = watch;
+    plain_write_pages(watch == nullptr);
+}
+
+VxmBusWriteWatch vxm_bus_write_watch() { return write_watch; }
+
 uint32_t vxm_bus_read8_decode(uint32_t a) {
     if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];
     if (const uint8_t* p = ram_byte(a)) return *p;
@@ -97,7 +131,7 @@ uint32_t vxm_bus_read32_decode(uint32_t a) {
 }
 
 void vxm_bus_write8_decode(uint32_t a, uint32_t value) {
-    if (vxm_bus_write_watch && !watch_suspended) vxm_bus_write_watch(a, 1, value & 0xFF);
+    if (write_watch && !watch_suspended) write_watch(a, 1, value & 0xFF);
     const uint8_t byte = (uint8_t)value;
     if (a < VXM_PROGRAM_ROM_SIZE) return;  // ROM: dropped without a report
     if (uint8_t* p = ram_byte(a)) {
@@ -127,7 +161,7 @@ void vxm_bus_write8_decode(uint32_t a, uint32_t value) {
 }
 
 void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
-    if (vxm_bus_write_watch && !watch_suspended) vxm_bus_write_watch(a, 2, value & 0xFFFF);
+    if (write_watch && !watch_suspended) write_watch(a, 2, value & 0xFFFF);
     if (a == 0xE00000) {
         // The control lines sit in the word's high byte: bits 9-11 are CS, clock and DI.
         vxm_eeprom_control_write((value >> 8) & 0xFF);

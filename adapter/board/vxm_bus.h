@@ -1,11 +1,14 @@
 // The board's 24-bit bus as the translated code sees it: big-endian throughout, address
 // bits 24-31 ignored, odd word addresses served at the even address below.
 //
-// Program ROM and work RAM carry nearly all of the translated code's memory traffic, so
-// their accesses are decided here inline by one range test, as are the word writes into
-// SPRITE_RAM that every sprite costs; every other address goes to the full decoder in
-// vxm_bus.cpp, which behaves identically for these ranges too.
+// Every access first looks up its 64 KiB page in one of two tables: a page whose bytes
+// are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
+// served inline from there; every other page goes to the full decoder in vxm_bus.cpp,
+// which behaves identically for the mapped pages too. The write watch is folded into
+// the write table: while one is installed no page is plain, so every write reaches the
+// decoder, which calls the watch.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "vxm_board.h"
@@ -18,7 +21,14 @@
 // (and so twice for a long) with the 24-bit address, the size (1 or 2) and the value.
 // A word write is seen once, even where it is carried out as two byte writes.
 typedef void (*VxmBusWriteWatch)(uint32_t address, int size, uint32_t value);
-extern VxmBusWriteWatch vxm_bus_write_watch;
+// Installs the watch (null removes it) and sets the write pages to match.
+void vxm_bus_set_write_watch(VxmBusWriteWatch watch);
+VxmBusWriteWatch vxm_bus_write_watch();
+
+// By page (address bits 16-23): the host address of the page's first byte where its
+// bytes are read, or written, as plain memory; null where the decoder serves it.
+extern const std::array<const uint8_t*, 256> vxm_bus_read_page;
+extern std::array<uint8_t*, 256> vxm_bus_write_page;
 
 // The full decoder; `address` is already reduced to 24 bits (and made even for word
 // reads; word writes keep bit 0, which decides the sound-port and EEPROM cases).
@@ -58,52 +68,35 @@ VXM_BUS_OP void put32(uint8_t* p, uint32_t v) {
     p[2] = (uint8_t)(v >> 8);
     p[3] = (uint8_t)v;
 }
-// The offset of a 24-bit address inside work RAM (0x100000-0x10FFFF) or sprite RAM
-// (0x400000-0x40FFFF) when it is below 0x10000, any larger value when it lies outside:
-// one subtraction and one comparison decide the range. A mask of 0xFFFFFE makes the
-// offset even as well, for the word and long accesses.
-VXM_BUS_OP uint32_t ram_offset(uint32_t address, uint32_t base, uint32_t mask = 0xFFFFFF) {
-    return (address - base) & mask;
-}
-VXM_BUS_OP bool in_work_ram(uint32_t a) { return ram_offset(a, 0x100000) < 0x10000; }
-VXM_BUS_OP bool in_sprite_ram(uint32_t a) { return ram_offset(a, 0x400000) < 0x10000; }
+// The page of an address, and the offset of a word or long inside it.
+VXM_BUS_OP uint32_t page(uint32_t address) { return (address >> 16) & 0xFF; }
+VXM_BUS_OP uint32_t even_offset(uint32_t address) { return address & 0xFFFE; }
 
 }  // namespace vxm_bus_detail
 
 VXM_BUS_OP uint32_t vxm_bus_read8(uint32_t address) {
-    using namespace vxm_bus_detail;
-    const uint32_t ram = ram_offset(address, 0x100000);
-    if (ram < 0x10000) return vxm_work_ram[ram];
-    const uint32_t a = address & 0xFFFFFF;
-    if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];
-    return vxm_bus_read8_decode(a);
+    if (const uint8_t* p = vxm_bus_read_page[vxm_bus_detail::page(address)]) return p[address & 0xFFFF];
+    return vxm_bus_read8_decode(address & 0xFFFFFF);
 }
 
 VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
     using namespace vxm_bus_detail;
-    const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
-    if (ram < 0x10000) return be16(vxm_work_ram + ram);
-    const uint32_t a = address & 0xFFFFFE;
-    if (a < VXM_PROGRAM_ROM_SIZE) return be16(vxm_program_rom + a);
-    return vxm_bus_read16_decode(a);
+    if (const uint8_t* p = vxm_bus_read_page[page(address)]) return be16(p + even_offset(address));
+    return vxm_bus_read16_decode(address & 0xFFFFFE);
 }
 
+// A long whose second word would leave the page is split (it wraps or reaches the next
+// area).
 VXM_BUS_OP uint32_t vxm_bus_read32(uint32_t address) {
     using namespace vxm_bus_detail;
-    // A long whose second word would leave the range is split (it wraps or hits the
-    // next area).
-    const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
-    if (ram <= 0xFFFC) return be32(vxm_work_ram + ram);
-    const uint32_t a = address & 0xFFFFFE;
-    if (a <= VXM_PROGRAM_ROM_SIZE - 4) return be32(vxm_program_rom + a);
-    return vxm_bus_read32_decode(a);
+    const uint8_t* p = vxm_bus_read_page[page(address)];
+    if (p && even_offset(address) <= 0xFFFC) return be32(p + even_offset(address));
+    return vxm_bus_read32_decode(address & 0xFFFFFE);
 }
 
 VXM_BUS_OP void vxm_bus_write8(uint32_t address, uint32_t value) {
-    using namespace vxm_bus_detail;
-    const uint32_t ram = ram_offset(address, 0x100000);
-    if (ram < 0x10000 && !vxm_bus_write_watch) {
-        vxm_work_ram[ram] = (uint8_t)value;
+    if (uint8_t* p = vxm_bus_write_page[vxm_bus_detail::page(address)]) {
+        p[address & 0xFFFF] = (uint8_t)value;
         return;
     }
     vxm_bus_write8_decode(address & 0xFFFFFF, value);
@@ -111,28 +104,20 @@ VXM_BUS_OP void vxm_bus_write8(uint32_t address, uint32_t value) {
 
 VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
-    if (!vxm_bus_write_watch) {
-        const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
-        if (ram < 0x10000) {
-            put16(vxm_work_ram + ram, value);
-            return;
-        }
-        const uint32_t sprite = ram_offset(address, 0x400000, 0xFFFFFE);
-        if (sprite < 0x10000) {
-            put16(vxm_sprite_ram + sprite, value);
-            return;
-        }
+    if (uint8_t* p = vxm_bus_write_page[page(address)]) {
+        put16(p + even_offset(address), value);
+        return;
     }
     vxm_bus_write16_decode(address & 0xFFFFFF, value);
 }
 
-// Two word writes, high word first; a long inside work RAM with no watch set is stored
-// at once (the return addresses every call pushes).
+// Two word writes, high word first, or one store inside a plain page (the return
+// addresses every call pushes).
 VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
-    const uint32_t ram = ram_offset(address, 0x100000, 0xFFFFFE);
-    if (ram <= 0xFFFC && !vxm_bus_write_watch) {
-        put32(vxm_work_ram + ram, value);
+    uint8_t* p = vxm_bus_write_page[page(address)];
+    if (p && even_offset(address) <= 0xFFFC) {
+        put32(p + even_offset(address), value);
         return;
     }
     vxm_bus_write16(address, value >> 16);

@@ -21,6 +21,8 @@ SoundChip chip;
 int32_t acc_left[VXM_SND_FRAME_MAX], acc_right[VXM_SND_FRAME_MAX];
 int16_t scratch[VXM_SND_SCRATCH];
 FILE* reg_log;
+// Off while the host fast-forwards: the voices advance but nothing is mixed.
+bool mixing = true;
 
 // Sample-ROM bytes wrap at the loaded size; a power-of-two size (the real set's 4 MiB)
 // wraps by mask. An unloaded ROM reads as silence.
@@ -128,6 +130,33 @@ inline void emit(const SoundVoice& v, int32_t* left, int32_t* right, int i) {
     right[i] += v.gain_right * o / 512;
 }
 
+// Without mixing only the phase moves: `count` output samples, or fewer when the next
+// source sample falls due first (the phase then stands at 512 or above). The count of
+// samples taken is returned. The rate is at most 512, so one output sample passes at
+// most one source sample.
+int advance_phase(SoundVoice& v, int count) {
+    if (v.frac >= 512) return 0;
+    if (v.rate <= 0) return count;
+    const int due = (512 - v.frac + v.rate - 1) / v.rate;
+    const int n = due < count ? due : count;
+    v.frac += v.rate * n;
+    return n;
+}
+
+// The rest of a call without mixing: `count` output samples over the `need` source
+// samples in scratch, the first already current.
+void advance_samples(SoundVoice& v, int count, int need) {
+    const int64_t total = (int64_t)v.frac + (int64_t)v.rate * count;
+    const int64_t passed = total >> 9;
+    v.frac = (int32_t)(total & 511);
+    if (passed == 0) return;
+    auto at = [need](int64_t k) { return scratch[k < need ? k : need - 1]; };
+    v.last_sample = at(passed - 1);
+    v.curr_sample = at(passed);
+}
+
+// Renders `count` output samples of one voice into left and right, or with left null
+// only advances it: position, decoder, phase, status and interrupt as mixing would.
 void render_voice(int index, int32_t* left, int32_t* right, int count) {
     SoundVoice& v = chip.voice[index];
     if (!v.playing && v.last_sample == 0 && v.curr_sample == 0) {
@@ -135,9 +164,13 @@ void render_voice(int index, int32_t* left, int32_t* right, int count) {
         return;
     }
     int i = 0;
-    for (; i < count && v.frac < 512; ++i) {
-        emit(v, left, right, i);
-        v.frac += v.rate;
+    if (left) {
+        for (; i < count && v.frac < 512; ++i) {
+            emit(v, left, right, i);
+            v.frac += v.rate;
+        }
+    } else {
+        i = advance_phase(v, count);
     }
     if (v.frac < 512) return;
     v.frac -= 512;
@@ -174,6 +207,10 @@ void render_voice(int index, int32_t* left, int32_t* right, int count) {
     int next = 0;
     v.last_sample = v.curr_sample;
     v.curr_sample = scratch[next++];
+    if (!left) {
+        advance_samples(v, count - i, need);
+        return;
+    }
     for (; i < count; ++i) {
         emit(v, left, right, i);
         v.frac += v.rate;
@@ -271,6 +308,16 @@ void chip_write(int r, uint32_t d) {
     }
 }
 
+// Samples [from, from + count) of the frame: into the accumulators, or, while mixing is
+// off, only the voices' advance.
+void render_span(int from, int count) {
+    if (mixing) {
+        vxm_snd_render(acc_left + from, acc_right + from, count);
+        return;
+    }
+    for (int v = 0; v < VXM_SND_VOICES; ++v) render_voice(v, nullptr, nullptr, count);
+}
+
 void log_write(int port, uint32_t byte) {
     uint8_t rec[16] = {};
     const uint64_t c = vxm_cpu.cycles;
@@ -292,6 +339,7 @@ void vxm_snd_reset() {
     chip.read_mid = mid;
     chip.read_latch = latch;
     for (SoundVoice& v : chip.voice) v.frac = 512;
+    mixing = true;
     chip.samples_per_frame = (int32_t)FRAME_SAMPLES;
     chip.frame_fraction = FRAME_SAMPLES - chip.samples_per_frame;
 }
@@ -334,10 +382,12 @@ void vxm_snd_catch_up() {
     int32_t target = (int32_t)((uint64_t)chip.samples_per_frame * elapsed / VXM_FRAME_CYCLES);
     if (target > chip.samples_per_frame) target = chip.samples_per_frame;
     if (target > chip.rendered) {
-        vxm_snd_render(acc_left + chip.rendered, acc_right + chip.rendered, target - chip.rendered);
+        render_span(chip.rendered, target - chip.rendered);
         chip.rendered = target;
     }
 }
+
+void vxm_snd_set_mixing(bool on) { mixing = on; }
 
 void vxm_snd_render(int32_t* left, int32_t* right, int count) {
     if (count <= 0) return;
@@ -349,7 +399,7 @@ void vxm_snd_render(int32_t* left, int32_t* right, int count) {
 int vxm_snd_mix_frame(int16_t* out, int capacity) {
     const int total = chip.samples_per_frame;
     if (chip.rendered < total) {
-        vxm_snd_render(acc_left + chip.rendered, acc_right + chip.rendered, total - chip.rendered);
+        render_span(chip.rendered, total - chip.rendered);
         chip.rendered = total;
     }
     int produced = 0;
@@ -358,18 +408,28 @@ int vxm_snd_mix_frame(int16_t* out, int capacity) {
         ++produced;
     };
     int i = 0;
-    if (chip.carry_pending && total > 0) {
-        put(chip.carry_value + acc_left[0] + acc_right[0]);
-        i = 1;
+    if (!mixing) {
+        // Nothing was mixed: silence, with the count and the carried half-sample's
+        // place as they would be.
+        const int pairs = (total - (chip.carry_pending && total > 0)) / 2;
+        const int n = (chip.carry_pending && total > 0) + pairs;
+        for (int k = 0; k < n && k < capacity; ++k) out[k] = 0;
+        produced = n;
+        i = (chip.carry_pending && total > 0) + 2 * pairs;
+        chip.carry_value = 0;
+    } else {
+        if (chip.carry_pending && total > 0) {
+            put(chip.carry_value + acc_left[0] + acc_right[0]);
+            i = 1;
+        }
+        for (; i + 1 < total; i += 2)
+            put(acc_left[i] + acc_right[i] + acc_left[i + 1] + acc_right[i + 1]);
+        if (i < total) chip.carry_value = acc_left[i] + acc_right[i];
     }
-    for (; i + 1 < total; i += 2)
-        put(acc_left[i] + acc_right[i] + acc_left[i + 1] + acc_right[i + 1]);
-    if (i < total) {
+    if (i < total)
         chip.carry_pending = 1;
-        chip.carry_value = acc_left[i] + acc_right[i];
-    } else if (total > 0) {
+    else if (total > 0)
         chip.carry_pending = 0;
-    }
 
     const double acc = FRAME_SAMPLES + chip.frame_fraction;
     const int32_t next = (int32_t)acc;

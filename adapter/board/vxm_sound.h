@@ -52,6 +52,12 @@ uint32_t vxm_snd_read(int port);               // port 1 status, port 0 sample-R
 void vxm_snd_catch_up();
 void vxm_snd_render(int32_t* left, int32_t* right, int count);
 int vxm_snd_mix_frame(int16_t* out, int capacity);
+// Off while the host fast-forwards: the voices still advance (decoder, position, phase,
+// status, interrupts) at every access as they would, but nothing is mixed, and
+// vxm_snd_mix_frame hands out silence with the frame's sample count. Set between frames;
+// on again, the next frame starts from cleared accumulators (no carried half-sample).
+// vxm_snd_reset turns it on.
+void vxm_snd_set_mixing(bool on);
 void vxm_snd_voice_pan(int voice);
 uint64_t vxm_snd_state_hash();
 

@@ -13,6 +13,11 @@
 
 constexpr int VXM_SCREEN_PIXELS = VXM_SCREEN_W * VXM_SCREEN_H;
 
+// The renderer's loops, each at the start of a cache line of its own, so that where the
+// linker happens to place them no longer changes their speed (the loops inside are
+// aligned by the build).
+#define VXM_VIDEO_HOT __attribute__((hot, aligned(64)))
+
 // Per pixel: 0 where no layer drew, else the tile priority of the layer pixel on top + 1.
 extern uint8_t vxm_layer_top[VXM_SCREEN_PIXELS];
 

@@ -16,10 +16,14 @@ constexpr uint64_t kStatusBeforeMark = 0x3C100;  // the status bit rises 32000 c
 int32_t sign10(uint32_t v) { return (int32_t)((v & 0x3FF) ^ 0x200) - 0x200; }
 }  // namespace
 
-void vxm_video_vblank() {
-    vxm_sprite_count = 0;
+void vxm_video_vblank_mark() {
     vxm_vblank_irq = 1;
     vxm_vblank_status_cycle = vxm_cpu.next_frame_cycle - kStatusBeforeMark;
+}
+
+void vxm_video_vblank() {
+    vxm_video_vblank_mark();
+    vxm_sprite_count = 0;
 
     const uint8_t* bank = vxm_sprite_ram + (vxm_video_regs[4] & 3) * kBankSize;
     const bool screen_flip_x = vxm_video_regs[0] & 0x8000;
@@ -60,35 +64,57 @@ void vxm_video_vblank() {
     }
 }
 
-void vxm_sprites_draw(int priority, int use_order) {
+namespace {
+
+// One sprite's rows, specialised for its horizontal flip and for the order plane, so
+// that the pixel loop chooses neither per pixel.
+template <bool kFlipX, bool kOrder>
+VXM_VIDEO_HOT void sprite_rows(const VxmSprite& s, int priority, uint16_t position) {
     // An image running past the end of the pixel array continues at its start.
     constexpr uint32_t kPixelMask = VXM_SPRITE_PIXELS_SIZE - 1;
     static_assert((VXM_SPRITE_PIXELS_SIZE & kPixelMask) == 0, "sprite pixels: a power of two");
+    const int r0 = std::max(0, -s.y), r1 = std::min(s.h, VXM_SCREEN_H - s.y);
+    const int c0 = std::max(0, -s.x), c1 = std::min(s.w, VXM_SCREEN_W - s.x);
+    // The bank's 256 colours (the bank is at most 63, so no index leaves the palette).
+    const uint32_t* colours = vxm_palette_argb + s.colour_base;
+    for (int r = r0; r < r1; ++r) {
+        const uint32_t src_row = (uint32_t)(s.flip_y ? s.h - 1 - r : r);
+        const uint32_t src = s.pixel_offset + src_row * (uint32_t)s.w;
+        const int line = (s.y + r) * VXM_SCREEN_W;
+        uint32_t* out = vxm_frame_buffer + line;
+        const uint8_t* top = vxm_layer_top + line;
+        uint16_t* order = vxm_sprite_order + line;
+        // A row that does not run past the end of the pixel array is read straight.
+        const bool whole = (src & kPixelMask) + (uint32_t)s.w <= VXM_SPRITE_PIXELS_SIZE;
+        const uint8_t* row = vxm_sprite_pixels + (src & kPixelMask);
+        for (int c = c0; c < c1; ++c) {
+            const uint32_t src_col = kFlipX ? (uint32_t)(s.w - 1 - c) : (uint32_t)c;
+            const int x = s.x + c;
+            const uint32_t p = whole ? row[src_col] : vxm_sprite_pixels[(src + src_col) & kPixelMask];
+            // Stored as it was or new, without a branch on the picture (see the layers).
+            // The order plane counts the pixel even where a layer pixel covers it.
+            bool drawn = p != 0;
+            if (kOrder) {
+                drawn = drawn & (order[x] <= position);
+                order[x] = drawn ? position : order[x];
+            }
+            const bool shows = drawn & (top[x] <= priority);
+            out[x] = shows ? colours[p] : out[x];
+        }
+    }
+}
+
+using SpriteRows = void (*)(const VxmSprite&, int, uint16_t);
+// By flip_x, then the order plane.
+constexpr SpriteRows kSpriteRows[2][2] = {{sprite_rows<false, false>, sprite_rows<false, true>},
+                                          {sprite_rows<true, false>, sprite_rows<true, true>}};
+
+}  // namespace
+
+void vxm_sprites_draw(int priority, int use_order) {
     for (int i = 0; i < vxm_sprite_count; ++i) {
         const VxmSprite& s = vxm_sprite_list[i];
         if (s.priority != priority) continue;
-        const uint16_t position = (uint16_t)(i + 1);
-        const int r0 = std::max(0, -s.y), r1 = std::min(s.h, VXM_SCREEN_H - s.y);
-        const int c0 = std::max(0, -s.x), c1 = std::min(s.w, VXM_SCREEN_W - s.x);
-        for (int r = r0; r < r1; ++r) {
-            const uint32_t src_row = (uint32_t)(s.flip_y ? s.h - 1 - r : r);
-            const uint32_t src = s.pixel_offset + src_row * (uint32_t)s.w;
-            const int line = (s.y + r) * VXM_SCREEN_W;
-            uint32_t* out = vxm_frame_buffer + line;
-            const uint8_t* top = vxm_layer_top + line;
-            uint16_t* order = vxm_sprite_order + line;
-            for (int c = c0; c < c1; ++c) {
-                const uint32_t src_col = (uint32_t)(s.flip_x ? s.w - 1 - c : c);
-                const int x = s.x + c;
-                const uint32_t p = vxm_sprite_pixels[(src + src_col) & kPixelMask];
-                if (!p) continue;
-                // The order plane counts the pixel even where a layer pixel covers it.
-                if (use_order) {
-                    if (order[x] > position) continue;
-                    order[x] = position;
-                }
-                if (top[x] <= priority) out[x] = vxm_palette_argb[(p + s.colour_base) & 0x7FFF];
-            }
-        }
+        kSpriteRows[s.flip_x != 0][use_order != 0](s, priority, (uint16_t)(i + 1));
     }
 }

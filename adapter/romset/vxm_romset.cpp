@@ -10,6 +10,7 @@
 
 #include "vxm_board.h"
 #include "vxm_eeprom.h"
+#include "vxm_video.h"
 #include "vxm_zip.h"
 
 const RomsetRequirement vxm_romset_required[VXM_ROMSET_REQUIRED] = {
@@ -82,6 +83,7 @@ void build(const RomMember* const* m) {
     vxm_layer_tile_count[0] = VXM_LAYER01_TILES;
     vxm_layer_tile_count[1] = VXM_LAYER01_TILES;
     vxm_layer_tile_count[2] = VXM_LAYER2_TILES;
+    for (int layer = 0; layer < 3; ++layer) vxm_layer_classify(layer, 0, vxm_layer_tile_count[layer]);
     std::memcpy(vxm_sample_rom, m[U6]->data, chip);
     std::memcpy(vxm_sample_rom + chip, m[U7]->data, chip);
     vxm_sample_rom_size = VXM_SAMPLE_ROM_SIZE;

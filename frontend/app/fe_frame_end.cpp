@@ -77,6 +77,8 @@ bool shot_due(const FeContext* ctx) {
 void draw(FeContext* ctx) {
     int32_t w = 0, h = 0;
     fe_display_logical_size(ctx->display, &w, &h);
+    fe_display_cover_game(ctx->display, &ctx->frame, &ctx->settings, &ctx->profiles[ctx->current],
+                          ctx->caps);
     fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, ctx->now);
     fe_draw_game(ctx->display, &ctx->frame, &ctx->settings, &ctx->profiles[ctx->current],
                  ctx->caps, &ctx->theme, 0);
@@ -128,9 +130,13 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
     fe_trace("frame_end enter");
     ctx->frame_count += 1;
     ctx->now = SDL_GetTicks() / 1000.0;
+    // A replay draws no pictures: the frame is kept again once it is over.
+    if (ctx->restoring) {
+        const int32_t r = fe_restore_step(ctx);
+        if (!ctx->restoring) fe_keep_frame(ctx, desc);
+        return r;
+    }
     fe_keep_frame(ctx, desc);
-
-    if (ctx->restoring) return fe_restore_step(ctx);
 
     fe_trace("events");
     fe_pump_events(ctx);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fe_crt.h"
+#include "fe_display_math.h"
 #include "fe_settings.h"
 
 namespace {
@@ -56,14 +57,24 @@ int fe_crt_wanted(const GameSettings* s) {
 int fe_crt_build_overlays(DisplayState* st, const GameSettings* s) {
     SDL_Renderer* r = st->renderer;
     const int w = st->tex_w * FE_OVERLAY_FACTOR, h = st->tex_h * FE_OVERLAY_FACTOR;
+    // Over a picture turned on the CPU the lines and the mask are turned alike: each
+    // overlay pixel takes the row and column of the picture's own pixel under it.
+    const int32_t turn = st->tex_turn;
+    const bool quarter = turn == 90 || turn == 270;
+    const int32_t sw = quarter ? h : w, sh = quarter ? w : h;
+    auto source = [turn, sw, sh](int i, int j, int32_t* row, int32_t* col) {
+        fe_turned_source(turn, sw, sh, j, i, col, row);
+    };
     if (s->scan != st->scan_built) {
         if (st->scan_tex) SDL_DestroyTexture(st->scan_tex);
         st->scan_tex = nullptr;
         if (s->scan > 0) {
             const float scan = s->scan;
             st->scan_tex = make_overlay(r, w, h, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest,
-                                        [scan](int i, int) {
-                                            return static_cast<uint32_t>(fe_crt_scan_alpha(i, scan)) << 24;
+                                        [scan, source](int i, int j) {
+                                            int32_t row = 0, col = 0;
+                                            source(i, j, &row, &col);
+                                            return static_cast<uint32_t>(fe_crt_scan_alpha(row, scan)) << 24;
                                         });
             if (!st->scan_tex) return 0;
         }
@@ -75,7 +86,11 @@ int fe_crt_build_overlays(DisplayState* st, const GameSettings* s) {
         if (s->mask > 0) {
             const float mask = s->mask;
             st->mask_tex = make_overlay(r, w, h, SDL_BLENDMODE_MOD, SDL_ScaleModeNearest,
-                                        [mask](int, int j) { return fe_crt_mask_pixel(j, mask); });
+                                        [mask, source](int i, int j) {
+                                            int32_t row = 0, col = 0;
+                                            source(i, j, &row, &col);
+                                            return fe_crt_mask_pixel(col, mask);
+                                        });
             if (!st->mask_tex) return 0;
         }
         st->mask_built = s->mask;

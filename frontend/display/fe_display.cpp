@@ -33,6 +33,7 @@ void fe_display_destroy(DisplayState* st) {
     destroy(&st->wall_tex);
     std::free(st->frame_copy);
     std::free(st->graded);
+    std::free(st->turned);
     std::free(st);
 }
 

@@ -22,8 +22,14 @@ struct DisplayState {
     SDL_Renderer* renderer;
     int32_t logical_w, logical_h;  // renderer logical size in use; 0 x 0 before the first frame
     int32_t output_w, output_h;    // renderer output size at the last logical-size call
-    SDL_Texture* game_tex;         // streaming ARGB, the frame's size
+    SDL_Texture* game_tex;         // streaming ARGB, the frame's size, or turned
     int32_t tex_w, tex_h;
+    // The turn (0, 90, 180, 270) already applied to game_tex's pixels on the CPU: a
+    // turned picture without curvature is drawn as a plain scaled copy, which costs a
+    // renderer without a GPU far less than the turned mesh. The CRT overlays are built
+    // turned alike.
+    int32_t tex_turn;
+    uint32_t* turned;              // the upload turned, tex_w x tex_h
     SDL_Texture* crt_tex;          // render targets, FE_OVERLAY_FACTOR x the frame size
     SDL_Texture* phos_work;
     SDL_Texture* phos_hist;
@@ -42,6 +48,11 @@ struct DisplayState {
     char wall_path[512];           // kept after a failed load too, so it is not retried
     int32_t wall_w, wall_h;
     SDL_FRect game_rect;           // where the picture went last, logical coordinates
+    // Set by fe_display_cover_game for the next background only: the part of the screen
+    // that the picture and its opaque frame will paint over, which the background's
+    // full-width shades leave out.
+    SDL_FRect cover;
+    int32_t cover_set;
     // A texture or target that could not be made for the current frame size (a huge
     // frame): no new attempt until the size changes or the CRT textures are dropped.
     int32_t tex_failed;
@@ -66,6 +77,11 @@ void fe_draw_background(DisplayState* state, const Theme* theme, const GameSetti
 
 // The game picture with its frame and effects; profile may be none; dim 0..1 darkens
 // it (the pause menu). A frame without pixels draws nothing and keeps the last copy.
+// Tells the next fe_draw_background that the picture of frame will be drawn over it
+// with these settings (fe_draw_game right after it): what the picture hides is not
+// shaded first. Without a frame to draw, nothing is hidden.
+void fe_display_cover_game(DisplayState* state, const FrameDesc* frame, const GameSettings* settings,
+                           const GameProfile* profile, uint32_t caps);
 void fe_draw_game(DisplayState* state, const FrameDesc* frame, const GameSettings* settings,
                   const GameProfile* profile, uint32_t caps, const Theme* theme, float dim);
 

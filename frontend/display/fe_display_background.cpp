@@ -56,6 +56,20 @@ int draw_wallpaper(DisplayState* st, const GameSettings* s, float lw, float lh) 
     return 1;
 }
 
+// A vertical shade across the screen, left out where the picture will cover it (the
+// shade is the same down every column, so the parts left and right of the picture are
+// the same shade, cut).
+void shade(const DisplayState* st, SDL_Renderer* r, float x, float y, float w, float h, Color top,
+           Color bottom) {
+    const SDL_FRect& c = st->cover;
+    if (!st->cover_set || c.y > y || c.y + c.h < y + h || c.x <= x || c.x + c.w >= x + w) {
+        fe_gradient_rect(r, x, y, w, h, top, bottom, 0);
+        return;
+    }
+    fe_gradient_rect(r, x, y, c.x - x, h, top, bottom, 0);
+    fe_gradient_rect(r, c.x + c.w, y, x + w - (c.x + c.w), h, top, bottom, 0);
+}
+
 float fraction(double v) { return static_cast<float>(v - std::floor(v)); }
 
 void draw_grid(SDL_Renderer* r, const Theme* th, float lw, float lh, double t) {
@@ -98,9 +112,12 @@ void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    if (draw_wallpaper(st, s, lw, lh)) return;
+    if (draw_wallpaper(st, s, lw, lh)) {
+        st->cover_set = 0;
+        return;
+    }
 
-    fe_gradient_rect(r, 0, 0, lw, lh, th->bg0, th->bg1, 0);
+    shade(st, r, 0, 0, lw, lh, th->bg0, th->bg1);
     const Color a = fe_color_alpha(th->accent, 0.1f);
     if (th->pattern == 0)
         draw_grid(r, th, lw, lh, t);
@@ -109,8 +126,9 @@ void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s
     else
         draw_bands(r, th, lh, t, a);
 
-    fe_gradient_rect(r, 0, 0, lw, lh / 4, fe_rgba(0, 0, 0, 110), CLEAR, 0);
-    fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, fe_rgba(0, 0, 0, 130), 0);
+    shade(st, r, 0, 0, lw, lh / 4, fe_rgba(0, 0, 0, 110), CLEAR);
+    shade(st, r, 0, 0.75f * lh, lw, lh / 4, CLEAR, fe_rgba(0, 0, 0, 130));
     const float y0 = static_cast<float>(std::fmod(th->scan_speed * t * 140, lh + 200.0));
-    fe_gradient_rect(r, 0, y0 - 100, lw, 100, fe_rgba(255, 255, 255, 0), fe_color_alpha(th->accent, 0.05f), 0);
+    shade(st, r, 0, y0 - 100, lw, 100, fe_rgba(255, 255, 255, 0), fe_color_alpha(th->accent, 0.05f));
+    st->cover_set = 0;
 }

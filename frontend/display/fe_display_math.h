@@ -31,6 +31,12 @@ GameLayout fe_game_layout(const FrameDesc* frame, const GameSettings* settings,
                           const GameProfile* profile, uint32_t caps, int32_t lw, int32_t lh,
                           int32_t output_h);
 
+// The pixel of a w x h picture that shows at (x, y) of the picture turned by `turn`
+// (0, 90, 180, 270) as the mesh turns it: *col, *row in the source. The turned picture
+// is h x w for quarter turns.
+void fe_turned_source(int32_t turn, int32_t w, int32_t h, int32_t x, int32_t y, int32_t* col,
+                      int32_t* row);
+
 // lut[i] = the brightness and gamma of i, 255 where it exceeds full scale.
 void fe_grade_lut(uint8_t lut[256], float bright, float gamma);
 // Opaque pixels with red, green and blue through lut.

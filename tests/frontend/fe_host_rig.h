@@ -40,7 +40,7 @@ struct HostRig {
         fe_theme_load(&ctx->theme, "arcade_gold");
         fe_ui_init(ctx.get());
         fe_input_log_begin(nullptr, "");
-        // No replay progress is due for the next 200 ms.
+        // No replay progress is due for the next second.
         fe_restore_set_progress_tick(SDL_GetTicks());
     }
     ~HostRig() {

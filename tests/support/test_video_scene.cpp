@@ -27,6 +27,7 @@ void vxm_test_scene_clear() {
     std::memset(vxm_layer_tiles0, 0, sizeof vxm_layer_tiles0);
     std::memset(vxm_layer_tiles1, 0, sizeof vxm_layer_tiles1);
     std::memset(vxm_layer_tiles2, 0, sizeof vxm_layer_tiles2);
+    for (int layer = 0; layer < 3; ++layer) vxm_layer_classify(layer, 0, VXM_LAYER01_TILES);
     vxm_video_reset();
     for (uint32_t i = 0; i < VXM_PALETTE_COLOURS; ++i) vxm_palette_argb[i] = vxm_test_colour(i);
 }
@@ -52,10 +53,12 @@ void vxm_test_sprite_pixel(uint32_t code, int w, int row, int col, uint8_t value
 
 void vxm_test_tile_fill(int layer, uint32_t tile, uint8_t value) {
     std::memset(tiles(layer) + tile * 64, value, 64);
+    vxm_layer_classify(layer, tile, 1);
 }
 
 void vxm_test_tile_pixel(int layer, uint32_t tile, int row, int col, uint8_t value) {
     tiles(layer)[tile * 64 + row * 8 + col] = value;
+    vxm_layer_classify(layer, tile, 1);
 }
 
 void vxm_test_map8(int layer, int row, int col, uint16_t word0, uint16_t tile) {

@@ -12,6 +12,7 @@
 // Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
 #include "s08_sprite_guard.h"
 #include "vxm_rc.h"
+#include "vxm_spin.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -202,6 +203,44 @@ RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     RC_RTS();
 }
 
+namespace {
+
+// One turn of the finish's loop below, its branch taken.
+constexpr uint64_t kParkTurn = vxm_t_move(EA_DN, EA_D16, 4) + vxm_t_move(EA_DN, EA_D16, 2) +
+                               vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_DN, 4) +
+                               vxm_t_cmpa(EA_DN, 4) + VXM_T_BCC_TAKEN;
+
+// The finish's turns, from A0 on, whose check points cannot reach the cycle limit: every
+// turn but the last ends in one, and nothing a turn does (stores into SPRITE_RAM) can
+// move the limit, so those turns are charged together and their stores made at once;
+// the rest, the last turn with its flags among them, run as written. Nothing is done
+// in one step where the stores are not plain (a write watch must see each one) or the
+// entries leave SPRITE_RAM.
+void park_in_one_step() {
+    using namespace vxm_bus_detail;
+    const uint32_t a0 = CPU.a[0], end = CPU.d[4];
+    if ((uint64_t)a0 + 16 >= end || CPU.cycles + kParkTurn >= CPU.cycle_limit) return;
+    const uint64_t before_last = ((uint64_t)end - a0 + 15) / 16 - 1;
+    const uint64_t fit = (CPU.cycle_limit - 1 - CPU.cycles) / kParkTurn;
+    const uint32_t n = (uint32_t)(before_last < fit ? before_last : fit);
+    const uint32_t offset = a0 - 0x400000;
+    if (n == 0 || !vxm_bus_write_page[0x40] || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
+        offset + 16 * n > VXM_SPRITE_RAM_SIZE)
+        return;
+    const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;  // the room test's
+    for (uint32_t k = 0; k < n; ++k) {
+        const uint32_t at = a0 + 16 * k;
+        if (at >= limit) break;
+        put32(vxm_sprite_ram + offset + 16 * k + 4, CPU.d[0]);
+        put16(vxm_sprite_ram + offset + 16 * k + 8, CPU.d[1]);
+    }
+    CPU.a[0] = a0 + 16 * n;
+    CPU.d[5] = CPU.a[0];
+    vxm_spin_charge(n, kParkTurn * n, 0x05A82C);
+}
+
+}  // namespace
+
 // The frame end's close of the list: parks every entry from w_sprite_ptr up to index 1022
 // of the bank, at least one. Leaves A0 = D5 = the address after the last entry parked,
 // D0 = 0x02A002A0, D1.w = 0x0101, D4 = the end; w_sprite_ptr unchanged. Index 1023 is
@@ -218,6 +257,7 @@ RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = PARKED_XY; nz_l(PARKED_XY);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], PARKED_SIZE); nz_w(PARKED_SIZE);
     RC_LABEL(0x05A81C);
+    if (!vxm_spin_stepped) park_in_one_step();
     room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room) WL(CPU.a[0] + 4, CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[1]); nz_w(CPU.d[1]);

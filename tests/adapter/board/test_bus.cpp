@@ -21,13 +21,13 @@ void fresh_board() {
     std::memset(vxm_program_rom, 0, sizeof vxm_program_rom);
     std::memset(vxm_palette_argb, 0, sizeof vxm_palette_argb);
     vxm_cpu.cycles = 0;
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
 }
 
 class Bus : public testing::Test {
 protected:
     void SetUp() override { fresh_board(); }
-    void TearDown() override { vxm_bus_write_watch = nullptr; }
+    void TearDown() override { vxm_bus_set_write_watch(nullptr); }
 };
 
 struct EdgeCase {
@@ -289,7 +289,7 @@ TEST_F(Bus, WriteWatchSeesEachWriteOnceBeforeItHappens) {
         {"address bits 24-31 are dropped", [] { vxm_bus_write8(0xFF400000, 1); }, {{0x400000, 1, 1}}},
         {"dropped ROM writes are seen too", [] { vxm_bus_write16(0x000100, 7); }, {{0x000100, 2, 7}}},
     };
-    vxm_bus_write_watch = record_write;
+    vxm_bus_set_write_watch(record_write);
     for (const auto& c : cases) {
         watched.clear();
         c.access();
@@ -297,10 +297,19 @@ TEST_F(Bus, WriteWatchSeesEachWriteOnceBeforeItHappens) {
     }
     // The watch runs before the store: it sees the old memory.
     vxm_work_ram[0x40] = 0x99;
-    vxm_bus_write_watch = [](uint32_t, int, uint32_t) { seen_before = vxm_work_ram[0x40]; };
+    vxm_bus_set_write_watch([](uint32_t, int, uint32_t) { seen_before = vxm_work_ram[0x40]; });
     vxm_bus_write8(0x100040, 0x11);
     EXPECT_EQ(seen_before, 0x99);
     EXPECT_EQ(vxm_work_ram[0x40], 0x11);
+    // Removed, the memories are written plainly again, and nothing is seen.
+    vxm_bus_set_write_watch(record_write);
+    vxm_bus_set_write_watch(nullptr);
+    watched.clear();
+    vxm_bus_write16(0x100020, 0x1234);
+    vxm_bus_write32(0x400010, 0xA1B2C3D4);
+    EXPECT_TRUE(watched.empty());
+    EXPECT_EQ(vxm_work_ram[0x20], 0x12);
+    EXPECT_EQ(vxm_sprite_ram[0x13], 0xD4);
 }
 
 TEST_F(Bus, FastPathsAgreeWithTheFullDecoder) {
@@ -308,8 +317,15 @@ TEST_F(Bus, FastPathsAgreeWithTheFullDecoder) {
         vxm_work_ram[0xFFC0 + i] = (uint8_t)(i * 7 + 1);
         vxm_program_rom[0xFFFC0 + i] = (uint8_t)(i * 5 + 3);
     }
+    for (uint32_t i = 0; i < 64; ++i) {
+        vxm_sprite_ram[0xFFC0 + i] = (uint8_t)(i * 3 + 2);
+        vxm_palette_ram[0xFFC0 + i] = (uint8_t)(i * 11 + 5);
+        vxm_sprite_ram[i] = (uint8_t)(i + 9);
+    }
     const uint32_t addresses[] = {0x100000, 0x10FFC1, 0x10FFFC, 0x10FFFD, 0x10FFFE, 0x10FFFF,
-                                  0x0FFFC0, 0x0FFFFD, 0x0FFFFE, 0x0FFFFF, 0x1000000, 0x110FFFE};
+                                  0x0FFFC0, 0x0FFFFD, 0x0FFFFE, 0x0FFFFF, 0x1000000, 0x110FFFE,
+                                  0x00FFFE, 0x400000, 0x40FFFC, 0x40FFFE, 0x40FFFF, 0xC0FFC3,
+                                  0xC0FFFE, 0x3FFFFE, 0x4400002};
     testing::internal::CaptureStderr();
     for (uint32_t address : addresses) {
         const uint32_t a = address & 0xFFFFFF;

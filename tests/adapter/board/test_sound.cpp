@@ -430,3 +430,107 @@ TEST_F(Sound, RegisterLogRecordsEveryPortWrite) {
     EXPECT_EQ(data[24], 1);
     EXPECT_EQ(data[25], 0x33);
 }
+
+namespace {
+
+// Every field of a voice that the advance moves, compared whole.
+bool same_voice(const SoundVoice& a, const SoundVoice& b) {
+    return a.playing == b.playing && a.position == b.position && a.signal == b.signal &&
+           a.step == b.step && a.loop_signal == b.loop_signal && a.loop_step == b.loop_step &&
+           a.loop_count == b.loop_count && a.frac == b.frac && a.last_sample == b.last_sample &&
+           a.curr_sample == b.curr_sample;
+}
+
+// One scene of eight voices: ADPCM looping and ending, PCM8 and PCM16 at several pitches
+// (the lowest, a middle one, the highest), one left to fade after a key off; the chip's
+// interrupt enabled for the voice ends. Then frames with accesses part-way through
+// (a status read, which renders the samples up to its cycle), mixed or not.
+struct ChipScene {
+    SoundChip chip;
+    std::vector<uint32_t> status;   // the status each read returned (voices that ended)
+    std::vector<int> counts;        // samples handed out per frame
+};
+ChipScene play_scene(bool mixing) {
+    ChipScene out;
+    vxm_board_reset();
+    vxm_snd_reset();
+    vxm_cpu.cycles = 0;
+    for (uint32_t i = 0; i < ROM_SIZE; ++i) vxm_sample_rom[i] = (uint8_t)(i * 37 + (i >> 5));
+    reg(0xFF, 0x90);  // key-on enable, interrupt enable
+    reg(0xFE, 0xFF);
+    const struct {
+        uint32_t mode_bits, fnum, start, loop_start, loop_end, end;
+        bool loop;
+    } voices[8] = {
+        {0x20, 0x000, 0x0000, 0x0000, 0x0000, 0x0400, false}, {0x20, 0x0FF, 0x1000, 0x1100, 0x1180, 0x1800, true},
+        {0x20, 0x07F, 0x2000, 0x0000, 0x0000, 0x2600, false}, {0x40, 0x1FF, 0x3000, 0x3100, 0x3300, 0x3800, true},
+        {0x40, 0x03A, 0x4000, 0x0000, 0x0000, 0x4200, false}, {0x60, 0x1FF, 0x5000, 0x0000, 0x0000, 0x6800, false},
+        {0x60, 0x0C1, 0x7000, 0x7010, 0x7100, 0x7800, true},  {0x20, 0x05D, 0x8000, 0x0000, 0x0000, 0x9000, false},
+    };
+    for (int v = 0; v < 8; ++v) {
+        const auto& c = voices[v];
+        reg(0x00 | v << 2, c.fnum & 0xFF);
+        reg(0x02 | v << 2, 0xC0);
+        reg(0x03 | v << 2, (uint32_t)(v * 2));
+        voice_address(v, 0, c.start);
+        voice_address(v, 1, c.loop_start);
+        voice_address(v, 2, c.loop_end);
+        voice_address(v, 3, c.end);
+        key_on(v, c.mode_bits, (c.fnum >> 8 & 1) | (c.loop ? 0x10 : 0));
+    }
+    vxm_snd_set_mixing(mixing);
+    int16_t samples[1024];
+    for (int f = 0; f < 40; ++f) {
+        for (uint64_t at : {1000u, 70001u, 150000u, 277000u}) {
+            vxm_cpu.cycles = (uint64_t)f * VXM_FRAME_CYCLES + at;
+            out.status.push_back(vxm_snd_read(1));
+            if (f == 9 && at == 70001u) reg(0x01 | 7 << 2, 0x20);  // key off voice 7: it fades
+        }
+        vxm_cpu.cycles = (uint64_t)(f + 1) * VXM_FRAME_CYCLES;
+        out.counts.push_back(vxm_snd_mix_frame(samples, 1024));
+        if (!mixing) {
+            for (int i = 0; i < out.counts.back(); ++i) EXPECT_EQ(samples[i], 0) << "frame " << f;
+        }
+    }
+    out.chip = vxm_snd_chip();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Sound, WithoutMixingTheVoicesAdvanceAsWhenMixed) {
+    const ChipScene mixed = play_scene(true);
+    const ChipScene silent = play_scene(false);
+    vxm_snd_set_mixing(true);
+    for (int v = 0; v < 8; ++v) EXPECT_TRUE(same_voice(mixed.chip.voice[v], silent.chip.voice[v])) << "voice " << v;
+    EXPECT_EQ(silent.chip.status, mixed.chip.status);
+    EXPECT_EQ(silent.status, mixed.status);
+    EXPECT_EQ(silent.counts, mixed.counts);
+    EXPECT_EQ(silent.chip.carry_pending, mixed.chip.carry_pending);
+    // The scene is not idle: voices ended, others still play.
+    EXPECT_GE(std::count_if(mixed.status.begin(), mixed.status.end(), [](uint32_t s) { return s != 0; }), 3);
+    int playing = 0;
+    for (const SoundVoice& v : mixed.chip.voice) playing += v.playing;
+    EXPECT_GT(playing, 0);
+    EXPECT_LT(playing, 8);
+}
+
+TEST_F(Sound, MixingAgainStartsFromClearedAccumulators) {
+    // A 1533-sample frame leaves half a sample to carry; without mixing nothing is
+    // carried, so the first sample after fast-forward holds only its own half.
+    for (uint32_t i = 0; i < 0x4000; ++i) put_pcm16(i, 8000);
+    reg(0xFF, 0x80);
+    pcm16_voice(0, 0x1FF, 0x8000);
+    int16_t out[1024];
+    vxm_snd_set_mixing(false);
+    vxm_snd_mix_frame(out, 1024);  // 1532 samples
+    vxm_snd_mix_frame(out, 1024);  // 1533: one carried
+    ASSERT_EQ(vxm_snd_chip().carry_pending, 1);
+    EXPECT_EQ(vxm_snd_chip().carry_value, 0);
+    vxm_snd_set_mixing(true);
+    ASSERT_EQ(vxm_snd_mix_frame(out, 1024), 766);
+    // Level 255 centred: each channel 8000 * 255 / 512 = 3984; a pair of chip samples
+    // over two channels, halved: 7968. The first holds only the new half: 3984.
+    EXPECT_EQ(out[0], 3984);
+    EXPECT_EQ(out[1], 7968);
+}

@@ -141,4 +141,19 @@ TEST(FeFrameEnd, WhileRestoringOnlyTheReplayStepRuns) {
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
 }
 
+TEST(FeFrameEnd, AReplayKeepsNoFrameUntilItIsOver) {
+    HostRig h("frame-end-replay-frame");
+    h.ctx->restoring = 1;
+    h.ctx->restore_frames = 1000;
+    EXPECT_EQ(h.end(), 0);
+    EXPECT_EQ(h.ctx->frame.pixels, nullptr);
+    EXPECT_EQ(h.ctx->frame_buf, nullptr);
+    // Once the replay is over, every frame is kept again.
+    h.ctx->restoring = 0;
+    h.pixels[5] = 0x00ABCDEF;
+    EXPECT_EQ(h.end(), 0);
+    ASSERT_NE(h.ctx->frame.pixels, nullptr);
+    EXPECT_EQ(static_cast<const uint32_t*>(h.ctx->frame.pixels)[5], 0x00ABCDEFu);
+}
+
 }  // namespace

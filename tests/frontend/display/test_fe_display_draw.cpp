@@ -369,3 +369,121 @@ TEST(FeDisplayBackground, WallpaperLoadedOncePerPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 4 x 3 frame whose every pixel has its own colour: red = 40 x column + 1, green =
+// 40 x row + 1.
+struct CellFrame : SolidFrame {
+    explicit CellFrame(int rotation) : SolidFrame(4, 3, 0, rotation) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) px[r * 4 + c] = (40u * c + 1) << 16 | (40u * r + 1) << 8;
+        desc.aspect = 0;
+    }
+};
+
+// The colour at the centre of cell (x, y) of the picture as drawn, turned cells_w x cells_h.
+uint32_t cell(DisplayRig& d, int cells_w, int cells_h, int x, int y) {
+    float rx, ry, rw, rh;
+    fe_display_game_rect(d.st, &rx, &ry, &rw, &rh);
+    return d.rig.pixel(static_cast<int>(rx + (x + 0.5f) * rw / cells_w),
+                       static_cast<int>(ry + (y + 0.5f) * rh / cells_h)) & 0xFFFFFF;
+}
+uint32_t source(int col, int row) { return (40u * col + 1) << 16 | (40u * row + 1) << 8; }
+
+}  // namespace
+
+TEST(FeDisplayDraw, TurnedPicturesShowEachPixelWhereTheTurnPutsIt) {
+    // Worked out from the turns: 270 shows the source's right column as the top row,
+    // read downwards from the source's top; 90 its left column as the top row, read
+    // from the bottom; 180 everything reversed.
+    struct Case {
+        int rotation;
+        float curve;  // with curvature the renderer turns the mesh, else the CPU turns the pixels
+    } cases[] = {{270, 0}, {90, 0}, {180, 0}, {0, 0}, {270, 0.0005f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        SCOPED_TRACE(c.curve);
+        DisplayRig d;
+        d.s.crt = c.curve > 0;
+        d.s.scan = 0;
+        d.s.curve = c.curve;
+        CellFrame f(c.rotation);
+        d.draw(f);
+        const bool quarter = c.rotation == 90 || c.rotation == 270;
+        const int cw = quarter ? 3 : 4, ch = quarter ? 4 : 3;
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                int col = x, row = y;
+                if (c.rotation == 270) col = 3 - y, row = x;
+                if (c.rotation == 90) col = y, row = 2 - x;
+                if (c.rotation == 180) col = 3 - x, row = 2 - y;
+                EXPECT_EQ(cell(d, cw, ch, x, y), source(col, row)) << "cell " << x << ", " << y;
+            }
+        EXPECT_EQ(d.st->tex_turn, c.curve > 0 ? 0 : c.rotation);
+    }
+}
+
+TEST(FeDisplayDraw, ScanlinesFollowTheTurnedPicturesRows) {
+    // An 80 x 60 frame turned 270: its rows run down the screen, and so do the lines.
+    // Along a column of the screen the darkening does not change, along a row it does.
+    DisplayRig d;
+    d.s.crt = 1;
+    d.s.scan = 1;
+    SolidFrame f(80, 60, 0x00FFFFFF, 270);
+    d.draw(f);
+    ASSERT_EQ(d.st->tex_turn, 270);
+    float rx, ry, rw, rh;
+    fe_display_game_rect(d.st, &rx, &ry, &rw, &rh);
+    const int x0 = static_cast<int>(rx + rw / 2), y0 = static_cast<int>(ry + rh / 2);
+    int down = 0, across = 0;
+    for (int k = 1; k < 24; ++k) {
+        down += fe_test_red(d.rig.pixel(x0, y0 + k)) != fe_test_red(d.rig.pixel(x0, y0));
+        across += fe_test_red(d.rig.pixel(x0 + k, y0)) != fe_test_red(d.rig.pixel(x0, y0));
+    }
+    EXPECT_EQ(down, 0);
+    EXPECT_GT(across, 5);
+    EXPECT_NEAR(average_red(d.rig, x0 - 24, y0 - 24, 48, 48), 255 * (1 - 73.5 / 255), 4);
+}
+
+TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutTheSame) {
+    // The background and a turned picture, with and without the cover: every pixel of
+    // the screen the same, with the frame on and off, at both logical heights.
+    struct Case {
+        int w, h, border;
+        double t;
+    } cases[] = {{1280, 720, 1, 0.0}, {1280, 800, 1, 1.7}, {1280, 800, 0, 3.1}, {1280, 720, 0, 12.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        SCOPED_TRACE(c.border);
+        std::vector<uint32_t> screens[2];
+        for (int covered = 0; covered < 2; ++covered) {
+            DisplayRig d(c.w, c.h);
+            d.s.border = c.border;
+            CellFrame f(270);
+            if (covered) fe_display_cover_game(d.st, &f.desc, &d.s, nullptr, 0);
+            EXPECT_EQ(d.st->cover_set, covered);
+            fe_draw_background(d.st, &d.theme, &d.s, c.t);
+            EXPECT_EQ(d.st->cover_set, 0) << "the cover holds for one background";
+            // With the frame on, the cover spans the screen's height and the shades are cut
+            // (the grid's lines lie below the horizon): black stays under the picture.
+            if (c.border) {
+                const uint32_t under = d.rig.pixel(640, 10) & 0xFFFFFF;
+                if (covered) EXPECT_EQ(under, 0u);
+                else EXPECT_NE(under, 0u);
+            }
+            d.draw(f);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) screens[covered].push_back(d.rig.pixel(x, y));
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < screens[0].size(); ++i) differ += screens[0][i] != screens[1][i];
+        EXPECT_EQ(differ, 0u);
+    }
+    // Nothing to draw: nothing covered.
+    DisplayRig d;
+    SolidFrame none(4, 3, 0);
+    none.desc.pixels = nullptr;
+    fe_display_cover_game(d.st, &none.desc, &d.s, nullptr, 0);
+    EXPECT_EQ(d.st->cover_set, 0);
+}

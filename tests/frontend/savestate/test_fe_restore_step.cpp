@@ -148,7 +148,7 @@ TEST_F(FeRestoreStep, TheReplaySpeedLeavesOutTheLoadAndTheProgressScreens) {
     fake_now = 500 * ms;       // the ROM set loaded and the first frame run
     draw_cost = 300 * ms;      // one progress screen, shown at the sixth frame end
     for (int i = 0; i < 10; ++i) {
-        fe_restore_step_at(ctx.get(), i < 5 ? 0 : 1000);
+        fe_restore_step_at(ctx.get(), i < 5 ? 0 : 1001);
         poll();
         fake_now += 2 * ms;
     }
@@ -187,22 +187,22 @@ TEST_F(FeRestoreStep, ShortLogFeedsZerosUpToTheFrameCount) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(fe_input_log()->words[i], words[i]);
 }
 
-TEST_F(FeRestoreStep, ProgressShowsEvery200Milliseconds) {
+TEST_F(FeRestoreStep, ProgressShowsOnceASecond) {
     restore({100, 0, 0}, 100, 0x1234);
     poll();
     struct Step {
         uint32_t ticks;
         int draws;
-    } steps[] = {{100, 0}, {200, 0}, {201, 1}, {300, 1}, {401, 1}, {402, 2}, {0xFFFFFFF0u, 3}};
+    } steps[] = {{500, 0}, {1000, 0}, {1001, 1}, {1500, 1}, {2001, 1}, {2002, 2}, {0xFFFFFFF0u, 3}};
     for (const Step& s : steps) {
         EXPECT_EQ(fe_restore_step_at(ctx.get(), s.ticks), 0);
         EXPECT_EQ(static_cast<int>(hook_log.draws.size()), s.draws) << s.ticks;
         EXPECT_EQ(hook_log.pumps, s.draws) << s.ticks;
     }
     // The tick counter wraps: the difference is taken unsigned.
-    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000000B0u), 0);
+    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000003D0u), 0);
     EXPECT_EQ(hook_log.draws.size(), 3u);
-    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000000E0u), 0);
+    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000003F0u), 0);
     EXPECT_EQ(hook_log.draws.size(), 4u);
     EXPECT_EQ(hook_log.draws.back(), (std::pair<uint32_t, uint32_t>{1, 100}));
     EXPECT_EQ(ctx->restoring, 1);
@@ -221,7 +221,7 @@ TEST_F(FeRestoreStep, BackOrMenuCancelsAndOtherCommandsDoNot) {
         restore({100, 0, 0}, 100, 0x1234);
         fe_restore_set_progress_tick(0);
         hook_log.events_on_pump.push_back(fe_test_key(c.key));
-        EXPECT_EQ(fe_restore_step_at(ctx.get(), 1000), c.cancels);
+        EXPECT_EQ(fe_restore_step_at(ctx.get(), 1001), c.cancels);
         EXPECT_EQ(ctx->restore_cancel, c.cancels);
         EXPECT_EQ(ctx->pending_action, c.cancels ? FE_ACTION_MENU : 0);
         EXPECT_EQ(ctx->restoring, c.cancels ? 0 : 1);

@@ -492,11 +492,11 @@ TEST(BulletAnimSteps, CallStepRecordWithATableWalk) {
         uint32_t writes_behind = 0;
         static uint32_t* counter;
         counter = &writes_behind;
-        vxm_bus_write_watch = [](uint32_t address, int, uint32_t) {
+        vxm_bus_set_write_watch([](uint32_t address, int, uint32_t) {
             if (address >= BULLET_POOL_END && address < 0x10F000) ++*counter;
-        };
+        });
         const VxmBulletFrame f = vxm_bullet_frame(s->processor);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         ASSERT_EQ(f.code, 0);
         EXPECT_EQ(writes_behind, 0u);
         EXPECT_EQ(vxm_rig_entry_calls(entry), 1);

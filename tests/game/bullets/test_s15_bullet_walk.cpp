@@ -156,9 +156,9 @@ void watch(uint32_t address, int, uint32_t) {
 struct WatchScope {
     WatchScope(uint32_t from, uint32_t to) {
         watch_from = from, watch_to = to, watch_hits = 0;
-        vxm_bus_write_watch = watch;
+        vxm_bus_set_write_watch(watch);
     }
-    ~WatchScope() { vxm_bus_write_watch = nullptr; }
+    ~WatchScope() { vxm_bus_set_write_watch(nullptr); }
 };
 
 }  // namespace

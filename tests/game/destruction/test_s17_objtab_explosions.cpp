@@ -167,7 +167,7 @@ void watch(uint32_t address, int size, uint32_t) {
 void fill_vram() {
     std::memset(vxm_vram, 0xFF, VXM_VRAM_SIZE);
     writes.clear();
-    vxm_bus_write_watch = watch;
+    vxm_bus_set_write_watch(watch);
 }
 int zero_longs_in_vram() {
     int n = 0;
@@ -679,7 +679,7 @@ TEST(ObjtabExplosion, CellClearsInOrder) {
         }
         fill_vram();
         const int calls = call(c.entry, a6);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         ASSERT_EQ(calls, 0);
         std::vector<int32_t> got;
         for (const Write& w : writes) got.push_back((int32_t)w.address - (int32_t)MAP);
@@ -727,7 +727,7 @@ TEST(ObjtabExplosion, ClearCountdowns) {
             SCOPED_TRACE(n);
             fill_vram();
             const int stop = call(c.entry, a6);
-            vxm_bus_write_watch = nullptr;
+            vxm_bus_set_write_watch(nullptr);
             ASSERT_EQ(stop, 0);
             const bool now = n == c.count;
             EXPECT_EQ(writes.size(), now ? (c.entry == CELLS_UPDATE ? 4u : 8u) : 0u);

@@ -164,9 +164,9 @@ TEST(TrailRequests, AreTakenFromEntryZeroUpToTheFirstFreeOneAndWaitForAFreeRecor
         post(1, kParent, 0x00000200);
         for (uint32_t a = kRecEnd; a < kRecEnd + 64; a += 4) vxm_rig_w32(a, 0);
         writes.clear();
-        vxm_bus_write_watch = watch;
+        vxm_bus_set_write_watch(watch);
         update();
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         EXPECT_EQ(vxm_rig_r16(rec(14)) & 0x8000, 0x8000u);
         EXPECT_EQ(vxm_rig_r32(req(0)), 0u);
         EXPECT_EQ(vxm_rig_r32(req(1)), kParent);

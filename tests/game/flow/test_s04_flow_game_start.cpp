@@ -48,9 +48,9 @@ void watch_port(uint32_t address, int size, uint32_t value) {
 int pass() {
     vxm_rig_trace_entries(true);
     port_words.clear();
-    vxm_bus_write_watch = watch_port;
+    vxm_bus_set_write_watch(watch_port);
     const int code = vxm_rig_pass({60});
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     return code;
 }
 

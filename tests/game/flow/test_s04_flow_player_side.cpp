@@ -292,9 +292,9 @@ TEST(FlowPlayerSide, AnAcceptedStartPaysAndCommitsTheJoin) {
         vxm_rig_w32(w_score1, 0x00999999);
         vxm_rig_w32(w_score2, 0x00888888);
         port_words.clear();
-        vxm_bus_write_watch = watch_port;
+        vxm_bus_set_write_watch(watch_port);
         const int code = pass();
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         ASSERT_EQ(code, 0);
 
         EXPECT_EQ(vxm_rig_r16(w_credits), 4u);

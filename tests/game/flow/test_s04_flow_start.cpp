@@ -112,9 +112,9 @@ TEST(FlowStartScreen, AStartHeldOnTheFirstPassStartsTheGameAfterTheSetUp) {
         for (int slot : {2, 3, 4, 7, 55, 56, 57}) vxm_rig_w16(record(slot), 0);
         vxm_rig_trace_entries(true);
         port_words.clear();
-        vxm_bus_write_watch = watch_port;
+        vxm_bus_set_write_watch(watch_port);
         const int code = pass();
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         ASSERT_EQ(code, 0);
 
         EXPECT_EQ(vxm_rig_entry_calls(0x058238), 1);           // the set-up ran

@@ -82,10 +82,10 @@ TEST(StatusSprites, DigitsAndLabelsWhileTheDisplayIsOn) {
         vxm_rig_w16(w_p1_lives, 1);
         const uint32_t a1 = CPU.a[1], a2 = CPU.a[2];
         sprite_ptr_writes = 0;
-        vxm_bus_write_watch = watch_sprite_ptr;
+        vxm_bus_set_write_watch(watch_sprite_ptr);
         vxm_rig_trace_entries(true);
         const int code = vxm_rig_call(DRAW);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         ASSERT_EQ(code, 0);
         EXPECT_EQ(vxm_rig_entry_calls(COUNTERS), 1);   // the counters come first either way
         EXPECT_EQ(vxm_rig_returns_of(COUNTERS), std::vector<uint32_t>{DRAW + 6});

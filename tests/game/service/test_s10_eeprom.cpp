@@ -91,7 +91,7 @@ protected:
         port_writes.clear();
     }
     void TearDown() override {
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         vxm_nvram_dir[0] = 0;
         vxm_eeprom_set_path("");
     }
@@ -273,9 +273,9 @@ TEST_F(EepromDriver, RefusesOddBuffersAndLongCountsWithoutTouchingTheLines) {
         SCOPED_TRACE(c.what);
         fresh();
         put_buffer(kBlock, 12);
-        vxm_bus_write_watch = record_port;
+        vxm_bus_set_write_watch(record_port);
         ASSERT_EQ(command(c.op, c.d1, c.a0), 0);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         expect_status(0xFF);
         expect_restored_but_d0b();
         EXPECT_EQ(chip_cells(), marked_cells());
@@ -398,9 +398,9 @@ TEST_F(EepromDriver, AWordThatReadsBackDifferentFails) {
         load(cells);
         put_buffer(kBlock, 12);
         glitch_edge = c.edge, edges = 0, last_port = 0, injecting = false;
-        vxm_bus_write_watch = glitch_watch;
+        vxm_bus_set_write_watch(glitch_watch);
         ASSERT_EQ(command(c.op, 12, w_settings), 0);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         expect_status(0xFF);
         expect_restored_but_d0b();  // the block write's byte count is off the stack again
         cells[c.cell] = c.stored;
@@ -521,7 +521,7 @@ TEST_F(EepromDriver, DelayTakesAnUnmaskedInterruptAtItsNextCheckPoint) {
 
 TEST_F(EepromDriver, PortWritersOrInTheBase) {
     vxm_rig_w16(w_eeprom_port_base, 0x0003);  // the coin code's bits
-    vxm_bus_write_watch = record_port;
+    vxm_bus_set_write_watch(record_port);
     CPU.d[7] = 0x12340200;
     ASSERT_EQ(vxm_rig_call(0x04A73E), 0);
     CPU.d[4] = 0x56780E00;
@@ -536,7 +536,7 @@ TEST_F(EepromDriver, ClockAndReadBitMoveTheLinesInTwoDelayedSteps) {
     CPU.a[4] = w_eeprom_status;
     vxm_rig_w16(w_eeprom_lines, 0x0A00);
     CPU.d[4] = 0x44444444;
-    vxm_bus_write_watch = record_port;
+    vxm_bus_set_write_watch(record_port);
     ASSERT_EQ(vxm_rig_call(0x04A6D4), 0);
     EXPECT_EQ(port_writes, (std::vector<uint32_t>{0x0A00, 0x0E00}));
     EXPECT_EQ(vxm_rig_r16(w_eeprom_lines), 0u);
@@ -570,7 +570,7 @@ TEST_F(EepromDriver, CommandAndWordTransfersGoOutMostSignificantBitFirst) {
     CPU.a[4] = w_eeprom_status;
 
     // READ of word 4: 0x6100 = 0 1 10 000100 in its top ten bits.
-    vxm_bus_write_watch = record_port;
+    vxm_bus_set_write_watch(record_port);
     CPU.d[4] = 0x44444444, CPU.d[5] = 0x55555555, CPU.d[6] = 0x66666666;
     CPU.d[7] = 0x77776100;
     ASSERT_EQ(vxm_rig_call(0x04A644), 0);

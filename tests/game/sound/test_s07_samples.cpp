@@ -135,9 +135,9 @@ TEST(Voice1SampleStart, ProgramsVoiceOneFromTheSampleTableAndLeavesItsSlotFree) 
         seed_registers();
         CPU.d[0] = 0xABCD1203u;
         chip_writes.clear();
-        vxm_bus_write_watch = watch_chip;
+        vxm_bus_set_write_watch(watch_chip);
         ASSERT_EQ(vxm_rig_call(SAMPLE_START), 0);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         EXPECT_EQ(chip_writes, c.expected);
         expect_registers(0x0209);   // D0, D3, A1
         EXPECT_EQ(vxm_rig_r16(w_voice_slots), 0u);
@@ -189,9 +189,9 @@ TEST(MusicSequenceStep, TheFirstCallShowsTheTuneAndStartsItWithoutTheMusicWord) 
     vxm_rig_w8(w_mseq_flags, 0x80);
     seed_registers();
     chip_writes.clear();
-    vxm_bus_write_watch = watch_chip;
+    vxm_bus_set_write_watch(watch_chip);
     ASSERT_EQ(vxm_rig_call(SEQUENCE_STEP), 0);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     EXPECT_EQ(vxm_rig_r32(TUNE_HIGH), 0x40000031u);
     EXPECT_EQ(vxm_rig_r32(TUNE_LOW), 0x40000041u);
     EXPECT_EQ(vxm_rig_r16(w_music_word), 0x8055u);

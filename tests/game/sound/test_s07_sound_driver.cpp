@@ -59,9 +59,9 @@ int start(uint32_t sound) {
 // One driver step with its chip writes recorded.
 int step() {
     chip_writes.clear();
-    vxm_bus_write_watch = watch_chip;
+    vxm_bus_set_write_watch(watch_chip);
     const int code = vxm_rig_call(SOUND_FRAME);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     return code;
 }
 
@@ -194,9 +194,9 @@ TEST(ScriptVoiceStart, TakesAFreeVoiceFirstThenTheFirstOfLowerPriority) {
         CPU.a[2] = 0x00A2A2A2u;
         CPU.a[3] = 0x00A3A3A3u;
         chip_writes.clear();
-        vxm_bus_write_watch = watch_chip;
+        vxm_bus_set_write_watch(watch_chip);
         ASSERT_EQ(vxm_rig_call(VOICE_START), 0);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         for (int v = 1; v <= 7; ++v)
             EXPECT_EQ(slot(v), v == c.voice ? (c.command | 0x8000) : c.slots[v - 1]) << "voice " << v;
         if (c.voice) {
@@ -279,9 +279,9 @@ TEST(SoundFrame, VoicesOfTheDirectStartsKeepTheirSlotsFree) {
     for (int i = 4; i < 8; ++i) CPU.d[i] = 0x11111111u * (uint32_t)i;
     CPU.a[0] = 0x00A0A0A0u;
     chip_writes.clear();
-    vxm_bus_write_watch = watch_chip;
+    vxm_bus_set_write_watch(watch_chip);
     ASSERT_EQ(vxm_rig_call(0x06D356), 0);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     ASSERT_EQ(chip_writes.size(), 19u);
     EXPECT_EQ(chip_writes[1], (ChipWrite{0x14, 0x55, 0}));
     EXPECT_EQ(chip_writes[7], (ChipWrite{0x35, 1, 0}));

@@ -66,9 +66,9 @@ void expect_registers(uint32_t changed) {
 int call_watched(uint32_t entry) {
     chip_writes.clear();
     ram_writes.clear();
-    vxm_bus_write_watch = watch;
+    vxm_bus_set_write_watch(watch);
     const int code = vxm_rig_call(entry);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     return code;
 }
 

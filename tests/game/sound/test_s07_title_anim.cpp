@@ -420,9 +420,9 @@ TEST(TitleStep, SoundOffForAttractModeSilencesTheVoicesButKeysOneAndTwoOff) {
         if (silent) vxm_rig_w8(w_option_flags, 0x08);
         ASSERT_EQ(vxm_rig_call(INIT), 0);
         chip_writes.clear();
-        vxm_bus_write_watch = watch_chip;
+        vxm_bus_set_write_watch(watch_chip);
         for (int n = 1; n <= 140; ++n) step(n);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         int key_offs[2] = {0, 0}, others = 0;
         for (const ChipWrite& w : chip_writes) {
             if ((w.reg == 5 || w.reg == 9) && w.value == 0) {

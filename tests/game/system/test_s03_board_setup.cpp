@@ -92,9 +92,9 @@ TEST(BoardSetup, OptionBitOneChoosesTheFlipFlagVideoWordsAndScrollTable) {
         vxm_rig_w8(w_flip_flag + 1, 0x77);             // cleared with the flag's word
         fill_registers();
         driver = DriverCall{};
-        vxm_bus_write_watch = driver_watch;
+        vxm_bus_set_write_watch(driver_watch);
         const int code = vxm_rig_call(SETTINGS_LOAD);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         restore_eeprom();
         ASSERT_EQ(code, 0);
         for (int i = 0; i < 12; ++i) EXPECT_EQ(vxm_rig_r8(w_settings + i), settings[i]) << i;

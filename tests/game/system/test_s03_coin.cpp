@@ -142,9 +142,9 @@ TEST(CoinService, CoinageBatchesTheCapAndTheLockOut) {
         vxm_rig_w16(w_credits, c.start);
         for (uint32_t i = 0; i + 1 < c.inserted; ++i) ASSERT_EQ(service(EVENT_COIN1), 0);
         port_writes.clear();
-        vxm_bus_write_watch = watch_port;
+        vxm_bus_set_write_watch(watch_port);
         const int code = service(EVENT_COIN1);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         ASSERT_EQ(code, 0);
         EXPECT_EQ(port_writes.size(), c.port_writes);
         EXPECT_EQ(vxm_rig_r16(w_credits), c.credits_after);
@@ -160,9 +160,9 @@ TEST(CoinService, TenCoinsGiveNineCreditsAndLockTheCoinsOut) {
     insert_coins(1, 8);
     EXPECT_EQ(vxm_rig_r16(w_eeprom_ctrl) & 0xC000, 0xC000u);
     port_writes.clear();
-    vxm_bus_write_watch = watch_port;
+    vxm_bus_set_write_watch(watch_port);
     insert_coins(1, 1);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     EXPECT_EQ(vxm_rig_r16(w_credits), 9u);
     EXPECT_EQ(vxm_rig_r16(w_eeprom_ctrl) & 0xC000, 0u);
     ASSERT_FALSE(port_writes.empty());
@@ -274,9 +274,9 @@ TEST(CoinReset, TakesEachChutesCoinageByItsOptionBitsAndTheSelector) {
         vxm_rig_w16(w_coin1_count, 3);
         vxm_rig_w16(w_coin2_count, 3);
         port_writes.clear();
-        vxm_bus_write_watch = watch_port;
+        vxm_bus_set_write_watch(watch_port);
         const int code = vxm_rig_call(0x03FDBA);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         ASSERT_EQ(code, 0);
         EXPECT_EQ(vxm_rig_r32(w_coin1_rate), (0x10 + c.entry1) << 16 | (0x20 + c.entry1));
         EXPECT_EQ(vxm_rig_r32(w_coin2_rate), (0x30 + c.entry2) << 16 | (0x40 + c.entry2));
@@ -381,13 +381,13 @@ TEST(CoinJam, Held31IsOneCoinAnd32IsAJamEndingInASoftResetAfterRelease) {
     held_frames = 32;
     vxm_rig.on_frame = hold_coin_latch;
     flow_writes.clear();
-    vxm_bus_write_watch = watch_flow;
+    vxm_bus_set_write_watch(watch_flow);
     int calls = 0, code = 0;
     while (code == 0 && calls < 40) {
         ++calls;
         code = vxm_rig_call(0x05718E);
     }
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     // The frame end that the jam interrupted waits for the release (frame 33), then
     // resets: the jump to the reset routine ends the call.
     ASSERT_EQ(code, VXM_STOP_UNTRACED);

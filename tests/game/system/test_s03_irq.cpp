@@ -265,9 +265,9 @@ TEST(Level1Irq, PaletteUploadCopiesOnlyTheMarkedBlocksLastBlockFirst) {
     vxm_rig_w32(w_palette_dirty + 4, 0x80000001);  // group 1, blocks 31 and 0
     palette_writes.clear();
     mask_writes.clear();
-    vxm_bus_write_watch = watch_palette;
+    vxm_bus_set_write_watch(watch_palette);
     const int code = vblank(true);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     ASSERT_EQ(code, 0);
 
     for (uint32_t b = 0; b < 32; ++b)

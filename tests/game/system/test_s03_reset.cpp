@@ -157,7 +157,7 @@ void machine_watch(uint32_t address, int size, uint32_t value) {
 }
 
 struct WatchGuard {
-    ~WatchGuard() { vxm_bus_write_watch = nullptr; }
+    ~WatchGuard() { vxm_bus_set_write_watch(nullptr); }
 };
 
 void arrange(uint16_t latch0 = 0xFFFF, uint16_t latch1 = 0xF7FF) {
@@ -177,7 +177,7 @@ void arrange(uint16_t latch0 = 0xFFFF, uint16_t latch1 = 0xF7FF) {
     power_ons.clear();
     faulty_longs.clear();
     extra_watch = nullptr;
-    vxm_bus_write_watch = machine_watch;
+    vxm_bus_set_write_watch(machine_watch);
 }
 
 void call_reset() { vxm_call_reset(rc_reset); }

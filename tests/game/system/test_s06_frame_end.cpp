@@ -108,10 +108,11 @@ TEST(FrameEnd, WaitTurnsAndCostsAtSeveralDistancesFromTheFrameMark) {
 
 namespace {
 
-// What a frame end leaves: the whole CPU state, work RAM and the machine's hash.
+// What a frame end leaves: the whole CPU state, work RAM, sprite RAM and the machine's
+// hash.
 struct AfterFrameEnd {
     CpuState cpu;
-    std::vector<uint8_t> ram;
+    std::vector<uint8_t> ram, sprites;
     uint64_t hash;
     int handlers;
 };
@@ -139,6 +140,29 @@ void expect_same_cpu(const CpuState& a, const CpuState& b) {
         EXPECT_EQ(a.a[i], b.a[i]) << "A" << i;
         EXPECT_EQ(a.d[i], b.d[i]) << "D" << i;
     }
+}
+
+// Runs the frame end from the state set up, its loops turn by turn or in one step.
+AfterFrameEnd run_frame_end(bool stepped) {
+    AfterFrameEnd got;
+    vxm_spin_stepped = stepped;
+    const int result = vxm_rig_call(0x05718E);
+    vxm_spin_stepped = false;
+    EXPECT_EQ(result, 0);
+    got.cpu = CPU;
+    got.ram.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    got.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    got.hash = vxm_state_hash();
+    got.handlers = handler_entries;
+    return got;
+}
+
+void expect_same(const AfterFrameEnd& a, const AfterFrameEnd& b) {
+    expect_same_cpu(a.cpu, b.cpu);
+    EXPECT_TRUE(a.ram == b.ram);
+    EXPECT_TRUE(a.sprites == b.sprites);
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(a.handlers, b.handlers);
 }
 
 }  // namespace
@@ -184,18 +208,9 @@ TEST(FrameEnd, TheWaitInOneStepLeavesWhatItsTurnsLeave) {
             }
             vxm_rig_w8(w_random_index + 1, c.index);
             vxm_rig_w8(w_random_index, 0x5A);
-            vxm_spin_stepped = stepped != 0;
-            ASSERT_EQ(vxm_rig_call(0x05718E), 0);
-            vxm_spin_stepped = false;
-            got[stepped].cpu = CPU;
-            got[stepped].ram.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
-            got[stepped].hash = vxm_state_hash();
-            got[stepped].handlers = handler_entries;
+            got[stepped] = run_frame_end(stepped != 0);
         }
-        expect_same_cpu(got[0].cpu, got[1].cpu);
-        EXPECT_TRUE(got[0].ram == got[1].ram);
-        EXPECT_EQ(got[0].hash, got[1].hash);
-        EXPECT_EQ(got[0].handlers, got[1].handlers);
+        expect_same(got[0], got[1]);
         EXPECT_EQ(vxm_rig_r8(w_random_index), 0x5Au);
     }
 }
@@ -246,7 +261,7 @@ TEST(FrameEnd, CoinJamRequestsWaitForTheSwitchThenSoftReset) {
         setup();
         reset_entries = 0;
         eeprom_port_count = 0;
-        vxm_bus_write_watch = watch;
+        vxm_bus_set_write_watch(watch);
         vxm_rig_w16(w_flow_flags, c.flags);
         vxm_rig_w16(w_eeprom_ctrl, 0xCF00);
         vxm_rig_w16(w_sys_switches, c.switch_bit | 0x0004);
@@ -255,7 +270,7 @@ TEST(FrameEnd, CoinJamRequestsWaitForTheSwitchThenSoftReset) {
             if (vxm_rig.frames == 3) vxm_bus_write16(w_sys_switches, 0x0004);
         };
         EXPECT_EQ(vxm_rig_call_fn(run_reset), VXM_STOP_UNTRACED);
-        vxm_bus_write_watch = nullptr;
+        vxm_bus_set_write_watch(nullptr);
         EXPECT_EQ(reset_entries, 2);
         EXPECT_EQ(vxm_rig.frames, 3);
         EXPECT_EQ(vxm_rig_r16(w_flow_flags), 0u);
@@ -361,4 +376,60 @@ TEST(FrameEnd, CreditsChangeRestartsTheStateCountersOnce) {
     EXPECT_EQ(CPU.d[0] & 0xFFFF, 2u);
     EXPECT_EQ(vxm_rig_r16(CPU.a[5] + 2), 500u);
     EXPECT_EQ(CPU.cycles, 20u + 16 + 10 + 16);
+}
+
+TEST(FrameEnd, TheListFinishInOneStepLeavesWhatItsTurnsLeave) {
+    // One parking turn: MOVE.L D0,4(A0) 16, MOVE.W D1,8(A0) 12, LEA 16(A0),A0 8,
+    // MOVE.L A0,D5 4, CMPA.L D4,A0 6, BCS.S taken 10.
+    constexpr uint64_t kTurn = 16 + 12 + 8 + 4 + 6 + 10;
+    struct Case {
+        const char* what;
+        uint32_t base, ptr;  // w_sprite_base, w_sprite_ptr
+        uint64_t to_mark;    // cycles from the call to the next frame mark
+    };
+    const uint64_t F = VXM_FRAME_CYCLES;
+    const Case cases[] = {
+        {"a whole bank, the mark long after", 0x404000, 0x404000, 200000},
+        {"a whole bank, the mark at the first check point", 0x404000, 0x404000, 20 + 18 + 20 + 28 + kTurn},
+        {"a whole bank, the mark one cycle after it", 0x404000, 0x404000, 20 + 18 + 20 + 28 + kTurn + 1},
+        {"a whole bank, the mark 300 turns in", 0x404000, 0x404000, 20 + 18 + 20 + 28 + 300 * kTurn - 3},
+        {"a whole bank, the mark at the last check point", 0x404000, 0x404000, 20 + 18 + 20 + 28 + 1022 * kTurn},
+        {"half a bank", 0x408000, 0x40A000, 120000},
+        {"the pointer below its bank: two banks", 0x404000, 0x400000, 150000},
+        {"the pointer below its bank, the mark inside", 0x404000, 0x400000, 100000},
+        {"the pointer past the bank: no room, one turn", 0x404000, 0x408020, 100000},
+        {"the pointer odd", 0x404000, 0x404001, 90000},
+        {"the pointer below SPRITE_RAM: unmapped turns first", 0x404000, 0x3FFF80, 90000},
+        {"the bank at the top of sprite RAM", 0x40C000, 0x40C000, 190000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfterFrameEnd got[2];
+        for (int stepped = 0; stepped < 2; ++stepped) {
+            setup();
+            vxm_rig_w32(w_sprite_base, c.base);
+            vxm_rig_w32(w_sprite_ptr, c.ptr);
+            CPU.sr = 0x20;
+            CPU.cycles = F - c.to_mark;
+            CPU.next_frame_cycle = F;
+            CPU.cycle_limit = F;
+            got[stepped] = run_frame_end(stepped != 0);
+        }
+        expect_same(got[0], got[1]);
+    }
+    // The whole bank from its start: entries 0-1022 parked (x, y 672 and 16 x 16),
+    // entry 1023 left as it was.
+    setup();
+    vxm_rig_w32(w_sprite_base, 0x404000);
+    vxm_rig_w32(w_sprite_ptr, 0x404000);
+    ASSERT_EQ(vxm_rig_call(0x05A802), 0);
+    for (int i : {0, 1, 511, 1022}) {
+        EXPECT_EQ(vxm_rig_r32(0x404000 + 16 * i + 4), 0x02A002A0u) << i;
+        EXPECT_EQ(vxm_rig_r16(0x404000 + 16 * i + 8), 0x0101u) << i;
+    }
+    EXPECT_EQ(vxm_rig_r32(0x404000 + 16 * 1023 + 4), 0u);
+    EXPECT_EQ(CPU.a[0], 0x404000u + 16 * 1023);
+    EXPECT_EQ(CPU.d[5], CPU.a[0]);
+    EXPECT_EQ(CPU.boundary_count, 1022u);
+    EXPECT_EQ(CPU.cycles, 20u + 20 + 8 + 12 + 8 + 1022 * kTurn + (kTurn - 10 + 8) + 16);
 }

@@ -35,15 +35,15 @@ void count_text_writes(uint32_t address, int, uint32_t) {
 
 uint32_t watched_entry;
 void watched_call() {
-    vxm_bus_write_watch = count_text_writes;
+    vxm_bus_set_write_watch(count_text_writes);
     vxm_dispatch(watched_entry);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
 }
 int call_counting_text_writes(uint32_t entry) {
     text_layer_writes = 0;
     watched_entry = entry;
     const int code = vxm_rig_call_fn(watched_call);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     return code;
 }
 

@@ -42,9 +42,9 @@ void watch(uint32_t address, int size, uint32_t value) {
 
 uint32_t watched_entry;
 void watched_call() {
-    vxm_bus_write_watch = watch;
+    vxm_bus_set_write_watch(watch);
     vxm_dispatch(watched_entry);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
 }
 
 // Calls a routine with every bus write of its own watched (the test call's return
@@ -55,7 +55,7 @@ int call_watched(uint32_t entry) {
     half_pending = false;
     watched_entry = entry;
     const int code = vxm_rig_call_fn(watched_call);
-    vxm_bus_write_watch = nullptr;
+    vxm_bus_set_write_watch(nullptr);
     return code;
 }
 

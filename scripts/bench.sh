@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of the program's speed figures in one run, pinned to one core,
+# and prints each figure with its ratio to the figure of the program before the speed
+# work (measured on the synthetic image, interleaved, and kept below). A ratio above 1
+# is always better: for times it is before / now, for rates now / before.
+#   scripts/bench.sh            # builds build/ (the default build) first
+#   BUILD_DIR=build-run BENCH_CORE=3 scripts/bench.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+core=${BENCH_CORE:-2}
+if [ ! -d "$build" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+fi
+cmake --build "$build" -j8 --target vxm_bench holvane-frontend
+out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
+trap 'rm -f "$out"' EXIT
+filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
+taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
+    --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
+python3 - "$out" <<'PY'
+import json, sys
+
+# benchmark name (up to the first '/'), figure (a counter, or "time" in ms), the figure
+# before the speed work, whether higher is better, what it stands for.
+BEFORE = [
+    ("BM_ProgramStateLoad", "load_ms", 1762, False, "state load after 8.7 minutes of play, ms (program)"),
+    ("BM_ProgramStateLoad", "s_3_hours", 36.5, False, "the same for 3 hours of play, s"),
+    ("BM_ProgramStateLoad", "replay_frames_per_s", 20103, True, "program replay, frames/s"),
+    ("BM_ProgramStateLoad", "x_real_time", 349.3, True, "program replay, x real time"),
+    ("BM_ReplayGame", "frames_per_s", 37870, True, "adapter replay of the game script, frames/s"),
+    ("BM_ReplayAttractLoop", "frames_per_s", 29434, True, "adapter replay of the attract loop, frames/s"),
+    ("BM_GameTurboDrawn", "x_real_time", 32.15, True, "turbo with rendering, game script, x real time"),
+    ("BM_AttractTurboDrawn", "x_real_time", 43.48, True, "turbo with rendering, attract, x real time"),
+    ("BM_VideoRenderBusyFrame", "time", 1.270, False, "one busy frame (3 layers, 834 sprites), ms"),
+    ("BM_VideoVblankFullList", "time", 0.00508, False, "sprite latch of a full list, ms"),
+    ("BM_SoundMixFrameEightAdpcmVoices", "time", 0.0569, False, "sound mix of a frame, 8 ADPCM voices, ms"),
+    ("BM_PacedFrameSoftwareCrtOff", "frames_per_s", 31.6, True, "paced frame 1280x800, software, CRT off, frames/s"),
+    ("BM_PacedFrameSoftwareCrtOn", "frames_per_s", 17.1, True, "paced frame 1280x800, software, CRT on, frames/s"),
+    ("BM_PacedFrameSoftwareCrtCurved", "frames_per_s", 16.3, True, "paced frame, software, CRT on and curved, frames/s"),
+]
+UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
+
+runs = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    runs.setdefault(b["name"].split("/")[0], b)
+print(f"{'figure':<52} {'now':>12} {'before':>12} {'ratio':>7}")
+for name, key, before, higher, what in BEFORE:
+    b = runs.get(name)
+    if b is None or b.get("error_occurred"):
+        print(f"{what:<52} {'(not run)':>12} {before:>12.6g}")
+        continue
+    now = b["real_time"] * UNIT_MS[b["time_unit"]] if key == "time" else b[key]
+    ratio = now / before if higher else before / now
+    print(f"{what:<52} {now:>12.6g} {before:>12.6g} {ratio:>6.2f}x")
+PY
