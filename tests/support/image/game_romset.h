@@ -348,6 +348,6 @@ std::string vxm_test_game_romset_with_options(uint8_t option_bits);
 // The set with the unwritten bytes of its program image `fill`, written the same way.
 std::string vxm_test_game_romset_with_fill(uint8_t fill);
 
-// The set written once per machine as a folder (like vxm_test_romset_default_path);
-// returns its path.
+// The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
+// its path.
 const std::string& vxm_test_game_romset_path();
