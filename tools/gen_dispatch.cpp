@@ -12,7 +12,7 @@
 // Any inconsistency fails the build: a duplicate or odd address, an address outside
 // the translated range, an rc_xxxxxx name that does not spell its address, or a
 // definition whose name differs from the manifest's. Since a listed routine without a
-// definition silently becomes a (weak) stub, every other way of defining one fails too:
+// definition silently becomes a stub, every other way of defining one fails too:
 // an RC_ROUTINE whose address is not a six-digit hex literal, a plain function of a
 // listed name, an RC_ROUTINE inside a macro of the file's own, or any definition in a
 // header. Comments and string literals are no
@@ -298,11 +298,10 @@ int main(int argc, char** argv) {
     std::ofstream c(out_dir + "/vxm_dispatch_table.cpp");
     c << "// Generated from the routine manifest and the translated sources: do not edit.\n"
          "#include \"vxm_routines.h\"\n#include \"vxm_dispatch.h\"\n#include \"vxm_runtime.h\"\n\n";
-    c << "// Listed routines that are not written yet stop the run visibly. They are weak so\n"
-         "// that a test's stand-in for a routine of an unbuilt subsystem takes their place.\n";
+    c << "// Listed routines that are not written yet stop the run visibly.\n";
     for (auto& [a, r] : routines)
         if (!r.defined)
-            c << "__attribute__((weak)) void " << r.name << "() { vxm_throw_untraced(0x" << hex6(a)
+            c << "void " << r.name << "() { vxm_throw_untraced(0x" << hex6(a)
               << "u); }\n";
     c << "\n// Call targets outside the translation.\n";
     for (auto& t : throws) c << "void " << t.name << "() { vxm_throw_untraced(0x" << hex6(t.target) << "u); }\n";

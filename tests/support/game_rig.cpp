@@ -16,12 +16,11 @@ VxmRig vxm_rig;
 
 namespace {
 
-std::vector<VxmStandinCall> standin_log;
-std::vector<VxmStandinCall> entry_log;
+std::vector<VxmRigCall> entry_log;
 std::vector<size_t> entry_open;   // indices of traced calls not yet returned
 
 void record_entry(uint32_t entry) {
-    VxmStandinCall c{};
+    VxmRigCall c{};
     c.address = entry;
     c.cycles_in = c.cycles_out = vxm_cpu.cycles;
     std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
@@ -35,7 +34,7 @@ void record_entry(uint32_t entry) {
 // (left by a long jump through them) are dropped from the open list.
 void record_return(uint32_t entry) {
     while (!entry_open.empty()) {
-        VxmStandinCall& c = entry_log[entry_open.back()];
+        VxmRigCall& c = entry_log[entry_open.back()];
         entry_open.pop_back();
         if (c.address == entry) {
             c.cycles_out = vxm_cpu.cycles;
@@ -44,7 +43,6 @@ void record_return(uint32_t entry) {
         }
     }
 }
-std::vector<size_t> standin_open;   // indices of stand-in calls not yet returned
 std::vector<uint8_t> default_program;
 
 void rig_frame() {
@@ -75,8 +73,6 @@ void vxm_rig_reset() {
     vxm_test_frame_hook = rig_frame;
     vxm_spin_stepped = false;
     vxm_rig = VxmRig{0, 600, {0xFFFF, 0xF7FF}, nullptr};
-    standin_log.clear();
-    standin_open.clear();
     vxm_rig_trace_entries(false);
 }
 
@@ -94,7 +90,7 @@ int vxm_rig_entry_calls(uint32_t address) {
     return n;
 }
 
-const std::vector<VxmStandinCall>& vxm_rig_entry_log() { return entry_log; }
+const std::vector<VxmRigCall>& vxm_rig_entry_log() { return entry_log; }
 
 uint64_t vxm_rig_entry_cycles(uint32_t address) {
     uint64_t total = 0;
@@ -153,45 +149,10 @@ uint32_t vxm_rig_text_cell(int row, int column) {
     return vxm_bus_read32(0x704000 + (uint32_t)row * 256 + (uint32_t)column * 4);
 }
 
-void vxm_standin_record(uint32_t address) {
-    VxmStandinCall c{};
-    c.address = address;
-    c.cycles_in = vxm_cpu.cycles;
-    std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
-    std::memcpy(c.a, vxm_cpu.a, sizeof c.a);
-    c.ret = vxm_bus_read32(vxm_cpu.a[7]);
-    standin_open.push_back(standin_log.size());
-    standin_log.push_back(c);
-}
-
-void vxm_standin_finish() {
-    if (standin_open.empty()) return;
-    standin_log[standin_open.back()].cycles_out = vxm_cpu.cycles;
-    standin_open.pop_back();
-}
-
-int vxm_rig_standin_calls(uint32_t address) {
-    int n = 0;
-    for (auto& c : standin_log) n += c.address == address;
-    return n;
-}
-
-const std::vector<VxmStandinCall>& vxm_rig_standin_log() { return standin_log; }
-
-uint64_t vxm_rig_standin_cycles() {
-    uint64_t total = 0;
-    for (auto& c : standin_log)
-        if (c.cycles_out >= c.cycles_in) total += c.cycles_out - c.cycles_in;
-    return total;
-}
-
 std::vector<uint32_t> vxm_rig_returns_of(uint32_t address) {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : standin_log)
+    for (const VxmRigCall& c : entry_log)
         if (c.address == address) out.push_back(c.ret);
-    if (out.empty())
-        for (const VxmStandinCall& c : entry_log)
-            if (c.address == address) out.push_back(c.ret);
     return out;
 }
 

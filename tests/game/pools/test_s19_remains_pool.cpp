@@ -126,7 +126,7 @@ TEST(RemainsSpawn, TakesAFreeCellAroundTheInitCall) {
         EXPECT_EQ(CPU.cycles - c0 - vxm_rig_entry_cycles(RANDOM_BYTE2),
                   32 + 12 + 34 * (uint64_t)c.free_cell + 8 + 18 + 18 + c.init_cycles + 8 + 20);
         EXPECT_EQ(vxm_rig_returns_of(INIT), std::vector<uint32_t>{0x04DD04});
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address == INIT) {
                 EXPECT_EQ(vxm_rig_r16(e.a[7] + 4), c.type);   // D0.w under the return address
             }
