@@ -1,5 +1,7 @@
 #include "support/game_rig.h"
 
+#include <sys/mman.h>
+
 #include <csetjmp>
 #include <cstring>
 
@@ -45,6 +47,15 @@ void record_return(uint32_t entry) {
 }
 std::vector<uint8_t> default_program;
 
+// The arrays the ROM set unpacks into are 30 MB that every test process fills once:
+// backed by huge pages where the system offers them, they fault in 2 MB at a time
+// instead of 4 KB (nothing changes where it does not).
+void huge_pages(void* p, size_t n) {
+    const uintptr_t from = ((uintptr_t)p + 0x1FFFFF) & ~(uintptr_t)0x1FFFFF;
+    const uintptr_t to = ((uintptr_t)p + n) & ~(uintptr_t)0x1FFFFF;
+    if (to > from) madvise((void*)from, to - from, MADV_HUGEPAGE);
+}
+
 void rig_frame() {
     ++vxm_rig.frames;
     vxm_video_vblank();
@@ -57,6 +68,11 @@ void rig_frame() {
 
 void vxm_rig_reset() {
     if (default_program.empty()) {
+        huge_pages(vxm_sprite_pixels, sizeof vxm_sprite_pixels);
+        huge_pages(vxm_layer_tiles0, sizeof vxm_layer_tiles0);
+        huge_pages(vxm_layer_tiles1, sizeof vxm_layer_tiles1);
+        huge_pages(vxm_layer_tiles2, sizeof vxm_layer_tiles2);
+        huge_pages(vxm_sample_rom, sizeof vxm_sample_rom);
         vxm_test_romset_load_default();
         default_program.assign(vxm_program_rom, vxm_program_rom + VXM_PROGRAM_ROM_SIZE);
     } else {
