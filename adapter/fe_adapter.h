@@ -1,7 +1,11 @@
 // The adapter interface between the frontend and any game adapter: the descriptor an
 // adapter exports through "fe_adapter_entry" and the callback table the host hands
 // to its run operation. Shared by the frontend and the built-in adapter.
-#pragma once
+//
+// The frontend's build reads a copy of this file (its include path holds nothing else
+// of the adapter's), so a file that sees both needs a guard by name, not by file.
+#ifndef FE_ADAPTER_H
+#define FE_ADAPTER_H
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +18,13 @@ constexpr uint32_t INPUT_UP = 0x1, INPUT_DOWN = 0x2, INPUT_LEFT = 0x4, INPUT_RIG
 constexpr uint32_t INPUT_BTN1 = 0x10, INPUT_BTN2 = 0x20, INPUT_BTN3 = 0x40, INPUT_BTN4 = 0x80;
 constexpr uint32_t INPUT_BTN5 = 0x100, INPUT_BTN6 = 0x200, INPUT_BTN7 = 0x400, INPUT_BTN8 = 0x800;
 constexpr uint32_t INPUT_START = 0x1000, INPUT_COIN = 0x2000, INPUT_SERVICE = 0x4000;
+
+// Bits of an adapter's capability mask. Bit 0x1 has no meaning to the frontend (the
+// built-in adapter reports it), and neither has 0x10; the whole mask still reaches the
+// game-picture drawing.
+constexpr uint32_t FE_CAP_BIT0 = 0x1, FE_CAP_RESTART = 0x2, FE_CAP_NATIVE_SAVE = 0x4;
+constexpr uint32_t FE_CAP_REPLAY = 0x8, FE_CAP_REWIND = 0x20, FE_CAP_AUDIO_MIX = 0x40;
+constexpr uint32_t FE_CAP_ORIENTATION = 0x80, FE_CAP_ASPECT = 0x100, FE_CAP_TWO_PLAYERS = 0x200;
 
 // The picture handed to frame_end; the host copies what it keeps.
 struct FrameDesc {
@@ -57,3 +68,5 @@ struct AdapterDescriptor {
 
 // What an adapter library exports.
 typedef const AdapterDescriptor* (*FeAdapterEntryFn)();
+
+#endif  // FE_ADAPTER_H

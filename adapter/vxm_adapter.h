@@ -7,7 +7,10 @@
 #include "fe_adapter.h"
 #include "vxm_dispatch.h"
 
-constexpr uint32_t VXM_CAPABILITIES = 0x28F;  // save states and two players, no rewind
+// Save states (restart and replay), the game's own save data, the orientation choice
+// and two players; no rewind.
+constexpr uint32_t VXM_CAPABILITIES = FE_CAP_BIT0 | FE_CAP_RESTART | FE_CAP_NATIVE_SAVE |
+                                      FE_CAP_REPLAY | FE_CAP_ORIENTATION | FE_CAP_TWO_PLAYERS;
 constexpr uint32_t VXM_AUDIO_RATE = 44100;
 
 const AdapterDescriptor* vxm_adapter_descriptor();

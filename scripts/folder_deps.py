@@ -6,7 +6,10 @@ name to the folder that holds it (names are unique across the tree; a name found
 nowhere, such as a generated header, is skipped). An include between two folders
 counts between the two sibling folders that contain them: adapter/board/vxm_bus.h
 included from frontend/menu/ counts as frontend -> adapter, from adapter/runtime/ as
-runtime -> board. Files in a folder itself (adapter/fe_adapter.h) are its interface
+runtime -> board. A header that declares a variable or function defined in another
+folder counts the same way (adapter/board/x.h declaring what adapter/runtime/y.cpp
+defines is board -> runtime), so a definition cannot hide a circle that an include
+would show. Files in a folder itself (adapter/fe_adapter.h) are its interface
 to the folders inside it, so a parent and its own child folders are not compared.
 
 The game's module folders (adapter/game/*) call one another as the game's routines do,
@@ -24,6 +27,17 @@ GAME = "adapter/game/"
 DEFINE = re.compile(r"RC_ROUTINE\(\s*0x[0-9A-Fa-f]{6}\s*,\s*(rc_\w+)\s*\)")
 NAME = re.compile(r"\brc_\w+")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# File-scope declarations in a header and definitions in a source, by name (a line that
+# starts in column 0, as every file-scope line of the tree does).
+EXTERN = re.compile(r"^extern\s+(?!\"C\")[^;(]*?\b(\w+)\s*(?:\[[^\]]*\]\s*)*;", re.M)
+FUNCTION_DECL = re.compile(r"^(?!typedef|using|return|#)[A-Za-z_][\w:<>,\s\*&]*?[\s\*&](\w+)\s*\([^;{]*\)\s*(?:noexcept\s*)?;", re.M)
+VARIABLE_DEF = re.compile(r"^(?!extern|static|typedef|using|return|#)[A-Za-z_][\w:<>,\s\*&]*?[\s\*&](\w+)\s*(?:\[[^\]]*\]\s*)*(?:=[^;]*)?;", re.M)
+FUNCTION_DEF = re.compile(r"^(?!static|typedef|using|return|#)[A-Za-z_][\w:<>,\s\*&]*?[\s\*&](\w+)\s*\([^;{]*\)\s*(?:noexcept\s*)?\{", re.M)
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
+
+def strip_comments(text):
+    return COMMENT.sub("", text)
 
 
 def sources(root):
@@ -67,6 +81,30 @@ def main():
             src, dst = os.path.dirname(f), dirs[0]
             if src != dst:
                 edges.setdefault((src, dst), []).append(f"{os.path.basename(f)} -> {inc}")
+
+    # A header that declares a variable or a function defined in another folder ties its
+    # own folder to that one as firmly as an include would: every file that uses the
+    # declaration needs the definition.
+    declared = {}
+    defined = {}
+    for f in files:
+        with open(os.path.join(root, f), encoding="utf-8") as fh:
+            text = strip_comments(fh.read())
+        folder = os.path.dirname(f)
+        if f.endswith(".h"):
+            for name in EXTERN.findall(text) + FUNCTION_DECL.findall(text):
+                declared.setdefault(name, set()).add((folder, os.path.basename(f)))
+        else:
+            for name in VARIABLE_DEF.findall(text) + FUNCTION_DEF.findall(text):
+                defined.setdefault(name, set()).add((folder, os.path.basename(f)))
+    for name, headers in declared.items():
+        homes = defined.get(name, set())
+        if len(homes) != 1:
+            continue
+        (dst, cpp), = homes
+        for src, header in headers:
+            if src != dst:
+                edges.setdefault((src, dst), []).append(f"{header} declares {name}, {cpp} defines it")
 
     # Routines reach one another through the generated declarations, not includes: a
     # routine named in a module other than the one that defines it is a call between them.

@@ -6,11 +6,13 @@
 //   vxm_routines.h        a declaration of every routine, real or not yet written;
 //   vxm_dispatch_table.cpp  a stub for each listed routine without a definition, the
 //                         throw stubs for call targets outside the translation, the
-//                         address switch and the routine information table.
+//                         address switch, the routine information table and the
+//                         addresses the runtime needs by role (the reset entry, the
+//                         known odd returns).
 // Any inconsistency fails the build: a duplicate or odd address, an address outside
 // the translated range, an rc_xxxxxx name that does not spell its address, or a
 // definition whose name differs from the manifest's. Since a listed routine without a
-// definition silently becomes a (weak) stub, every other way of defining one fails too:
+// definition silently becomes a stub, every other way of defining one fails too:
 // an RC_ROUTINE whose address is not a six-digit hex literal, a plain function of a
 // listed name, an RC_ROUTINE inside a macro of the file's own, or any definition in a
 // header. Comments and string literals are no
@@ -146,6 +148,8 @@ int main(int argc, char** argv) {
     std::map<std::string, unsigned long> by_name;
     struct Throw { unsigned long target; std::string name; };
     std::vector<Throw> throws;
+    unsigned long reset_entry = 0;              // the routine a jump to reset re-enters
+    std::vector<unsigned long> odd_returns;     // returns that no call pushed, expected
 
     std::ifstream mf(manifest);
     if (!mf) {
@@ -166,20 +170,29 @@ int main(int argc, char** argv) {
             continue;
         }
         static const std::regex hex6re("[0-9a-fA-F]{6}"), subre("[0-9]{1,3}|throw");
-        std::string extra;
-        ls >> extra;
+        std::string role, extra;
+        ls >> role >> extra;
         if (!std::regex_match(addr, hex6re)) {
             fail(where, "address '" + addr + "' is not six hex digits");
             continue;
         }
         if (!std::regex_match(sub, subre) || !extra.empty()) {
-            fail(where, "expected: address name subsystem (a number, or 'throw')");
+            fail(where, "expected: address name subsystem (a number, or 'throw') [role]");
             continue;
         }
         const unsigned long a = std::strtoul(addr.c_str(), nullptr, 16);
         if (sub == "throw") {
+            if (!role.empty()) fail(where, "a 'throw' line takes no role");
             throws.push_back({a, name});
             continue;
+        }
+        if (role == "reset") {
+            if (reset_entry) fail(where, "a second reset entry (the first is 0x" + hex6(reset_entry) + ")");
+            reset_entry = a;
+        } else if (role == "odd_return") {
+            odd_returns.push_back(a);
+        } else if (!role.empty()) {
+            fail(where, "unknown role '" + role + "' (reset or odd_return)");
         }
         Routine r{a, name, std::atoi(sub.c_str()), false, where};
         check_address_and_name(r);
@@ -285,11 +298,10 @@ int main(int argc, char** argv) {
     std::ofstream c(out_dir + "/vxm_dispatch_table.cpp");
     c << "// Generated from the routine manifest and the translated sources: do not edit.\n"
          "#include \"vxm_routines.h\"\n#include \"vxm_dispatch.h\"\n#include \"vxm_runtime.h\"\n\n";
-    c << "// Listed routines that are not written yet stop the run visibly. They are weak so\n"
-         "// that a test's stand-in for a routine of an unbuilt subsystem takes their place.\n";
+    c << "// Listed routines that are not written yet stop the run visibly.\n";
     for (auto& [a, r] : routines)
         if (!r.defined)
-            c << "__attribute__((weak)) void " << r.name << "() { vxm_throw_untraced(0x" << hex6(a)
+            c << "void " << r.name << "() { vxm_throw_untraced(0x" << hex6(a)
               << "u); }\n";
     c << "\n// Call targets outside the translation.\n";
     for (auto& t : throws) c << "void " << t.name << "() { vxm_throw_untraced(0x" << hex6(t.target) << "u); }\n";
@@ -301,5 +313,9 @@ int main(int argc, char** argv) {
         c << "    {0x" << hex6(a) << "u, \"" << r.name << "\", " << r.subsystem << ", "
           << (r.defined ? 1 : 0) << "},\n";
     c << "    {0u, nullptr, 0, 0}\n};\nconst int vxm_routine_info_count = " << routines.size() << ";\n";
+    c << "\nconst uint32_t vxm_reset_entry = 0x" << hex6(reset_entry) << "u;\n\n";
+    c << "int32_t vxm_is_known_odd_return(uint32_t address) {\n    return 0";
+    for (unsigned long a : odd_returns) c << " || address == 0x" << hex6(a) << "u";
+    c << ";\n}\n";
     return 0;
 }

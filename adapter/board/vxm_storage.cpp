@@ -1,4 +1,7 @@
 #include "vxm_board.h"
+#include "vxm_cpu.h"
+
+CpuState vxm_cpu;
 
 uint8_t vxm_program_rom[VXM_PROGRAM_ROM_SIZE];
 uint8_t vxm_work_ram[VXM_WORK_RAM_SIZE];

@@ -26,10 +26,6 @@ void vxm_dispatch(uint32_t address) {
     vxm_throw_untraced(address);
 }
 
-int32_t vxm_is_known_odd_return(uint32_t address) {
-    return address == 0x0032EC || address == 0x003482;
-}
-
 void vxm_test_override(uint32_t address, VxmRoutineFn fn) {
     for (int i = 0; i < override_count; ++i)
         if (overrides[i].address == address) {

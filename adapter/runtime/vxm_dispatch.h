@@ -16,12 +16,15 @@ struct VxmRoutineInfo {
 VxmRoutineFn vxm_routine_lookup(uint32_t address);
 extern const VxmRoutineInfo vxm_routine_info[];
 extern const int vxm_routine_info_count;
+// The game's addresses that the runtime needs, marked in the manifest: the entry that a
+// jump back to the reset routine re-enters, and the returns that no call pushed which
+// the game makes on purpose (1 for those).
+extern const uint32_t vxm_reset_entry;
+int32_t vxm_is_known_odd_return(uint32_t address);
 
 // Runs the routine whose entry address equals the whole 32-bit argument; any other
 // value stops the run through vxm_throw_untraced.
 void vxm_dispatch(uint32_t address);
-
-int32_t vxm_is_known_odd_return(uint32_t address);
 
 // Tests only: routines placed at an address here win over the generated table.
 void vxm_test_override(uint32_t address, VxmRoutineFn fn);

@@ -1,5 +1,6 @@
 #include "vxm_reset_reentry.h"
 
+#include "vxm_dispatch.h"
 #include "vxm_runtime.h"
 
 namespace {
@@ -23,6 +24,6 @@ void vxm_call_reset(VxmRoutineFn reset) {
 void vxm_reset_disarm() { reset_armed = 0; }
 
 void vxm_reenter_reset() {
-    if (!reset_armed) vxm_throw_untraced(0x0052EA);
+    if (!reset_armed) vxm_throw_untraced(vxm_reset_entry);
     longjmp(reset_env, VXM_STOP_REENTER);
 }

@@ -7,7 +7,6 @@
 #include "vxm_dispatch.h"
 #include "vxm_spin.h"
 
-CpuState vxm_cpu;
 uint32_t vxm_untraced_target;
 jmp_buf vxm_run_env;
 const HostCallbacks* vxm_host;

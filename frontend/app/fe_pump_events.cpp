@@ -5,7 +5,7 @@
 #include "fe_context.h"
 #include "fe_host.h"
 #include "fe_input.h"
-#include "fe_shots.h"
+#include "fe_screenshot_file.h"
 #include "fe_state_file.h"
 #include "fe_toast.h"
 #include "fe_trace.h"

@@ -1,15 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fe_adapter.h"
 #include "fe_display_math.h"
 #include "fe_profile.h"
 #include "fe_settings.h"
-
-namespace {
-
-constexpr uint32_t CAP_WIDESCREEN = 0x100;
-
-}  // namespace
 
 int32_t fe_logical_height(int32_t output_w, int32_t output_h) {
     if (output_h == 0) return 720;
@@ -48,7 +43,7 @@ GameLayout fe_game_layout(const FrameDesc* frame, const GameSettings* settings,
         out.aspect = LH > 0 ? LW / LH : a;
         return out;
     case 3:
-        if ((caps & CAP_WIDESCREEN) && a >= 1) a = 16.0 / 9.0;
+        if ((caps & FE_CAP_ASPECT) && a >= 1) a = 16.0 / 9.0;
         break;
     default: break;
     }

@@ -5,16 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fe_adapter.h"  // the capability bits
+
 struct FeContext;
 
 constexpr int FE_ROM_SEARCH_FOLDERS = 10;
 constexpr int FE_ROM_FOLDER_CAP = 600;
 constexpr size_t FE_ROM_STATUS_CAP = 200;
-
-// Capability bits the frontend reads from an adapter.
-constexpr uint32_t FE_CAP_RESTART = 0x2, FE_CAP_NATIVE_SAVE = 0x4, FE_CAP_REPLAY = 0x8;
-constexpr uint32_t FE_CAP_REWIND = 0x20, FE_CAP_AUDIO_MIX = 0x40, FE_CAP_ORIENTATION = 0x80;
-constexpr uint32_t FE_CAP_ASPECT = 0x100, FE_CAP_TWO_PLAYERS = 0x200;
 
 // Makes profile index current; nonzero when its ROM set is valid.
 int32_t fe_select_game(FeContext* ctx, int32_t index);

@@ -14,6 +14,7 @@
 #include "fe_menu_actions.h"
 #include "fe_menu_frame.h"
 #include "fe_menu_model.h"
+#include "fe_screenshot_file.h"
 #include "fe_shots.h"
 #include "fe_toast.h"
 

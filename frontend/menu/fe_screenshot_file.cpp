@@ -6,7 +6,7 @@
 
 #include "fe_context.h"
 #include "fe_dirs.h"
-#include "fe_shots.h"
+#include "fe_screenshot_file.h"
 #include "fe_toast.h"
 
 int fe_screenshot_path(const char* game_id, char* out, size_t cap) {

@@ -98,8 +98,7 @@ uint32_t y1() { return vxm_rig_r16(w_player1 + 8); }
 
 }  // namespace
 
-// The game start's play tasks run (the drawing of part pool C's head record by its
-// stand-in): the stage's spawn list starts the carrier, which brings both ships in,
+// The game start's play tasks run: the stage's spawn list starts the carrier, which brings both ships in,
 // launches them and hands them back; then player 1 fires, moves the ship to each edge of
 // the play area, where it stays while the stick pushes toward it, sets off a bomb, holds
 // button 1 through the satellites' charge beam (with a special bomb in it) and lets go,

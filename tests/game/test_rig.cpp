@@ -52,9 +52,9 @@ TEST(GameRig, EntryTraceClosesReturnedCallsAndLeavesLongJumpedOnesOpen) {
     vxm_rig_trace_entries(true);
     EXPECT_EQ(vxm_rig_call(0x05718E), VXM_STOP_HOST);
 
-    const VxmStandinCall* inner = nullptr;
-    const VxmStandinCall* outer = nullptr;
-    for (const VxmStandinCall& c : vxm_rig_entry_log()) {
+    const VxmRigCall* inner = nullptr;
+    const VxmRigCall* outer = nullptr;
+    for (const VxmRigCall& c : vxm_rig_entry_log()) {
         if (c.address == 0x05A802) inner = &c;
         if (c.address == 0x05718E) outer = &c;
     }

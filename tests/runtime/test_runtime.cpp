@@ -126,8 +126,7 @@ TEST_F(Runtime, ReturnToAnAddressNoCallPushed) {
     };
     const Case cases[] = {
         {0x010310, true, 0},   // absent from the shadow stack: warning, nested dispatch
-        {0x0032EC, false, 2},  // known odd returns: no warning
-        {0x003482, false, 2},
+        {0x010100, false, 2},  // a known odd return of the sample manifest: no warning
         {0x123456, true, 2},
     };
     for (const Case& c : cases) {
@@ -196,8 +195,10 @@ TEST_F(Runtime, DispatchOfAddressesWithoutARoutineStops) {
         EXPECT_EQ(code, VXM_STOP_UNTRACED) << std::hex << a;
         EXPECT_EQ(vxm_untraced_target, a);
     }
-    EXPECT_EQ(vxm_is_known_odd_return(0x0032EC), 1);
-    EXPECT_EQ(vxm_is_known_odd_return(0x010032EC), 0);
+    // The sample manifest marks 0x010100 as a known odd return.
+    EXPECT_EQ(vxm_is_known_odd_return(0x010100), 1);
+    EXPECT_EQ(vxm_is_known_odd_return(0x01010100), 0);
+    EXPECT_EQ(vxm_is_known_odd_return(0x010102), 0);
 }
 
 TEST_F(Runtime, UnwrittenRoutineStopsVisiblyFromADirectCall) {

@@ -73,6 +73,5 @@ struct VxmBulletCost {
 };
 // Runs the routine at `entry` once, as a call, from the present state, and puts the CPU
 // state, work RAM and sprite RAM back as they were: a path test asserts its own figure
-// plus the callee's measured one. The entry trace is paused meanwhile; a stand-in run
-// this way does add a record to the stand-in log.
+// plus the callee's measured one. The entry trace is paused meanwhile.
 VxmBulletCost vxm_bullet_cost_of(uint32_t entry);

@@ -1,5 +1,7 @@
 #include "support/game_rig.h"
 
+#include <sys/mman.h>
+
 #include <csetjmp>
 #include <cstring>
 
@@ -16,12 +18,11 @@ VxmRig vxm_rig;
 
 namespace {
 
-std::vector<VxmStandinCall> standin_log;
-std::vector<VxmStandinCall> entry_log;
+std::vector<VxmRigCall> entry_log;
 std::vector<size_t> entry_open;   // indices of traced calls not yet returned
 
 void record_entry(uint32_t entry) {
-    VxmStandinCall c{};
+    VxmRigCall c{};
     c.address = entry;
     c.cycles_in = c.cycles_out = vxm_cpu.cycles;
     std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
@@ -35,7 +36,7 @@ void record_entry(uint32_t entry) {
 // (left by a long jump through them) are dropped from the open list.
 void record_return(uint32_t entry) {
     while (!entry_open.empty()) {
-        VxmStandinCall& c = entry_log[entry_open.back()];
+        VxmRigCall& c = entry_log[entry_open.back()];
         entry_open.pop_back();
         if (c.address == entry) {
             c.cycles_out = vxm_cpu.cycles;
@@ -44,8 +45,16 @@ void record_return(uint32_t entry) {
         }
     }
 }
-std::vector<size_t> standin_open;   // indices of stand-in calls not yet returned
 std::vector<uint8_t> default_program;
+
+// The arrays the ROM set unpacks into are 30 MB that every test process fills once:
+// backed by huge pages where the system offers them, they fault in 2 MB at a time
+// instead of 4 KB (nothing changes where it does not).
+void huge_pages(void* p, size_t n) {
+    const uintptr_t from = ((uintptr_t)p + 0x1FFFFF) & ~(uintptr_t)0x1FFFFF;
+    const uintptr_t to = ((uintptr_t)p + n) & ~(uintptr_t)0x1FFFFF;
+    if (to > from) madvise((void*)from, to - from, MADV_HUGEPAGE);
+}
 
 void rig_frame() {
     ++vxm_rig.frames;
@@ -59,6 +68,11 @@ void rig_frame() {
 
 void vxm_rig_reset() {
     if (default_program.empty()) {
+        huge_pages(vxm_sprite_pixels, sizeof vxm_sprite_pixels);
+        huge_pages(vxm_layer_tiles0, sizeof vxm_layer_tiles0);
+        huge_pages(vxm_layer_tiles1, sizeof vxm_layer_tiles1);
+        huge_pages(vxm_layer_tiles2, sizeof vxm_layer_tiles2);
+        huge_pages(vxm_sample_rom, sizeof vxm_sample_rom);
         vxm_test_romset_load_default();
         default_program.assign(vxm_program_rom, vxm_program_rom + VXM_PROGRAM_ROM_SIZE);
     } else {
@@ -75,8 +89,6 @@ void vxm_rig_reset() {
     vxm_test_frame_hook = rig_frame;
     vxm_spin_stepped = false;
     vxm_rig = VxmRig{0, 600, {0xFFFF, 0xF7FF}, nullptr};
-    standin_log.clear();
-    standin_open.clear();
     vxm_rig_trace_entries(false);
 }
 
@@ -94,7 +106,7 @@ int vxm_rig_entry_calls(uint32_t address) {
     return n;
 }
 
-const std::vector<VxmStandinCall>& vxm_rig_entry_log() { return entry_log; }
+const std::vector<VxmRigCall>& vxm_rig_entry_log() { return entry_log; }
 
 uint64_t vxm_rig_entry_cycles(uint32_t address) {
     uint64_t total = 0;
@@ -153,45 +165,10 @@ uint32_t vxm_rig_text_cell(int row, int column) {
     return vxm_bus_read32(0x704000 + (uint32_t)row * 256 + (uint32_t)column * 4);
 }
 
-void vxm_standin_record(uint32_t address) {
-    VxmStandinCall c{};
-    c.address = address;
-    c.cycles_in = vxm_cpu.cycles;
-    std::memcpy(c.d, vxm_cpu.d, sizeof c.d);
-    std::memcpy(c.a, vxm_cpu.a, sizeof c.a);
-    c.ret = vxm_bus_read32(vxm_cpu.a[7]);
-    standin_open.push_back(standin_log.size());
-    standin_log.push_back(c);
-}
-
-void vxm_standin_finish() {
-    if (standin_open.empty()) return;
-    standin_log[standin_open.back()].cycles_out = vxm_cpu.cycles;
-    standin_open.pop_back();
-}
-
-int vxm_rig_standin_calls(uint32_t address) {
-    int n = 0;
-    for (auto& c : standin_log) n += c.address == address;
-    return n;
-}
-
-const std::vector<VxmStandinCall>& vxm_rig_standin_log() { return standin_log; }
-
-uint64_t vxm_rig_standin_cycles() {
-    uint64_t total = 0;
-    for (auto& c : standin_log)
-        if (c.cycles_out >= c.cycles_in) total += c.cycles_out - c.cycles_in;
-    return total;
-}
-
 std::vector<uint32_t> vxm_rig_returns_of(uint32_t address) {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : standin_log)
+    for (const VxmRigCall& c : entry_log)
         if (c.address == address) out.push_back(c.ret);
-    if (out.empty())
-        for (const VxmStandinCall& c : entry_log)
-            if (c.address == address) out.push_back(c.ret);
     return out;
 }
 

@@ -4,7 +4,7 @@
 //   vxm_rig_w16(w_credits, 3);                // work RAM the routine reads
 //   vxm_test_rom_poke16(0x057CA8, 0x1234);    // ROM tables (program_rom.h)
 //   ASSERT_EQ(vxm_rig_call(0x05718E), 0);     // as a JSR would; 0 = it returned
-//   EXPECT_EQ(vxm_rig_standin_calls(0x05A802), 1);
+//   EXPECT_EQ(vxm_rig_entry_calls(0x05A802), 1);   // with vxm_rig_trace_entries(true)
 //   EXPECT_EQ(CPU.d[0], 0x02A00000u);
 //
 // Frames: the rig completes each frame mark itself (vertical blank raised, sprite list
@@ -26,8 +26,8 @@ extern VxmRig vxm_rig;
 
 // Power-on state for a routine test: the default synthetic ROM set loaded (program ROM
 // restored to its default image), board and video reset, CpuState cleared with
-// A7 = 0x110000 and sr = 0x27, no host, no dispatch or task-body overrides, stand-in
-// log empty.
+// A7 = 0x110000 and sr = 0x27, no host, no dispatch or task-body overrides, entry
+// tracing off.
 void vxm_rig_reset();
 
 // Calls the routine at a 68000 address (or a function) as a JSR from a sentinel return
@@ -60,8 +60,8 @@ uint32_t vxm_rig_cell(uint32_t address);
 // The text-layer cell at row and column (layer 2 as the game addresses it from 0x704000).
 uint32_t vxm_rig_text_cell(int row, int column);
 
-// Calls recorded by the stand-ins of routines not yet translated (tests/standins).
-struct VxmStandinCall {
+// A call recorded by the entry trace.
+struct VxmRigCall {
     uint32_t address;
     uint64_t cycles_in;      // cycles at entry, after the caller's JSR
     uint64_t cycles_out;     // cycles after its RTS
@@ -69,22 +69,6 @@ struct VxmStandinCall {
     uint32_t ret;            // the long at A7 at entry: the return address the call pushed
     bool returned;           // the call came back (cycles_out is then the cycles after it)
 };
-void vxm_standin_record(uint32_t address);   // stand-ins call this first
-void vxm_standin_finish();                   // and this at their RTS (RC_STANDIN_RTS)
-// A stand-in's RTS: its cost, the record closed, then the real return.
-#define RC_STANDIN_RTS()                                                              \
-    do {                                                                              \
-        vxm_cpu.cycles += VXM_T_RTS;                                                  \
-        vxm_standin_finish();                                                         \
-        const uint32_t rc_ret_ = vxm_bus_read32(vxm_cpu.a[7]);                        \
-        vxm_cpu.a[7] += 4;                                                            \
-        vxm_rts(rc_ret_);                                                             \
-        return;                                                                       \
-    } while (0)
-int vxm_rig_standin_calls(uint32_t address);
-const std::vector<VxmStandinCall>& vxm_rig_standin_log();
-// Cycles the stand-ins spent (entry to return), to separate them from the caller's own.
-uint64_t vxm_rig_standin_cycles();
 
 // Entries of translated routines, recorded (with the registers at entry) while switched
 // on: for tests that check a real routine was called, and with what. Tracing costs no
@@ -94,9 +78,9 @@ int vxm_rig_entry_calls(uint32_t address);
 // Each entry's cycles_out is the cycle count when its native call came back: after its RTS,
 // or after the RTS of the routine it ended in by a tail jump. Entries left by a long jump
 // stay unreturned.
-const std::vector<VxmStandinCall>& vxm_rig_entry_log();
-// The return addresses that the calls of `address` pushed, in call order: from the
-// stand-in log, else from the entry log (switch tracing on first for a translated one).
+const std::vector<VxmRigCall>& vxm_rig_entry_log();
+// The return addresses that the calls of `address` pushed, in call order, from the entry
+// log (switch tracing on first).
 std::vector<uint32_t> vxm_rig_returns_of(uint32_t address);
 // Cycles spent inside the returned calls of one traced routine (entry to return), to
 // separate a callee's cycles from its caller's own.

@@ -275,35 +275,26 @@ std::string vxm_test_romset_make(VxmTestRomsetFormat format) {
     return path;
 }
 
+void vxm_test_romset_default(VxmTestRomset* set) {
+    vxm_test_romset_fill(set);
+    std::vector<uint8_t> rom = vxm_test_program_image();
+    vxm_test_program_balance(rom.data());
+    vxm_test_romset_set_program(set, rom.data());
+}
+
+std::string vxm_test_written_set(const char* name) {
+    // Written by the build (the vxm_test_images step, rerun whenever the builder
+    // changes), not by each test process: building the 20 MB sets cost every process
+    // far more than its test.
+    const std::filesystem::path folder = std::filesystem::path(VXM_TEST_IMAGE_DIR) / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / "complete", ec))
+        ADD_FAILURE() << "the synthetic ROM set " << folder << " is missing: build the target vxm_test_images";
+    return (folder / "set").string();
+}
+
 const std::string& vxm_test_romset_default_path() {
-    static const std::string path = [] {
-        VxmTestRomset set;
-        vxm_test_romset_fill(&set);
-        std::vector<uint8_t> rom = vxm_test_program_image();
-        vxm_test_program_balance(rom.data());
-        vxm_test_romset_set_program(&set, rom.data());
-        // Written once per machine, not once per test process: every test process loads
-        // this set, and 20 MB per process filled the disk under parallel runs. The name
-        // carries a hash of the contents, so a changed builder never reads a stale set;
-        // the folder is built aside and renamed into place, so a reader never sees half.
-        uint64_t h = 0xcbf29ce484222325ull;
-        for (const auto& m : set.member)
-            for (uint8_t b : m) h = (h ^ b) * 0x100000001b3ull;
-        char name[96];
-        std::snprintf(name, sizeof name, "holvane-test-default-romset-%u-%016llx", (unsigned)getuid(),
-                      (unsigned long long)h);
-        const std::filesystem::path shared = std::filesystem::temp_directory_path() / name;
-        const std::string p = (shared / "set").string();
-        std::error_code ec;
-        if (!std::filesystem::exists(shared / "complete", ec)) {
-            const std::string aside = vxm_test_tmpdir("default-romset");
-            if (!vxm_test_romset_write(aside + "/set", set)) ADD_FAILURE() << "cannot write " << aside;
-            vxm_test_write_file(aside + "/complete", "1", 1);
-            std::filesystem::rename(aside, shared, ec);  // fails harmlessly when another process won
-            if (!std::filesystem::exists(shared / "complete", ec)) ADD_FAILURE() << "cannot place " << shared;
-        }
-        return p;
-    }();
+    static const std::string path = vxm_test_written_set("default");
     return path;
 }
 

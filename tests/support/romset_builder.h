@@ -75,12 +75,18 @@ bool vxm_test_romset_write(const std::string& path, const VxmTestRomset& set,
 // "<tmp>/set.zip"; returns the path.
 std::string vxm_test_romset_make(VxmTestRomsetFormat format = VXM_TEST_FOLDER);
 
-// Loads, through vxm_romset_load, a folder set written once per process: the members
-// of vxm_test_romset_fill with the program ROM replaced by vxm_test_program_image(),
-// balanced. Returns the loader's result; a repeated call reads nothing.
+// The default set: the members of vxm_test_romset_fill with the program ROM replaced
+// by vxm_test_program_image(), balanced.
+void vxm_test_romset_default(VxmTestRomset* set);
+// Loads, through vxm_romset_load, the default set as the build wrote it. Returns the
+// loader's result; a repeated call reads nothing.
 int vxm_test_romset_load_default();
-// The path of that set (written on first use).
+// The path of that set.
 const std::string& vxm_test_romset_default_path();
+// The folder set `name` ("default", "game") that the build writes once into
+// VXM_TEST_IMAGE_DIR/<name>/set (tests/support/image/writer); a set not written there
+// fails the running test.
+std::string vxm_test_written_set(const char* name);
 
 // --- the zip writer underneath, for hand-made and deliberately broken archives ---
 

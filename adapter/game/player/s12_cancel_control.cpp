@@ -7,6 +7,7 @@
 // while they run the rest of the game clears the screen of bullets and damages every
 // part (heavily once blast_on is set).
 #include "s12_cancel_end.h"
+#include "s12_rom_data_moves.h"
 #include "s12_subrec_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -261,8 +262,8 @@ RC_ROUTINE(0x00AD7C, rc_00ad7c) { RC_TAIL(VXM_T_BRA, rc_cancel_state5); }
 RC_ROUTINE(0x00AD80, rc_00ad80) { RC_TAIL_CALL(picture_state, kState0); }
 RC_ROUTINE(0x00B2A6, rc_00b2a6) { RC_TAIL_CALL(picture_state, kState4); }
 
-// ROM tables of the odd states, entered by nothing in the game: each stops at once as
-// untraced code at its own address.
-RC_ROUTINE(0x00BC98, rc_00bc98) { vxm_throw_untraced(0x00BC98); }
-RC_ROUTINE(0x00C898, rc_00c898) { vxm_throw_untraced(0x00C898); }
-RC_ROUTINE(0x00D484, rc_00d484) { vxm_throw_untraced(0x00D484); }
+// ROM tables of the odd states, entered by nothing in the game: each runs the moves its
+// data reads as, then stops as untraced code at the address after them.
+RC_ROUTINE(0x00BC98, rc_00bc98) { vxm_rom_data_moves(0x00BC98); }
+RC_ROUTINE(0x00C898, rc_00c898) { vxm_rom_data_moves(0x00C898); }
+RC_ROUTINE(0x00D484, rc_00d484) { vxm_rom_data_moves(0x00D484); }

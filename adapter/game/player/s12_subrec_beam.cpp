@@ -6,6 +6,7 @@
 //
 // Registers as the driver sets them: A6 the first sub-record, A4 the PlayerRecord, A5
 // the slot-56 record (+12 for player 2), D7 = 1 for player 1, 0 for player 2.
+#include "s12_rom_data_moves.h"
 #include "s12_subrec_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -376,15 +377,15 @@ RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
     RC_RTS();
 }
 
-// Entry points inside the ROM data behind these routines: nothing here is code the
-// game runs, so each stops at once as untraced code at its own address.
-RC_ROUTINE(0x00F0A2, rc_00f0a2) { vxm_throw_untraced(0x00F0A2); }
-RC_ROUTINE(0x00F0EC, rc_00f0ec) { vxm_throw_untraced(0x00F0EC); }
-RC_ROUTINE(0x00F136, rc_00f136) { vxm_throw_untraced(0x00F136); }
-RC_ROUTINE(0x00F180, rc_00f180) { vxm_throw_untraced(0x00F180); }
-RC_ROUTINE(0x00F25E, rc_00f25e) { vxm_throw_untraced(0x00F25E); }
-RC_ROUTINE(0x00F2A8, rc_00f2a8) { vxm_throw_untraced(0x00F2A8); }
-RC_ROUTINE(0x00F2F2, rc_00f2f2) { vxm_throw_untraced(0x00F2F2); }
-RC_ROUTINE(0x00F652, rc_00f652) { vxm_throw_untraced(0x00F652); }
-RC_ROUTINE(0x00F69C, rc_00f69c) { vxm_throw_untraced(0x00F69C); }
-RC_ROUTINE(0x00F6E6, rc_00f6e6) { vxm_throw_untraced(0x00F6E6); }
+// Entry points inside the ROM data behind these routines: nothing here is code the game
+// runs; each runs the moves its data reads as, then stops as untraced code after them.
+RC_ROUTINE(0x00F0A2, rc_00f0a2) { vxm_rom_data_moves(0x00F0A2); }
+RC_ROUTINE(0x00F0EC, rc_00f0ec) { vxm_rom_data_moves(0x00F0EC); }
+RC_ROUTINE(0x00F136, rc_00f136) { vxm_rom_data_moves(0x00F136); }
+RC_ROUTINE(0x00F180, rc_00f180) { vxm_rom_data_moves(0x00F180); }
+RC_ROUTINE(0x00F25E, rc_00f25e) { vxm_rom_data_moves(0x00F25E); }
+RC_ROUTINE(0x00F2A8, rc_00f2a8) { vxm_rom_data_moves(0x00F2A8); }
+RC_ROUTINE(0x00F2F2, rc_00f2f2) { vxm_rom_data_moves(0x00F2F2); }
+RC_ROUTINE(0x00F652, rc_00f652) { vxm_rom_data_moves(0x00F652); }
+RC_ROUTINE(0x00F69C, rc_00f69c) { vxm_rom_data_moves(0x00F69C); }
+RC_ROUTINE(0x00F6E6, rc_00f6e6) { vxm_rom_data_moves(0x00F6E6); }

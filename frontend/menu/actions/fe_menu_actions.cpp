@@ -13,7 +13,7 @@
 #include "fe_menu_actions.h"
 #include "fe_menu_model.h"
 #include "fe_romcheck.h"
-#include "fe_shots.h"
+#include "fe_screenshot_file.h"
 #include "fe_strings.h"
 #include "fe_theme.h"
 #include "fe_toast.h"

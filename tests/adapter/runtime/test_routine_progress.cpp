@@ -30,3 +30,13 @@ TEST(RoutineProgress, TableIsConsistentAndReportsProgress) {
             std::printf("  subsystem %2d: %d real, %d not yet written\n", s, per_subsystem[s][1],
                         per_subsystem[s][0]);
 }
+
+// The runtime takes the game's addresses from the manifest: a jump back to the reset
+// routine re-enters 0x0052EA, and the two background readers' loops are entered by
+// returns that no call pushed, which the runtime must not report as unexpected.
+TEST(RoutineProgress, ManifestGivesTheRuntimeItsGameAddresses) {
+    EXPECT_EQ(vxm_reset_entry, 0x0052EAu);
+    for (uint32_t a : {0x0032ECu, 0x003482u}) EXPECT_EQ(vxm_is_known_odd_return(a), 1) << std::hex << a;
+    for (uint32_t a : {0x0032EAu, 0x0032EEu, 0x003480u, 0x0052EAu, 0x010032ECu})
+        EXPECT_EQ(vxm_is_known_odd_return(a), 0) << std::hex << a;
+}

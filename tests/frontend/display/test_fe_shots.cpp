@@ -9,6 +9,7 @@
 
 #include "fe_dirs.h"
 #include "fe_host_rig.h"
+#include "fe_screenshot_file.h"
 #include "fe_shots.h"
 
 namespace {

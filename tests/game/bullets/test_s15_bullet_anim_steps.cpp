@@ -321,7 +321,7 @@ TEST(BulletAnimSteps, RegistersOnLeaving) {
             CPU.d[6] = 0x66660000;
             vxm_rig_trace_entries(true);
             ASSERT_EQ(vxm_bullet_frame(r.s->processor).code, 0);
-            VxmStandinCall in{};
+            VxmRigCall in{};
             for (const auto& e : vxm_rig_entry_log())
                 if (e.address == r.entry) in = e;
             ASSERT_EQ(in.address, r.entry);

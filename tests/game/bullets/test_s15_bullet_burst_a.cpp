@@ -59,9 +59,9 @@ void fixtures() {
     vxm_rig_w32(kParent + 6, kParentPos);
 }
 
-std::vector<VxmStandinCall> fire_calls() {
-    std::vector<VxmStandinCall> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+std::vector<VxmRigCall> fire_calls() {
+    std::vector<VxmRigCall> out;
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == FIRE) out.push_back(c);
     return out;
 }
@@ -72,7 +72,7 @@ struct Life {
     std::vector<uint16_t> codes;           // the code after each update
     std::vector<uint32_t> pos;             // the position after each update
     std::vector<uint8_t> speed;
-    std::vector<std::vector<VxmStandinCall>> calls;
+    std::vector<std::vector<VxmRigCall>> calls;
     std::vector<uint8_t> random_before;
     int freed_at = 0;
 };

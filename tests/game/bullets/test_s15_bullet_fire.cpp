@@ -100,7 +100,7 @@ struct Call {
 };
 std::vector<Call> alloc_calls() {
     std::vector<Call> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == ALLOC || c.address == ALLOC_FINE) out.push_back({c.address, c.d[0], c.d[1] & 0xFF, c.ret});
     return out;
 }

@@ -79,7 +79,7 @@ struct Volley {
 };
 Volley volley_calls() {
     Volley v;
-    for (const VxmStandinCall& c : vxm_rig_entry_log()) {
+    for (const VxmRigCall& c : vxm_rig_entry_log()) {
         if (c.address != FIRE) continue;
         v.d0.push_back(c.d[0]);
         v.d1.push_back(c.d[1] & 0xFF);

@@ -582,7 +582,7 @@ TEST(BulletSteered, TheCallsReturnWhereStatedAndPassATaskRecordOn) {
             EXPECT_EQ(vxm_rig_returns_of(HOME), std::vector<uint32_t>{a ? c.home_ret_a : c.home_ret_b});
             const uint32_t dist = a ? c.dist_ret_a : c.dist_ret_b;
             EXPECT_EQ(vxm_rig_returns_of(DIST), dist ? std::vector<uint32_t>{dist} : std::vector<uint32_t>{});
-            for (const VxmStandinCall& e : vxm_rig_entry_log())
+            for (const VxmRigCall& e : vxm_rig_entry_log())
                 if (e.address == HOME) { EXPECT_EQ(e.a[5], kTask); }
         }
     }
@@ -662,7 +662,7 @@ TEST(BulletSteered, EveryRoutineIsReachedThroughTheProcessorsDispatch) {
         ASSERT_EQ(vxm_bullet_frame(set.processor).code, 0);
         for (uint32_t k = 0; k < 7; ++k) {
             EXPECT_EQ(vxm_rig_entry_calls(entries[k]), 1) << "type " << types[k];
-            for (const VxmStandinCall& e : vxm_rig_entry_log())
+            for (const VxmRigCall& e : vxm_rig_entry_log())
                 if (e.address == entries[k]) { EXPECT_EQ(e.a[6], vxm_bullet_record(k)); }
         }
         EXPECT_EQ(vxm_bullet_sprites().size(), 7u);

@@ -47,7 +47,7 @@ void apply(std::vector<uint8_t>& image, const Field& f) {
     }
 }
 
-const VxmStandinCall* first_entry_of(uint32_t address) {
+const VxmRigCall* first_entry_of(uint32_t address) {
     for (const auto& e : vxm_rig_entry_log())
         if (e.address == address) return &e;
     return nullptr;
@@ -131,7 +131,7 @@ TEST(ExplodeCommands, EachHandlersEffect) {
         CPU.d[4] = c.d4;
         drive(c.entry, false);
 
-        const VxmStandinCall* sound = first_entry_of(SOUND_PLAY);
+        const VxmRigCall* sound = first_entry_of(SOUND_PLAY);
         ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sounds(), 1);
         EXPECT_EQ(sound->a[1], script_of(KIND) + 2 * (uint32_t)c.operands.size());

@@ -82,7 +82,7 @@ int call(uint32_t entry, uint32_t d4 = 0) {
     return vxm_rig_call(entry);
 }
 
-const VxmStandinCall* entry_of(uint32_t address) {
+const VxmRigCall* entry_of(uint32_t address) {
     for (const auto& e : vxm_rig_entry_log())
         if (e.address == address) return &e;
     return nullptr;
@@ -149,8 +149,8 @@ TEST(ExplosionObject, FinishSequenceComesWhenTheDelayIsOver) {
                 EXPECT_EQ(vxm_rig_r16(REC + 4), CODE1);
             }
             EXPECT_EQ(vxm_rig_r8(TASK + 15), 0u);
-            const VxmStandinCall* b = entry_of(BONUS);
-            const VxmStandinCall* f = entry_of(FRAGMENTS);
+            const VxmRigCall* b = entry_of(BONUS);
+            const VxmRigCall* f = entry_of(FRAGMENTS);
             ASSERT_TRUE(b && f);
             EXPECT_EQ(b->d[0] & 0xFFFF, delay ? 9u : 1u);
             EXPECT_EQ(b->a[6], REC);
@@ -358,7 +358,7 @@ TEST(ExplosionObject, FixedObjectEndsWhenItsSpriteLeavesTheScreen) {
         EXPECT_EQ(vxm_rig_r16(TASK), c.runs ? 0x800Au : 0u);
         EXPECT_EQ(vxm_rig_r8(REC), c.runs ? 0x80u : 0x01u);
         if (c.runs) {
-            const VxmStandinCall* s = entry_of(STEP);
+            const VxmRigCall* s = entry_of(STEP);
             EXPECT_EQ(s->d[4] & 0xFFFF, 0x8000u | 0x80 | KIND);
             EXPECT_EQ(vxm_rig_r16(REC + 16), 19u);   // one step of the first frame's 20
         }
@@ -377,7 +377,7 @@ TEST(ExplosionObject, DriftInitTakesItsVelocity) {
     arrange(o);
     CPU.d[0] = CPU.d[1] = 0xFFFFFFFF;
     ASSERT_EQ(call(DRIFT_INIT), 0);
-    const VxmStandinCall* v = entry_of(VELOCITY);
+    const VxmRigCall* v = entry_of(VELOCITY);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->d[0], 0x12u);
     EXPECT_EQ(v->d[1], 0x17u);

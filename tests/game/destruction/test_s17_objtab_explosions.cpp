@@ -138,7 +138,7 @@ int call(uint32_t entry, uint32_t a6 = R) {
     return vxm_rig_call(entry);
 }
 
-const VxmStandinCall* entry_of(uint32_t address, int nth = 0) {
+const VxmRigCall* entry_of(uint32_t address, int nth = 0) {
     for (const auto& e : vxm_rig_entry_log())
         if (e.address == address && nth-- == 0) return &e;
     return nullptr;
@@ -205,7 +205,7 @@ TEST(ObjtabExplosion, RunsThroughTheObjectTable) {
     }
     ASSERT_EQ(vxm_rig_entry_calls(DRIFT_INIT), 3);
     for (int i = 0; i < 3; ++i) {
-        const VxmStandinCall* e = entry_of(DRIFT_INIT, i);
+        const VxmRigCall* e = entry_of(DRIFT_INIT, i);
         EXPECT_EQ(e->a[6], w_object_table + 64 * (3 + i));
         EXPECT_EQ(e->d[0] & 0xFFFF, 59u - (3 + i));
         EXPECT_EQ(e->a[5], TASK);
@@ -215,7 +215,7 @@ TEST(ObjtabExplosion, RunsThroughTheObjectTable) {
     ASSERT_EQ(vxm_rig_call(PASS), 0);
     ASSERT_EQ(vxm_rig_entry_calls(DRIFT_UPDATE), 3);
     for (int i = 0; i < 3; ++i) {
-        const VxmStandinCall* e = entry_of(DRIFT_UPDATE, i);
+        const VxmRigCall* e = entry_of(DRIFT_UPDATE, i);
         EXPECT_EQ(e->a[6], w_object_table + 64 * (3 + i));
         EXPECT_EQ(e->d[7] & 0xFFFF, 59u - (3 + i));
         EXPECT_EQ(vxm_rig_r16(w_object_table + 64 * (3 + i) + 52), 0x3000u - VIEW_DY);   // saved y

@@ -188,7 +188,7 @@ TEST(BgCommands, SoundStartsTheOperandsSound) {
     vxm_rig_trace_entries(true);   // the sound request is translated: seen through the entry trace
     ASSERT_EQ(vxm_rig_call(0x0032E4), 0);
     ASSERT_EQ(vxm_rig_entry_calls(0x06D8BE), 1);
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == 0x06D8BE) { EXPECT_EQ(e.d[0], 0xABCD0028u); }
     EXPECT_EQ(vxm_rig_r32(w_bg_reader0 + 2), kRecord + 8);
 }

@@ -55,7 +55,7 @@ int frame(uint32_t d7) {
 // The commands that ran, by (reader number, record address), from the rig's entry trace.
 std::vector<std::pair<uint32_t, uint32_t>> commands_run() {
     std::vector<std::pair<uint32_t, uint32_t>> v;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address >= BgCommandTable && e.address < BgCommandTable + 96) v.push_back({e.d[1], e.a[0]});
     return v;
 }

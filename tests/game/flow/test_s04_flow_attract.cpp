@@ -135,7 +135,7 @@ TEST(FlowRankingScreen, FirstPassSetsUpAndItsMarkersStepEveryFourthFrame) {
 
         // The set-up in its order, four frame ends inside the black-out.
         std::vector<uint32_t> setup;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             for (uint32_t a : {0x0575B8u, 0x04999Eu, 0x048DD2u, 0x058294u, 0x0575F4u})
                 if (e.address == a) setup.push_back(a);
         EXPECT_EQ(setup, (std::vector<uint32_t>{0x0575B8, 0x04999E, 0x048DD2, 0x058294, 0x0575F4}));
@@ -194,7 +194,7 @@ TEST(FlowRankingScreen, FadesOnPass384AndHandsOverOnPass512) {
 
         // The closing fade is the tail of the pass, from the ranking's own source.
         EXPECT_EQ(calls_of(0x048E4E), k.fade ? 1 : 0);
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == 0x048E4E) {
                 EXPECT_EQ(e.a[0], 0x048D5Eu);
                 EXPECT_EQ(e.a[7], kPassStack);

@@ -56,13 +56,13 @@ int pass() {
 
 std::vector<uint32_t> sounds() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == kSoundStart) out.push_back(e.d[0] & 0xFFFF);
     return out;
 }
 int digit_offset() {   // D3 of the one digit drawn this pass, -1 none
     int d = -1, n = 0;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == kFixedSprite) d = (int)(e.d[3] & 0xFFFF), ++n;
     EXPECT_LE(n, 1);
     return d;

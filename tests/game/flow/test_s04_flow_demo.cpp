@@ -80,9 +80,9 @@ void arrange_entry(uint32_t selector) {
 }
 
 // The task starts of the traced calls, in order.
-std::vector<VxmStandinCall> task_starts() {
-    std::vector<VxmStandinCall> v;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+std::vector<VxmRigCall> task_starts() {
+    std::vector<VxmRigCall> v;
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == 0x058166) v.push_back(e);
     return v;
 }
@@ -191,7 +191,7 @@ TEST(FlowDemo, FirstPassSetsUpATwoPlayerDemoAndStartsItsTasks) {
 
         // The tasks in order: player 1 (D1 0), player 2 (D1 1), slots 55-57 and the stage
         // controller; that last start is the tail, its return the end of the pass.
-        const std::vector<VxmStandinCall> starts = task_starts();
+        const std::vector<VxmRigCall> starts = task_starts();
         const uint32_t slots[6] = {2, 3, 55, 56, 57, 1};
         ASSERT_EQ(starts.size(), 6u);
         for (int i = 0; i < 6; ++i) {
@@ -265,15 +265,15 @@ TEST(FlowDemo, LaterPassesOnlyCountButFadeAt2400AndAskForTheEndAt2528) {
 
         // Nothing is called but the fade start, which is the tail of the pass (and may
         // itself go on in the palette engine).
-        std::vector<VxmStandinCall> calls;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        std::vector<VxmRigCall> calls;
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address < 0x000434 || e.address > 0x004800) calls.push_back(e);
         ASSERT_EQ(calls.empty(), !k.fade);
         if (k.fade) {
             EXPECT_EQ(calls[0].address, 0x048E48u);
             EXPECT_EQ(calls[0].a[7], kPassStack);
             EXPECT_EQ(vxm_rig_r32(calls[0].a[7]), kPassReturn);
-            for (const VxmStandinCall& e : calls) {
+            for (const VxmRigCall& e : calls) {
                 EXPECT_GE(e.address, 0x048DD2u);
                 EXPECT_LE(e.address, 0x04A410u);
             }

@@ -171,12 +171,12 @@ TEST(FlowGameStart, TheSequenceEndSetsUpPlayForThePlayersInPlay) {
         // The play tasks after the stop, and the stop's return address.
         for (int slot : {55, 57, 1}) EXPECT_EQ(vxm_rig_r16(record(slot)), 0x8000u | (uint32_t)slot) << slot;
         std::vector<uint32_t> noargs;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == 0x058160) noargs.push_back(e.d[0] & 0xFFFF);
         EXPECT_EQ(noargs, (std::vector<uint32_t>{55, 57, 1}));
         EXPECT_EQ(vxm_rig_returns_of(0x00263C), (std::vector<uint32_t>{0x004F5C}));
         std::vector<uint32_t> score_calls;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             for (uint32_t a : {0x044CB0u, 0x044CBEu, 0x044C3Au, 0x044C50u, 0x044C66u})
                 if (e.address == a) score_calls.push_back(a);
         EXPECT_EQ(score_calls, (std::vector<uint32_t>{0x044CB0, 0x044CBE, 0x044C3A, 0x044C50, 0x044C66}));

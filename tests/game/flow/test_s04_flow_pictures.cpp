@@ -39,13 +39,13 @@ int pass() {
 
 std::vector<uint32_t> calls_among(const std::vector<uint32_t>& watched) {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         for (uint32_t a : watched)
             if (e.address == a) out.push_back(a);
     return out;
 }
-const VxmStandinCall* entry_of(uint32_t address) {
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+const VxmRigCall* entry_of(uint32_t address) {
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == address) return &e;
     return nullptr;
 }
@@ -94,7 +94,7 @@ TEST(FlowPictureScreen, SoundOn56FadeOutOn82UnlessAFadeRunsAndStateTwelveOn114) 
         ASSERT_EQ(pass(), 0);
         EXPECT_EQ(vxm_rig_entry_calls(0x0575CA), 0);             // no set-up
         EXPECT_EQ(vxm_rig_entry_calls(kSoundStart), c.sound ? 1 : 0);
-        if (const VxmStandinCall* e = entry_of(kSoundStart)) {
+        if (const VxmRigCall* e = entry_of(kSoundStart)) {
             EXPECT_EQ(e->d[0] & 0xFFFF, 0x00D0u);
         }
         EXPECT_EQ(vxm_rig_entry_calls(kFade08), c.count_before == 81 ? 1 : 0);
@@ -117,7 +117,7 @@ TEST(FlowSceneScreen, FirstPassSetsUpTheSceneAndDrawsIt) {
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(calls_among({0x0575CA, 0x0575F4, 0x0496E0, 0x04BF7E, 0x04BFAC}),
               (std::vector<uint32_t>{0x0575CA, 0x0575F4, 0x0496E0, 0x04BF7E, 0x04BFAC}));
-    const VxmStandinCall* draw = entry_of(0x04BFAC);
+    const VxmRigCall* draw = entry_of(0x04BFAC);
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->a[5], kFlowRecord);
     EXPECT_EQ(vxm_rig_r16(kFlowRecord + 6), 0x04DBu);            // the scene's words, in the record
@@ -143,7 +143,7 @@ TEST(FlowSceneScreen, DrawsEveryPassSoundOn128AndStateFourteenOn336) {
         EXPECT_EQ(vxm_rig_entry_calls(0x04BF7E), 0);
         EXPECT_EQ(vxm_rig_entry_calls(0x04BFAC), 1);
         EXPECT_EQ(vxm_rig_entry_calls(kSoundStart), c.sound ? 1 : 0);
-        if (const VxmStandinCall* e = entry_of(kSoundStart)) {
+        if (const VxmRigCall* e = entry_of(kSoundStart)) {
             EXPECT_EQ(e->d[0] & 0xFFFF, 0x00D4u);
         }
         EXPECT_EQ(vxm_rig_r16(kPassCount), c.hand_over ? 0u : c.count_before + 1);

@@ -67,7 +67,7 @@ int pass() {
 // of the sprite adder that return into the flow code (or end its pass).
 int own_sprites() {
     int n = 0;
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) n += e.address == kSpriteAdd && e.ret < 0x010000;
+    for (const VxmRigCall& e : vxm_rig_entry_log()) n += e.address == kSpriteAdd && e.ret < 0x010000;
     return n;
 }
 
@@ -125,7 +125,7 @@ TEST(FlowStartScreen, AStartHeldOnTheFirstPassStartsTheGameAfterTheSetUp) {
         EXPECT_EQ(vxm_rig_r16(record(5 - c.slot)), 0u);        // the other player's slot
         for (int slot : {55, 57, 56, 4}) EXPECT_EQ(vxm_rig_r16(record(slot)), 0x8000u | (uint32_t)slot) << slot;
         std::vector<uint32_t> noargs;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == 0x058160) noargs.push_back(e.d[0] & 0xFFFF);
         EXPECT_EQ(noargs, (std::vector<uint32_t>{55, 57, 56, 4}));
         EXPECT_EQ(vxm_rig_r16(record(7)), 0x8007u);

@@ -35,7 +35,7 @@ Arrival arrival(int code, uint32_t body) {
         if (code != VXM_STOP_UNTRACED || vxm_untraced_target != body) return {false, 0, 0, 0, 0, 0};
         return {true, CPU.cycles, CPU.a[1], CPU.d[0], CPU.a[5], CPU.a[7]};
     }
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == body) return {true, e.cycles_in, e.a[1], e.d[0], e.a[5], e.a[7]};
     return {false, 0, 0, 0, 0, 0};
 }

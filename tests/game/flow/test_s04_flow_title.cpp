@@ -105,7 +105,7 @@ int pass() {
 
 std::vector<uint32_t> calls_among(const std::vector<uint32_t>& watched) {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         for (uint32_t a : watched)
             if (e.address == a) out.push_back(a);
     return out;
@@ -196,7 +196,7 @@ TEST(FlowTitleScreen, FirstPassSetsUpWithTheCaptionsAloneAndStartsThePromptFromI
     // then the animation's step.
     EXPECT_EQ(calls_among({0x0575B8, 0x0496E0, 0x057726, 0x06DDC2, 0x00430E, 0x06DF88}),
               (std::vector<uint32_t>{0x0575B8, 0x0496E0, 0x057726, 0x06DDC2, 0x00430E, 0x06DF88}));
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == 0x057726) {
             EXPECT_EQ(e.a[0], 0x0F8000u);
         }

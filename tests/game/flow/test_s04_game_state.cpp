@@ -80,7 +80,7 @@ void expect_flow_untouched() {
 
 std::vector<uint32_t> d0_at(uint32_t address) {
     std::vector<uint32_t> v;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == address) v.push_back(e.d[0] & 0xFFFF);
     return v;
 }

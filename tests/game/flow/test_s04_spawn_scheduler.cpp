@@ -94,7 +94,7 @@ TEST(SpawnScheduler, StartsEveryDueEntryInListOrderAfterTheLowerOnes) {
     EXPECT_EQ(vxm_rig_check_points(), (std::vector<uint32_t>{0x0489CE, 0x0489CE, 0x048A26, 0x048A26, 0x048A26}));
     // The pool pass came first: 12 for the table's jump and 20 for the JSR; A5 kept.
     ASSERT_EQ(vxm_rig_entry_calls(kPoolPass), 1);
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (e.address != kPoolPass) continue;
         EXPECT_EQ(e.cycles_in, 32u);
         EXPECT_EQ(e.a[5], kScheduler);

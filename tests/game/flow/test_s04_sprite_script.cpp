@@ -58,14 +58,14 @@ void PrintTo(const Half& h, std::ostream* os) {
 }
 std::vector<Half> halves() {
     std::vector<Half> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == kSpriteAdd)
             out.push_back({e.d[1] & 0xFFFF, e.d[2] & 0xFFFF, e.d[3] & 0xFFFF, e.d[4] & 0xFFFF, e.d[5] & 0xFFFF});
     return out;
 }
 std::vector<uint32_t> velocity_inputs() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == kVelocity) out.push_back((e.d[0] & 0xFFFF) << 16 | (e.d[1] & 0xFFFF));
     return out;
 }
@@ -104,7 +104,7 @@ TEST(SpriteScript, FramesAreTheDurationsPlusTheEndWaitAndTheLastFrame) {
         }
         EXPECT_EQ(velocity_inputs(), c.velocity);
         EXPECT_EQ(vxm_rig_entry_calls(kFade08), c.fades);
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == kFade08) {
                 EXPECT_EQ(e.a[0], 0x002352u);
             }

@@ -106,9 +106,9 @@ void running(int stage = 0) {
     put_script(kScripts[0], {0xFFFF});   // what a run-now request runs: a record that only advances
 }
 
-std::vector<const VxmStandinCall*> entries_of(uint32_t address) {
-    std::vector<const VxmStandinCall*> v;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+std::vector<const VxmRigCall*> entries_of(uint32_t address) {
+    std::vector<const VxmRigCall*> v;
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == address) v.push_back(&e);
     return v;
 }

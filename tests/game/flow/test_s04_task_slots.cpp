@@ -63,8 +63,8 @@ TEST(GameFlowRestart, StartsSlotsZeroAndSixtyInAttractModeWithStateZero) {
 
     // The slot-0 start is a subroutine call returning to 0x002036; the slot-60 start is
     // the tail, entered with the restart's own return address on top.
-    std::vector<const VxmStandinCall*> starts;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    std::vector<const VxmRigCall*> starts;
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == 0x058160) starts.push_back(&e);
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(starts[0]->d[0], 0u);

@@ -391,7 +391,7 @@ TEST(Turning, ContinuationsTakeNoStackOfTheirOwn) {
         vxm_rig_trace_entries(true);
         ASSERT_EQ(vxm_rig_call(c.entry), 0);
         int turns = 0;
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address != c.turn_entry) continue;
             ++turns;
             EXPECT_EQ(e.a[7], c.a7_at_turn);

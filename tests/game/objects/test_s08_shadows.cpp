@@ -241,7 +241,7 @@ TEST(Shadows, StageHandlersProbeLayerOneUnderTheShadow) {
         ASSERT_EQ(vxm_rig_call(c.entry), 0);
         ASSERT_EQ(vxm_rig_entry_calls(PROBE), 1);
         ASSERT_EQ(vxm_rig_entry_calls(c.handler), 1);
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address == PROBE) {
                 EXPECT_EQ(e.d[0], 4u);
                 EXPECT_EQ(e.d[3] & 0xFFFF, form_b ? 0x23C0u : 0x21C0u);

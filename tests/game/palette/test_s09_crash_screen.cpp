@@ -57,9 +57,9 @@ void arrive_with(uint32_t a7) {
     CPU.a[7] = a7 + 4;
 }
 
-std::vector<const VxmStandinCall*> calls_of(uint32_t address) {
-    std::vector<const VxmStandinCall*> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+std::vector<const VxmRigCall*> calls_of(uint32_t address) {
+    std::vector<const VxmRigCall*> out;
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == address) out.push_back(&e);
     return out;
 }

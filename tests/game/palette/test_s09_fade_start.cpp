@@ -104,7 +104,7 @@ TEST(FadeStarters, WriteTheirRecordAndReportInZ) {
         if (c.twin) {
             EXPECT_EQ(CPU.a[0], QUARTERS);
             ASSERT_EQ(vxm_rig_entry_calls(c.twin), 1);
-            for (const VxmStandinCall& e : vxm_rig_entry_log())
+            for (const VxmRigCall& e : vxm_rig_entry_log())
                 if (e.address == c.twin) { EXPECT_EQ(e.a[0], QUARTERS); }
         } else {
             EXPECT_EQ(CPU.a[0], SOURCE);

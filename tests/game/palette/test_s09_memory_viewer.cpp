@@ -384,7 +384,7 @@ TEST(HexPrinters, EachRunsIntoTheNextWithoutAPush) {
     // word: BSR byte (pushed), then the byte printer again by a branch (nothing pushed);
     // each byte printer: BSR digit, then runs into the digit printer.
     std::vector<std::pair<uint32_t, uint32_t>> entries;   // address, A7 at entry
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) entries.push_back({e.address, e.a[7]});
+    for (const VxmRigCall& e : vxm_rig_entry_log()) entries.push_back({e.address, e.a[7]});
     const std::vector<std::pair<uint32_t, uint32_t>> want = {
         {WORD, 0x10FFFC},  {BYTE, 0x10FFF8},  {DIGIT, 0x10FFF4}, {DIGIT, 0x10FFF8},
         {BYTE, 0x10FFFC},  {DIGIT, 0x10FFF8}, {DIGIT, 0x10FFFC},

@@ -257,7 +257,7 @@ TEST(PaletteBlackAll, FourFrameEndsUploadOneGroupEach) {
     // Three frame ends are calls (one return address pushed below the routine's own); the
     // fourth is a jump, entered with the routine's own return address on top.
     std::vector<uint32_t> sync_sp;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == FRAME_SYNC) sync_sp.push_back(e.a[7]);
     const uint32_t own = a7 - 4;
     EXPECT_EQ(sync_sp, (std::vector<uint32_t>{own - 4, own - 4, own - 4, own}));

@@ -31,7 +31,7 @@ void seed_registers() {
 // D0 handed to rc_sound_stop by each traced call.
 std::vector<uint32_t> stopped_sounds() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == SOUND_STOP) out.push_back(c.d[0] & 0xFFFF);
     return out;
 }

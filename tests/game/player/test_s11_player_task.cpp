@@ -128,9 +128,9 @@ void expect_tallies(const Player& p) {
 
 // The calls of a routine made by the player task's own code (not by the routines it
 // calls), by the return address they pushed.
-std::vector<const VxmStandinCall*> calls_of(uint32_t address) {
-    std::vector<const VxmStandinCall*> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+std::vector<const VxmRigCall*> calls_of(uint32_t address) {
+    std::vector<const VxmRigCall*> out;
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == address && c.ret >= 0x0062BE && c.ret < 0x006CF4) out.push_back(&c);
     return out;
 }
@@ -269,7 +269,7 @@ TEST(PlayerTask, FrozenFramesReturnAtOnce) {
             ASSERT_EQ(vxm_rig_pass({p.slot}), 0);
             for (uint32_t i = 0; i < 64; ++i) EXPECT_EQ(vxm_rig_r8(p.rec + i), before[i]) << i;
             ASSERT_EQ(vxm_rig_entry_log().size(), 1u);     // the table entry only
-            const VxmStandinCall& e = vxm_rig_entry_log()[0];
+            const VxmRigCall& e = vxm_rig_entry_log()[0];
             EXPECT_EQ(e.address, 0x00043Au + 8u * (uint32_t)p.slot);
             // The entry's 56 (44 and the jump), BNE.W 10, BTST abs 20, then either BNE.S
             // 10, or BNE.S 8, TST.W abs 16 and BNE.S 10; RTS 16.
@@ -357,7 +357,7 @@ TEST(PlayerTask, TheTableEntryCostsTheJumpMoreThanTheHandler) {
         vxm_rig_w32(p.choice, 0x00010000);
         CPU.a[5] = p.task;
         ASSERT_EQ(vxm_rig_call(via_table ? 0x00044A : 0x0062BE), 0);
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == (via_table ? 0x00044Au : 0x0062BEu)) cost[via_table] = e.cycles_out - e.cycles_in;
         EXPECT_EQ(vxm_rig_r16(p.rec + 4), 0x3011u);
     }

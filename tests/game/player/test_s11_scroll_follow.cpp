@@ -25,6 +25,9 @@ TEST(ScrollFollow, ALonePlayersPositionSetsTheRequestFromTheViewPosition) {
     };
     const Case cases[] = {
         {0x0380, 0xF600}, {0x3880, 0x0A00}, {0x3C00, 0x0B40}, {0x0200, 0xF580}, {0, 0xF4C0}, {0x1E00, 0},
+        // 169 units of y to a pixel of view: 168 either side of the middle is not yet one,
+        // 169 is; 0x3840 is 6720 = 39 x 169 + 129 above the middle.
+        {0x1EA8, 0}, {0x1EA9, 0x0040}, {0x1D58, 0}, {0x1D57, 0xFFC0}, {0x3840, 0x09C0},
     };
     for (int lone : {1, 2}) {
         for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // The player task's hold step, death start and down sequence, one pass of the player's
 // slot a frame. The explosion animation and the down path are planted in the ROM, and
-// the item spawns are counted by the item pool's stand-in.
+// the item spawns are counted through the entry trace.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,9 +70,9 @@ void ready(const Player& p) {
 int frame(const Player& p) { return vxm_rig_pass({p.slot}); }
 
 // The calls of a routine made by the player task's own code, by the return address.
-std::vector<const VxmStandinCall*> own_calls(uint32_t address) {
-    std::vector<const VxmStandinCall*> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+std::vector<const VxmRigCall*> own_calls(uint32_t address) {
+    std::vector<const VxmRigCall*> out;
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == address && c.ret >= 0x0062BE && c.ret < 0x007406) out.push_back(&c);
     return out;
 }

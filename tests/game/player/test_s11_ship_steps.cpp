@@ -76,9 +76,9 @@ int frame(const Player& p, uint32_t level) {
 
 int weapon_entries() { return vxm_rig_entry_calls(WEAPONS[0]) + vxm_rig_entry_calls(WEAPONS[1]) + vxm_rig_entry_calls(WEAPONS[2]); }
 
-std::vector<const VxmStandinCall*> entries(uint32_t address) {
-    std::vector<const VxmStandinCall*> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+std::vector<const VxmRigCall*> entries(uint32_t address) {
+    std::vector<const VxmRigCall*> out;
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == address) out.push_back(&c);
     return out;
 }
@@ -468,8 +468,8 @@ TEST(ShipBomb, TheSoundsByVariantModeAndPlayer) {
             vxm_rig_w16(p.rec + 30, c.mode);
             if (!c.stops) vxm_test_rom_poke16(0x007B56 + 4, 0);
             ASSERT_EQ(frame(p, B2), 0);
-            std::vector<const VxmStandinCall*> stops;       // the bomb step's own
-            for (const VxmStandinCall* e : entries(SOUND_STOP))
+            std::vector<const VxmRigCall*> stops;       // the bomb step's own
+            for (const VxmRigCall* e : entries(SOUND_STOP))
                 if (e->ret >= 0x0062BE && e->ret < 0x006C5E) stops.push_back(e);
             const auto starts = entries(SOUND_START);
             ASSERT_EQ(starts.size(), 1u);

@@ -92,7 +92,7 @@ std::vector<uint32_t> statuses() {
 
 std::vector<uint32_t> sounds() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == SOUND_START) out.push_back(c.d[0] & 0xFFFF);
     return out;
 }
@@ -292,7 +292,7 @@ TEST(Weapons, TheTableEntriesCostTheBranchMoreThanTheirTargets) {
             const uint32_t programs[3] = {0x006A40, 0x006B2A, 0x006C00};
             const uint32_t entry = via_table ? 0x0069BC + 4 * type : programs[type];
             ASSERT_EQ(vxm_rig_call(entry), 0);
-            for (const VxmStandinCall& e : vxm_rig_entry_log())
+            for (const VxmRigCall& e : vxm_rig_entry_log())
                 if (e.address == entry) cost[via_table] = e.cycles_out - e.cycles_in;
             EXPECT_EQ(vxm_rig_r16(shot(1, type, 0)), 0x8000u + type);
         }

@@ -21,9 +21,9 @@ constexpr uint32_t LIST1 = 0x0E4000, LIST2 = 0x0E4100;
 uint32_t r16(uint32_t a) { return vxm_rig_r16(a); }
 
 // The entries of the two effect spawns in call order (the entry trace).
-std::vector<VxmStandinCall> spawns() {
-    std::vector<VxmStandinCall> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+std::vector<VxmRigCall> spawns() {
+    std::vector<VxmRigCall> out;
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == SPAWN1 || e.address == SPAWN2) out.push_back(e);
     return out;
 }

@@ -165,7 +165,7 @@ TEST(PoolTask, ServicesRunInTheirOrder) {
         const std::vector<uint32_t> services = {AUX_RUN, A9F6, MAIN_STEP, CF16, C_HEAD, BULLETS_A,
                                                 BULLETS_B, STATUS_FRAME, SCREEN_OBJ};
         std::vector<uint32_t> order;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             for (uint32_t s : services)
                 if (e.address == s) order.push_back(s);
         std::vector<uint32_t> want = {AUX_RUN, A9F6, MAIN_STEP, CF16, C_HEAD,
@@ -192,7 +192,7 @@ TEST(PoolTask, FirstChargeAndTheWalkOfTwoAbsentPlayers) {
         CPU.a[5] = SLOT57;
         ASSERT_EQ(through_table ? pass() : vxm_rig_call(0x00FA1E), 0);
         uint64_t at_aux = 0;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == AUX_RUN) at_aux = e.cycles_in;
         EXPECT_EQ(at_aux - start, through_table ? 102u : 90u);
     }

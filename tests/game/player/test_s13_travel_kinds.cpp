@@ -116,7 +116,7 @@ TEST(TravelKind5, MovesOnThePlayersLineTogglesItsCodeAndIsDrawn) {
         // Two cells for this record, the call returning to the body's inner entry.
         ASSERT_EQ(vxm_rig_entry_calls(SPAWN), 1);
         EXPECT_EQ(vxm_rig_returns_of(SPAWN)[0], 0x010000u);
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address != SPAWN) continue;
             EXPECT_EQ(e.d[1], 1u);
             EXPECT_EQ(e.a[6], c);

@@ -45,7 +45,7 @@ void expect_kept() {
 }
 int sounds() {
     int n = 0;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == SOUND_PLAY && (c.d[0] & 0xFFFF) == 0x60) ++n;
     return n;
 }

@@ -115,7 +115,7 @@ TEST(NameEntry, TheFirstCallSetsUpAndDrawsTheScreenOnce) {
     // The picture on layer 0, the music and the fade-in.
     EXPECT_EQ(vxm_rig_cell(0x50004C), 0x100032D4u);
     ASSERT_EQ(vxm_rig_entry_calls(0x06D8BE), 1);
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (e.address == 0x06D8BE) {
             EXPECT_EQ(e.d[0] & 0xFFFF, 0x00E8u);
         }
@@ -399,7 +399,7 @@ TEST(NameEntry, TheEndCountdownTurnsTheSoundOffFadesAndExits) {
         EXPECT_EQ(vxm_rig_r16(w_mode_bits), 0x0002u);
         EXPECT_EQ(sprites_added(), 0);
     }
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (e.address == kFade24) {
             EXPECT_EQ(e.a[0], 0x04332Cu);
         }
@@ -452,7 +452,7 @@ TEST(NameEntry, TheLastExitEndsTheGameAndRestartsTheAttractFlow) {
             EXPECT_EQ(vxm_rig_r16(0x10175C), 0u);
             EXPECT_EQ(vxm_rig_r16(0x1013AE), 0u);
             size_t seq = 0, stop = 0;
-            const std::vector<VxmStandinCall>& log = vxm_rig_entry_log();
+            const std::vector<VxmRigCall>& log = vxm_rig_entry_log();
             for (size_t i = 0; i < log.size(); ++i) {
                 if (log[i].address == kSequence) seq = i;
                 if (log[i].address == kStopClear) stop = i;

@@ -32,7 +32,7 @@ int pass() {
 
 std::vector<uint32_t> entries_called() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == kEntry1 || c.address == kEntry2) out.push_back(c.address);
     return out;
 }
@@ -149,7 +149,7 @@ TEST(PlayerRecords, LaterPassesCommitOrWaitAndSetTheHiScoreFlag) {
         if (c.commit) {
             // Player 2's commit starts from the pending pointer player 1's left behind.
             std::vector<uint32_t> a1;
-            for (const VxmStandinCall& e : vxm_rig_entry_log())
+            for (const VxmRigCall& e : vxm_rig_entry_log())
                 if (e.address == kCommit) a1.push_back(e.a[1]);
             EXPECT_EQ(a1, (std::vector<uint32_t>{0x10E8CA, 0x10E8CE}));
             EXPECT_EQ(vxm_rig_returns_of(kCommit).front(), 0x044B94u);
@@ -189,7 +189,7 @@ TEST(PlayerRecords, NameEntriesRunInTheirOrderAndNothingIsCommitted) {
         std::vector<uint32_t> twice = c.order;                // the same order in every pass
         twice.insert(twice.end(), c.order.begin(), c.order.end());
         EXPECT_EQ(entries_called(), twice);
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address == kEntry1 || e.address == kEntry2) {
                 EXPECT_EQ(e.a[6], 0x1017A5u);
             }

@@ -192,7 +192,7 @@ TEST(StageBonus, TwelveHitsCountedOffThenPaidThenFinished) {
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(vxm_rig_r32(w_bonus_total), 0u);
     EXPECT_EQ(vxm_rig_r32(w_pending1), 0x00000560u);
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (e.address == SOUND) {
             EXPECT_EQ(e.d[0] & 0xFFFF, 0x0058u);
         }

@@ -187,7 +187,7 @@ TEST(StatusPanels, LiveGauge) {
         vxm_rig_w16(w_gauge_warned, c.warned);
         EXPECT_EQ(call(COUNTERS), c.sprites);
         EXPECT_EQ(vxm_rig_entry_calls(SOUND), c.sounds);
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address == SOUND) {
                 EXPECT_EQ(e.d[0] & 0xFFFF, 0x00B8u);
             }

@@ -70,7 +70,7 @@ uint32_t item(int i, uint16_t status, uint16_t code = 0xC010, uint16_t x = 0x200
 // was entered directly.
 std::vector<uint32_t> sounds(uint32_t routine) {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == routine) out.push_back(e.d[0] & 0xFFFF);
     return out;
 }

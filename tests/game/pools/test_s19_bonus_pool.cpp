@@ -339,7 +339,7 @@ TEST(SmallItem, PickupTallyPointsSoundAndDisplay) {
         EXPECT_EQ(vxm_rig_r32(w_pending1), c.pending1);
         EXPECT_EQ(vxm_rig_r32(w_pending2), c.pending2);
         ASSERT_EQ(vxm_rig_entry_calls(SOUND_PLAY), 1);
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == SOUND_PLAY) {
                 EXPECT_EQ(e.d[0] & 0xFFFF, 0x98u);
             }

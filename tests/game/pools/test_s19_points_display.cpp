@@ -222,8 +222,9 @@ TEST(PointsDisplay, StepCosts) {
         {"blinking, odd frame", 0xA081, 3, 9, 0xFF, 9, 0, 96 + 46 + 26 + 170 + 22},
         {"drifting", 0x8081, 2, 3, 0xFF, 9, 0, 50 + 54 + 26 + 170 + 22},
         {"shrinking", 0x8081, 2, 1, 0xFF, 9, 0, 50 + 54 + 56 + 24 + 68 + 170 + 22},
-        {"shrinking, variant 2 (its second picture not counted)", 0x8081, 2, 1, 0xFF, 9, 2,
-         50 + 54 + 56 + 24 + 82 + 170 + 156},
+        // The second picture's set-up (156 for variant 2), then its entry into staging
+        // list B (148: no direct sprites in these passes).
+        {"shrinking, variant 2", 0x8081, 2, 1, 0xFF, 9, 2, 50 + 54 + 56 + 24 + 82 + 170 + 156 + 148},
         {"growing", 0x8081, 2, 1, 5, 9, 0, 50 + 54 + 56 + 24 + 76 + 170 + 22},
         {"growing into the hold", 0x8081, 2, 1, 1, 9, 0, 50 + 54 + 56 + 24 + 76 + 14 + 170 + 22},
         {"freed", 0x8081, 2, 1, 5, 1, 0, 50 + 54 + 56 + 34},
@@ -239,10 +240,7 @@ TEST(PointsDisplay, StepCosts) {
         vxm_rig_trace_entries(true);
         const PoolPass p = pool_pass(PASS, {c.frame, 0, 0});
         ASSERT_EQ(p.stop, 0);
-        uint64_t step = p.cycles - vxm_rig_entry_cycles(OBJ_MOVE) - 36 - 32 - 18 - 148 * 36 - 56;
-        // With a variant the second picture's set-up (156 for variant 2) is followed by its
-        // entry into staging list B (148), taken off here.
-        if (c.v == 2) step -= vxm_rig_r32(w_stage_ptr_b) == 0x40E020 ? 148 : 0;
+        const uint64_t step = p.cycles - vxm_rig_entry_cycles(OBJ_MOVE) - 36 - 32 - 18 - 148 * 36 - 56;
         EXPECT_EQ(step, c.step);
     }
 }

@@ -126,7 +126,7 @@ TEST(RemainsSpawn, TakesAFreeCellAroundTheInitCall) {
         EXPECT_EQ(CPU.cycles - c0 - vxm_rig_entry_cycles(RANDOM_BYTE2),
                   32 + 12 + 34 * (uint64_t)c.free_cell + 8 + 18 + 18 + c.init_cycles + 8 + 20);
         EXPECT_EQ(vxm_rig_returns_of(INIT), std::vector<uint32_t>{0x04DD04});
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address == INIT) {
                 EXPECT_EQ(vxm_rig_r16(e.a[7] + 4), c.type);   // D0.w under the return address
             }
@@ -273,10 +273,18 @@ TEST(RemainsPass, BandAfterTheScrollStep) {
     const Case cases[] = {
         {0xF880, 0x0080, false}, {0xF87F, 0x0080, true},  {0xD880, 0x0080, true},
         {0xD87F, 0x0080, false}, {0xF800, 0x003F, false}, {0x0000, 0x0000, false},
+        // The four edges with no scroll: -160 pixels and just short of -32 are freed.
+        {0xD800, 0x0000, true},  {0xD7FF, 0x0000, false}, {0xF7FF, 0x0000, true},
+        {0xF800, 0x0000, false},
     };
+    // Every handler's own path to the band test, drawn and staged: type 0 inline, types
+    // 4 and 8 as type 0, type 1's shared output, types 2, 3, 5 and 6 branching into it.
+    std::vector<uint16_t> statuses;
+    for (uint16_t type : {0, 1, 2, 3, 4, 5, 6, 8})
+        for (uint16_t staged : {0x00, 0x80}) statuses.push_back((uint16_t)(0x8000 | staged | type));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        for (uint16_t status : {0x8000, 0x8001, 0x8080, 0x8083}) {
+        for (uint16_t status : statuses) {
             SCOPED_TRACE(status);
             begin();
             vxm_rig_w16(0x1013D4, c.scroll);

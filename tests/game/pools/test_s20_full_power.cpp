@@ -233,7 +233,7 @@ TEST(FullPower, FlightCosts) {
         EXPECT_EQ(r16(C + 4), c.want_code);
         EXPECT_EQ(vxm_rig_entry_calls(MARGIN_TEST), 1);
         EXPECT_EQ(vxm_rig_entry_calls(GROUND_TEST), 0);
-        const VxmStandinCall* s = item_entry(SHADOW_REGS);
+        const VxmRigCall* s = item_entry(SHADOW_REGS);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->ret, 0x04E8A0u);
         EXPECT_EQ(s->d[2] & 0xFFFF, 0x594Au);
@@ -377,7 +377,7 @@ TEST(AttackStock, FirstCallAimsAtTheHomePoint) {
     EXPECT_EQ(r8(C + 27), want);
     EXPECT_EQ(r16(C + 30), 0x0714);
     EXPECT_EQ(r.own, 546u + 134u);
-    const VxmStandinCall* d = item_entry(DIR_TO_POINT);
+    const VxmRigCall* d = item_entry(DIR_TO_POINT);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->d[2] & 0xFFFF, 0x3200u);
     EXPECT_EQ(d->d[3] & 0xFFFF, 0x1E00u);

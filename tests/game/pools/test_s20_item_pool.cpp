@@ -122,8 +122,8 @@ TEST(ItemPass, ScrollsEveryLiveCellAndCallsItsHandler) {
     EXPECT_EQ(r16(cell(0)), 0x8007);
     EXPECT_TRUE(p.sprites.empty());
     EXPECT_EQ(vxm_rig_returns_of(ENTRY7), std::vector<uint32_t>{0x04E5AA});
-    VxmStandinCall e{};
-    for (const VxmStandinCall& x : vxm_rig_entry_log())
+    VxmRigCall e{};
+    for (const VxmRigCall& x : vxm_rig_entry_log())
         if (x.address == ENTRY7) e = x;
     EXPECT_EQ(e.a[6], cell(0));
     EXPECT_EQ(e.d[0], 28u);

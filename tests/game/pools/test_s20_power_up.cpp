@@ -28,7 +28,7 @@ uint8_t r8(uint32_t a) { return (uint8_t)vxm_rig_r8(a); }
 // addresses); an entry inside one already taken off (a callee's tail) is not taken twice.
 uint64_t own(uint64_t total, const std::set<uint32_t>& call_sites) {
     uint64_t until = 0;
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (!e.returned || !call_sites.count(e.ret) || e.cycles_in < until) continue;
         total -= e.cycles_out - e.cycles_in;
         until = e.cycles_out;
@@ -185,7 +185,7 @@ TEST(PowerUp, FlightCostsAndTheLifeCount) {
         EXPECT_EQ(vxm_rig_entry_calls(OBJ_MOVE), 1);
         // The shadow from registers, then the item itself.
         ASSERT_EQ(vxm_rig_returns_of(SHADOW_REGS), std::vector<uint32_t>{0x04E8A0});
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address != SHADOW_REGS) continue;
             EXPECT_EQ(e.d[1] & 0xFFFF, 0x3F30u);
             EXPECT_EQ(e.d[2] & 0xFFFF, 0x5949u);
@@ -297,7 +297,7 @@ TEST(PowerUp, Collection) {
         EXPECT_EQ(vxm_rig_r32(p.pending), 0x10u);
         EXPECT_EQ(vxm_rig_r32(kPlayers[1 - c.player].pending), 0u);
         EXPECT_EQ(vxm_rig_returns_of(0x044094), std::vector<uint32_t>{0x04E736});
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == SOUND && e.ret == 0x04E740) {
                 EXPECT_EQ(e.d[0] & 0xFFFF, 0xC0u);
             }
@@ -333,7 +333,7 @@ TEST(PowerUp, FullPowerTurnsIntoThePointsDisplay) {
         HandlerRun r = run(HANDLER, calls);
         // The conversion was entered by a jump: take its whole run off.
         uint64_t convert = 0;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == 0x04D994) convert += e.cycles_out - e.cycles_in;
         EXPECT_EQ(r.own - convert, player ? 276u : 252u);
         EXPECT_EQ(r16(p.record + PlayerRecord::level_a), 4);
@@ -341,7 +341,7 @@ TEST(PowerUp, FullPowerTurnsIntoThePointsDisplay) {
         EXPECT_EQ(vxm_rig_entry_calls(p.reset), 0);
         EXPECT_EQ(vxm_rig_r32(p.pending), 0x1000u);
         EXPECT_EQ(vxm_rig_returns_of(0x044094), std::vector<uint32_t>{0x04E76E});
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == SOUND && e.ret == 0x04E760) {
                 EXPECT_EQ(e.d[0] & 0xFFFF, 0x90u);
             }

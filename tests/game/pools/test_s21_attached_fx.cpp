@@ -170,7 +170,7 @@ TEST(AttachedFxPass, HandlerGetsTheCellItsParentAndTheCount) {
     const PoolPass p = pool_pass(PASS, {0, 0, 0});
     ASSERT_EQ(p.stop, 0);
     bool seen = false;
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (e.address != 0x04FE40) continue;
         seen = true;
         EXPECT_EQ(e.a[6], f);

@@ -92,8 +92,8 @@ int fill(uint32_t cell, uint32_t type, uint32_t d4 = 0, uint32_t d5 = 0, uint32_
 }
 
 // The registers one traced call of `address` was entered with (the last one).
-const VxmStandinCall* entry_of(uint32_t address) {
-    const VxmStandinCall* found = nullptr;
+const VxmRigCall* entry_of(uint32_t address) {
+    const VxmRigCall* found = nullptr;
     for (const auto& e : vxm_rig_entry_log())
         if (e.address == address) found = &e;
     return found;
@@ -237,7 +237,7 @@ TEST(PlayerFxFill, CommonFieldsAndTypeZeroDraws) {
     EXPECT_EQ(r8(c + 31), 0xAAu);                    // not written
     EXPECT_EQ(r16(c + 16), 0xAAAAu);
     EXPECT_EQ(r16(c + 22), 0xAAAAu);
-    const VxmStandinCall* v = entry_of(VEL64);
+    const VxmRigCall* v = entry_of(VEL64);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->d[0] & 0xFFFF, 13u);
     EXPECT_EQ(v->d[1] & 0xFFFF, 6u);
@@ -291,7 +291,7 @@ TEST(PlayerFxFill, DrawOrderOfEveryType) {
             ++k;
         }
         ASSERT_EQ(fill(cell1(0), c.type, c.d4, c.d5, c.d6), 0);
-        const VxmStandinCall* v = entry_of(c.vel);
+        const VxmRigCall* v = entry_of(c.vel);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->d[0] & 0xFFFF, c.speed);
         EXPECT_EQ(v->d[1] & 0xFFFF, c.dir);

@@ -138,7 +138,7 @@ TEST(ShotKinds11To13, ImpactSparksThenFiveFramesThenFree) {
             EXPECT_EQ(shot_w(0, 36), 5u - frame);
         }
         const auto& log = vxm_rig_entry_log();
-        std::vector<VxmStandinCall> spawns;
+        std::vector<VxmRigCall> spawns;
         for (const auto& e : log)
             if (e.address == SPAWN) spawns.push_back(e);
         ASSERT_EQ(spawns.size(), 1u);

@@ -137,7 +137,7 @@ TEST(ShotKinds8To10, ImpactStartPullsBackSparksAndTakesTheImpactPicture) {
         vxm_rig_trace_entries(true);
         const ShotFrame f = shot_frame();
         ASSERT_EQ(f.stop, 0);
-        std::vector<VxmStandinCall> spawns;
+        std::vector<VxmRigCall> spawns;
         for (const auto& e : vxm_rig_entry_log())
             if (e.address == SPAWN) spawns.push_back(e);
         ASSERT_EQ(spawns.size(), 1u);

@@ -65,7 +65,7 @@ void expect_open(const Player& p) {
 
 std::vector<uint32_t> sounds() {
     std::vector<uint32_t> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == kSound) out.push_back(c.d[0] & 0xFFFF);
     return out;
 }

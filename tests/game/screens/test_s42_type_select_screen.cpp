@@ -96,7 +96,7 @@ Sprite at(uint32_t attr, uint32_t code, uint32_t x, uint32_t y, uint32_t size) {
 
 std::vector<uint32_t> entry_d0s(uint32_t address) {
     std::vector<uint32_t> v;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == address) v.push_back(e.d[0] & 0xFFFF);
     return v;
 }
@@ -116,7 +116,7 @@ TEST(TypeSelectScreen, FirstFrameSetsUpTheRecordSoundsSlidesAndPictures) {
 
     // The sounds: all stopped, then 0xEC and 0xBC.
     std::vector<uint32_t> sound_calls;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == 0x06D822 || e.address == 0x06D8BE) sound_calls.push_back(e.address == 0x06D822 ? 0 : e.d[0] & 0xFFFF);
     EXPECT_EQ(sound_calls, (std::vector<uint32_t>{0, 0xEC, 0xBC}));
     EXPECT_EQ(vxm_rig_r16(w_status_sprites_hold), 1u);

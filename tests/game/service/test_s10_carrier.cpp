@@ -161,9 +161,9 @@ std::vector<Entry> body(uint32_t code1, uint32_t code2, bool lights1) {
     return e;
 }
 
-std::vector<VxmStandinCall> entries_of(uint32_t address) {
-    std::vector<VxmStandinCall> out;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+std::vector<VxmRigCall> entries_of(uint32_t address) {
+    std::vector<VxmRigCall> out;
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == address) out.push_back(c);
     return out;
 }
@@ -467,7 +467,7 @@ TEST(Carrier, BayStepKeepsItsRegisters) {
     call(kInit);
     frame();
     bool seen = false;
-    for (const VxmStandinCall& c : vxm_rig_entry_log()) {
+    for (const VxmRigCall& c : vxm_rig_entry_log()) {
         if (c.address != kBayStep) continue;
         seen = true;
         EXPECT_TRUE(c.returned);

@@ -110,7 +110,7 @@ namespace {
 std::vector<uint32_t> set_up_calls;
 void record_first_pass(int pass) {
     if (pass != 2) return;   // the set-up's input update is the first
-    for (const VxmStandinCall& c : vxm_rig_entry_log()) set_up_calls.push_back(c.address);
+    for (const VxmRigCall& c : vxm_rig_entry_log()) set_up_calls.push_back(c.address);
 }
 }  // namespace
 
@@ -292,7 +292,7 @@ void exit_frame_watch() {
     previous_on_frame();
     const auto& log = vxm_rig_entry_log();
     int exits = 0, clears_after = 0;
-    for (const VxmStandinCall& c : log) {
+    for (const VxmRigCall& c : log) {
         if (c.address == SERVICE_EXIT) ++exits;
         if (exits && c.address == SCREEN_CLEAR) ++clears_after;
     }

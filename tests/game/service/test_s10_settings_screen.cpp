@@ -197,7 +197,7 @@ TEST(SettingsScreen, LeavesWithTheBlockWrittenToTheEeprom) {
         EXPECT_EQ(vxm_untraced_target, 0x0052EAu);
         EXPECT_EQ(svc_entries(0x04B5F6), 1);
         ASSERT_EQ(svc_entries(0x04A474), 1);
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == 0x04A474) {
                 EXPECT_EQ(e.d[0] & 0xFF, 0u);
                 EXPECT_EQ(e.d[1], 12u);

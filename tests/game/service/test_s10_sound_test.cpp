@@ -62,7 +62,7 @@ std::vector<Event> events() {
     std::vector<Event> out;
     int pass = 0;
     char text[32];
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         text[0] = 0;
         if (e.address == INPUT_UPDATE) ++pass;
         if (pass == 0) continue;

@@ -122,7 +122,7 @@ TEST(SwitchTest, PrintsItsLabelsOnceThenTheIndicatorsOfTheThreeBytes) {
         for (size_t n = 1; n < drawn.size(); ++n) EXPECT_EQ(drawn[n], c.shown) << "pass " << n + 1;
         // Messages 65-75, each once, all before the first frame end.
         std::vector<uint32_t> messages;
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address == FRAME_SYNC) break;
             if (e.address == PRINT_MESSAGE) messages.push_back(e.d[0] & 0xFFFF);
         }

@@ -108,6 +108,28 @@ TEST(SoundScriptStart, ClaimsTheFirstFreeChannelWithTheScriptsFirstWait) {
     expect_registers(0);
 }
 
+// The scan covers all 30 channels: the only free one is claimed wherever it lies, the
+// 30th included, and only its eight bytes are written.
+TEST(SoundScriptStart, TheOnlyFreeChannelIsClaimedUpToTheThirtieth) {
+    for (int free_one : {0, 28, 29}) {
+        SCOPED_TRACE(free_one);
+        setup();
+        plant_script(0x0C, 5);
+        for (int i = 0; i < 30; ++i) vxm_rig_w16(channel(i, 0), i == free_one ? 0 : 0x8000);
+        seed_registers(0x30);
+        ASSERT_EQ(call_watched(SCRIPT_START), 0);
+        EXPECT_EQ(vxm_rig_r16(channel(free_one, 0)), 0x8000u);
+        EXPECT_EQ(vxm_rig_r16(channel(free_one, 2)), 5u);
+        EXPECT_EQ(vxm_rig_r32(channel(free_one, 4)), SCRIPTS + 256 * 0x0C + 2);
+        EXPECT_EQ(channels_running(), 30);
+        for (uint32_t a : ram_writes) {
+            EXPECT_GE(a, channel(free_one, 0));
+            EXPECT_LT(a, channel(free_one, 8));
+        }
+        expect_registers(0);
+    }
+}
+
 TEST(SoundScriptStart, SilentAttractModeStartsOnlySoundZero) {
     struct Case {
         const char* what;

@@ -105,7 +105,7 @@ std::ostream& operator<<(std::ostream& os, const Event& e) { return os << e.fram
 void collect(int frame, size_t from, std::vector<Event>& out) {
     const auto& log = vxm_rig_entry_log();
     for (size_t i = from; i < log.size(); ++i) {
-        const VxmStandinCall& e = log[i];
+        const VxmRigCall& e = log[i];
         char text[40] = "";
         if (e.address == PLAY_DIRECT) snprintf(text, sizeof text, "voice %u/%u", e.d[0] & 0xFF, e.d[1] & 0xFF);
         if (e.address == KEY_OFF) snprintf(text, sizeof text, "off %u", e.d[0] & 0xFFFF);

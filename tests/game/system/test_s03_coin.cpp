@@ -67,7 +67,7 @@ int service(uint32_t switches) {
 
 int coin_sounds() {
     int n = 0;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == SOUND_START) {
             EXPECT_EQ(c.d[0] & 0xFFFF, 0u) << "the coin sound is sound 0";
             ++n;
@@ -346,7 +346,7 @@ TEST(CoinJamCheck, JamShowsTheCoinErrorAndMarksItsChute) {
         EXPECT_EQ(vxm_rig_returns_of(0x05718E), std::vector<uint32_t>{0x03FF62});
         EXPECT_EQ(vxm_rig_returns_of(PRINT_MESSAGE), std::vector<uint32_t>{0x03FF6C});
         ASSERT_EQ(vxm_rig_entry_calls(PRINT_MESSAGE), 1);
-        for (const VxmStandinCall& s : vxm_rig_entry_log()) {
+        for (const VxmRigCall& s : vxm_rig_entry_log()) {
             if (s.address != PRINT_MESSAGE) continue;
             EXPECT_EQ(s.d[0] & 0xFFFF, 0x8Eu);
         }

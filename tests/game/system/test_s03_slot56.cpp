@@ -88,8 +88,8 @@ TEST(Slot56Handler, SetUpOnFirstCallWritesBlocksAndStartCodes) {
     EXPECT_EQ(CPU.a[0], kRecord + 28);
     EXPECT_EQ(CPU.a[5], kRecord);
     // The sub-records first, then the dispatcher, both with A5 = the record.
-    std::vector<const VxmStandinCall*> calls;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    std::vector<const VxmRigCall*> calls;
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == kSubrecs || e.address == kDispatch) calls.push_back(&e);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0]->address, kSubrecs);

@@ -67,8 +67,8 @@ int pass() {
 
 int sprites_drawn() { return (int)((vxm_rig_r32(w_sprite_ptr) - kList) / 16); }
 
-std::vector<VxmStandinCall> calls_of(uint32_t address, size_t from = 0) {
-    std::vector<VxmStandinCall> out;
+std::vector<VxmRigCall> calls_of(uint32_t address, size_t from = 0) {
+    std::vector<VxmRigCall> out;
     const auto& log = vxm_rig_entry_log();
     for (size_t i = from; i < log.size(); ++i)
         if (log[i].address == address) out.push_back(log[i]);
@@ -77,8 +77,8 @@ std::vector<VxmStandinCall> calls_of(uint32_t address, size_t from = 0) {
 
 // Calls of the sound routines, from the entry trace. A script start that the sound
 // limit runs into at its end is part of that request, not a call of the task.
-std::vector<VxmStandinCall> sound_calls(uint32_t address) {
-    std::vector<VxmStandinCall> out;
+std::vector<VxmRigCall> sound_calls(uint32_t address) {
+    std::vector<VxmRigCall> out;
     const auto& log = vxm_rig_entry_log();
     for (size_t i = 0; i < log.size(); ++i) {
         if (log[i].address != address) continue;
@@ -256,7 +256,6 @@ TEST(StageEndTask, SetUpWaitsForTheClearTimerThenClearsAndStopsThePlayTasks) {
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2), kFirstRunDone);
     EXPECT_EQ(CPU.loop_pc, 0x000D6Eu);
-    EXPECT_TRUE(vxm_rig_standin_log().empty());
 
     vxm_rig_w16(w_curtain_count, 0);
     for (int slot = 0; slot <= 60; ++slot)
@@ -755,8 +754,8 @@ TEST(StageEndTask, FirstRunClearLoopCostsItsInstructionTimes) {
     begin(0, false, true);
     vxm_rig_trace_entries(true);
     ASSERT_EQ(pass(), 0);
-    const VxmStandinCall *sound = nullptr, *clear = nullptr;
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    const VxmRigCall *sound = nullptr, *clear = nullptr;
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (e.address == kScriptStart && !sound) sound = &e;
         if (e.address == 0x05750A) clear = &e;
     }

@@ -340,14 +340,28 @@ TEST(TaskTable, SlotSixtyEntersTheBranchOfTheFlowState) {
 }
 
 TEST(TaskTable, SlotSixtyReachesTheStateBranchItself) {
+    // Flow state 3's own branch, not a probe: entered by the handler's jump with the
+    // state's offset in D0 and the main loop's return on the stack, it branches (BRA, 10)
+    // to the credits screen.
     arrange(60);
     vxm_rig_w16(w_flow_state, 3);
-    if (info_of(0x003C50)->real) GTEST_SKIP() << "the branch of flow state 3 is translated";
-    // Without a stand-in the branch is the generated stub: the run stops there.
-    ASSERT_EQ(vxm_rig_pass({60}), VXM_STOP_UNTRACED);
-    EXPECT_EQ(vxm_untraced_target, 0x003C50u);
-    EXPECT_EQ(CPU.d[0] & 0xFFFF, 12u);
-    EXPECT_EQ(CPU.a[1], 0x1017A6u);
+    vxm_rig.frame_limit = 1;   // the screen itself need not run on
+    vxm_rig_trace_entries(true);
+    vxm_rig_pass({60});
+    const VxmRigCall* branch = nullptr;
+    const VxmRigCall* screen = nullptr;
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
+        if (e.address == 0x003C50 && !branch) branch = &e;
+        if (e.address == 0x003F20 && branch && !screen) screen = &e;
+    }
+    ASSERT_NE(branch, nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(branch->d[0] & 0xFFFF, 12u);
+    EXPECT_EQ(branch->a[1], 0x1017A6u);
+    EXPECT_EQ(branch->a[5], record_of(60));
+    EXPECT_EQ(branch->ret, kMainLoopReturn);
+    EXPECT_EQ(screen->cycles_in - branch->cycles_in, 10u);
+    EXPECT_EQ(screen->ret, kMainLoopReturn);
 }
 
 TEST(TaskTable, TheFlowHandlerAtItsOwnAddressIsTheEntryWithoutTheJump) {

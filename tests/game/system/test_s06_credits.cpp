@@ -243,7 +243,7 @@ TEST(Credits, TallSpriteGoesFortyPixelsUpWithItsSizeAndAttribute) {
     EXPECT_EQ(CPU.d[3], 0x00004C00u);
     EXPECT_EQ(CPU.a[7], 0x110000u);
     ASSERT_EQ(vxm_rig_entry_calls(0x05A7DC), 1);
-    for (const VxmStandinCall& c : vxm_rig_entry_log()) {
+    for (const VxmRigCall& c : vxm_rig_entry_log()) {
         if (c.address == 0x05A7DC) {
             EXPECT_EQ(c.d[1] & 0xFFFF, 0x0030u);
         }

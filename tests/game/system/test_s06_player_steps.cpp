@@ -173,10 +173,10 @@ TEST(PlayerSteps, StageTestProbesLayerOneUnderTheShadowPoint) {
         ASSERT_EQ(vxm_rig_call(SHIP_SHADOW), 0);
         EXPECT_EQ(listed(), c.drawn ? 1u : 0u);
         ASSERT_EQ(vxm_rig_entry_calls(BG_PROBE), 1);
-        const VxmStandinCall* found = nullptr;
-        for (const VxmStandinCall& call : vxm_rig_entry_log())
+        const VxmRigCall* found = nullptr;
+        for (const VxmRigCall& call : vxm_rig_entry_log())
             if (call.address == BG_PROBE) found = &call;
-        const VxmStandinCall& probe = *found;
+        const VxmRigCall& probe = *found;
         EXPECT_TRUE(probe.returned);
         EXPECT_EQ(probe.d[0], 4u);
         EXPECT_EQ(probe.d[3] & 0xFFFF, 0x0E00u);
@@ -310,8 +310,8 @@ TEST(PlayerSteps, OddPassStepHandsEachPlayersTaskRecordToTheShadowRoutines) {
     ASSERT_EQ(vxm_rig_call(ODD_STEP), 0);
     // Every probe (the ship, then each record of its pair) runs with the player's task
     // record in A5.
-    std::vector<VxmStandinCall> probes;
-    for (const VxmStandinCall& call : vxm_rig_entry_log())
+    std::vector<VxmRigCall> probes;
+    for (const VxmRigCall& call : vxm_rig_entry_log())
         if (call.address == BG_PROBE) probes.push_back(call);
     ASSERT_EQ(probes.size(), 6u);
     const uint32_t record[6] = {P1, SUB1, SUB1 + 32, P2, SUB2, SUB2 + 32};
@@ -384,10 +384,10 @@ TEST(PlayerSteps, MainStepHandsRecordControlsAndTaskRecordToTheShipDrawing) {
     // Player 2's negative composite code draws nothing; player 1's ship sprite comes
     // through the SpriteHead adder with the drawing's registers.
     ASSERT_EQ(vxm_rig_entry_calls(ADD_OBJ), 1);
-    const VxmStandinCall* found = nullptr;
-    for (const VxmStandinCall& c : vxm_rig_entry_log())
+    const VxmRigCall* found = nullptr;
+    for (const VxmRigCall& c : vxm_rig_entry_log())
         if (c.address == ADD_OBJ) found = &c;
-    const VxmStandinCall& ship = *found;
+    const VxmRigCall& ship = *found;
     EXPECT_EQ(ship.a[6], P1);
     EXPECT_EQ(ship.a[4], w_p1_controls);
     EXPECT_EQ(ship.a[5], P1_TASK);

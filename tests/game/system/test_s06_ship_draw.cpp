@@ -301,7 +301,7 @@ TEST(ShipDraw, OverlaysCompositePicturesShipAndExhaustByTheRecordAndThePass) {
             // The sprite adders' own cycles are theirs, not the drawing's.
             const uint64_t adders = vxm_rig_entry_cycles(0x05A7B0) + vxm_rig_entry_cycles(0x05A7DC) +
                                     vxm_rig_entry_cycles(0x05A91A);
-            EXPECT_EQ(CPU.cycles - vxm_rig_standin_cycles() - adders, r.cycles);
+            EXPECT_EQ(CPU.cycles - adders, r.cycles);
         }
     }
 }

@@ -3,11 +3,9 @@
 #include "support/image/game_romset.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "support/program_rom.h"
@@ -711,27 +709,6 @@ std::string vxm_test_game_romset_with_volley_types(uint32_t first) {
 }
 
 const std::string& vxm_test_game_romset_path() {
-    static const std::string path = [] {
-        VxmTestRomset set;
-        vxm_test_game_romset(&set);
-        // Written once per machine under a name that carries a hash of the contents, and
-        // renamed into place when complete (as the default set is).
-        uint64_t h = 0xcbf29ce484222325ull;
-        for (const auto& m : set.member)
-            for (uint8_t b : m) h = (h ^ b) * 0x100000001b3ull;
-        char name[96];
-        std::snprintf(name, sizeof name, "holvane-test-game-romset-%u-%016llx", (unsigned)getuid(),
-                      (unsigned long long)h);
-        const std::filesystem::path shared = std::filesystem::temp_directory_path() / name;
-        std::error_code ec;
-        if (!std::filesystem::exists(shared / "complete", ec)) {
-            const std::string aside = vxm_test_tmpdir("game-romset");
-            if (!vxm_test_romset_write(aside + "/set", set)) ADD_FAILURE() << "cannot write " << aside;
-            vxm_test_write_file(aside + "/complete", "1", 1);
-            std::filesystem::rename(aside, shared, ec);
-            if (!std::filesystem::exists(shared / "complete", ec)) ADD_FAILURE() << "cannot place " << shared;
-        }
-        return (shared / "set").string();
-    }();
+    static const std::string path = vxm_test_written_set("game");
     return path;
 }

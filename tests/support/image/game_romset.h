@@ -365,6 +365,6 @@ std::string vxm_test_game_romset_with_fill(uint8_t fill);
 // program's two chips are links to the plain set's (vxm_test_game_romset_path).
 std::string vxm_test_game_romset_with_volley_types(uint32_t first);
 
-// The set written once per machine as a folder (like vxm_test_romset_default_path);
-// returns its path.
+// The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
+// its path.
 const std::string& vxm_test_game_romset_path();
