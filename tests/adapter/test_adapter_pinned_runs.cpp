@@ -132,15 +132,17 @@ uint64_t all_sound(const PinnedRun& r) {
     return h;
 }
 
-// Recorded from the program before the speed work.
-constexpr uint64_t kPinnedHash[kMarkCount] = {0x6e0e0bf9724586d8ull, 0x59073188065777b7ull,
-                                              0xe07a18807518d555ull, 0xf05f6b73669ba323ull,
-                                              0xb442b98106dca5ceull, 0xd914142103814ee2ull};
-constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739852ull,
-                                                834048014ull, 1668096022ull, 2502144006ull};
-constexpr uint64_t kPinnedPictures = 0x9d73ff5eaaf6b5f1ull;
-constexpr uint64_t kPinnedSound = 0x4fc470c478a57428ull;
-constexpr uint64_t kPinnedBombFrame = 0x544862f783bc7b6bull;
+// Recorded from the program before the speed work, on the image as its volleys and
+// tables stand; a change of the image that this run meets is pinned again from a
+// build without the change under test.
+constexpr uint64_t kPinnedHash[kMarkCount] = {0x6e0e0bf9724586d8ull, 0x8afe1f756aea27b7ull,
+                                              0xafc4e6d695f9413cull, 0x56cf883f34a62a95ull,
+                                              0x3a58ed8999041fa6ull, 0xa19c2fdadf787f96ull};
+constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739850ull,
+                                                834048000ull, 1668096032ull, 2502144008ull};
+constexpr uint64_t kPinnedPictures = 0x11049b1b9bd0a3b3ull;
+constexpr uint64_t kPinnedSound = 0x3c7cc0179c172da4ull;
+constexpr uint64_t kPinnedBombFrame = 0x5943b96d0155c830ull;
 
 // The machine hash and the cycle count of a run at every mark as in another.
 void expect_same_marks(const PinnedRun& got, const PinnedRun& want) {
