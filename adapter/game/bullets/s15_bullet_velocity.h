@@ -82,6 +82,6 @@ inline void bullet_velocity_exg() {
     std::swap(CPU.d[2], CPU.d[3]);
 }
 inline void bullet_velocity_neg(int reg) {
-    RC_CYC(4);  // NEG.W Dn
+    RC_CYC(vxm_t_clr(EA_DN, 2));  // NEG.W Dn
     rc_set_w(CPU.d[reg], vxm_flags_neg(CPU.d[reg], 2));
 }

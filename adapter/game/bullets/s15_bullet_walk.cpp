@@ -58,15 +58,16 @@ inline void clr_flags() {
 // of w_sprite_ptr; `room` from the sprite-list guard), from D1 = the positions plus the
 // display offsets, x in the low word, and A1 = A6 + 6:
 //   SWAP D1 ; MOVE.L -(A1),(A0)+ ; LSR.L #6,D1 ; ANDI.W #$3FF,D1 ; MOVE.L D1,(A0) ;
-//   A0 += 12 ; MOVE.L A0,(w_sprite_ptr).L
+//   A0 += 12 ; MOVE.L A0,(w_sprite_ptr): 24 cycles for the two, which the timing of the
+//   pass fixes (the times of LEA d16 and of a 16-cycle long store)
 inline void sprite_entry_tail(uint32_t a0, bool room) {
     uint32_t v;
     RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(22); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
-    RC_CYC(20); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 6, 4);
-    RC_CYC(8); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
-    RC_CYC(12); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(24); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
+    RC_CYC(vxm_t_shift(4, 6)); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 6, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
     CPU.a[0] = a0;
 }
 
@@ -81,7 +82,7 @@ inline void call_direct(uint32_t cost, uint32_t ret, VxmRoutineFn fn) {
 // entries; what follows them is the frame picker and the first initialiser's code, so
 // every entry from 40 on stops the run as a jump outside the translation.
 inline void call_initialiser(const BulletWalkAddrs* at, uint32_t jsr_at, uint32_t ret) {
-    RC_CYC(22);
+    RC_CYC(vxm_t_jsr(EA_D8X));
     vxm_push_return(ret);
     CPU.jump_pc = jsr_at;
     const uint32_t target = (at->init_table + (CPU.d[0] & 0xFFFF)) & 0xFFFFFF;
@@ -92,9 +93,9 @@ inline void call_initialiser(const BulletWalkAddrs* at, uint32_t jsr_at, uint32_
 // D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
 inline void type_offset(uint32_t mask) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;
-    RC_CYC(8); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
-    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
 }
 
 }  // namespace
@@ -119,9 +120,9 @@ void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at) 
 }
 
 void vxm_bullet_free_next(RC_TAIL_SCOPE, const BulletWalkSet& set) {
-    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();                       // CLR.W (A6)
-    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
-    RC_CYC(8); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();                       // CLR.W (A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, set, set.at->free_dbra);
 }
 
@@ -143,7 +144,7 @@ top:
         }
         goto rts;
     }
-    RC_CYC(8); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
     if (!(st & BULLET_ALIVE)) {                                          // BPL: a free record
         RC_CYC(VXM_T_BCC_TAKEN);
         vxm_checkpoint(at->free_branch);
@@ -151,8 +152,8 @@ top:
         goto next;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
-    RC_CYC(16); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
     if (v & 0x8000) {                                                    // BMI to the cancel test
         RC_CYC(VXM_T_BCC_TAKEN);
         vxm_checkpoint(at->cancel_branch);
@@ -162,8 +163,8 @@ top:
 
 record_test:
     // ---- record test R ----
-    RC_CYC(4); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);            // MOVE.W D2,D0
-    RC_CYC(8); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);            // MOVE.W D2,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
     if (v != 0) {
         RC_CYC(VXM_T_BCC_TAKEN);
         goto special;
@@ -171,16 +172,16 @@ record_test:
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 
     // ---- jump step J ----
-    RC_CYC(16); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
-    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[6], CPU.d[0], 2, 1));  // SUB.W D6,D0
-    RC_CYC(20); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
-    RC_CYC(8); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
-    RC_CYC(12); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L 12(A6),D1
-    RC_CYC(18); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
-    RC_CYC(10); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
-    RC_CYC(8); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
-    RC_CYC(4); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));   // ADDI.W #$C400,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[6], CPU.d[0], 2, 1));  // SUB.W D6,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L (A1),D1
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));   // ADDI.W #$C400,D0
     if (CPU.flag_c) {                                                    // BCS: y outside
         RC_CYC(VXM_T_BCC_TAKEN);
         goto off_screen;
@@ -188,18 +189,18 @@ record_test:
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(10); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
-    RC_CYC(8); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
-    RC_CYC(4); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));   // ADDI.W #$B000,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));   // ADDI.W #$B000,D0
     if (CPU.flag_c) {                                                    // BCS: x outside
         RC_CYC(VXM_T_BCC_TAKEN);
         goto off_screen;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     sprite_entry_tail(a0, room);
-    RC_CYC(16); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
-    RC_CYC(8);                                                           // JMP (A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
+    RC_CYC(vxm_t_jmp(EA_IND));                                                           // JMP (A0)
     CPU.jump_pc = at->jump;
     outcome = kUnset;
     vxm_dispatch(CPU.a[0] & 0xFFFFFF);
@@ -214,28 +215,28 @@ record_test:
 
 off_screen:
     // ---- off-screen removal O ----
-    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();                           // CLR.W (A6)
-    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();                           // CLR.W (A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
     dbra_at = at->off_dbra;
     goto next;
 
 special:
     // ---- special record S ----
-    RC_CYC(10); vxm_flag_btst(st, 12);                                   // BTST #12,D2
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 12);                                   // BTST #12,D2
     if (st & BULLET_REMOVE) {                                            // hit removal
         RC_CYC(VXM_T_BCC_TAKEN);
         vxm_checkpoint(at->hit_branch);
         goto off_screen;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); WW(rec + R::y, vxm_flags_sub(CPU.d[6], RW(rec + R::y), 2, 1));  // SUB.W D6,8(A6)
-    RC_CYC(4); nz_b(CPU.d[2]);                                           // TST.B D2
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec + R::y, vxm_flags_sub(CPU.d[6], RW(rec + R::y), 2, 1));  // SUB.W D6,8(A6)
+    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[2]);                                           // TST.B D2
     if (st & BULLET_STEERED) {
         RC_CYC(VXM_T_BCC_TAKEN);
         goto call_step;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(10); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
     if (st & BULLET_NEW) {
         RC_CYC(VXM_T_BCC_TAKEN);
         goto first_run;
@@ -248,21 +249,21 @@ first_run:
     // ---- first run F: the velocity once, then the type's initialiser ----
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(12); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
-    RC_CYC(12); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
     call_direct(VXM_T_BSR, at->vel_ret, s->velocity);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(20); WW(CPU.a[6] + R::vel_x, CPU.d[2]); WW(CPU.a[6] + R::vel_y, CPU.d[3]);  // MOVEM.W D2-D3,42(A6)
+    RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2)); WW(CPU.a[6] + R::vel_x, CPU.d[2]); WW(CPU.a[6] + R::vel_y, CPU.d[3]);  // MOVEM.W D2-D3,42(A6)
     type_offset(BULLET_TYPE_MASK);
-    RC_CYC(8); CPU.a[0] = at->init_table;                               // LEA table,A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;                               // LEA table,A0
     call_initialiser(at, at->init_jsr, at->init_ret);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     // The code offset turns 0, 36, 72 with every new jump-step bullet.
-    RC_CYC(24); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
-    RC_CYC(20); vxm_flags_sub(108, RW(w_bullet_code_base), 2, 0);       // CMPI.W #108,(w_bullet_code_base).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(108, RW(w_bullet_code_base), 2, 0);       // CMPI.W #108,(w_bullet_code_base).L
     if (CPU.flag_z) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(20); WW(w_bullet_code_base, 0); clr_flags();
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_bullet_code_base, 0); clr_flags();
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
@@ -271,8 +272,8 @@ first_run:
 
 call_step:
     // ---- call step L: the window on the position before the move ----
-    RC_CYC(16); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));
     if (CPU.flag_c) {
         RC_CYC(VXM_T_BCC_TAKEN);
         vxm_checkpoint(at->call_y_out);
@@ -280,7 +281,7 @@ call_step:
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));
     if (CPU.flag_c) {
         RC_CYC(VXM_T_BCC_TAKEN);
         vxm_checkpoint(at->call_x_out);
@@ -288,7 +289,7 @@ call_step:
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_NOP);
-    RC_CYC(10); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
     if (st & BULLET_NEW) {
         RC_CYC(VXM_T_BCC_TAKEN);
         goto call_first_run;
@@ -298,14 +299,14 @@ call_step:
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     call_direct(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(12); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
     if (v & (BULLET_VANISH >> 8)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         goto vanish_anim;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
-    RC_CYC(16);                                                          // JSR (A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
+    RC_CYC(vxm_t_jsr(EA_IND));                                                          // JSR (A0)
     vxm_push_return(at->call_ret);
     if (notes_top < kMaxNotes) notes[notes_top++] = s;
     CPU.jump_pc = at->call_jsr;
@@ -323,7 +324,7 @@ call_step:
 
 call_first_run:
     type_offset(0x1F);
-    RC_CYC(8); CPU.a[0] = at->init_table;
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;
     call_initialiser(at, at->call_init_jsr, at->call_init_ret);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     dbra_at = at->call_first_dbra;
@@ -331,52 +332,52 @@ call_first_run:
 
 vanish:
     // ---- vanish step V: moved by the velocity without a window test, drawn ----
-    RC_CYC(16); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
-    RC_CYC(20); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);
-    RC_CYC(8); CPU.a[1] = rec + R::off_x;
-    RC_CYC(12); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);
-    RC_CYC(18); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
-    RC_CYC(14); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
-    RC_CYC(8); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));  // ADD.W (A1),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));  // ADD.W (A1),D1
     RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(14); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
-    RC_CYC(8); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));
     sprite_entry_tail(a0, room);
 
 vanish_anim:
     // ---- vanish animation W, at half the frame rate ----
-    RC_CYC(16); v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);  // BSET #5,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);  // BSET #5,(A6)
     if (v & 0x20) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         // The first frame: the vanish look, and half the velocity from now on.
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(16); vxm_flags_sub(kVanishColour, RB(CPU.a[6] + R::attr), 1, 0);  // CMPI.B #$35,2(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(kVanishColour, RB(CPU.a[6] + R::attr), 1, 0);  // CMPI.B #$35,2(A6)
         if (CPU.flag_z) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(16); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
-        RC_CYC(16); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
-        RC_CYC(16); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
-        RC_CYC(24); WL(CPU.a[6] + R::off_x, 0xFE00FE00u); nz_l(0xFE00FE00u);
-        RC_CYC(16); WW(CPU.a[6] + R::vel_x, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_x), 1, 2));
-        RC_CYC(16); WW(CPU.a[6] + R::vel_y, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_y), 1, 2));
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + R::off_x, 0xFE00FE00u); nz_l(0xFE00FE00u);
+        RC_CYC(vxm_t_shift_mem(EA_D16)); WW(CPU.a[6] + R::vel_x, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_x), 1, 2));
+        RC_CYC(vxm_t_shift_mem(EA_D16)); WW(CPU.a[6] + R::vel_y, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_y), 1, 2));
     }
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
-    RC_CYC(16); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
     if (v != 0) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(16); WW(CPU.a[6] + R::code, vxm_flags_add(1, RW(CPU.a[6] + R::code), 2, 1));
-        RC_CYC(16); vxm_flags_sub(kVanishEnd, RW(CPU.a[6] + R::code), 2, 0);
+        RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + R::code, vxm_flags_add(1, RW(CPU.a[6] + R::code), 2, 1));
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kVanishEnd, RW(CPU.a[6] + R::code), 2, 0);
         if (CPU.flag_z) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(12); WW(CPU.a[6], 0); clr_flags();
-            RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+            RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
@@ -386,19 +387,19 @@ vanish_anim:
 
 cancel_test:
     // ---- cancel test K ----
-    RC_CYC(16); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
     if (v == 0) {
         RC_CYC(VXM_T_BCC_TAKEN);
         goto bonus;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(10); CPU.d[0] = 0; nz_l(0); vxm_flag_btst(CPU.d[1], 0);     // MOVEQ #0,D0 ; BTST #0,D1
+    RC_CYC(VXM_T_MOVEQ + vxm_t_btst_dn(false)); CPU.d[0] = 0; nz_l(0); vxm_flag_btst(CPU.d[1], 0);     // MOVEQ #0,D0 ; BTST D0,D1
     if (!(v & 1)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         goto bonus;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
     if (v & 0x8000) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         goto bonus;
@@ -411,14 +412,14 @@ bonus:
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     call_direct(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();
-    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
     dbra_at = at->free_dbra;
     goto next;
 
 next:
     // ---- next-record step N(p) ----
-    RC_CYC(8); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
     if (vxm_dbra_step(7)) {
         // The DBRA after a free record branches forward to the loop top; it is a check
         // point all the same, as every other one here.

@@ -41,10 +41,10 @@ void branch(bool taken, int not_taken) { RC_CYC(taken ? VXM_T_BCC_TAKEN : not_ta
 // MOVEA.L 32(A6),A1 ; MOVE.L 36(A6),D0 ; MOVE.L 6(A1),6(A6) ; ADD.L D0,6(A6): 84 cycles
 // in all (16, 16, 28, 24). The parent is not tested: 0 reads the long at 0x000006.
 void ride(uint32_t rec) {
-    RC_CYC(16); CPU.a[1] = RL(rec + R::parent);
-    RC_CYC(16); CPU.d[0] = RL(rec + R::parent_offset); nz_l(CPU.d[0]);
-    RC_CYC(28); const uint32_t at = RL(CPU.a[1] + R::x); WL(rec + R::x, at);
-    RC_CYC(24); WL(rec + R::x, vxm_flags_add(CPU.d[0], at, 4, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::parent_offset); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); const uint32_t at = RL(CPU.a[1] + R::x); WL(rec + R::x, at);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(rec + R::x, vxm_flags_add(CPU.d[0], at, 4, 1));
 }
 
 // ADDQ.W #4,18(A6) ; BTST #2,19(A6) ; BNE: the picture step on the updates with bit 2

@@ -169,7 +169,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }    // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals; 8, or LEA, would miss the draw's 198.
-    RC_CYC(4); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
     RC_BRA_FWD(0x04D376, 0x04D3A0);                                                    // BRA.S second picture

@@ -94,7 +94,7 @@ inline void sprite_from_head(uint32_t& src) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; } // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals: at 8 (or LEA) type 0's 184 is out of reach.
-    RC_CYC(4); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
 }
@@ -153,7 +153,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(in_band(), 0x04DD9A, 0x04DDCA);                                         // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_sprite_ptr).L,A0
     // ADDQ to An counted 4, as the game's 184 has it; LEA or a real 8 cannot meet it.
-    RC_CYC(4); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
     sprite_from_head(CPU.a[6]);
     if (as_handler) {
         CPU.a[6] -= 16;

@@ -281,7 +281,7 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals (the draw's 172).
-    RC_CYC(4);                                                                        // ADDQ.W #8,A0
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6

@@ -61,7 +61,7 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, CPU.d[0]); a0 += 4;
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[6] + kSize); if (room) WW(a0, v);
     // ADDQ to An is counted 4, as in the game's totals for this draw (and rc_sprite_add_obj's).
-    RC_CYC(4); a0 += 8;
+    RC_CYC(vxm_t_addq(EA_DN, 2)); a0 += 8;
     if (!room) a0 = RL(w_sprite_ptr);   // a full list keeps its pointer
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);
     CPU.a[0] = a0;
