@@ -12,6 +12,7 @@
 // its table (47, 45 or 24), all at the destroyed object's position, each entry giving two
 // longs of the spawn block; the player word tells the objects whom a kill counts for.
 // The table cursor lives in the running task's long +60, borrowed for the loop.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -38,7 +39,6 @@ constexpr uint32_t kPlayer1Bit = 4, kPlayer2Bit = 3, kSharedBit = 10;
 constexpr uint32_t kDebrisTableA = 0x054A82, kDebrisTableB = 0x054BFA, kDebrisTableC = 0x054D62;
 
 inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); nz_l(CPU.d[r]); }
-inline void moveq(int r, uint32_t v) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = v; nz_l(v); }
 
 // MOVE.B Dn,(A0)+ / MOVE.B #imm,(A0)+
 inline void put_b(uint32_t v, bool immediate) {
@@ -83,7 +83,7 @@ inline void burst_flags_delay(uint32_t word) {
 void burst_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[3]; nz_l(CPU.d[7]);    // 408E MOVE.L D3,D7
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[6], CPU.d[0]); nz_b(CPU.d[6]);   // 4090 MOVE.B D0,D6
-    moveq(4, 0);                                                     // 4092 MOVEQ #0,D4
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                                     // 4092 MOVEQ #0,D4
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;           // 4094 LEA (w_spawn_params).L,A0
     put_l(CPU.d[1]);                                                 // 409A MOVE.L D1,(A0)+
     put_w(CPU.d[4], false);                                          // 409C MOVE.W D4,(A0)+
@@ -105,7 +105,7 @@ void burst_body(RC_TAIL_SCOPE) {
     put_w(CPU.d[3], false);                                          // 40C0 MOVE.W D3,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], kFirstFragWord); nz_w(kFirstFragWord);   // 40C2 MOVE.W #$00FF,(A0)
     RC_LABEL(0x0540C6);
-    moveq(0, kBurstGroup);                                           // 40C6 MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);                                           // 40C6 MOVEQ #7,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = kBurstTaskD3; nz_l(kBurstTaskD3);   // 40C8 MOVE.L #$05000000,D3
     RC_JSR_L(0x0540D4, rc_task_start_with_block);                    // 40CE JSR rc_task_start_with_block
 
@@ -113,7 +113,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0540E2, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FE);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E01);
     RC_JSR_L(0x0540F8, rc_task_start_with_block);
 
@@ -121,7 +121,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x054106, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FD);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0002);
     RC_JSR_L(0x05411C, rc_task_start_with_block);
 
@@ -129,7 +129,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x05412A, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FC);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E03);
     RC_JSR_L(0x054140, rc_task_start_with_block);
 
@@ -137,7 +137,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x05414E, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FF);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0006);
     RC_JSR_L(0x054164, rc_task_start_with_block);
 
@@ -145,7 +145,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x054172, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FE);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E08);
     RC_JSR_L(0x054188, rc_task_start_with_block);
 
@@ -159,7 +159,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0541AE, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FC);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0F0C);
     RC_JSR_L(0x0541C4, rc_task_start_with_block);
 
@@ -167,7 +167,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0541D2, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FF);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E0E);
     RC_JSR_L(0x0541E8, rc_task_start_with_block);
 
@@ -175,7 +175,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0541F6, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FE);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0F10);
     RC_JSR_L(0x05420C, rc_task_start_with_block);
 
@@ -198,7 +198,7 @@ void burst_body(RC_TAIL_SCOPE) {
 //   MOVE.B 30(A6),(A0)+ ; MOVE.B D1,(A0)+ ; MOVE.L D1,(A0)+ ; MOVE.W #w20,(A0)
 inline void debris_block(uint32_t w20, bool advance) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     put_w(CPU.d[1], false);
     put_w(4, true);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 4;
@@ -240,7 +240,7 @@ inline void debris_entry() {
 // MOVE.L #table,60(A5) ; MOVEQ #turns-1,D7
 inline void debris_cursor(uint32_t table, uint32_t last) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[5] + kTaskCursor, table); nz_l(table);
-    moveq(7, last);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, last);
 }
 
 // Saves every register and the task's long +60: MOVEM.L D0-D7/A0-A6,-(A7) ; MOVE.L 60(A5),-(A7)

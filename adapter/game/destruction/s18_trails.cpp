@@ -9,6 +9,7 @@
 // Requests are 8 bytes (parent long, anchor offset long) in w_trail_requests, records 64
 // bytes in w_trail_records: a SpriteHead for the head, the course state, and at +48 the
 // position history (+48 newest ... +60 oldest).
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -37,8 +38,6 @@ constexpr Corner kCorners[4] = {
 
 inline uint32_t rec(uint32_t offset) { return CPU.a[6] + offset; }
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
 // MOVE.W offset(A6),Dr
 inline void move_w_rec_dn(uint32_t offset, int r) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
@@ -120,7 +119,7 @@ inline void afterimage_code_fix() {
         return;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_w_imm_dn(0x4794, 2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x4794);
 }
 // An afterimage at history place `place` plus the display offsets.
 inline void afterimage_place(uint32_t place) {
@@ -132,10 +131,10 @@ inline void afterimage_place(uint32_t place) {
 // The corner sprite k at the radius: MOVE.W #attr,D1 ; MOVEQ #0,D3 ; MOVE.B 38(A6),D3 ;
 // MOVEQ #dir,D6 (then the corner offset call, by the caller).
 inline void corner_at_radius(int k) {
-    move_w_imm_dn(kCorners[k].attr, 1);
-    moveq(0, 3);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCorners[k].attr);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[3], RB(rec(kRadius))); nz_b(CPU.d[3]);
-    moveq((int32_t)kCorners[k].dir, 6);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, (int32_t)kCorners[k].dir);
 }
 // ... ADD.W 6(A6),D3 ; ADDI.W #dx,D3 ; ADD.W 8(A6),D4 ; ADDI.W #dy,D4
 inline void corner_place_after_offset(int k) {
@@ -147,7 +146,7 @@ inline void corner_place_after_offset(int k) {
 // The corner sprite k without radius: MOVE.W #attr,D1 ; MOVE.W 6(A6),D3 ; ADDI.W #dx,D3 ;
 // MOVE.W 8(A6),D4 ; ADDI.W #dy,D4
 inline void corner_standing(int k) {
-    move_w_imm_dn(kCorners[k].attr, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCorners[k].attr);
     move_w_rec_dn(kX, 3);
     addi_w_dn(kCorners[k].dx, 3);
     move_w_rec_dn(kY, 4);
@@ -156,7 +155,7 @@ inline void corner_standing(int k) {
 // MOVE.W 36(A6),D2 ; MOVE.W #$0101,D5: the corner sprites' code and size.
 inline void corner_code_and_size() {
     move_w_rec_dn(kCornerCode, 2);
-    move_w_imm_dn(kCornerSize, 5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kCornerSize);
 }
 
 // MOVE.L src,(A1)+ and MOVE.W #v,(A1)+: creation's writes in field order.
@@ -187,7 +186,7 @@ inline void octant_branch(uint32_t pc) {
 // and Z from the word (Z only for the last); none free: D0.w = 0xFFFF, A0 just past the
 // table, C, X and N set, Z and V clear. Only D0, A0 and the flags change.
 RC_ROUTINE(0x0507E2, rc_trail_slot_find) {
-    moveq(kRequests - 1, 0);                                                   // 507E2 MOVEQ #14,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 507E2 MOVEQ #14,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_trail_requests;                   // 507E4 LEA (w_trail_requests).L,A0
     RC_LABEL(0x0507EA);
     RC_CYC(vxm_t_tst(EA_IND, 4)); nz_l(RL(CPU.a[0]));                          // 507EA TST.L (A0)
@@ -211,12 +210,12 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05080E, 0x050828);                           // 5080E BPL.S create
 
     // Cancel: every request and both status words of every record.
-    moveq(0, 1);                                                               // 50810 MOVEQ #0,D1
-    moveq(2 * kRequests - 1, 0);                                               // 50812 MOVEQ #29,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 50810 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRequests - 1);                                               // 50812 MOVEQ #29,D0
     RC_LABEL(0x050814);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; nz_l(CPU.d[1]);   // 50814 MOVE.L D1,(A0)+
     RC_DBRA(0, 0x050816, 0x050814);                                            // 50816 DBRA D0
-    moveq(2 * kRecords - 1, 0);                                                // 5081A MOVEQ #29,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRecords - 1);                                                // 5081A MOVEQ #29,D0
     RC_LABEL(0x05081C);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[1]); nz_w(CPU.d[1]);   // 5081C MOVE.W D1,(A1)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 32;                                 // 5081E LEA 32(A1),A1
@@ -228,7 +227,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_LABEL(0x050828);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                  // 50828 MOVEA.L A1,A6
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 0x80001B30; nz_l(CPU.d[2]);   // 5082A MOVE.L #$80001B30,D2
-    moveq(kRequests - 1, 0);                                                   // 50830 MOVEQ #14,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 50830 MOVEQ #14,D0
     RC_LABEL(0x050832);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                          // 50832 TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050834, 0x0508AA);                           // 50834 BEQ.S steps
@@ -274,7 +273,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
 
     // The steps, in table order.
     RC_LABEL(0x0508AA);
-    moveq(kRecords - 1, 7);                                                    // 508AA MOVEQ #14,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kRecords - 1);                                                    // 508AA MOVEQ #14,D7
     RC_LABEL(0x0508AC);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                          // 508AC TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0508AE, 0x0508B2);                           // 508AE BPL.S
@@ -294,8 +293,8 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     subq_b_rec(kSpeed, 3);                                                     // 508C4 SUBQ.B #3,26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kTurn))); nz_b(CPU.d[0]);   // 508C8 MOVE.B 29(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(rec(kDir), vxm_flags_add(CPU.d[0], RB(rec(kDir)), 1, 1));   // 508CC ADD.B D0,27(A6)
-    moveq(0, 0);                                                               // 508D0 MOVEQ #0,D0
-    moveq(0, 1);                                                               // 508D2 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                               // 508D0 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 508D2 MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kSpeed))); nz_b(CPU.d[0]);  // 508D4 MOVE.B 26(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(rec(kDir))); nz_b(CPU.d[1]);    // 508D8 MOVE.B 27(A6),D1
     RC_JSR_L(0x0508E2, rc_velocity_256);                                       // 508DC JSR rc_velocity_256
@@ -308,7 +307,7 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec(kHistory + 4 * i), CPU.d[0]); nz_l(CPU.d[0]);
     }
     RC_LABEL(0x050910);
-    moveq(3, 0);                                                               // 50910 MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 50910 MOVEQ #3,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);   // 50912 AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050918, 0x05096C);                           // 50918 BNE.S
     // Two afterimages, from the oldest place and from the second newest.
@@ -341,8 +340,8 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     RC_LABEL(0x0509A8);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParityByte), 1);   // 509A8 BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0509B0, 0x0509D4);                           // 509B0 BNE.S
-    move_w_imm_dn(0x1B30, 1);                                                  // 509B2 MOVE.W #$1B30,D1
-    move_w_imm_dn(0x42DA, 2);                                                  // 509B6 MOVE.W #$42DA,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1B30);                                                  // 509B2 MOVE.W #$1B30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x42DA);                                                  // 509B6 MOVE.W #$42DA,D2
     move_w_rec_dn(kX, 3);                                                      // 509BA MOVE.W 6(A6),D3
     addi_w_dn(0x0300, 3);                                                      // 509BE ADDI.W #$300,D3
     move_w_rec_dn(kY, 4);                                                      // 509C2 MOVE.W 8(A6),D4

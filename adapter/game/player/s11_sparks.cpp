@@ -6,6 +6,7 @@
 // The first code of a new spark comes from a table of 32 words by a byte offset that the
 // burst keeps doubling after the increment (offset + 1, masked, times two), so after the
 // first few sparks of a burst the offset settles on the table's last word.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -36,7 +37,6 @@ inline void table_of_player(int an) {
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = w_player_sparks2;
 }
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
 // MOVE.W d(A3),Dn
 inline void spark_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
@@ -67,7 +67,7 @@ inline void put_w(uint32_t value) {
 RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     table_of_player(0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_random_index); rc_set_w(CPU.d[6], v); nz_w(v); }
-    moveq(7, SPARKS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, SPARKS - 1);
     RC_LABEL(0x007376);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x007378, 0x0073B6);
@@ -77,7 +77,7 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(1, CPU.d[6], 2, 1));
-    moveq(5, CODE_MASK);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, CODE_MASK);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[6] & CPU.d[5]); nz_w(CPU.d[6]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(CPU.d[6], CPU.d[6], 2, 1));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_POSTINC, 2));                   // MOVE.W codes(PC,D6.W),(A0)+
@@ -86,7 +86,7 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));
     { const uint32_t v = RL(CPU.a[6] + X); WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
     RC_JSR_L(0x00739E, rc_random_byte2);
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); nz_b(CPU.d[1]);
     RC_JSR_L(0x0073A8, rc_random_tab128);
     RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(MIN_SPEED, CPU.d[0], 1, 1));
@@ -105,7 +105,7 @@ RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     table_of_player(3);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[6], SPARK_ATTR); nz_w(SPARK_ATTR);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], SPARK_SIZE_WORD); nz_w(SPARK_SIZE_WORD);
-    moveq(7, SPARKS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, SPARKS - 1);
     RC_LABEL(0x0072E4);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0072E6, 0x00733C);

@@ -8,6 +8,7 @@
 // act (the mover returns for the task, so the frame ending does not run).
 #include "s11_player_task.h"
 #include "s11_ship_steps.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -30,7 +31,6 @@ constexpr uint32_t MEET_X = 0x0A00, MEET_Y_P1 = 0x1400, MEET_Y_P2 = 0x2800;
 constexpr uint32_t ARRIVED = 192;
 
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
 // MOVE.W #imm,Dn
 inline void move_imm_d(int dn, uint32_t imm) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], imm); nz_w(imm); }
 
@@ -45,7 +45,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006E46, 0x006E8C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullet_cancel_obj;
-    moveq(7, CANCEL_RECORDS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, CANCEL_RECORDS - 1);
     RC_LABEL(0x006E50);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += CANCEL_STRIDE;
@@ -71,10 +71,10 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, HIT_BIT); WB(CPU.a[6], v & ~(1u << HIT_BIT)); }
     RC_JSR_L(0x006E96, rc_w24_toward_zero);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::speed, FLIGHT_SPEED); nz_b(FLIGHT_SPEED);
-    moveq(0, FINAL_STAGE);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, FINAL_STAGE);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006EA4, 0x006EA8);
-    moveq(0, FINAL_STAGE_SET_B);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, FINAL_STAGE_SET_B);
     RC_LABEL(0x006EA8);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_stage), CPU.d[0], 2, 0);   // CMP.W (w_stage).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006EAE, 0x006EC4);

@@ -10,6 +10,7 @@
 // records are searched on the busy setting. A full area cancels a running burst below
 // the top weapon level.
 #include "s11_player_task.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -42,7 +43,6 @@ static_assert(AREA_T0.p1 == 0x102EF6 && AREA_T1.p1 == 0x1030FE && AREA_T2.p2 == 
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
 // MOVE.W d(A6),Dn
 inline void rec_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
@@ -85,7 +85,7 @@ inline void cap_counter(int dn, uint32_t limit) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(limit, CPU.d[dn], 2, 0);
     if (vxm_cond(CC_LS)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    moveq(dn, limit);
+    RC_CYC(VXM_T_MOVEQ); moveq(dn, limit);
 }
 
 // LEA table(PC),A1 ; MOVEA.L 0(A1,D0.W),A1: the level's template.
@@ -494,7 +494,7 @@ RC_ROUTINE(0x00756C, rc_shot_init_pair_b) {
     }
     if (lean) {
         half_level_d1();
-        moveq(2, 2);
+        RC_CYC(VXM_T_MOVEQ); moveq(2, 2);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(CPU.d[1], CPU.d[2], 1, 1));
     }
     direction_from_d2();

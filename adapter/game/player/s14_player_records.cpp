@@ -4,6 +4,7 @@
 // attract mode outside the demo, or else moves both players' pending points into their
 // scores, player 1 first, after setting the hi-score-reached flag from the scores as they
 // were.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_table.h"
@@ -23,9 +24,6 @@ constexpr uint32_t kRankChains[5] = {0x0096, 0x0096, 0x0096, 0x0095, 0x0095};
 constexpr uint32_t kRankContinues[5] = {5, 7, 0, 5, 5};
 constexpr uint32_t kStartScreen = 4, kDemo = 5;
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void lea_abs(uint32_t a, int r) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[r] = a; }
-inline void move_l_imm_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(a, v); nz_l(v); }
 inline void move_w_imm_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(a, v); nz_w(v); }
 inline void move_l_imm_a0_inc(uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
 inline void move_w_imm_a0_inc(uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
@@ -64,11 +62,11 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
 
     // The 24 digit places: x 0x0128, y 84 a group and 8 a place; the last place of each
     // group shows a 0, the others nothing.
-    lea_abs(w_score_digits, 0);                                                // 498C LEA (w_score_digits).L,A0
-    moveq(0, 1);                                                               // 4992 MOVEQ #0,D1: y
-    moveq(2, 2);                                                               // 4994 MOVEQ #2,D2: groups
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_score_digits);                                                // 498C LEA (w_score_digits).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 4992 MOVEQ #0,D1: y
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 2);                                                               // 4994 MOVEQ #2,D2: groups
     RC_LABEL(0x044996);
-    moveq(6, 3);                                                               // 4996 MOVEQ #6,D3: blank places
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 6);                                                               // 4996 MOVEQ #6,D3: blank places
     RC_LABEL(0x044998);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0); // 4998 CLR.L (A0)+
     move_w_imm_a0_inc(kDigitX);                                                // 499A MOVE.W #$128,(A0)+
@@ -80,40 +78,40 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 49B0 MOVE.W D1,(A0)+
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kDigitGroupGap, CPU.d[1], 2, 1));  // 49B2 ADDI.W #28,D1
     RC_DBRA(2, 0x0449B6, 0x044996);                                            // 49B6 DBRA D2
-    move_l_imm_abs(kHiScore, w_hi_score);                                      // 49BA MOVE.L #$590806,(w_hi_score).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_hi_score, kHiScore);                                      // 49BA MOVE.L #$590806,(w_hi_score).L
 
     // The ranking's defaults; its sets and stages are left as they are.
-    lea_abs(w_rank_scores, 0);                                                 // 49C4 LEA (w_rank_scores).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_scores);                                                 // 49C4 LEA (w_rank_scores).L,A0
     for (uint32_t v : kRankScores) move_l_imm_a0_inc(v);                       // 49CA + 6k MOVE.L #score,(A0)+
-    lea_abs(RANK_DEFAULT_NAMES, 1);                                            // 49E8 LEA ($044D1E).L,A1: on into w_rank_names
-    moveq(14, 0);                                                              // 49EE MOVEQ #14,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, RANK_DEFAULT_NAMES);                                            // 49E8 LEA ($044D1E).L,A1: on into w_rank_names
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 14);                                                              // 49EE MOVEQ #14,D0
     RC_LABEL(0x0449F0);
     move_w_a1_a0_inc();                                                        // 49F0 MOVE.W (A1)+,(A0)+
     RC_DBRA(0, 0x0449F2, 0x0449F0);                                            // 49F2 DBRA D0
-    lea_abs(w_rank_chains, 0);                                                 // 49F6 LEA (w_rank_chains).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_chains);                                                 // 49F6 LEA (w_rank_chains).L,A0
     for (uint32_t v : kRankChains) move_w_imm_a0_inc(v);                       // 49FC + 4k MOVE.W #chain,(A0)+
-    lea_abs(w_rank_choices, 0);                                                // 4A10 LEA (w_rank_choices).L,A0
-    lea_abs(RANK_DEFAULT_CHOICES, 1);                                          // 4A16 LEA ($044D3C).L,A1
-    moveq(4, 0);                                                               // 4A1C MOVEQ #4,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_choices);                                                // 4A10 LEA (w_rank_choices).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, RANK_DEFAULT_CHOICES);                                          // 4A16 LEA ($044D3C).L,A1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                                                               // 4A1C MOVEQ #4,D0
     RC_LABEL(0x044A1E);
     move_w_a1_a0_inc();                                                        // 4A1E MOVE.W (A1)+,(A0)+
     RC_DBRA(0, 0x044A20, 0x044A1E);                                            // 4A20 DBRA D0
-    lea_abs(w_rank_continues, 0);                                              // 4A24 LEA (w_rank_continues).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_continues);                                              // 4A24 LEA (w_rank_continues).L,A0
     for (uint32_t v : kRankContinues) move_w_imm_a0_inc(v);                    // 4A2A + 4k MOVE.W #n,(A0)+
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score1, 0); nz_l(0);                   // 4A3E CLR.L (w_score1).L
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score2, 0); nz_l(0);                   // 4A44 CLR.L (w_score2).L
-    move_l_imm_abs(0x017301BE, w_edge_code1);                                  // 4A4A MOVE.L #$017301BE
-    move_l_imm_abs(0x001C0003, w_edge_anim_index);                             // 4A54 MOVE.L #$001C0003
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_code1, 0x017301BE);                                  // 4A4A MOVE.L #$017301BE
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_anim_index, 0x001C0003);                             // 4A54 MOVE.L #$001C0003
     move_w_imm_abs(0x0209, w_edge_code3);                                      // 4A5E MOVE.W #$0209
-    move_l_imm_abs(0x0002062B, w_p1_prompt_timer);                             // 4A66 MOVE.L #$0002062B
-    move_l_imm_abs(0x00020653, w_p2_prompt_timer);                             // 4A70 MOVE.L #$00020653
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_p1_prompt_timer, 0x0002062B);                             // 4A66 MOVE.L #$0002062B
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_p2_prompt_timer, 0x00020653);                             // 4A70 MOVE.L #$00020653
     move_w_imm_abs(0x0105, w_continue_digit_hi);                               // 4A7A MOVE.W #$0105
     RC_RTS();                                                                  // 4A82 RTS
 
     // Later passes.
     RC_LABEL(0x044A84);
-    lea_abs(kFlowLow, 6);                                                      // 4A84 LEA (w_flow_flags+1).L,A6
-    moveq(6, 0);                                                               // 4A8A MOVEQ #6,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, kFlowLow);                                                      // 4A84 LEA (w_flow_flags+1).L,A6
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                               // 4A8A MOVEQ #6,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4A8C AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x044A92, 0x044AFE);                          // 4A92 BEQ.W: no name entry
@@ -157,7 +155,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     // The hi-score flag from the reference score chosen by the out-of-play bits, before
     // this pass's commits.
     RC_LABEL(0x044B22);
-    moveq(0x30, 0);                                                            // 4B22 MOVEQ #$30,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                                            // 4B22 MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4B24 AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B2A, 0x044B3A);                           // 4B2A BEQ.S: both play
@@ -175,27 +173,27 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x044B58);
     move_l_abs_dn(w_score1, 1);                                                // 4B58 MOVE.L (w_score1).L,D1
     RC_LABEL(0x044B5E);
-    moveq(0, 2);                                                               // 4B5E MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                               // 4B5E MOVEQ #0,D2
     cmp_l_abs_dn(w_hi_score, 1);                                               // 4B60 CMP.L (w_hi_score).L,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044B66, 0x044B6A);                           // 4B66 BCS.S
-    moveq(1, 2);                                                               // 4B68 MOVEQ #1,D2: equality counts
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                               // 4B68 MOVEQ #1,D2: equality counts
     RC_LABEL(0x044B6A);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_hi_score_reached, CPU.d[2]); nz_w(CPU.d[2]);   // 4B6A MOVE.W D2,(w_hi_score_reached).L
 
     // The commits, player 1 then player 2; the first leaves A1 at player 2's pending long.
     RC_LABEL(0x044B70);
-    lea_abs(w_pending1, 1);                                                    // 4B70 LEA (w_pending1).L,A1
-    lea_abs(w_score1 + 4, 0);                                                  // 4B76 LEA (w_score1+4).L,A0
-    lea_abs(w_extend_threshold1, 2);                                           // 4B7C LEA
-    lea_abs(w_p1_lives, 3);                                                    // 4B82 LEA
-    lea_abs(w_extend_step1, 4);                                                // 4B88 LEA
-    moveq(5, 7);                                                               // 4B8E MOVEQ #5,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending1);                                                    // 4B70 LEA (w_pending1).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_score1 + 4);                                                  // 4B76 LEA (w_score1+4).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_extend_threshold1);                                           // 4B7C LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_lives);                                                    // 4B82 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_extend_step1);                                                // 4B88 LEA
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 5);                                                               // 4B8E MOVEQ #5,D7
     RC_BSR(0x044B94, rc_score_commit);                                         // 4B90 BSR.W
-    lea_abs(w_score2 + 4, 0);                                                  // 4B94 LEA (w_score2+4).L,A0
-    lea_abs(w_extend_threshold2, 2);                                           // 4B9A LEA
-    lea_abs(w_p2_lives, 3);                                                    // 4BA0 LEA
-    lea_abs(w_extend_step2, 4);                                                // 4BA6 LEA
-    moveq(6, 7);                                                               // 4BAC MOVEQ #6,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_score2 + 4);                                                  // 4B94 LEA (w_score2+4).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_extend_threshold2);                                           // 4B9A LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_lives);                                                    // 4BA0 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_extend_step2);                                                // 4BA6 LEA
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 6);                                                               // 4BAC MOVEQ #6,D7
     RC_TAIL(VXM_T_BRA, rc_score_commit);                                       // 4BAE BRA.W
 }
 

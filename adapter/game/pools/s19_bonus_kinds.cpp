@@ -6,6 +6,8 @@
 // end in by a jump, whose return is the handler's.
 //
 // Freeing clears the status and then x: the hit pass skips a cell whose x is 0.
+#include "s19_free_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -92,12 +94,6 @@ inline bool far_left() {
     return vxm_cond(CC_LT);
 }
 
-// Freeing: MOVEQ #0,D0 ; MOVE.W D0,(A6) ; MOVE.W D0,6(A6) ; RTS (in the callers).
-inline void free_cell() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);
-}
 
 }  // namespace
 
@@ -127,7 +123,7 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D630);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D63A);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                // MOVEQ #7,D0
@@ -176,7 +172,7 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
     CPU.d[6] = d6;
     CPU.d[7] = d7;
     RC_LABEL(0x04D784);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D78E);
     RC_JSR_L(0x04D794, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
@@ -250,7 +246,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D330);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D33A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]);                // MOVE.W D1,D0
@@ -323,7 +319,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D558);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D562);
     RC_JSR_L(0x04D568, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
@@ -337,7 +333,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_destroyed_marks)); // MOVE.W (w_group_flags).L,D1
     RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[1], CPU.d[0] & 31);             // BTST D0,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D582, 0x04D58E);                                  // BEQ.S animate
-    free_cell();                                                                      // the group is gone
+    vxm_pool_free_cell();                                                                      // the group is gone
     RC_RTS();
     RC_LABEL(0x04D58E);
     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));  // SUBQ.W #1,24(A6)
@@ -391,7 +387,7 @@ RC_ROUTINE(0x04D68E, rc_04d68e) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D6FA);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D704);
     RC_JSR_L(0x04D70A, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x

@@ -9,13 +9,12 @@
 // shadow-and-draw and the full-power item's pick-up through its collection ending, whose
 // calls therefore push the power-up's return addresses.
 #include "s20_power_up.h"
-#include "s20_item_ops.h"
+#include "s19_free_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
-
-using namespace s20;
 
 namespace {
 
@@ -53,7 +52,7 @@ inline void cmpi_w_x(uint32_t imm) {
             RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                          \
         }                                                                                          \
         RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                              \
-        move_imm(CPU.a[6] + kAnimCount, 2, EA_D16, 1);                                             \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAnimCount, 2);                 \
         RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1)); \
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(last, RW(CPU.a[6] + kCode), 2, 0);           \
         if (vxm_cond(CC_LS)) {                                                                     \
@@ -61,7 +60,7 @@ inline void cmpi_w_x(uint32_t imm) {
             RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                          \
         }                                                                                          \
         RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                              \
-        move_imm(CPU.a[6] + kCode, first, EA_D16, 2);                                              \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, first);                  \
         RC_CYC(VXM_T_BRA); vxm_checkpoint((at) + 0x1E);                                            \
         RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                              \
     } while (0)
@@ -90,9 +89,9 @@ void full_power_display(RC_TAIL_SCOPE) {
     RC_JSR_L(0x04EC24, rc_score_award);                                                 // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kFullSound); nz_w(kFullSound);  // MOVE.W #$0090,D0
     RC_JSR_L(0x04EC2E, rc_sound_script_start);                                          // JSR rc_sound_script_start
-    move_imm(CPU.a[6] + kForm, 1, EA_D16, 2);                                           // MOVE.W #1,16(A6)
-    move_imm(CPU.a[6] + kVariant, 3, EA_D16, 2);                                        // MOVE.W #3,18(A6)
-    move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kForm, 1);                                           // MOVE.W #1,16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kVariant, 3);                                        // MOVE.W #3,18(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04EC46, 0x04D994, rc_bonus_convert);             // JMP rc_bonus_convert
 }
 
@@ -119,15 +118,15 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        move_imm(p.record + PlayerRecord::level_b, 4, EA_ABSL, 2);                      // MOVE.W #4,(P+34).L
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.record + PlayerRecord::level_b, 4);                      // MOVE.W #4,(P+34).L
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.work, 0); nz_w(0);                          // CLR.W (slot-56 word).L
         RC_JSR_L(p.at + 0x34, p.reset);                                                 // JSR rc_player_pool_reset_pN
         RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(p.subrec) & 0xDFFB; WW(p.subrec, v); nz_w(v);  // ANDI.W #$DFFB,(sub-record).L
     }
-    move_imm(p.record + PlayerRecord::level_a, 4, EA_ABSL, 2);                          // MOVE.W #4,(P+32).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.record + PlayerRecord::level_a, 4);                          // MOVE.W #4,(P+32).L
     // The shot scripts of full power: the tables' longs by 4 x type, each pointer then one
     // step of 8 bytes on within its 64K (the low word only).
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.type); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (type).L,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
@@ -172,11 +171,11 @@ const StockPlayer kAs2 = {w_player2, w_p2_points_rate, w_p2_points_rate + 2, w_p
 // to the stock.
 void stock_award(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6])); nz_b(CPU.d[1]);  // MOVE.B (A6),D1
-    moveq(0, 0x10);                                                                     // MOVEQ #$10,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x10);                                                                     // MOVEQ #$10,D0
     RC_JSR_L(0x04EF4A, rc_score_award);                                                 // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xC4); nz_w(0xC4);         // MOVE.W #$00C4,D0
     RC_JSR_L(0x04EF54, rc_sound_script_start);                                          // JSR rc_sound_script_start
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
 }
 
@@ -223,12 +222,12 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     }
     // The stock just filled: the player task may now lower the counters, which rise.
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
-    moveq(0, 22);                                                                       // MOVEQ #22,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 22);                                                                       // MOVEQ #22,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_a), CPU.d[0], 2, 1));  // ADD.W (A).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_a, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(A).L
     RC_JSR_L(p.at + 0x4C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(p.counter_a_bcd, CPU.d[2]); nz_l(CPU.d[2]);  // MOVE.L D2,(A BCD).L
-    moveq(0, 1);                                                                        // MOVEQ #1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                                        // MOVEQ #1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_b), CPU.d[0], 2, 1));  // ADD.W (B).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(B).L
     RC_JSR_L(p.at + 0x5C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
@@ -268,9 +267,9 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_JSR_L(p.at + 0xAE, rc_score_award);                                              // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kFullSound); nz_w(kFullSound);  // MOVE.W #$0090,D0
     RC_JSR_L(p.at + 0xB6, rc_sound_script_start);                                      // JSR rc_sound_script_start
-    move_imm(CPU.a[6] + kForm, 1, EA_D16, 2);                                           // MOVE.W #1,16(A6)
-    move_imm(CPU.a[6] + kVariant, 2, EA_D16, 2);                                        // MOVE.W #2,18(A6)
-    move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kForm, 1);                                           // MOVE.W #1,16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kVariant, 2);                                        // MOVE.W #2,18(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(p.at + 0xBA);                           // JMP rc_bonus_convert
     RC_TAIL(0, rc_bonus_convert);
 }
@@ -279,22 +278,22 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
 
 // The full-power item. A6 = the cell, D1.w = its status as the pass read it; keeps D7.
 RC_ROUTINE(0x04E9B6, rc_04e9b6) {
-    btst_d1(4);                                                                         // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E9BA, 0x04E9E2);                                    // BNE.S set up already
     // First call: flight count, speed 12 and a direction never straight along an axis.
     RC_CYC(vxm_t_addi(EA_IND, 2)); { const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s); }  // ORI.W #$0010,(A6)
-    move_imm(CPU.a[6] + kCount, 0x07000C00, EA_D16, 4);                                 // MOVE.L #$07000C00,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kCount, 0x07000C00);                                 // MOVE.L #$07000C00,24(A6)
     RC_JSR_L(0x04E9CE, rc_random_byte2);                                                // JSR rc_random_byte2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F); nz_b(CPU.d[0]); // ANDI.B #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,27(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                               // BSET #3,27(A6)
     { const uint32_t d = RB(CPU.a[6] + kDir); vxm_flag_btst(d, 3); WB(CPU.a[6] + kDir, d | 0x08); }
-    move_imm(CPU.a[6] + kAnimCount, 0x0200, EA_D16, 2);                                 // MOVE.W #$0200,28(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E9E2);
-    btst_d1(12);                                                                        // BTST #12,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
     if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(full_power_collect, kFp1); }  // BNE.W player 1
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    btst_d1(11);                                                                        // BTST #11,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(full_power_collect, kFp2); }  // BNE.W player 2
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
 
@@ -307,7 +306,7 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EA0A, 0x04EA10);                                    // BNE.S frozen
     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
     RC_LABEL(0x04EA10);
-    moveq(1, 0);                                                                        // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                                        // MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                               // MOVE.B 27(A6),D1
     { const uint32_t d = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], d); nz_b(d); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); nz_w(CPU.d[0]);  // MOVE.W 8(A6),D0
@@ -317,21 +316,21 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x4300, CPU.d[0], 2, 0);                // CMPI.W #$4300,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA2A, 0x04EA78);                                    // BCS.S x bounds
     // High y bound: held at 0x3900; a course of 32 or less is reflected, from 24 right of x 0x2B00.
-    move_imm(CPU.a[6] + kY, 0x3900, EA_D16, 2);                                         // MOVE.W #$3900,8(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x3900);                                         // MOVE.W #$3900,8(A6)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA36, 0x04EA78);                                    // BHI.S x bounds
     cmpi_w_x(0x2B00);                                                                   // CMPI.W #$2B00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA3E, 0x04EA64);                                    // BCS.S reflect
-    move_imm(CPU.a[6] + kDir, 24, EA_D16, 1);                                           // MOVE.B #24,27(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, 24);                                           // MOVE.B #24,27(A6)
     RC_BRA_FWD(0x04EA46, 0x04EA64);                                                     // BRA.S reflect
     // Low y bound: held at 0x0300; a course of 32 or more is reflected, from 40 right of x 0x3500.
     RC_LABEL(0x04EA48);
-    move_imm(CPU.a[6] + kY, 0x0300, EA_D16, 2);                                         // MOVE.W #$0300,8(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x0300);                                         // MOVE.W #$0300,8(A6)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x04EA52, 0x04EA78);                                   // BCS.W x bounds
     cmpi_w_x(0x3500);                                                                   // CMPI.W #$3500,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA5C, 0x04EA64);                                    // BCS.S reflect
-    move_imm(CPU.a[6] + kDir, 40, EA_D16, 1);                                           // MOVE.B #40,27(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, 40);                                           // MOVE.B #40,27(A6)
     RC_LABEL(0x04EA64);
     neg_dir();                                                                          // NEG.B 27(A6)
     RC_JSR_L(0x04EA6E, rc_random_byte);                                                 // JSR rc_random_byte
@@ -366,18 +365,18 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kFpShadow); nz_w(kFpShadow);  // MOVE.W #$594A,D2
     ANIMATE_AND_DRAW(0x04EADC, kFpFirst, kFpLast);
     RC_LABEL(0x04EAFE);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
 }
 
 // The attack-stock item. A6 = the cell, D1.w = its status as the pass read it; keeps D7.
 RC_ROUTINE(0x04EC4C, rc_04ec4c) {
-    btst_d1(4);                                                                         // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EC50, 0x04EC82);                                    // BNE.S set up already
     // First call: count, speed 12, aimed at the home point, the first spiral leg.
     RC_CYC(vxm_t_addi(EA_IND, 2)); { const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s); }  // ORI.W #$0010,(A6)
-    move_imm(CPU.a[6] + kCount, 0x0700, EA_D16, 2);                                     // MOVE.W #$0700,24(A6)
-    move_imm(CPU.a[6] + kSpeed, 0x0C200200, EA_D16, 4);                                 // MOVE.L #$0C200200,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 0x0700);                                     // MOVE.W #$0700,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kSpeed, 0x0C200200);                                 // MOVE.L #$0C200200,26(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]);    // MOVE.W D1,-(A7)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kHomeY); nz_w(kHomeY);     // MOVE.W #$1E00,D3
@@ -385,21 +384,21 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[1]); nz_b(CPU.d[1]);  // MOVE.B D1,27(A6)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                           // MOVE.W (A7)+,D1
     { const uint32_t w = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[1], w); nz_w(w); }
-    move_imm(CPU.a[6] + kLegLeft, 0x0714, EA_D16, 2);                                   // MOVE.W #$0714,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kLegLeft, 0x0714);                                   // MOVE.W #$0714,30(A6)
     RC_LABEL(0x04EC82);
-    moveq(6, 0);                                                                        // MOVEQ #0,D6
-    moveq(2, 0);                                                                        // MOVEQ #0,D2
-    btst_d1(12);                                                                        // BTST #12,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);                                                                        // MOVEQ #0,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                                        // MOVEQ #0,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
     if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(stock_collect, kAs1); }  // BNE.W player 1
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    btst_d1(11);                                                                        // BTST #11,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(stock_collect, kAs2); }  // BNE.W player 2
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
 
     // Flight: nothing steers while event bit 6 is set.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04EC9E, 0x04ED9A);                                   // BNE.W straight on
-    btst_d1(8);                                                                         // BTST #8,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 8);                                                                         // BTST #8,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ECA6, 0x04ED0C);                                    // BEQ.S homing
     // Circling: the count and the leg run only without the motion freeze; each leg ends
     // in a quarter turn and the next is 8 frames longer.
@@ -409,12 +408,12 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04ECB4, 0x04ED9A);                                    // BMI.S spiral over
     RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kLegLeft, vxm_flags_sub(1, RB(CPU.a[6] + kLegLeft), 1, 1));  // SUBQ.B #1,30(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ECBA, 0x04ED9A);                                    // BNE.S on the leg
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);  // MOVE.B 27(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(16, CPU.d[0], 2, 1));  // ADDI.W #16,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);  // ANDI.W #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,27(A6)
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kLegLength)); nz_b(CPU.d[0]);  // MOVE.B 31(A6),D0
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));  // ADDQ.W #8,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kLegLength, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,31(A6)
@@ -422,7 +421,7 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_jmp(EA_ABSL)); goto L_0x04ED9A;                                        // JMP straight on
     // Homing: re-aimed every eighth frame, the distance tested every frame.
     RC_LABEL(0x04ED0C);
-    moveq(0, 7);                                                                        // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                                        // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);  // AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ED14, 0x04ED2C);                                    // BNE.S no re-aim
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
@@ -438,10 +437,10 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     // Arrived: the circling phase at speed 10, on the axis the course was nearest to.
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #0,(A6)
     { const uint32_t s = RB(CPU.a[6]); vxm_flag_btst(s, 0); WB(CPU.a[6], s | 1); }
-    move_imm(CPU.a[6] + kSpeed, 10, EA_D16, 1);                                         // MOVE.B #10,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kSpeed, 10);                                         // MOVE.B #10,26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);  // MOVE.B 27(A6),D0
     RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 1, 1));  // SUBQ.B #8,D0
-    moveq(1, 64);                                                                       // MOVEQ #64,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 64);                                                                       // MOVEQ #64,D1
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 4);                            // BTST #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ED5C, 0x04ED62);                                    // BEQ.S
     RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(16, CPU.d[1], 1, 1));  // SUBI.B #16,D1
@@ -451,7 +450,7 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(32, CPU.d[1], 1, 1));  // SUBI.B #32,D1
     RC_BRA_FWD(0x04ED6C, 0x04ED72);                                                     // BRA.S
     RC_LABEL(0x04ED70);
-    moveq(1, 0);                                                                        // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                                        // MOVEQ #0,D1
     RC_LABEL(0x04ED72);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[1]); nz_b(CPU.d[1]);  // MOVE.B D1,27(A6)
     RC_LABEL(0x04ED9A);
@@ -461,6 +460,6 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kAsShadow); nz_w(kAsShadow);  // MOVE.W #$594B,D2
     ANIMATE_AND_DRAW(0x04EDB2, kAsFirst, kAsLast);
     RC_LABEL(0x04EDC6);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
 }
