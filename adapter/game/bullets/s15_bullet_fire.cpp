@@ -35,6 +35,7 @@
 #include "s15_bullet_chosen.h"
 #include "s15_bullet_fire.h"
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
 
@@ -64,11 +65,6 @@ void raise_speed(uint32_t step) {
 }
 
 void (*allocator(bool fine))() { return fine ? rc_bullet_alloc_fine : rc_bullet_alloc; }
-
-void swap_d1() {
-    CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);
-    nz_l(CPU.d[1]);
-}
 
 // MOVEM.L (SP)+,D0/D1/A0 ; RTS: the carry of the last call stays.
 void step_end(RC_TAIL_SCOPE) {
@@ -133,16 +129,16 @@ void shooter_step(RC_TAIL_SCOPE, bool fine) {
         RC_TAIL_CALL(pair_step, at, fine);
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); swap_d1();
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[5] + TaskRecord.obj_flags); rc_set_b(CPU.d[1], v); nz_b(v);
     RC_CYC(vxm_t_andi(EA_DN, 1)); v = CPU.d[1] & kShooterFlags; rc_set_b(CPU.d[1], v); nz_b(v);
     if (vxm_cond(CC_NE)) {
         RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(VXM_T_SWAP); swap_d1();
+        RC_CYC(VXM_T_SWAP); swap(1);
         RC_TAIL_CALL(three_step, at, fine);
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); swap_d1();
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(VXM_T_BRA);
     RC_TAIL_CALL(spread_step, at, !fine);
 }

@@ -29,6 +29,7 @@
 #include "s15_bullet_chosen.h"
 #include "s15_bullet_fire.h"
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
@@ -41,10 +42,6 @@ constexpr uint32_t kStatusFine = 25;                          // status bit 9, i
 static_assert(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_SEARCH_DBF == 0x050EAC);
 static_assert(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH == 0x050ECA);
 
-inline void swap_reg(uint32_t& r) {
-    r = (r << 16) | (r >> 16);
-    nz_l(r);
-}
 inline void add_word_to_d7(uint32_t address) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
     rc_set_w(CPU.d[7], vxm_flags_add(RW(address), CPU.d[7], 2, 1));
@@ -182,14 +179,14 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D4,D0: y
     rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // SWAP D4
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(4);                          // SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(0);                          // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D4,D0: x
     rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                          // SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D0,-10(A0)
     WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(4);                          // SWAP D4
     RC_LABEL(0x050F1C);
     RC_MOVEM_POP_L(kSavedWithD0);                                    // MOVEM.L (SP)+,D0/D7/A0/A1
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                     // TST.W D0

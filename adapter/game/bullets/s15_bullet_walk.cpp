@@ -16,6 +16,7 @@
 #include "s15_bullet_walk.h"
 
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -48,7 +49,6 @@ constexpr uint32_t kVanishCode = 0xAE88, kVanishEnd = 0xAE8E;
 constexpr uint32_t kVanishColour = 0x35, kVanishColourNew = 0x09;
 constexpr uint32_t kFirstInvalidType = 40;  // the initialiser tables have 40 entries
 
-inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
 inline void clr_flags() {
     CPU.flag_n = CPU.flag_v = CPU.flag_c = 0;
     CPU.flag_z = 1;
@@ -62,7 +62,7 @@ inline void clr_flags() {
 //   pass fixes (the times of LEA d16 and of a 16-cycle long store)
 inline void sprite_entry_tail(uint32_t a0, bool room) {
     uint32_t v;
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
     RC_CYC(vxm_t_shift(4, 6)); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 6, 4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
@@ -71,24 +71,18 @@ inline void sprite_entry_tail(uint32_t a0, bool room) {
     CPU.a[0] = a0;
 }
 
-// A JSR or BSR to a translated routine, without the unwind test (the walk makes it).
-inline void call_direct(uint32_t cost, uint32_t ret, VxmRoutineFn fn) {
-    RC_CYC(cost);
-    vxm_push_return(ret);
-    fn();
-}
-
-// JSR 0(A0,D0.W) into the set's initialiser table, entry D0.w / 4. The tables have 40
-// entries; what follows them is the frame picker and the first initialiser's code, so
-// every entry from 40 on stops the run as a jump outside the translation.
-inline void call_initialiser(const BulletWalkAddrs* at, uint32_t jsr_at, uint32_t ret) {
-    RC_CYC(vxm_t_jsr(EA_D8X));
-    vxm_push_return(ret);
-    CPU.jump_pc = jsr_at;
+// The target of JSR 0(A0,D0.W) into the set's initialiser table, entry D0.w / 4. The
+// tables have 40 entries; what follows them is the frame picker and the first
+// initialiser's code, so every entry from 40 on stops the run as a jump outside the
+// translation (before the JSR has pushed its return).
+inline uint32_t initialiser(const BulletWalkAddrs* at) {
     const uint32_t target = (at->init_table + (CPU.d[0] & 0xFFFF)) & 0xFFFFFF;
     if ((CPU.d[0] & 0xFFFF) >= 4 * kFirstInvalidType) vxm_throw_untraced(target);
-    vxm_dispatch(target);
+    return target;
 }
+
+// The walk's places are set B's; set A's copy of the code lies `shift` below.
+inline int32_t twin_shift(const BulletWalkAddrs* at) { return (int32_t)(at->entry - BULLET_WALK_AT_B.entry); }
 
 // D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
 inline void type_offset(uint32_t mask) {
@@ -147,7 +141,7 @@ top:
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
     if (!(st & BULLET_ALIVE)) {                                          // BPL: a free record
         RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->free_branch);
+        RC_TWIN_CHECKPOINT(0x05532E, 0x055322, twin_shift(at));     // BPL to the next-record step
         dbra_at = at->free_dbra;
         goto next;
     }
@@ -156,7 +150,7 @@ top:
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
     if (v & 0x8000) {                                                    // BMI to the cancel test
         RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->cancel_branch);
+        RC_TWIN_CHECKPOINT(0x05533C, 0x0552FC, twin_shift(at));     // BMI to the cancel test
         goto cancel_test;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
@@ -187,8 +181,8 @@ record_test:
         goto off_screen;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
@@ -225,7 +219,7 @@ special:
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 12);                                   // BTST #12,D2
     if (st & BULLET_REMOVE) {                                            // hit removal
         RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->hit_branch);
+        RC_TWIN_CHECKPOINT(0x0553A8, 0x055392, twin_shift(at));     // BNE to the removal
         goto off_screen;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
@@ -251,12 +245,12 @@ first_run:
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
-    call_direct(VXM_T_BSR, at->vel_ret, s->velocity);
+    RC_WALK_CALL(VXM_T_BSR, at->vel_ret, s->velocity);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2)); WW(CPU.a[6] + R::vel_x, CPU.d[2]); WW(CPU.a[6] + R::vel_y, CPU.d[3]);  // MOVEM.W D2-D3,42(A6)
     type_offset(BULLET_TYPE_MASK);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;                               // LEA table,A0
-    call_initialiser(at, at->init_jsr, at->init_ret);
+    RC_WALK_JSR_IND(vxm_t_jsr(EA_D8X), at->init_jsr, at->init_ret, initialiser(at));
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     // The code offset turns 0, 36, 72 with every new jump-step bullet.
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
@@ -276,15 +270,15 @@ call_step:
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));
     if (CPU.flag_c) {
         RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->call_y_out);
+        RC_TWIN_CHECKPOINT(0x05540E, 0x055392, twin_shift(at));     // BCS to the removal
         goto off_screen;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));
     if (CPU.flag_c) {
         RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->call_x_out);
+        RC_TWIN_CHECKPOINT(0x055416, 0x055392, twin_shift(at));     // BCS to the removal
         goto off_screen;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
@@ -295,9 +289,9 @@ call_step:
         goto call_first_run;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    call_direct(vxm_t_jsr(EA_ABSL), at->mover_ret, s->mover);
+    RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->mover_ret, s->mover);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    call_direct(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
+    RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
     if (v & (BULLET_VANISH >> 8)) {
@@ -306,12 +300,9 @@ call_step:
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
-    RC_CYC(vxm_t_jsr(EA_IND));                                                          // JSR (A0)
-    vxm_push_return(at->call_ret);
     if (notes_top < kMaxNotes) notes[notes_top++] = s;
-    CPU.jump_pc = at->call_jsr;
     outcome = kUnset;
-    vxm_dispatch(CPU.a[0] & 0xFFFFFF);
+    RC_WALK_JSR_IND(vxm_t_jsr(EA_IND), at->call_jsr, at->call_ret, CPU.a[0]);         // JSR (A0)
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     if (outcome == kGoesOn) {
         // A routine that continues the walk: the call's return stays on A7 until an RTS
@@ -325,7 +316,7 @@ call_step:
 call_first_run:
     type_offset(0x1F);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;
-    call_initialiser(at, at->call_init_jsr, at->call_init_ret);
+    RC_WALK_JSR_IND(vxm_t_jsr(EA_D8X), at->call_init_jsr, at->call_init_ret, initialiser(at));
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     dbra_at = at->call_first_dbra;
     goto next;
@@ -339,8 +330,8 @@ vanish:
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));  // ADD.W (A1),D1
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));
     sprite_entry_tail(a0, room);
@@ -410,7 +401,7 @@ cancel_test:
 bonus:
     // ---- bonus conversion B: a bonus item of type 0, the bullet freed either way ----
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    call_direct(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
+    RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);

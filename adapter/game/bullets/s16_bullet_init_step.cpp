@@ -5,6 +5,7 @@
 // starts the step animation: `code_limit` = start code + `code_span`, `anim_timer` =
 // `anim_reload`. The head and the tail serve both sets.
 #include "s16_bullet_init.h"
+#include "vxm_ops.h"
 
 using namespace bullet_init_b;
 
@@ -36,10 +37,10 @@ void step_tail(RC_TAIL_SCOPE, uint32_t dir_index) {
     }
     table_word(dir_index, false);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v);
-    put_d0_w(R::code);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
     rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + R::code_span), CPU.d[0], 2, 1));
-    put_d0_w(R::code_limit);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code_limit, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + R::anim_reload); WW(CPU.a[6] + R::anim_timer, v); nz_w(v);
     RC_RTS();
 }
@@ -60,9 +61,9 @@ constexpr BulletStepInit kT37 = {37, F1, 0, BULLET_T37_CODES_B, 0x00040001, 0x05
 void vxm_bullet_init_step(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletStepInit& p) {
     picker_args(p.frames);
     RC_BSR(set.call_ret[p.type], set.picker);
-    if (p.colour) put_b(R::attr, p.colour);
+    if (p.colour) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, p.colour); }
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.codes;
-    put_l(R::code_span, p.span_reload);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::code_span, p.span_reload);
     put_handler(p.handler);
     RC_CYC(VXM_T_BRA);
     RC_TAIL_CALL(step_tail, set.dir_index);

@@ -6,6 +6,7 @@
 // lead to one initialiser each. Types 40-63 have no entry: the processor stops the run
 // at them as untraced code.
 #include "s16_bullet_init.h"
+#include "vxm_ops.h"
 
 const BulletInitSet BULLET_INIT_SET_B = {BULLET_INIT_B_CALL_RET, rc_055588, BULLET_DIR_FRAME_INDEX_B,
                                          BULLET_DIR_FLIPS_B};

@@ -3,6 +3,7 @@
 #include "s16_bullet_steered.h"
 
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -36,14 +37,6 @@ bool branch(bool taken) {
     RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     return taken;
 }
-// MOVE.B/W #value,off(A6) and CLR.W off(A6).
-void put_b(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + off, value); nz_b(value);
-}
-void put_w(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + off, value); nz_w(value);
-}
-void clr_w(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
 // BTST #bit,off(A6): true when the bit is set.
 bool bit_at(uint32_t off, uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
@@ -99,7 +92,7 @@ void dir_frame_by_dir(const BulletSteerTables& t) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[1]);
     dir_frame(t, t.codes_10);
     add_at(R::anim_phase, 9, 2, false);
-    if (!branch(!equal_at(R::anim_phase, 27, 2))) clr_w(R::anim_phase);
+    if (!branch(!equal_at(R::anim_phase, 27, 2))) { RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase); }
 }
 
 }  // namespace
@@ -153,7 +146,7 @@ void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::dir) & 0x3F; WB(CPU.a[6] + R::dir, v); nz_b(v);
     }
     add_at(R::code, 1, 2);
-    if (!branch(!equal_at(R::code, 0x8A8F, 2))) put_w(R::code, 0x8A89);
+    if (!branch(!equal_at(R::code, 0x8A8F, 2))) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x8A89); }
     RC_RTS();
 }
 
@@ -192,7 +185,7 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
     } else {
         add_at(R::age, 1, 2);
         add_at(R::anim_phase, 9, 2, false);
-        if (!branch(!equal_at(R::anim_phase, 36, 2))) clr_w(R::anim_phase);
+        if (!branch(!equal_at(R::anim_phase, 36, 2))) { RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase); }
     }
     RC_RTS();
 }
@@ -205,7 +198,7 @@ void vxm_bullet_steer_t23(RC_TAIL_SCOPE, uint32_t home_ret) {
     if (!branch(frame_bits_moveq(3))) RC_JSR_L(home_ret, rc_home_to_player_64);
     if (!branch(frame_bits_moveq(7))) add_at(R::speed, 2, 1);
     add_at(R::code, 1, 2);
-    if (!branch(!equal_at(R::code, 0x803E, 2))) put_w(R::code, 0x803A);
+    if (!branch(!equal_at(R::code, 0x803E, 2))) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x803A); }
     RC_RTS();
 }
 
@@ -245,10 +238,10 @@ RC_ROUTINE(0x055C64, rc_055c64) {
         add_at(R::stage_step, 2, 2);
         if (!branch(!equal_at(R::stage_step, 16, 2))) {
             if (branch(equal_at(R::speed, 4, 1))) {
-                put_b(R::phase + 1, 2);
-                put_w(R::stage_step, 14);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 2);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::stage_step, 14);
             } else {
-                clr_w(R::stage_step);
+                RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::stage_step);
                 RC_CYC(VXM_T_BRA);
             }
         }
@@ -256,16 +249,16 @@ RC_ROUTINE(0x055C64, rc_055c64) {
     if (!branch(!bit_at(R::phase + 1, 1))) {
         add_at(R::stage_step, 2, 2);
         if (!branch(!equal_at(R::stage_step, 24, 2))) {
-            put_b(R::phase + 1, 4);
-            put_w(R::stage_step, 22);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 4);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::stage_step, 22);
         }
     }
     if (!branch(!bit_at(R::phase + 1, 2))) {
         add_at(R::stage_step, 2, 2);
         if (!branch(!equal_at(R::stage_step, 58, 2))) {
-            put_b(R::phase + 1, 8);
-            put_w(R::stage_step, 56);
-            put_b(R::dir, 32);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 8);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::stage_step, 56);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::dir, 32);
         }
     }
     if (!branch(!bit_at(R::phase + 1, 3))) {

@@ -37,6 +37,7 @@
 //            MOVE.L D0,-10(A0) ; SWAP D4
 //   0x054EEC MOVEM.L (SP)+,D0/D7/A0/A1 ; TST.W D0 ; RTS
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
@@ -46,11 +47,6 @@ constexpr uint32_t kFineShift = 0x054EF4 - 0x054E22;   // where the fine form's 
 constexpr uint32_t kSaved = 0x0380, kSavedWithD0 = 0x0381;   // D7/A0/A1, and D0 with them
 constexpr uint32_t kPasses = 48, kPassesLowFx = 29;     // DBF counts: 49 or 30 passes of five
 constexpr uint32_t kStatusFine = 25;                    // status bit 9, in the first long
-
-inline void swap_reg(uint32_t& r) {
-    r = (r << 16) | (r >> 16);
-    nz_l(r);
-}
 
 // ADD.W (xxx).L,D7
 inline void add_word_to_d7(uint32_t address) {
@@ -198,14 +194,14 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EDC ADD.W D4,D0: y
     rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // 4EDE SWAP D4
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // 4EE0 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(4);                          // 4EDE SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(0);                          // 4EE0 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EE2 ADD.W D4,D0: x
     rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // 4EE4 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                          // 4EE4 SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4EE6 MOVE.L D0,-10(A0)
     WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // 4EEA SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(4);                          // 4EEA SWAP D4
     RC_LABEL(0x054EEC);
     RC_MOVEM_POP_L(kSavedWithD0);                                    // 4EEC MOVEM.L (SP)+,D0/D7/A0/A1
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                     // 4EF0 TST.W D0

@@ -38,8 +38,6 @@ constexpr uint32_t kTallyKills = 8;              // the tally word that is 0 whi
 constexpr uint32_t kPlayer1Bit = 4, kPlayer2Bit = 3, kSharedBit = 10;
 constexpr uint32_t kDebrisTableA = 0x054A82, kDebrisTableB = 0x054BFA, kDebrisTableC = 0x054D62;
 
-inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); nz_l(CPU.d[r]); }
-
 // MOVE.B Dn,(A0)+ / MOVE.B #imm,(A0)+
 inline void put_b(uint32_t v, bool immediate) {
     RC_CYC(vxm_t_move(immediate ? EA_IMM : EA_DN, EA_POSTINC, 1));
@@ -97,11 +95,11 @@ void burst_body(RC_TAIL_SCOPE) {
     burst_spread();                                                  // 40AE ASR.B ; 40B0 ADD.B
     put_b(CPU.d[2], false);                                          // 40B2 MOVE.B D2,(A0)+
     put_b(CPU.d[4], false);                                          // 40B4 MOVE.B D4,(A0)+
-    RC_CYC(VXM_T_SWAP); swap_d(2);                                   // 40B6 SWAP D2
+    RC_CYC(VXM_T_SWAP); swap(2);                                   // 40B6 SWAP D2
     put_b(CPU.d[2], false);                                          // 40B8 MOVE.B D2,(A0)+: the fragment switch
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0540BA, 0x0540C6);                 // 40BA BEQ.S: no fragments
     put_b(CPU.d[3], false);                                          // 40BC MOVE.B D3,(A0)+
-    RC_CYC(VXM_T_SWAP); swap_d(3);                                   // 40BE SWAP D3
+    RC_CYC(VXM_T_SWAP); swap(3);                                   // 40BE SWAP D3
     put_w(CPU.d[3], false);                                          // 40C0 MOVE.W D3,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], kFirstFragWord); nz_w(kFirstFragWord);   // 40C2 MOVE.W #$00FF,(A0)
     RC_LABEL(0x0540C6);
@@ -186,7 +184,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(2, CPU.d[3], 2, 1));   // 421A ADDQ.W #2,D3
     RC_JSR_L(0x054222, rc_task_start_with_block);                    // 421C
 
-    RC_CYC(VXM_T_SWAP); swap_d(2);                                   // 4222 SWAP D2
+    RC_CYC(VXM_T_SWAP); swap(2);                                   // 4222 SWAP D2
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[3] = CPU.d[7]; nz_l(CPU.d[3]);   // 4224 MOVE.L D7,D3
     RC_RTS();                                                        // 4226 RTS
 }

@@ -11,6 +11,7 @@
 // sees it (bit 7 exploding, bit 6 follow the layer scroll); D1, D2 and D4 keep what the
 // handlers leave in them.
 #include "s17_explosion.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
@@ -20,11 +21,6 @@ namespace {
 constexpr uint32_t kFlags = 1, kColour = 2, kAttrLow = 3, kSize = 10, kOffX = 12, kOffY = 14,
                    kStartMark = 18;
 constexpr uint32_t kFlipY = 2, kFlipX = 3;   // bits of the attribute low byte
-
-inline void swap_d1() {
-    CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);
-    nz_l(CPU.d[1]);
-}
 
 // ADD.W D1,<field>(A6)
 inline void add_d1_to(uint32_t field) {
@@ -160,7 +156,7 @@ RC_ROUTINE(0x053D1A, rc_xcmd_offsets_add) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 3D1A MOVE.L (A1)+,D1
     CPU.d[1] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[1]);
     add_d1_to(kOffY);                                                // 3D1C ADD.W D1,14(A6)
-    RC_CYC(VXM_T_SWAP); swap_d1();                                   // 3D20 SWAP D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                   // 3D20 SWAP D1
     add_d1_to(kOffX);                                                // 3D22 ADD.W D1,12(A6)
     RC_CYC(VXM_T_BRA);                                               // 3D26 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);

@@ -53,8 +53,6 @@ constexpr uint32_t kRow = 128;
 constexpr uint32_t kRowMask = 0x0F80, kColumnMask = 0x00F8, kCellMask = 0x0FFC, kOffsetMask = 0x0FFF;
 constexpr uint32_t kScrollMask = 0xFFFFFFC0u;      // MOVEQ #-64: whole pixels of a w_scroll_frac word
 
-inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); nz_l(CPU.d[r]); }
-
 // CLR.W (A6): the record is free.
 inline void free_record() { RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0); }
 // MOVE.L D0,d16(An): one cell cleared.
@@ -102,12 +100,12 @@ inline void drift_move() {
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAccelCount, RB(CPU.a[6] + kAccelPeriod));
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kAccel));
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kVelY, CPU.d[0]);
-        RC_CYC(VXM_T_SWAP); swap_d(0);
+        RC_CYC(VXM_T_SWAP); swap(0);
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kVel, CPU.d[0]);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kVel));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap_d(0);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
 
@@ -134,7 +132,7 @@ inline void layer1_cell() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4] & 0xFFFF, 4, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & kRowMask); nz_w(CPU.d[4]);
-    RC_CYC(VXM_T_SWAP); swap_d(1);
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFFFF, 6, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[1], CPU.d[3], 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
@@ -284,16 +282,11 @@ RC_ROUTINE(0x0543E6, rc_objtab_explosion_drift_update) {
     RC_JSR_L(0x054456, rc_bonus_spawn);                              // 4450 JSR rc_bonus_spawn
     RC_LABEL(0x054456);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 4456 TST.B 31(A6)
-    if (vxm_cond(CC_EQ)) {                                           // 445A BEQ.W 439A: no fragments
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x05445A);
-        RC_TAIL_CALL(objtab_explode_start, 0x0543D8);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_BCCW_BODY(vxm_cond(CC_EQ), 0x05445A, 0x05439A, objtab_explode_start, 0x0543D8);   // 445A BEQ.W 439A: no fragments
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 445E MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 4460 MOVE.L 32(A6),D0
     RC_JSR_L(0x05446A, rc_fragment_spawn);                           // 4464 JSR rc_fragment_spawn
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x05446A);                     // 446A BRA.W 439A
-    RC_TAIL_CALL(objtab_explode_start, 0x0543D8);
+    RC_BRA_BODY(0x05446A, 0x05439A, objtab_explode_start, 0x0543D8);   // 446A BRA.W 439A
 }
 
 // The cell-clearing object-table explosion once a frame: as the drifting one, but its
@@ -336,16 +329,11 @@ RC_ROUTINE(0x054528, rc_objtab_explosion_cells_update) {
     RC_JSR_L(0x0545B8, rc_bonus_spawn);                              // 45B2 JSR rc_bonus_spawn
     RC_LABEL(0x0545B8);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 45B8 TST.B 31(A6)
-    if (vxm_cond(CC_EQ)) {                                           // 45BC BEQ.W 44DC: no fragments
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x0545BC);
-        RC_TAIL_CALL(objtab_explode_start, 0x05451A);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_BCCW_BODY(vxm_cond(CC_EQ), 0x0545BC, 0x0544DC, objtab_explode_start, 0x05451A);   // 45BC BEQ.W 44DC: no fragments
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 45C0 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 45C2 MOVE.L 32(A6),D0
     RC_JSR_L(0x0545CC, rc_fragment_spawn);                           // 45C6 JSR rc_fragment_spawn
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x0545CC);                     // 45CC BRA.W 44DC
-    RC_TAIL_CALL(objtab_explode_start, 0x05451A);
+    RC_BRA_BODY(0x0545CC, 0x0544DC, objtab_explode_start, 0x05451A);   // 45CC BRA.W 44DC
 }
 
 // The tile-clearing task object once a frame (A5 = the task, A6 = part 0). Exploding:
@@ -390,10 +378,10 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kTaskSpawnAt); nz_l(CPU.d[0]);   // 46FC MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4700 ADD.W 24(A5),D0
     rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kTaskOffsetY), CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 4704 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 4704 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4706 ADD.W 22(A5),D0
     rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kTaskOffset), CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 470A SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 470A SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPos, CPU.d[0]); nz_l(CPU.d[0]);   // 470C MOVE.L D0,6(A6)
     RC_LABEL(0x054710);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 4710 MOVEQ #0,D0
@@ -422,7 +410,7 @@ RC_ROUTINE(0x05473E, rc_objtab_explosion_tile_init) {
     status_and_attr(kTileStatusSrc);                                 // 473E MOVE.W ; 4742 MOVE.B
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kScript));                                              // 4748 MOVE.L 20(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);                                                    // 474C ADD.W D0,8(A6)
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 4750 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 4750 SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);                                                    // 4752 ADD.W D0,6(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kTileMaxX, RW(CPU.a[6] + kX), 2, 0);   // 4756 CMPI.W #$7800,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05475C, 0x054762);                 // 475C BCS.S: within the width
@@ -527,14 +515,9 @@ RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
     RC_JSR_L(0x0548F6, rc_bonus_spawn);                              // 48F0 JSR rc_bonus_spawn
     RC_LABEL(0x0548F6);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 48F6 TST.B 31(A6)
-    if (vxm_cond(CC_EQ)) {                                           // 48FA BEQ.W 47B4: no fragments
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x0548FA);
-        RC_TAIL_CALL(objtab_explode_start, 0x0547F2);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_BCCW_BODY(vxm_cond(CC_EQ), 0x0548FA, 0x0547B4, objtab_explode_start, 0x0547F2);   // 48FA BEQ.W 47B4: no fragments
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 48FE MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 4900 MOVE.L 32(A6),D0
     RC_JSR_L(0x05490A, rc_fragment_spawn);                           // 4904 JSR rc_fragment_spawn
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x05490A);                     // 490A BRA.W 47B4
-    RC_TAIL_CALL(objtab_explode_start, 0x0547F2);
+    RC_BRA_BODY(0x05490A, 0x0547B4, objtab_explode_start, 0x0547F2);   // 490A BRA.W 47B4
 }

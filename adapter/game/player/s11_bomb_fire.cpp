@@ -13,6 +13,7 @@
 // the weapon program, which ends the frame itself.
 #include "s11_player_task.h"
 #include "s11_ship_steps.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -42,17 +43,7 @@ constexpr uint32_t TALLY_WORD = 8;                              // of w_tally1 /
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
-inline void tst_rec_b(uint32_t field) { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + field)); }
-inline void tst_rec_w(uint32_t field) { RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + field)); }
-// MOVE.W d(A6),Dn
-inline void rec_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
 // BCLR #3,(A6): Z from the old burst bit.
 inline void clear_burst_bit() {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));
@@ -65,8 +56,6 @@ inline void make_safe(int an) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[an] + PlayerRecord::safe_timer, SAFE_HELD); nz_b(SAFE_HELD);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[an] + PlayerRecord::word38, BOMB_WORD38); nz_w(BOMB_WORD38);
 }
-// MOVE.W #imm,Dn
-inline void move_imm_d(int dn, uint32_t imm) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], imm); nz_w(imm); }
 
 }  // namespace
 
@@ -79,7 +68,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON2);
     if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    tst_rec_b(PlayerRecord::bombs);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::bombs));
     if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));
@@ -91,14 +80,14 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     // A3 the points-rate record, A4 the tally word, A1 the bomb-tally flag.
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00684E, 0x006864);
-    lea_abs(3, w_p1_points_rate);
-    lea_abs(4, w_tally1 + TALLY_WORD);
-    lea_abs(1, w_tally_flag1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_points_rate);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_tally1 + TALLY_WORD);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_tally_flag1);
     RC_BRA_FWD(0x006862, 0x006876);
     RC_LABEL(0x006864);
-    lea_abs(3, w_p2_points_rate);
-    lea_abs(4, w_tally2 + TALLY_WORD);
-    lea_abs(1, w_tally_flag2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_points_rate);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_tally2 + TALLY_WORD);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_tally_flag2);
     // The bomb costs points rate; a player without any has the bomb's end clear the
     // tally instead.
     RC_LABEL(0x006876);
@@ -130,7 +119,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_andi(EA_IND, 2));                                  // ORI.W #$4040,(A6)
     { const uint32_t v = RW(CPU.a[6]) | BOMB_STATUS; WW(CPU.a[6], v); nz_w(v); }
     // The bomb object: active, its owner, its state by the variant, at the ship.
-    rec_w(0, PlayerRecord::variant);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | BOMB_ACTIVE); nz_w(CPU.d[0]);
     test_player();
@@ -143,17 +132,17 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     { const uint32_t v = RL(CPU.a[6] + PlayerRecord::x); WL(w_bullet_cancel_obj + 6, v); nz_l(v); }
     // Both ships safe while it runs.
     make_safe(6);
-    lea_abs(3, w_player2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_player2);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006902, 0x00690A);
-    lea_abs(3, w_player1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_player1);
     RC_LABEL(0x00690A);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00690C, 0x00691A);
     make_safe(3);
 
     RC_LABEL(0x00691A);
-    tst_rec_b(PlayerRecord::special_mode);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::special_mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00691E, 0x006990);
     // The special bomb.
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BSET #7,1(A6)
@@ -165,13 +154,13 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     // The pool reset keeps A1 and A2: the player's bomb word and sub-record word.
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00693E, 0x006954);
-    lea_abs(1, w_pool_hide1);
-    lea_abs(2, w_p1_subrecs + SUBREC_SPECIAL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pool_hide1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p1_subrecs + SUBREC_SPECIAL);
     RC_JSR_L(0x006952, rc_player_pool_reset_p1);
     RC_BRA_FWD(0x006952, 0x006966);
     RC_LABEL(0x006954);
-    lea_abs(1, w_pool_hide2);
-    lea_abs(2, w_p2_subrecs + SUBREC_SPECIAL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pool_hide2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p2_subrecs + SUBREC_SPECIAL);
     RC_JSR_L(0x006966, rc_player_pool_reset_p2);
     RC_LABEL(0x006966);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
@@ -187,17 +176,17 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     // The variant's bomb sounds: a sound to stop first (the mode's own per player, else
     // the table's, player 2's 12 further on), then the bomb's sound.
     RC_LABEL(0x00699C);
-    rec_w(0, PlayerRecord::variant);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069A6, 0x0069DA);
-    tst_rec_w(PlayerRecord::mode);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069AC, 0x0069C6);
-    move_imm_d(0, STOP_MODE_P1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, STOP_MODE_P1);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B6, 0x0069D4);
-    move_imm_d(0, STOP_MODE_P2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, STOP_MODE_P2);
     RC_BRA_FWD(0x0069BC, 0x0069D4);
     RC_LABEL(0x0069C6);
     test_player();
@@ -213,7 +202,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
 }
 
 void vxm_player_fire(RC_TAIL_SCOPE) {
-    tst_rec_b(PlayerRecord::special_mode);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::special_mode));
     if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON1);
@@ -235,7 +224,7 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     // No new press: the armed burst's next shot when its wait runs out.
     RC_LABEL(0x006990);
     clear_burst_bit();
-    tst_rec_b(PlayerRecord::burst_left);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::burst_left));
     if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,42(A6)
@@ -249,7 +238,7 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
 
     // Fire: the next burst shot's wait, then the variant's weapon program.
     RC_LABEL(0x0069AC);
-    tst_rec_w(PlayerRecord::mode);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B0, 0x0069C2);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(TOP_LEVEL, RW(CPU.a[6] + PlayerRecord::level_a), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B8, 0x0069C2);
@@ -259,7 +248,7 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_LABEL(0x0069C2);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::fire_wait, BURST_WAIT); nz_b(BURST_WAIT);
     RC_LABEL(0x0069C8);
-    rec_w(0, PlayerRecord::variant);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x0069D2, WEAPON_TABLE + rc_sx_w(CPU.d[0]));

@@ -11,6 +11,7 @@
 //
 // The player 2 routine loads its own addresses and sound, then jumps back into the player
 // 1 routine's code at the sound stop.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -28,9 +29,6 @@ constexpr uint32_t SUB_MARK_BIT = 7;
 constexpr uint32_t GATE_UP_DOWN_BIT = 1;           // of shake_index on the ship-type screen
 
 static_assert(w_beam_tip2 - w_beam2 == TIP_FROM_BEAM);
-
-// LEA (xxx).L,An
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
 
 // The common code from the sound stop on: A0 = the first sub-record, A1 = the beam
 // record, A2 = the pool, D0 = the sound number x 4.
@@ -81,10 +79,10 @@ inline void type_sound(uint32_t type_sounds) {
 
 RC_ROUTINE(0x007606, rc_player_pool_reset_p1) {
     RC_MOVEM_PUSH_L(SAVED);
-    lea_abs(6, w_player1);
-    lea_abs(0, w_p1_subrecs);
-    lea_abs(1, w_beam1);
-    lea_abs(2, w_player_pool1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_beam1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_player_pool1);
     if (by_type(MODE_SOUND_P1)) type_sound(TYPE_SOUNDS_P1);
     else RC_CYC(VXM_T_BRA);                                         // BRA.S to the stop
     RC_TAIL_CALL(reset_tail);
@@ -92,10 +90,10 @@ RC_ROUTINE(0x007606, rc_player_pool_reset_p1) {
 
 RC_ROUTINE(0x00764A, rc_player_pool_reset_p2) {
     RC_MOVEM_PUSH_L(SAVED);
-    lea_abs(6, w_player2);
-    lea_abs(0, w_p2_subrecs);
-    lea_abs(1, w_beam2);
-    lea_abs(2, w_player_pool2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_subrecs);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_beam2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_player_pool2);
     // Either way one branch back into the player 1 routine at its sound stop: BRA.S from
     // the mode's sound, BRA.W after the type's.
     if (by_type(MODE_SOUND_P2)) {

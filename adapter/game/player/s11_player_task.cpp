@@ -14,7 +14,6 @@
 #include "s11_player_task.h"
 
 #include "s11_ship_steps.h"
-#include "s14_bcd_ops.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -53,10 +52,6 @@ constexpr TileBlock BLOCKS_P2[2] = {{0x705394, 0xC7003123, 2, 10}, {0x705C88, 0x
 
 // ---- instruction forms -------------------------------------------------------------------
 
-// BTST #bit,(xxx).L
-inline void btst_abs(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
-}
 // BTST #bit,(A6)
 inline void btst_status(uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), bit);
@@ -162,7 +157,7 @@ void first_run(RC_TAIL_SCOPE) {
     RC_JSR_L(0x006452, rc_hud_icons_draw);
 
     // The attract demo plays with the old levels and pointers moved on by them.
-    btst_abs(FLOW_FLAGS_LO, ATTRACT_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_LO), ATTRACT_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00645A, 0x00648C);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::level_a, CPU.d[2]); nz_l(CPU.d[2]);
     pointers_by_mode();
@@ -172,13 +167,13 @@ void first_run(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 6, vxm_flags_add(CPU.d[1], RW(CPU.a[4] + 6), 2, 1));
 
     RC_LABEL(0x00648C);
-    btst_abs(MODE_BITS_LO, SCROLL_RESET_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006494, 0x0064A4);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
     RC_LABEL(0x0064A4);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_10e866, 0); nz_w(0);
-    btst_abs(w_event_flags2, NO_TILE_BLOCKS_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags2), NO_TILE_BLOCKS_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0064B2, 0x006514);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0064B8, 0x0064E8);
@@ -239,7 +234,7 @@ void first_run(RC_TAIL_SCOPE) {
 // ---- every later frame -------------------------------------------------------------------
 
 void frame_order(RC_TAIL_SCOPE) {
-    btst_abs(FLOW_FLAGS_HI, FROZEN_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_HI), FROZEN_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00658E, 0x0065C6);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006596, 0x0065C6);
@@ -267,7 +262,7 @@ void frame_order(RC_TAIL_SCOPE) {
     btst_status(DOWN_BIT);
     if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_down); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    btst_abs(FLOW_FLAGS_HI, DEFEAT_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_HI), DEFEAT_BIT);
     if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_stage_clear); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_last_stage_begun));
@@ -378,7 +373,7 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
 
     // The points trickle: the rate's BCD long into the pending points, twice with the
     // second bullet set; a carry out of the top byte is lost.
-    btst_abs(w_event_flags, NO_TRICKLE_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), NO_TRICKLE_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9A, 0x006CF2);
     btst_status(BOMB_RUNNING_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9E, 0x006CF2);
@@ -393,13 +388,13 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
     RC_LABEL(0x006CC6);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_points_add + 4);
     RC_ANDI_CCR(0xEF);                                              // X := 0
-    for (int i = 0; i < 4; ++i) rc_s14_abcd_predec(0, 1);           // ABCD -(A0),-(A1)
+    for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(1, 1), rc_predec(0, 1)); }           // ABCD -(A0),-(A1)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006CDE, 0x006CF2);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 4;
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 4;
     RC_ANDI_CCR(0xEF);
-    for (int i = 0; i < 4; ++i) rc_s14_abcd_predec(0, 1);
+    for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(1, 1), rc_predec(0, 1)); }
     RC_LABEL(0x006CF2);
     RC_RTS();
 }

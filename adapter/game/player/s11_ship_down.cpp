@@ -85,13 +85,6 @@ inline void count_down(uint32_t field) {
     RC_CYC(vxm_t_addq(EA_D16, 2));
     WW(CPU.a[6] + field, vxm_flags_sub(1, RW(CPU.a[6] + field), 2, 1));
 }
-// BSET #bit,(xxx).L
-inline void bset_abs(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    const uint32_t v = RB(address);
-    vxm_flag_btst(v, bit);
-    WB(address, v | (1u << bit));
-}
 
 }  // namespace
 
@@ -216,11 +209,11 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006D82, 0x006D94);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p1_lives, vxm_flags_sub(1, RW(w_p1_lives), 2, 1));
-    bset_abs(FLOW_FLAGS_LO, LOST_BIT_P1);
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(FLOW_FLAGS_LO, LOST_BIT_P1);
     RC_BRA_FWD(0x006D92, 0x006DA2);
     RC_LABEL(0x006D94);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p2_lives, vxm_flags_sub(1, RW(w_p2_lives), 2, 1));
-    bset_abs(FLOW_FLAGS_LO, LOST_BIT_P2);
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(FLOW_FLAGS_LO, LOST_BIT_P2);
 
     // The levels the next ship starts with: the mode's own level one lower, the other
     // one cleared, or also one lower with the second bullet set; never below 0.

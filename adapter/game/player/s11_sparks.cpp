@@ -53,10 +53,6 @@ inline void spark_add(int dn, uint32_t field) {
 inline void spark_store(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[3] + field, CPU.d[dn]); nz_w(CPU.d[dn]);
 }
-// CMPI.W #imm,Dn
-inline void cmpi_d(int dn, uint32_t imm) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(imm, CPU.d[dn], 2, 0); }
-// SUBI.W #imm,Dn
-inline void subi_d(int dn, uint32_t imm) { RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_sub(imm, CPU.d[dn], 2, 1)); }
 // MOVE.W Dn,(A0)+
 inline void put_w(uint32_t value) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], value); CPU.a[0] += 2; nz_w(value);
@@ -124,18 +120,18 @@ RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     spark_w(4, Y);
     spark_add(4, DY);
     spark_store(4, Y);
-    cmpi_d(4, LIMIT_Y);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], LIMIT_Y);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x007310, 0x00733A);
     spark_w(3, X);
     spark_add(3, DX);
     spark_store(3, X);
-    cmpi_d(3, LIMIT_X);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], LIMIT_X);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x007322, 0x00733A);
     // Drawn centred on its position.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[6]); nz_w(CPU.d[1]);
     spark_w(2, CODE);
-    subi_d(3, CENTRE);
-    subi_d(4, CENTRE);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, CENTRE);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, CENTRE);
     RC_JSR_L(0x007338, rc_staging_b_add_regs);
     RC_BRA_FWD(0x007338, 0x00733C);
     RC_LABEL(0x00733A);

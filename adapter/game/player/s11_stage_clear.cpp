@@ -31,8 +31,6 @@ constexpr uint32_t MEET_X = 0x0A00, MEET_Y_P1 = 0x1400, MEET_Y_P2 = 0x2800;
 constexpr uint32_t ARRIVED = 192;
 
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
-// MOVE.W #imm,Dn
-inline void move_imm_d(int dn, uint32_t imm) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], imm); nz_w(imm); }
 
 }  // namespace
 
@@ -84,11 +82,11 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_obj_move);                       // JMP: the mover's RTS ends the frame
 
     RC_LABEL(0x006EC4);
-    move_imm_d(2, MEET_X);
-    move_imm_d(3, MEET_Y_P1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, MEET_X);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, MEET_Y_P1);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006ED0, 0x006ED6);
-    move_imm_d(3, MEET_Y_P2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, MEET_Y_P2);
     RC_LABEL(0x006ED6);
     RC_JSR_L(0x006EDC, rc_dist_to_point);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(ARRIVED, CPU.d[0], 2, 0);

@@ -50,11 +50,6 @@ inline void seq_w(int dn, uint32_t field) {
     rc_set_w(CPU.d[dn], v);
     nz_w(v);
 }
-// ADD.W d(A1),Dn
-inline void add_seq_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[1] + field), CPU.d[dn], 2, 1));
-}
 // LEA table(PC),A2 ; MOVE.W 0(A2,D7.W),D2: the code at the table plus the offset in D7.
 inline void table_code(uint32_t table) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = table;
@@ -83,8 +78,8 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     // differs from the one before.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, ATTR);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x7514);
-    seq_w(3, SEQ_POS_A); add_seq_w(3, SEQ_OFFSET); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
-    seq_w(4, SEQ_POS_A + 2); add_seq_w(4, SEQ_OFFSET + 2); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
+    seq_w(3, SEQ_POS_A); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[1] + SEQ_OFFSET)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
+    seq_w(4, SEQ_POS_A + 2); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[1] + SEQ_OFFSET + 2)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
     RC_JSR_L(0x0077AC, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x750B);
@@ -93,8 +88,8 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0303);
     RC_JSR_L(0x0077CA, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x7514);
-    seq_w(3, SEQ_POS_B); add_seq_w(3, SEQ_OFFSET); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
-    seq_w(4, SEQ_POS_B + 2); add_seq_w(4, SEQ_OFFSET + 2); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
+    seq_w(3, SEQ_POS_B); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[1] + SEQ_OFFSET)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
+    seq_w(4, SEQ_POS_B + 2); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[1] + SEQ_OFFSET + 2)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
     RC_JSR_L(0x0077F0, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x750B);

@@ -43,13 +43,6 @@ static_assert(AREA_T0.p1 == 0x102EF6 && AREA_T1.p1 == 0x1030FE && AREA_T2.p2 == 
 
 // ---- instruction forms -----------------------------------------------------------------
 
-// MOVE.W d(A6),Dn
-inline void rec_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
 // MOVE.W #status,(A0)+
 inline void claim(uint32_t status) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], status); CPU.a[0] += 2; nz_w(status);
@@ -72,7 +65,7 @@ inline void start(const Area& area) {
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[2]); rc_set_w(CPU.d[7], v); nz_w(v); }
-    rec_w(0, PlayerRecord::level_a);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::level_a));
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
 }
@@ -311,7 +304,7 @@ inline void head(uint32_t attr_add, Frame frame) {
         CPU.a[0] += 2;
         nz_w(v);
     }
-    rec_w(0, SHOT_FRAME);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + SHOT_FRAME));
     RC_CYC(vxm_t_move(EA_D8X, EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[0])); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
     if (frame == Frame::keep) return;
@@ -340,7 +333,7 @@ inline void position_and_body(YSign y) {
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[6] + PlayerRecord::y), CPU.d[1], 2, 1));
     } else {
-        rec_w(1, PlayerRecord::y);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::y));
         RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], vxm_flags_sub(v, CPU.d[1], 2, 1)); }
     }
@@ -384,15 +377,15 @@ inline void template_direction_to_d2() {
 }
 // MOVE.W 32(A6),D1 ; LSR.W #1,D1: half the level.
 inline void half_level_d1() {
-    rec_w(1, PlayerRecord::level_a);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 2));
 }
 
 // +28 the level index, +29 the alternation (toggled first by a leading shot), +30 the
 // ship's colour, +31 the mode, +32..+39 the template's last two longs.
 inline void tail(bool toggle) {
-    rec_w(0, PlayerRecord::mode);
-    rec_w(1, PlayerRecord::level_a);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::mode));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));

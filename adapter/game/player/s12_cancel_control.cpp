@@ -155,11 +155,6 @@ inline void owner_to_a0() {
     }
 }
 
-// CLR.L / CLR.W (xxx).L
-inline void clr_abs_l(uint32_t address) {
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(address, 0); nz_l(0);
-}
-
 // The records, the cooldown and the marked tallies.
 void end_common(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullet_cancel_obj);
@@ -180,11 +175,11 @@ void end_common(RC_TAIL_SCOPE) {
         }
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(flag);
-        clr_abs_l(tally + 0);
-        clr_abs_l(tally + 4);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 0);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 4);
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(tally + 8);
-        clr_abs_l(tally + 22);
-        clr_abs_l(tally + 26);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 22);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 26);
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(tally + 34);
     }
     RC_RTS();
@@ -233,7 +228,7 @@ void vxm_cancel_end_odd(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(player + kPlStatus1, 7);
         if (!p2) RC_CYC(VXM_T_BRA);                                 // BRA.S over player 2's
     }
-    clr_abs_l(w_cancel_blocker);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_cancel_blocker);
     RC_TAIL_CALL(end_common);
 }
 

@@ -145,14 +145,14 @@ inline void add_to_shot(int dn, uint32_t at) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     WW(at, vxm_flags_add(CPU.d[dn], RW(at), 2, 1));
 }
-// NEG.W Dn under a Bcc.S over it, taken when `skip`.
-inline void neg_w_unless(int dn, bool skip) {
-    if (skip) {
+// The y step turned upward unless `keep`: NEG.W Dn under a Bcc.S over it, taken when `keep`.
+inline void y_step_turned_unless(int dn, bool keep) {
+    if (keep) {
         RC_CYC(VXM_T_BCC_TAKEN);
         return;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_neg(CPU.d[dn], 2));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(dn);
 }
 // +28 := 2 x shot level, +30 := the attr's high byte, +31 := the style word's low byte.
 inline void shot_level_bytes(uint32_t shot) {
@@ -161,13 +161,6 @@ inline void shot_level_bytes(uint32_t shot) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(shot + kShotLevel2, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotAttrCopy, RB(shot + kShotAttr));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotStyle, RB(CPU.a[4] + kPlStyleLow));
-}
-// EXG A2,A6
-inline void exg_a2_a6() {
-    RC_CYC(VXM_T_EXG);
-    const uint32_t t = CPU.a[2];
-    CPU.a[2] = CPU.a[6];
-    CPU.a[6] = t;
 }
 
 // What the kind-1 and kind-2 firing codes differ in.
@@ -244,7 +237,7 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
             add_to_shot(0, shot + kShotX);
             next_w_to_dn(2, 0);
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
-            neg_w_unless(2, vxm_cond(CC_EQ));
+            y_step_turned_unless(2, vxm_cond(CC_EQ));
             add_to_shot(2, shot + kShotY);
             RC_CYC(vxm_t_lea(EA_D16)); lea(1, shot + kShotSize);
             next_w(0, CPU.a[1], EA_POSTINC); CPU.a[1] += 2;
@@ -274,9 +267,9 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
             shot_level_bytes(shot);
             next_l(0, shot + kShotFirstCode, EA_D16);
             next_l(0, shot + kShotFirstOffsets, EA_D16);
-            exg_a2_a6();
+            RC_CYC(VXM_T_EXG); exg(CPU.a[2], CPU.a[6]);
             RC_JSR_L(k.draw_ret, rc_sprite_add_obj);
-            exg_a2_a6();
+            RC_CYC(VXM_T_EXG); exg(CPU.a[2], CPU.a[6]);
             if (k.kind2) add_to_shot(2, shot + kShotY);
         }
         // The first record, from segment 2.
@@ -369,7 +362,7 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     add_to_shot(0, CPU.a[0] + kShotX);
     next_w_to_dn(2, 2);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);
-    neg_w_unless(2, !folded);
+    y_step_turned_unless(2, !folded);
     next_w(2, CPU.a[0] + kShotSize, EA_D16);
     next_l(2, CPU.a[0] + kShotSize + 2, EA_D16);
     for (uint32_t i = 0; i < 3; ++i) { RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kShotHitBox + 4 * i, RL(CPU.a[1] + 4 + 4 * i)); }

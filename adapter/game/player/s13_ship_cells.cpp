@@ -4,6 +4,7 @@
 // animates every pass from a frame table chosen by the player's level and ship variant.
 // Both are placed every pass, drawn or not; the cell's player marker chooses the draw
 // block. The player-1 entries load their words and branch into player 2's code.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -116,34 +117,31 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     RC_TAIL_CALL(draw_unless_hidden, 28, 0x00FF32 + form.shift);
 }
 
-// LEA (xxx).L,An
-inline void lea_abs(uint32_t& reg, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); reg = address; }
-
 }  // namespace
 
 // Player-1 entries: the loads, then BRA.S into player 2's code.
 RC_ROUTINE(0x00FE6E, rc_plpool_k3_p1) {
-    lea_abs(CPU.a[0], w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShip);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShip);
 }
-RC_ROUTINE(0x00FE76, rc_plpool_k3_p2) { lea_abs(CPU.a[0], w_player2 + 6); RC_TAIL_CALL(ship_cell, kShip); }
+RC_ROUTINE(0x00FE76, rc_plpool_k3_p2) { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2 + 6); RC_TAIL_CALL(ship_cell, kShip); }
 RC_ROUTINE(0x01016E, rc_plpool_k7_p1) {
-    lea_abs(CPU.a[0], w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShipK6);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShipK6);
 }
-RC_ROUTINE(0x010176, rc_plpool_k7_p2) { lea_abs(CPU.a[0], w_player2 + 6); RC_TAIL_CALL(ship_cell, kShipK6); }
+RC_ROUTINE(0x010176, rc_plpool_k7_p2) { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2 + 6); RC_TAIL_CALL(ship_cell, kShipK6); }
 
 RC_ROUTINE(0x00FEBA, rc_plpool_k4_p1) {
-    lea_abs(CPU.a[0], w_p1_subrecs + 6); lea_abs(CPU.a[1], w_player1 + 34); RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_CYC(VXM_T_BRA);
     RC_TAIL_CALL(glow_cell, kGlow);
 }
 RC_ROUTINE(0x00FEC8, rc_plpool_k4_p2) {
-    lea_abs(CPU.a[0], w_p2_subrecs + 6); lea_abs(CPU.a[1], w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlow);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlow);
 }
 RC_ROUTINE(0x0101BA, rc_plpool_k8_p1) {
-    lea_abs(CPU.a[0], w_p1_subrecs + 6); lea_abs(CPU.a[1], w_player1 + 34); RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_CYC(VXM_T_BRA);
     RC_TAIL_CALL(glow_cell, kGlowK6);
 }
 RC_ROUTINE(0x0101C8, rc_plpool_k8_p2) {
-    lea_abs(CPU.a[0], w_p2_subrecs + 6); lea_abs(CPU.a[1], w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlowK6);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlowK6);
 }
 
 // Kind-table entries (4-byte branches) of the cells on the player.

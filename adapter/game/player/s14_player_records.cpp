@@ -24,16 +24,6 @@ constexpr uint32_t kRankChains[5] = {0x0096, 0x0096, 0x0096, 0x0095, 0x0095};
 constexpr uint32_t kRankContinues[5] = {5, 7, 0, 5, 5};
 constexpr uint32_t kStartScreen = 4, kDemo = 5;
 
-inline void move_w_imm_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(a, v); nz_w(v); }
-inline void move_l_imm_a0_inc(uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
-inline void move_w_imm_a0_inc(uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
-inline void move_w_a1_a0_inc() {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-    const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v);
-}
-inline void move_l_abs_dn(uint32_t a, int r) { RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[r] = RL(a); nz_l(CPU.d[r]); }
-inline void cmp_l_abs_dn(uint32_t a, int r) { RC_CYC(vxm_t_cmp(EA_ABSL, 4)); vxm_flags_sub(RL(a), CPU.d[r], 4, 0); }
-inline void cmpi_w_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(v, RW(a), 2, 0); }
 inline void btst_a6(uint32_t bit, uint32_t off) {
     RC_CYC(vxm_t_btst_mem(off ? EA_D16 : EA_IND, true)); vxm_flag_btst(RB(CPU.a[6] + off), bit);
 }
@@ -41,14 +31,14 @@ inline void btst_a6(uint32_t bit, uint32_t off) {
 // D<r> := the larger of two BCD longs (unsigned).
 //   MOVE.L (a).L,Dr ; CMP.L (b).L,Dr ; BCC.S + ; MOVE.L (b).L,Dr ; +:
 inline void larger_of(uint32_t a, uint32_t b, int r) {
-    move_l_abs_dn(a, r);
-    cmp_l_abs_dn(b, r);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(r, RL(a));
+    RC_CYC(vxm_t_cmp(EA_ABSL, 4)); cmp_l(CPU.d[r], RL(b));
     if (vxm_cond(CC_CC)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         return;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_l_abs_dn(b, r);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(r, RL(b));
 }
 
 }  // namespace
@@ -69,12 +59,12 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(3, 6);                                                               // 4996 MOVEQ #6,D3: blank places
     RC_LABEL(0x044998);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0); // 4998 CLR.L (A0)+
-    move_w_imm_a0_inc(kDigitX);                                                // 499A MOVE.W #$128,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 499A MOVE.W #$128,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 499E MOVE.W D1,(A0)+
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(8, CPU.d[1], 2, 1));   // 49A0 ADDQ.W #8,D1
     RC_DBRA(3, 0x0449A2, 0x044998);                                            // 49A2 DBRA D3
-    move_l_imm_a0_inc(kDigitZero);                                             // 49A6 MOVE.L #$0F300100,(A0)+
-    move_w_imm_a0_inc(kDigitX);                                                // 49AC MOVE.W #$128,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), kDigitZero);                                             // 49A6 MOVE.L #$0F300100,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 49AC MOVE.W #$128,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 49B0 MOVE.W D1,(A0)+
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kDigitGroupGap, CPU.d[1], 2, 1));  // 49B2 ADDI.W #28,D1
     RC_DBRA(2, 0x0449B6, 0x044996);                                            // 49B6 DBRA D2
@@ -82,30 +72,30 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
 
     // The ranking's defaults; its sets and stages are left as they are.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_scores);                                                 // 49C4 LEA (w_rank_scores).L,A0
-    for (uint32_t v : kRankScores) move_l_imm_a0_inc(v);                       // 49CA + 6k MOVE.L #score,(A0)+
+    for (uint32_t v : kRankScores) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), v); }                       // 49CA + 6k MOVE.L #score,(A0)+
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, RANK_DEFAULT_NAMES);                                            // 49E8 LEA ($044D1E).L,A1: on into w_rank_names
     RC_CYC(VXM_T_MOVEQ); moveq(0, 14);                                                              // 49EE MOVEQ #14,D0
     RC_LABEL(0x0449F0);
-    move_w_a1_a0_inc();                                                        // 49F0 MOVE.W (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), RW(rc_postinc(1, 2)));                                                        // 49F0 MOVE.W (A1)+,(A0)+
     RC_DBRA(0, 0x0449F2, 0x0449F0);                                            // 49F2 DBRA D0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_chains);                                                 // 49F6 LEA (w_rank_chains).L,A0
-    for (uint32_t v : kRankChains) move_w_imm_a0_inc(v);                       // 49FC + 4k MOVE.W #chain,(A0)+
+    for (uint32_t v : kRankChains) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), v); }                       // 49FC + 4k MOVE.W #chain,(A0)+
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_choices);                                                // 4A10 LEA (w_rank_choices).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, RANK_DEFAULT_CHOICES);                                          // 4A16 LEA ($044D3C).L,A1
     RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                                                               // 4A1C MOVEQ #4,D0
     RC_LABEL(0x044A1E);
-    move_w_a1_a0_inc();                                                        // 4A1E MOVE.W (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), RW(rc_postinc(1, 2)));                                                        // 4A1E MOVE.W (A1)+,(A0)+
     RC_DBRA(0, 0x044A20, 0x044A1E);                                            // 4A20 DBRA D0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_continues);                                              // 4A24 LEA (w_rank_continues).L,A0
-    for (uint32_t v : kRankContinues) move_w_imm_a0_inc(v);                    // 4A2A + 4k MOVE.W #n,(A0)+
+    for (uint32_t v : kRankContinues) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), v); }                    // 4A2A + 4k MOVE.W #n,(A0)+
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score1, 0); nz_l(0);                   // 4A3E CLR.L (w_score1).L
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score2, 0); nz_l(0);                   // 4A44 CLR.L (w_score2).L
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_code1, 0x017301BE);                                  // 4A4A MOVE.L #$017301BE
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_anim_index, 0x001C0003);                             // 4A54 MOVE.L #$001C0003
-    move_w_imm_abs(0x0209, w_edge_code3);                                      // 4A5E MOVE.W #$0209
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_edge_code3, 0x0209);                                      // 4A5E MOVE.W #$0209
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_p1_prompt_timer, 0x0002062B);                             // 4A66 MOVE.L #$0002062B
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_p2_prompt_timer, 0x00020653);                             // 4A70 MOVE.L #$00020653
-    move_w_imm_abs(0x0105, w_continue_digit_hi);                               // 4A7A MOVE.W #$0105
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_continue_digit_hi, 0x0105);                               // 4A7A MOVE.W #$0105
     RC_RTS();                                                                  // 4A82 RTS
 
     // Later passes.
@@ -141,11 +131,11 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
 
     // No name entry: idle in the start screen and in attract mode outside the demo.
     RC_LABEL(0x044AFE);
-    cmpi_w_abs(kStartScreen, w_flow_state);                                    // 4AFE CMPI.W #4,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kStartScreen);                                    // 4AFE CMPI.W #4,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B06, 0x044B20);                           // 4B06 BEQ.S
     btst_a6(7, 0);                                                             // 4B08 BTST #7,(A6): attract
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B0C, 0x044B22);                           // 4B0C BEQ.S
-    cmpi_w_abs(kDemo, w_flow_state);                                           // 4B0E CMPI.W #5,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kDemo);                                           // 4B0E CMPI.W #5,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044B16, 0x044B20);                           // 4B16 BNE.S
     btst_a6(7, kModeLow);                                                      // 4B18 BTST #7,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044B1E, 0x044B22);                           // 4B1E BNE.S
@@ -168,13 +158,13 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     larger_of(w_score1, w_score2, 1);                                          // 4B3A the larger into D1
     RC_BRA_FWD(0x044B4E, 0x044B5E);                                            // 4B4E BRA.S
     RC_LABEL(0x044B50);
-    move_l_abs_dn(w_score2, 1);                                                // 4B50 MOVE.L (w_score2).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(1, RL(w_score2));                                                // 4B50 MOVE.L (w_score2).L,D1
     RC_BRA_FWD(0x044B56, 0x044B5E);                                            // 4B56 BRA.S
     RC_LABEL(0x044B58);
-    move_l_abs_dn(w_score1, 1);                                                // 4B58 MOVE.L (w_score1).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(1, RL(w_score1));                                                // 4B58 MOVE.L (w_score1).L,D1
     RC_LABEL(0x044B5E);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                               // 4B5E MOVEQ #0,D2
-    cmp_l_abs_dn(w_hi_score, 1);                                               // 4B60 CMP.L (w_hi_score).L,D1
+    RC_CYC(vxm_t_cmp(EA_ABSL, 4)); cmp_l(CPU.d[1], RL(w_hi_score));                                               // 4B60 CMP.L (w_hi_score).L,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044B66, 0x044B6A);                           // 4B66 BCS.S
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                               // 4B68 MOVEQ #1,D2: equality counts
     RC_LABEL(0x044B6A);

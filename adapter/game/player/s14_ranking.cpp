@@ -3,6 +3,7 @@
 // least as high, so the older of two equal scores keeps the better place. While a name is
 // pending its first word holds the player's placeholder (0 player 1, 1 player 2), which
 // the name entry finds and at its end replaces in every entry that still holds it.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -17,17 +18,6 @@ constexpr uint32_t SET_ALL = 254, SET_ALL_OVERRIDE = 255, SET_OVERRIDE = 3;
 
 // MOVE.W D3,...: D3 = n (the entries that move) for the DBRA that follows a BRA to it.
 inline void moves_count() { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[1]); nz_w(CPU.d[3]); }
-inline void move_l_predec() {                                                          // MOVE.L -(A1),-(A3)
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4));
-    CPU.a[1] -= 4; const uint32_t v = RL(CPU.a[1]);
-    CPU.a[3] -= 4; WL(CPU.a[3], v); nz_l(v);
-}
-inline void move_w_predec() {                                                          // MOVE.W -(A1),-(A3)
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 2));
-    CPU.a[1] -= 2; const uint32_t v = RW(CPU.a[1]);
-    CPU.a[3] -= 2; WW(CPU.a[3], v); nz_w(v);
-}
-
 
 // D0 = the placeholder: the first name entry whose first word equals it. Found: A0 = the
 // entry, D4.w = 4 - its index, carry clear (the equal compare). None: D0 = D4.w = 0xFFFF
@@ -61,7 +51,7 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     moves_count();
     RC_BRA_FWD(0x043108, 0x04310C);
     RC_LABEL(0x04310A);
-    move_l_predec();
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4)); move_l_m(rc_predec(3, 4), RL(rc_predec(1, 4)));
     RC_LABEL(0x04310C);
     RC_DBRA(3, 0x04310C, 0x04310A);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[7]); nz_l(CPU.d[7]);     // MOVE.L D7,(A1)
@@ -71,8 +61,8 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     moves_count();
     RC_BRA_FWD(0x04311E, 0x043124);
     RC_LABEL(0x043120);
-    move_w_predec();
-    move_l_predec();
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 2)); move_w_m(rc_predec(3, 2), RW(rc_predec(1, 2)));
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4)); move_l_m(rc_predec(3, 4), RL(rc_predec(1, 4)));
     RC_LABEL(0x043124);
     RC_DBRA(3, 0x043124, 0x043120);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[4] + kNamePtr, CPU.a[1]); nz_l(CPU.a[1]);  // MOVE.L A1,38(A4)
@@ -86,7 +76,7 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     moves_count();
     RC_BRA_FWD(0x043140, 0x043144);
     RC_LABEL(0x043142);
-    move_w_predec();
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 2)); move_w_m(rc_predec(3, 2), RW(rc_predec(1, 2)));
     RC_LABEL(0x043144);
     RC_DBRA(3, 0x043144, 0x043142);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A6)+,(A1)

@@ -3,7 +3,7 @@
 // when the score reaches the player's threshold, and the hi score follows the best score.
 // The thresholds come from two ROM tables picked by a game option: the first threshold by
 // option, then a step added at each extend.
-#include "s14_bcd_ops.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -39,10 +39,10 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_CYC(vxm_t_btst_mem(EA_IND, false)); vxm_flag_btst(RB(CPU.a[6]), CPU.d[7] & 7); // BTST D7,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044BC4, 0x044C2C);                                   // the points are discarded
     RC_ANDI_CCR(0xEF);                                                                // X := 0
-    rc_s14_abcd_predec(1, 0);                                                          // ABCD -(A1),-(A0) x 4
-    rc_s14_abcd_predec(1, 0);
-    rc_s14_abcd_predec(1, 0);
-    rc_s14_abcd_predec(1, 0);
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));  // ABCD -(A1),-(A0) x 4
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
     RC_BCC_FWD(vxm_cond(CC_CC), 0x044BD2, 0x044BDC);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], SCORE_CAP); nz_l(SCORE_CAP);  // MOVE.L #SCORE_CAP,(A0)
     RC_BRA_FWD(0x044BDA, 0x044C04);

@@ -7,6 +7,7 @@
 // a direction near 32, their velocity and a random offset of its picture code; variant
 // B does the same without the code offset. Kind 16 lies past the table's end, on the
 // first instruction of variant A.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -17,12 +18,10 @@ constexpr uint32_t kStatusLow = 1, kCode = 4, kSpeed = 26, kDir = 27, kWord28 = 
 constexpr uint32_t kSpeedDir = 0x0420;    // speed 4, direction 32
 constexpr uint32_t kTaskWord26 = 26;      // kind 5: the spawning task's group-flag number
 
-inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
-
 // SWAP D0 ; MOVE.W #$0420,26(A0) ; JSR rc_random_byte ; BPL.S ; NEG.B D0 ; EXT.W D0: the
 // random byte made a signed magnitude, 0x80 staying -128. `ret` is the JSR's return.
 #define S19_RANDOM_MAGNITUDE(ret, bpl_at, ext_at)                                               \
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);                      \
+    RC_CYC(VXM_T_SWAP); swap(0);                      \
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kSpeed, kSpeedDir); nz_w(kSpeedDir);  \
     RC_JSR_L(ret, rc_random_byte);                                                             \
     RC_BCC_FWD(vxm_cond(CC_PL), bpl_at, ext_at);                                               \
@@ -54,7 +53,7 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord28, CPU.d[2]);            // MOVE.W D2,28(A0)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord30, CPU.d[3]);            // MOVE.W D3,30(A0)
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);              // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);              // SWAP D0
     RC_RTS();
 }
 

@@ -11,6 +11,7 @@
 // stays one native loop however its cells are reached.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -33,13 +34,6 @@ constexpr uint32_t kTouchBits = 0x1800;         // touched by player 1 (bit 12) 
 constexpr uint32_t kSmallPoints = 0x10;         // BCD points of a small item
 constexpr uint32_t kSmallSound = 0x98;          // sound request of a small item's pickup
 constexpr uint32_t kTallyCap = 1000;            // the tally words stop at 999
-
-// MOVE.W #imm,<ea> with its flags.
-inline void move_w_imm(uint32_t address, uint32_t value, VxmEa dst) {
-    RC_CYC(vxm_t_move(EA_IMM, dst, 2));
-    WW(address, value);
-    nz_w(value);
-}
 
 // The second (and third) picture's entry straight into the sprite list from D1-D5:
 //   MOVEA.L (w_sprite_ptr).L,A0 ; MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ; MOVE.L A0,(w_sprite_ptr).L
@@ -121,7 +115,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,20(A6)
     WW(CPU.a[6] + kStepTimer, vxm_flags_sub(1, RW(CPU.a[6] + kStepTimer), 2, 1));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D2F8, 0x04D346);                                   // BNE.S draw
-    move_w_imm(CPU.a[6] + kStepTimer, 2, EA_D16);                                      // MOVE.W #2,20(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kStepTimer, 2);                                      // MOVE.W #2,20(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,25(A6)
     WB(CPU.a[6] + kStepsAll, vxm_flags_sub(1, RB(CPU.a[6] + kStepsAll), 1, 1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D304, 0x04D464);                                   // BEQ.S free
@@ -129,7 +123,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     WB(CPU.a[6] + kStepsHold, vxm_flags_sub(1, RB(CPU.a[6] + kStepsHold), 1, 1));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D30A, 0x04D332);                                   // BMI.S shrink
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D30C, 0x04D314);                                   // BNE.S grow
-    move_w_imm(CPU.a[6] + kStepTimer, 40, EA_D16);                                     // MOVE.W #40,20(A6): the hold
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kStepTimer, 40);                                     // MOVE.W #40,20(A6): the hold
     RC_LABEL(0x04D314);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // ADDQ.W #2,4(A6)
     WW(CPU.a[6] + kCode, vxm_flags_add(2, RW(CPU.a[6] + kCode), 2, 1));
@@ -299,12 +293,12 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,24(A6)
     WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D26E, 0x04D286);                                   // BCC.S draw
-    move_w_imm(CPU.a[6] + kTimer, 3, EA_D16);                                          // MOVE.W #3,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kTimer, 3);                                          // MOVE.W #3,24(A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;                            // LEA 4(A6),A0
     RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(1, RW(CPU.a[0]), 2, 1)); // ADDQ.W #1,(A0)
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(0xC010, RW(CPU.a[0]), 2, 0);          // CMPI.W #$C010,(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D284, 0x04D286);                                   // BNE.S draw
-    move_w_imm(CPU.a[0], 0xC000, EA_IND);                                              // MOVE.W #$C000,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 0xC000);                                              // MOVE.W #$C000,(A0)
     RC_LABEL(0x04D286);
     // Staging list B; the copy runs through A6, which it leaves at the cell's +16 whether
     // or not the capacity guard let it write.

@@ -10,6 +10,7 @@
 // The handlers of the other types share one output step, entered by branches back.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -24,8 +25,6 @@ constexpr uint32_t kFrameCount = 16, kStepCount = 18;
 constexpr uint32_t kStaged = 0x8000;
 constexpr uint32_t kLayer1ScrollX = w_scroll_frac + 4;   // pending x scroll of layer 1
 constexpr uint32_t kBandShift = 0x2800, kBandWidth = 0x2000;   // freed: x in -0x2800..-0x801
-
-inline void swap_d0() { CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); }
 
 // The pattern step: +16 counts the passes to the next step (reloaded with 4), +18 the
 // steps to the code's return to its first pattern (reloaded with 3), code += s.
@@ -86,9 +85,9 @@ inline void sprite_from_head(uint32_t& src) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(src); src += 4;            // MOVE.L (An)+,D0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (An)+,4(A0)
     v = RW(src); src += 2; if (room) WW(a0 + 4, v);
-    RC_CYC(VXM_T_SWAP); swap_d0();                                                     // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0
-    RC_CYC(VXM_T_SWAP); swap_d0();                                                     // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0
     RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);    // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0

@@ -9,6 +9,7 @@
 // complement, 0xB0-0xBF as 0xF0-0xFF), the aimed base direction in bits 8-15, the count
 // minus 1 in bits 16-31. The init reads the type byte and the base direction back from
 // the spawn's saved D0 on the stack, so it is entered from the spawn only.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -27,18 +28,6 @@ constexpr uint32_t kColourA = 0x26, kColourB = 0x2F;
 // lies above the type word and the return address.
 constexpr uint32_t kSavedBaseDir = 8, kSavedType = 9;
 
-inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); }
-
-// MOVE.B #imm,d16(A0)
-inline void move_b_cell(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + off, value); nz_b(value);
-}
-
-// CMPI.W #imm,D0 for the branch that follows.
-inline void cmpi_w_d0(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(imm, CPU.d[0], 2, 0);
-}
-
 }  // namespace
 
 // Throws D0's count of fragments from A6. Carry clear when all were placed (N and Z by
@@ -47,7 +36,7 @@ RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]);  // MOVE.L D7,-(A7)
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0];                         // MOVE.L D0,D7
-    RC_CYC(VXM_T_SWAP); swap_d(7); nz_l(CPU.d[7]);                                    // SWAP D7: the count - 1
+    RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fragment_pool;                           // LEA (w_fragment_pool).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 19); nz_w(19);           // MOVE.W #19,D1
@@ -108,13 +97,13 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
 
     // Colour and priority by type: 4 always colour 0x26 in list B; 1, 3 and 6 keep the
     // spawner's colour; the rest change it one time in four.
-    cmpi_w_d0(4);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E36A, 0x04E398);                                  // BEQ.S type 4
-    cmpi_w_d0(1);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E370, 0x04E3A4);                                  // BEQ.S priority draw
-    cmpi_w_d0(3);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E376, 0x04E3A4);                                  // BEQ.S priority draw
-    cmpi_w_d0(6);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E37C, 0x04E3A4);                                  // BEQ.S priority draw
     RC_JSR_L(0x04E384, rc_random_byte);                                               // JSR rc_random_byte
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);                // MOVE.B D0,D1
@@ -122,16 +111,16 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E38A, 0x04E3A4);                                  // BNE.S priority draw
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E38E, 0x04E39E);                                  // BMI.S colour 0x26
-    move_b_cell(kAttr, kColourB);                                                     // MOVE.B #$2F,2(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttr, kColourB);                                                     // MOVE.B #$2F,2(A0)
     RC_BRA_FWD(0x04E396, 0x04E3A4);                                                   // BRA.S priority draw
     RC_LABEL(0x04E398);
-    move_b_cell(kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
     RC_LABEL(0x04E39E);
-    move_b_cell(kAttr, kColourA);                                                     // MOVE.B #$26,2(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttr, kColourA);                                                     // MOVE.B #$26,2(A0)
     RC_LABEL(0x04E3A4);
     RC_JSR_L(0x04E3AA, rc_random_byte);                                               // JSR rc_random_byte
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E3AA, 0x04E3B2);                                  // BMI.S life
-    move_b_cell(kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
     RC_LABEL(0x04E3B2);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kLife0);                 // MOVE.W #30,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kLife, kLife0);               // MOVE.W D0,18(A0)
@@ -175,12 +164,12 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         // Plain: 0-63 from the table, with 22-41 turned a half circle, and turned a
         // further 18 steps for the types 8-15 (bit 5 of the offset, cleared here).
         RC_JSR_L(0x04E3FE, rc_random_tab128);                                         // JSR rc_random_tab128
-        cmpi_w_d0(22);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 22);
         if (vxm_cond(CC_CS)) {                                                        // BCS.S turn
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            cmpi_w_d0(41);
+            RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 41);
             if (vxm_cond(CC_HI)) {                                                    // BHI.S turn
                 RC_CYC(VXM_T_BCC_TAKEN);
             } else {
@@ -204,9 +193,9 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0
     v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
 
-    cmpi_w_d0(7);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E42E, 0x04E436);                                  // BEQ.S spin
-    cmpi_w_d0(0);                                                                     // CMPI.W #0,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0);                                                                     // CMPI.W #0,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E434, 0x04E45C);                                  // BNE.S others
     RC_LABEL(0x04E436);
     // Types 0 and 7 spin: the octant of the direction (aimed: of a fresh random value)
@@ -236,7 +225,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // ADDQ.B #4,3(A0)
     WB(CPU.a[0] + kAttrLow, vxm_flags_add(4, RB(CPU.a[0] + kAttrLow), 1, 1));
     RC_LABEL(0x04E466);
-    cmpi_w_d0(6);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E46A, 0x04E490);                                  // BNE.S return
     // Type 6 starts one speed-255 step out, 9 slower, with a random code.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x00FF);                 // MOVE.W #$FF,D0

@@ -34,12 +34,6 @@ inline void add_d0_dir() {
 inline void and_dir() {
     RC_CYC(vxm_t_andi(EA_D16, 1)); const uint32_t v = RB(CPU.a[6] + kDir) & 0x3F; WB(CPU.a[6] + kDir, v); nz_b(v);
 }
-inline void cmpi_b_dir(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(imm, RB(CPU.a[6] + kDir), 1, 0);
-}
-inline void cmpi_w_x(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(imm, RW(CPU.a[6] + kX), 2, 0);
-}
 // SUBQ.B #1,28(A6) ; BCC.W draw ; MOVE.B #2,28(A6) ; ADDQ.W #4,4(A6) ; CMPI.W #last,4(A6) ;
 // BLS.W draw ; MOVE.W #first,4(A6) ; BRA.W draw, the draw being the power-up's shadow and
 // sprite (backward jumps into it, check points). D2.w holds the shadow code.
@@ -319,7 +313,7 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x3900);                                         // MOVE.W #$3900,8(A6)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA36, 0x04EA78);                                    // BHI.S x bounds
-    cmpi_w_x(0x2B00);                                                                   // CMPI.W #$2B00,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x2B00);                                                                   // CMPI.W #$2B00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA3E, 0x04EA64);                                    // BCS.S reflect
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, 24);                                           // MOVE.B #24,27(A6)
     RC_BRA_FWD(0x04EA46, 0x04EA64);                                                     // BRA.S reflect
@@ -328,7 +322,7 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x0300);                                         // MOVE.W #$0300,8(A6)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x04EA52, 0x04EA78);                                   // BCS.W x bounds
-    cmpi_w_x(0x3500);                                                                   // CMPI.W #$3500,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x3500);                                                                   // CMPI.W #$3500,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA5C, 0x04EA64);                                    // BCS.S reflect
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, 40);                                           // MOVE.B #40,27(A6)
     RC_LABEL(0x04EA64);
@@ -338,19 +332,19 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     and_dir();                                                                          // ANDI.B #$3F,27(A6)
     // The x bounds, with the direction as it now is.
     RC_LABEL(0x04EA78);
-    cmpi_w_x(0x4D00);                                                                   // CMPI.W #$4D00,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x4D00);                                                                   // CMPI.W #$4D00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04EA7E, 0x04EA9A);                                    // BCC.S high x bound
-    cmpi_w_x(0x0700);                                                                   // CMPI.W #$0700,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x0700);                                                                   // CMPI.W #$0700,6(A6)
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA86, 0x04EAC4);                                    // BHI.S inside
-    cmpi_b_dir(16);                                                                     // CMPI.B #16,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 16);                                                                     // CMPI.B #16,27(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04EA8E, 0x04EAC4);                                    // BLS.S away from the edge
-    cmpi_b_dir(48);                                                                     // CMPI.B #48,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 48);                                                                     // CMPI.B #48,27(A6)
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA96, 0x04EAC4);                                    // BHI.S away from the edge
     RC_BRA_FWD(0x04EA98, 0x04EAAA);                                                     // BRA.S reflect
     RC_LABEL(0x04EA9A);
-    cmpi_b_dir(16);                                                                     // CMPI.B #16,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 16);                                                                     // CMPI.B #16,27(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EAA0, 0x04EAAA);                                    // BCS.S reflect
-    cmpi_b_dir(48);                                                                     // CMPI.B #48,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 48);                                                                     // CMPI.B #48,27(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04EAA8, 0x04EAC4);                                    // BLS.S away from the edge
     RC_LABEL(0x04EAAA);
     RC_CYC(vxm_t_addi(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_add(32, RB(CPU.a[6] + kDir), 1, 1));  // ADDI.B #32,27(A6)

@@ -16,9 +16,6 @@ constexpr uint32_t kCount = 24, kSpeed = 26, kDir = 27, kAnimCount = 28, kDx = 2
 constexpr uint32_t kStepNext = 30, kStepLeft = 31;
 constexpr uint32_t kTallyMax = 999;
 
-inline void addq_abs_w(uint32_t address, uint32_t n) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(address, vxm_flags_add(n, RW(address), 2, 1));
-}
 inline void ori_status_10() {
     RC_CYC(vxm_t_addi(EA_IND, 2)); const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s);
 }
@@ -37,7 +34,7 @@ constexpr BonusItem kLarge = {0x04F0BC, 0x00010002, 0x1000, 0x94, true, 9, 0xA09
 
 // Tally word += 1, held at 999.
 inline void tally_up(uint32_t tally) {
-    addq_abs_w(tally, 1);                                                               // ADDQ.W #1,(tally).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(tally, 1);                                                               // ADDQ.W #1,(tally).L
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyMax, RW(tally), 2, 0);          // CMPI.W #999,(tally).L
 }
 
@@ -176,12 +173,12 @@ RC_ROUTINE(0x04EF5C, rc_04ef5c) {
     RC_LABEL(0x04EF6A);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04EF6E, 0x04EF7A);                                    // BEQ.S player 2?
-    addq_abs_w(w_p1_lives, 1);                                                          // ADDQ.W #1,(w_p1_lives).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p1_lives, 1);                                                          // ADDQ.W #1,(w_p1_lives).L
     RC_BRA_FWD(0x04EF76, 0x04EF86);                                                     // BRA.S collected
     RC_LABEL(0x04EF7A);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04EF7E, 0x04EFA2);                                    // BEQ.S not touched
-    addq_abs_w(w_p2_lives, 1);                                                          // ADDQ.W #1,(w_p2_lives).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p2_lives, 1);                                                          // ADDQ.W #1,(w_p2_lives).L
     RC_LABEL(0x04EF86);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x48);                                                                     // MOVEQ #$48,D0
     RC_JSR_L(0x04EF8E, rc_sound_script_start);                                          // JSR rc_sound_script_start
@@ -240,10 +237,10 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04F1F8, 0x04F1FE);                                    // BLS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 21); nz_w(21);             // MOVE.W #21,D1
     RC_LABEL(0x04F1FE);
-    addq_abs_w(w_items_lead, 1);                                                        // ADDQ.W #1,(w_series_count).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                                        // ADDQ.W #1,(w_series_count).L
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(12, CPU.d[0], 2, 0);                    // CMPI.W #12,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F208, 0x04F218);                                    // BNE.S
-    addq_abs_w(w_series_bonus, 1);                                                      // ADDQ.W #1,(w_series_bonus).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_series_bonus, 1);                                                      // ADDQ.W #1,(w_series_bonus).L
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #5,(A6): the display blinks
     v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
     RC_LABEL(0x04F218);

@@ -7,6 +7,7 @@
 // pass: no bullet-cancel drawing and no shot record run or scrolled. Otherwise the pass
 // draws the bullet-cancel object and ends in the shot loop.
 #include "s22_shot_loop.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_table.h"
@@ -23,23 +24,6 @@ constexpr uint32_t kCurtainMove = 1;           // bit of w_curtain's first byte:
 constexpr uint32_t kCurtainLeft = 0x012B;
 constexpr uint32_t kAfterimage = 63;            // PlayerRecord byte: non-zero = afterimages
 
-inline void move_w_imm_fld(uint32_t value, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_IMM, field ? EA_D16 : EA_IND, 2)); WW(CPU.a[6] + field, value); nz_w(value);
-}
-inline void move_l_imm_fld(uint32_t value, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + field, value); nz_l(value);
-}
-inline void clr_w_fld(uint32_t field) {
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + field, 0); nz_w(0);
-}
-inline void addq_w_fld(uint32_t field, uint32_t n) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + field, vxm_flags_add(n, RW(CPU.a[6] + field), 2, 1));
-}
-inline void subq_w_fld(uint32_t field, uint32_t n) {
-    RC_CYC(vxm_t_addq(field ? EA_D16 : EA_IND, 2));
-    WW(CPU.a[6] + field, vxm_flags_sub(n, RW(CPU.a[6] + field), 2, 1));
-}
-
 // The scripted sprite sequence, one frame (A5 = the task record). The record is set up
 // on the first frame after the task was started; each script word shows one more entry
 // of the sprite list after its wait, an end marker moves on to the next entry-table
@@ -50,19 +34,19 @@ void sequence_step(RC_TAIL_SCOPE) {
     v = RB(CPU.a[5]); vxm_flag_btst(v, 0); WB(CPU.a[5], v | 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[5] + 2;                               // 9E90 LEA 2(A5),A6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009E94, 0x009EC6);                                  // 9E94 BNE.S set up already
-    move_w_imm_fld(kFirstWait, kWait);                                                // 9E96 MOVE.W #60,(A6)
-    move_w_imm_fld(0xFFFF, kShown);                                                   // 9E9A MOVE.W #-1,2(A6)
-    clr_w_fld(kEntryOffset);                                                          // 9EA0 CLR.W 4(A6)
-    clr_w_fld(kReload);                                                               // 9EA4 CLR.W 14(A6)
-    move_l_imm_fld(OBJPASS_SEQ_SCRIPT, kScript);                                      // 9EA8 MOVE.L #script,6(A6)
-    move_l_imm_fld(OBJPASS_SEQ_SPRITES, kSprites);                                    // 9EB0 MOVE.L #sprites,10(A6)
-    move_l_imm_fld(OBJPASS_SEQ_ENTRIES, kEntries);                                    // 9EB8 MOVE.L #entries,26(A6)
-    move_w_imm_fld(kEndAt, kEndOffset);                                               // 9EC0 MOVE.W #8,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kWait, kFirstWait);                                                // 9E96 MOVE.W #60,(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9E9A MOVE.W #-1,2(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kEntryOffset);                                                          // 9EA0 CLR.W 4(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kReload);                                                               // 9EA4 CLR.W 14(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kScript, OBJPASS_SEQ_SCRIPT);                                      // 9EA8 MOVE.L #script,6(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kSprites, OBJPASS_SEQ_SPRITES);                                    // 9EB0 MOVE.L #sprites,10(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kEntries, OBJPASS_SEQ_ENTRIES);                                    // 9EB8 MOVE.L #entries,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kEndOffset, kEndAt);                                               // 9EC0 MOVE.W #8,30(A6)
 
     RC_LABEL(0x009EC6);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6] + kWait));                        // 9EC6 TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EC8, 0x009ECE);                                  // 9EC8 BEQ.S take
-    subq_w_fld(kWait, 1);                                                             // 9ECA SUBQ.W #1,(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kWait, 1);                                                             // 9ECA SUBQ.W #1,(A6)
     RC_BRA_FWD(0x009ECC, 0x009F3E);                                                   // 9ECC BRA.S draw
 
     RC_LABEL(0x009ECE);
@@ -71,8 +55,8 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009ED6, 0x009F1E);                                  // 9ED6 BEQ.S end
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kReload));                      // 9ED8 TST.W 14(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EDC, 0x009EF6);                                  // 9EDC BEQ.S next word
-    clr_w_fld(kReload);                                                               // 9EDE CLR.W 14(A6)
-    move_w_imm_fld(0xFFFF, kShown);                                                   // 9EE2 MOVE.W #-1,2(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kReload);                                                               // 9EDE CLR.W 14(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9EE2 MOVE.W #-1,2(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kEntries);        // 9EE8 MOVEA.L 26(A6),A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                      // 9EEC ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6)
@@ -80,16 +64,16 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + kSprites, v); nz_l(v);  // 9EF2 MOVE.L (A0),10(A6)
 
     RC_LABEL(0x009EF6);
-    addq_w_fld(kShown, 1);                                                            // 9EF6 ADDQ.W #1,2(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kShown, 1);                                                            // 9EF6 ADDQ.W #1,2(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kScript);         // 9EFA MOVEA.L 6(A6),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // 9EFE MOVE.W (A0)+,D0
     v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x009F00, 0x009F14);                                  // 9F00 BPL.S a wait
     // An end marker: no new sprite; the next entry, after the wait behind the marker.
-    subq_w_fld(kShown, 1);                                                            // 9F02 SUBQ.W #1,2(A6)
-    addq_w_fld(kEntryOffset, kEntryBytes);                                            // 9F06 ADDQ.W #8,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kShown, 1);                                                            // 9F02 SUBQ.W #1,2(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kEntryOffset, kEntryBytes);                                            // 9F06 ADDQ.W #8,4(A6)
     RC_CYC(vxm_t_move(EA_IND, EA_IND, 2)); v = RW(CPU.a[0]); WW(CPU.a[6] + kWait, v); nz_w(v);  // 9F0A MOVE.W (A0),(A6)
-    move_w_imm_fld(1, kReload);                                                       // 9F0C MOVE.W #1,14(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kReload, 1);                                                       // 9F0C MOVE.W #1,14(A6)
     RC_BRA_FWD(0x009F12, 0x009F3E);                                                   // 9F12 BRA.S draw
 
     RC_LABEL(0x009F14);
