@@ -38,26 +38,11 @@ constexpr uint32_t kTallyKills = 8;              // the tally word that is 0 whi
 constexpr uint32_t kPlayer1Bit = 4, kPlayer2Bit = 3, kSharedBit = 10;
 constexpr uint32_t kDebrisTableA = 0x054A82, kDebrisTableB = 0x054BFA, kDebrisTableC = 0x054D62;
 
-// MOVE.B Dn,(A0)+ / MOVE.B #imm,(A0)+
-inline void put_b(uint32_t v, bool immediate) {
-    RC_CYC(vxm_t_move(immediate ? EA_IMM : EA_DN, EA_POSTINC, 1));
-    WB(CPU.a[0], v); CPU.a[0] += 1; nz_b(v);
-}
-// MOVE.W Dn,(A0)+ / MOVE.W #imm,(A0)+ / MOVE.L Dn,(A0)+
-inline void put_w(uint32_t v, bool immediate) {
-    RC_CYC(vxm_t_move(immediate ? EA_IMM : EA_DN, EA_POSTINC, 2));
-    WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v);
-}
-inline void put_l(uint32_t v) {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
-    WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v);
-}
-
 // A burst task's speed and its unshifted direction: A0 := A2 (block +10).
 //   MOVEA.L A2,A0 ; MOVE.B #speed,(A0)+ ; MOVE.B D6,(A0)   (with `advance`: (A0)+)
 inline void burst_speed_dir(uint32_t speed, bool advance) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[2];
-    put_b(speed, true);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), speed);
     RC_CYC(vxm_t_move(EA_DN, advance ? EA_POSTINC : EA_IND, 1));
     WB(CPU.a[0], CPU.d[6]); nz_b(CPU.d[6]);
     if (advance) CPU.a[0] += 1;
@@ -83,24 +68,24 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[6], CPU.d[0]); nz_b(CPU.d[6]);   // 4090 MOVE.B D0,D6
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                                     // 4092 MOVEQ #0,D4
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;           // 4094 LEA (w_spawn_params).L,A0
-    put_l(CPU.d[1]);                                                 // 409A MOVE.L D1,(A0)+
-    put_w(CPU.d[4], false);                                          // 409C MOVE.W D4,(A0)+
-    put_l(CPU.d[4]);                                                 // 409E MOVE.L D4,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);                                                 // 409A MOVE.L D1,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[4]);                                          // 409C MOVE.W D4,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[4]);                                                 // 409E MOVE.L D4,(A0)+
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[0];        // 40A0 MOVEA.L A0,A2
 
     // Task 1, which also writes the attribute and the fragments.
-    put_b(0xFB, true);                                               // 40A2 MOVE.B #$FB,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0xFB);                                               // 40A2 MOVE.B #$FB,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[0], CPU.d[6]); nz_b(CPU.d[6]);   // 40A6 MOVE.B D6,(A0)
     RC_JSR_L(0x0540AE, rc_random_byte);                              // 40A8 JSR rc_random_byte
     burst_spread();                                                  // 40AE ASR.B ; 40B0 ADD.B
-    put_b(CPU.d[2], false);                                          // 40B2 MOVE.B D2,(A0)+
-    put_b(CPU.d[4], false);                                          // 40B4 MOVE.B D4,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 40B2 MOVE.B D2,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[4]);                                          // 40B4 MOVE.B D4,(A0)+
     RC_CYC(VXM_T_SWAP); swap(2);                                   // 40B6 SWAP D2
-    put_b(CPU.d[2], false);                                          // 40B8 MOVE.B D2,(A0)+: the fragment switch
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 40B8 MOVE.B D2,(A0)+: the fragment switch
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0540BA, 0x0540C6);                 // 40BA BEQ.S: no fragments
-    put_b(CPU.d[3], false);                                          // 40BC MOVE.B D3,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[3]);                                          // 40BC MOVE.B D3,(A0)+
     RC_CYC(VXM_T_SWAP); swap(3);                                   // 40BE SWAP D3
-    put_w(CPU.d[3], false);                                          // 40C0 MOVE.W D3,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3]);                                          // 40C0 MOVE.W D3,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], kFirstFragWord); nz_w(kFirstFragWord);   // 40C2 MOVE.W #$00FF,(A0)
     RC_LABEL(0x0540C6);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);                                           // 40C6 MOVEQ #7,D0
@@ -197,16 +182,16 @@ void burst_body(RC_TAIL_SCOPE) {
 inline void debris_block(uint32_t w20, bool advance) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
-    put_w(CPU.d[1], false);
-    put_w(4, true);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), 4);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 4;
-    put_l(CPU.d[1]);
-    put_b(0x20, true);
-    put_b(CPU.d[1], false);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0x20);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 1));
     { const uint32_t v = RB(CPU.a[6] + kAttrHigh); WB(CPU.a[0], v); CPU.a[0] += 1; nz_b(v); }
-    put_b(CPU.d[1], false);
-    put_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, advance ? EA_POSTINC : EA_IND, 2));
     WW(CPU.a[0], w20); nz_w(w20);
     if (advance) CPU.a[0] += 2;

@@ -104,14 +104,6 @@ inline void corner_code_and_size() {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kCornerSize);
 }
 
-// MOVE.L src,(A1)+ and MOVE.W #v,(A1)+: creation's writes in field order.
-inline void put_l(uint32_t v, VxmEa src) {
-    RC_CYC(vxm_t_move(src, EA_POSTINC, 4)); WL(CPU.a[1], v); CPU.a[1] += 4; nz_l(v);
-}
-inline void put_w(uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v);
-}
-
 // The octant fix-up chain of the corner offset at 0x050C7C-0x050C8F, entered at `at` by
 // the octant entries' branches back into it.
 void octant_chain(RC_TAIL_SCOPE, uint32_t at) {
@@ -189,26 +181,26 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[2] = RL(CPU.a[0]);             // 50848 MOVEA.L (A0),A2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[6] = RL(CPU.a[0] + 4); nz_l(CPU.d[6]);   // 5084A MOVE.L 4(A0),D6
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[7] = RL(CPU.a[2] + kX); nz_l(CPU.d[7]);  // 5084E MOVE.L 6(A2),D7
-    put_l(CPU.d[2], EA_DN);                                                    // 50852 MOVE.L D2,(A1)+: status, attribute
-    put_w(0x427E);                                                             // 50854 code
-    put_l(CPU.d[7], EA_DN);                                                    // 50858 MOVE.L D7,(A1)+: the parent's position
-    put_w(0x0202);                                                             // 5085A size
-    put_l(0xFC00FC00, EA_IMM);                                                 // 5085E display offsets
-    put_l(CPU.a[2], EA_AN);                                                    // 50864 MOVE.L A2,(A1)+: parent
-    put_w(48);                                                                 // 50866 blink countdown
-    put_l(CPU.d[6], EA_DN);                                                    // 5086A MOVE.L D6,(A1)+: anchor offsets
-    put_l(0xFF6001FF, EA_IMM);                                                 // 5086C speed, direction, flight countdown, turn
-    put_w(0x0203);                                                             // 50872 head and corner countdowns
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50852 MOVE.L D2,(A1)+: status, attribute
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x427E);                                                             // 50854 code
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);                                                    // 50858 MOVE.L D7,(A1)+: the parent's position
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0202);                                                             // 5085A size
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0xFC00FC00);                                                 // 5085E display offsets
+    RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.a[2]);                                                    // 50864 MOVE.L A2,(A1)+: parent
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 48);                                                                 // 50866 blink countdown
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[6]);                                                    // 5086A MOVE.L D6,(A1)+: anchor offsets
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0xFF6001FF);                                                 // 5086C speed, direction, flight countdown, turn
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0203);                                                             // 50872 head and corner countdowns
     // The anchor in the lower half of the raster turns the spiral the other way.
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(CPU.d[7], CPU.d[6], 2, 1));   // 50876 ADD.W D7,D6
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x1E00);                                                      // 50878 CMPI.W #$1E00,D6
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05087C, 0x050886);                           // 5087C BCS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[1] - 6, 0xFFA00101u); nz_l(0xFFA00101u);   // 5087E MOVE.L #$FFA00101,-6(A1)
     RC_LABEL(0x050886);
-    put_l(CPU.d[2], EA_DN);                                                    // 50886 MOVE.L D2,(A1)+: second status word
-    put_l(0x42DEE828, EA_IMM);                                                 // 50888 corner code, radius, +39
-    put_w(1);                                                                  // 5088E corner countdown
-    put_l(0x01010101, EA_IMM);                                                 // 50892 +42, +44
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50886 MOVE.L D2,(A1)+: second status word
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x42DEE828);                                                 // 50888 corner code, radius, +39
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 1);                                                                  // 5088E corner countdown
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x01010101);                                                 // 50892 +42, +44
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 2;                               // 50898 ADDQ.L #2,A1: +46 kept
     for (int i = 0; i < 4; ++i) {                                              // 5089A-508A1 MOVE.L D7,(A1)+: the history
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.d[7]); CPU.a[1] += 4; nz_l(CPU.d[7]);

@@ -53,10 +53,6 @@ inline void spark_add(int dn, uint32_t field) {
 inline void spark_store(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[3] + field, CPU.d[dn]); nz_w(CPU.d[dn]);
 }
-// MOVE.W Dn,(A0)+
-inline void put_w(uint32_t value) {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], value); CPU.a[0] += 2; nz_w(value);
-}
 
 }  // namespace
 
@@ -87,8 +83,8 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     RC_JSR_L(0x0073A8, rc_random_tab128);
     RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(MIN_SPEED, CPU.d[0], 1, 1));
     RC_JSR_L(0x0073B0, rc_velocity_256);
-    put_w(CPU.d[2] & 0xFFFF);
-    put_w(CPU.d[3] & 0xFFFF);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[2] & 0xFFFF);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3] & 0xFFFF);
     RC_BRA_FWD(0x0073B4, 0x0073BA);
     RC_LABEL(0x0073B6);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += SPARK_SIZE;
