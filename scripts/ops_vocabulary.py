@@ -6,7 +6,7 @@ Usage: ops_vocabulary.py OPS_HEADER FOLDER_OR_FILE...
 The forms are the functions of OPS_HEADER (vxm_ops.h). A definition in a .cpp or .h
 below a FOLDER is a copy when its name is a form's name, a form's name with a suffix
 (move_w_imm_abs), an unsized mnemonic with a suffix (btst_abs, lea_a0), or a sized
-mnemonic with the size at its end (tst_rec_w). Each copy is listed, and the exit status
+mnemonic with the size at its end or spelt out (tst_rec_w, addq_word_abs). Each copy is listed, and the exit status
 is 1 when there is one.
 """
 import os
@@ -44,10 +44,12 @@ def forms_of(header):
 def copy_pattern(forms):
     mnemonics = {re.sub(r"(_[bwl])?(_m)?$", "", f) for f in forms}
     sized = {re.sub(r"(_m)?$", "", f)[:-2] for f in forms if re.search(r"_[bwl](_m)?$", f)}
-    unsized = mnemonics - sized
+    # The bit operations name their operand's mode after the mnemonic (btst_abs).
+    unsized = (mnemonics - sized) | {"btst", "bset", "bclr", "bchg"}
     alt = lambda names: "|".join(sorted(map(re.escape, names), key=len, reverse=True))
     return re.compile(
-        r"^(?:(?:%s)(?:_\w+)?|(?:%s)_\w+|(?:%s)_\w*[_d][bwl])$" % (alt(forms), alt(unsized), alt(sized)))
+        r"^(?:(?:%s)(?:_\w+)?|(?:%s)_\w+|(?:%s)_\w*[_d][bwl]|(?:%s)_(?:\w+_)?(?:byte|word|long)(?:_\w+)?)$"
+        % (alt(forms), alt(unsized), alt(sized), alt(sized)))
 
 
 def main(argv):
