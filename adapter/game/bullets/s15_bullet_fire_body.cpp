@@ -42,10 +42,6 @@ constexpr uint32_t kStatusFine = 25;                          // status bit 9, i
 static_assert(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_SEARCH_DBF == 0x050EAC);
 static_assert(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH == 0x050ECA);
 
-inline void add_word_to_d7(uint32_t address) {
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[7], vxm_flags_add(RW(address), CPU.d[7], 2, 1));
-}
 inline void test_record() {
     RC_CYC(vxm_t_tst(EA_IND, 2));
     nz_w(RW(CPU.a[0]));
@@ -72,9 +68,9 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     // The refusal test: a non-zero sum of the four words holds the fire.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // +04 MOVE.W (w_bullet_hold).L,D7
     { const uint32_t v = RW(w_bullet_hold); rc_set_w(CPU.d[7], v); nz_w(v); }
-    add_word_to_d7(w_motion_freeze);                                 // +0A
-    add_word_to_d7(w_bullet_hold_timer);                             // +10
-    add_word_to_d7(w_bullet_cancel_obj);                             // +16
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // +0A
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // +10
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // +16
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050E6E, 0x050EBA);                 // +1C BNE.S: held, unless let through
 
     // The search: five records a pass, the first free one in address order.

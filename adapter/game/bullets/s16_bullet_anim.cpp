@@ -4,6 +4,7 @@
 #include "s16_bullet_anim.h"
 
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -15,11 +16,6 @@ namespace R = BulletRecord;
 void a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }
 void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
 
-// ADDQ.W #n,(An).
-void add_word_at(uint32_t address, uint32_t n) {
-    RC_CYC(vxm_t_addq(EA_IND, 2));
-    WW(address, vxm_flags_add(n, RW(address), 2, 1));
-}
 // CMPI.W #value,(An) ; BNE.S: true when equal (the branch not taken).
 bool equal_at(uint32_t address, uint32_t value) {
     RC_CYC(vxm_t_cmpi(EA_IND, 2));
@@ -68,7 +64,7 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
         step = vxm_cond(CC_EQ);
         RC_CYC(step ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
     }
-    if (step) add_word_at(CPU.a[6], 1);
+    if (step) { RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6], 1); }
     if (equal_at(CPU.a[6], p.compare)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], p.reset); nz_w(p.reset);
     }
@@ -184,7 +180,7 @@ RC_ROUTINE(0x056324, rc_056324) {
         RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x05634A);
     }
     a6_addq(BulletRecord::code);
-    add_word_at(CPU.a[6], kT28Step);
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6], kT28Step);
     if (equal_at(CPU.a[6], kT28End)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], kT28Start); nz_w(kT28Start);
     }

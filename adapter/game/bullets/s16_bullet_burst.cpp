@@ -163,9 +163,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                 RC_CYC(VXM_T_BCC_TAKEN);
                 RC_MOVEM_POP_L(kSaved);
                 // BRA.W back to the processor's free step.
-                RC_CYC(VXM_T_BRA);
-                vxm_checkpoint(0x055A1A);
-                RC_TAIL_CALL(vxm_bullet_free_next, VXM_BULLET_WALK_B);
+                RC_BRA_BODY(0x055A1A, 0x05531A, vxm_bullet_free_next, VXM_BULLET_WALK_B);
             }
             RC_CYC(VXM_T_BCCW_NOT_TAKEN);
             bool volley = false;

@@ -48,12 +48,6 @@ constexpr uint32_t kSaved = 0x0380, kSavedWithD0 = 0x0381;   // D7/A0/A1, and D0
 constexpr uint32_t kPasses = 48, kPassesLowFx = 29;     // DBF counts: 49 or 30 passes of five
 constexpr uint32_t kStatusFine = 25;                    // status bit 9, in the first long
 
-// ADD.W (xxx).L,D7
-inline void add_word_to_d7(uint32_t address) {
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[7], vxm_flags_add(RW(address), CPU.d[7], 2, 1));
-}
-
 // TST.W (A0): Z when the record is free.
 inline void test_record() {
     RC_CYC(vxm_t_tst(EA_IND, 2));
@@ -85,9 +79,9 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     // The refusal test: any of the four words nonzero holds the fire.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4E26 MOVE.W (w_bullet_hold).L,D7
     { const uint32_t v = RW(w_bullet_hold); rc_set_w(CPU.d[7], v); nz_w(v); }
-    add_word_to_d7(w_motion_freeze);                                 // 4E2C ADD.W (w_motion_freeze).L,D7
-    add_word_to_d7(w_bullet_hold_timer);                             // 4E32 ADD.W (w_bullet_hold_timer).L,D7
-    add_word_to_d7(w_bullet_cancel_obj);                             // 4E38 ADD.W (w_bullet_cancel_obj).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // 4E2C ADD.W (w_motion_freeze).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // 4E32 ADD.W (w_bullet_hold_timer).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // 4E38 ADD.W (w_bullet_cancel_obj).L,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054E3E, 0x054E8A);                 // 4E3E BNE.S: held, unless let through
 
     // The scan: five records a pass, the first free one in address order.

@@ -269,8 +269,7 @@ RC_ROUTINE(0x0506E6, rc_0506e6) {
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 4, 2));                                         // MOVEM.L 16(A6),D1-D2
     CPU.d[1] = RL(CPU.a[6] + kParent); CPU.d[2] = RL(CPU.a[6] + kOffset);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];                          // MOVEA.L A6,A0
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x0506F6);                                      // BRA.W fill
-    RC_TAIL_CALL(rc_attached_fx_fill, true);
+    RC_BRA_BODY(0x0506F6, VXM_ATTACHED_FX_FILL, rc_attached_fx_fill, true);          // BRA.W fill
 }
 
 RC_ROUTINE(0x05071C, rc_05071c) { RC_TAIL_CALL(simple, kCol0, 0, false, true); }

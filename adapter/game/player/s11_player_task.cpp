@@ -52,10 +52,6 @@ constexpr TileBlock BLOCKS_P2[2] = {{0x705394, 0xC7003123, 2, 10}, {0x705C88, 0x
 
 // ---- instruction forms -------------------------------------------------------------------
 
-// BTST #bit,(A6)
-inline void btst_status(uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), bit);
-}
 // TST.B 7(A5)
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // CMPI.W #11,(w_flow_state).L
@@ -259,7 +255,7 @@ void frame_order(RC_TAIL_SCOPE) {
     RC_RTS();
 
     RC_LABEL(0x0065C8);
-    btst_status(DOWN_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), DOWN_BIT);
     if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_down); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_HI), DEFEAT_BIT);
@@ -375,7 +371,7 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
     // second bullet set; a carry out of the top byte is lost.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), NO_TRICKLE_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9A, 0x006CF2);
-    btst_status(BOMB_RUNNING_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), BOMB_RUNNING_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9E, 0x006CF2);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006CA4, 0x006CB6);

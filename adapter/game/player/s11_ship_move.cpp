@@ -31,17 +31,12 @@ constexpr uint32_t UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, BUTTON1 = 4, BUTTON3 =
 
 // ---- instruction forms -----------------------------------------------------------------
 
-// BTST #bit,(A0) / 1(A0): a control level / newly-pressed bit
-inline void btst_level(uint32_t bit) { RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), bit); }
-// ADD.W D0,(A1) / SUB.W D0,(A1): the frame's x-movement word
-inline void add_m(uint32_t v) { RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); WW(CPU.a[1], vxm_flags_add(v, RW(CPU.a[1]), 2, 1)); }
-inline void sub_m(uint32_t v) { RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); WW(CPU.a[1], vxm_flags_sub(v, RW(CPU.a[1]), 2, 1)); }
 // MOVE.W #X_MIN,D0 ; SUB.W D2,D0 ; ADD.W D0,(A1) ; MOVE.W #X_MIN,D2: the ship back on the
 // lower x edge, the movement word by as much.
 inline void clamp_x_min() {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, X_MIN);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[2], CPU.d[0], 2, 1));
-    add_m(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); add_w_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, X_MIN);
 }
 // TST.W (slot 1 +62).L ; BEQ.S ; CLR.W (w_scroll_follow_mode).L
@@ -107,7 +102,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + PlayerRecord::x));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PlayerRecord::y));
     // The y edges, and the bank toward the side the ship flies to.
-    btst_level(LEFT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), LEFT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006716, 0x00673E);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], Y_MIN);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00671C, 0x006730);
@@ -117,7 +112,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     tilt_toward(-(int32_t)TILT_MAX);
     RC_BRA_FWD(0x00673C, 0x006770);
     RC_LABEL(0x00673E);
-    btst_level(RIGHT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), RIGHT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006742, 0x00676A);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], Y_MAX);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x006748, 0x00675C);
@@ -132,17 +127,17 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_JSR_L(0x006776, rc_scroll_follow_player);
 
     // The x edges: the movement word keeps only the movement made.
-    btst_level(UP);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), UP);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00677A, 0x006790);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MAX);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x006780, 0x0067A8);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(X_MAX, CPU.d[0], 2, 1));
-    sub_m(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); sub_w_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, X_MAX);
     RC_BRA_FWD(0x00678E, 0x0067A8);
     RC_LABEL(0x006790);
-    btst_level(DOWN);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), DOWN);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006794, 0x0067A8);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MIN);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x00679A, 0x0067A8);
@@ -180,7 +175,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     // Auto-fire: with button 3 held, button 1 is newly pressed on odd frames only.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), AUTO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067FA, 0x00681E);
-    btst_level(BUTTON3);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), BUTTON3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006800, 0x00681E);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), NO_AUTO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006806, 0x00681E);

@@ -33,6 +33,7 @@ inline void append_sprite() {
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     const uint32_t a6 = CPU.a[6];
     uint32_t v;
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, a6 + 2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a6 + 2); if (room) WL(CPU.a[0], v); nz_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 6));

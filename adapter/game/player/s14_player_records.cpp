@@ -24,10 +24,6 @@ constexpr uint32_t kRankChains[5] = {0x0096, 0x0096, 0x0096, 0x0095, 0x0095};
 constexpr uint32_t kRankContinues[5] = {5, 7, 0, 5, 5};
 constexpr uint32_t kStartScreen = 4, kDemo = 5;
 
-inline void btst_a6(uint32_t bit, uint32_t off) {
-    RC_CYC(vxm_t_btst_mem(off ? EA_D16 : EA_IND, true)); vxm_flag_btst(RB(CPU.a[6] + off), bit);
-}
-
 // D<r> := the larger of two BCD longs (unsigned).
 //   MOVE.L (a).L,Dr ; CMP.L (b).L,Dr ; BCC.S + ; MOVE.L (b).L,Dr ; +:
 inline void larger_of(uint32_t a, uint32_t b, int r) {
@@ -107,11 +103,11 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x044A92, 0x044AFE);                          // 4A92 BEQ.W: no name entry
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(6, CPU.d[0], 2, 0);            // 4A96 CMPI.W #6,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044A9A, 0x044ABA);                           // 4A9A BEQ.S: both
-    btst_a6(1, kModeLow);                                                      // 4A9C BTST #1,4(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kModeLow), 1);                                                      // 4A9C BTST #1,4(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044AA2, 0x044AAA);                           // 4AA2 BEQ.S
     RC_JSR_L(0x044AAA, rc_name_entry_p1);                                      // 4AA4 JSR
     RC_LABEL(0x044AAA);
-    btst_a6(2, kModeLow);                                                      // 4AAA BTST #2,4(A6): read again
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kModeLow), 2);                                                      // 4AAA BTST #2,4(A6): read again
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044AB0, 0x044AB8);                           // 4AB0 BEQ.S
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_name_entry_p2);                             // 4AB2 JMP
     RC_LABEL(0x044AB8);
@@ -133,11 +129,11 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x044AFE);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kStartScreen);                                    // 4AFE CMPI.W #4,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B06, 0x044B20);                           // 4B06 BEQ.S
-    btst_a6(7, 0);                                                             // 4B08 BTST #7,(A6): attract
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 7);                                                                 // 4B08 BTST #7,(A6): attract
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B0C, 0x044B22);                           // 4B0C BEQ.S
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kDemo);                                           // 4B0E CMPI.W #5,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044B16, 0x044B20);                           // 4B16 BNE.S
-    btst_a6(7, kModeLow);                                                      // 4B18 BTST #7,4(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kModeLow), 7);                                                      // 4B18 BTST #7,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044B1E, 0x044B22);                           // 4B1E BNE.S
     RC_LABEL(0x044B20);
     RC_RTS();                                                                  // 4B20 RTS

@@ -28,11 +28,6 @@ inline bool cancelled() {
     return vxm_cond(CC_MI);
 }
 
-// BTST #bit,D1, for the branch that follows.
-inline void btst_d1(uint32_t bit) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], bit);
-}
-
 // ADDQ.W #1,(tally).L ; CMPI.W #1000,(tally).L: true when held (the BCS falls through).
 inline bool tally_held(uint32_t tally) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(tally, vxm_flags_add(1, RW(tally), 2, 1));
@@ -94,7 +89,6 @@ inline bool far_left() {
     return vxm_cond(CC_LT);
 }
 
-
 }  // namespace
 
 // Kind 4, the large item: 1000 points, moved by speed and direction, speeding up every
@@ -102,9 +96,9 @@ inline bool far_left() {
 RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D630; }                    // BMI.S free
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D5D0, 0x04D5F0);                                  // BNE.S player 1
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D5D6, 0x04D63A);                                  // BEQ.S frame
     if (tally_held(w_p2_items_b)) {                                                   // BCS.S award
         tally_hold(w_p2_items_b);
@@ -154,12 +148,12 @@ RC_ROUTINE(0x04D740, rc_04d740) {
 // the player's stock (no cap), starts the extend sound and redraws the stock icons.
 RC_ROUTINE(0x04D75C, rc_04d75c) {
     uint32_t d6, d7, v;
-    btst_d1(12);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D760, 0x04D76A);                                  // BEQ.S player 2?
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p1_lives, vxm_flags_add(1, RW(w_p1_lives), 2, 1));  // ADDQ.W #1,(w_p1_lives).L
     RC_BRA_FWD(0x04D768, 0x04D776);                                                   // BRA.S collected
     RC_LABEL(0x04D76A);
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D76E, 0x04D78E);                                  // BEQ.S frame
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p2_lives, vxm_flags_add(1, RW(w_p2_lives), 2, 1));  // ADDQ.W #1,(w_p2_lives).L
     RC_LABEL(0x04D776);
@@ -206,9 +200,9 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     uint32_t v;
     if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D330; }                    // BMI.S free
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D2C8, 0x04D2D0);                                  // BNE.S collect
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2CE, 0x04D33A);                                  // BEQ.S frame
     RC_LABEL(0x04D2D0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead));      // MOVE.W (w_series_count).L,D0
@@ -298,7 +292,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     uint32_t v;
     if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D558; }                    // BMI.S free
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D4FC, 0x04D516);                                  // BEQ.S player 2?
     if (tally_held(w_p1_items_a)) {                                                   // BCS.S award
         tally_hold(w_p1_items_a);
@@ -306,7 +300,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     }
     goto L_0x04D532;
     RC_LABEL(0x04D516);
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D51A, 0x04D562);                                  // BEQ.S frame
     if (tally_held(w_p2_items_a)) tally_hold(w_p2_items_a);
     RC_LABEL(0x04D532);
@@ -366,9 +360,9 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
 RC_ROUTINE(0x04D68E, rc_04d68e) {
     if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D6FA; }                    // BMI.S free
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D69A, 0x04D6BA);                                  // BNE.S player 1
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D6A0, 0x04D704);                                  // BEQ.S frame
     if (tally_held(w_p2_items_a)) {                                                   // BCS.S award
         tally_hold(w_p2_items_a);

@@ -150,6 +150,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                      // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;  // MOVE.L (A1)+,D0

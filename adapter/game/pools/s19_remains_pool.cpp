@@ -80,6 +80,7 @@ inline bool in_band() {
 inline void sprite_from_head(uint32_t& src) {
     uint32_t a0 = RL(w_sprite_ptr), v;
     const bool room = vxm_sprite_list_room(a0);
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (An)+,(A0)+
     v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(src); src += 4;            // MOVE.L (An)+,D0

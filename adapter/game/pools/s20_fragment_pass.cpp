@@ -267,6 +267,7 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     bool room;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10);             // MOVE.B #$10,-3(A0)
