@@ -13,6 +13,7 @@
 
 #include "s15_bullet_walk.h"
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 
 // ---- half-rate table walk ---------------------------------------------------------
@@ -51,7 +52,7 @@ void vxm_bullet_half_rate_walk(RC_TAIL_SCOPE) {
     v = RW(CPU.a[1]); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_lea(P.table_lea)); CPU.a[0] = P.table;                 // LEA table,A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
-    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1));
+    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
 next:
@@ -94,15 +95,15 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     } else {
         RC_CYC(vxm_t_addi(EA_DN, 2));                                   // ADDI.W #step,D0
     }
-    rc_set_w(CPU.d[0], vxm_flags_add(P.step, CPU.d[0], 2, 1));
+    add_w(0, P.step);
     RC_CYC(vxm_t_cmp(EA_POSTINC, 2));                                   // CMP.W (A0)+,D0
-    v = RW(CPU.a[0]); CPU.a[0] += 2; vxm_flags_sub(v, CPU.d[0], 2, 0);
+    v = RW(CPU.a[0]); CPU.a[0] += 2; cmp_w(CPU.d[0], v);
     if (!CPU.flag_z) {                                                  // BNE
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                             // SUB.W (A0),D0
-        rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[0]), CPU.d[0], 2, 1));
+        sub_w(0, RW(CPU.a[0]));
     }
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 2;                        // ADDQ.L #2,A0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(A6)
@@ -132,15 +133,15 @@ void vxm_bullet_code_step_fixed(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                              // MOVE.W 20(A6),22(A6)
     v = RW(CPU.a[6] + R::anim_reload); WW(CPU.a[6] + R::anim_timer, v); nz_w(v);
     RC_CYC(vxm_t_addi(EA_DN, 2));                                       // ADDI.W #9,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(P.step, CPU.d[0], 2, 1));
+    add_w(0, P.step);
     RC_CYC(vxm_t_cmp(EA_D16, 2));                                       // CMP.W 16(A6),D0
-    vxm_flags_sub(RW(CPU.a[6] + R::code_limit), CPU.d[0], 2, 0);
+    cmp_w(CPU.d[0], RW(CPU.a[6] + R::code_limit));
     if (!CPU.flag_z) {                                                  // BNE
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // SUB.W 18(A6),D0
-        rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[6] + R::code_span), CPU.d[0], 2, 1));
+        sub_w(0, RW(CPU.a[6] + R::code_span));
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);

@@ -61,7 +61,7 @@ bool set_b() {
 // ADDI.L #step,D0: the speed offset in D0's high word.
 void raise_speed(uint32_t step) {
     RC_CYC(vxm_t_addi(EA_DN, 4));
-    CPU.d[0] = vxm_flags_add(step, CPU.d[0], 4, 1);
+    add_l(0, step);
 }
 
 void (*allocator(bool fine))() { return fine ? rc_bullet_alloc_fine : rc_bullet_alloc; }

@@ -134,9 +134,9 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // ANDI.W #63,D0
     { const uint32_t v = CPU.d[0] & 63; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = BULLET_DESCRIPTORS_A;    // LEA (BULLET_DESCRIPTORS_A,PC),A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // MOVEA.L 0(A1,D0.W),A1
     CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
@@ -158,7 +158,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // MOVE.W (A1)+,D7: speed base
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // ADD.W (SP),D7: + D0's high word
-    rc_set_w(CPU.d[7], vxm_flags_add(RW(CPU.a[7]), CPU.d[7], 2, 1));
+    add_w(7, RW(CPU.a[7]));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // MOVE.B D7,10(A0): speed
     WB(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]); nz_b(CPU.d[7]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // MOVE.B D1,11(A0): direction
@@ -174,11 +174,11 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D4,20(A0)
     WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D4,D0: y
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(4);                          // SWAP D4
     RC_CYC(VXM_T_SWAP); swap(0);                          // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D4,D0: x
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(0);                          // SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D0,-10(A0)
     WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);

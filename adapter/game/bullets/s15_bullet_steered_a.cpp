@@ -34,7 +34,7 @@ bool even_frame() {
 }
 // CMPI.B #value,26(A6) ; BEQ.S: true when the speed is `value` (the branch taken).
 bool speed_is(uint32_t value) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(value, RB(CPU.a[6] + R::speed), 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + R::speed), value);
     return branch(CPU.flag_z != 0);
 }
 // ADDQ/SUBQ.B #1,26(A6)
@@ -46,8 +46,8 @@ void speed_step(bool up) {
 // ADDQ.W #2,24(A6) ; CMPI.W #end,24(A6) ; BNE.S: true when the step has reached `end`.
 bool step_reaches(uint32_t end) {
     const uint32_t a = CPU.a[6] + R::work;
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(a, vxm_flags_add(2, RW(a), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(end, RW(a), 2, 0);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(a, 2);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a), end);
     return !branch(CPU.flag_z == 0);
 }
 

@@ -49,22 +49,17 @@ constexpr uint32_t kVanishCode = 0xAE88, kVanishEnd = 0xAE8E;
 constexpr uint32_t kVanishColour = 0x35, kVanishColourNew = 0x09;
 constexpr uint32_t kFirstInvalidType = 40;  // the initialiser tables have 40 entries
 
-inline void clr_flags() {
-    CPU.flag_n = CPU.flag_v = CPU.flag_c = 0;
-    CPU.flag_z = 1;
-}
-
 // The end of a sprite entry that the jump and vanish steps write at A0 (`a0`, the copy
 // of w_sprite_ptr; `room` from the sprite-list guard), from D1 = the positions plus the
 // display offsets, x in the low word, and A1 = A6 + 6:
 //   SWAP D1 ; MOVE.L -(A1),(A0)+ ; LSR.L #6,D1 ; ANDI.W #$3FF,D1 ; MOVE.L D1,(A0) ;
-//   A0 += 12 ; MOVE.L A0,(w_sprite_ptr): 24 cycles for the two, which the timing of the
-//   pass fixes (the times of LEA d16 and of a 16-cycle long store)
+//   A0 += 12 ; MOVE.L A0,(w_sprite_ptr)
+// The last two take 24 cycles in the pass's timing: an LEA d16 and a 16-cycle long store.
 inline void sprite_entry_tail(uint32_t a0, bool room) {
     uint32_t v;
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 6, 4);
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(1, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
@@ -88,8 +83,8 @@ inline int32_t twin_shift(const BulletWalkAddrs* at) { return (int32_t)(at->entr
 inline void type_offset(uint32_t mask) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
 }
 
 }  // namespace
@@ -114,7 +109,7 @@ void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at) 
 }
 
 void vxm_bullet_free_next(RC_TAIL_SCOPE, const BulletWalkSet& set) {
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();                       // CLR.W (A6)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                       // CLR.W (A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, set, set.at->free_dbra);
@@ -167,15 +162,15 @@ record_test:
 
     // ---- jump step J ----
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[6], CPU.d[0], 2, 1));  // SUB.W D6,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[6]);                                          // SUB.W D6,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L (A1),D1
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
-    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));   // ADDI.W #$C400,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);                                           // ADDI.W #$C400,D0
     if (CPU.flag_c) {                                                    // BCS: y outside
         RC_CYC(VXM_T_BCC_TAKEN);
         goto off_screen;
@@ -183,10 +178,10 @@ record_test:
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));   // ADDI.W #$B000,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB000);                                           // ADDI.W #$B000,D0
     if (CPU.flag_c) {                                                    // BCS: x outside
         RC_CYC(VXM_T_BCC_TAKEN);
         goto off_screen;
@@ -209,7 +204,7 @@ record_test:
 
 off_screen:
     // ---- off-screen removal O ----
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();                           // CLR.W (A6)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                           // CLR.W (A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
     dbra_at = at->off_dbra;
     goto next;
@@ -223,7 +218,7 @@ special:
         goto off_screen;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec + R::y, vxm_flags_sub(CPU.d[6], RW(rec + R::y), 2, 1));  // SUB.W D6,8(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(rec + R::y, CPU.d[6]);                    // SUB.W D6,8(A6)
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[2]);                                           // TST.B D2
     if (st & BULLET_STEERED) {
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -254,10 +249,10 @@ first_run:
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     // The code offset turns 0, 36, 72 with every new jump-step bullet.
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(108, RW(w_bullet_code_base), 2, 0);       // CMPI.W #108,(w_bullet_code_base).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_code_base), 108);                    // CMPI.W #108,(w_bullet_code_base).L
     if (CPU.flag_z) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_bullet_code_base, 0); clr_flags();
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_code_base, 0);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
@@ -267,7 +262,7 @@ first_run:
 call_step:
     // ---- call step L: the window on the position before the move ----
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);
     if (CPU.flag_c) {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_TWIN_CHECKPOINT(0x05540E, 0x055392, twin_shift(at));     // BCS to the removal
@@ -275,7 +270,7 @@ call_step:
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); swap(0);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB000);
     if (CPU.flag_c) {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_TWIN_CHECKPOINT(0x055416, 0x055392, twin_shift(at));     // BCS to the removal
@@ -329,11 +324,11 @@ vanish:
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));  // ADD.W (A1),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));  // ADD.W (A1),D1
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));
     sprite_entry_tail(a0, room);
 
 vanish_anim:
@@ -344,7 +339,7 @@ vanish_anim:
     } else {
         // The first frame: the vanish look, and half the velocity from now on.
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(kVanishColour, RB(CPU.a[6] + R::attr), 1, 0);  // CMPI.B #$35,2(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + R::attr), kVanishColour);               // CMPI.B #$35,2(A6)
         if (CPU.flag_z) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
@@ -354,8 +349,8 @@ vanish_anim:
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + R::off_x, 0xFE00FE00u); nz_l(0xFE00FE00u);
-        RC_CYC(vxm_t_shift_mem(EA_D16)); WW(CPU.a[6] + R::vel_x, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_x), 1, 2));
-        RC_CYC(vxm_t_shift_mem(EA_D16)); WW(CPU.a[6] + R::vel_y, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_y), 1, 2));
+        RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_x);
+        RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_y);
     }
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
@@ -363,11 +358,11 @@ vanish_anim:
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + R::code, vxm_flags_add(1, RW(CPU.a[6] + R::code), 2, 1));
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kVanishEnd, RW(CPU.a[6] + R::code), 2, 0);
+        RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::code), kVanishEnd);
         if (CPU.flag_z) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();
+            RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
@@ -403,7 +398,7 @@ bonus:
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); clr_flags();
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
     dbra_at = at->free_dbra;
     goto next;

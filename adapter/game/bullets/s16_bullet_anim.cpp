@@ -19,7 +19,7 @@ void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
 // CMPI.W #value,(An) ; BNE.S: true when equal (the branch not taken).
 bool equal_at(uint32_t address, uint32_t value) {
     RC_CYC(vxm_t_cmpi(EA_IND, 2));
-    vxm_flags_sub(value, RW(address), 2, 0);
+    cmp_w(RW(address), value);
     if (vxm_cond(CC_NE)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         return false;
@@ -88,8 +88,8 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
         if (!p.set_a_forms) {
             RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = phase;
         }
-        RC_CYC(vxm_t_addq(at, 2)); WW(phase, vxm_flags_add(2, RW(phase), 2, 1));
-        RC_CYC(vxm_t_cmpi(at, 2)); vxm_flags_sub(12, RW(phase), 2, 0);
+        RC_CYC(vxm_t_addq(at, 2)); addq_w_m(phase, 2);
+        RC_CYC(vxm_t_cmpi(at, 2)); cmpi_w(RW(phase), 12);
         if (vxm_cond(CC_NE)) {
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
@@ -111,7 +111,7 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
                 RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
                 break;
         }
-        rc_set_w(CPU.d[0], vxm_flags_add(RW(p.table + rc_sx_w(CPU.d[1])), CPU.d[0], 2, 1));
+        add_w(0, RW(p.table + rc_sx_w(CPU.d[1])));
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     }
     a6_lea(R::size);
@@ -158,10 +158,10 @@ RC_ROUTINE(0x055DF2, rc_055df2) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + BulletRecord::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + BulletRecord::anim_phase), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[6] + BulletRecord::anim_phase));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + BulletRecord::code, CPU.d[0]); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + BulletRecord::anim_phase;
-    RC_CYC(vxm_t_addi(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(kT18Span, RW(CPU.a[0]), 2, 1));
+    RC_CYC(vxm_t_addi(EA_IND, 2)); addi_w_m(CPU.a[0], kT18Span);
     if (equal_at(CPU.a[0], kT18Phases)) {
         RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
     }

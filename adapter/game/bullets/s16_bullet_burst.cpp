@@ -6,6 +6,7 @@
 // check point may run frames while they are there.
 #include "s15_bullets.h"
 #include "s16_bullet_long_burst.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -50,7 +51,7 @@ void ride(uint32_t rec) {
 // ADDQ.W #4,18(A6) ; BTST #2,19(A6) ; BNE: the picture step on the updates with bit 2
 // clear afterwards. True when the picture was taken.
 bool seq_step(uint32_t rec) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kSeqPos, vxm_flags_add(4, RW(rec + kSeqPos), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeqPos, 4);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kSeqPos + 1), 2);
     if (vxm_cond(CC_NE)) {
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -63,14 +64,14 @@ bool seq_step(uint32_t rec) {
 
 // CMPI.W #value,d(A6) ; BNE (taken when unequal): true when equal.
 bool word_is(uint32_t address, uint32_t value, int not_taken) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(value, RW(address), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(address), value);
     const bool eq = vxm_cond(CC_EQ);
     branch(!eq, not_taken);
     return eq;
 }
 // CMPI.W #5,(w_stage).L ; BNE: true at stage 5.
 bool stage_five() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kVolleyStage, RW(w_stage), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kVolleyStage);
     const bool eq = vxm_cond(CC_EQ);
     branch(!eq, VXM_T_BCCS_NOT_TAKEN);
     return eq;
@@ -112,7 +113,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                 if (stage_five()) {
                     // ASR.W 42(A6): the cached x velocity halved as the bullet starts to pulse.
                     RC_CYC(vxm_t_shift_mem(EA_D16));
-                    WW(rec + R::vel_x, vxm_flags_shift(VXM_ASR, RW(rec + R::vel_x), 1, 2));
+                    asr_m(rec + R::vel_x);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);
                 }
             }
@@ -123,13 +124,13 @@ RC_ROUTINE(0x055872, rc_055872) {
         const bool set = stage_bit(rec, kPulse);
         branch(!set, VXM_T_BCCW_NOT_TAKEN);
         if (set) {
-            RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kPulseLoops, RW(rec + kPulseCount), 2, 0);
+            RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kPulseCount), kPulseLoops);
             if (vxm_cond(CC_GE)) {
                 RC_CYC(VXM_T_BCC_TAKEN);
                 ride(rec);
             } else {
                 RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); vxm_flags_sub(kCruiseSpeed, v, 1, 0);
+                RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, kCruiseSpeed);
                 if (vxm_cond(CC_EQ)) {
                     RC_CYC(VXM_T_BCC_TAKEN);
                 } else {
@@ -158,7 +159,7 @@ RC_ROUTINE(0x055872, rc_055872) {
         const bool set = stage_bit(rec, kBurst);
         branch(!set, VXM_T_BCCW_NOT_TAKEN);
         if (set) {
-            RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFreed, RW(rec + kSeqPos), 2, 0);
+            RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kSeqPos), kFreed);
             if (vxm_cond(CC_EQ)) {
                 RC_CYC(VXM_T_BCC_TAKEN);
                 RC_MOVEM_POP_L(kSaved);
@@ -187,7 +188,7 @@ RC_ROUTINE(0x055872, rc_055872) {
             if (volley) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);
-                RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[2] = vxm_flags_add(kFragmentX, CPU.d[2], 4, 1);
+                RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, kFragmentX);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
                 if (stage_five()) {
                     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 9;
@@ -222,7 +223,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                 RC_DBRA(7, 0x0559F4, 0x0559CE);
             }
             vxm_bullet_picture_step(CPU.a[0], rec);
-            RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kSeqPos, vxm_flags_add(8, RW(rec + kSeqPos), 2, 1));
+            RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeqPos, 8);
         }
     }
     RC_MOVEM_POP_L(kSaved);

@@ -82,9 +82,9 @@ void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(4, CPU.d[1], 1, 1));
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);
         RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[1] &= 0xFF; nz_l(CPU.d[1]);
-        RC_CYC(vxm_t_shift(4, 2)); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 4);
+        RC_CYC(vxm_t_shift(4, 2)); lsr_l(1, 2);
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = set.dir_index;

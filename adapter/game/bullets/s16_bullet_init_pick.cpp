@@ -38,7 +38,7 @@ void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     }
     if (p.extra == BulletInitExtra::kStageTest) {
         // CMPI.W #3,(w_stage).L ; BLS.S: an unsigned test.
-        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(3, RW(w_stage), 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 3);
         if (vxm_cond(CC_LS)) {
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
@@ -153,7 +153,7 @@ void vxm_bullet_init_dir18(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     put_small_look();
     // MOVE.B 27(A6),D0 ; ADDQ.B #4,D0 ; LSR.B #2,D0 ; ANDI.W #$3E,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[0], v); nz_b(v);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
     RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0] & 0xFF, 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
     table_word(set.dir_index);

@@ -49,7 +49,7 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 18, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 16); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kLeadInEnd, v, 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(v, kLeadInEnd);
     if (vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {

@@ -77,7 +77,7 @@ void dir_frame(const BulletSteerTables& t, uint32_t codes) {
     table_word(t.dir_index, CPU.d[1]);
     table_word(codes, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + R::anim_phase), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[6] + R::anim_phase));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     table_word(t.dir_flips, CPU.d[1]);
     RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
@@ -126,7 +126,7 @@ void vxm_bullet_steer_t14(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t di
     if (homing) {
         add_at(R::speed, 1, 1);
         RC_JSR_L(dist_ret, rc_dist_to_nearest_player);
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x1000, CPU.d[0], 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x1000);
         if (!branch(vxm_cond(CC_LE)) && !branch(frame_bits(1, 1))) RC_JSR_L(home_ret, rc_home_to_player_64);
     }
     dir_frame_by_dir(t);
@@ -140,7 +140,7 @@ void vxm_bullet_steer_t14(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t di
 void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::target_dir); rc_set_b(CPU.d[0], v); nz_b(v);
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[6] + R::dir), CPU.d[0], 1, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[0], RB(CPU.a[6] + R::dir));
     if (!branch(CPU.flag_z != 0) && !branch(frame_bits(3, 1))) {
         add_at(R::dir, 1, 1);
         RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::dir) & 0x3F; WB(CPU.a[6] + R::dir, v); nz_b(v);
@@ -163,7 +163,7 @@ void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
 void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t spin_limit) {
     uint32_t v;
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 32;
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(RB(CPU.a[6] + R::spin), CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); sub_b(1, RB(CPU.a[6] + R::spin));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
     dir_frame(t, t.codes_19);
     if (!branch(equal_at(R::spin, spin_limit, 1))) {
@@ -173,7 +173,7 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
     if (!branch(frame_bits(3, 1))) add_at(R::speed, 1, 1);
     if (!branch(!equal_at(R::age, 64, 2))) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::grow_offset); rc_set_w(CPU.d[1], v); nz_w(v);
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(24, CPU.d[1], 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 24);
         if (!branch(CPU.flag_z != 0) && !branch(frame_bits(1, 1))) add_at(R::grow_offset, 8, 2);
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = t.grow;
         RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[1] += rc_sx_w(RW(CPU.a[6] + R::grow_offset));
@@ -264,8 +264,8 @@ RC_ROUTINE(0x055C64, rc_055c64) {
     if (!branch(!bit_at(R::phase + 1, 3))) {
         if (!branch(equal_at(R::speed, 24, 1))) add_at(R::speed, 4, 1);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::stage_step;
-        RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(2, RW(CPU.a[0]), 2, 1));
-        RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(66, RW(CPU.a[0]), 2, 0);
+        RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 2);
+        RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 66);
         if (!branch(CPU.flag_z == 0)) {
             RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 56); nz_w(56);
         }

@@ -2,6 +2,7 @@
 // table backwards on every second call of their own, type 32 forwards on the frames
 // with an even frame count, so that every type-32 bullet changes its code together.
 #include "s15_bullet_anim_steps.h"
+#include "vxm_ops.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -35,7 +36,7 @@ RC_ROUTINE(0x0564D8, rc_0564d8) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::anim_phase;     // LEA 16(A6),A0
     RC_CYC(vxm_t_addq(EA_IND, 2));                                      // ADDQ.W #2,(A0)
     v = vxm_flags_add(2, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(12, RW(CPU.a[0]), 2, 0);  // CMPI.W #12,(A0)
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 12);               // CMPI.W #12,(A0)
     if (!CPU.flag_z) {                                                  // BNE
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
@@ -48,7 +49,7 @@ RC_ROUTINE(0x0564D8, rc_0564d8) {
     v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_PHASE_TABLE_B;       // LEA table(PC),A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
-    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1));
+    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
 next:

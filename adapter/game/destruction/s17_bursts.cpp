@@ -51,7 +51,7 @@ inline void burst_speed_dir(uint32_t speed, bool advance) {
 inline void burst_spread() {
     RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0] & 0xFF, 2, 1));
     RC_CYC(vxm_t_alu_to_mem(EA_POSTINC, 1));
-    WB(CPU.a[0], vxm_flags_add(CPU.d[0], RB(CPU.a[0]), 1, 1)); CPU.a[0] += 1;
+    add_b_m(CPU.a[0], CPU.d[0]); CPU.a[0] += 1;
 }
 // MOVE.W #word,6(A0): the word at block +18.
 inline void burst_frag_word(uint32_t word) {
@@ -166,7 +166,7 @@ void burst_body(RC_TAIL_SCOPE) {
     // not task 10 found room.
     burst_speed_dir(0xCC, true);                                     // 420C
     burst_frag_word(0x00FD);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(2, CPU.d[3], 2, 1));   // 421A ADDQ.W #2,D3
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(3, 2);                                           // 421A ADDQ.W #2,D3
     RC_JSR_L(0x054222, rc_task_start_with_block);                    // 421C
 
     RC_CYC(VXM_T_SWAP); swap(2);                                   // 4222 SWAP D2

@@ -26,7 +26,7 @@ constexpr uint32_t kFlipY = 2, kFlipX = 3;   // bits of the attribute low byte
 inline void add_d1_to(uint32_t field) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     const uint32_t at = CPU.a[6] + field;
-    WW(at, vxm_flags_add(CPU.d[1], RW(at), 2, 1));
+    add_w_m(at, CPU.d[1]);
 }
 
 // MOVE.W (A1)+,Dn
@@ -110,7 +110,7 @@ RC_ROUTINE(0x053CDA, rc_xcmd_off_y_add) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), kFlipY);   // 3CDC BTST #2,3(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053CE2, 0x053CE6);                 // 3CE2 BEQ.S: not flipped
     RC_CYC(vxm_t_clr(EA_DN, 2));                                     // 3CE4 NEG.W D1
-    rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
+    neg_w(1);
     RC_LABEL(0x053CE6);
     add_d1_to(kOffY);                                                // 3CE6 ADD.W D1,14(A6)
     RC_CYC(VXM_T_BRA);                                               // 3CEA BRA.S to the script read
@@ -123,7 +123,7 @@ RC_ROUTINE(0x053CEC, rc_xcmd_off_x_add) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), kFlipX);   // 3CEE BTST #3,3(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053CF4, 0x053CF8);                 // 3CF4 BEQ.S: not flipped
     RC_CYC(vxm_t_clr(EA_DN, 2));                                     // 3CF6 NEG.W D1
-    rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
+    neg_w(1);
     RC_LABEL(0x053CF8);
     add_d1_to(kOffX);                                                // 3CF8 ADD.W D1,12(A6)
     RC_CYC(VXM_T_BRA);                                               // 3CFC BRA.S to the script read

@@ -40,11 +40,11 @@ void sprite_emit_code(RC_TAIL_SCOPE) {
     if (room) WW(CPU.a[0] + 4, v);
     RC_CYC(VXM_T_SWAP); swap(0);      // 3E62 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E64 ADD.W (A1)+,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(VXM_T_SWAP); swap(0);      // 3E66 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E68 ADD.W (A1)+,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);   // 3E6A LSR.L #6,D0
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // 3E6A LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3E6C ANDI.W #$3FF,D0
     rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));                            // 3E70 MOVE.L D0,(A0)

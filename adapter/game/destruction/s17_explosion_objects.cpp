@@ -131,11 +131,11 @@ inline void part_view_y_add() {
 // CMP.W D1,D0 for the BCC.S that leaves.
 //   SUB.W D1,D0 ; ADD.W D1,D1 ; NEG.W D1 ; ADDI.W #size,D1 ; CMP.W D1,D0
 inline void screen_axis(uint32_t size) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(size, CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, size);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ RC_ROUTINE(0x053F74, rc_explosion_obj_init) {
     part_status_and_attr();                                          // 3F74..3F7E
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kSpawnAt); nz_l(CPU.d[0]);   // 3F84 MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4));                              // 3F88 ADD.L 22(A5),D0
-    CPU.d[0] = vxm_flags_add(RL(CPU.a[5] + kOffset), CPU.d[0], 4, 1);
+    add_l(0, RL(CPU.a[5] + kOffset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPartPos, CPU.d[0]); nz_l(CPU.d[0]);   // 3F8C MOVE.L D0,6(A6)
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 3F90 TST.B 13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053F94, 0x053FA0);                 // 3F94 BEQ.S: no scroll following
@@ -322,13 +322,13 @@ RC_ROUTINE(0x0545D2, rc_explosion_obj_tile_init) {
     part_status_and_attr();                                          // 45D2..45DC
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kSpawnAt); nz_l(CPU.d[0]);   // 45E2 MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45E6 ADD.W 24(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kOffsetY), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[5] + kOffsetY));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 45EA SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45EC ADD.W 22(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kOffset), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[5] + kOffset));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 45F0 SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPartPos, CPU.d[0]); nz_l(CPU.d[0]);   // 45F2 MOVE.L D0,6(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kTileMaxX, RW(CPU.a[6] + kPartX), 2, 0);     // 45F6 CMPI.W #$5C00,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPartX), kTileMaxX);                  // 45F6 CMPI.W #$5C00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0545FC, 0x054604);                 // 45FC BCS.S: on the screen's width
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0545FE, 0x048B0C, rc_obj_task_end);   // 45FE JMP rc_obj_task_end
     RC_LABEL(0x054604);

@@ -128,18 +128,18 @@ inline void layer1_cell() {
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2)); vxm_movem_load(kPositionRegs, CPU.a[6] + kPos, 2);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[1] = RL(kLayer1Scroll); nz_l(CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFFFF, 6, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[1], CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4] & 0xFFFF, 4, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & kRowMask); nz_w(CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFFFF, 6, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[1], CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 8)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3] & 0xFFFF, 8, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kColumnMask); nz_w(CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3] & 0xFFFF, 1, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[4], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[4]);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = kLayer1Map;
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[1] = CPU.a[2] + rc_sx_w(CPU.d[3]);
@@ -150,7 +150,7 @@ inline void layer1_cell() {
 //   MOVE.L An,D1 ; ADDI.W #$0080,D1 ; ANDI.W #$0FFC,D1 ; MOVEA.L D1,An ; MOVE.L D0,(An)
 inline void clear_row_below_wrapped(int an) {
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[an]; nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRow, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRow);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kCellMask); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[an] = CPU.d[1];
     clear_cell(an, 0);
@@ -176,11 +176,11 @@ void objtab_explode_start(RC_TAIL_SCOPE, uint32_t jump_at) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
     { const uint32_t v = CPU.d[1] & CPU.d[4] & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EXPLODE_BLINK_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); WW(CPU.a[6] + kBlink, v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EXPLODE_SCRIPT_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
     { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kScript, v); nz_l(v); }
@@ -355,7 +355,7 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     clear_cell(1, 0);                                                // 46B6 MOVE.L D0,(A1)
     clear_cell(1, -(int32_t)kRow);                                   // 46B8 MOVE.L D0,-128(A1)
     clear_cell(1, -2 * (int32_t)kRow);                               // 46BC MOVE.L D0,-256(A1)
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(4, CPU.d[3], 2, 1));   // 46C0 SUBQ.W #4,D3
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(3, 4);                                           // 46C0 SUBQ.W #4,D3
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kOffsetMask); nz_w(CPU.d[3]);   // 46C2 ANDI.W #$0FFF,D3
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] += rc_sx_w(CPU.d[3]);        // 46C6 LEA 0(A2,D3.W),A2
     clear_cell(2, kRow);                                             // 46CA MOVE.L D0,128(A2)
@@ -377,10 +377,10 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0546FA, 0x054710);                 // 46FA BNE.S: a ground object stays
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kTaskSpawnAt); nz_l(CPU.d[0]);   // 46FC MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4700 ADD.W 24(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kTaskOffsetY), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[5] + kTaskOffsetY));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 4704 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4706 ADD.W 22(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kTaskOffset), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[5] + kTaskOffset));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 470A SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPos, CPU.d[0]); nz_l(CPU.d[0]);   // 470C MOVE.L D0,6(A6)
     RC_LABEL(0x054710);
@@ -412,7 +412,7 @@ RC_ROUTINE(0x05473E, rc_objtab_explosion_tile_init) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);                                                    // 474C ADD.W D0,8(A6)
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 4750 SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);                                                    // 4752 ADD.W D0,6(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kTileMaxX, RW(CPU.a[6] + kX), 2, 0);   // 4756 CMPI.W #$7800,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kTileMaxX);                // 4756 CMPI.W #$7800,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05475C, 0x054762);                 // 475C BCS.S: within the width
     free_record();                                                   // 475E CLR.W (A6)
     RC_RTS();                                                        // 4760 RTS
@@ -471,12 +471,12 @@ RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
     // again before it is read.
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);                     // 4866 TST.B D3
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054868, 0x054876);                 // 4868 BNE.S: not column 0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRow, CPU.d[1], 2, 1));   // 486A ADDI.W #$0080,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRow);                                           // 486A ADDI.W #$0080,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kCellMask); nz_w(CPU.d[1]);  // 486E ANDI.W #$0FFC,D1
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_sub(4, CPU.d[3], 1, 1));      // 4872 SUBQ.B #4,D3
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);                                              // 4872 SUBQ.B #4,D3
     RC_BRA_FWD(0x054874, 0x054878);                                  // 4874 BRA.S
     RC_LABEL(0x054876);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_sub(4, CPU.d[3], 1, 1));      // 4876 SUBQ.B #4,D3
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);                                              // 4876 SUBQ.B #4,D3
     RC_LABEL(0x054878);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kOffsetMask); nz_w(CPU.d[3]);   // 4878 ANDI.W #$0FFF,D3
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] += rc_sx_w(CPU.d[3]);        // 487C LEA 0(A2,D3.W),A2
@@ -503,7 +503,7 @@ RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kTileSavedY, CPU.d[0]);                                        // 48CC SUB.W D0,48(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTileDelay, 1);                                           // 48D0 SUBQ.W #1,40(A6)
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0548D4, 0x0548AA);                // 48D4 BNE.S: it waits on
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kTileMaxX, RW(CPU.a[6] + kTileSaved), 2, 0);   // 48D6 CMPI.W #$7800,46(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kTileSaved), kTileMaxX);                // 48D6 CMPI.W #$7800,46(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0548DC, 0x0548E2);                 // 48DC BCS.S: within the width
     free_record();                                                   // 48DE CLR.W (A6)
     RC_RTS();                                                        // 48E0 RTS

@@ -53,9 +53,9 @@ inline void follow_parent() {
 // Nine times a delta into a position word: MOVE.W Ds,D0 ; ASL.W #3,D0 ; ADD.W Ds,D0 ; ADD.W D0,offset(A6)
 inline void add_nine_times(int s, uint32_t offset) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[s]); nz_w(CPU.d[s]);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASL, CPU.d[0], 3, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[s], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(offset), vxm_flags_add(CPU.d[0], RW(rec(offset)), 2, 1));
+    RC_CYC(vxm_t_shift(2, 3)); asl_w(0, 3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[s]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(offset), CPU.d[0]);
 }
 // An afterimage's code: the code 0x4774 shows as 0x4794. CMPI.W #$4774,D2 ; BNE.S ; MOVE.W #$4794,D2
 inline void afterimage_code_fix() {
@@ -171,7 +171,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                          // 50832 TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050834, 0x0508AA);                           // 50834 BEQ.S steps
     RC_LABEL(0x050836);
-    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); vxm_flags_sub(kRecordsEnd, CPU.a[1], 4, 0);   // 50836 CMPA.L #end,A1
+    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmp_l(CPU.a[1], kRecordsEnd);                 // 50836 CMPA.L #end,A1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x05083C, 0x0508AA);                           // 5083C BCC.S steps: no record free
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[1]));                          // 5083E TST.W (A1)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050840, 0x050848);                           // 50840 BPL.S free
@@ -192,7 +192,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0xFF6001FF);                                                 // 5086C speed, direction, flight countdown, turn
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0203);                                                             // 50872 head and corner countdowns
     // The anchor in the lower half of the raster turns the spiral the other way.
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(CPU.d[7], CPU.d[6], 2, 1));   // 50876 ADD.W D7,D6
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[7]);  // 50876 ADD.W D7,D6
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x1E00);                                                      // 50878 CMPI.W #$1E00,D6
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05087C, 0x050886);                           // 5087C BCS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[1] - 6, 0xFFA00101u); nz_l(0xFFA00101u);   // 5087E MOVE.L #$FFA00101,-6(A1)
@@ -231,7 +231,7 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     // Flight: the speed falls by 3 a pass while the direction turns one step.
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kSpeed), 3);                                                     // 508C4 SUBQ.B #3,26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kTurn))); nz_b(CPU.d[0]);   // 508C8 MOVE.B 29(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(rec(kDir), vxm_flags_add(CPU.d[0], RB(rec(kDir)), 1, 1));   // 508CC ADD.B D0,27(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(rec(kDir), CPU.d[0]);                              // 508CC ADD.B D0,27(A6)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                               // 508D0 MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 508D2 MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kSpeed))); nz_b(CPU.d[0]);  // 508D4 MOVE.B 26(A6),D0
@@ -257,7 +257,7 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     afterimage_code_fix();                                                     // 5092A-50933
     afterimage_place(kHistory + 12);                                           // 50934-50943
     RC_JSR_L(0x05094A, rc_sprite_add_regs);                                    // 50944 JSR rc_sprite_add_regs
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(4, CPU.d[2], 2, 1));   // 5094A SUBQ.W #4,D2
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(2, 4);                                           // 5094A SUBQ.W #4,D2
     afterimage_code_fix();                                                     // 5094C-50955
     afterimage_place(kHistory + 4);                                            // 50956-50965
     RC_JSR_L(0x05096C, rc_sprite_add_regs);                                    // 50966 JSR rc_sprite_add_regs
@@ -415,20 +415,20 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
 // fix-up. Results: D3, D4 = x, y offset; D6.w = twice the octant; A2 and A3 changed.
 RC_ROUTINE(0x050C52, rc_trail_corner_offset) {
     for (int i = 0; i < 2; ++i) {                                              // 50C52 ; 50C54 ADD.W D3,D3
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;                    // 50C56 LEA (SPEED_PAIR_TABLE).L,A3
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[3]));   // 50C5C MOVEA.L 0(A3,D3.W),A3
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[6]); nz_w(CPU.d[6]);   // 50C60 MOVE.W D6,D4
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[6], vxm_flags_shift(VXM_LSR, CPU.d[6], 2, 2));   // 50C62 LSR.W #2,D6
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(6, 2);                                                    // 50C62 LSR.W #2,D6
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[6] & 0x000E); nz_w(CPU.d[6]);   // 50C64 ANDI.W #$E,D6
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));   // 50C68 ADD.W D4,D4
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);                         // 50C68 ADD.W D4,D4
     RC_CYC(vxm_t_lea(EA_PCD8X)); CPU.a[2] = TRAIL_DIR_TABLE + rc_sx_w(CPU.d[4]);   // 50C6A LEA TRAIL_DIR_TABLE(PC,D4.W),A2
     RC_CYC(vxm_t_adda(EA_POSTINC, 2)); CPU.a[3] += rc_sx_w(RW(CPU.a[2])); CPU.a[2] += 2;   // 50C6E ADDA.W (A2)+,A3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[3]);   // 50C70 MOVE.L (A3)+,D3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[4] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[4]);   // 50C72 MOVE.L (A3)+,D4
-    RC_CYC(vxm_t_shift(4, 1)); CPU.d[3] = vxm_flags_shift(VXM_ASR, CPU.d[3], 1, 4);   // 50C74 ASR.L #1,D3
-    RC_CYC(vxm_t_shift(4, 1)); CPU.d[4] = vxm_flags_shift(VXM_ASR, CPU.d[4], 1, 4);   // 50C76 ASR.L #1,D4
+    RC_CYC(vxm_t_shift(4, 1)); asr_l(3, 1);                                           // 50C74 ASR.L #1,D3
+    RC_CYC(vxm_t_shift(4, 1)); asr_l(4, 1);                                           // 50C76 ASR.L #1,D4
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x050C78, kOctantEntries + (CPU.d[6] & 0xFFFF));   // 50C78 JMP octants(PC,D6.W)
 }
 

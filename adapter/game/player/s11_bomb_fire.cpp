@@ -62,7 +62,7 @@ inline void make_safe(int an) {
 void vxm_player_bomb(RC_TAIL_SCOPE) {
     // A bomb needs the stage's trigger count at 3 or more (negative counts too low), a
     // new press of button 2, a bomb in stock and no bomb running.
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(MIN_TRIGGERS, RW(w_bg_counter), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), MIN_TRIGGERS);
     if (vxm_cond(CC_LT)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON2);
@@ -75,7 +75,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     if (vxm_cond(CC_MI)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,36(A6)
-    WB(CPU.a[6] + PlayerRecord::bombs, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::bombs), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::bombs, 1);
 
     // A3 the points-rate record, A4 the tally word, A1 the bomb-tally flag.
     test_player();
@@ -95,8 +95,8 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00687A, 0x0068AC);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00687E, 0x0068AC);
-    RC_CYC(vxm_t_addi(EA_IND, 2)); WW(CPU.a[3], vxm_flags_sub(RATE_COST, RW(CPU.a[3]), 2, 1));
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[3] + 6, vxm_flags_sub(SECOND_COST, RW(CPU.a[3] + 6), 2, 1));
+    RC_CYC(vxm_t_addi(EA_IND, 2)); subi_w_m(CPU.a[3], RATE_COST);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[3] + 6, SECOND_COST);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x006888, 0x006890);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[3], 0); nz_w(0);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[3] + 6, 0); nz_w(0);
@@ -120,7 +120,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     { const uint32_t v = RW(CPU.a[6]) | BOMB_STATUS; WW(CPU.a[6], v); nz_w(v); }
     // The bomb object: active, its owner, its state by the variant, at the ship.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | BOMB_ACTIVE); nz_w(CPU.d[0]);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0068D2, 0x0068D8);
@@ -170,14 +170,14 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x00697A, 0x00699C);
     RC_LABEL(0x006990);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #6,26(A6)
-    WB(CPU.a[6] + PlayerRecord::speed, vxm_flags_add(SPEED_GAIN, RB(CPU.a[6] + PlayerRecord::speed), 1, 1));
+    add_b_m(CPU.a[6] + PlayerRecord::speed, SPEED_GAIN);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = BOMB_SOUNDS;
 
     // The variant's bomb sounds: a sound to stop first (the mode's own per player, else
     // the table's, player 2's 12 further on), then the bomb's sound.
     RC_LABEL(0x00699C);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069A6, 0x0069DA);
@@ -191,7 +191,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_LABEL(0x0069C6);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069CA, 0x0069D4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(STOP_P2_EXTRA, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, STOP_P2_EXTRA);
     RC_LABEL(0x0069D4);
     RC_JSR_L(0x0069DA, rc_sound_stop);
     RC_LABEL(0x0069DA);
@@ -213,7 +213,7 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::level_a + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 6); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
-    rc_set_b(CPU.d[0], vxm_flags_add(RB(CPU.a[6] + PlayerRecord::burst_base), CPU.d[0], 1, 1));
+    add_b(0, RB(CPU.a[6] + PlayerRecord::burst_base));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::burst_left, CPU.d[0]); nz_b(CPU.d[0]);
     clear_burst_bit();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006984, 0x0069AC);
@@ -228,11 +228,11 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,42(A6)
-    WB(CPU.a[6] + PlayerRecord::fire_wait, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::fire_wait), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::fire_wait, 1);
     if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,43(A6)
-    WB(CPU.a[6] + PlayerRecord::burst_left, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::burst_left), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::burst_left, 1);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BSET #3,(A6)
     { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, BURST_BIT); WB(CPU.a[6], v | (1u << BURST_BIT)); }
 
@@ -240,7 +240,7 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_LABEL(0x0069AC);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B0, 0x0069C2);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(TOP_LEVEL, RW(CPU.a[6] + PlayerRecord::level_a), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B8, 0x0069C2);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
     WB(CPU.a[6] + PlayerRecord::fire_wait, RB(CPU.a[6] + PlayerRecord::fire_interval));
@@ -250,6 +250,6 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_LABEL(0x0069C8);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x0069D2, WEAPON_TABLE + rc_sx_w(CPU.d[0]));
 }

@@ -70,9 +70,9 @@ inline bool by_type(uint32_t mode_sound) {
 inline void type_sound(uint32_t type_sounds) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = type_sounds; nz_l(type_sounds);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ constexpr TileBlock BLOCKS_P2[2] = {{0x705394, 0xC7003123, 2, 10}, {0x705C88, 0x
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // CMPI.W #11,(w_flow_state).L
 inline void test_type_screen() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(FLOW_TYPE_SCREEN, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), FLOW_TYPE_SCREEN);
 }
 // MOVE.L 0(A0,D0.W),d(A4): a pointer by variant x 4 from the table at A0 (+ extra).
 inline void pointer_from_table(uint32_t extra, uint32_t dst) {
@@ -158,9 +158,9 @@ void first_run(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::level_a, CPU.d[2]); nz_l(CPU.d[2]);
     pointers_by_mode();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 2, vxm_flags_add(CPU.d[1], RW(CPU.a[4] + 2), 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 6, vxm_flags_add(CPU.d[1], RW(CPU.a[4] + 6), 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 2, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 6, CPU.d[1]);
 
     RC_LABEL(0x00648C);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
@@ -347,9 +347,9 @@ RC_ROUTINE(0x006338, rc_player2_task) { RC_TAIL_CALL(vxm_task_body_player2, 0x00
 // apart from those of variant 0.
 void vxm_player_frame_end(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::tilt));
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 1, 2));
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006C64, 0x006C68);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     RC_LABEL(0x006C68);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFFFE); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POSE_CODES);
@@ -360,9 +360,9 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_mulu(CODE_PER_VARIANT, EA_IMM));                   // MULU #20,D1
     CPU.d[1] = (CPU.d[1] & 0xFFFF) * CODE_PER_VARIANT; nz_l(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + PlayerRecord::code, vxm_flags_add(CPU.d[1], RW(CPU.a[6] + PlayerRecord::code), 2, 1));
+    add_w_m(CPU.a[6] + PlayerRecord::code, CPU.d[1]);
     RC_LABEL(0x006C84);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POSE_BOXES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
     { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + PlayerRecord::box_top, v); nz_l(v); }

@@ -83,7 +83,7 @@ inline void animation_frame() {
 // SUBQ.W #1,d(A6)
 inline void count_down(uint32_t field) {
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(CPU.a[6] + field, vxm_flags_sub(1, RW(CPU.a[6] + field), 2, 1));
+    sub_w_m(CPU.a[6] + field, 1);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + KEEP_FROM_LOST, 1); nz_w(1);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #2,16(A1)
-    WW(CPU.a[1] + BLOCK_FROM_LOST, vxm_flags_add(2, RW(CPU.a[1] + BLOCK_FROM_LOST), 2, 1));
+    add_w_m(CPU.a[1] + BLOCK_FROM_LOST, 2);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], LOSS_SOUND); nz_w(LOSS_SOUND);
     RC_JSR_L(0x006696, rc_sound_script_start);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_items_lead, 0); nz_w(0);
@@ -126,7 +126,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
 
     // The items at the ship: the special one on the last ship; else three, or as many
     // as the count word says, which then grows by one. The spawn keeps D0 and D7.
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(1, RW(CPU.a[3]), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[3]), 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0066A2, 0x0066AE);
     RC_CYC(VXM_T_MOVEQ); moveq(0, LAST_SHIP_ITEM);
     RC_JSR_L(0x0066AC, rc_pool_a9f6_spawn);
@@ -139,7 +139,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[1] + COUNT_FROM_LOST); rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,12(A1)
-    WW(CPU.a[1] + COUNT_FROM_LOST, vxm_flags_add(1, RW(CPU.a[1] + COUNT_FROM_LOST), 2, 1));
+    add_w_m(CPU.a[1] + COUNT_FROM_LOST, 1);
     RC_LABEL(0x0066C0);
     RC_BRA_FWD(0x0066C0, 0x0066C8);
     RC_LABEL(0x0066C2);
@@ -153,7 +153,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     // The variant's explosion, then the path from its start.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = DOWN_ANIMS;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
     animation_frame();
@@ -208,11 +208,11 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     RC_LABEL(0x006D7E);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006D82, 0x006D94);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p1_lives, vxm_flags_sub(1, RW(w_p1_lives), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_p1_lives, 1);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(FLOW_FLAGS_LO, LOST_BIT_P1);
     RC_BRA_FWD(0x006D92, 0x006DA2);
     RC_LABEL(0x006D94);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p2_lives, vxm_flags_sub(1, RW(w_p2_lives), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_p2_lives, 1);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(FLOW_FLAGS_LO, LOST_BIT_P2);
 
     // The levels the next ship starts with: the mode's own level one lower, the other
@@ -255,9 +255,9 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     RC_LABEL(0x006DE2);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::bombs_per_ship); rc_set_b(CPU.d[2], v); nz_b(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(MAX_BOMBS_PER_SHIP, CPU.d[2], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], MAX_BOMBS_PER_SHIP);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006DEA, 0x006DEE);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(1, CPU.d[2], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);
 
     // The record cleared but for what the next ship inherits.
     RC_LABEL(0x006DEE);

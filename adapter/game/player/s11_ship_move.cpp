@@ -35,7 +35,7 @@ constexpr uint32_t UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, BUTTON1 = 4, BUTTON3 =
 // lower x edge, the movement word by as much.
 inline void clamp_x_min() {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, X_MIN);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[2], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); add_w_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, X_MIN);
 }
@@ -48,7 +48,7 @@ inline void edge_ends_follow() {
 }
 // CMPI.W #limit,24(A6) ; BEQ.S ; ADDQ.W / SUBQ.W #1,24(A6): the bank one step further.
 inline void tilt_toward(int32_t limit) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub((uint32_t)limit & 0xFFFF, RW(CPU.a[6] + PlayerRecord::tilt), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::tilt), (uint32_t)limit & 0xFFFF);
     if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 2));
@@ -132,7 +132,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MAX);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x006780, 0x0067A8);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(X_MAX, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, X_MAX);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); sub_w_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, X_MAX);
     RC_BRA_FWD(0x00678E, 0x0067A8);
@@ -155,14 +155,14 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[3] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + PlayerRecord::off_x, vxm_flags_sub(CPU.d[1], RW(CPU.a[6] + PlayerRecord::off_x), 2, 1));
+    sub_w_m(CPU.a[6] + PlayerRecord::off_x, CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    WB(CPU.a[6] + PlayerRecord::shake_index, vxm_flags_sub(2, RB(CPU.a[6] + PlayerRecord::shake_index), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::shake_index, 2);
     RC_LABEL(0x0067C8);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067CE, 0x0067D8);
-    RC_CYC(vxm_t_addi(EA_IND, 2)); WW(CPU.a[1], vxm_flags_sub(PUSH, RW(CPU.a[1]), 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(PUSH, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addi(EA_IND, 2)); subi_w_m(CPU.a[1], PUSH);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, PUSH);
     RC_LABEL(0x0067D8);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MIN);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0067DC, 0x0067EA);

@@ -68,10 +68,10 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     RC_JSR_L(0x007384, rc_random_tab64a);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(1, CPU.d[6], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(6, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(5, CODE_MASK);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[6] & CPU.d[5]); nz_w(CPU.d[6]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(CPU.d[6], CPU.d[6], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_POSTINC, 2));                   // MOVE.W codes(PC,D6.W),(A0)+
     { const uint32_t v = RW(SPARK_CODES + rc_sx_w(CPU.d[6])); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
     // At the ship, in a random direction at a random speed.
@@ -81,7 +81,7 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); nz_b(CPU.d[1]);
     RC_JSR_L(0x0073A8, rc_random_tab128);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(MIN_SPEED, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, MIN_SPEED);
     RC_JSR_L(0x0073B0, rc_velocity_256);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[2] & 0xFFFF);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3] & 0xFFFF);
@@ -103,13 +103,13 @@ RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0072E6, 0x00733C);
     // The animation: a step when the countdown runs out; the last code frees the spark.
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,2(A3)
-    WB(CPU.a[3] + COUNTDOWN, vxm_flags_sub(1, RB(CPU.a[3] + COUNTDOWN), 1, 1));
+    sub_b_m(CPU.a[3] + COUNTDOWN, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0072EC, 0x007300);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
     { const uint32_t v = RB(CPU.a[3] + RELOAD); WB(CPU.a[3] + COUNTDOWN, v); nz_b(v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,4(A3)
-    WW(CPU.a[3] + CODE, vxm_flags_add(1, RW(CPU.a[3] + CODE), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(LAST_CODE, RW(CPU.a[3] + CODE), 2, 0);
+    add_w_m(CPU.a[3] + CODE, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[3] + CODE), LAST_CODE);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0072FE, 0x00733A);
     // The move, y first; leaving the screen frees the spark.
     RC_LABEL(0x007300);

@@ -134,10 +134,10 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078AE, 0x0078D6);
     // Player 1: the pressed bits cleared, then the sequence's hold and lock.
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P1, 0); nz_b(0);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(STATE_HOLD, RW(CPU.a[1] + SEQ_STATE_P1), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + SEQ_STATE_P1), STATE_HOLD);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078BA, 0x0078C0);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
     RC_LABEL(0x0078C0);
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P1));
@@ -152,10 +152,10 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     // Player 2: the same on its own input byte and sequence fields.
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_raw_controls + 3;
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P2, 0); nz_b(0);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(STATE_HOLD, RW(CPU.a[1] + SEQ_STATE_P2), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + SEQ_STATE_P2), STATE_HOLD);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078E6, 0x0078EC);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
     RC_LABEL(0x0078EC);
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P2));
@@ -196,14 +196,14 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00794E, 0x00795A);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007952, 0x00799E);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(1, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);
     RC_BRA_FWD(0x007956, 0x0079A0);
     RC_LABEL(0x00795A);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_DOWN);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00795E, 0x00799E);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(LAST_TYPE, CPU.d[7], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], LAST_TYPE);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007964, 0x00799E);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(1, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, 1);
     RC_BRA_FWD(0x007968, 0x0079A0);
 
     // Left and right, while the sequence allows them; left first.
@@ -248,7 +248,7 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::variant, CPU.d[7]); nz_w(CPU.d[7]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[6]); nz_w(CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[7]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(P2_COLOUR, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, P2_COLOUR);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, CPU.d[2]); nz_b(CPU.d[2]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p2_shot_list;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_p2_subrecs;
@@ -267,6 +267,6 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_DBRA(2, 0x007A20, 0x007A1A);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[3], SUB_ON); nz_w(SUB_ON);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[3] + PlayerSubRecord::size, SUB_ON); nz_w(SUB_ON);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
 }

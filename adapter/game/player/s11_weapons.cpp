@@ -66,7 +66,7 @@ inline void start(const Area& area) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[2]); rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::level_a));
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
 }
 
@@ -75,7 +75,7 @@ inline void cap_counter(int dn, uint32_t limit) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));
     if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(limit, CPU.d[dn], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[dn], limit);
     if (vxm_cond(CC_LS)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); moveq(dn, limit);
@@ -123,7 +123,7 @@ inline bool find_free_pair(uint32_t branch_at) {
 
 // A full area: below the top level the burst ends with it.
 inline void burst_check() {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(TOP_LEVEL, RW(CPU.a[6] + PlayerRecord::level_a), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
     if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + BURST_LEFT, 0); nz_b(0);
@@ -135,7 +135,7 @@ inline void burst_check() {
 
 // The mode-nonzero search of every type: counter N + extra, capped at 5.
 inline bool single_shot(uint32_t extra, uint32_t table, uint32_t branch_at) {
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(extra, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, extra);
     cap_counter(7, 5);
     template_of(table);
     return find_free(7, branch_at);
@@ -238,8 +238,8 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
     start(AREA_T2);
     if (vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(CPU.d[7], CPU.d[7], 2, 1));
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(1, CPU.d[7], 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(7, CPU.d[7]);
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, 1);
         cap_counter(7, 7);
         template_of(TEMPLATES_T2_M0);
         movea(3, 1);
@@ -294,7 +294,7 @@ inline void head(uint32_t attr_add, Frame frame) {
     if (attr_add) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(attr_add, CPU.d[0], 2, 1));
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, attr_add);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; nz_w(CPU.d[0]);
     } else {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
@@ -309,7 +309,7 @@ inline void head(uint32_t attr_add, Frame frame) {
     { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[0])); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
     if (frame == Frame::keep) return;
     // CMPI.W #4,D0 ; BNE.S next ; CLR.W 46(A6) ; BRA.S done ; next: ADDQ.W #2,46(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);
     if (vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + SHOT_FRAME, 0); nz_w(0);
@@ -317,7 +317,7 @@ inline void head(uint32_t attr_add, Frame frame) {
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));
-        WW(CPU.a[6] + SHOT_FRAME, vxm_flags_add(2, RW(CPU.a[6] + SHOT_FRAME), 2, 1));
+        add_w_m(CPU.a[6] + SHOT_FRAME, 2);
     }
 }
 
@@ -326,12 +326,12 @@ inline void head(uint32_t attr_add, Frame frame) {
 inline void position_and_body(YSign y) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[6] + PlayerRecord::x), CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(1, RW(CPU.a[6] + PlayerRecord::x));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);
     if (y == YSign::plus) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
-        RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[6] + PlayerRecord::y), CPU.d[1], 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(1, RW(CPU.a[6] + PlayerRecord::y));
     } else {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::y));
         RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
@@ -378,7 +378,7 @@ inline void template_direction_to_d2() {
 // MOVE.W 32(A6),D1 ; LSR.W #1,D1: half the level.
 inline void half_level_d1() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 2));
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);
 }
 
 // +28 the level index, +29 the alternation (toggled first by a leading shot), +30 the
@@ -386,9 +386,9 @@ inline void half_level_d1() {
 inline void tail(bool toggle) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::mode));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[1]); CPU.a[0] += 1; nz_b(CPU.d[1]);
     if (toggle) {
         RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #1,60(A6)
@@ -450,14 +450,14 @@ RC_ROUTINE(0x0074F0, rc_shot_init_pair_a) {
     template_direction_to_d2();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + SHIP_DIR); rc_set_b(CPU.d[1], v); nz_b(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0x28, CPU.d[1], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x28);
     if (vxm_cond(CC_LT)) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         half_level_d1();
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 1)); rc_set_b(CPU.d[2], 0xFE); nz_b(0xFE);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_sub(CPU.d[1], CPU.d[2], 1, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(2, CPU.d[1]);
     }
     direction_from_d2();
     tail(true);
@@ -477,7 +477,7 @@ RC_ROUTINE(0x00756C, rc_shot_init_pair_b) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0x18, CPU.d[1], 1, 0);
+        RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x18);
         if (vxm_cond(CC_GT)) {
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
@@ -488,7 +488,7 @@ RC_ROUTINE(0x00756C, rc_shot_init_pair_b) {
     if (lean) {
         half_level_d1();
         RC_CYC(VXM_T_MOVEQ); moveq(2, 2);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(CPU.d[1], CPU.d[2], 1, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(2, CPU.d[1]);
     }
     direction_from_d2();
     tail(false);
@@ -500,7 +500,7 @@ RC_ROUTINE(0x0075B4, rc_shot_init_mirror) {
     head(0, Frame::keep);
     position_and_body(YSign::minus);
     template_direction_to_d2();
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_neg(CPU.d[2], 1));   // NEG.B D2
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(2);                                         // NEG.B D2
     direction_from_d2();
     tail(false);
     RC_RTS();

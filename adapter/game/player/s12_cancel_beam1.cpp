@@ -127,7 +127,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_LABEL(0x00B4B6);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kFiring);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(kAheadLong, CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kAheadLong);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kHead);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kX, CPU.d[0]);
@@ -291,7 +291,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[4], RW(CPU.a[6] + kHead + kX));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x00B706, 0x00B71C);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[4]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(kAhead, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, kAhead);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kHead + kX, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     RC_BRA_FWD(0x00B712, 0x00B71C);

@@ -92,7 +92,7 @@ inline bool stopped() {
 inline void anchor_plus(uint32_t v) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
     RC_CYC(vxm_t_addi(EA_DN, 4));
-    CPU.d[0] = vxm_flags_add(v, CPU.d[0], 4, 1);
+    add_l(0, v);
 }
 
 template <const BeamRow& st>
@@ -157,7 +157,7 @@ void beams_state(RC_TAIL_SCOPE) {
     // State 5 places them 16 pixels behind the sub-record: SUBI.L #$04000000,D0.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
     RC_CYC(vxm_t_addi(EA_DN, 4));
-    CPU.d[0] = vxm_flags_sub(kBehindLong, CPU.d[0], 4, 1);
+    sub_l(0, kBehindLong);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kHead);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
@@ -324,7 +324,7 @@ void beams_state(RC_TAIL_SCOPE) {
     // State 3 puts the head back to where the stop's segment started; state 5 at x'.
     if constexpr (!st.five) {
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[4]);
-        RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(kAhead, CPU.d[0], 2, 1));
+        RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, kAhead);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kHead + kX, CPU.d[0]);
     } else {
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kHead + kX, CPU.d[4]);

@@ -35,7 +35,7 @@ constexpr PictureState kState4 = {true, 0x5A76, 0x0D0D, 0xE600E600, 30, 0x5C00, 
 // SUBQ.W #1,d(A6): true when it passed below 0 (the borrow).
 inline bool count_down(uint32_t address) {
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(address, vxm_flags_sub(1, RW(address), 2, 1));
+    sub_w_m(address, 1);
     return CPU.flag_c;
 }
 
@@ -93,7 +93,7 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     // Main phase.
     RC_LABEL(0x00ADF4);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,20(A6)
-    WW(a6 + kDuration, vxm_flags_sub(1, RW(a6 + kDuration), 2, 1));
+    sub_w_m(a6 + kDuration, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00ADF8, 0x00AE6A);
     if (vxm_cond(CC_CS)) {                                          // BCS.W end reset
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -103,7 +103,7 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(a6 + kDelay));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00AE02, 0x00AE2C);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)
-    WW(a6 + kDelay, vxm_flags_sub(1, RW(a6 + kDelay), 2, 1));
+    sub_w_m(a6 + kDelay, 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00AE08, 0x00AE6A);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kCode, st.code);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kSize, st.size);
@@ -117,7 +117,7 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     RC_RTS();
     RC_LABEL(0x00AE3C);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(a6, 1);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kLastFrames, RW(a6 + kDuration), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a6 + kDuration), kLastFrames);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00AE46, 0x00AE56);
     RC_BCC_FWD(!count_down(a6 + kTick), 0x00AE4A, 0x00AE6A);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kTick, 1);
@@ -127,7 +127,7 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     frame_word(a6 + kCode);
     frame_word(a6 + kSize);
     frame_long(a6 + kOffsets);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(st.closing_code, RW(a6 + kCode), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a6 + kCode), st.closing_code);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00AE60, 0x00AE66);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.restart);
     if (st.state4) {
@@ -241,8 +241,8 @@ RC_ROUTINE(0x00AD50, rc_c976_state_dispatch) {
     RC_RTS();
     RC_LABEL(0x00AD5C);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 7); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x00AD64, 0x00AD68 + rc_sx_w(CPU.d[0]));
 }
 

@@ -45,7 +45,7 @@ inline void take_l(uint32_t to) {
 // The new heading after a bounce, from D1 = the heading: NEG.B D1 ; ANDI.B #$3F,D1 ;
 // MOVE.B D1,27(A6) ; BSET #2,(A6).
 inline void mirror_heading() {
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_neg(CPU.d[1], 1));   // NEG.B D1
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);                                         // NEG.B D1
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kHeading, CPU.d[1]);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kBounced);
@@ -140,7 +140,7 @@ void movers_state(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00AFFA, 0x00B012);
     RC_LABEL(0x00AFFC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kHeading));
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(32, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 32);
     mirror_heading();
     // The turn: a step a frame until the first bounce, then a random one.
     RC_LABEL(0x00B012);
@@ -149,9 +149,9 @@ void movers_state(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x00B01C, 0x00B02A);
     RC_LABEL(0x00B01E);
     RC_JSR_L(0x00B024, rc_random_byte);
-    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_shift(1, 2)); asr_b(0, 2);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                            // ADD.B D0,27(A6)
-    WB(CPU.a[6] + kHeading, vxm_flags_add(CPU.d[0], RB(CPU.a[6] + kHeading), 1, 1));
+    add_b_m(CPU.a[6] + kHeading, CPU.d[0]);
     RC_LABEL(0x00B02A);
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + kHeading, 63);
     // A trail every third frame, every seventh once bounced; the countdown reloads even

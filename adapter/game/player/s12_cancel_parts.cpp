@@ -41,7 +41,7 @@ inline void append_sprite() {
     RC_CYC(VXM_T_SWAP); CPU.d[0] = CPU.d[0] << 16 | CPU.d[0] >> 16;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 8));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 14));
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     CPU.a[1] = a6 + 10;
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); v = RW(CPU.a[1]); if (room) WW(CPU.a[0] + 8, v); nz_w(v);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
@@ -56,9 +56,9 @@ void part_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, CANCEL_SLIDE);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                            // SUB.W D1,(A3)
-    WW(CPU.a[3], vxm_flags_sub(CPU.d[1], RW(CPU.a[3]), 2, 1));
+    sub_w_m(CPU.a[3], CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #2,50(A3)
-    WW(CPU.a[3] + kSlideIndex, vxm_flags_sub(2, RW(CPU.a[3] + kSlideIndex), 2, 1));
+    sub_w_m(CPU.a[3] + kSlideIndex, 2);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[3] - 6);
     RC_BRA_FWD(0x00D7FA, 0x00D860);
 
@@ -66,7 +66,7 @@ void part_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[3] - 6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kWobbleIndex));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(4, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 4);
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00D80A, 0x00D80E);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
     RC_LABEL(0x00D80E);
@@ -90,7 +90,7 @@ RC_ROUTINE(0x00D7E4, rc_cancel_part_step) { RC_TAIL_CALL(part_step); }
 // Records 42 and 43 (the beam head and muzzle of state 3) at the owner, then the step.
 RC_ROUTINE(0x00C0C0, rc_00c0c0) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(kAhead, CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kAhead);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kRecord42);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
@@ -122,7 +122,7 @@ RC_ROUTINE(0x00D9A8, rc_cancel_obj_draw) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); RC_BCC_FWD(btst_b(RB(CPU.a[6] + 1), 0), 0x00D9CA, 0x00D9D8);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // SUB.W D0,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_LABEL(0x00D9D8);
     RC_JSR_L(0x00D9DE, rc_sprite_add_obj);
     RC_LABEL(0x00D9E0);

@@ -58,7 +58,7 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
         return;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(cap, CPU.d[6], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], cap);
     if (vxm_cond(CC_LS)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         return;
@@ -73,7 +73,7 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
 inline Search search_free(int an, uint32_t dbra_at) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[6]); nz_w(CPU.d[0]);
     for (;;) {
-        RC_CYC(vxm_t_cmpa(EA_AN, 4)); vxm_flags_sub(CPU.a[3], CPU.a[an], 4, 0);
+        RC_CYC(vxm_t_cmpa(EA_AN, 4)); cmp_l(CPU.a[an], CPU.a[3]);
         if (vxm_cond(CC_CC)) {
             RC_CYC(VXM_T_BCC_TAKEN);
             return kGuard;
@@ -102,8 +102,8 @@ inline void search_failed(Search s) {
 // MOVE.W 32(A4),D0 ; ADD.W D0,D0 ; ADD.W D0,D0 ; LEA table,An ; MOVEA.L 0(An,D0.W),An
 inline void level_record(int an, uint32_t table) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlShotLevel));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(an, table);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(an, RL(CPU.a[an] + rc_sx_w(CPU.d[0])));
 }
@@ -116,7 +116,7 @@ inline void code_by_frame_step(int list, uint32_t shot) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kFrameStep));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
     { const uint32_t v = RW(CPU.a[list] + rc_sx_w(CPU.d[0])); WW(shot + kShotCode, v); nz_w(v); }
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(2, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 2);
     if (vxm_cond(CC_CS)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
@@ -143,7 +143,7 @@ inline void next_l(int an, uint32_t to, VxmEa dst) {
 // ADD.W Dn,<shot word>
 inline void add_to_shot(int dn, uint32_t at) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(at, vxm_flags_add(CPU.d[dn], RW(at), 2, 1));
+    add_w_m(at, CPU.d[dn]);
 }
 // The y step turned upward unless `keep`: NEG.W Dn under a Bcc.S over it, taken when `keep`.
 inline void y_step_turned_unless(int dn, bool keep) {
@@ -157,7 +157,7 @@ inline void y_step_turned_unless(int dn, bool keep) {
 // +28 := 2 x shot level, +30 := the attr's high byte, +31 := the style word's low byte.
 inline void shot_level_bytes(uint32_t shot) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlShotLevel));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(shot + kShotLevel2, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotAttrCopy, RB(shot + kShotAttr));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotStyle, RB(CPU.a[4] + kPlStyleLow));
@@ -216,18 +216,18 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
             if (!vxm_cond(CC_EQ)) {
                 RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(vxm_t_addq(EA_D16, 1));                            // ADDQ.B #4,3(A2)
-                WB(shot + kShotAttr + 1, vxm_flags_add(4, RB(shot + kShotAttr + 1), 1, 1));
+                add_b_m(shot + kShotAttr + 1, 4);
                 if (!k.kind2) {
-                    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_neg(CPU.d[1], 1));
+                    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
                 }
             } else {
                 RC_CYC(VXM_T_BCC_TAKEN);
             }
             if (!k.kind2) {
-                RC_CYC(vxm_t_shift(1, 3)); rc_set_b(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 3, 1));
+                RC_CYC(vxm_t_shift(1, 3)); lsr_b(1, 3);
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 15); nz_w(CPU.d[1]);
-                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
                 RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1]));
                 RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(1, RL(CPU.a[0])); CPU.a[0] += 4;
             }
@@ -257,7 +257,7 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
                 RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
                 if (vxm_cond(CC_EQ)) {
                     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));
+                    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);
                     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
                 } else {
                     RC_CYC(VXM_T_BCC_TAKEN);
@@ -295,9 +295,9 @@ void vxm_subrec_fire_kind0(RC_TAIL_SCOPE) {
     RC_MOVEM_PUSH_L(kSaveA3A5A6);
     shot_list_setup(23, 5);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kPhase));
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(16, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 16);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[0], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 32);
     if (vxm_cond(CC_CS)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_EXG);                                          // EXG A0,A1
@@ -341,19 +341,19 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kShotAttr, 0x0630);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(1, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 1);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 0x3E); nz_b(CPU.d[1]);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00EE50, 0x00EE60);
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_neg(CPU.d[1], 1));
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(64, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 64);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #4,3(A0)
-    WB(CPU.a[0] + kShotAttr + 1, vxm_flags_add(4, RB(CPU.a[0] + kShotAttr + 1), 1, 1));
+    add_b_m(CPU.a[0] + kShotAttr + 1, 4);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_LABEL(0x00EE60);
     folded = CPU.d[3] != 0;
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1]));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(5, RL(CPU.a[2])); CPU.a[2] += 4;                 // the code list
     code_by_frame_step(5, CPU.a[0]);

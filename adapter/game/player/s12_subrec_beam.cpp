@@ -88,9 +88,9 @@ inline void select_records(bool with_force) {
 void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     if (entry == kAtDraw) goto L_0x00E770;
 
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0100, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0100);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[4] + kPlPos));
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(kBeamAhead, CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kBeamAhead);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[3] + kBeamBase, CPU.d[0]);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[3]), 4), 0x00E61A, 0x00E62A);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[3] + kBeamPower, RW(CPU.a[3] + kBeamPowerFull));
@@ -108,13 +108,13 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[2] + kTipCountdown));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E642, 0x00E64C);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,22(A2)
-    WW(CPU.a[2] + kTipCountdown, vxm_flags_sub(1, RW(CPU.a[2] + kTipCountdown), 2, 1));
+    sub_w_m(CPU.a[2] + kTipCountdown, 1);
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00E648, 0x00E6D8);
 
     // Growing; the end effect goes into cell 20 once per growth.
     RC_LABEL(0x00E64C);
     RC_CYC(vxm_t_addi(EA_D16, 2));                                  // ADDI.W #$400,6(A3)
-    WW(CPU.a[3] + kBeamLength, vxm_flags_add(kGrowth, RW(CPU.a[3] + kBeamLength), 2, 1));
+    add_w_m(CPU.a[3] + kBeamLength, kGrowth);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); RC_BCCW_FWD(bset_b_m(CPU.a[6] + 1, 7), 0x00E656, 0x00E6D8);
     kind_level_template(st.end_templates);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + kEndCell);
@@ -132,10 +132,10 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m(CPU.a[0] + 31, RB(CPU.a[2] + rc_sx_w(CPU.d[2])));
     } else {
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                        // ADD.W D5,6(A0)
-        WW(CPU.a[0] + kX, vxm_flags_add(CPU.d[5], RW(CPU.a[0] + kX), 2, 1));
+        add_w_m(CPU.a[0] + kX, CPU.d[5]);
         for (uint32_t off = 10; off < 26; off += 4) template_long(CPU.a[0] + off);
         template_word(CPU.a[0] + 26);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kEndEffectNear, RW(CPU.a[0] + kX), 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[0] + kX), kEndEffectNear);
         if (vxm_cond(CC_CS)) {                                      // BCC.S far
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + 28, 5);
@@ -161,8 +161,8 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     }
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[0] + 1, 7);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[3] + kBeamEndCopy));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0x0200, CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[5], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0200);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[5]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kX, CPU.d[0]);
     RC_BRA_FWD(0x00E6AE, 0x00E6D8);
 
@@ -173,7 +173,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[0], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[3] + kBeamEndCopy, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // SUB.W 2(A3),D0
-    rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[3] + kBeamBase), CPU.d[0], 2, 1));
+    sub_w(0, RW(CPU.a[3] + kBeamBase));
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E6CA, 0x00E6CE);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_LABEL(0x00E6CE);
@@ -201,11 +201,11 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                       // MOVE.W (A2)+,D2
     rc_set_w(CPU.d[2], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // ADD.W 30(A5),D2
-    rc_set_w(CPU.d[2], vxm_flags_add(RW(CPU.a[5] + kSegmentOffset), CPU.d[2], 2, 1));
+    add_w(2, RW(CPU.a[5] + kSegmentOffset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kCode, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kX, RL(CPU.a[6] + kX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // SUB.W D4,6(A0)
-    WW(CPU.a[0] + kX, vxm_flags_sub(CPU.d[4], RW(CPU.a[0] + kX), 2, 1));
+    sub_w_m(CPU.a[0] + kX, CPU.d[4]);
     for (uint32_t off = 10; off < 26; off += 4) template_long(CPU.a[0] + off);
     template_word(CPU.a[0] + 26);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 28, CPU.d[1]);
@@ -222,9 +222,9 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                           // MOVE.L 0(A2,D1.W),D2
     CPU.d[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1])); nz_l(CPU.d[2]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,30(A5)
-    WW(CPU.a[5] + kSegmentOffset, vxm_flags_add(CPU.d[2], RW(CPU.a[5] + kSegmentOffset), 2, 1));
+    add_w_m(CPU.a[5] + kSegmentOffset, CPU.d[2]);
     RC_CYC(VXM_T_SWAP); CPU.d[2] = CPU.d[2] << 16 | CPU.d[2] >> 16; nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[5] + kSegmentOffset), CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[2], RW(CPU.a[5] + kSegmentOffset));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E766, 0x00E770);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSegmentOffset);
 
@@ -233,7 +233,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); RC_BCC_FWD(btst_b(RB(CPU.a[4] + kPlStatus1), 7), 0x00E776, 0x00E77E);
     RC_JSR_L(0x00E77E, rc_sprite_add_obj);
     RC_LABEL(0x00E77E);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(1, RW(CPU.a[4] + kPlVariant), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[4] + kPlVariant), 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E784, 0x00E790);
     RC_TAIL_BACK(VXM_T_BRA, 0x00E78C, 0x00E3DE, rc_subrec_glow_step_draw);
     RC_LABEL(0x00E790);
@@ -303,7 +303,7 @@ void startup_fill_s0(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[4] + kPlLevel));
     RC_CYC(vxm_t_mulu(12, EA_IMM));                                 // MULU #12,D1
     CPU.d[1] = (CPU.d[1] & 0xFFFF) * 12; nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, BEAM_STARTUP_TEMPLATES);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[0])));
     startup_common();
@@ -340,7 +340,7 @@ RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + 28, RW(CPU.a[2])); CPU.a[2] += 2;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlVariant));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                            // ADD.B D0,2(A1)
-    WB(CPU.a[1] + kAttr, vxm_flags_add(CPU.d[0], RB(CPU.a[1] + kAttr), 1, 1));
+    add_b_m(CPU.a[1] + kAttr, CPU.d[0]);
     RC_CYC(vxm_t_mulu(20, EA_IMM));                                 // MULU #20,D0
     CPU.d[0] = (CPU.d[0] & 0xFFFF) * 20; nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + 30, CPU.d[0]);
@@ -357,22 +357,22 @@ RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
     RC_JSR_L(0x00ED3E, rc_velocity_64);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,6(A6)
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[6] + kX), 2, 1));
+    add_w_m(CPU.a[6] + kX, CPU.d[2]);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED46, 0x00ED62);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlVariant));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED4C, 0x00ED5A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 1, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[0], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_BRA_FWD(0x00ED56, 0x00ED62);
     RC_LABEL(0x00ED5A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 2, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[0], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_LABEL(0x00ED62);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D3,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, CPU.d[3]);
     RC_LABEL(0x00ED66);
     RC_RTS();
 }

@@ -128,7 +128,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_DBRA(1, 0x00DDD0, 0x00DDCE);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSegmentOffset);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlVariant));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_TIP_WORDS);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A0,D0.W),D0
     rc_set_w(CPU.d[0], RW(CPU.a[0] + rc_sx_w(CPU.d[0]))); nz_w(CPU.d[0]);
@@ -151,18 +151,18 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_LABEL(0x00DE6A);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); RC_BCCW_FWD(btst_b(RB(CPU.a[6] + 1), 1), 0x00DE70, 0x00DEDA);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #8,26(A6)
-    WB(CPU.a[6] + kRadius, vxm_flags_add(8, RB(CPU.a[6] + kRadius), 1, 1));
+    add_b_m(CPU.a[6] + kRadius, 8);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kKind));
     RC_CYC(vxm_t_shift(2, 4)); lsl_w(0, 4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0xD0, CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[6] + kRadius), CPU.d[0], 1, 0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xD0);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[0], RB(CPU.a[6] + kRadius));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00DE86, 0x00DE8E);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 3);
     RC_LABEL(0x00DE8E);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kSecond + kRadius, RB(CPU.a[6] + kRadius));
     both_on_ship();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kKind));
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DEA8, 0x00DEC2);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DEAC, 0x00DEB2);
@@ -199,7 +199,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[4] + kPlBurst);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[4] + kPlCounters);
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[4] + kPlTrailOn);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(1, RW(CPU.a[6] + kKind), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kKind), 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00DF1E, 0x00DF2E);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kTimers, 0x1919);
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kPhase);
@@ -226,7 +226,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kHold));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DF6C, 0x00DF7A);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,53(A6)
-    WB(CPU.a[6] + kHold, vxm_flags_sub(1, RB(CPU.a[6] + kHold), 1, 1));
+    sub_b_m(CPU.a[6] + kHold, 1);
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00DF72, 0x00DFD0);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 6);
     RC_LABEL(0x00DF7A);
@@ -257,9 +257,9 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(btst_b(RB(CPU.a[6]), 2), 0x00DFBC, 0x00DFC2);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 3);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(16, CPU.d[1], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 16);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DFBE, 0x00DFC2);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(48, CPU.d[1], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 48);
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00DFC0, 0x00DFF0);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[6] + kAttr + 1, 2);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[6] + kSecond + kAttr + 1, 2);
@@ -275,10 +275,10 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 8);
     RC_LABEL(0x00DFC8);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                            // SUB.B D1,27(A6)
-    WB(CPU.a[6] + kDir, vxm_flags_sub(CPU.d[1], RB(CPU.a[6] + kDir), 1, 1));
+    sub_b_m(CPU.a[6] + kDir, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                            // ADD.B D1,59(A6)
-    WB(CPU.a[6] + kSecond + kDir, vxm_flags_add(CPU.d[1], RB(CPU.a[6] + kSecond + kDir), 1, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(64, RB(CPU.a[6] + kSecond + kDir), 1, 0);
+    add_b_m(CPU.a[6] + kSecond + kDir, CPU.d[1]);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kSecond + kDir), 64);
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x00DFCA, 0x00DFF0);
     // Met in front: the attack starts.
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kDir);
@@ -290,7 +290,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSize, 0x0202);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kOffsets, 0xFC00FC00);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kPlTrailOn, 1);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(1, RW(CPU.a[6] + kKind), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kKind), 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00DFCA, 0x00DFCC);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSecond + kCode, 0x1112);
     RC_LABEL(0x00DFCC);
@@ -305,7 +305,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     // Back to rest: 2 a frame, then the snap onto the rest angles disarms the pair.
     RC_LABEL(0x00DFD0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kRest1));
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[6] + kDir), CPU.d[1], 1, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[1], RB(CPU.a[6] + kDir));
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00DFD2, 0x00DFE0);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], 6);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, RB(CPU.a[6] + kRest1));
@@ -315,9 +315,9 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_BRA_FWD(0x00DFDE, 0x00DFF0);
     RC_LABEL(0x00DFE0);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #2,27(A6)
-    WB(CPU.a[6] + kDir, vxm_flags_add(2, RB(CPU.a[6] + kDir), 1, 1));
+    add_b_m(CPU.a[6] + kDir, 2);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #2,59(A6)
-    WB(CPU.a[6] + kSecond + kDir, vxm_flags_sub(2, RB(CPU.a[6] + kSecond + kDir), 1, 1));
+    sub_b_m(CPU.a[6] + kSecond + kDir, 2);
 
     // Every deployed frame: on the ship, then the kind's handler beside it, or the
     // attack-state step in front.
@@ -328,7 +328,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_BSR(0x00DFF4, rc_subrec_offset_move);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kShift));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D0,6(A6)
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00DFF6, 0x00DFFC);
     RC_BSR(0x00DFFA, rc_subrec_beam_step);
@@ -353,16 +353,16 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
 // speed.
 RC_ROUTINE(0x00E3A6, rc_ship_slow_step) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[4] + kPlSpeed));
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[4] + kPlSlowSpeed), CPU.d[0], 1, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[0], RB(CPU.a[4] + kPlSlowSpeed));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E3AE, 0x00E3C4);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,21(A6)
-    WB(CPU.a[6] + kSlowPair + 1, vxm_flags_sub(1, RB(CPU.a[6] + kSlowPair + 1), 1, 1));
+    sub_b_m(CPU.a[6] + kSlowPair + 1, 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E3B4, 0x00E3C4);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[4] + kPlSlowDelay));
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(5, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 5);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kSlowPair + 1, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,26(A4)
-    WB(CPU.a[4] + kPlSpeed, vxm_flags_sub(1, RB(CPU.a[4] + kPlSpeed), 1, 1));
+    sub_b_m(CPU.a[4] + kPlSpeed, 1);
     RC_LABEL(0x00E3C4);
     RC_RTS();
 }
@@ -373,10 +373,10 @@ RC_ROUTINE(0x00E3C6, rc_ship_speed_restore) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00E3CC, 0x00E3DC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[4] + kPlSpeed));
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[4] + kPlNormalSpeed), CPU.d[0], 1, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[0], RB(CPU.a[4] + kPlNormalSpeed));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E3D6, 0x00E3DC);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #1,26(A4)
-    WB(CPU.a[4] + kPlSpeed, vxm_flags_add(1, RB(CPU.a[4] + kPlSpeed), 1, 1));
+    add_b_m(CPU.a[4] + kPlSpeed, 1);
     RC_LABEL(0x00E3DC);
     RC_RTS();
 }
@@ -390,8 +390,8 @@ void glow_body(RC_TAIL_SCOPE, bool step) {
     if (!step) goto L_0x00E3FA;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); RC_BCC_FWD(!btst_b(RB(w_frame_count + 1), 0), 0x00E3E6, 0x00E3FA);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,10(A5)
-    WW(CPU.a[5] + kGlowCode, vxm_flags_add(1, RW(CPU.a[5] + kGlowCode), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x112F, RW(CPU.a[5] + kGlowCode), 2, 0);
+    add_w_m(CPU.a[5] + kGlowCode, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kGlowCode), 0x112F);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E3F2, 0x00E3FA);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kGlowCode, 0x112B);
 
@@ -400,11 +400,11 @@ void glow_body(RC_TAIL_SCOPE, bool step) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAttr));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[5] + kGlowCode));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kX));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0180, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3], 6, 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x0180);
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(3, 6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kY));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0200, CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4], 6, 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0200);
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(4, 6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);
     // MOVE.L A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ;
     // MOVE.L A0,(w_sprite_ptr).L ; MOVEA.L (A7)+,A0. A full sprite list takes nothing.
@@ -429,12 +429,12 @@ RC_ROUTINE(0x00E3FA, rc_subrec_glow_draw) { RC_TAIL_CALL(glow_body, false); }
 // record shows the first one's code.
 RC_ROUTINE(0x00E426, rc_subrec_code_cycle) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,52(A6)
-    WB(CPU.a[6] + kStepDelay, vxm_flags_sub(1, RB(CPU.a[6] + kStepDelay), 1, 1));
+    sub_b_m(CPU.a[6] + kStepDelay, 1);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E42A, 0x00E444);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kStepDelay, 1);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,4(A6)
-    WW(CPU.a[6] + kCode, vxm_flags_add(1, RW(CPU.a[6] + kCode), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x112B, RW(CPU.a[6] + kCode), 2, 0);
+    add_w_m(CPU.a[6] + kCode, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), 0x112B);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E43C, 0x00E444);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, 0x111B);
     RC_LABEL(0x00E444);

@@ -19,8 +19,8 @@ enum OffsetEntry { kAnyKind, kKind0 };
 // MOVE.W D3,D0 ; ASR.W #n,D0 ; ADD.W D0,D3
 inline void scale_dy(uint32_t shift) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, (int)shift)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], shift, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[0], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_shift(2, (int)shift)); asr_w(0, shift);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
 }
 
 // MOVEQ #0,D0 ; MOVE.B 26(A6),D0: the radius, Z when it is 0.
@@ -36,7 +36,7 @@ inline void dir_for_velocity() {
 }
 inline void add_dx_test_style() {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[6] + kX), 2, 1));
+    add_w_m(CPU.a[6] + kX, CPU.d[2]);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
 }
 
@@ -53,7 +53,7 @@ void offset_body(RC_TAIL_SCOPE, OffsetEntry entry) {
     scale_dy(2);
     RC_LABEL(0x00ECF0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D3,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, CPU.d[3]);
     RC_LABEL(0x00ECF4);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
 

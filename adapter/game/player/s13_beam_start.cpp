@@ -64,7 +64,7 @@ void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {
     // CLR.W 6(A2) ; MOVE.L 20(A6),8(A2) ; CLR.W 12(A2) ; MOVE.W 24(A6),D0 ;
     // MOVE.W D0,14(A2) ; MOVE.W D2,24(A2) ; MOVE.W D3,26(A2) ; MOVE.W D0,28(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[2], 0x8000); nz_w(0x8000);
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[1] = vxm_flags_add(kBeamAhead, CPU.d[1], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(1, kBeamAhead);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[2] + 2, CPU.d[1]); nz_l(CPU.d[1]);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[2] + 6, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(a6 + 20); WL(CPU.a[2] + 8, v); nz_l(v);

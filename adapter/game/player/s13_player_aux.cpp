@@ -48,8 +48,8 @@ inline bool spawn_due(const AuxPlayer& p) {
 inline void place(const AuxPlayer& p) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.stop_x));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(p.sub_x));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kAhead, CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kAhead);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
     if (vxm_cond(CC_CS)) {                                          // BCC.S not taken
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
@@ -67,7 +67,7 @@ inline void place(const AuxPlayer& p) {
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                          // MOVE.L 4(A0,D1.W),12(A6)
     { const uint32_t v = RL(CPU.a[0] + 4 + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kOffsets, v); nz_l(v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #8,28(A6)
-    WW(CPU.a[6] + kAuxStep, vxm_flags_sub(8, RW(CPU.a[6] + kAuxStep), 2, 1));
+    sub_w_m(CPU.a[6] + kAuxStep, 8);
     if (vxm_cond(CC_MI)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAuxStep, kLastEntry);
@@ -92,7 +92,7 @@ inline bool shown(const AuxPlayer& p) {
 // Both players' records, once a pass after the pool walk; the scripted scene of flow
 // state 11 leaves them where they are. The spawns run with A6 = the record.
 RC_ROUTINE(0x010614, rc_player_aux_run) {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kFlowScripted, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x01061C, 0x010620);
     RC_RTS();
 

@@ -37,7 +37,7 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 //   CMPI.W #11,(w_flow_state).L ; BNE.S + ; BCLR #4,3(A6) ; + MOVEQ #15,D1 ; AND.W D0,D1 ;
 //   ADD.W D1,D1 ; ADD.W D1,D1 ; JSR table(PC,D1.W)
 inline void prepare_record() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kFlowScripted, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
     if (vxm_cond(CC_NE)) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
@@ -46,8 +46,8 @@ inline void prepare_record() {
     }
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
 struct IndicatorPlayer {
@@ -69,7 +69,7 @@ void indicator(const IndicatorPlayer& p) {
     const uint32_t code = p.player + kIndicatorCode;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.player));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xC000); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x8000, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x8000);
     if (vxm_cond(CC_NE)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         return;
@@ -92,13 +92,13 @@ void indicator(const IndicatorPlayer& p) {
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kIndicatorHold, RW(code), 2, 0);
+            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(code), kIndicatorHold);
             step = !vxm_cond(CC_EQ);
             RC_CYC(step ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
         }
         if (step) {
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(code, vxm_flags_add(kIndicatorStep, RW(code), 2, 1));
-            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kIndicatorEnd, RW(code), 2, 0);
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(code, kIndicatorStep);
+            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(code), kIndicatorEnd);
             if (vxm_cond(CC_NE)) {
                 RC_CYC(VXM_T_BCC_TAKEN);
             } else {

@@ -68,7 +68,7 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     // ADDI.W #step,4(A6) ; CMPI.W #end,4(A6) ; BNE.S + ; MOVE.W #first,4(A6)
     RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(form.step, RW(CPU.a[6] + 4), 2, 1); WW(CPU.a[6] + 4, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(form.end, RW(CPU.a[6] + 4), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 4), form.end);
     if (vxm_cond(CC_NE)) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
@@ -84,7 +84,7 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     // MOVE.L (A0),6(A6) ; MOVE.W (A1),D1 ; CMP.W 30(A6),D1 ; BEQ.S (advance)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + 6, v); nz_l(v);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[1])); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + 30), CPU.d[1], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + 30));
     if (vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
@@ -105,8 +105,8 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     // Advance: MOVE.W 4(A6),D2 ; ADD.W 16(A6),D2 ; CMP.W 18(A6),D2 ; BNE.S + ;
     // MOVE.W 20(A6),D2 ; + MOVE.W D2,4(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 4)); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[2], vxm_flags_add(RW(CPU.a[6] + 16), CPU.d[2], 2, 1));
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + 18), CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + 16));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[2], RW(CPU.a[6] + 18));
     if (vxm_cond(CC_NE)) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {

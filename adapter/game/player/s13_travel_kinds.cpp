@@ -54,8 +54,8 @@ inline void prologue(const TravelPlayer& p) {
 
 // The move: ADDI.W #$400,D2 ; ADD.W D2,6(A6) ; MOVE.W D1,8(A6)
 inline void advance() {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(kAdvance, CPU.d[2], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[6] + kX), 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kAdvance);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kY, CPU.d[1]);
 }
 
@@ -84,7 +84,7 @@ inline bool spawns_nothing() {
 // SUBQ.B #1,28(A6)
 inline void countdown_step() {
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    WB(CPU.a[6] + kCountdown, vxm_flags_sub(1, RB(CPU.a[6] + kCountdown), 1, 1));
+    sub_b_m(CPU.a[6] + kCountdown, 1);
 }
 
 // MOVE.W 6(A6),D0
@@ -92,7 +92,7 @@ inline void load_x() { RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[
 
 // ADDI.W #$A800,D0
 inline void far_edge_add() {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kFarEdgeAdd, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kFarEdgeAdd);
 }
 
 // The far edge: the first segment to reach it marks the beam its marker names.
@@ -239,8 +239,8 @@ void kind9_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));
     CPU.d[3] = rc_sx_w(RW(CPU.a[6] + kX));
     CPU.d[4] = rc_sx_w(RW(CPU.a[6] + kY));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(kStartBackX, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(kStartBackY, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, kStartBackX);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kStartBackY);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kStartSize); nz_w(kStartSize);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
     RC_LABEL(0x01035E);

@@ -64,7 +64,7 @@ inline uint32_t rec(uint32_t off) { return CPU.a[4] + off; }
 inline void frame_parity_test() {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = CPU.d[0] & RW(w_frame_count) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(rec(kIndex)), CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(rec(kIndex)));
 }
 inline bool player2() { return RW(rec(kIndex)) != 0; }
 
@@ -77,8 +77,8 @@ inline void snap_axis(uint32_t off, uint32_t base, int m) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[m], vxm_flags_sub(base, CPU.d[m], 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[m], CPU.d[m] & 0x07C0); nz_w(CPU.d[m]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0400);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[m], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(off), vxm_flags_add(CPU.d[1], RW(rec(off)), 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[m]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(off), CPU.d[1]);
 }
 inline void snap_x() { snap_axis(kX, 0x0600, 2); }
 inline void snap_y() { snap_axis(kY, 0x0200, 0); }
@@ -178,27 +178,27 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                  // 2E60 MOVE.W 40(A4),D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kIndex)));                                                 // 2E64 MOVE.W 38(A4),D2
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[2], vxm_flags_shift(0, CPU.d[2], 3, 2));   // 2E68 LSL.W #3,D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[2], vxm_flags_add(RW(rec(kAnim)), CPU.d[2], 2, 1));  // 2E6A ADD.W 36(A4),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(rec(kAnim)));  // 2E6A ADD.W 36(A4),D2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                     // 2E6E MOVE.W 6(A4),D3
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                     // 2E72 MOVE.W 8(A4),D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(kStep, CPU.d[4], 2, 1));   // 2E76 SUBI.W #$100,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kStep);                                           // 2E76 SUBI.W #$100,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);                                                 // 2E7A MOVE.W #$201,D5
     RC_JSR_L(0x042E84, rc_sprite_add_regs);                                   // 2E7E JSR
 
     // The cell under the cursor: row from x (row 0 at the top of x), column from y.
     RC_LABEL(0x042E84);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x2E00);                                                 // 2E84 MOVE.W #$2E00,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(RW(rec(kX)), CPU.d[0], 2, 1));   // 2E88 SUB.W 6(A4),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(rec(kX)));                             // 2E88 SUB.W 6(A4),D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x7800); nz_w(CPU.d[0]);   // 2E8C ANDI.W #$7800,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                             // 2E90 MOVEQ #11,D1
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[1] & 63))); lsr_w(0, CPU.d[1]);                                                              // 2E92 LSR.W D1,D0
     RC_CYC(vxm_t_mulu(7, EA_IMM)); CPU.d[0] = (CPU.d[0] & 0xFFFF) * 7; nz_l(CPU.d[0]);   // 2E94 MULU #7,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kY)));                                                     // 2E98 MOVE.W 8(A4),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(0x0200, CPU.d[1], 2, 1));   // 2E9C SUBI.W #$200,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, 0x0200);                                           // 2E9C SUBI.W #$200,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x7800); nz_w(CPU.d[1]);   // 2EA0 ANDI.W #$7800,D1
     RC_CYC(VXM_T_MOVEQ); moveq(2, 11);                                                             // 2EA4 MOVEQ #11,D2
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); lsr_w(1, CPU.d[2]);                                                              // 2EA6 LSR.W D2,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));   // 2EA8 ADD.W D1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);  // 2EA8 ADD.W D1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec(kCell), CPU.d[0]);                                                  // 2EAA MOVE.W D0,22(A4)
 
     // The preview: the cell's tile at the place being typed.
@@ -227,7 +227,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 2F14 MOVE.W 20(A4),D0
     RC_CYC(VXM_T_MOVEQ); moveq(5, 10);                                                             // 2F18 MOVEQ #10,D5
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); lsl_w(0, CPU.d[5]);                                                              // 2F1A LSL.W D5,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[0], CPU.d[4], 2, 1));   // 2F1C ADD.W D0,D4
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);  // 2F1C ADD.W D0,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);                                                 // 2F1E MOVE.W #$101,D5
     RC_JSR_L(0x042F28, rc_sprite_add_regs);                                   // 2F22 JSR
 
@@ -328,7 +328,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_JSR_L(0x043038, rc_name_store);                                        // 3032 JSR
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 3038 MOVE.W 16(A4),D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                              // 303C MOVEQ #3,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));   // 303E SUB.W D0,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);                                         // 303E SUB.W D0,D1
     RC_CYC(vxm_t_btst_mem(EA_D16, false)); vxm_flag_btst(RB(CPU.a[6] + kModeLow), CPU.d[1] & 7);   // 3040 BTST D1,4(A6)
     RC_BCC_FWD(CPU.flag_z, 0x043044, 0x04304C);                               // 3044 BEQ.S: the last
     RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 3046 BCLR D0,4(A6)
@@ -378,9 +378,9 @@ void body_exit(RC_TAIL_SCOPE) {
     RC_BCC_FWD(CPU.flag_z, 0x043098, 0x04309C);                               // 3098 BEQ.S
     RC_RTS();                                                                 // 309A RTS: the other one still types
     RC_LABEL(0x04309C);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kEndingStage, RW(w_stage), 2, 0);     // 309C CMPI.W #6,(w_stage).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kEndingStage);                  // 309C CMPI.W #6,(w_stage).L
     RC_BCC_FWD(CPU.flag_z, 0x0430A4, 0x0430B0);                               // 30A4 BEQ.S
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kEndingSet, RW(w_bullet_set), 2, 0);  // 30A6 CMPI.W #2,(w_bullet_set).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_set), kEndingSet);               // 30A6 CMPI.W #2,(w_bullet_set).L
     RC_BCC_FWD(!CPU.flag_z, 0x0430AE, 0x0430D4);                              // 30AE BNE.S
     // The ending, with its own frames.
     RC_LABEL(0x0430B0);

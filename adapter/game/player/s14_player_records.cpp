@@ -57,12 +57,12 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0); // 4998 CLR.L (A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 499A MOVE.W #$128,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 499E MOVE.W D1,(A0)+
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(8, CPU.d[1], 2, 1));   // 49A0 ADDQ.W #8,D1
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 8);                                           // 49A0 ADDQ.W #8,D1
     RC_DBRA(3, 0x0449A2, 0x044998);                                            // 49A2 DBRA D3
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), kDigitZero);                                             // 49A6 MOVE.L #$0F300100,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 49AC MOVE.W #$128,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 49B0 MOVE.W D1,(A0)+
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kDigitGroupGap, CPU.d[1], 2, 1));  // 49B2 ADDI.W #28,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kDigitGroupGap);                   // 49B2 ADDI.W #28,D1
     RC_DBRA(2, 0x0449B6, 0x044996);                                            // 49B6 DBRA D2
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_hi_score, kHiScore);                                      // 49BA MOVE.L #$590806,(w_hi_score).L
 
@@ -101,7 +101,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4A8C AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x044A92, 0x044AFE);                          // 4A92 BEQ.W: no name entry
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(6, CPU.d[0], 2, 0);            // 4A96 CMPI.W #6,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);                         // 4A96 CMPI.W #6,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044A9A, 0x044ABA);                           // 4A9A BEQ.S: both
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kModeLow), 1);                                                      // 4A9C BTST #1,4(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044AA2, 0x044AAA);                           // 4AA2 BEQ.S
@@ -117,7 +117,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x044ABA);
     larger_of(w_score1, w_best_score1, 0);                                     // 4ABA a into D0
     larger_of(w_score2, w_best_score2, 1);                                     // 4ACE b into D1
-    RC_CYC(vxm_t_cmp(EA_DN, 4)); vxm_flags_sub(CPU.d[0], CPU.d[1], 4, 0);      // 4AE2 CMP.L D0,D1
+    RC_CYC(vxm_t_cmp(EA_DN, 4)); cmp_l(CPU.d[1], CPU.d[0]);                    // 4AE2 CMP.L D0,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044AE4, 0x044AF2);                           // 4AE4 BCS.S: b < a
     RC_JSR_L(0x044AEC, rc_name_entry_p2);                                      // 4AE6 JSR
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_name_entry_p1);                             // 4AEC JMP
@@ -145,9 +145,9 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4B24 AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B2A, 0x044B3A);                           // 4B2A BEQ.S: both play
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x10, CPU.d[0], 2, 0);         // 4B2C CMPI.W #$10,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x10);                      // 4B2C CMPI.W #$10,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B30, 0x044B50);                           // 4B30 BEQ.S: player 1 out
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x20, CPU.d[0], 2, 0);         // 4B32 CMPI.W #$20,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x20);                      // 4B32 CMPI.W #$20,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B36, 0x044B58);                           // 4B36 BEQ.S: player 2 out
     RC_BRA_FWD(0x044B38, 0x044B70);                                            // 4B38 BRA.S: both out, no reference
     RC_LABEL(0x044B3A);

@@ -27,7 +27,7 @@ inline void name_slot_search() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);                                       // MOVEQ #4,D4
     RC_LABEL(0x0431D8);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;                                      // ADDQ.L #6,A0
-    RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(RW(CPU.a[0]), CPU.d[0], 2, 0);        // CMP.W (A0),D0
+    RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_DBCC(vxm_cond(CC_EQ), 4, 0x0431DC, 0x0431D8);                                   // DBEQ D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0431E0, 0x0431E8);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFFF; nz_l(CPU.d[0]);                       // MOVEQ #-1,D0
@@ -90,7 +90,7 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);                       // ADDA.W D2,A1 x 2
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = SET_OVERRIDE; nz_l(SET_OVERRIDE);                  // MOVEQ #3,D3
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(SET_ALL, RW(CPU.a[1]), 2, 0);         // CMPI.W #254,(A1)
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[1]), SET_ALL);                      // CMPI.W #254,(A1)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04316A, 0x043170);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], SET_ALL_OVERRIDE); nz_w(SET_ALL_OVERRIDE);
     RC_LABEL(0x043170);
@@ -113,16 +113,16 @@ RC_ROUTINE(0x0431A4, rc_ranking_place_find) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4; nz_l(4);                                       // MOVEQ #4,D2
     RC_LABEL(0x0431AC);
     RC_CYC(vxm_t_cmp(EA_PREDEC, 4));                                                  // CMP.L -(A1),D7
-    CPU.a[1] -= 4; vxm_flags_sub(RL(CPU.a[1]), CPU.d[7], 4, 0);
+    CPU.a[1] -= 4; cmp_l(CPU.d[7], RL(CPU.a[1]));
     RC_DBCC(vxm_cond(CC_LS), 2, 0x0431AE, 0x0431AC);                                   // DBLS D2
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(1, CPU.d[2], 2, 1)); // ADDQ.W #1,D2
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);                                         // ADDQ.W #1,D2
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[0]);  // MOVE.W D2,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[4] + kPlace4, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,24(A4)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 4; nz_l(4);                                       // MOVEQ #4,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[2], CPU.d[1], 2, 1));  // SUB.W D2,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[2]);                            // SUB.W D2,D1
     RC_RTS();
 }
 
@@ -153,7 +153,7 @@ RC_ROUTINE(0x0431EA, rc_name_store) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_rank_names;
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);                                       // MOVEQ #4,D4
     RC_LABEL(0x0431FA);
-    RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(RW(CPU.a[0]), CPU.d[0], 2, 0);        // CMP.W (A0),D0
+    RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0431FC, 0x043202);
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 3)); vxm_movem_store(0x000E, CPU.a[0], 2);   // MOVEM.W D1-D3,(A0)
     RC_LABEL(0x043202);

@@ -161,7 +161,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[5]);
     RC_CYC(vxm_t_divu(EA_IMM));
     CPU.d[5] = ((CPU.d[5] % 3) << 16) | (CPU.d[5] / 3); nz_w(CPU.d[5]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[5], vxm_flags_shift(VXM_LSL, CPU.d[5], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(5, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = STATUS_POPIN_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[5]));
     // Its shift, code base and size: MOVE.W (A0)+,D5 ; ANDI.W #63,D5 ; LSL.W D5,D2 ;
@@ -174,7 +174,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     // The x offset once, at the first digit drawn: BSET #31,D6 ; BNE.S ; ADD.W (A0),D3
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045A54, 0x045A78);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[3], vxm_flags_add(RW(CPU.a[0]), CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(3, RW(CPU.a[0]));
     RC_BRA_FWD(0x045A58, 0x045A78);
     // Plain large digits: the pass's base + 2 x digit.
     RC_LABEL(0x045A5A);
@@ -223,7 +223,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
 RC_ROUTINE(0x045AFA, rc_status_chain_best_draw) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045AFC, 0x045B0C);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[4], CPU.d[0], 2, 0);        // CMP.W D4,D0
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);                      // CMP.W D4,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045B00, 0x045B0C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
     RC_BRA_FWD(0x045B06, 0x045B24);
@@ -306,7 +306,7 @@ RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
 RC_ROUTINE(0x045CB8, rc_status_chain_timer_draw) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | 0x0B30); nz_w(CPU.d[1]);   // ORI.W
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_bullet_set)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = STATUS_TIMER_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);

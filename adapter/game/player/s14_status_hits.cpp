@@ -35,10 +35,10 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_hit_age)); nz_w(CPU.d[6]);
     RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] &= 0x7FFFFFFFu;   // BCLR #31,D6
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], d2); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ROL, CPU.d[0], 4, 2));   // past the top digit
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);                                                    // past the top digit
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x045BFA);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ROL, CPU.d[0], 4, 2));
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, d2 & CPU.d[0]); nz_w(d2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045C00, 0x045C08);
@@ -46,7 +46,7 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x045C04, 0x045C44);
     RC_LABEL(0x045C08);
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(12, CPU.d[6], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 12);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x045C10, 0x045C28);
     // Pop-in: 0x0281 + 8 x digit + 2 x (age / 3).
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, 3, 2));
@@ -74,12 +74,12 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2000);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x03D9);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(23, CPU.d[6], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 23);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x045C60, 0x045C74);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 23);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[6], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[6]);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(CPU.d[0], d2, 2, 1));
     RC_LABEL(0x045C74);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
@@ -90,7 +90,7 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
 // the count left alone.
 RC_ROUTINE(0x0458CA, rc_bonus_skip_test) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_hit_count)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0458D2, 0x045908);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player1));
@@ -104,7 +104,7 @@ RC_ROUTINE(0x0458CA, rc_bonus_skip_test) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kButtons); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0458F6, 0x045908);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[7], RW(w_hit_count)); nz_w(CPU.d[7]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(1, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_hit_count, 0); nz_w(0);
     RC_ORI_CCR(0x01);
     RC_RTS();

@@ -57,7 +57,7 @@ inline void next_icon_place(int32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 
 // MOVE.W (lives).L,D7 ; SUBQ.W #2,D7: the flags for "fewer than two lives".
 inline void lives_less_two(uint32_t lives) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(7, RW(lives));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(2, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 2);
 }
 
 // TST.W (w_icon_shift_a).L ; BEQ.S ; SUBQ.W #1,(w_icon_shift_a).L (and the same for b).

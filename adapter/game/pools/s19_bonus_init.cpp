@@ -35,15 +35,15 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     if (from_b) goto L_0x04D850;
     S19_RANDOM_MAGNITUDE(0x04D846, 0x04D846, 0x04D84A);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,4(A0)
-    WW(CPU.a[0] + kCode, vxm_flags_add(CPU.d[0], RW(CPU.a[0] + kCode), 2, 1));
+    add_w_m(CPU.a[0] + kCode, CPU.d[0]);
     RC_LABEL(0x04D850);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));  // LSR.W #1,D0
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);                                                   // LSR.W #1,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kSpeed), 1, 1));
+    add_b_m(CPU.a[0] + kSpeed, CPU.d[0]);
     RC_JSR_L(0x04D85C, rc_random_tab64a);                                              // JSR rc_random_tab64a
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));  // SUBQ.B #1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 1);                                          // SUBQ.B #1,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,27(A0)
-    WB(CPU.a[0] + kDir, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kDir), 1, 1));
+    add_b_m(CPU.a[0] + kDir, CPU.d[0]);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0);                                // CLR.W D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); rc_set_b(CPU.d[0], v);  // MOVE.B 26(A0),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); rc_set_b(CPU.d[1], v);    // MOVE.B 27(A0),D1
@@ -94,7 +94,7 @@ RC_ROUTINE(0x04D8B8, rc_04d8b8) {
     RC_BSR(0x04D8BA, rc_04d886);                                                       // BSR.S rc_04d886
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[0] + kStatusLow, 0); nz_b(0);               // CLR.B 1(A0)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_add(5, RB(CPU.a[0] + kSpeed), 1, 1));
+    add_b_m(CPU.a[0] + kSpeed, 5);
     RC_RTS();
 }
 
@@ -102,7 +102,7 @@ RC_ROUTINE(0x04D8B8, rc_04d8b8) {
 RC_ROUTINE(0x04D8C4, rc_04d8c4) {
     RC_BSR(0x04D8C6, rc_04d886);                                                       // BSR.S rc_04d886
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_add(5, RB(CPU.a[0] + kSpeed), 1, 1));
+    add_b_m(CPU.a[0] + kSpeed, 5);
     RC_RTS();
 }
 

@@ -126,7 +126,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kLife, kLife0);               // MOVE.W D0,18(A0)
     RC_JSR_L(0x04E3C0, rc_random_byte2);                                              // JSR rc_random_byte2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 15);                  // ANDI.B #15,D0
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(22, CPU.d[0], 1, 1));  // ADDI.B #22,D0
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 22);                                          // ADDI.B #22,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kSpeed, CPU.d[0]);            // MOVE.B D0,26(A0)
 
     // The handler offset from the caller's type byte: 4 x byte (plain) or the byte
@@ -136,13 +136,13 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     v = RB(CPU.a[7] + kSavedType); rc_set_b(CPU.d[0], v); nz_b(v);
     if (vxm_cond(CC_MI)) {                                                            // BMI.S aimed
         RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 1));  // LSL.B #2,D0
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(3, CPU.d[0], 1, 1));       // ADDQ.B #3,D0
+        RC_CYC(vxm_t_shift(1, 2)); lsl_b(0, 2);                                                   // LSL.B #2,D0
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 3);                                               // ADDQ.B #3,D0
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);                 // EXT.W D0
         RC_CYC(VXM_T_BRA);                                                            // BRA.S store
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));  // LSL.W #2,D0
+        RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                   // LSL.W #2,D0
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kHandler, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,16(A0)
 
@@ -153,11 +153,11 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         RC_JSR_L(0x04E3E2, rc_random_byte2);                                          // JSR rc_random_byte2
         RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F);            // ANDI.B #$3F,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                          // ADD.B D0,26(A0)
-        WB(CPU.a[0] + kSpeed, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kSpeed), 1, 1));
+        add_b_m(CPU.a[0] + kSpeed, CPU.d[0]);
         RC_JSR_L(0x04E3F0, rc_random_byte);                                           // JSR rc_random_byte
-        RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 2, 1));  // ASR.B #2,D0
+        RC_CYC(vxm_t_shift(1, 2)); asr_b(0, 2);                                                   // ASR.B #2,D0
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                           // ADD.B 8(A7),D0
-        rc_set_b(CPU.d[0], vxm_flags_add(RB(CPU.a[7] + kSavedBaseDir), CPU.d[0], 1, 1));
+        add_b(0, RB(CPU.a[7] + kSavedBaseDir));
         RC_CYC(VXM_T_BRA);                                                            // BRA.S store
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -174,7 +174,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
                 RC_CYC(VXM_T_BCC_TAKEN);
             } else {
                 RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(32, CPU.d[0], 2, 1));  // ADDI.W #32,D0
+                RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 32);  // ADDI.W #32,D0
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
             }
         }
@@ -184,7 +184,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(18, CPU.d[0], 2, 1));  // ADDI.W #18,D0
+            RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 18);                                          // ADDI.W #18,D0
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
         }
     }
@@ -208,10 +208,10 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(4, CPU.d[1], 1, 1));       // ADDQ.B #4,D1
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);                                               // ADDQ.B #4,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);        // ANDI.W #$38,D1
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kOctant, CPU.d[1]);                   // MOVE.W D1,30(A0)
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 2));  // LSR.W #2,D1
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 6); nz_w(CPU.d[1]);           // ANDI.W #6,D1
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D1.W),4(A0)
     v = RW(FRAGMENT_OCTANT_CODES + rc_sx_w(CPU.d[1])); WW(CPU.a[0] + kCode, v); nz_w(v);
@@ -220,10 +220,10 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_LABEL(0x04E45C);
     // The others: priority raised by one flip bit for a direction value of 32 or more,
     // as computed (not reduced to 0-63).
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(32, CPU.d[1], 2, 0);                  // CMPI.W #32,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 32);                               // CMPI.W #32,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E460, 0x04E466);                                  // BCS.S type 6?
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // ADDQ.B #4,3(A0)
-    WB(CPU.a[0] + kAttrLow, vxm_flags_add(4, RB(CPU.a[0] + kAttrLow), 1, 1));
+    add_b_m(CPU.a[0] + kAttrLow, 4);
     RC_LABEL(0x04E466);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E46A, 0x04E490);                                  // BNE.S return
@@ -235,7 +235,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_JSR_L(0x04E47E, rc_obj_move_by);                                               // JSR rc_obj_move_by
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;               // EXG A0,A6
     RC_CYC(vxm_t_addi(EA_D16, 1));                                                    // SUBI.B #9,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_sub(9, RB(CPU.a[0] + kSpeed), 1, 1));
+    sub_b_m(CPU.a[0] + kSpeed, 9);
     RC_BSR(0x04E48A, rc_fragment_frame_random);                                       // BSR.W rc_fragment_frame_random
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D0.W),4(A0)
     v = RW(FRAGMENT_T6_CODES + rc_sx_w(CPU.d[0])); WW(CPU.a[0] + kCode, v); nz_w(v);
@@ -247,7 +247,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
 RC_ROUTINE(0x04E4B2, rc_fragment_frame_random) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                   // ADDQ.B #1,(w_random_index+1).L
-    WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
+    add_b_m(w_random_index + 1, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                               // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_random_index).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));

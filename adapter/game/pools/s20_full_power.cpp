@@ -26,10 +26,10 @@ constexpr uint32_t kFullSound = 0x90;
 
 // A byte of the cell: NEG.B, ADD.B D0 and ANDI.B #$3F in memory, the reflection's steps.
 inline void neg_dir() {
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_neg(RB(CPU.a[6] + kDir), 1));
+    RC_CYC(vxm_t_clr(EA_D16, 1)); neg_b_m(CPU.a[6] + kDir);
 }
 inline void add_d0_dir() {
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_add(CPU.d[0], RB(CPU.a[6] + kDir), 1, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kDir, CPU.d[0]);
 }
 inline void and_dir() {
     RC_CYC(vxm_t_andi(EA_D16, 1)); const uint32_t v = RB(CPU.a[6] + kDir) & 0x3F; WB(CPU.a[6] + kDir, v); nz_b(v);
@@ -95,8 +95,8 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.record + PlayerRecord::level_a));  // MOVE.W (P+32).L,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                // ADD.W (P+34).L,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(p.record + PlayerRecord::level_b), CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 2, 1));  // SUBQ.W #8,D0
+    add_w(0, RW(p.record + PlayerRecord::level_b));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 8);                                          // SUBQ.W #8,D0
     if (vxm_cond(CC_EQ)) {                                                              // BNE.S collect
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!p.second) {
@@ -107,7 +107,7 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
         RC_TAIL_CALL(full_power_display);
     }
     RC_CYC(VXM_T_BCC_TAKEN);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(4, RW(p.record + PlayerRecord::level_b), 2, 0);  // CMPI.W #4,(P+34).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(p.record + PlayerRecord::level_b), 4);               // CMPI.W #4,(P+34).L
     if (vxm_cond(CC_EQ)) {                                                              // BEQ.S second level full
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
@@ -122,8 +122,8 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     // step of 8 bytes on within its 64K (the low word only).
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.type); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (type).L,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                              // ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE0;                       // LEA ($0061A6).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE0 + 12;                  // LEA ($0061B2).L,A1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.record + PlayerRecord::mode));             // TST.W (P+30).L
@@ -135,9 +135,9 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE1 + 12;              // LEA ($0061CA).L,A1
     }
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(p.ptr1, v); nz_l(v);  // MOVE.L 0(A0,D0.W),(ptr1).L
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.ptr1 + 2, vxm_flags_add(8, RW(p.ptr1 + 2), 2, 1));  // ADDI.W #8,(ptr1+2).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.ptr1 + 2, 8);                                 // ADDI.W #8,(ptr1+2).L
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 4)); v = RL(CPU.a[1] + rc_sx_w(CPU.d[0])); WL(p.ptr2, v); nz_l(v);  // MOVE.L 0(A1,D0.W),(ptr2).L
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.ptr2 + 2, vxm_flags_add(8, RW(p.ptr2 + 2), 2, 1));  // ADDI.W #8,(ptr2+2).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.ptr2 + 2, 8);                                 // ADDI.W #8,(ptr2+2).L
     // Player 1 leaves through player 2's jump to the pick-up ending.
     if (!p.second) RC_CYC(vxm_t_jmp(EA_ABSL));                                          // JMP (player 2's JMP)
     RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x04EC12);                               // JMP pick-up ending
@@ -182,9 +182,9 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); v = RB(stock); rc_set_b(CPU.d[6], v); nz_b(v);  // MOVE.B (P+36).L,D6
     if (!p.second) {
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[6]); nz_b(CPU.d[2]);  // MOVE.B D6,D2
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(1, CPU.d[2], 1, 1));  // ADDQ.B #1,D2
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);                                          // ADDQ.B #1,D2
     }
-    RC_CYC(vxm_t_cmp(EA_ABSL, 1)); vxm_flags_sub(RB(limit), CPU.d[6], 1, 0);           // CMP.B (P+37).L,D6
+    RC_CYC(vxm_t_cmp(EA_ABSL, 1)); cmp_b(CPU.d[6], RB(limit));                         // CMP.B (P+37).L,D6
     if (vxm_cond(CC_EQ)) {                                                              // BEQ.W stock already full
         RC_CYC(VXM_T_BCC_TAKEN);
         goto L_0x04EE30;
@@ -192,11 +192,11 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     if (p.second) {
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[6]); nz_b(CPU.d[2]);  // MOVE.B D6,D2
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(1, CPU.d[2], 1, 1));  // ADDQ.B #1,D2
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);                                          // ADDQ.B #1,D2
     }
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(stock, CPU.d[2]); nz_b(CPU.d[2]);         // MOVE.B D2,(P+36).L
     if (!p.second) {
-        RC_CYC(vxm_t_cmp(EA_ABSL, 1)); vxm_flags_sub(RB(limit), CPU.d[2], 1, 0);       // CMP.B (P+37).L,D2
+        RC_CYC(vxm_t_cmp(EA_ABSL, 1)); cmp_b(CPU.d[2], RB(limit));                     // CMP.B (P+37).L,D2
         if (!vxm_cond(CC_EQ)) {                                                         // BEQ.W just full
             RC_CYC(VXM_T_BCCW_NOT_TAKEN);
             RC_JSR_L(p.at + 0x2C, p.cell);                                              // JSR rc_hud_cell_p1 (D6 = c)
@@ -206,7 +206,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); v = RB(limit); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B (P+37).L,D0
-        RC_CYC(vxm_t_cmp(EA_DN, 1)); vxm_flags_sub(CPU.d[0], CPU.d[2], 1, 0);           // CMP.B D0,D2
+        RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[2], CPU.d[0]);                         // CMP.B D0,D2
         if (!vxm_cond(CC_EQ)) {                                                         // BNE.S one more cell
             RC_CYC(VXM_T_BCC_TAKEN);
             RC_JSR_L(0x04EF40, p.cell);                                                 // JSR rc_hud_cell_p2 (D6 = c)
@@ -217,12 +217,12 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     // The stock just filled: the player task may now lower the counters, which rise.
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 22);                                                                       // MOVEQ #22,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_a), CPU.d[0], 2, 1));  // ADD.W (A).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(p.counter_a));                     // ADD.W (A).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_a, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(A).L
     RC_JSR_L(p.at + 0x4C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(p.counter_a_bcd, CPU.d[2]); nz_l(CPU.d[2]);  // MOVE.L D2,(A BCD).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                                        // MOVEQ #1,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_b), CPU.d[0], 2, 1));  // ADD.W (B).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(p.counter_b));                     // ADD.W (B).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(B).L
     RC_JSR_L(p.at + 0x5C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b_bcd, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,(B BCD).L
@@ -232,16 +232,16 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
 
     // The stock already full: the counters rise, twice the first time both flags are clear.
     RC_LABEL(0x04EE30);
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.counter_a, vxm_flags_add(22, RW(p.counter_a), 2, 1));  // ADDI.W #22,(A).L
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(p.counter_b, vxm_flags_add(1, RW(p.counter_b), 2, 1));   // ADDQ.W #1,(B).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);                                  // ADDI.W #22,(A).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);                                   // ADDQ.W #1,(B).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
     if (vxm_cond(CC_EQ)) {                                                              // BNE.S BCD copies
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record + 1); vxm_flag_btst(v, 1); WB(p.record + 1, v | 0x02);  // BSET #1,(P+1).L
         if (vxm_cond(CC_EQ)) {                                                          // BNE.S BCD copies
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.counter_a, vxm_flags_add(22, RW(p.counter_a), 2, 1));  // ADDI.W #22,(A).L
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(p.counter_b, vxm_flags_add(1, RW(p.counter_b), 2, 1));   // ADDQ.W #1,(B).L
+            RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);  // ADDI.W #22,(A).L
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);  // ADDQ.W #1,(B).L
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
@@ -298,20 +298,20 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04EA02, 0x04EAC4);                                    // BEQ.S straight on
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                           // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EA0A, 0x04EA10);                                    // BNE.S frozen
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     RC_LABEL(0x04EA10);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                                        // MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                               // MOVE.B 27(A6),D1
     { const uint32_t d = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], d); nz_b(d); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); nz_w(CPU.d[0]);  // MOVE.W 8(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0x0A00, CPU.d[0], 2, 1));  // ADDI.W #$0A00,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0D00, CPU.d[0], 2, 0);                // CMPI.W #$0D00,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0D00);                             // CMPI.W #$0D00,D0
     RC_BCCW_FWD(vxm_cond(CC_LS), 0x04EA22, 0x04EA48);                                   // BLS.W low bound
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x4300, CPU.d[0], 2, 0);                // CMPI.W #$4300,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x4300);                             // CMPI.W #$4300,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA2A, 0x04EA78);                                    // BCS.S x bounds
     // High y bound: held at 0x3900; a course of 32 or less is reflected, from 24 right of x 0x2B00.
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x3900);                                         // MOVE.W #$3900,8(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);                                 // CMPI.B #32,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA36, 0x04EA78);                                    // BHI.S x bounds
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x2B00);                                                                   // CMPI.W #$2B00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA3E, 0x04EA64);                                    // BCS.S reflect
@@ -320,7 +320,7 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     // Low y bound: held at 0x0300; a course of 32 or more is reflected, from 40 right of x 0x3500.
     RC_LABEL(0x04EA48);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x0300);                                         // MOVE.W #$0300,8(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);                                 // CMPI.B #32,D1
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x04EA52, 0x04EA78);                                   // BCS.W x bounds
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x3500);                                                                   // CMPI.W #$3500,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA5C, 0x04EA64);                                    // BCS.S reflect
@@ -347,7 +347,7 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 48);                                                                     // CMPI.B #48,27(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04EAA8, 0x04EAC4);                                    // BLS.S away from the edge
     RC_LABEL(0x04EAAA);
-    RC_CYC(vxm_t_addi(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_add(32, RB(CPU.a[6] + kDir), 1, 1));  // ADDI.B #32,27(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 1)); addi_b_m(CPU.a[6] + kDir, 32);                       // ADDI.B #32,27(A6)
     neg_dir();                                                                          // NEG.B 27(A6)
     RC_JSR_L(0x04EABA, rc_random_byte);                                                 // JSR rc_random_byte
     add_d0_dir();                                                                       // ADD.B D0,27(A6)
@@ -398,18 +398,18 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     // in a quarter turn and the next is 8 frames longer.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                           // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ECAE, 0x04ED9A);                                    // BNE.S straight on
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04ECB4, 0x04ED9A);                                    // BMI.S spiral over
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kLegLeft, vxm_flags_sub(1, RB(CPU.a[6] + kLegLeft), 1, 1));  // SUBQ.B #1,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kLegLeft, 1);                    // SUBQ.B #1,30(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ECBA, 0x04ED9A);                                    // BNE.S on the leg
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);  // MOVE.B 27(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(16, CPU.d[0], 2, 1));  // ADDI.W #16,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 16);                                          // ADDI.W #16,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);  // ANDI.W #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,27(A6)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kLegLength)); nz_b(CPU.d[0]);  // MOVE.B 31(A6),D0
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));  // ADDQ.W #8,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 8);                                          // ADDQ.W #8,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kLegLength, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,31(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kLegLeft, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,30(A6)
     RC_CYC(vxm_t_jmp(EA_ABSL)); goto L_0x04ED9A;                                        // JMP straight on
@@ -426,22 +426,22 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kHomeY); nz_w(kHomeY);     // MOVE.W #$1E00,D3
     RC_JSR_L(0x04ED3A, rc_dist_to_point);                                               // JSR rc_dist_to_point
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0200, CPU.d[0], 2, 0);                // CMPI.W #$0200,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0200);                             // CMPI.W #$0200,D0
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04ED3E, 0x04ED9A);                                    // BHI.S not there yet
     // Arrived: the circling phase at speed 10, on the axis the course was nearest to.
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #0,(A6)
     { const uint32_t s = RB(CPU.a[6]); vxm_flag_btst(s, 0); WB(CPU.a[6], s | 1); }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kSpeed, 10);                                         // MOVE.B #10,26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);  // MOVE.B 27(A6),D0
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 1, 1));  // SUBQ.B #8,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 8);                                          // SUBQ.B #8,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 64);                                                                       // MOVEQ #64,D1
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 4);                            // BTST #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ED5C, 0x04ED62);                                    // BEQ.S
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(16, CPU.d[1], 1, 1));  // SUBI.B #16,D1
+    RC_CYC(vxm_t_addi(EA_DN, 1)); subi_b(1, 16);                                          // SUBI.B #16,D1
     RC_LABEL(0x04ED62);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 5);                            // BTST #5,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ED66, 0x04ED70);                                    // BEQ.S along x
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(32, CPU.d[1], 1, 1));  // SUBI.B #32,D1
+    RC_CYC(vxm_t_addi(EA_DN, 1)); subi_b(1, 32);                                          // SUBI.B #32,D1
     RC_BRA_FWD(0x04ED6C, 0x04ED72);                                                     // BRA.S
     RC_LABEL(0x04ED70);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                                        // MOVEQ #0,D1

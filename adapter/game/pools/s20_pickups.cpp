@@ -35,7 +35,7 @@ constexpr BonusItem kLarge = {0x04F0BC, 0x00010002, 0x1000, 0x94, true, 9, 0xA09
 // Tally word += 1, held at 999.
 inline void tally_up(uint32_t tally) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(tally, 1);                                                               // ADDQ.W #1,(tally).L
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyMax, RW(tally), 2, 0);          // CMPI.W #999,(tally).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(tally), kTallyMax);                       // CMPI.W #999,(tally).L
 }
 
 void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
@@ -54,16 +54,16 @@ void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));  // NEG.B D0
+            RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                        // NEG.B D0
         }
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);       // EXT.W D0
-        RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));  // LSR.W #1,D0
+        RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);                                                   // LSR.W #1,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                            // ADD.B D0,26(A6)
-        WB(CPU.a[6] + kSpeed, vxm_flags_add(CPU.d[0], RB(CPU.a[6] + kSpeed), 1, 1));
+        add_b_m(CPU.a[6] + kSpeed, CPU.d[0]);
         RC_JSR_L(b.at + 0x2E, rc_random_tab64a);                                        // JSR rc_random_tab64a
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));  // SUBQ.B #1,D0
+        RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 1);                                          // SUBQ.B #1,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                            // ADD.B D0,27(A6)
-        WB(CPU.a[6] + kDir, vxm_flags_add(CPU.d[0], RB(CPU.a[6] + kDir), 1, 1));
+        add_b_m(CPU.a[6] + kDir, CPU.d[0]);
     }
     // Player 1 first: with both bits set only player 1's tally counts.
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
@@ -120,12 +120,12 @@ free:
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kSpeed, vxm_flags_add(1, RB(CPU.a[6] + kSpeed), 1, 1));  // ADDQ.B #1,26(A6)
+            RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);  // ADDQ.B #1,26(A6)
         }
     }
     RC_JSR_L(b.at + 0xAC, rc_obj_move);                                                 // JSR rc_obj_move
     if (b.large) {
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xFA00, RW(CPU.a[6] + kX), 2, 0);  // CMPI.W #$FA00,6(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0xFA00);               // CMPI.W #$FA00,6(A6)
     } else {
         RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kX));                          // TST.W 6(A6)
     }
@@ -134,7 +134,7 @@ free:
         goto free;
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     if (vxm_cond(CC_NE)) {                                                              // BNE.S draw
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
@@ -147,7 +147,7 @@ free:
             RC_CYC(vxm_t_addq(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDQ.W #1,4(A6)
         }
         WW(CPU.a[6] + kCode, v);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(b.code_end, RW(CPU.a[6] + kCode), 2, 0);  // CMPI.W #end,4(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), b.code_end);               // CMPI.W #end,4(A6)
         if (vxm_cond(CC_NE)) {                                                          // BNE.S count
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
@@ -194,11 +194,11 @@ RC_ROUTINE(0x04EF5C, rc_04ef5c) {
     RC_JSR_L(0x04EFAE, rc_ground_window_test);                                          // JSR rc_ground_window_test
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04EFAE, 0x04EF94);                                   // BCS.S free
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                      // SUBQ.B #1,28(A6)
-    WB(CPU.a[6] + kAnimCount, vxm_flags_sub(1, RB(CPU.a[6] + kAnimCount), 1, 1));
+    sub_b_m(CPU.a[6] + kAnimCount, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04EFB4, 0x04EFC8);                                    // BCC.S draw
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kAnimCount, vxm_flags_add(4, RB(CPU.a[6] + kAnimCount), 1, 1));  // ADDQ.B #4,28(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1));  // ADDQ.W #4,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xC729, RW(CPU.a[6] + kCode), 2, 0);   // CMPI.W #$C729,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kAnimCount, 4);                  // ADDQ.B #4,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 4);  // ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), 0xC729);                // CMPI.W #$C729,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EFC2, 0x04EFC8);                                    // BNE.S draw
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, 0xC719);                                      // MOVE.W #$C719,4(A6)
     RC_LABEL(0x04EFC8);
@@ -232,20 +232,20 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     // uses the old bonus, then raises it.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_items_lead); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (w_series_count).L,D1
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(w_series_bonus), CPU.d[1], 2, 1));  // ADD.W (w_series_bonus).L,D1
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(21, CPU.d[1], 2, 0);                    // CMPI.W #21,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(1, RW(w_series_bonus));                  // ADD.W (w_series_bonus).L,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 21);                                 // CMPI.W #21,D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04F1F8, 0x04F1FE);                                    // BLS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 21); nz_w(21);             // MOVE.W #21,D1
     RC_LABEL(0x04F1FE);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                                        // ADDQ.W #1,(w_series_count).L
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(12, CPU.d[0], 2, 0);                    // CMPI.W #12,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 12);                                 // CMPI.W #12,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F208, 0x04F218);                                    // BNE.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_series_bonus, 1);                                                      // ADDQ.W #1,(w_series_bonus).L
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #5,(A6): the display blinks
     v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
     RC_LABEL(0x04F218);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));  // ADD.W D1,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));  // ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);  // ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                              // ADD.W D1,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                               // LEA (SERIES_POINTS).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); nz_l(CPU.d[0]);  // MOVE.L 0(A0,D1.W),D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_FORMS;                                // LEA (SERIES_FORMS).L,A0
@@ -264,13 +264,13 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04F278, 0x04F268);                                   // BCS.S free
     // Colour 0x18 on every third visit, 0x17 on the others.
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrHi, 0x17);                                      // MOVE.B #$17,2(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04F284, 0x04F292);                                    // BCC.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 2);                                          // MOVE.W #2,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrHi, 0x18);                                      // MOVE.B #$18,2(A6)
     RC_LABEL(0x04F292);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_sub(0x60, RW(CPU.a[6] + kX), 2, 1));  // SUBI.W #$0060,6(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kStepLeft, vxm_flags_sub(1, RB(CPU.a[6] + kStepLeft), 1, 1));  // SUBQ.B #1,31(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x60);  // SUBI.W #$0060,6(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kStepLeft, 1);                   // SUBQ.B #1,31(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F29C, 0x04F2B0);                                    // BNE.S same step
     // The next motion step: its offset and frames, then dx and dy.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
@@ -282,7 +282,7 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_LABEL(0x04F2B0);
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                                           // MOVEM.W 26(A6),D0-D1
     CPU.d[0] = rc_sx_w(RW(CPU.a[6] + kDx)); CPU.d[1] = rc_sx_w(RW(CPU.a[6] + kDy));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));  // ADD.W D0,6(A6)
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[1], RW(CPU.a[6] + kY), 2, 1));  // ADD.W D1,8(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);  // ADD.W D0,6(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[1]);              // ADD.W D1,8(A6)
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                     // JMP rc_sprite_add_obj
 }

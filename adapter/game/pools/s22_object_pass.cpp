@@ -51,7 +51,7 @@ void sequence_step(RC_TAIL_SCOPE) {
 
     RC_LABEL(0x009ECE);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kEntryOffset));  // 9ECE MOVE.W 4(A6),D0
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + kEndOffset), CPU.d[0], 2, 0);  // 9ED2 CMP.W 30(A6),D0
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kEndOffset));                // 9ED2 CMP.W 30(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009ED6, 0x009F1E);                                  // 9ED6 BEQ.S end
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kReload));                      // 9ED8 TST.W 14(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EDC, 0x009EF6);                                  // 9EDC BEQ.S next word
@@ -77,7 +77,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x009F12, 0x009F3E);                                                   // 9F12 BRA.S draw
 
     RC_LABEL(0x009F14);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));  // 9F14 SUBQ.W #1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                          // 9F14 SUBQ.W #1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6] + kWait, CPU.d[0]); nz_w(CPU.d[0]);  // 9F16 MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + kScript, CPU.a[0]);          // 9F18 MOVE.L A0,6(A6)
     RC_BRA_FWD(0x009F1C, 0x009F3E);                                                   // 9F1C BRA.S draw
@@ -109,7 +109,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[3], RW(CPU.a[0] + rc_sx_w(CPU.d[6])));      // 9F54 MOVE.W 0(A0,D6.W),D3
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[6])));  // 9F58 MOVE.W 2(A0,D6.W),D4
     RC_JSR_L(0x009F62, rc_sprite_add_regs);                                           // 9F5C JSR rc_sprite_add_regs
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(kSpriteBytes, CPU.d[6], 2, 1));  // 9F62 ADDQ.W #6,D6
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(6, kSpriteBytes);                                          // 9F62 ADDQ.W #6,D6
     RC_DBRA(7, 0x009F64, 0x009F50);                                                   // 9F64 DBRA D7
     RC_LABEL(0x009F68);
     RC_RTS();                                                                         // 9F68 RTS
@@ -146,7 +146,7 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player2;                                 // 913C LEA (w_player2).L,A6
     if (afterimages_wanted()) RC_BSR(0x009150, rc_pos_trail_draw_p2);                 // 9142..914C BSR.W
 
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(11, RW(w_flow_state), 2, 0);        // 9150 CMPI.W #11,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 9150 CMPI.W #11,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009158, 0x009172);                                  // 9158 BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));                          // 915A TST.W (w_players_held).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009160, 0x009172);                                  // 9160 BNE.S

@@ -14,6 +14,7 @@
 // shot flies on, and an impact under way stands in its countdown with its code
 // toggled from the impact code, to pick it up again under the normal table.
 #include "s22_shot_ops.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
@@ -76,20 +77,20 @@ impact:
     if (!CPU.flag_z) {                                                  // +114 BNE.S later
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // p+60 SUBQ.W #1,36(A6)
-        WW(CPU.a[6] + VXM_SHOT_TIMER, vxm_flags_sub(1, RW(CPU.a[6] + VXM_SHOT_TIMER), 2, 1));
+        sub_w_m(CPU.a[6] + VXM_SHOT_TIMER, 1);
         if (vxm_cond(CC_CS)) SHOT_BACK(VXM_T_BCC_TAKEN, p + 64, out);   // p+64 BCS.S free
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(kBigStepFrom, RB(CPU.a[6] + VXM_SHOT_ANIM), 1, 0);  // p+66 CMPI.B #8,28(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + VXM_SHOT_ANIM), kBigStepFrom);  // p+66 CMPI.B #8,28(A6)
         big = vxm_cond(CC_CC);
         if (!big) {                                                     // p+72 BCC.S nine
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_addq(EA_D16, 2));                              // p+74 ADDQ.W #4,4(A6)
-            WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(4, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+            add_w_m(CPU.a[6] + VXM_SHOT_CODE, 4);
             SHOT_BACK(VXM_T_BRA, p + 78, draw);                         // p+78 BRA.S draw
         }
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addi(EA_D16, 2));                                  // p+80 ADDI.W #9,4(A6)
-        WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(9, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+        add_w_m(CPU.a[6] + VXM_SHOT_CODE, 9);
         SHOT_BACK(VXM_T_BRA, p + 86, draw);                             // p+86 BRA.S draw
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
@@ -97,7 +98,7 @@ impact:
         if (!vxm_shot_d0_bit(kFlown)) {                                 // +116 BTST #8,D0 ; +120 BNE.S
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_addi(EA_D16, 2));                              // +122 SUBI.W #pull,6(A6)
-            WW(CPU.a[6] + VXM_SHOT_X, vxm_flags_sub(k.pull_back, RW(CPU.a[6] + VXM_SHOT_X), 2, 1));
+            sub_w_m(CPU.a[6] + VXM_SHOT_X, k.pull_back);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
