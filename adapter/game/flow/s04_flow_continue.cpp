@@ -45,7 +45,7 @@ void game_over(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), kScreenTaskBit);   // 4EA4 BTST #2,(w_flow_flags).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004EAC, 0x004EB2);                           // 4EAC BNE.S
     // It returns to the caller of the state handler.
-    RC_TAIL_BACK(VXM_T_BRA, 0x004EAE, 0x00263C, rc_tasks_stop_and_clear);      // 4EAE BRA.W
+    RC_BRA_TAIL_BACK(0x004EAE, 0x00263C, rc_tasks_stop_and_clear);      // 4EAE BRA.W
     RC_LABEL(0x004EB2);
     RC_RTS();                                                                  // 4EB2 RTS
 }
@@ -66,18 +66,10 @@ RC_ROUTINE(0x004CCA, rc_flow8_continue_screen) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kJoining); nz_w(CPU.d[0]);   // 4CE4 ANDI.W #$C00,D0
     // A player joining, or a join that moved the flow on: nothing more this pass. Both
     // branches go back to the RTS that ends the join commit.
-    if (vxm_cond(CC_NE)) {                                                     // 4CE8 BNE.S 4CBC
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004CE8);
-        RC_RTS();
-    }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CE8, 0x004CBC);                             // 4CE8 BNE.S 4CBC
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kContinueState, RW(w_flow_state), 2, 0);   // 4CEA CMPI.W #8,(w_flow_state).L
-    if (vxm_cond(CC_NE)) {                                                     // 4CF2 BNE.S 4CBC
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004CF2);
-        RC_RTS();
-    }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_TAIL(VXM_T_BRA, rc_flow10_continue_countdown);                          // 4CF4 BRA.W 4DA2
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CF2, 0x004CBC);                             // 4CF2 BNE.S 4CBC
+    RC_BRA_TAIL(rc_flow10_continue_countdown);                          // 4CF4 BRA.W 4DA2
 }
 
 RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {

@@ -79,7 +79,7 @@ void hand_over(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kStageSlot);                                 // 4904 MOVEQ #1,D0
     // 4906 JMP ($0586E8).L, a BRA.W back into the resume there.
     RC_CYC(vxm_t_jmp(EA_ABSL));
-    RC_TAIL_BACK(VXM_T_BRA, kGroupResumeBranch, 0x0581F2, rc_task_group_resume);
+    RC_BRA_TAIL_BACK(kGroupResumeBranch, 0x0581F2, rc_task_group_resume);
 }
 
 // The selection is over and the other player plays: the flow task ends itself by the
@@ -88,7 +88,7 @@ void flow_task_end(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);                   // 4912 CLR.W (w_motion_freeze).L
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_flow_state);                      // 4918 CLR.W (w_flow_state).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                                  // 491E MOVEQ #60,D0
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_kill);                                 // 4920 JMP
+    RC_JMP_TAIL(rc_task_kill);                                 // 4920 JMP
 }
 
 // The shared tail from the price on: D2 the prompt code, D4 the prompt's y base, D6 the
@@ -123,7 +123,7 @@ void join_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_anim_code_a));       // 4BB2 MOVE.W (w_credit_sprite_code).L,D2
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0800, CPU.d[4], 2, 1));   // 4BB8 SUBI.W #$800,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0104);                   // 4BBC MOVE.W #$0104,D5
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 4BC0 JMP
+    RC_JMP_TAIL(rc_sprite_add_regs);                           // 4BC0 JMP
     RC_LABEL(0x004BC6);
     RC_JSR_L(0x004BCC, rc_sprite_16x80_put);                                   // 4BC6 JSR: the start prompt
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4BCC AND.W (w_sys_switches).L,D6
@@ -156,7 +156,7 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4800);                   // 4870 MOVE.W #$4800,D3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, s.halt_y);                 // 4874 MOVE.W #y,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0105);                   // 4878 MOVE.W #$0105,D5
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 487C JMP
+    RC_JMP_TAIL(rc_sprite_add_regs);                           // 487C JMP
 
     RC_LABEL(0x004882);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_mode_bits));         // 4882 MOVE.W (w_mode_bits).L,D0
@@ -201,27 +201,17 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                                      // 48EE OR.W D1,(w_mode_bits).L
     { const uint32_t v = (RW(w_mode_bits) | CPU.d[1]) & 0xFFFF; WW(w_mode_bits, v); nz_w(v); }
     if (s.shift_a == 0) RC_TAIL_CALL(hand_over);                               // on into 48F4
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x004A80);                               // 4A80 BRA.W 48F4
-    RC_TAIL_CALL(hand_over);
+    RC_BRA_BODY(0x004A80, 0x0048F4, hand_over);                                // 4A80 BRA.W 48F4
 
     RC_LABEL(0x00490C);
     if (s.shift_a == 0) {
         RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[6], s.other_select_bit);     // 490C BTST #11,D6
-        if (vxm_cond(CC_NE)) {                                                 // 4910 BNE.S 48F4
-            RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004910);
-            RC_TAIL_CALL(hand_over);
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_BCC_BODY(vxm_cond(CC_NE), 0x004910, 0x0048F4, hand_over);           // 4910 BNE.S 48F4
         RC_TAIL_CALL(flow_task_end);                                           // on into 4912
     }
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[6], s.other_select_bit);         // 4A84 BTST #10,D6
-    if (vxm_cond(CC_NE)) {                                                     // 4A88 BNE.W 48F4
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004A88);
-        RC_TAIL_CALL(hand_over);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x004A8C);                               // 4A8C BRA.W 4912
-    RC_TAIL_CALL(flow_task_end);
+    RC_BCCW_BODY(vxm_cond(CC_NE), 0x004A88, 0x0048F4, hand_over);              // 4A88 BNE.W 48F4
+    RC_BRA_BODY(0x004A8C, 0x004912, flow_task_end);                            // 4A8C BRA.W 4912
 
     // Not selecting: the side's own continue countdown while its bit is set.
     RC_LABEL(0x004926);

@@ -197,7 +197,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_bg_strip1);               // 3018 LEA (w_bg_strip1).L,A2
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER1_MAP);                // 301A LEA ($600000).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 301C MOVEQ #0,D1
-    RC_TAIL_BACK(VXM_T_BRA, 0x00301E, 0x002F62, rc_bg_quad_strip_step);   // 301E BRA.W
+    RC_BRA_TAIL_BACK(0x00301E, 0x002F62, rc_bg_quad_strip_step);   // 301E BRA.W
 
     // Countdown: the call after the scroll-in starts the running state, the stage
     // display and the music.
@@ -238,7 +238,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003064, 0x003068);               // 3064 BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kFinalStageSetMusic);  // 3066 MOVE.W #$0100,D0
     RC_LABEL(0x003068);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sound_script_start);            // 3068 JMP rc_sound_script_start
+    RC_JMP_TAIL(rc_sound_script_start);            // 3068 JMP rc_sound_script_start
 
     // First run: the record cleared, the scroll placed, the speeds set and the stage
     // placed at its checkpoint.

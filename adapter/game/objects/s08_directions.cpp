@@ -319,14 +319,14 @@ RC_ROUTINE(0x059CE6, rc_dirfix_add) {
 }
 
 // The block table of the 256-step body: a branch back into a tail each.
-RC_ROUTINE(0x059CEE, rc_059cee) { RC_TAIL_BACK(VXM_T_BRA, 0x059CEE, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CF0, rc_059cf0) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF0, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF2, rc_059cf2) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF2, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF4, rc_059cf4) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF4, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CF6, rc_059cf6) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF6, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF8, rc_059cf8) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF8, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CFA, rc_059cfa) { RC_TAIL_BACK(VXM_T_BRA, 0x059CFA, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CFC, rc_059cfc) { RC_TAIL_BACK(VXM_T_BRA, 0x059CFC, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CEE, rc_059cee) { RC_BRA_TAIL_BACK(0x059CEE, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CF0, rc_059cf0) { RC_BRA_TAIL_BACK(0x059CF0, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF2, rc_059cf2) { RC_BRA_TAIL_BACK(0x059CF2, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF4, rc_059cf4) { RC_BRA_TAIL_BACK(0x059CF4, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CF6, rc_059cf6) { RC_BRA_TAIL_BACK(0x059CF6, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF8, rc_059cf8) { RC_BRA_TAIL_BACK(0x059CF8, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CFA, rc_059cfa) { RC_BRA_TAIL_BACK(0x059CFA, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CFC, rc_059cfc) { RC_BRA_TAIL_BACK(0x059CFC, 0x059CDE, rc_dirfix_sub); }
 
 // ---- homing and turning ------------------------------------------------------------
 

@@ -208,19 +208,19 @@ RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) {
 RC_ROUTINE(0x059700, rc_octfix_dx_ndy) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); RC_RTS(); }
 
 // The octant jump tables: each entry is a branch back into the chain, a check point.
-RC_ROUTINE(0x059704, rc_059704) { RC_TAIL_BACK(VXM_T_BRA, 0x059704, 0x0596F4, rc_octfix_none); }
-RC_ROUTINE(0x05970C, rc_05970c) { RC_TAIL_BACK(VXM_T_BRA, 0x05970C, 0x0596F2, rc_octfix_swap); }
-RC_ROUTINE(0x059714, rc_059714) { RC_TAIL_BACK(VXM_T_BRA, 0x059714, 0x0596F6, rc_octfix_ndy_dx); }
-RC_ROUTINE(0x05971C, rc_05971c) { RC_TAIL_BACK(VXM_T_BRA, 0x05971C, 0x0596F8, rc_octfix_ndx_dy); }
-RC_ROUTINE(0x059724, rc_059724) { RC_TAIL_BACK(VXM_T_BRA, 0x059724, 0x0596FE, rc_octfix_ndx_ndy); }
-RC_ROUTINE(0x05972C, rc_05972c) { RC_TAIL_BACK(VXM_T_BRA, 0x05972C, 0x0596FC, rc_octfix_ndy_ndx); }
-RC_ROUTINE(0x059734, rc_059734) { RC_TAIL_BACK(VXM_T_BRA, 0x059734, 0x0596F0, rc_octfix_dy_ndx); }
-RC_ROUTINE(0x05973C, rc_05973c) { RC_TAIL_BACK(VXM_T_BRA, 0x05973C, 0x059700, rc_octfix_dx_ndy); }
-RC_ROUTINE(0x0599AC, rc_0599ac) { RC_TAIL_BACK(VXM_T_BRA, 0x0599AC, 0x0596F4, rc_octfix_none); }
-RC_ROUTINE(0x0599B4, rc_0599b4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599B4, 0x0596F2, rc_octfix_swap); }
-RC_ROUTINE(0x0599BC, rc_0599bc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599BC, 0x0596F6, rc_octfix_ndy_dx); }
-RC_ROUTINE(0x0599C4, rc_0599c4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599C4, 0x0596F8, rc_octfix_ndx_dy); }
-RC_ROUTINE(0x0599CC, rc_0599cc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599CC, 0x0596FE, rc_octfix_ndx_ndy); }
-RC_ROUTINE(0x0599D4, rc_0599d4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599D4, 0x0596FC, rc_octfix_ndy_ndx); }
-RC_ROUTINE(0x0599DC, rc_0599dc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599DC, 0x0596F0, rc_octfix_dy_ndx); }
-RC_ROUTINE(0x0599E4, rc_0599e4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599E4, 0x059700, rc_octfix_dx_ndy); }
+RC_ROUTINE(0x059704, rc_059704) { RC_BRA_TAIL_BACK(0x059704, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x05970C, rc_05970c) { RC_BRA_TAIL_BACK(0x05970C, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x059714, rc_059714) { RC_BRA_TAIL_BACK(0x059714, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x05971C, rc_05971c) { RC_BRA_TAIL_BACK(0x05971C, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x059724, rc_059724) { RC_BRA_TAIL_BACK(0x059724, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x05972C, rc_05972c) { RC_BRA_TAIL_BACK(0x05972C, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x059734, rc_059734) { RC_BRA_TAIL_BACK(0x059734, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x05973C, rc_05973c) { RC_BRA_TAIL_BACK(0x05973C, 0x059700, rc_octfix_dx_ndy); }
+RC_ROUTINE(0x0599AC, rc_0599ac) { RC_BRA_TAIL_BACK(0x0599AC, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x0599B4, rc_0599b4) { RC_BRA_TAIL_BACK(0x0599B4, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x0599BC, rc_0599bc) { RC_BRA_TAIL_BACK(0x0599BC, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x0599C4, rc_0599c4) { RC_BRA_TAIL_BACK(0x0599C4, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x0599CC, rc_0599cc) { RC_BRA_TAIL_BACK(0x0599CC, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x0599D4, rc_0599d4) { RC_BRA_TAIL_BACK(0x0599D4, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x0599DC, rc_0599dc) { RC_BRA_TAIL_BACK(0x0599DC, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x0599E4, rc_0599e4) { RC_BRA_TAIL_BACK(0x0599E4, 0x059700, rc_octfix_dx_ndy); }

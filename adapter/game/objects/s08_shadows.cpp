@@ -87,12 +87,12 @@ inline void stage_handler(uint32_t table) {
 // The queues: tail jumps into the adders, whose RTS ends the shadow routine.
 //   form A: BRA.W rc_staging_a_add_regs
 //   form B: TST.W (w_sprite_direct).L ; BEQ.W rc_staging_b_add_regs ; BRA.W rc_sprite_add_regs
-void queue_a(RC_TAIL_SCOPE) { RC_TAIL(VXM_T_BRA, rc_staging_a_add_regs); }
+void queue_a(RC_TAIL_SCOPE) { RC_BRA_TAIL(rc_staging_a_add_regs); }
 void queue_b(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));
     if (vxm_cond(CC_EQ)) RC_TAIL(VXM_T_BCC_TAKEN, rc_staging_b_add_regs);
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 }
 
 // The probe at the shadow's point on layer 1 and the jump to the stage handler, with

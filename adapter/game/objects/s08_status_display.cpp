@@ -67,7 +67,7 @@ constexpr uint32_t COLUMN_SAVED = 0x03FF;
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                 \
         { RC_CYC(VXM_T_MOVEQ); moveq(2, 4); }                                                                  \
         { RC_CYC(VXM_T_MOVEQ); moveq(3, 10); }                                                                 \
-        RC_TAIL(vxm_t_jmp(EA_ABSL), rc_tile_block_clear_256);                         \
+        RC_JMP_TAIL(rc_tile_block_clear_256);                         \
     } while (0)
 
 // The shared tail of the two cell routines: D6.w := 512 x D6 (negated by player 2's entry
@@ -275,13 +275,13 @@ RC_ROUTINE(0x059404, rc_hud_frame_p2) {
 // D0 = the tile long, D2 = 1, D3 = 11, A0 = 0x704104 (the block fill keeps them).
 RC_ROUTINE(0x059448, rc_hud_gauge_p1) {
     gauge_setup(w_player1 + 36, P1_PLACE0);
-    RC_TAIL(VXM_T_BRA, rc_tile_block_seq_256w);                    // BRA.W
+    RC_BRA_TAIL(rc_tile_block_seq_256w);                    // BRA.W
 }
 
 // Player 2's, at 0x705104.
 RC_ROUTINE(0x05946C, rc_hud_gauge_p2) {
     gauge_setup(w_player2 + 36, P2_PLACE5);
-    RC_TAIL(VXM_T_BRA, rc_tile_block_seq_256w);
+    RC_BRA_TAIL(rc_tile_block_seq_256w);
 }
 
 // The attract screen's picture: nine blocks on layer 2 whose codes run on from 0x200 to

@@ -63,7 +63,7 @@ RC_ROUTINE(0x0590F2, rc_hud_anim_sprite) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2C00);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0E00);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0208);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 }
 
 // The countdown screens' fixed sprite, code 759 - D3.w; continues into
@@ -77,7 +77,7 @@ RC_ROUTINE(0x059134, rc_hud_fixed_sprite) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2200);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x1C80);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 }
 
 // The three edge sprites, unless switched off: by w_status_sprites_hold, in flow states
@@ -144,7 +144,7 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     RC_LABEL(0x05923E);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x1A00);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 
     RC_LABEL(0x05924A);
     RC_RTS();

@@ -229,7 +229,7 @@ RC_ROUTINE(0x059FA4, rc_dist_to_target_player) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059FAA, rc_target_player);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x059FAA, 0x059FB4);
     movem_w_pair(CPU.a[0] + kX, CPU.d[2], CPU.d[3]);                     // MOVEM.W 6(A0),D2/D3
-    RC_TAIL(VXM_T_BRA, rc_dist_to_point);                                // BRA rc_dist_to_point
+    RC_BRA_TAIL(rc_dist_to_point);                                // BRA rc_dist_to_point
     RC_LABEL(0x059FB4);
     RC_RTS();
 }

@@ -134,7 +134,7 @@ RC_ROUTINE(0x0490A4, rc_palette_load_words) {
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
     RC_DBRA(1, 0x0490C4, 0x0490C2);
     vxm_s09::touched_blocks_range();
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // A0 = source, A1 = destination, D1.w = blocks - 1, D0 = PaletteRange to mark: copies the
@@ -149,7 +149,7 @@ RC_ROUTINE(0x04997A, rc_palette_copy_blocks) {
     RC_DBRA(1, 0x049982, 0x04997A);
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_palette_rotate);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // A0 = destination, D1.w = blocks - 1, D0 = PaletteRange to mark: the blocks black, then
@@ -162,7 +162,7 @@ RC_ROUTINE(0x049AE6, rc_palette_fill_black) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[7]);
     RC_DBRA(2, 0x049AEC, 0x049AEA);
     RC_DBRA(1, 0x049AF0, 0x049AE8);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // As rc_palette_fill_black, with colour 0 of every block black and colours 1-15 white.
@@ -177,7 +177,7 @@ RC_ROUTINE(0x049B00, rc_palette_fill_white) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[7]);
     RC_DBRA(2, 0x049B12, 0x049B10);
     RC_DBRA(1, 0x049B16, 0x049B0C);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // The whole default palette: groups 0-1 from the packed blocks at DEFAULT_PALETTE_BLOCKS,
@@ -251,5 +251,5 @@ RC_ROUTINE(0x04999E, rc_palette_black_all) {
     RC_JSR_L(0x049A28, rc_frame_sync);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200C00);
     RC_BSR(0x049A32, rc_palette_mark_dirty);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_frame_sync);
+    RC_JMP_TAIL(rc_frame_sync);
 }

@@ -76,7 +76,7 @@ RC_ROUTINE(0x0493BC, rc_fade_quarter_select) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[0] + 1)); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); CPU.d[0] = RL(CPU.a[2] + rc_sx_w(CPU.d[0])); nz_l(CPU.d[0]);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // Type 0x18: entries 31, 30, ..., 32 - n rise by a quarter unit, then the quarter is copied

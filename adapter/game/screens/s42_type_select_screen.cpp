@@ -268,7 +268,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         if (b.rows >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(6, b.rows); }
         RC_JSR_L(b.ret, rc_04891e);
     }
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_palette_load_default);                      // 61C4 JMP: its RTS ends the call
+    RC_JMP_TAIL(rc_palette_load_default);                      // 61C4 JMP: its RTS ends the call
 
     // ---- frame pass ------------------------------------------------------------------
     // 1. Background: every 16th frame two columns of the picture are laid again, column

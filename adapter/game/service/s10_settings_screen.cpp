@@ -233,7 +233,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 12; nz_l(12);
     RC_BSR(0x04B434, rc_eeprom_command);
-    RC_TAIL(VXM_T_BRA, rc_service_exit);
+    RC_BRA_TAIL(rc_service_exit);
 }
 
 // Message D0 + bit 0 of D1; D0.w advances by 2. D0 and D1 are saved around the print.

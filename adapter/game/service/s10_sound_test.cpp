@@ -106,7 +106,7 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B7A8, 0x04B7B8);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(0x77, RW(w_test_hold), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04B7B2, 0x04B7B8);
-    RC_TAIL_BACK(VXM_T_BRA, 0x04B7B4, 0x04B5F6, rc_service_exit);  // BRA.W
+    RC_BRA_TAIL_BACK(0x04B7B4, 0x04B5F6, rc_service_exit);  // BRA.W
     RC_LABEL(0x04B7B8);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_raw_controls); rc_set_w(CPU.d[7], v); nz_w(v); }
 
