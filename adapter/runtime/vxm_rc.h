@@ -375,6 +375,25 @@ inline void vxm_rte_op() {
         RC_CYC(VXM_T_DBCC_EXPIRED);                                                   \
     } while (0)
 
+// A twin's BRA back into the tail body `fn` (arguments after it).
+#define RC_BRA_BODY_TWIN(from, to, shift, ...)                                        \
+    do {                                                                              \
+        RC_CYC(VXM_T_BRA);                                                            \
+        RC_TWIN_CHECKPOINT(from, to, shift);                                          \
+        RC_TAIL_CALL(__VA_ARGS__);                                                    \
+    } while (0)
+
+// ---- folded forward branches ------------------------------------------------------
+// A forward Bcc whose two paths the translation folds into one (a select, or one helper
+// serving both): the branch's cost by its size, and the condition for the code to
+// choose by.
+inline bool vxm_bcc_folded(bool taken, int not_taken) {
+    vxm_cpu.cycles += (uint64_t)(taken ? VXM_T_BCC_TAKEN : not_taken);
+    return taken;
+}
+#define RC_BCC_FOLDED(cond) vxm_bcc_folded((cond), VXM_T_BCCS_NOT_TAKEN)
+#define RC_BCCW_FOLDED(cond) vxm_bcc_folded((cond), VXM_T_BCCW_NOT_TAKEN)
+
 // ---- the record walk's calls ------------------------------------------------------
 // A walk over records whose routines may continue the walk themselves makes the unwind
 // test after its own bookkeeping: these are RC_CALL and RC_JSR_IND without it. The code

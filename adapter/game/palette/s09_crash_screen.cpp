@@ -103,7 +103,7 @@ void crash_body(RC_TAIL_SCOPE) {
     { const uint32_t v = RL(kSavedA7); WL(w_mem_viewer + 2, v); nz_l(v); }
     RC_BSR(0x049F30, rc_mem_viewer_step);
     RC_JSR_L(0x049F36, rc_frame_sync);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x049F36, 0x0052EA, vxm_reenter_reset);
+    RC_JMP_TAIL_BACK(0x049F36, 0x0052EA, vxm_reenter_reset);
 }
 
 // Entry k: MOVEM.L D0-D7/A0-A7,(w_crash_regs).L ; MOVE.W #heading,D0 ;

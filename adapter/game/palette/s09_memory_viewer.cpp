@@ -279,7 +279,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kCursorAttr); nz_w(kCursorAttr);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kCursorCode); nz_w(kCursorCode);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kCursorSize); nz_w(kCursorSize);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
 }
 
 // For each direction newly pressed (set in D0.b, clear in D1.b), in the order up, down,

@@ -278,7 +278,7 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A95E, 0x04A970);
     subrecords_on(w_p2_subrecs);
     RC_LABEL(0x04A970);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04A970, 0x048B0C, rc_obj_task_end);      // 4A970 JMP
+    RC_JMP_TAIL_BACK(0x04A970, 0x048B0C, rc_obj_task_end);      // 4A970 JMP
 
     // A ship is still carried: the script runs until the carrier faces 0x60.
     RC_LABEL(0x04A976);

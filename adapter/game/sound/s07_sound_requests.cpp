@@ -119,7 +119,7 @@ RC_ROUTINE(0x06D7C8, rc_sound_play) {
     RC_BCC_BACK(vxm_cond(CC_NE), 0x06D80A, 0x06D7D6);
     RC_LABEL(0x06D80C);
     RC_MOVEM_POP_L(0x010E);
-    RC_TAIL(VXM_T_BRA, rc_sound_script_start);                     // BRA.W
+    RC_BRA_TAIL(rc_sound_script_start);                     // BRA.W
 }
 
 // Keys off voices 0-7 in order and clears the music word and the seven voice slots. The

@@ -64,7 +64,7 @@ RC_ROUTINE(0x00558A, rc_video_regs_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800000, 0x81BD);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800002, 0x80F0);
     RC_LABEL(0x0055C2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800004, 0);                                   // draw sprite bank 0
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800004, 0);  // draw sprite bank 0
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800006, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800008, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x80000A, 0x0F00);

@@ -101,9 +101,9 @@ inline void palette_groups(bool at_write_back) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0007E0, 0x000800);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[6]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 5)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 5, 2));
-    RC_CYC(vxm_t_lea(EA_D8X)); lea(3, CPU.a[2] + rc_sx_w(CPU.d[1]));          // LEA 0(A2,D1.W),A3
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(3, CPU.a[2] + rc_sx_w(CPU.d[1]));  // LEA 0(A2,D1.W),A3
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 4, 2));
-    RC_CYC(vxm_t_lea(EA_D8X)); lea(4, CPU.a[0] + rc_sx_w(CPU.d[1]));          // LEA 0(A0,D1.W),A4
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(4, CPU.a[0] + rc_sx_w(CPU.d[1]));  // LEA 0(A0,D1.W),A4
     for (int i = 0; i < 8; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(4, 4), RL(rc_postinc(3, 4))); }
     RC_LABEL(0x000800);
     RC_DBRA(6, 0x000800, 0x0007DE);
@@ -330,7 +330,7 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1)); }
         RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(control, CPU.d[0]); nz_w(CPU.d[0]);
     }
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_sent);                         // A0 is at w_scroll now
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_sent);             // A0 is at w_scroll now
     for (int i = 0; i < 3; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4))); }
 
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PALETTE_RAM);

@@ -223,7 +223,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_LABEL(0x000A92);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(120, RW(w_test_hold), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x000A9A, 0x000AA2);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_service_mode);
+    RC_JMP_TAIL(rc_service_mode);
     RC_LABEL(0x000AA2);
     RC_JSR_L(0x000AA8, rc_staging_reset);
 

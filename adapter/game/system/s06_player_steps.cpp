@@ -158,7 +158,7 @@ RC_ROUTINE(0x05890C, rc_player_shadow_draw) {
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[0], d2, 2, 1));
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d5, ONE_CELL); nz_w(ONE_CELL);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x05898A);
     RC_RTS();
 }
@@ -227,15 +227,15 @@ RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058A32, 0x058A44);
     subrec_shadow_code(0x1159, 0x117D);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x058A44);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[6], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058A48, 0x058A5A);
     subrec_shadow_code(0x1165, 0x1180);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x058A5A);
     subrec_shadow_code(0x1171, 0x1183);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
 }
 
 // The ship drawing of both players: player 2 first while its record is in composite

@@ -230,7 +230,7 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     field_w(2, PlayerRecord::central_code);
     field_w(3, PlayerRecord::x);
     field_w(4, PlayerRecord::y);
-    RC_BACK(VXM_T_BRA, 0x058FE8, 0x058C06);
+    RC_BRA_BACK(0x058FE8, 0x058C06);
 
     // 0x7C3A-0x7CE1: the quad, four copies of the central picture flipped round the
     // point at +42/+44.
@@ -395,7 +395,7 @@ RC_ROUTINE(0x058C2C, rc_058c2c) {
     RC_LABEL(0x058F38);
     test_players_held();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058F3E, 0x058F46);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_regs);
+    RC_JMP_TAIL(rc_staging_a_add_regs);
     RC_LABEL(0x058F46);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
 }
