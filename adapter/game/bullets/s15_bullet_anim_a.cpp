@@ -57,10 +57,7 @@ RC_ROUTINE(0x051EC6, rc_051ec6) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(phase, kT18Span);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(phase), kT18Phases);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(phase, 0); nz_w(0);
     }
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
@@ -76,10 +73,7 @@ RC_ROUTINE(0x05246C, rc_05246c) {
         const uint32_t code = CPU.a[6] + R::code;
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(code, kT28Step);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(code), kT28End);
-        if (vxm_cond(CC_NE)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(code, kT28Start); nz_w(kT28Start);
         }
     }

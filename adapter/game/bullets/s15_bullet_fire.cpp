@@ -50,11 +50,9 @@ constexpr uint32_t kShooterFlags = 0x81;
 bool set_b() {
     RC_CYC(vxm_t_tst(EA_ABSL, 2));
     nz_w(RW(w_bullet_set));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     return true;
 }
 
@@ -124,20 +122,16 @@ void shooter_step(RC_TAIL_SCOPE, bool fine) {
     RC_MOVEM_PUSH_L(kSaved);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[5] + TaskRecord.parts);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 1);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(pair_step, at, fine);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[5] + TaskRecord.obj_flags); rc_set_b(CPU.d[1], v); nz_b(v);
     RC_CYC(vxm_t_andi(EA_DN, 1)); v = CPU.d[1] & kShooterFlags; rc_set_b(CPU.d[1], v); nz_b(v);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(VXM_T_SWAP); swap(1);
         RC_TAIL_CALL(three_step, at, fine);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(VXM_T_BRA);
     RC_TAIL_CALL(spread_step, at, !fine);
@@ -173,11 +167,9 @@ RC_ROUTINE(0x050DDC, rc_bullet_fire) {
 RC_ROUTINE(0x050EB4, rc_bullet_fire_fine_mode) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, true);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_TAIL_CALL(shooter_step, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_MOVEM_PUSH_L(kSaved);
     raise_speed(kFast);
     RC_BSR(BULLET_FIRE_RET_FINE_MODE_FAST, rc_bullet_alloc_fine);

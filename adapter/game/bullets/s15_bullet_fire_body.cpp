@@ -117,12 +117,10 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // +68 TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050EC0, 0x050ECC);                 // +6E BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // +70 BTST #0,(w_cancel_mode).L
-    if (vxm_cond(CC_NE)) {                                           // +78 BNE.S: let through, a check point
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                           // +78 BNE.S: let through, a check point
         vxm_checkpoint(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH + shift);
         goto L_0x050E70;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_LABEL(0x050ECC);
     RC_MOVEM_POP_L(kSaved);                                          // +7A MOVEM.L (SP)+,D7/A0/A1
     RC_RTS();                                                        // +7E RTS: carry clear

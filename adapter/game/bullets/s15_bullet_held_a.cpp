@@ -69,12 +69,10 @@ RC_ROUTINE(0x0523C4, rc_0523c4) {
     if (!vxm_bullet_parity_skips()) {
         if (!vxm_bullet_hold_bit3()) {
             RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), 1);
-            if (vxm_cond(CC_EQ)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 vxm_bullet_a6_lea(R::size);
                 RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, kFlownDbra);
             }
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             vxm_bullet_a6_addq(R::code);
             vxm_bullet_word_addq(CPU.a[6], 1, EA_IND);
             if (vxm_bullet_word_equal(CPU.a[6], kT27End, EA_IND)) vxm_bullet_word_put(CPU.a[6], kT27Flight, EA_IND);

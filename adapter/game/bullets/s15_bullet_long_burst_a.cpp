@@ -86,10 +86,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
             RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, 4);
-            if (vxm_cond(CC_EQ)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
-            } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
             }
             RC_JSR_L(kAt.move_ret, rc_obj_move);
@@ -113,14 +110,12 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
     // State 3: the pictures to 200, bursts in its first and third frame, then the free.
     if (state_bit(rec, 3, VXM_T_BCCW_NOT_TAKEN)) {
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kSeq), kFreed);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
             RC_MOVEM_POP_L(kSaved);
             RC_CYC(VXM_T_BRA);
             vxm_checkpoint(kAt.free_branch);
             RC_TAIL_CALL(vxm_bullet_free_next, VXM_BULLET_WALK_A);
         }
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);
         bool burst = false;
         // BTST #2,17(A6) ; BNE.S last load: both bursts made.
         RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kStage), 2);
@@ -141,10 +136,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
             RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 31;
             RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);
-            if (vxm_cond(CC_NE)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
-            } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
                 RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 10;
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(5, 0x00060000);
             }

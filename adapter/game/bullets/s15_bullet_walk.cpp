@@ -134,31 +134,25 @@ top:
         goto rts;
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
-    if (!(st & BULLET_ALIVE)) {                                          // BPL: a free record
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!(st & BULLET_ALIVE))) {                                          // BPL: a free record
         RC_TWIN_CHECKPOINT(0x05532E, 0x055322, twin_shift(at));     // BPL to the next-record step
         dbra_at = at->free_dbra;
         goto next;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
-    if (v & 0x8000) {                                                    // BMI to the cancel test
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(v & 0x8000)) {                                                    // BMI to the cancel test
         RC_TWIN_CHECKPOINT(0x05533C, 0x0552FC, twin_shift(at));     // BMI to the cancel test
         goto cancel_test;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 
 record_test:
     // ---- record test R ----
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);            // MOVE.W D2,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
-    if (v != 0) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(v != 0)) {
         goto special;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 
     // ---- jump step J ----
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
@@ -171,22 +165,18 @@ record_test:
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);                                           // ADDI.W #$C400,D0
-    if (CPU.flag_c) {                                                    // BCS: y outside
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(CPU.flag_c)) {                                                    // BCS: y outside
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB000);                                           // ADDI.W #$B000,D0
-    if (CPU.flag_c) {                                                    // BCS: x outside
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(CPU.flag_c)) {                                                    // BCS: x outside
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     sprite_entry_tail(a0, room);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
     RC_CYC(vxm_t_jmp(EA_IND));                                                           // JMP (A0)
@@ -212,25 +202,19 @@ off_screen:
 special:
     // ---- special record S ----
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 12);                                   // BTST #12,D2
-    if (st & BULLET_REMOVE) {                                            // hit removal
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(st & BULLET_REMOVE)) {                                            // hit removal
         RC_TWIN_CHECKPOINT(0x0553A8, 0x055392, twin_shift(at));     // BNE to the removal
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(rec + R::y, CPU.d[6]);                    // SUB.W D6,8(A6)
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[2]);                                           // TST.B D2
-    if (st & BULLET_STEERED) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(st & BULLET_STEERED)) {
         goto call_step;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
-    if (st & BULLET_NEW) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(st & BULLET_NEW)) {
         goto first_run;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_BRA);
     goto vanish;
 
@@ -263,37 +247,29 @@ call_step:
     // ---- call step L: the window on the position before the move ----
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);
-    if (CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(CPU.flag_c)) {
         RC_TWIN_CHECKPOINT(0x05540E, 0x055392, twin_shift(at));     // BCS to the removal
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB000);
-    if (CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(CPU.flag_c)) {
         RC_TWIN_CHECKPOINT(0x055416, 0x055392, twin_shift(at));     // BCS to the removal
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_NOP);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
-    if (st & BULLET_NEW) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(st & BULLET_NEW)) {
         goto call_first_run;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->mover_ret, s->mover);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
-    if (v & (BULLET_VANISH >> 8)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(v & (BULLET_VANISH >> 8))) {
         goto vanish_anim;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
     if (notes_top < kMaxNotes) notes[notes_top++] = s;
     outcome = kUnset;
@@ -354,10 +330,7 @@ vanish_anim:
     }
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
-    if (v != 0) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(v != 0)) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::code), kVanishEnd);
         if (CPU.flag_z) {
@@ -374,17 +347,13 @@ vanish_anim:
 cancel_test:
     // ---- cancel test K ----
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
-    if (v == 0) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(v == 0)) {
         goto bonus;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ + vxm_t_btst_dn(false)); CPU.d[0] = 0; nz_l(0); vxm_flag_btst(CPU.d[1], 0);     // MOVEQ #0,D0 ; BTST D0,D1
-    if (!(v & 1)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!(v & 1))) {
         goto bonus;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
     if (v & 0x8000) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);

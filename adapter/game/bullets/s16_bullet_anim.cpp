@@ -20,11 +20,9 @@ void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
 bool equal_at(uint32_t address, uint32_t value) {
     RC_CYC(vxm_t_cmpi(EA_IND, 2));
     cmp_w(RW(address), value);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 
@@ -33,22 +31,18 @@ bool equal_at(uint32_t address, uint32_t value) {
 bool vxm_bullet_odd_frame_b() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
     vxm_flag_btst(RB(w_frame_count + 1), 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
 bool vxm_bullet_odd_frame_a() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
@@ -90,10 +84,7 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
         }
         RC_CYC(vxm_t_addq(at, 2)); addq_w_m(phase, 2);
         RC_CYC(vxm_t_cmpi(at, 2)); cmpi_w(RW(phase), 12);
-        if (vxm_cond(CC_NE)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_clr(at, 2)); WW(phase, 0); nz_w(0);
         }
         RC_CYC(vxm_t_move(at, EA_DN, 2)); v = RW(phase); rc_set_w(CPU.d[1], v); nz_w(v);

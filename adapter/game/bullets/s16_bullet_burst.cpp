@@ -53,11 +53,9 @@ void ride(uint32_t rec) {
 bool seq_step(uint32_t rec) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeqPos, 4);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kSeqPos + 1), 2);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     vxm_bullet_picture_step(CPU.a[0], rec);
     return true;
 }
@@ -125,16 +123,11 @@ RC_ROUTINE(0x055872, rc_055872) {
         branch(!set, VXM_T_BCCW_NOT_TAKEN);
         if (set) {
             RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kPulseCount), kPulseLoops);
-            if (vxm_cond(CC_GE)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_GE))) {
                 ride(rec);
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, kCruiseSpeed);
-                if (vxm_cond(CC_EQ)) {
-                    RC_CYC(VXM_T_BCC_TAKEN);
-                } else {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                     RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
                 }
                 RC_JSR_L(0x055908, rc_obj_move);
@@ -160,26 +153,19 @@ RC_ROUTINE(0x055872, rc_055872) {
         branch(!set, VXM_T_BCCW_NOT_TAKEN);
         if (set) {
             RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kSeqPos), kFreed);
-            if (vxm_cond(CC_EQ)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
                 RC_MOVEM_POP_L(kSaved);
                 // BRA.W back to the processor's free step.
                 RC_BRA_BODY(0x055A1A, 0x05531A, vxm_bullet_free_next, VXM_BULLET_WALK_B);
             }
-            RC_CYC(VXM_T_BCCW_NOT_TAKEN);
             bool volley = false;
             const bool done = stage_bit(rec, kVolleysDone);
             branch(done, VXM_T_BCCW_NOT_TAKEN);
             if (!done) {
-                if (!stage_bset(rec, kVolley1)) {
-                    RC_CYC(VXM_T_BCC_TAKEN);
+                if (RC_BCC_FOLDED(!stage_bset(rec, kVolley1))) {
                     volley = true;
                 } else {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                    if (!stage_bset(rec, kVolley2)) {
-                        RC_CYC(VXM_T_BCC_TAKEN);
-                    } else {
-                        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                    if (!RC_BCC_FOLDED(!stage_bset(rec, kVolley2))) {
                         stage_bset(rec, kVolleysDone);
                         volley = true;
                     }
@@ -214,10 +200,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                 d5_offset_add(2);
                 RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType11);
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[7], 0);
-                if (vxm_cond(CC_EQ)) {
-                    RC_CYC(VXM_T_BCC_TAKEN);
-                } else {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType12);
                 }
                 RC_DBRA(7, 0x0559F4, 0x0559CE);

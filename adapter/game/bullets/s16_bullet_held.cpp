@@ -11,11 +11,9 @@ namespace R = BulletRecord;
 
 void vxm_bullet_follow() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + R::parent); nz_l(CPU.d[0]);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[0];
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + R::x); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(CPU.a[6] + R::parent_offset));
@@ -28,22 +26,18 @@ bool vxm_bullet_parity_skips() {
     const uint32_t v = RB(CPU.a[6]);
     vxm_flag_btst(v, 3);
     WB(CPU.a[6], v ^ 0x08);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
 bool vxm_bullet_hold_bit3() {
     RC_CYC(vxm_t_btst_mem(EA_D16, false));
     vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), CPU.d[0] & 7);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
@@ -55,11 +49,9 @@ void vxm_bullet_word_addq(uint32_t address, uint32_t n, VxmEa addressing) {
 bool vxm_bullet_word_equal(uint32_t address, uint32_t value, VxmEa addressing) {
     RC_CYC(vxm_t_cmpi(addressing, 2));
     cmp_w(RW(address), value);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 
@@ -90,11 +82,9 @@ void put_hold_flags(uint32_t value) {
 bool hold_bit(uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), bit);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 

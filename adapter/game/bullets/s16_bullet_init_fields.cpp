@@ -78,10 +78,7 @@ void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type
     RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
-    if (CPU.flag_z) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(CPU.flag_z)) {
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);
         RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[1] &= 0xFF; nz_l(CPU.d[1]);
         RC_CYC(vxm_t_shift(4, 2)); lsr_l(1, 2);

@@ -39,10 +39,7 @@ void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     if (p.extra == BulletInitExtra::kStageTest) {
         // CMPI.W #3,(w_stage).L ; BLS.S: an unsigned test.
         RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 3);
-        if (vxm_cond(CC_LS)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::attr, kStage21Late);
         }
     }

@@ -16,11 +16,9 @@ bool odd_tick(uint32_t rec) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 18); rc_set_w(CPU.d[0], v);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], v & 1); nz_w(v & 1);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
@@ -50,10 +48,7 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 18, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 16); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(v, kLeadInEnd);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = p.table;
         RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
         vxm_bullet_picture_step(CPU.a[1], rec);
@@ -69,10 +64,8 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     if (!odd_tick(rec)) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 20, kPhaseStep);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + 20), kPhaseEnd);
-        if (vxm_cond(CC_NE)) {                                  // BNE.S next
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                  // BNE.S next
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec + 20);
         }
     }

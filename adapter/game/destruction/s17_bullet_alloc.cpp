@@ -125,12 +125,10 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // 4E8A TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 4E90 BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 4E92 BTST #0,(w_cancel_mode).L
-    if (vxm_cond(CC_NE)) {                                           // 4E9A BNE.S: let through, a check point
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                           // 4E9A BNE.S: let through, a check point
         vxm_checkpoint(0x054E9A + shift);
         goto L_0x054E40;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_LABEL(0x054E9C);
     RC_MOVEM_POP_L(kSaved);                                          // 4E9C MOVEM.L (SP)+,D7/A0/A1
     RC_RTS();                                                        // 4EA0 RTS: carry clear

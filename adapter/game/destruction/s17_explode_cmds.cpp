@@ -56,11 +56,9 @@ RC_ROUTINE(0x053CA2, rc_xcmd_end) {
 // cleared.
 RC_ROUTINE(0x053CAE, rc_xcmd_scroll_follow_off) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kStartMark));  // 3CAE TST.W 18(A6)
-    if (vxm_cond(CC_NE)) {                                           // 3CB2 BNE.W to the script read
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                           // 3CB2 BNE.W to the script read
         RC_TAIL_CALL(vxm_explode_continue);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFBFu; nz_l(CPU.d[1]);    // 3CB6 MOVEQ #-65,D1
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                             // 3CB8 AND.W D1,(A6)
     { const uint32_t v = RW(CPU.a[6]) & CPU.d[1] & 0xFFFF; WW(CPU.a[6], v); nz_w(v); }

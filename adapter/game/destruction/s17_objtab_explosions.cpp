@@ -93,10 +93,7 @@ inline void bonus_kind_mask() {
 //   SWAP D0 ; SUB.W D0,46(A6) ; MOVE.L 46(A6),D0 ; ADD.W D0,8(A6) ; SWAP D0 ; ADD.W D0,6(A6)
 inline void drift_move() {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kAccelCount, 1);
-    if (vxm_cond(CC_CC)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAccelCount, RB(CPU.a[6] + kAccelPeriod));
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kAccel));
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kVelY, CPU.d[0]);

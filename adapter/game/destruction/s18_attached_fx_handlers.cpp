@@ -52,11 +52,9 @@ void follow() {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S done
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S done
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,8(A6)
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
@@ -121,19 +119,15 @@ void follow_sprite(RC_TAIL_SCOPE) {
 bool odd_code_step(const Frames& f, uint32_t even_back) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         if (even_back) vxm_checkpoint(even_back);
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(f.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
     v = vxm_flags_add(f.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, f.wrap);                                 // CMPI.W #wrap,4(A6)
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, f.restart); nz_w(f.restart);  // MOVE.W #restart,4(A6)
     }
     return true;
@@ -171,16 +165,12 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
         const uint32_t row = vxm_cond(CC_EQ) ? 0 : vxm_cond(CC_CS) ? 1 : 2;
         const uint32_t second = row0 ? 1 : 0, third = 3 - g.row - second;
-        if (row == g.row) {                                                           // BEQ/BCS/BHI.S own row
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(row == g.row)) {                                                           // BEQ/BCS/BHI.S own row
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             changed = true;
-            if (row == second) {                                                      // BCS/BEQ.S second
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(row == second)) {                                                      // BCS/BEQ.S second
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[second]; nz_l(CPU.d[0]);     // MOVEQ #second,D0
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[third]; nz_l(CPU.d[0]);      // MOVEQ #third,D0
                 RC_CYC(VXM_T_BRA);                                                    // BRA.S carry / refill
             }
@@ -204,12 +194,10 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     }
     if (!refill) {
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], g.own);                        // CMPI.W #own,D0
-        if (vxm_cond(CC_NE)) {                                                        // BNE.S refill
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S refill
             vxm_checkpoint(refill_branch);
             refill = true;
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         }
     }
     if (refill) {
@@ -261,11 +249,9 @@ RC_ROUTINE(0x0506C6, rc_0506c6) { RC_TAIL_CALL(simple, kCol1, 0x0506CE, true, tr
 RC_ROUTINE(0x0506E6, rc_0506e6) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
     sub_w_m(CPU.a[6] + kStage, 1);
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S run
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S run
         RC_TAIL_CALL(simple, kCol0, 0, true, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 22; nz_l(22);                                     // MOVEQ #22,D0
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 4, 2));                                         // MOVEM.L 16(A6),D1-D2
     CPU.d[1] = RL(CPU.a[6] + kParent); CPU.d[2] = RL(CPU.a[6] + kOffset);

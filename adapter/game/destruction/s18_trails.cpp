@@ -60,11 +60,9 @@ inline void add_nine_times(int s, uint32_t offset) {
 // An afterimage's code: the code 0x4774 shows as 0x4794. CMPI.W #$4774,D2 ; BNE.S ; MOVE.W #$4794,D2
 inline void afterimage_code_fix() {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], 0x4774);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x4794);
 }
 // An afterimage at history place `place` plus the display offsets.

@@ -63,17 +63,13 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     // A bomb needs the stage's trigger count at 3 or more (negative counts too low), a
     // new press of button 2, a bomb in stock and no bomb running.
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), MIN_TRIGGERS);
-    if (vxm_cond(CC_LT)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_LT))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON2);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::bombs));
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));
-    if (vxm_cond(CC_MI)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_MI))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,36(A6)
     sub_b_m(CPU.a[6] + PlayerRecord::bombs, 1);
 
@@ -203,8 +199,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
 
 void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::special_mode));
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00696E, 0x006990);
     // A new press: arm the burst by the level, and fire unless a burst shot went last
@@ -225,12 +220,10 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_LABEL(0x006990);
     clear_burst_bit();
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::burst_left));
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,42(A6)
     sub_b_m(CPU.a[6] + PlayerRecord::fire_wait, 1);
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,43(A6)
     sub_b_m(CPU.a[6] + PlayerRecord::burst_left, 1);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BSET #3,(A6)

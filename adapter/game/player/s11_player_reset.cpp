@@ -57,11 +57,9 @@ void reset_tail(RC_TAIL_SCOPE) {
 inline bool by_type(uint32_t mode_sound) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::shake_index), GATE_UP_DOWN_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) { return true; }
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return true; }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], mode_sound); nz_w(mode_sound);
     return false;
 }

@@ -71,10 +71,7 @@ inline void pointers_by_mode() {
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHOT_COUNT_PTRS_MODE0);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHOT_COUNT_PTRS_MODE1);
     }
     pointer_from_table(0, 0);
@@ -243,10 +240,7 @@ void frame_order(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0065AE, 0x0065C6);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls);
     test_player();
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_controls);
     }
     RC_CYC(VXM_T_BRA);                                              // BRA.W to the fire step
@@ -256,14 +250,11 @@ void frame_order(RC_TAIL_SCOPE) {
 
     RC_LABEL(0x0065C8);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), DOWN_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_down); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_down); }
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_HI), DEFEAT_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_stage_clear); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_stage_clear); }
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_last_stage_begun));
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_hold); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_hold); }
     // The stage-clear mark left from a flight: the normal speed back, movement followed.
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #5,(A6)
     {
@@ -317,11 +308,10 @@ inline void load_player(uint32_t choice, uint32_t tally, uint32_t init_words, ui
 }  // namespace
 
 void vxm_task_body_player1(RC_TAIL_SCOPE, uint32_t entry) {
-    if (first_frame_done(entry, w_player1, w_p1_subrecs)) {
-        RC_CYC(VXM_T_BCC_TAKEN);                                    // BNE.W to the frame order
+    if (RC_BCCW_FOLDED(first_frame_done(entry, w_player1, w_p1_subrecs))) {
+        // BNE.W to the frame order
         RC_TAIL_CALL(frame_order);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     load_player(w_p1_type, w_tally1, PLAYER_INIT_WORDS_P1, PLAYER_VARIANTS_P1, w_p1_points_rate,
                 w_p1_shot_count_ptr, 0x25000E00, w_p1_ship_lost, w_p1_keep_pointers);
     RC_CYC(VXM_T_BRA);                                              // BRA.S into player 2's entry
@@ -329,11 +319,9 @@ void vxm_task_body_player1(RC_TAIL_SCOPE, uint32_t entry) {
 }
 
 void vxm_task_body_player2(RC_TAIL_SCOPE, uint32_t entry) {
-    if (first_frame_done(entry, w_player2, w_p2_subrecs)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(first_frame_done(entry, w_player2, w_p2_subrecs))) {
         RC_TAIL_CALL(frame_order);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     load_player(w_p2_type, w_tally2, PLAYER_INIT_WORDS_P2, PLAYER_VARIANTS_P2, w_p2_points_rate,
                 w_p2_shot_count_ptr, 0x25002E00, w_p2_ship_lost, w_p2_keep_pointers);
     RC_TAIL_CALL(first_run);

@@ -42,11 +42,10 @@ void vxm_player_hit_check(RC_TAIL_SCOPE) {
 
     RC_LABEL(0x006614);
     clear_hit_bit();
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);                                    // BEQ.W to the movement step
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
+        // BEQ.W to the movement step
         RC_TAIL_CALL(vxm_player_move);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_TAIL_CALL(vxm_player_death_start);
 }
 

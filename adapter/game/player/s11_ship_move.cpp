@@ -42,15 +42,13 @@ inline void clamp_x_min() {
 // TST.W (slot 1 +62).L ; BEQ.S ; CLR.W (w_scroll_follow_mode).L
 inline void edge_ends_follow() {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(EDGE_ENDS_FOLLOW));
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_scroll_follow_mode, 0); nz_w(0);
 }
 // CMPI.W #limit,24(A6) ; BEQ.S ; ADDQ.W / SUBQ.W #1,24(A6): the bank one step further.
 inline void tilt_toward(int32_t limit) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::tilt), (uint32_t)limit & 0xFFFF);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_addq(EA_D16, 2));
     const uint32_t t = RW(CPU.a[6] + PlayerRecord::tilt);
     WW(CPU.a[6] + PlayerRecord::tilt, limit < 0 ? vxm_flags_sub(1, t, 2, 1) : vxm_flags_add(1, t, 2, 1));

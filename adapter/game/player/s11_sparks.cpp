@@ -30,11 +30,9 @@ constexpr uint32_t COUNTDOWN = 2, RELOAD = 3, CODE = 4, X = 6, Y = 8, DX = 10, D
 inline void table_of_player(int an) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = w_player_sparks1;
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = w_player_sparks2;
 }
 // MOVE.W d(A3),Dn

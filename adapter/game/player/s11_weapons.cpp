@@ -56,10 +56,7 @@ inline void start(const Area& area) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = area.p1;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[2] = RL(w_p1_shot_count_ptr);
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = area.p2;
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[2] = RL(w_p2_shot_count_ptr);
     }
@@ -73,11 +70,9 @@ inline void start(const Area& area) {
 // TST.W (w_fx_level).L ; BNE.S keep ; CMPI.W #limit,Dn ; BLS.S keep ; MOVEQ #limit,Dn
 inline void cap_counter(int dn, uint32_t limit) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[dn], limit);
-    if (vxm_cond(CC_LS)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) { return; }
     RC_CYC(VXM_T_MOVEQ); moveq(dn, limit);
 }
 
@@ -92,8 +87,7 @@ inline void template_of(uint32_t table) {
 inline bool find_free(int dn, uint32_t branch_at) {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
-        if (vxm_cond(CC_PL)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
         if (!vxm_dbra_step(dn)) { RC_CYC(VXM_T_DBCC_EXPIRED); return false; }
         RC_CYC(VXM_T_DBCC_LOOP);
@@ -106,13 +100,9 @@ inline bool find_free(int dn, uint32_t branch_at) {
 inline bool find_free_pair(uint32_t branch_at) {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
-        if (vxm_cond(CC_MI)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_MI))) {
             RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + ShotRecord::size));
-            if (vxm_cond(CC_PL)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PAIR_STRIDE;
         if (!vxm_dbra_step(7)) { RC_CYC(VXM_T_DBCC_EXPIRED); return false; }
@@ -124,8 +114,7 @@ inline bool find_free_pair(uint32_t branch_at) {
 // A full area: below the top level the burst ends with it.
 inline void burst_check() {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + BURST_LEFT, 0); nz_b(0);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #3,(A6)
     const uint32_t v = RB(CPU.a[6]);
@@ -155,8 +144,7 @@ RC_ROUTINE(0x0069C4, rc_0069c4) { RC_TAIL(VXM_T_BRA, rc_player_shots_type2); }
 // shot (the second mirrored); the sound plays when either fired.
 RC_ROUTINE(0x006A40, rc_player_shots_type0) {
     start(AREA_T0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         template_of(TEMPLATES_T0_M0);
         movea(3, 1);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[0] + SECOND_GROUP;
@@ -170,19 +158,16 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
         if (!find_free(6, 0x006AC0)) {
             burst_check();
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
-            if (vxm_cond(CC_MI)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
                 RC_CYC(VXM_T_BRA);
                 RC_TAIL_CALL(vxm_player_frame_end);
             }
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         } else {
             claim(0x8000);
             movea(1, 3);
             RC_BSR(0x006AD2, rc_shot_init_b_mirror);
         }
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!single_shot(2, TEMPLATES_T0_M1, 0x006A62)) {
             burst_check();
             RC_CYC(VXM_T_BRA);
@@ -201,8 +186,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
 // template.
 RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
     start(AREA_T1);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         template_of(TEMPLATES_T1_M0);
         movea(3, 1);
         cap_counter(7, 3);
@@ -217,7 +201,6 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
         claim(0x8001);
         RC_BSR(0x006B96, rc_shot_init_pair_b);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!single_shot(3, TEMPLATES_T1_M1, 0x006B4C)) {
             burst_check();
             RC_CYC(VXM_T_BRA);
@@ -236,8 +219,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
 // the mirrored shot into the earlier; with only one free record nothing is written.
 RC_ROUTINE(0x006C00, rc_player_shots_type2) {
     start(AREA_T2);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(7, CPU.d[7]);
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, 1);
         cap_counter(7, 7);
@@ -261,7 +243,6 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         claim(0x8002);
         RC_BSR(0x006C62, rc_shot_init_mirror);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!single_shot(3, TEMPLATES_T2_M1, 0x006C22)) {
             burst_check();
             RC_CYC(VXM_T_BRA);
@@ -451,10 +432,7 @@ RC_ROUTINE(0x0074F0, rc_shot_init_pair_a) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + SHIP_DIR); rc_set_b(CPU.d[1], v); nz_b(v); }
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x28);
-    if (vxm_cond(CC_LT)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         half_level_d1();
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 1)); rc_set_b(CPU.d[2], 0xFE); nz_b(0xFE);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(2, CPU.d[1]);
@@ -473,15 +451,9 @@ RC_ROUTINE(0x00756C, rc_shot_init_pair_b) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + SHIP_DIR); rc_set_b(CPU.d[1], v); nz_b(v); }
     bool lean = false;
-    if (vxm_cond(CC_LE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LE))) {
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x18);
-        if (vxm_cond(CC_GT)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_GT))) {
             lean = true;
         }
     }

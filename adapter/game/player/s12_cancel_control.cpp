@@ -95,11 +95,9 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,20(A6)
     sub_w_m(a6 + kDuration, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00ADF8, 0x00AE6A);
-    if (vxm_cond(CC_CS)) {                                          // BCS.W end reset
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_CS))) {                                          // BCS.W end reset
         RC_TAIL_CALL(vxm_cancel_end_even);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(a6 + kDelay));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00AE02, 0x00AE2C);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)

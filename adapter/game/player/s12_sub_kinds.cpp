@@ -62,18 +62,14 @@ void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFireMarkByte, 4);
         RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[4] + kPlBurstCount));
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
             RC_RTS();
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 1));                              // SUBQ.B #1,52(A4)
         sub_b_m(CPU.a[4] + kPlCountdown, 1);
-        if (!vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
             RC_RTS();
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 1));                              // SUBQ.B #1,53(A4)
         sub_b_m(CPU.a[4] + kPlBurstCount, 1);
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFireMarkByte, 4);
@@ -82,15 +78,9 @@ void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
     // 4, else the player's interval.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[4] + kPlShotLevel), 4);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[4] + kPlInterval));
         }
     }
@@ -164,11 +154,9 @@ inline bool timer_borrows(uint32_t timer) {
 // The first record's spread closes by 4 a frame, down to 0.
 inline void relax_first() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(3, RB(CPU.a[6] + kPhase));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);
     if (vxm_cond(CC_CS)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);

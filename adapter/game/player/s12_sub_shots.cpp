@@ -53,17 +53,13 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(6, RW(CPU.a[2]));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], cap);
-    if (vxm_cond(CC_LS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); moveq(6, (int32_t)cap);
 }
 
@@ -74,17 +70,13 @@ inline Search search_free(int an, uint32_t dbra_at) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[6]); nz_w(CPU.d[0]);
     for (;;) {
         RC_CYC(vxm_t_cmpa(EA_AN, 4)); cmp_l(CPU.a[an], CPU.a[3]);
-        if (vxm_cond(CC_CC)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {
             return kGuard;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[an]));
-        if (!vxm_cond(CC_MI)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {
             return kFound;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_lea(EA_D16)); lea(an, CPU.a[an] + kShotBytes);
         if (!vxm_dbra_step(0)) {
             RC_CYC(VXM_T_DBCC_EXPIRED);
@@ -147,11 +139,9 @@ inline void add_to_shot(int dn, uint32_t at) {
 }
 // The y step turned upward unless `keep`: NEG.W Dn under a Bcc.S over it, taken when `keep`.
 inline void y_step_turned_unless(int dn, bool keep) {
-    if (keep) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(keep)) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(dn);
 }
 // +28 := 2 x shot level, +30 := the attr's high byte, +31 := the style word's low byte.

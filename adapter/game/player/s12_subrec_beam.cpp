@@ -260,12 +260,10 @@ RC_ROUTINE(0x00E79C, rc_subrec_beam_step_s1) {
     }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     select_records(true);
-    if (!vxm_cond(CC_EQ)) {                                         // BNE.W into the style-0 code
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) {                                         // BNE.W into the style-0 code
         vxm_checkpoint(0x00E7CC);
         RC_TAIL_CALL(beam_body, kStyle0, kAtDx);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_TAIL_CALL(beam_body, kStyle1, kAtDx);
 }
 
@@ -326,12 +324,10 @@ RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p1 ? kStyle0Force1 : kStyle0Force2));
         if (p1) RC_CYC(VXM_T_BRA);
     }
-    if (!vxm_cond(CC_EQ)) {                                         // BNE.W back to the style-0 fill
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) {                                         // BNE.W back to the style-0 fill
         vxm_checkpoint(0x00E594);
         RC_TAIL_CALL(startup_fill_s0);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     startup_cells();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlLevel)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, BEAM_STARTUP_TEMPLATES_S1);

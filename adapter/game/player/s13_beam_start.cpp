@@ -49,11 +49,9 @@ void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {
     const uint32_t a6 = CPU.a[6];
     // TST.B 26(A6) ; BEQ.S (player 2)
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(a6 + 26));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         select_player(w_beam2, w_player_pool2, w_player2);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         select_player(w_beam1, w_player_pool1, w_player1);
         RC_CYC(VXM_T_BRA);
     }

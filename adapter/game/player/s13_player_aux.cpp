@@ -30,17 +30,13 @@ constexpr AuxPlayer kAux2 = {w_beam_tip2, w_pool_hide2, w_beam_end2, w_p2_subrec
 // spawns this pass.
 inline bool spawn_due(const AuxPlayer& p) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); const bool odd = btst_b(RB(w_frame_count + 1), 0);
-    if (odd != p.odd_pass) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(odd != p.odd_pass)) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p.hide));
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 
@@ -79,11 +75,9 @@ inline void place(const AuxPlayer& p) {
 // TST.W (hide).L ; BNE.S: true when the record is drawn.
 inline bool shown(const AuxPlayer& p) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p.hide));
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 

@@ -38,10 +38,7 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 //   ADD.W D1,D1 ; ADD.W D1,D1 ; JSR table(PC,D1.W)
 inline void prepare_record() {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + 3, 4);
     }
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
@@ -70,17 +67,13 @@ void indicator(const IndicatorPlayer& p) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.player));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xC000); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x8000);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p.counter));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrEven); nz_w(kAttrEven);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); if (!btst_b(RB(w_frame_count + 1), 0)) {
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -99,10 +92,7 @@ void indicator(const IndicatorPlayer& p) {
         if (step) {
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(code, kIndicatorStep);
             RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(code), kIndicatorEnd);
-            if (vxm_cond(CC_NE)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
-            } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(code, kIndicatorFirst);
             }
         }
@@ -196,17 +186,13 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     // No indicators while the flow holds the players or the screen flashes:
     //   BTST #2,(w_flow_flags).L ; BNE.S (the RTS) ; TST.W (w_flash_count).L ; BNE.S (the RTS)
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
-    if (btst_b(RB(w_flow_flags), 2)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(btst_b(RB(w_flow_flags), 2))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_flash_count));
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     indicator(kInd1);
     indicator(kInd2);
     RC_RTS();

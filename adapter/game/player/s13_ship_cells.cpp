@@ -34,24 +34,18 @@ constexpr GlowForm kGlowK6 = {PLPOOL_K8_FRAMES, kK6Shift};
 //   TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
 void draw_unless_hidden(RC_TAIL_SCOPE, uint32_t marker, uint32_t p2_exit) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + marker));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide2));
-        if (vxm_cond(CC_NE)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             vxm_checkpoint(p2_exit);
             RC_RTS();
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide1));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_RTS();
 }
 
@@ -61,18 +55,13 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
     // MOVE.L (A0),6(A6) ; BTST #0,(w_frame_count+1).L ; BEQ.S (the RTS)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + 6, v); nz_l(v);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     // ADDI.W #step,4(A6) ; CMPI.W #end,4(A6) ; BNE.S + ; MOVE.W #first,4(A6)
     RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(form.step, RW(CPU.a[6] + 4), 2, 1); WW(CPU.a[6] + 4, v);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 4), form.end);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 4, form.first); nz_w(form.first);
     }
     RC_TAIL_CALL(draw_unless_hidden, 26, 0x00FEB4 + form.shift);
@@ -85,10 +74,7 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + 6, v); nz_l(v);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[1])); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + 30));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         // Load the level's entry: MOVE.W D1,30(A6) ; MULU #20,D1 ; LEA (frames).L,A2 ;
         // ADDA.W D1,A2 ; MOVE.L (A2)+,10(A6) ; MOVE.L (A2)+,14(A6) ; ADDA.W 26(A6),A2 ;
         // MOVE.L (A2),18(A6) ; MOVE.W 2(A2),4(A6)
@@ -107,10 +93,7 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 4)); nz_w(CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + 16));
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[2], RW(CPU.a[6] + 18));
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 20)); nz_w(CPU.d[2]);
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 4, CPU.d[2]); nz_w(CPU.d[2]);

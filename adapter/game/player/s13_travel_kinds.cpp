@@ -101,18 +101,13 @@ inline void far_edge_add() {
 inline void far_edge_mark() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam1);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kMarker));
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam2);
     }
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[2] + kBeamLeft));
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[2] + 1, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[2] + kBeamLeft, 1);
 }

@@ -191,11 +191,9 @@ RC_ROUTINE(0x044010, rc_kill_award) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04407A, 0x044090);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);
-    if (vxm_cond(CC_NE)) {                                                          // 44082 BNE.W
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                          // 44082 BNE.W
         RC_TAIL_CALL(hit_step, RC_CHAIN_P2, kHitStepP2Shift);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     pending_lea(RC_CHAIN_P2);
     RC_TAIL(VXM_T_BRA, rc_bcd_add_long);                                            // 4408C BRA.W
     RC_LABEL(0x044090);

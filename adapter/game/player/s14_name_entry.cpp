@@ -89,11 +89,9 @@ inline void snap_y() { snap_axis(kY, 0x0200, 0); }
 //   +: MOVE.W 20(A4),D1 ; MOVEQ #9,D2 ; LSL.W D2,D1 ; ADDA.W D1,A0
 inline void name_cell_a0() {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));
-    if (!CPU.flag_z) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kNameFirst[1]);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kNameFirst[0]);
         RC_CYC(VXM_T_BRA);
     }
@@ -351,11 +349,9 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_24);                            // 306C JMP
     RC_LABEL(0x043072);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kEnd), 1);                                                      // 3072 SUBQ.W #1,28(A4)
-    if (CPU.flag_z) {                                                         // 3076 BEQ.S exit
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(CPU.flag_z)) {                                                         // 3076 BEQ.S exit
         RC_TAIL_CALL(body_exit);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kEnd)), kSoundOffAt);                                            // 3078 CMPI.W #96,28(A4)
     RC_BCC_FWD(!CPU.flag_z, 0x04307E, 0x043086);                              // 307E BNE.S
     RC_JSR_L(0x043086, rc_sound_stop_all);                                    // 3080 JSR
@@ -404,11 +400,9 @@ void body_exit(RC_TAIL_SCOPE) {
 // both players; then the phase of this call.
 void body_screen(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_name_screen_drawn));                                           // 2CDE TST.W (w_name_screen_drawn).L
-    if (!CPU.flag_z) {                                                        // 2CE4 BNE.W
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(!CPU.flag_z)) {                                                        // 2CE4 BNE.W
         RC_TAIL_CALL(body_phase);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_name_screen_drawn, 1); nz_w(1);   // 2CE8 MOVE.W #1,(w_name_screen_drawn).L
 
     // The grid: 4 rows of 7 cells 0x400 apart, each row 0x10 before the one above.
@@ -481,21 +475,17 @@ void name_entry_prologue(RC_TAIL_SCOPE, const NamePlayer& p) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, p.record);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, p.controls);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kCalls)));
-    if (!CPU.flag_z) {                                                        // +16 BNE.W
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(!CPU.flag_z)) {                                                        // +16 BNE.W
         RC_TAIL_CALL(body_phase);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kBitNo), p.bit_no);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAttr), p.attr);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAnim), kAnimFirst);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kIndex), p.index);
     RC_JSR_L(p.entry + 0x36, p.slot_find);
-    if (vxm_cond(CC_CS)) {                                                    // +36 BCS.W: not ranked
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_CS))) {                                                    // +36 BCS.W: not ranked
         RC_TAIL_CALL(body_exit);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(rec(kName), CPU.a[0]); nz_l(CPU.a[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_name_screen_drawn));
     RC_BCC_FWD(!CPU.flag_z, 0x044, 0x04C);

@@ -29,11 +29,9 @@ constexpr uint32_t kStartScreen = 4, kDemo = 5;
 inline void larger_of(uint32_t a, uint32_t b, int r) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(r, RL(a));
     RC_CYC(vxm_t_cmp(EA_ABSL, 4)); cmp_l(CPU.d[r], RL(b));
-    if (vxm_cond(CC_CC)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(r, RL(b));
 }
 

@@ -32,11 +32,9 @@ inline bool cancelled() {
 inline bool tally_held(uint32_t tally) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(tally, 1);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(tally), kTallyCap);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 // SUBQ.W #1,(tally).L: back to 999.
@@ -71,14 +69,12 @@ inline void mark_display() {
 inline void animate_a000() {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);
-    if (vxm_cond(CC_CC)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;
     RC_CYC(vxm_t_addi(EA_IND, 2)); v = vxm_flags_add(9, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(v, 0xA090);
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0xA000);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 24); nz_w(24);
 }
@@ -94,8 +90,7 @@ inline bool far_left() {
 // Kind 4, the large item: 1000 points, moved by speed and direction, speeding up every
 // eighth frame, lost in a bullet cancel, freed below x -0x600; staging list B.
 RC_ROUTINE(0x04D5C4, rc_04d5c4) {
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D630; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D630; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D5D0, 0x04D5F0);                                  // BNE.S player 1
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
@@ -181,10 +176,8 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC729);                             // CMPI.W #$C729,4(A6)
-        if (vxm_cond(CC_NE)) {                                                        // BNE.S draw
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC719);      // MOVE.W #$C719,4(A6)
         }
     } else {
@@ -198,8 +191,7 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
 // drifts left by 96 a frame plus a chain of motion steps. Both flash colour 23/24.
 RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     uint32_t v;
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D330; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D330; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D2C8, 0x04D2D0);                                  // BNE.S collect
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
@@ -209,17 +201,13 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_series_bonus).L,D0
     add_w(0, RW(w_series_bonus));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kSeriesLast);                      // CMPI.W #21,D0
-    if (vxm_cond(CC_LS)) {                                                            // BLS.S in range
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                            // BLS.S in range
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kSeriesLast);        // MOVE.W #21,D0
     }
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_items_lead), kSeriesRaise);               // CMPI.W #12,(w_series_count).L
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S count
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S count
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_ABSL, 2));                                               // ADDQ.W #1,(w_series_bonus).L
         add_w_m(w_series_bonus, 1);
         RC_CYC(vxm_t_bset_mem(EA_IND, true));                                         // BSET #5,(A6): status bit 13
@@ -252,10 +240,8 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D34E, 0x04D330);                                 // BCS.S free
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 23);                  // MOVE.B #23,2(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S kind 7?
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S kind 7?
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 2);              // MOVE.W #2,24(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 24);              // MOVE.B #24,2(A6)
     }
@@ -290,8 +276,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
 // into staging list A, the others into the sprite list.
 RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     uint32_t v;
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D558; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D558; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D4FC, 0x04D516);                                  // BEQ.S player 2?
     if (tally_held(w_p1_items_a)) {                                                   // BCS.S award
@@ -331,35 +316,28 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_RTS();
     RC_LABEL(0x04D58E);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 3);              // MOVE.W #3,24(A6)
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC050);                             // CMPI.W #$C050,4(A6)
-        if (vxm_cond(CC_NE)) {                                                        // BNE.S draw
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC010);      // MOVE.W #$C010,4(A6)
         }
     }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S staging list A
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S staging list A
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                            // JMP rc_staging_a_add_obj
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj
 }
 
 // Kind 6: 1000 points into the player's tally, on layer 1, freed only below x -0x600
 // (whatever its y); 16 codes from 0xA000 with a hold; the sprite list.
 RC_ROUTINE(0x04D68E, rc_04d68e) {
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D6FA; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D6FA; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D69A, 0x04D6BA);                                  // BNE.S player 1
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);

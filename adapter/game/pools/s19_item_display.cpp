@@ -65,11 +65,9 @@ RC_ROUTINE(0x04DA30, rc_04da30) {
     sub_w_m(CPU.a[6] + kSecondCode, 1);
     RC_LABEL(0x04DAA6);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S staged
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S staged
         RC_UNTRACED(0x04DAAC);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_JSR_L(0x04DAB4, rc_sprite_add_obj);                                             // JSR rc_sprite_add_obj
     RC_BRA_FWD(0x04DAB4, 0x04DAC6);                                                    // BRA.S second picture
     RC_LABEL(0x04DAC6);
@@ -90,11 +88,9 @@ RC_ROUTINE(0x04DA30, rc_04da30) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x200);                                          // SUBI.W #$200,D4
     RC_LABEL(0x04DAFA);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S staged
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S staged
         RC_UNTRACED(0x04DB00);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_JSR_L(0x04DB08, rc_sprite_add_regs);                                            // JSR rc_sprite_add_regs
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);                                 // CMPI.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DB0C, 0x04DB2E);                                   // BNE.S done

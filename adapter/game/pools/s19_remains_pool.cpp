@@ -39,18 +39,13 @@ inline void animate(uint32_t s) {
     };
     RC_CYC(vxm_t_addq(EA_D16, 2));
     sub_w_m(CPU.a[6] + kFrameCount, 1);
-    if (!CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!CPU.flag_c)) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kFrameCount, 4);
     RC_CYC(vxm_t_addq(EA_D16, 2));
     sub_w_m(CPU.a[6] + kStepCount, 1);
-    if (!CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(!CPU.flag_c)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kStepCount, 3);
         add_code(4 * s, true, 4 * s <= 8 ? EA_DN : EA_IMM);
     }
@@ -216,12 +211,11 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
 void animate_and_branch(RC_TAIL_SCOPE, uint32_t s, uint32_t to_sprite_at, uint32_t to_staged_at) {
     animate(s);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCC_TAKEN);                                                       // BMI.S
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
+        // BMI.S
         RC_CYC(VXM_T_BRA); vxm_checkpoint(to_staged_at);                               // BRA.W back
         RC_TAIL_CALL(handler_body, kToStaged, 0);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_BRA); vxm_checkpoint(to_sprite_at);                                   // BRA.W back
     RC_TAIL_CALL(handler_body, kToSprite, 0);
 }

@@ -54,16 +54,12 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2
     RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[0], CPU.d[6]);                           // CMP.B D6,D0
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S step
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2;                                            // MOVEQ #2,D2
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], middle);                       // CMPI.B #middle,D0
-        if (vxm_cond(CC_CC)) {                                                        // BCC.S step
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2
         }
     }
@@ -106,11 +102,9 @@ void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                             // ADD.W D2,-(A2)
     code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(code, end);                                 // CMPI.W #end,(A2)
-    if (vxm_cond(CC_CS)) {                                                            // BCS.S done
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                            // BCS.S done
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[2], first); nz_w(first);          // MOVE.W #first,(A2)
     RC_RTS();
 }
@@ -121,16 +115,12 @@ void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t fir
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = top;                                              // MOVEQ #top,D2
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 16);                               // CMPI.B #16,D0
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S step
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid;                                          // MOVEQ #mid,D2
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 10);                           // CMPI.B #10,D0
-        if (vxm_cond(CC_CC)) {                                                        // BCC.S step
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2
         }
     }

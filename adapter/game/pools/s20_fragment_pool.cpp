@@ -134,14 +134,12 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                             // MOVE.B 9(A7),D0
     v = RB(CPU.a[7] + kSavedType); rc_set_b(CPU.d[0], v); nz_b(v);
-    if (vxm_cond(CC_MI)) {                                                            // BMI.S aimed
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                            // BMI.S aimed
         RC_CYC(vxm_t_shift(1, 2)); lsl_b(0, 2);                                                   // LSL.B #2,D0
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 3);                                               // ADDQ.B #3,D0
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);                 // EXT.W D0
         RC_CYC(VXM_T_BRA);                                                            // BRA.S store
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                   // LSL.W #2,D0
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kHandler, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,16(A0)
@@ -165,25 +163,19 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         // further 18 steps for the types 8-15 (bit 5 of the offset, cleared here).
         RC_JSR_L(0x04E3FE, rc_random_tab128);                                         // JSR rc_random_tab128
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 22);
-        if (vxm_cond(CC_CS)) {                                                        // BCS.S turn
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                        // BCS.S turn
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 41);
-            if (vxm_cond(CC_HI)) {                                                    // BHI.S turn
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_HI))) {                                                    // BHI.S turn
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 32);  // ADDI.W #32,D0
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
             }
         }
         RC_CYC(vxm_t_bset_mem(EA_D16, true));                                         // BCLR #5,17(A0)
         v = RB(CPU.a[0] + kHandlerLow); vxm_flag_btst(v, 5); WB(CPU.a[0] + kHandlerLow, v & ~0x20u);
-        if (vxm_cond(CC_EQ)) {                                                        // BEQ.S store
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S store
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 18);                                          // ADDI.W #18,D0
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
         }

@@ -108,10 +108,8 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     }
     RC_CYC(VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(p.record + PlayerRecord::level_b), 4);               // CMPI.W #4,(P+34).L
-    if (vxm_cond(CC_EQ)) {                                                              // BEQ.S second level full
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S second level full
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.record + PlayerRecord::level_b, 4);                      // MOVE.W #4,(P+34).L
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.work, 0); nz_w(0);                          // CLR.W (slot-56 word).L
         RC_JSR_L(p.at + 0x34, p.reset);                                                 // JSR rc_player_pool_reset_pN
@@ -127,10 +125,8 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE0;                       // LEA ($0061A6).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE0 + 12;                  // LEA ($0061B2).L,A1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.record + PlayerRecord::mode));             // TST.W (P+30).L
-    if (vxm_cond(CC_EQ)) {                                                              // BEQ.S
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE1;                   // LEA ($0061BE).L,A0
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE1 + 12;              // LEA ($0061CA).L,A1
     }
@@ -185,11 +181,9 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);                                          // ADDQ.B #1,D2
     }
     RC_CYC(vxm_t_cmp(EA_ABSL, 1)); cmp_b(CPU.d[6], RB(limit));                         // CMP.B (P+37).L,D6
-    if (vxm_cond(CC_EQ)) {                                                              // BEQ.W stock already full
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.W stock already full
         goto L_0x04EE30;
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     if (p.second) {
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[6]); nz_b(CPU.d[2]);  // MOVE.B D6,D2
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);                                          // ADDQ.B #1,D2
@@ -207,12 +201,10 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     } else {
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); v = RB(limit); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B (P+37).L,D0
         RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[2], CPU.d[0]);                         // CMP.B D0,D2
-        if (!vxm_cond(CC_EQ)) {                                                         // BNE.S one more cell
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {                                                         // BNE.S one more cell
             RC_JSR_L(0x04EF40, p.cell);                                                 // JSR rc_hud_cell_p2 (D6 = c)
             RC_TAIL_CALL(stock_award);
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     }
     // The stock just filled: the player task may now lower the counters, which rise.
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
@@ -285,11 +277,9 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E9E2);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(full_power_collect, kFp1); }  // BNE.W player 1
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(full_power_collect, kFp1); }  // BNE.W player 1
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(full_power_collect, kFp2); }  // BNE.W player 2
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(full_power_collect, kFp2); }  // BNE.W player 2
 
     // Flight: the bounce part while the count runs and no event stops it.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
@@ -383,11 +373,9 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);                                                                        // MOVEQ #0,D6
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                                        // MOVEQ #0,D2
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(stock_collect, kAs1); }  // BNE.W player 1
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(stock_collect, kAs1); }  // BNE.W player 1
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(stock_collect, kAs2); }  // BNE.W player 2
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(stock_collect, kAs2); }  // BNE.W player 2
 
     // Flight: nothing steers while event bit 6 is set.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L

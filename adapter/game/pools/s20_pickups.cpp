@@ -41,19 +41,15 @@ inline void tally_up(uint32_t tally) {
 void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
     uint32_t v;
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
-    if (vxm_cond(CC_NE)) {                                                              // BNE.S set up already
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S set up already
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         // Set-up: speed 9 plus half a random byte's size, a course near 0x20 at random.
         ori_status_10();                                                                // ORI.W #$0010,(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 1);                                      // MOVE.W #1,24(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSpeed, 0x0920);                                 // MOVE.W #$0920,26(A6)
         RC_JSR_L(b.at + 0x1A, rc_random_byte);                                          // JSR rc_random_byte
-        if (vxm_cond(CC_PL)) {                                                          // BPL.S
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                          // BPL.S
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                        // NEG.B D0
         }
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);       // EXT.W D0
@@ -67,25 +63,19 @@ void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
     }
     // Player 1 first: with both bits set only player 1's tally counts.
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
-    if (vxm_cond(CC_NE)) {                                                              // BNE.S player 1
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S player 1
         tally_up(w_p1_items_b);
-        if (vxm_cond(CC_LS)) {                                                          // BLS.S collect
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                          // BLS.S collect
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p1_items_b, kTallyMax);                              // MOVE.W #999,(tally).L
         }
         goto collect;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F000, 0x04F05C);                                    // BEQ.S not touched
     tally_up(w_p2_items_b);
-    if (vxm_cond(CC_LS)) {                                                              // BLS.S collect
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S collect
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_items_b, kTallyMax);                                  // MOVE.W #999,(tally).L
         RC_CYC(VXM_T_BRA);                                                              // BRA.S collect
     }
@@ -111,15 +101,11 @@ free:
     // Speed +1 every eighth frame unless frozen, the move, the x bound, the codes.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                                        // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);  // AND.W (w_frame_count).L,D0
-    if (vxm_cond(CC_NE)) {                                                              // BNE.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S move
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                       // TST.W (w_motion_freeze).L
-        if (vxm_cond(CC_NE)) {                                                          // BNE.S move
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S move
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);  // ADDQ.B #1,26(A6)
         }
     }
@@ -129,11 +115,10 @@ free:
     } else {
         RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kX));                          // TST.W 6(A6)
     }
-    if (vxm_cond(CC_LT)) {                                                              // BLT.S / BMI.S free
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(b.at + 0xB2);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {                                                              // BLT.S / BMI.S free
+        vxm_checkpoint(b.at + 0xB2);
         goto free;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     if (vxm_cond(CC_NE)) {                                                              // BNE.S draw
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -148,10 +133,8 @@ free:
         }
         WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), b.code_end);               // CMPI.W #end,4(A6)
-        if (vxm_cond(CC_NE)) {                                                          // BNE.S count
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S count
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, b.code_start);                        // MOVE.W #start,4(A6)
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = b.hold; nz_l(b.hold);      // MOVE.L #hold,D0
         }

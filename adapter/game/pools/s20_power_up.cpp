@@ -265,12 +265,10 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     // entry of the table from 20 down to 0; after entry 0 the cell is freed.
     RC_LABEL(0x04E8C0);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kAnimFrames, 1);                // SUBQ.W #1,18(A6)
-    if (vxm_cond(CC_NE)) {                                                             // BNE draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                             // BNE draw
         draw_cell();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAnimIndex); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W 16(A6),D0
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E8C8, 0x04E8D4);                                   // BMI.S free
     {

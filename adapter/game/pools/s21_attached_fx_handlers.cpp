@@ -44,18 +44,14 @@ inline void refill_args() {
 void animate(RC_TAIL_SCOPE, const Cycle& c) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S return: even frame
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S return: even frame
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(c.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
     v = vxm_flags_add(c.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, c.wrap);                                 // CMPI.W #wrap,4(A6)
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, c.first); nz_w(c.first);  // MOVE.W #first,4(A6)
     }
     branch_back(c.follow_branch);                                                     // BRA.W follow and draw
@@ -67,11 +63,9 @@ void animate(RC_TAIL_SCOPE, const Cycle& c) {
 void timed(RC_TAIL_SCOPE, uint32_t next, uint32_t fill_branch, const Cycle& c) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
     sub_w_m(CPU.a[6] + kTimer, 1);
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S animate
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S animate
         RC_TAIL_CALL(animate, c);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = next; nz_l(next);                                 // MOVEQ #next,D0
     refill_args();
     branch_back(fill_branch);                                                         // BRA.W fill
@@ -103,15 +97,11 @@ void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
-        if (vxm_cond(CC_EQ)) {                                                        // BEQ.S timer
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S timer
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            if (vxm_cond(CC_CS)) {                                                    // BCS.S smaller
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                    // BCS.S smaller
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 3; nz_l(CPU.d[0]);           // MOVEQ #b+3,D0
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 6; nz_l(CPU.d[0]);           // MOVEQ #b+6,D0
                 RC_CYC(VXM_T_BRA);                                                    // BRA.S keep timer
             }

@@ -50,12 +50,10 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+: ref_y
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S own timer
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer
         v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2;  // MOVE.W D3,(A0)+
         RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] += 2;                                  // ADDQ.L #2,A2
         RC_CYC(VXM_T_BRA);                                                            // BRA.S settle
@@ -87,10 +85,8 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,8(A6)
         add_w_m(CPU.a[6] + kY, CPU.d[0]);
         RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);           // SWAP D0
@@ -122,11 +118,9 @@ RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = kCells - 1;                                       // MOVEQ #39,D4
     RC_LABEL(0x04FB76);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                 // TST.W (A0)
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S fill
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S fill
         RC_TAIL_CALL(rc_attached_fx_fill, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                // LEA 32(A0),A0
     RC_DBRA(4, 0x04FB7E, 0x04FB76);                                                   // DBRA D4,search
     RC_ORI_CCR(0x11);                                                                 // ORI #$11,CCR: full

@@ -47,10 +47,8 @@ inline void step_variant(uint32_t variant) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(variant));               // MOVE.W (variant).L,D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kVariantStep);                                          // ADDI.W #14,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kVariantEnd);                          // CMPI.W #42,D0
-    if (vxm_cond(CC_NE)) {                                                                // BNE.S store
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S store
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
     }
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(variant, CPU.d[0]); nz_w(CPU.d[0]);         // MOVE.W D0,(variant).L
@@ -59,22 +57,18 @@ inline void step_variant(uint32_t variant) {
 // BPL.S over ADDQ.B #n,3(A0): the attribute's low byte moves on by n when the random
 // byte just drawn is negative.
 inline void attr_step_if_negative(uint32_t n) {
-    if (!vxm_cond(CC_MI)) {                                                               // BPL.S on
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {                                                               // BPL.S on
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                        // ADDQ.B #n,3(A0)
     add_b_m(CPU.a[0] + kAttrLow, n);
 }
 
 // BPL.S over MOVEQ #alt,D3.
 inline void d3_if_negative(uint32_t alt) {
-    if (!vxm_cond(CC_MI)) {                                                               // BPL.S on
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {                                                               // BPL.S on
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = alt;                                                  // MOVEQ #alt,D3
 }
 
@@ -101,11 +95,9 @@ RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
     sub_w(1, RW(w_bullet_set));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], kFirstPlayer2Shot);                    // CMPI.W #36,D7
-    if (vxm_cond(CC_CC)) {                                                                // BCC.S search
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                                // BCC.S search
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
     RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
@@ -118,11 +110,9 @@ RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + 29));                                // TST.B 29(A6)
-    if (vxm_cond(CC_NE)) {                                                                // BNE.S search
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S search
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
     RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);

@@ -123,21 +123,17 @@ void move_a_tail(RC_TAIL_SCOPE, bool free_only) {
 void type0_life(RC_TAIL_SCOPE, uint32_t at) {
     const bool own = at == 0x04F512;   // type 0's own copy; type 3's lies above the tail
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 30, 1);                                    // SUBQ.B #1,30(A6)
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S move
         if (!own) vxm_checkpoint(at + 0x04);
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 20);                     // MOVE.B #20,30(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 1);                     // ADDQ.W #1,4(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kType0End);               // CMPI.W #$1E97,4(A6)
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S free
         if (!own) vxm_checkpoint(at + 0x16);
         RC_TAIL_CALL(move_a_tail, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     if (own) RC_TAIL_CALL(move_a_tail, false);                                        // on into the move
     RC_CYC(VXM_T_BRA); vxm_checkpoint(at + 0x18);                                     // BRA.S move
     RC_TAIL_CALL(move_a_tail, false);
@@ -230,27 +226,21 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F4E4, 0x04F4EC);                                  // BCS.S step
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                             // BCHG #0,(A6): bit 8
     vxm_flag_btst(RB(CPU.a[6]), 0); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S move: was clear
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S move: was clear
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_LABEL(0x04F4EC);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 1);  // ADDQ.W #1,4(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 30, 1);                                    // SUBQ.B #1,30(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S move
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 8);                     // ADDQ.W #8,4(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 3);                      // MOVE.B #3,30(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 31, 1);                                    // SUBQ.B #1,31(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S move
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_BRA);                                                                // BRA.S free
     RC_TAIL_CALL(move_a_tail, true);
 }
@@ -289,11 +279,9 @@ RC_ROUTINE(0x04F5AE, rc_04f5ae) {
     RC_LABEL(0x04F5E8);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 1);                                    // ADDQ.W #1,24(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 22, 1);                                    // SUBQ.W #1,22(A6)
-    if (vxm_cond(CC_CS)) {                                                            // BCS.W free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_CS))) {                                                            // BCS.W free
         RC_TAIL_CALL(moving_b, kFree);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_LABEL(0x04F5F4);
     move_by(16);
     RC_CYC(VXM_T_BRA);                                                                // BRA.S window
@@ -322,11 +310,9 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_LABEL(0x04F640);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BCHG #2,(A6): bit 10
     vxm_flag_btst(v, 2); WB(CPU.a[6], v ^ 4);
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S path B
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S path B
         RC_TAIL_CALL(moving_b, kPathB);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(moving_b, kPathA);
 
     // The conversion: the type-1 template's looks, a fresh type-1 life, the code stepped

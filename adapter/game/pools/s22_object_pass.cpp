@@ -118,11 +118,9 @@ void sequence_step(RC_TAIL_SCOPE) {
 // A player's afterimages are drawn while it is present and its afterimage byte is set.
 inline bool afterimages_wanted() {
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                                 // TST.W (A6)
-    if (vxm_cond(CC_PL)) { RC_CYC(VXM_T_BCC_TAKEN); return false; }                   // BPL.S: absent
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return false; }  // BPL.S: absent
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kAfterimage));                   // TST.B 63(A6)
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return false; }                   // BEQ.S: none
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return false; }  // BEQ.S: none
     return true;
 }
 
@@ -152,11 +150,9 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009160, 0x009172);                                  // 9160 BNE.S
     RC_JSR_L(0x009168, rc_04ce98);                                                    // 9162 JSR: the screen object
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_last_stage_begun));                      // 9168 TST.W (w_last_stage_begun).L
-    if (vxm_cond(CC_NE)) {                                                            // 916E BNE.W the sequence
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                            // 916E BNE.W the sequence
         RC_TAIL_CALL(sequence_step);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_LABEL(0x009172);
     RC_JSR_L(0x009178, rc_cancel_obj_draw);                                           // 9172 JSR
     RC_TAIL_CALL(vxm_shot_loop);                                                      // 9178 the shot loop, to the RTS

@@ -113,11 +113,9 @@ inline uint32_t step_code() {
 // Kind 11, normal table.
 void run_kind11(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry;
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
         goto struck;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 flight:
     if (branch_taken(flight_a())) goto out;                             // +6..+38 ; +44 BCC.S free
 draw:
@@ -158,11 +156,9 @@ struck:
 // Kinds 12 and 13, normal table.
 void run_kind12(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry;
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
         goto struck;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 flight:
     if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
     if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
@@ -199,11 +195,9 @@ out:
 
 // Kinds 12 and 13 under flow state 11: a struck shot is freed, no impact.
 void twin_kind12(RC_TAIL_SCOPE, uint32_t h, uint32_t next) {
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S free
         goto out;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
     if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
     vxm_shot_draw();                                                    // +44

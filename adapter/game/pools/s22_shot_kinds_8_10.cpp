@@ -53,18 +53,14 @@ void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry, next = h - 6, p = h + (k.pull_back ? 128 : 116);
     uint32_t v;
     bool big;
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S impact
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S impact
         goto impact;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     mark_and_toggle(k.toggles);                                         // +6..+20
 flight:
-    if (vxm_shot_fly()) {                                                        // +24..+52 ; +58 BCC.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_fly())) {                                                        // +24..+52 ; +58 BCC.S free
         goto out;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 draw:
     vxm_shot_draw();                                                    // +60
     SHOT_TO_NEXT(h + 102, next);                                        // +102 BRA.S next
@@ -123,11 +119,9 @@ impact:
 void twin_kind8(RC_TAIL_SCOPE, uint32_t h, uint32_t toggles) {
     const uint32_t next = h - 6;
     mark_and_toggle(toggles);                                           // +0..+14
-    if (vxm_shot_fly()) {                                                        // +18..+46 ; +52 BCC.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_fly())) {                                                        // +18..+46 ; +52 BCC.S free
         goto out;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     vxm_shot_draw();                                                    // +54
     SHOT_TO_NEXT(h + 96, next);                                         // +96 BRA.S next
 out:
