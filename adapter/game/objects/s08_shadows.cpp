@@ -27,17 +27,13 @@ constexpr uint32_t kFormBColourMask = 0x3F00;
 //   SUBQ.W #1,(w_fx_budget).L
 inline bool shadow_allowed() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_budget));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_fx_budget, vxm_flags_sub(1, RW(w_fx_budget), 2, 1));
     return true;
 }
@@ -123,11 +119,9 @@ void shadow_a_body(RC_TAIL_SCOPE) {
     displace_y();
     pull_to_horizon(0x0600);
     stage_handler(SHADOW_A_STAGE_HANDLERS);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(queue_a);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(probe_and_jump, false, 0x05A11A, 0x05A11C);
 }
 
@@ -145,11 +139,9 @@ void shadow_b_body(RC_TAIL_SCOPE) {
     displace_y();
     pull_to_horizon(0x0A00);
     stage_handler(SHADOW_B_STAGE_HANDLERS);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(queue_b);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(probe_and_jump, true, 0x05A1F8, 0x05A1FE);
 }
 
@@ -205,7 +197,7 @@ RC_ROUTINE(0x05A090, rc_shadow_a_obj) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shadow_a_body);
 }
 
@@ -224,7 +216,7 @@ RC_ROUTINE(0x05A16E, rc_shadow_b_obj) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shadow_b_body);
 }
 

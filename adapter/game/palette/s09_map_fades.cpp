@@ -149,7 +149,7 @@ RC_ROUTINE(0x04951E, rc_fade_step_08) {
     buffer_at_range();
     in_place();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -162,7 +162,7 @@ RC_ROUTINE(0x049546, rc_fade_step_24) {
     buffer_at_range();
     in_place();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -196,7 +196,7 @@ RC_ROUTINE(0x049566, rc_fade_step_10) {
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -211,7 +211,7 @@ RC_ROUTINE(0x049596, rc_fade_step_28) {
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -225,7 +225,7 @@ RC_ROUTINE(0x0495C6, rc_fade_step_14) {
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
