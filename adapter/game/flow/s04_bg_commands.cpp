@@ -64,11 +64,7 @@ inline void strip_list_a1(int r) {
 // A branch at `at` back to rc_bgcmd_next below it: a check point, then the tail.
 #define BG_NEXT_BACK(at) RC_BRA_TAIL_BACK(at, 0x0035D2, rc_bgcmd_next)
 // Bcc.W at `at` back to rc_bgcmd_next.
-#define BG_NEXT_BACK_IF(cond, at)                                                     \
-    do {                                                                              \
-        if (cond) RC_TAIL_BACK(VXM_T_BCC_TAKEN, at, 0x0035D2, rc_bgcmd_next);         \
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
-    } while (0)
+#define BG_NEXT_BACK_IF(cond, at) RC_BCCW_TAIL(cond, at, 0x0035D2, rc_bgcmd_next)
 
 // ---- BgCommandTable: one BRA.W per opcode --------------------------------------------
 

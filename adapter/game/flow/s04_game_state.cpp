@@ -126,9 +126,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     // The attract restart beats everything below.
     RC_LABEL(0x002156);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[5] + (kMode + 1), 3);  // 2156 BCLR #3,5(A5)
-    if (vxm_cond(CC_NE))                                           // 215C BNE.W into the restart
-        RC_TAIL_BACK(VXM_T_BCC_TAKEN, 0x00215C, 0x002036, rc_attract_flow_restart);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x00215C, 0x002036, rc_attract_flow_restart);  // 215C BNE.W into the restart
 
     // No ship lost: only the stage-end task after a defeat, tried every pass.
     RC_CYC(VXM_T_MOVEQ); moveq(0, kShipLostMask);                  // 2160 MOVEQ #$60,D0

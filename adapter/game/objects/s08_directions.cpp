@@ -63,13 +63,11 @@ inline bool sort_into_block(uint32_t unit) {
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 2 * unit);
     }
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);         // CMP.W D0,D1
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_EXG); exg(CPU.d[0], CPU.d[1]);
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, unit);
         return true;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     return false;
 }
 
@@ -186,11 +184,9 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
 // The four player entries: the target player, or a return with its carry set through
 // a branch back to an RTS above them (a check point).
 inline bool no_target(uint32_t branch_at) {
-    if (!vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         return false;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     vxm_checkpoint(branch_at);
     return true;
 }
@@ -209,11 +205,9 @@ inline void turn_one_step(uint32_t mask) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(d0, d1, 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 & CPU.d[2]); nz_w(d1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub((mask + 1) / 2, d1, 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(1, d0, 2, 1));
         RC_BRA_FOLDED();
     }

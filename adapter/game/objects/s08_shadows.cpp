@@ -86,8 +86,7 @@ inline void stage_handler(uint32_t table) {
 void queue_a(RC_TAIL_SCOPE) { RC_BRA_TAIL(rc_staging_a_add_regs); }
 void queue_b(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));
-    if (vxm_cond(CC_EQ)) RC_TAIL(VXM_T_BCC_TAKEN, rc_staging_b_add_regs);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) RC_TAIL(0, rc_staging_b_add_regs);
     RC_BRA_TAIL(rc_sprite_add_regs);
 }
 

@@ -175,10 +175,7 @@ namespace {
 inline void source_stride() {
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0800, CPU.d[0], 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         RC_CYC(VXM_T_MOVEQ); moveq(4, 8);
     }
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2]);

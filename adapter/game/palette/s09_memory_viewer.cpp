@@ -290,16 +290,12 @@ RC_ROUTINE(0x049D64, rc_cursor_move_pressed) {
     for (const Step& s : steps) {
         const uint32_t field = CPU.a[0] + s.offset;
         const VxmEa ea = s.offset ? EA_D16 : EA_IND;
-        if (!bit_set_branch(CPU.d[0], s.bit)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(!bit_set_branch(CPU.d[0], s.bit))) {
             continue;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        if (bit_set_branch(CPU.d[1], s.bit)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(bit_set_branch(CPU.d[1], s.bit))) {
             continue;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(ea, 2));
         WW(field, s.delta < 0 ? vxm_flags_sub(1, RW(field), 2, 1) : vxm_flags_add(1, RW(field), 2, 1));
     }

@@ -77,8 +77,7 @@ inline void coinage_count(uint32_t count) {
 //   MOVE.W #70,timer ; next:
 inline void counter_pulse(uint32_t timer, uint32_t pulses, uint32_t bit) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(timer));
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(timer, vxm_flags_sub(1, RW(timer), 2, 1));
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
         { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v & ~(1u << bit)); }
@@ -86,7 +85,6 @@ inline void counter_pulse(uint32_t timer, uint32_t pulses, uint32_t bit) {
         RC_BRA_FOLDED();
         return;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(pulses));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
