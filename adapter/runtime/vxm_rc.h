@@ -393,6 +393,9 @@ inline bool vxm_bcc_folded(bool taken, int not_taken) {
 }
 #define RC_BCC_FOLDED(cond) vxm_bcc_folded((cond), VXM_T_BCCS_NOT_TAKEN)
 #define RC_BCCW_FOLDED(cond) vxm_bcc_folded((cond), VXM_T_BCCW_NOT_TAKEN)
+// A forward BRA whose target the translation reaches by its own structure: the end of
+// the helper it stands in, the join after an if, or the tail body called right after it.
+#define RC_BRA_FOLDED() RC_CYC(VXM_T_BRA)
 
 // ---- the record walk's calls ------------------------------------------------------
 // A walk over records whose routines may continue the walk themselves makes the unwind

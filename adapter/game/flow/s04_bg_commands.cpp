@@ -64,38 +64,34 @@ inline void strip_list_a1(int r) {
 // A branch at `at` back to rc_bgcmd_next below it: a check point, then the tail.
 #define BG_NEXT_BACK(at) RC_BRA_TAIL_BACK(at, 0x0035D2, rc_bgcmd_next)
 // Bcc.W at `at` back to rc_bgcmd_next.
-#define BG_NEXT_BACK_IF(cond, at)                                                     \
-    do {                                                                              \
-        if (cond) RC_TAIL_BACK(VXM_T_BCC_TAKEN, at, 0x0035D2, rc_bgcmd_next);         \
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
-    } while (0)
+#define BG_NEXT_BACK_IF(cond, at) RC_BCCW_TAIL(cond, at, 0x0035D2, rc_bgcmd_next)
 
 // ---- BgCommandTable: one BRA.W per opcode --------------------------------------------
 
-RC_ROUTINE(0x00328C, rc_00328c) { RC_BRA_TAIL(rc_bgcmd_layer_speed_set); }   // 0
-RC_ROUTINE(0x003290, rc_003290) { RC_BRA_TAIL(rc_bgcmd_nop1); }              // 1
-RC_ROUTINE(0x003294, rc_003294) { RC_BRA_TAIL(rc_bgcmd_nop2); }              // 2
-RC_ROUTINE(0x003298, rc_003298) { RC_BRA_TAIL(rc_bgcmd_rec_long_set); }      // 3
-RC_ROUTINE(0x00329C, rc_00329c) { RC_BRA_TAIL(rc_003622); }                  // 4
-RC_ROUTINE(0x0032A0, rc_0032a0) { RC_BRA_TAIL(rc_003670); }                  // 5
-RC_ROUTINE(0x0032A4, rc_0032a4) { RC_BRA_TAIL(rc_bgcmd_rec_long_dec480); }   // 6
-RC_ROUTINE(0x0032A8, rc_0032a8) { RC_BRA_TAIL(rc_bgcmd_rec_long_inc480); }   // 7
-RC_ROUTINE(0x0032AC, rc_0032ac) { RC_BRA_TAIL(rc_bgcmd_word_set); }          // 8
-RC_ROUTINE(0x0032B0, rc_0032b0) { RC_BRA_TAIL(rc_bgcmd_nop9); }              // 9
-RC_ROUTINE(0x0032B4, rc_0032b4) { RC_BRA_TAIL(rc_bgcmd_nop10); }             // 10
-RC_ROUTINE(0x0032B8, rc_0032b8) { RC_BRA_TAIL(rc_bgcmd_nop11); }             // 11
-RC_ROUTINE(0x0032BC, rc_0032bc) { RC_BRA_TAIL(rc_bgcmd_nop12); }             // 12
-RC_ROUTINE(0x0032C0, rc_0032c0) { RC_BRA_TAIL(rc_bgcmd_nop13); }             // 13
-RC_ROUTINE(0x0032C4, rc_0032c4) { RC_BRA_TAIL(rc_bgcmd_nop14); }             // 14
+RC_ROUTINE(0x00328C, rc_00328c) { RC_BRA_TAIL(rc_bgcmd_layer_speed_set); }  // 0
+RC_ROUTINE(0x003290, rc_003290) { RC_BRA_TAIL(rc_bgcmd_nop1); }    // 1
+RC_ROUTINE(0x003294, rc_003294) { RC_BRA_TAIL(rc_bgcmd_nop2); }    // 2
+RC_ROUTINE(0x003298, rc_003298) { RC_BRA_TAIL(rc_bgcmd_rec_long_set); }  // 3
+RC_ROUTINE(0x00329C, rc_00329c) { RC_BRA_TAIL(rc_003622); }        // 4
+RC_ROUTINE(0x0032A0, rc_0032a0) { RC_BRA_TAIL(rc_003670); }        // 5
+RC_ROUTINE(0x0032A4, rc_0032a4) { RC_BRA_TAIL(rc_bgcmd_rec_long_dec480); }  // 6
+RC_ROUTINE(0x0032A8, rc_0032a8) { RC_BRA_TAIL(rc_bgcmd_rec_long_inc480); }  // 7
+RC_ROUTINE(0x0032AC, rc_0032ac) { RC_BRA_TAIL(rc_bgcmd_word_set); }  // 8
+RC_ROUTINE(0x0032B0, rc_0032b0) { RC_BRA_TAIL(rc_bgcmd_nop9); }    // 9
+RC_ROUTINE(0x0032B4, rc_0032b4) { RC_BRA_TAIL(rc_bgcmd_nop10); }   // 10
+RC_ROUTINE(0x0032B8, rc_0032b8) { RC_BRA_TAIL(rc_bgcmd_nop11); }   // 11
+RC_ROUTINE(0x0032BC, rc_0032bc) { RC_BRA_TAIL(rc_bgcmd_nop12); }   // 12
+RC_ROUTINE(0x0032C0, rc_0032c0) { RC_BRA_TAIL(rc_bgcmd_nop13); }   // 13
+RC_ROUTINE(0x0032C4, rc_0032c4) { RC_BRA_TAIL(rc_bgcmd_nop14); }   // 14
 RC_ROUTINE(0x0032C8, rc_0032c8) { RC_BRA_TAIL(rc_bgcmd_continuation_set); }  // 15
-RC_ROUTINE(0x0032CC, rc_0032cc) { RC_BRA_TAIL(rc_bgcmd_nop16); }             // 16
-RC_ROUTINE(0x0032D0, rc_0032d0) { RC_BRA_TAIL(rc_bgcmd_task7_start); }       // 17
-RC_ROUTINE(0x0032D4, rc_0032d4) { RC_BRA_TAIL(rc_bgcmd_nop18); }             // 18
-RC_ROUTINE(0x0032D8, rc_0032d8) { RC_BRA_TAIL(rc_bgcmd_flag20); }            // 19
-RC_ROUTINE(0x0032DC, rc_0032dc) { RC_BRA_TAIL(rc_bgcmd_flag40); }            // 20
-RC_ROUTINE(0x0032E0, rc_0032e0) { RC_BRA_TAIL(rc_bgcmd_flag80); }            // 21
-RC_ROUTINE(0x0032E4, rc_0032e4) { RC_BRA_TAIL(rc_bgcmd_sound); }             // 22
-RC_ROUTINE(0x0032E8, rc_0032e8) { RC_BRA_TAIL(rc_bgcmd_music_len_get); }     // 23
+RC_ROUTINE(0x0032CC, rc_0032cc) { RC_BRA_TAIL(rc_bgcmd_nop16); }   // 16
+RC_ROUTINE(0x0032D0, rc_0032d0) { RC_BRA_TAIL(rc_bgcmd_task7_start); }  // 17
+RC_ROUTINE(0x0032D4, rc_0032d4) { RC_BRA_TAIL(rc_bgcmd_nop18); }   // 18
+RC_ROUTINE(0x0032D8, rc_0032d8) { RC_BRA_TAIL(rc_bgcmd_flag20); }  // 19
+RC_ROUTINE(0x0032DC, rc_0032dc) { RC_BRA_TAIL(rc_bgcmd_flag40); }  // 20
+RC_ROUTINE(0x0032E0, rc_0032e0) { RC_BRA_TAIL(rc_bgcmd_flag80); }  // 21
+RC_ROUTINE(0x0032E4, rc_0032e4) { RC_BRA_TAIL(rc_bgcmd_sound); }   // 22
+RC_ROUTINE(0x0032E8, rc_0032e8) { RC_BRA_TAIL(rc_bgcmd_music_len_get); }  // 23
 
 // ---- the commands, by address ----------------------------------------------------------
 
@@ -112,7 +108,7 @@ RC_ROUTINE(0x00357E, rc_bgcmd_music_len_get) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                         // 3592 MOVE.B 2(A1),53(A5)
     { const uint32_t v = RB(CPU.a[1] + 2); WB(CPU.a[5] + kMusicFade, v); nz_b(v); }
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhaseFlags, 0);  // 3598 BSET #0,2(A5)
-    RC_BRA_TAIL(rc_bgcmd_next);                             // 359E BRA.W
+    RC_BRA_TAIL(rc_bgcmd_next);                                    // 359E BRA.W
 }
 
 // Opcode 22: starts the sound whose byte offset is the operand.
@@ -120,7 +116,7 @@ RC_ROUTINE(0x0035A6, rc_bgcmd_sound) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 35A6 MOVE.W 2(A0),D0
     { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_JSR_L(0x0035B0, rc_sound_script_start);                     // 35AA JSR rc_sound_script_start
-    RC_BRA_TAIL(rc_bgcmd_next);                             // 35B0 BRA.W
+    RC_BRA_TAIL(rc_bgcmd_next);                                    // 35B0 BRA.W
 }
 
 // Opcode 0: layer n's scroll speed; the parts below one pixel of its step progress and
@@ -232,7 +228,7 @@ RC_ROUTINE(0x003670, rc_003670) {
     RC_LABEL(0x003686);
     RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(op(kOperand)));          // 3686 TST.L 2(A0)
     BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00368A);                    // 368A BEQ.W
-    RC_BRA_TAIL_BACK(0x00368E, 0x0035E6, rc_bgcmd_rec_long_set); // 368E BRA.W
+    RC_BRA_TAIL_BACK(0x00368E, 0x0035E6, rc_bgcmd_rec_long_set);   // 368E BRA.W
 }
 
 // Opcodes 6 and 7 steer layer 1 only (reader 1, so the flag byte 0x104AF6 - n is

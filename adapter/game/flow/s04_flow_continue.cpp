@@ -45,7 +45,7 @@ void game_over(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), kScreenTaskBit);   // 4EA4 BTST #2,(w_flow_flags).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004EAC, 0x004EB2);                           // 4EAC BNE.S
     // It returns to the caller of the state handler.
-    RC_BRA_TAIL_BACK(0x004EAE, 0x00263C, rc_tasks_stop_and_clear);      // 4EAE BRA.W
+    RC_BRA_TAIL_BACK(0x004EAE, 0x00263C, rc_tasks_stop_and_clear);             // 4EAE BRA.W
     RC_LABEL(0x004EB2);
     RC_RTS();                                                                  // 4EB2 RTS
 }
@@ -54,11 +54,9 @@ void game_over(RC_TAIL_SCOPE) {
 
 RC_ROUTINE(0x004CCA, rc_flow8_continue_screen) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), kNoContinueBit);   // 4CCA BTST #1,(w_flow_flags+1).L
-    if (vxm_cond(CC_NE)) {                                                     // 4CD2 BNE.W 4E68
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                     // 4CD2 BNE.W 4E68
         RC_TAIL_CALL(game_over);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_JSR_W(0x004CDA, rc_flow6_player1_start);                                // 4CD6 JSR ($485E).W
     RC_JSR_W(0x004CDE, rc_flow7_player2_start);                                // 4CDA JSR ($49EA).W
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4CDE MOVE.W (w_mode_bits).L,D0
@@ -66,10 +64,10 @@ RC_ROUTINE(0x004CCA, rc_flow8_continue_screen) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kJoining); nz_w(CPU.d[0]);   // 4CE4 ANDI.W #$C00,D0
     // A player joining, or a join that moved the flow on: nothing more this pass. Both
     // branches go back to the RTS that ends the join commit.
-    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CE8, 0x004CBC);                             // 4CE8 BNE.S 4CBC
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CE8, 0x004CBC);                           // 4CE8 BNE.S 4CBC
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kContinueState, RW(w_flow_state), 2, 0);   // 4CEA CMPI.W #8,(w_flow_state).L
-    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CF2, 0x004CBC);                             // 4CF2 BNE.S 4CBC
-    RC_BRA_TAIL(rc_flow10_continue_countdown);                          // 4CF4 BRA.W 4DA2
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CF2, 0x004CBC);                           // 4CF2 BNE.S 4CBC
+    RC_BRA_TAIL(rc_flow10_continue_countdown);                                 // 4CF4 BRA.W 4DA2
 }
 
 RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
@@ -133,6 +131,5 @@ RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
     RC_LABEL(0x004E54);
     RC_JSR_L(0x004E5A, rc_sound_stop_all);                                     // 4E54 JSR
     RC_JSR_L(0x004E60, rc_text_clear_c17_26_r8_22);                           // 4E5A JSR
-    RC_CYC(VXM_T_BRA);                                                         // 4E60 BRA.S 4E68
-    RC_TAIL_CALL(game_over);
+    RC_BRA_BODY(0x004E60, 0x004E68, game_over);                                // 4E60 BRA.S 4E68
 }

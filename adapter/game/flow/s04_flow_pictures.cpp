@@ -59,7 +59,7 @@ RC_ROUTINE(0x005144, rc_flow13_picture_screen) {
     cmpi_pass(kPictureFadePass);                                             // 5196 CMPI.W #82,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00519C, 0x0051AA);                         // 519C BNE.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = PICTURE_FADE_SOURCE;              // 519E LEA
-    RC_JMP_TAIL(rc_fade_start_08);                           // 51A4 JMP
+    RC_JMP_TAIL(rc_fade_start_08);                                           // 51A4 JMP
     RC_LABEL(0x0051AA);
     cmpi_pass(kPictureLastPass);                                             // 51AA CMPI.W #114,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0051B0, 0x0051BE);                         // 51B0 BNE.S

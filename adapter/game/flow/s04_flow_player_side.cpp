@@ -88,7 +88,7 @@ void flow_task_end(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);                   // 4912 CLR.W (w_motion_freeze).L
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_flow_state);                      // 4918 CLR.W (w_flow_state).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                                  // 491E MOVEQ #60,D0
-    RC_JMP_TAIL(rc_task_kill);                                 // 4920 JMP
+    RC_JMP_TAIL(rc_task_kill);                                                 // 4920 JMP
 }
 
 // The shared tail from the price on: D2 the prompt code, D4 the prompt's y base, D6 the
@@ -123,7 +123,7 @@ void join_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_anim_code_a));       // 4BB2 MOVE.W (w_credit_sprite_code).L,D2
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0800, CPU.d[4], 2, 1));   // 4BB8 SUBI.W #$800,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0104);                   // 4BBC MOVE.W #$0104,D5
-    RC_JMP_TAIL(rc_sprite_add_regs);                           // 4BC0 JMP
+    RC_JMP_TAIL(rc_sprite_add_regs);                                           // 4BC0 JMP
     RC_LABEL(0x004BC6);
     RC_JSR_L(0x004BCC, rc_sprite_16x80_put);                                   // 4BC6 JSR: the start prompt
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4BCC AND.W (w_sys_switches).L,D6
@@ -156,7 +156,7 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4800);                   // 4870 MOVE.W #$4800,D3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, s.halt_y);                 // 4874 MOVE.W #y,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0105);                   // 4878 MOVE.W #$0105,D5
-    RC_JMP_TAIL(rc_sprite_add_regs);                           // 487C JMP
+    RC_JMP_TAIL(rc_sprite_add_regs);                                           // 487C JMP
 
     RC_LABEL(0x004882);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_mode_bits));         // 4882 MOVE.W (w_mode_bits).L,D0
@@ -287,8 +287,7 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                      // 49E0 MOVE.W (A0),D2
     { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[2], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, s.prompt_y);               // 49E2 MOVE.W #base,D4
-    RC_CYC(VXM_T_BRA);                                                         // 49E6 BRA.W 4B6A; 4B50 BRA.S 4B6A
-    RC_TAIL_CALL(join_tail);
+    RC_BRA_BODY(0x0049E6, 0x004B6A, join_tail);                                // 49E6 BRA.W 4B6A; 4B50 BRA.S 4B6A
 }
 
 }  // namespace

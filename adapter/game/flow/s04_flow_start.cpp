@@ -182,7 +182,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kPriceOne);                // 410C MOVE.W #$C9FF,D2
     RC_LABEL(0x004110);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kPriceY);                  // 4110 MOVE.W #$2A00,D4
-    RC_JMP_TAIL(rc_sprite_add_regs);                           // 4114 JMP
+    RC_JMP_TAIL(rc_sprite_add_regs);                                           // 4114 JMP
     RC_LABEL(0x00411A);
     RC_RTS();                                                                  // 411A RTS
 

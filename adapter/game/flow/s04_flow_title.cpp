@@ -117,6 +117,6 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 3DC8 CLR.W 2(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kNextState); nz_w(kNextState);   // 3DCC MOVE.W #3
     RC_LABEL(0x003DD4);
-    RC_CYC(VXM_T_BRA);                                                       // 3DD4 BRA.W into state 4's credit line
+    RC_BRA_FOLDED();                                                         // 3DD4 BRA.W into state 4's credit line
     RC_TAIL_CALL(vxm_flow4_body, 0x0040B0);
 }

@@ -102,7 +102,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                      // 20FC MOVEQ #60,D0
     RC_JSR_L(0x002104, rc_task_kill);                              // 20FE JSR rc_task_kill
     RC_JSR_L(0x00210A, rc_task_start_noargs);                      // 2104 JSR rc_task_start_noargs
-    RC_JMP_TAIL(rc_palette_load_default);          // 210A JMP rc_palette_load_default
+    RC_JMP_TAIL(rc_palette_load_default);                          // 210A JMP rc_palette_load_default
 
     RC_LABEL(0x00211E);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_flow_flags;           // 211E LEA (w_flow_flags).L,A5
@@ -126,9 +126,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     // The attract restart beats everything below.
     RC_LABEL(0x002156);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[5] + (kMode + 1), 3);  // 2156 BCLR #3,5(A5)
-    if (vxm_cond(CC_NE))                                           // 215C BNE.W into the restart
-        RC_TAIL_BACK(VXM_T_BCC_TAKEN, 0x00215C, 0x002036, rc_attract_flow_restart);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x00215C, 0x002036, rc_attract_flow_restart);  // 215C BNE.W into the restart
 
     // No ship lost: only the stage-end task after a defeat, tried every pass.
     RC_CYC(VXM_T_MOVEQ); moveq(0, kShipLostMask);                  // 2160 MOVEQ #$60,D0
@@ -138,7 +136,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_btst_mem(0 ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + 0), 0);  // 2166 BTST #0,(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00216A, 0x002174);               // 216A BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(0, kStageEndSlot);                  // 216C MOVEQ #58,D0
-    RC_JMP_TAIL(rc_task_start_noargs);             // 216E JMP rc_task_start_noargs
+    RC_JMP_TAIL(rc_task_start_noargs);                             // 216E JMP rc_task_start_noargs
     RC_LABEL(0x002174);
     RC_RTS();                                                      // 2174 RTS
 
@@ -218,7 +216,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kState, 7);  // 22CE MOVE.W #7,2(A5)
     RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                      // 22D4 MOVEQ #60,D0
     RC_JSR_L(0x0022DC, rc_task_kill);                              // 22D6 JSR rc_task_kill
-    RC_JMP_TAIL(rc_task_start_noargs);             // 22DC JMP rc_task_start_noargs
+    RC_JMP_TAIL(rc_task_start_noargs);                             // 22DC JMP rc_task_start_noargs
 
     // Game over: D0.w = 0x0100 or 0x0200, the player who went out last. The whole flags
     // word is written.

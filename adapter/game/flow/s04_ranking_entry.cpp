@@ -45,7 +45,7 @@ RC_ROUTINE(0x0051D8, rc_player1_rank_insert) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_p1_continue_code));  // 51F4 MOVE.W (w_p1_continue_code).L,D2
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(3, RW(w_p1_type_option));  // 51FA MOVE.W (w_p1_type_option).L,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 0; nz_l(0);                    // 5200 MOVEQ #0,D6
-    RC_CYC(VXM_T_BRA);                                             // 5202 BRA.S into player 2's tail
+    RC_BRA_FOLDED();                                               // 5202 BRA.S into player 2's tail
     RC_TAIL_CALL(rank_insert_common);
 }
 

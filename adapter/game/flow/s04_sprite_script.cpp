@@ -156,7 +156,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_JSR_L(0x002500, rc_frame_sync);                                         // 24FA JSR
     RC_JSR_L(0x002506, rc_fade_step);                                          // 2500 JSR
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[5] = RL(CPU.a[7]); CPU.a[7] += 4;   // 2506 MOVEA.L (A7)+,A5
-    RC_BRA_BACK(0x002508, 0x0023F6);                                    // 2508 BRA.W
+    RC_BRA_BACK(0x002508, 0x0023F6);                                           // 2508 BRA.W
 
     // The end: 64 frames without sprites, script or fade step.
     RC_LABEL(0x00250C);
@@ -184,5 +184,5 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 255E BCLR #2,(w_flow_flags).L
     { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 2); WB(w_flow_flags, v & ~0x04u); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[5] = RL(CPU.a[7]); CPU.a[7] += 4;   // 2566 MOVEA.L (A7)+,A5
-    RC_JMP_TAIL(rc_text_clear_c3_4_r9_21);                     // 2568 JMP
+    RC_JMP_TAIL(rc_text_clear_c3_4_r9_21);                                     // 2568 JMP
 }

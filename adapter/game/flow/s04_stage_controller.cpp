@@ -238,7 +238,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003064, 0x003068);               // 3064 BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kFinalStageSetMusic);  // 3066 MOVE.W #$0100,D0
     RC_LABEL(0x003068);
-    RC_JMP_TAIL(rc_sound_script_start);            // 3068 JMP rc_sound_script_start
+    RC_JMP_TAIL(rc_sound_script_start);                            // 3068 JMP rc_sound_script_start
 
     // First run: the record cleared, the scroll placed, the speeds set and the stage
     // placed at its checkpoint.

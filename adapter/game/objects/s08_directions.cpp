@@ -53,29 +53,21 @@ inline bool sort_into_block(uint32_t unit) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, kBias);
     RC_CYC(VXM_T_MOVEQ); moveq(4, 4 * unit);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(CPU.d[3], d1, 2, 1));
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
         RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(CPU.d[2], d0, 2, 1));
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 2 * unit);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);         // CMP.W D0,D1
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_EXG); exg(CPU.d[0], CPU.d[1]);
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, unit);
         return true;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     return false;
 }
 
@@ -192,11 +184,9 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
 // The four player entries: the target player, or a return with its carry set through
 // a branch back to an RTS above them (a check point).
 inline bool no_target(uint32_t branch_at) {
-    if (!vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         return false;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     vxm_checkpoint(branch_at);
     return true;
 }
@@ -209,21 +199,17 @@ inline void turn_one_step(uint32_t mask) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(d0, d1, 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 & CPU.d[2]); nz_w(d1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub((mask + 1) / 2, d1, 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(1, d0, 2, 1));
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[2]); nz_w(d0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d0); nz_w(d1);
@@ -262,7 +248,7 @@ RC_ROUTINE(0x059A36, rc_dir_point_to_player_64) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059A3C, rc_target_player);
     if (no_target(0x059A3C)) RC_RTS();
     target_from(CPU.a[0]);
-    RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
+    RC_BRA_FOLDED();                                                     // BRA into step 2
     RC_TAIL_CALL(dir_body_64, false);
 }
 
@@ -292,7 +278,7 @@ RC_ROUTINE(0x059C58, rc_dir_point_to_player_256) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C5E, rc_target_player);
     if (no_target(0x059C5E)) RC_RTS();
     target_from(CPU.a[0]);
-    RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
+    RC_BRA_FOLDED();                                                     // BRA into step 2
     RC_TAIL_CALL(dir_body_256, false);
 }
 
@@ -300,7 +286,7 @@ RC_ROUTINE(0x059C66, rc_dir_to_player_256) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C6C, rc_target_player);
     if (no_target(0x059C6C)) RC_RTS();
     target_from(CPU.a[0]);
-    RC_CYC(VXM_T_BRA);                                                   // BRA to the body's start
+    RC_BRA_FOLDED();                                                     // BRA to the body's start
     RC_TAIL_CALL(dir_body_256, true);
 }
 

@@ -141,10 +141,8 @@ constexpr VxmRoutineFn kOctantEntries64[8] = {rc_059704, rc_05970c, rc_059714, r
 constexpr VxmRoutineFn kOctantEntries256[8] = {rc_0599ac, rc_0599b4, rc_0599bc, rc_0599c4,
                                                rc_0599cc, rc_0599d4, rc_0599dc, rc_0599e4};
 
-inline void octant_jump(uint32_t at, const VxmRoutineFn (&entries)[8]) {
-    RC_CYC(vxm_t_jmp(EA_PCD8X));
-    CPU.jump_pc = at;
-    entries[(CPU.d[1] >> 3) & 7]();
+void octant_jump(RC_TAIL_SCOPE, uint32_t at, const VxmRoutineFn (&entries)[8]) {
+    RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), at, entries, (CPU.d[1] >> 3) & 7);
 }
 
 }  // namespace
@@ -174,7 +172,7 @@ RC_ROUTINE(0x0596C4, rc_velocity_64) {
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], CPU.d[1] << 2);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);
     velocity_pair(EA_PCD8X);
-    octant_jump(0x0596EC, kOctantEntries64);
+    RC_TAIL_CALL(octant_jump, 0x0596EC, kOctantEntries64);
 }
 
 // D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
@@ -182,7 +180,7 @@ RC_ROUTINE(0x059980, rc_velocity_256) {
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);        // LSL.W #2,D0 (flags dead)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = DIR_OFFSET_TABLE;            // LEA offsets(PC),A2
     velocity_pair(EA_D8X);
-    octant_jump(0x0599A8, kOctantEntries256);
+    RC_TAIL_CALL(octant_jump, 0x0599A8, kOctantEntries256);
 }
 
 // The fix-up chain: NEG.W D2 / EXG D2,D3 / RTS / EXG D2,D3 / NEG.W D2 / RTS /

@@ -27,17 +27,13 @@ constexpr uint32_t kFormBColourMask = 0x3F00;
 //   SUBQ.W #1,(w_fx_budget).L
 inline bool shadow_allowed() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_budget));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_fx_budget, vxm_flags_sub(1, RW(w_fx_budget), 2, 1));
     return true;
 }
@@ -90,8 +86,7 @@ inline void stage_handler(uint32_t table) {
 void queue_a(RC_TAIL_SCOPE) { RC_BRA_TAIL(rc_staging_a_add_regs); }
 void queue_b(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));
-    if (vxm_cond(CC_EQ)) RC_TAIL(VXM_T_BCC_TAKEN, rc_staging_b_add_regs);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) RC_TAIL(0, rc_staging_b_add_regs);
     RC_BRA_TAIL(rc_sprite_add_regs);
 }
 
@@ -123,11 +118,9 @@ void shadow_a_body(RC_TAIL_SCOPE) {
     displace_y();
     pull_to_horizon(0x0600);
     stage_handler(SHADOW_A_STAGE_HANDLERS);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(queue_a);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(probe_and_jump, false, 0x05A11A, 0x05A11C);
 }
 
@@ -145,11 +138,9 @@ void shadow_b_body(RC_TAIL_SCOPE) {
     displace_y();
     pull_to_horizon(0x0A00);
     stage_handler(SHADOW_B_STAGE_HANDLERS);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(queue_b);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(probe_and_jump, true, 0x05A1F8, 0x05A1FE);
 }
 
@@ -205,7 +196,7 @@ RC_ROUTINE(0x05A090, rc_shadow_a_obj) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shadow_a_body);
 }
 
@@ -224,7 +215,7 @@ RC_ROUTINE(0x05A16E, rc_shadow_b_obj) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shadow_b_body);
 }
 

@@ -164,7 +164,7 @@ void column_body(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x059294, rc_hud_icons_draw_p1) {
     RC_MOVEM_PUSH_L(COLUMN_SAVED);
     column_constants(false);
-    RC_CYC(VXM_T_BRA);                                             // BRA.W 0x059300
+    RC_BRA_FOLDED();                                             // BRA.W 0x059300
     RC_TAIL_CALL(column_body);
 }
 
@@ -172,7 +172,7 @@ RC_ROUTINE(0x059294, rc_hud_icons_draw_p1) {
 RC_ROUTINE(0x0592AC, rc_hud_icons_draw_p2) {
     RC_MOVEM_PUSH_L(COLUMN_SAVED);
     column_constants(true);
-    RC_CYC(VXM_T_BRA);                                             // BRA.W 0x059300
+    RC_BRA_FOLDED();                                             // BRA.W 0x059300
     RC_TAIL_CALL(column_body);
 }
 
@@ -198,7 +198,7 @@ RC_ROUTINE(0x0592C4, rc_hud_icons_draw) {
 RC_ROUTINE(0x059386, rc_hud_cell_p1) {
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_PLACE0);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     cell_place();
     RC_BSR(0x0593B6, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
@@ -275,7 +275,7 @@ RC_ROUTINE(0x059404, rc_hud_frame_p2) {
 // D0 = the tile long, D2 = 1, D3 = 11, A0 = 0x704104 (the block fill keeps them).
 RC_ROUTINE(0x059448, rc_hud_gauge_p1) {
     gauge_setup(w_player1 + 36, P1_PLACE0);
-    RC_BRA_TAIL(rc_tile_block_seq_256w);                    // BRA.W
+    RC_BRA_TAIL(rc_tile_block_seq_256w);                         // BRA.W
 }
 
 // Player 2's, at 0x705104.
@@ -342,7 +342,7 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
 //   LEA ($704094).L,A0 ; BRA.S 0x0595A2
 RC_ROUTINE(0x059594, rc_hud_area_clear_p1) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_COUNTERS);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     AREA_CLEAR_TAIL();
 }
 

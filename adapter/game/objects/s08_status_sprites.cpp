@@ -31,11 +31,9 @@ inline void store_w_imm(uint32_t address, uint32_t value) {
 // BTST #bit,(address).L ; BEQ.S +4 ; MOVE.W #code,D2: a set mode bit replaces the code.
 inline void code_if_bit(uint32_t address, uint32_t bit, uint32_t code) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, code);
 }
 

@@ -41,25 +41,16 @@ inline void dist_body() {
     uint32_t& d1 = CPU.d[1];
     movem_w_pair(CPU.a[6] + kX, d0, d1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(CPU.d[2], d0, 2, 1));
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, vxm_flags_neg(d0, 2));
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(CPU.d[3], d1, 2, 1));
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d1, vxm_flags_neg(d1, 2));
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d1, d0, 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_EXG); exg(d0, d1);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 1, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d1, d0, 2, 1));
@@ -229,7 +220,7 @@ RC_ROUTINE(0x059FA4, rc_dist_to_target_player) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059FAA, rc_target_player);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x059FAA, 0x059FB4);
     movem_w_pair(CPU.a[0] + kX, CPU.d[2], CPU.d[3]);                     // MOVEM.W 6(A0),D2/D3
-    RC_BRA_TAIL(rc_dist_to_point);                                // BRA rc_dist_to_point
+    RC_BRA_TAIL(rc_dist_to_point);                                       // BRA rc_dist_to_point
     RC_LABEL(0x059FB4);
     RC_RTS();
 }
@@ -238,12 +229,10 @@ RC_ROUTINE(0x059FA4, rc_dist_to_target_player) {
 RC_ROUTINE(0x059FD6, rc_dist_to_player_rec) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x7FFF); nz_w(0x7FFF);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                    // TST.W (A0)
-    if (vxm_cond(CC_PL)) {                                               // BPL to the final TST
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                // BPL to the final TST
         RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     movem_w_pair(CPU.a[0] + kX, CPU.d[2], CPU.d[3]);                     // MOVEM.W 6(A0),D2/D3
     dist_body();                                                         // runs into rc_dist_to_point
     RC_RTS();
@@ -262,11 +251,8 @@ RC_ROUTINE(0x05A07C, rc_ydist_half_to_obj) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0] + kY)); nz_w(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[2], CPU.d[0], 2, 1));
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));
     RC_RTS();

@@ -113,7 +113,7 @@ void crash_entry(RC_TAIL_SCOPE, uint32_t entry, uint32_t heading, bool runs_in) 
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], heading); nz_w(heading);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[7] = kCrashStack;
     RC_JSR_L(entry + 24, rc_print_message);
-    if (!runs_in) RC_CYC(VXM_T_BRA);
+    if (!runs_in) RC_BRA_FOLDED();
     RC_TAIL_CALL(crash_body);
 }
 

@@ -140,13 +140,11 @@ RC_ROUTINE(0x048EEC, rc_fade_start_1c_b_src) {
 // map is left as it is (each step rebuilds it). D0 := 0 when started, unchanged when
 // refused; A1 changes always, D1 and D2 when started.
 RC_ROUTINE(0x048F16, rc_fade_start_0c) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x000C0000);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     cross_fade_rest();
     RC_RTS();
 }
@@ -154,11 +152,9 @@ RC_ROUTINE(0x048F16, rc_fade_start_0c) {
 // Type 0x04 with idle test, every colour of a run of blocks toward a target block each;
 // A0 = its source. Otherwise as rc_fade_start_0c.
 RC_ROUTINE(0x048F28, rc_fade_start_04) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00040000);
     cross_fade_rest();
     RC_RTS();
@@ -168,11 +164,9 @@ RC_ROUTINE(0x048F28, rc_fade_start_04) {
 // 0, entry c := (c - 1) x 0x100, pace counter 0; A0 = its source. A1 changes always,
 // D0-D2 when started.
 RC_ROUTINE(0x048F58, rc_fade_start_08) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00080000);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0100);
@@ -187,11 +181,9 @@ RC_ROUTINE(0x048F58, rc_fade_start_08) {
 
 // Type 0x24: as rc_fade_start_08 with its own type, which the loaders respect.
 RC_ROUTINE(0x048F7E, rc_fade_start_24) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00240000);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0100);
@@ -207,11 +199,9 @@ RC_ROUTINE(0x048F7E, rc_fade_start_24) {
 // Type 0x10 with idle test, in from black: the type word, the whole map 0 (entry 0 and
 // its progress too), source, pace counter 0. A1 changes always, D0 when started.
 RC_ROUTINE(0x048FCE, rc_fade_start_10) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0010);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 15);
     RC_LABEL(0x048FDE);
@@ -224,11 +214,9 @@ RC_ROUTINE(0x048FCE, rc_fade_start_10) {
 // Type 0x14 with idle test, in from white; the body after the test is rc_fade_start_14_at.
 // A1 changes always, D0 and D1 when started.
 RC_ROUTINE(0x049010, rc_fade_start_14) {
-    if (fade_idle()) {                                                               // BEQ.S into the body
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(fade_idle())) {  // BEQ.S into the body
         RC_TAIL(0, rc_fade_start_14_at);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_RTS();
 }
 

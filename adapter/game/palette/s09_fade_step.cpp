@@ -56,18 +56,14 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     RC_JSR_IND(vxm_t_jsr(EA_D8X), 0x04914A, 0x04914E, CPU.a[1] + rc_sx_w(d0));    // JSR 0(A1,D0.W)
     // The colour rotation, on passes whose frame count is a multiple of 4.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); d0 = RL(w_palette_rotate); nz_l(d0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_frame_count)); nz_w(d1);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 3); nz_w(d1);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_buf);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(d0);
     RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(d0);
@@ -76,11 +72,9 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d1 = d0; nz_l(d1);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 2);
-    if (vxm_cond(CC_LT)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 2);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(d2, RW(CPU.a[1])); nz_w(d2);
     RC_LABEL(0x04916A);
@@ -94,11 +88,9 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, vxm_flags_neg(d0, 2));                // NEG.W D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 2);
-    if (vxm_cond(CC_LT)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 2);

@@ -149,7 +149,7 @@ RC_ROUTINE(0x04951E, rc_fade_step_08) {
     buffer_at_range();
     in_place();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -162,7 +162,7 @@ RC_ROUTINE(0x049546, rc_fade_step_24) {
     buffer_at_range();
     in_place();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -175,10 +175,7 @@ namespace {
 inline void source_stride() {
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0800, CPU.d[0], 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         RC_CYC(VXM_T_MOVEQ); moveq(4, 8);
     }
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2]);
@@ -196,7 +193,7 @@ RC_ROUTINE(0x049566, rc_fade_step_10) {
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -211,7 +208,7 @@ RC_ROUTINE(0x049596, rc_fade_step_28) {
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -225,7 +222,7 @@ RC_ROUTINE(0x0495C6, rc_fade_step_14) {
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }

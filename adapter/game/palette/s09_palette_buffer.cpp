@@ -70,11 +70,9 @@ RC_ROUTINE(0x049674, rc_palette_mark_dirty) {
 // blocks from the source. Skipped while a fade of type 0x18 or more runs (D0.w then holds
 // the type). Changes D0-D3, A0 (past the colours read) and A1 (past the last block).
 RC_ROUTINE(0x049034, rc_palette_load) {
-    if (vxm_s09::rebuilding_fade_runs()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
     RC_BSR(0x049046, rc_palette_mark_dirty);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0]);                    // MOVEA.L (A0),A0
@@ -93,11 +91,9 @@ RC_ROUTINE(0x049034, rc_palette_load) {
 // blocks with the colour; skipped as rc_palette_load is. Changes D0-D3, A0 (+4, at the
 // colour) and A1.
 RC_ROUTINE(0x04906A, rc_palette_fill) {
-    if (vxm_s09::rebuilding_fade_runs()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
     RC_BSR(0x04907C, rc_palette_mark_dirty);
     // MOVE.W (A0),D1 ; SWAP D1 ; MOVE.W (A0),D1: the colour twice.
@@ -120,11 +116,9 @@ RC_ROUTINE(0x04906A, rc_palette_fill) {
 // marks every block they touch; skipped as rc_palette_load is. D0 ends as the marked
 // range; D1-D3, A0 and A1 changed.
 RC_ROUTINE(0x0490A4, rc_palette_load_words) {
-    if (vxm_s09::rebuilding_fade_runs()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0]);
     buffer_at_range_offset();

@@ -82,21 +82,17 @@ RC_ROUTINE(0x0493BC, rc_fade_quarter_select) {
 // Type 0x18: entries 31, 30, ..., 32 - n rise by a quarter unit, then the quarter is copied
 // from the stage's palette (the same code as type 0x20's from there on).
 RC_ROUTINE(0x0491BE, rc_fade_step_18) {
-    if (progress_carries()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(progress_carries())) {
         fade_over();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_BSR(0x0491C6, rc_fade_map_top_add40);
     RC_BSR(0x0491C8, rc_fade_quarter_select);
     stage_palette_source();
-    if (!quarter_has_blocks()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!quarter_has_blocks())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -105,12 +101,10 @@ RC_ROUTINE(0x0491BE, rc_fade_step_18) {
 // entries 1 to n - 1 fall by a quarter unit; then the quarter is copied from the stage's
 // palette, which ends in the component-map copy.
 RC_ROUTINE(0x0492F4, rc_fade_step_20) {
-    if (progress_carries()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(progress_carries())) {
         fade_over();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[0] + 1)); nz_b(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049302, 0x049306);
@@ -122,33 +116,27 @@ RC_ROUTINE(0x0492F4, rc_fade_step_20) {
     RC_LABEL(0x049310);
     RC_BSR(0x049312, rc_fade_quarter_select);
     stage_palette_source();
-    if (!quarter_has_blocks()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!quarter_has_blocks())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     vxm_s09::component_map_copy();
     RC_RTS();
 }
 
 // Type 0x1C: the quarter remapped in place through the starter's fixed map.
 RC_ROUTINE(0x0493CE, rc_fade_step_1c) {
-    if (progress_carries()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(progress_carries())) {
         fade_over();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_BSR(0x0493D6, rc_fade_quarter_select);
     buffer_at_range();
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
-    if (!quarter_has_blocks()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!quarter_has_blocks())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }

@@ -268,7 +268,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         if (b.rows >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(6, b.rows); }
         RC_JSR_L(b.ret, rc_04891e);
     }
-    RC_JMP_TAIL(rc_palette_load_default);                      // 61C4 JMP: its RTS ends the call
+    RC_JMP_TAIL(rc_palette_load_default);                                      // 61C4 JMP: its RTS ends the call
 
     // ---- frame pass ------------------------------------------------------------------
     // 1. Background: every 16th frame two columns of the picture are laid again, column
@@ -347,7 +347,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kExitStages); rc_set_b(CPU.d[0], v); nz_b(v);
         RC_CYC(vxm_t_andi(EA_DN, 1));
         v = CPU.d[0] & (1u << p.exit_a | 1u << p.exit_b) & 0xFF; rc_set_b(CPU.d[0], v); nz_b(v);
-        if (!taken(v == 0)) {
+        if (!RC_BCC_FOLDED(v == 0)) {
             for (int i = 0; i < 5; ++i) {
                 panel_sprite_regs(p, kOptionOrder[i], PH_EXIT);
                 RC_JSR_L(p.exit_base + 0x80 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
@@ -393,11 +393,11 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     for (const Panel* pp : kPanels) {
         const Panel& p = *pp;
         const uint32_t S = p.state, b = p.base;
-        if (taken(bit_test(kModeLow, p.mode_bit, EA_ABSL))) continue;
+        if (RC_BCC_FOLDED(bit_test(kModeLow, p.mode_bit, EA_ABSL))) continue;
         RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + p.done));
-        if (taken(!CPU.flag_z)) continue;
+        if (RC_BCC_FOLDED(!CPU.flag_z)) continue;
         // 1. His first frame: one more player selecting, the timer from 20 again.
-        if (!taken(bit_test(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL))) {
+        if (!RC_BCC_FOLDED(bit_test(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL))) {
             bit_set(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL);
             RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kSelecting, 1);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
@@ -413,7 +413,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 if (speed_is(p.t1_speed, 56)) bit_set(kRecord + kSlideIns, p.in_b, EA_D16);
                 slide_args(p.t1_speed, 32);
                 RC_JSR_L(b + 0x46, rc_velocity_64);
-                if (!taken(slide_in_step(p.t1, p.t1_speed, 32) != 0)) bit_clr(kRecord + kSlideIns, p.in_a, EA_D16);
+                if (!RC_BCC_FOLDED(slide_in_step(p.t1, p.t1_speed, 32) != 0)) bit_clr(kRecord + kSlideIns, p.in_a, EA_D16);
             }
             if (while_set(kRecord + kSlideIns, p.in_b, EA_D16)) {
                 slide_args(p.xf_speed, 32);
@@ -421,7 +421,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 slide_in_step(p.xf, p.xf_speed, 32);
                 slide_args(p.xv_speed, 32);
                 RC_JSR_L(b + 0x86, rc_velocity_64);
-                if (!taken(slide_in_step(p.xv, p.xv_speed, 32) != 0)) {
+                if (!RC_BCC_FOLDED(slide_in_step(p.xv, p.xv_speed, 32) != 0)) {
                     bit_clr(kRecord + kSlideIns, p.in_b, EA_D16);
                     bit_clr(S, S_SLIDE_IN, EA_ABSL);
                     bit_set(S, S_VARIANT, EA_ABSL);
@@ -435,18 +435,18 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         if (while_set(S, S_VARIANT, EA_ABSL)) {
             // 3. Variant phase: a time-out confirms at once; input waits for a move to end.
             RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kTimeOut));
-            if (taken(!CPU.flag_z)) goto_confirm = true;
-            else if (taken(bit_test(S, S_VARIANT_MOVE, EA_ABSL))) goto_confirm = false, skip_buttons = true;
+            if (RC_BCC_FOLDED(!CPU.flag_z)) goto_confirm = true;
+            else if (RC_BCC_FOLDED(bit_test(S, S_VARIANT_MOVE, EA_ABSL))) goto_confirm = false, skip_buttons = true;
             if (!goto_confirm && !skip_buttons) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + p.dirs));
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
-                if (!taken(CPU.flag_z)) {
+                if (!RC_BCC_FOLDED(CPU.flag_z)) {
                     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + p.cursor));  // up: nothing at variant 0
-                    if (!taken(CPU.flag_z)) {
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + p.cursor, 1);
                         bit_set(S, S_VARIANT_MOVE, EA_ABSL);
                         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + p.cursor), 1);
-                        const bool one = !taken(!CPU.flag_z);
+                        const bool one = !RC_BCC_FOLDED(!CPU.flag_z);
                         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vprog, one ? 0x766F : 0x764B);
                         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vtarget, one ? 0x764B : 0x7627);
                         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vstep, 0xFFFA);
@@ -456,13 +456,13 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                     }
                 } else {
                     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);
-                    if (!taken(CPU.flag_z)) {
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + p.cursor), 2);  // down: below 2 only
-                        if (!taken(!vxm_cond(CC_CS))) {
+                        if (!RC_BCC_FOLDED(!vxm_cond(CC_CS))) {
                             RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + p.cursor, 1);
                             bit_set(S, S_VARIANT_MOVE, EA_ABSL);
                             RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + p.cursor), 1);
-                            const bool one = !taken(!CPU.flag_z);
+                            const bool one = !RC_BCC_FOLDED(!CPU.flag_z);
                             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vprog, one ? 0x7627 : 0x764B);
                             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vtarget, one ? 0x764B : 0x766F);
                             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vstep, 6);
@@ -474,7 +474,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 }
                 RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
-                goto_confirm = !taken(CPU.flag_z);
+                goto_confirm = !RC_BCC_FOLDED(CPU.flag_z);
             }
             if (goto_confirm) {
                 // Confirmed: the timer from 20, the variant panel slides out.
@@ -499,11 +499,11 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.vprog), 2, 1); WW(CPU.a[6] + p.vprog, v);
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.vtarget));
                 RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.vprog), CPU.d[0], 2, 0);
-                if (!taken(!CPU.flag_z)) bit_clr(S, S_VARIANT_MOVE, EA_ABSL);
+                if (!RC_BCC_FOLDED(!CPU.flag_z)) bit_clr(S, S_VARIANT_MOVE, EA_ABSL);
             }
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.cursor));
             RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.variant_result, CPU.d[0]); nz_w(CPU.d[0]);
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             continue;
         }
         // 4.1 Slide-out: the variant panel leaves in 20 frames, timing word 1 follows from
@@ -532,7 +532,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 if (speed_is(p.t2_speed, 56)) bit_set(kRecord + kSlideOuts, p.out_d, EA_D16);
                 slide_args(p.t2_speed, p.t2_dir);
                 RC_JSR_L(b + 0x3EC, rc_velocity_64);
-                if (!taken(slide_in_step(p.t2, p.t2_speed, p.t2_dir) != 0)) bit_clr(kRecord + kSlideOuts, p.out_c, EA_D16);
+                if (!RC_BCC_FOLDED(slide_in_step(p.t2, p.t2_speed, p.t2_dir) != 0)) bit_clr(kRecord + kSlideOuts, p.out_c, EA_D16);
             }
             if (while_set(kRecord + kSlideOuts, p.out_d, EA_D16)) {
                 slide_args(p.xo_speed, 32);
@@ -540,7 +540,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 slide_in_step(p.xo, p.xo_speed, 32);
                 slide_args(p.yo_speed, p.yo_dir);
                 RC_JSR_L(b + 0x42C, rc_velocity_64);
-                if (!taken(slide_in_step(p.yo, p.yo_speed, p.yo_dir) != 0)) {
+                if (!RC_BCC_FOLDED(slide_in_step(p.yo, p.yo_speed, p.yo_dir) != 0)) {
                     bit_clr(kRecord + kSlideOuts, p.out_d, EA_D16);
                     bit_clr(S, S_SLIDE_OUT, EA_ABSL);
                     bit_set(S, S_OPTION, EA_ABSL);
@@ -556,14 +556,14 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         // 4.2 Option phase.
         if (while_set(S, S_OPTION, EA_ABSL)) {
             RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kTimeOut));
-            if (taken(!CPU.flag_z)) goto_confirm = true;
-            else if (taken(bit_test(S, S_OPTION_MOVE, EA_ABSL))) skip_buttons = true;
+            if (RC_BCC_FOLDED(!CPU.flag_z)) goto_confirm = true;
+            else if (RC_BCC_FOLDED(bit_test(S, S_OPTION_MOVE, EA_ABSL))) skip_buttons = true;
             if (!goto_confirm && !skip_buttons) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + p.dirs));
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
-                if (!taken(CPU.flag_z)) {
+                if (!RC_BCC_FOLDED(CPU.flag_z)) {
                     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // left: from option 1 only
-                    if (!taken(CPU.flag_z)) {
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         bit_set(S, S_OPTION_MOVE, EA_ABSL);
                         RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.option_result, 0); nz_w(0);
                         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.oprog, 0x769F);
@@ -575,9 +575,9 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                     }
                 } else {
                     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
-                    if (!taken(CPU.flag_z)) {
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // right: from option 0 only
-                        if (!taken(!CPU.flag_z)) {
+                        if (!RC_BCC_FOLDED(!CPU.flag_z)) {
                             bit_set(S, S_OPTION_MOVE, EA_ABSL);
                             RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(p.option_result, 1); nz_w(1);
                             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.oprog, 0x7675);
@@ -591,7 +591,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 }
                 RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
-                goto_confirm = !taken(CPU.flag_z);
+                goto_confirm = !RC_BCC_FOLDED(CPU.flag_z);
             }
             if (goto_confirm) {
                 // Both choices made: this player is done.
@@ -617,7 +617,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.oprog), 2, 1); WW(CPU.a[6] + p.oprog, v);
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.otarget));
             RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.oprog), CPU.d[0], 2, 0);
-            if (!taken(!CPU.flag_z)) bit_clr(S, S_OPTION_MOVE, EA_ABSL);
+            if (!RC_BCC_FOLDED(!CPU.flag_z)) bit_clr(S, S_OPTION_MOVE, EA_ABSL);
         }
     }
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSelecting));

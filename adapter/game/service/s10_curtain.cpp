@@ -71,11 +71,9 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]); nz_l(CPU.a[6]);   // 4CE98 MOVE.L A6,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 4CE9A LEA (w_curtain).L,A6
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                          // 4CEA0 TST.W (A6)
-    if (vxm_cond(CC_EQ)) {                                                     // 4CEA2 BEQ.W exit: off
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                     // 4CEA2 BEQ.W exit: off
         RC_TAIL_CALL(vxm_curtain_exit);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kSetUp);        // 4CEA6 BTST #0,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04CEAA, 0x04CEC4);                           // 4CEAA BNE.S pass
 
@@ -102,11 +100,9 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_curtain_count));                 // 4CEE0 TST.W (w_curtain_count).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04CEE6, 0x04CFA4);                          // 4CEE6 BNE.W gather
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_curtain_hide));                  // 4CEEA TST.W (w_curtain_hide).L
-    if (vxm_cond(CC_NE)) {                                                     // 4CEF0 BNE.W exit: hidden
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                     // 4CEF0 BNE.W exit: hidden
         RC_TAIL_CALL(vxm_curtain_exit);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
 
     // Closed: every block where it is.
     RC_LABEL(0x04CEF4);
@@ -116,7 +112,7 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
 
     RC_LABEL(0x04CF16);                                                        // store
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);   // 4CF16 MOVE.L A0,(w_sprite_ptr).L
-    RC_CYC(VXM_T_BRA);                                                         // 4CF1C BRA.W exit
+    RC_BRA_FOLDED();                                                           // 4CF1C BRA.W exit
     RC_TAIL_CALL(vxm_curtain_exit);
 
     // (0x04CF20-0x04CF3D: CURTAIN_Y_SPEEDS)
@@ -153,7 +149,7 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                  // 4CF96 MOVEA.L A1,A2
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kCellStep);                        // 4CF98 ADDI.W #$400,D1
     RC_DBRA(7, 0x04CF9C, 0x04CF3E);                                            // 4CF9C DBRA D7,row
-    RC_CYC(VXM_T_BRA);                                                         // 4CFA0 BRA.W exit
+    RC_BRA_FOLDED();                                                           // 4CFA0 BRA.W exit
     RC_TAIL_CALL(vxm_curtain_exit);
 
     // Gather: a block waits out its delay, then closes one code a pass and is counted
@@ -184,11 +180,9 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     // even passes while its x speed is below 0x200, speeds up, until it is off screen.
     RC_LABEL(0x04CFFA);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_curtain_count));                 // 4CFFA TST.W (w_curtain_count).L
-    if (vxm_cond(CC_EQ)) {                                                     // 4D000 BEQ.W clear-all: the curtain ends
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                     // 4D000 BEQ.W clear-all: the curtain ends
         RC_TAIL_CALL(vxm_curtain_clear_all);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);                                          // 4D004 MOVEQ #0,D6: moving blocks
     RC_LABEL(0x04D006);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kLeft);         // 4D006 BTST #3,(A6)

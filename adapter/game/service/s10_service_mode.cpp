@@ -217,9 +217,7 @@ RC_ROUTINE(0x04B5F6, rc_service_exit) {
     RC_JSR_L(0x04B600, rc_wait_frames);
     RC_JSR_L(0x04B606, rc_screen_clear);
     // JMP rc_reset: backward, so a check point, then the runtime's re-entry.
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    vxm_checkpoint(0x04B606);
-    vxm_reenter_reset();
+    RC_JMP_TAIL_BACK(0x04B606, 0x0052EA, vxm_reenter_reset);
 }
 
 // One ramp of 32 levels n x D3.w from A0: levels 0-15 as colours 0-15 of the first block,

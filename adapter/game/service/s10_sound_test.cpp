@@ -51,17 +51,11 @@ inline void playing_cells_blank() {
 // CLR.B (value).L: one step of a value, wrapping both ways within 0..last.
 inline void value_step(uint32_t value, uint32_t last) {
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 1)); WB(value, vxm_flags_add(CPU.d[1], RB(value), 1, 1));
-    if (vxm_cond(CC_PL)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(value, last); nz_b(last);
     }
     RC_CYC(vxm_t_cmpi(EA_ABSL, 1)); vxm_flags_sub(last + 1, RB(value), 1, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_clr(EA_ABSL, 1)); WB(value, 0); nz_b(0);
     }
 }

@@ -55,7 +55,7 @@ RC_ROUTINE(0x04BF7E, rc_sprite_grid_scene_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kEndHold), 64);  // 4BF94 MOVE.W #64,12(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kFrameDelay), 40);  // 4BF9A MOVE.W #40,14(A5)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SCENE_PALETTE;         // 4BFA0 LEA (SCENE_PALETTE).L,A0
-    RC_JMP_TAIL_BACK(0x04BFA6, 0x049034, rc_palette_load);   // 4BFA6 JMP rc_palette_load
+    RC_JMP_TAIL_BACK(0x04BFA6, 0x049034, rc_palette_load);        // 4BFA6 JMP rc_palette_load
 }
 
 // One frame of the scene; every register kept.

@@ -59,11 +59,9 @@ inline void coinage_count(uint32_t count) {
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_cmp(EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; vxm_flags_sub(v, CPU.d[0], 2, 0); }
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] - 4, 0); nz_w(0);
     credits_remember();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
@@ -79,22 +77,18 @@ inline void coinage_count(uint32_t count) {
 //   MOVE.W #70,timer ; next:
 inline void counter_pulse(uint32_t timer, uint32_t pulses, uint32_t bit) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(timer));
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(timer, vxm_flags_sub(1, RW(timer), 2, 1));
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
         { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v & ~(1u << bit)); }
         eeprom_ctrl_out();
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
         return;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(pulses));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
     { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v | (1u << bit)); }
     eeprom_ctrl_out();

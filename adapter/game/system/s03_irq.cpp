@@ -57,12 +57,10 @@ inline void scroll_axis_forward() {
 inline void scroll_axis_both_ways() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t f = RW(CPU.a[0]); rc_set_w(CPU.d[0], f); nz_w(f); }
-    if (vxm_cond(CC_PL)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         scroll_forward_tail();
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_clr(EA_DN, 2));
     rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
@@ -79,7 +77,7 @@ inline void scroll_axis_both_ways() {
     WW(CPU.a[1], vxm_flags_sub(CPU.d[0], RW(CPU.a[1]), 2, 1));
     RC_CYC(vxm_t_andi(EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[1]) & 0x1FF; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
 }
 
 // The upload of the blocks marked dirty, group by group: A0 the group's PALETTE_RAM,

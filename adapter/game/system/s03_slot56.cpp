@@ -58,11 +58,9 @@ inline void anim_step(uint32_t divider, uint32_t reload, uint32_t code, uint32_t
                       uint32_t past_last, uint32_t first) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,div(A5)
     WB(CPU.a[5] + divider, vxm_flags_sub(1, RB(CPU.a[5] + divider), 1, 1));
-    if (!vxm_cond(CC_CS)) {                                         // BCC.S next
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_CS))) {                          // BCC.S next
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                          // MOVE.B #reload,div(A5)
     WB(CPU.a[5] + divider, reload);
     nz_b(reload);
@@ -70,11 +68,9 @@ inline void anim_step(uint32_t divider, uint32_t reload, uint32_t code, uint32_t
     WW(code, vxm_flags_add(step, RW(code), 2, 1));
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2));                                 // CMPI.W #past_last,(code).L
     vxm_flags_sub(past_last, RW(code), 2, 0);
-    if (!vxm_cond(CC_EQ)) {                                         // BNE.S next
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {                          // BNE.S next
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(code, first);
 }
 

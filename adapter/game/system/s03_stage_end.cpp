@@ -109,7 +109,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TEXT_P2_AREA);           // 0D32 LEA (TEXT_P2_AREA).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                           // 0D38 MOVEQ #1,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 9);                           // 0D3A MOVEQ #9,D3
-    RC_JMP_TAIL(rc_tile_block_clear_256);       // 0D3C JMP ($05750A).L
+    RC_JMP_TAIL(rc_tile_block_clear_256);                       // 0D3C JMP ($05750A).L
     RC_LABEL(0x000D42);
     RC_RTS();                                                   // 0D42 RTS
 
@@ -176,7 +176,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, STAGE_END_PALETTES + 40);  // 0E1A LEA (STAGE_END_PALETTES + 40).W,A0
     RC_JSR_L(0x000E24, rc_palette_load);                        // 0E1E JSR ($049034).L
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, STAGE_END_FADE_IN);      // 0E24 LEA (STAGE_END_FADE_IN).W,A0
-    RC_JMP_TAIL(rc_fade_start_08);              // 0E28 JMP ($048F58).L
+    RC_JMP_TAIL(rc_fade_start_08);                              // 0E28 JMP ($048F58).L
 
     // Set-up delay, ending in the panel start: the record from its template, the picture in
     // layer 0 and the second fade.
@@ -208,7 +208,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0x0E);                        // 0E7C MOVEQ #$0E,D3
     RC_JSR_L(0x000E84, rc_tile_block_seq_128w);                 // 0E7E JSR ($057418).L
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, STAGE_END_FADE_PANELS);  // 0E84 LEA (STAGE_END_FADE_PANELS).W,A0
-    RC_JMP_TAIL(rc_fade_start_10);              // 0E88 JMP ($048FCE).L
+    RC_JMP_TAIL(rc_fade_start_10);                              // 0E88 JMP ($048FCE).L
 
     // Slide-in: both panels move by the table's steps, in mirrored directions; three entries
     // of the table carry palette events.
@@ -660,7 +660,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 55);                          // 1450 MOVEQ #55,D0
     RC_JSR_L(0x001458, rc_task_start_noargs);                   // 1452 JSR ($058160).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                           // 1458 MOVEQ #1,D0
-    RC_JMP_TAIL(rc_task_start_noargs);          // 145A JMP ($058160).L
+    RC_JMP_TAIL(rc_task_start_noargs);                          // 145A JMP ($058160).L
 
     // The end of a loop: the game-flow task stops and slot 59 runs.
     RC_LABEL(0x001460);
@@ -676,7 +676,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 60);                          // 1486 MOVEQ #60,D0
     RC_JSR_L(0x00148E, rc_task_kill);                           // 1488 JSR ($05821C).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 59);                          // 148E MOVEQ #59,D0
-    RC_JMP_TAIL(rc_task_start_noargs);          // 1490 JMP ($058160).L
+    RC_JMP_TAIL(rc_task_start_noargs);                          // 1490 JMP ($058160).L
 }
 
 RC_ROUTINE(0x000CA2, rc_stage_end_task) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x000CA2); }

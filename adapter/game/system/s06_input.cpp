@@ -86,7 +86,7 @@ RC_ROUTINE(0x05729C, rc_input_read_p1) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_demo_ptr1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_demo_count1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_input0 + 1);
-    RC_CYC(VXM_T_BRA);                                             // BRA.S 0x0572CE
+    RC_BRA_FOLDED();                                               // BRA.S 0x0572CE
     input_read_body();
 }
 
