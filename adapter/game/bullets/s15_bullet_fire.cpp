@@ -133,7 +133,7 @@ void shooter_step(RC_TAIL_SCOPE, bool fine) {
         RC_TAIL_CALL(three_step, at, fine);
     }
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(spread_step, at, !fine);
 }
 
@@ -148,13 +148,13 @@ RC_ROUTINE(0x050DA0, rc_bullet_fire_fast) {
 RC_ROUTINE(0x050DBE, rc_bullet_fire_pair_speeds) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, false);
     RC_MOVEM_PUSH_L(kSaved);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(pair_step, BULLET_FIRE_RETS_64, false);
 }
 
 RC_ROUTINE(0x050DCE, rc_bullet_fire_pair_spread) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, false);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_MOVEM_PUSH_L(kSaved);
     RC_TAIL_CALL(spread_step, BULLET_FIRE_RETS_64, true);
 }
@@ -184,13 +184,13 @@ RC_ROUTINE(0x050F58, rc_bullet_fire_fast_fine) {
 
 RC_ROUTINE(0x050F86, rc_bullet_fire_pair_spread_fine) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, true);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_MOVEM_PUSH_L(kSaved);
     RC_TAIL_CALL(spread_step, BULLET_FIRE_RETS_256, false);
 }
 
 RC_ROUTINE(0x050F94, rc_bullet_fire_fine) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, true);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shooter_step, true);
 }

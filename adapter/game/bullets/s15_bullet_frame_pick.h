@@ -35,7 +35,7 @@ inline void bullet_frame_pick_body(RC_TAIL_SCOPE) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xF8); nz_w(CPU.d[0]);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v);

@@ -82,7 +82,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         if (!vxm_cond(CC_LT)) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             ride(rec);
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
             RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, 4);
@@ -99,7 +99,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
                     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeq, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kRepeat, vxm_flags_sub(1, v, 2, 1));
-                    RC_CYC(VXM_T_BRA);
+                    RC_BRA_FOLDED();
                 } else {
                     RC_CYC(VXM_T_BCC_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 8);

@@ -93,7 +93,7 @@ RC_ROUTINE(0x051CFC, rc_bullet_update_t16_a) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 14);
             } else {
                 RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + R::work, 0); nz_w(0);
-                RC_CYC(VXM_T_BRA);
+                RC_BRA_FOLDED();
             }
         }
     }

@@ -215,7 +215,7 @@ special:
     if (RC_BCC_FOLDED(st & BULLET_NEW)) {
         goto first_run;
     }
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     goto vanish;
 
 first_run:

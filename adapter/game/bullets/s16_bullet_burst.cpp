@@ -131,7 +131,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                     RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
                 }
                 RC_JSR_L(0x055908, rc_obj_move);
-                RC_CYC(VXM_T_BRA);
+                RC_BRA_FOLDED();
             }
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd, VXM_T_BCCS_NOT_TAKEN)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); nz_w(v);
@@ -139,7 +139,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kPulseCount, vxm_flags_sub(1, v, 2, 1));
-                    RC_CYC(VXM_T_BRA);
+                    RC_BRA_FOLDED();
                 } else {
                     RC_CYC(VXM_T_BCC_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kBurst);
@@ -182,7 +182,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                     if (bullet_set_b()) {
                         RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 7;
                         d5_offset_add(2);
-                        RC_CYC(VXM_T_BRA);
+                        RC_BRA_FOLDED();
                     }
                 } else {
                     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 16;

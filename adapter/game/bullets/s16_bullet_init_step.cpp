@@ -33,7 +33,7 @@ void step_tail(RC_TAIL_SCOPE, uint32_t dir_index) {
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFF); nz_w(CPU.d[0]);
         RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0] & 0xFFFF, 2, 2));
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     table_word(dir_index, false);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v);
@@ -65,7 +65,7 @@ void vxm_bullet_init_step(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletS
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.codes;
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::code_span, p.span_reload);
     put_handler(p.handler);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(step_tail, set.dir_index);
 }
 

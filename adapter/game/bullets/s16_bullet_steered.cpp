@@ -181,7 +181,7 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2;
         WW(CPU.a[6] + R::sprite_size, v); nz_w(v);
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[1]); WL(CPU.a[6] + R::off_x, v); nz_l(v);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     } else {
         add_at(R::age, 1, 2);
         add_at(R::anim_phase, 9, 2, false);
@@ -242,7 +242,7 @@ RC_ROUTINE(0x055C64, rc_055c64) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::stage_step, 14);
             } else {
                 RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::stage_step);
-                RC_CYC(VXM_T_BRA);
+                RC_BRA_FOLDED();
             }
         }
     }

@@ -172,7 +172,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     if (fine) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                    // 4FA2 MOVE.W (A1)+,D7: discarded
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
-        RC_CYC(VXM_T_BRA);                                           // 4FA4 BRA.W 0x054ECC: no check point
+        RC_BRA_FOLDED();                                           // 4FA4 BRA.W 0x054ECC: no check point
     }
 
     // The parent: the position from the parent's plus the offset, word by word.

@@ -47,7 +47,7 @@ RC_ROUTINE(0x053CA2, rc_xcmd_end) {
     rc_set_b(CPU.d[4], CPU.d[4] & 0x7F); nz_b(CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3CA6 MOVE.B D4,1(A6)
     WB(CPU.a[6] + kFlags, CPU.d[4]); nz_b(CPU.d[4]);
-    RC_CYC(VXM_T_BRA);                                               // 3CAA BRA.W to the script read
+    RC_BRA_FOLDED();                                               // 3CAA BRA.W to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -64,7 +64,7 @@ RC_ROUTINE(0x053CAE, rc_xcmd_scroll_follow_off) {
     { const uint32_t v = RW(CPU.a[6]) & CPU.d[1] & 0xFFFF; WW(CPU.a[6], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3CBA AND.W D1,D4
     { const uint32_t v = CPU.d[4] & CPU.d[1] & 0xFFFF; rc_set_w(CPU.d[4], v); nz_w(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CBC BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CBC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -74,7 +74,7 @@ RC_ROUTINE(0x053CBE, rc_xcmd_colour_set) {
     { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; WB(CPU.a[6] + kColour, v); nz_b(v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                        // 3CC2 MOVE.B (A1)+,D1
     { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[1], v); nz_b(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CC4 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CC4 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -83,14 +83,14 @@ RC_ROUTINE(0x053CC6, rc_xcmd_attr_low_set) {
     read_word_to(2);                                                 // 3CC6 MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3CC8 MOVE.B D2,3(A6)
     WB(CPU.a[6] + kAttrLow, CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(VXM_T_BRA);                                               // 3CCC BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CCC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
 RC_ROUTINE(0x053CCE, rc_xcmd_size_set) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3CCE MOVE.W (A1)+,10(A6)
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[6] + kSize, v); nz_w(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CD2 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CD2 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -98,7 +98,7 @@ RC_ROUTINE(0x053CCE, rc_xcmd_size_set) {
 RC_ROUTINE(0x053CD4, rc_xcmd_offsets_set) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                       // 3CD4 MOVE.L (A1)+,12(A6)
     { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[6] + kOffX, v); nz_l(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CD8 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CD8 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -111,7 +111,7 @@ RC_ROUTINE(0x053CDA, rc_xcmd_off_y_add) {
     neg_w(1);
     RC_LABEL(0x053CE6);
     add_d1_to(kOffY);                                                // 3CE6 ADD.W D1,14(A6)
-    RC_CYC(VXM_T_BRA);                                               // 3CEA BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CEA BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -124,7 +124,7 @@ RC_ROUTINE(0x053CEC, rc_xcmd_off_x_add) {
     neg_w(1);
     RC_LABEL(0x053CF8);
     add_d1_to(kOffX);                                                // 3CF8 ADD.W D1,12(A6)
-    RC_CYC(VXM_T_BRA);                                               // 3CFC BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CFC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -135,7 +135,7 @@ RC_ROUTINE(0x053CFE, rc_xcmd_word_poke) {
     read_word_to(2);                                                 // 3D00 MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                            // 3D02 MOVE.W D2,0(A6,D1.W)
     WW(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(VXM_T_BRA);                                               // 3D06 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3D06 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -145,7 +145,7 @@ RC_ROUTINE(0x053D08, rc_xcmd_byte_poke) {
     read_word_to(2);                                                 // 3D0A MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 1));                            // 3D0C MOVE.B D2,0(A6,D1.W)
     WB(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(VXM_T_BRA);                                               // 3D10 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3D10 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -156,6 +156,6 @@ RC_ROUTINE(0x053D1A, rc_xcmd_offsets_add) {
     add_d1_to(kOffY);                                                // 3D1C ADD.W D1,14(A6)
     RC_CYC(VXM_T_SWAP); swap(1);                                   // 3D20 SWAP D1
     add_d1_to(kOffX);                                                // 3D22 ADD.W D1,12(A6)
-    RC_CYC(VXM_T_BRA);                                               // 3D26 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3D26 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }

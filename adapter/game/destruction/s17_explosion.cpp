@@ -308,7 +308,7 @@ void vxm_explode_continue(RC_TAIL_SCOPE) {
 
 RC_ROUTINE(0x053BCC, rc_obj_explode_begin) {
     RC_BSR(0x053BCE, rc_obj_explode_start);                          // 3BCC BSR.S rc_obj_explode_start
-    RC_CYC(VXM_T_BRA);                                               // 3BCE BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED();                                               // 3BCE BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 
@@ -316,7 +316,7 @@ RC_ROUTINE(0x053C16, rc_obj_explode_start) { RC_TAIL_CALL(start_code); }
 
 RC_ROUTINE(0x053C64, rc_obj_explode_begin_keep) {
     RC_BSR(0x053C66, rc_obj_explode_start_keep);                     // 3C64 BSR.S rc_obj_explode_start_keep
-    RC_CYC(VXM_T_BRA);                                               // 3C66 BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED();                                               // 3C66 BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 
@@ -324,7 +324,7 @@ RC_ROUTINE(0x053C6A, rc_obj_explode_begin_keep_attr) {
     RC_BSR(0x053C6C, rc_obj_explode_start_keep);                     // 3C6A BSR.S rc_obj_explode_start_keep
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 3C6C MOVE.B 28(A5),3(A6)
     { const uint32_t v = RB(CPU.a[5] + kTaskAttrLow); WB(CPU.a[6] + kAttrLow, v); nz_b(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3C72 BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED();                                               // 3C72 BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 

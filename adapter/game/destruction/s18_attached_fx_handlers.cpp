@@ -159,7 +159,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
         sub_w_m(CPU.a[6] + kHold, 1);
         if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S timer / own
+        RC_BRA_FOLDED();                                                            // BRA.S timer / own
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
@@ -172,7 +172,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[second]; nz_l(CPU.d[0]);     // MOVEQ #second,D0
             } else {
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[third]; nz_l(CPU.d[0]);      // MOVEQ #third,D0
-                RC_CYC(VXM_T_BRA);                                                    // BRA.S carry / refill
+                RC_BRA_FOLDED();                                                    // BRA.S carry / refill
             }
             if (!col2) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kStage);      // MOVE.W 26(A6),D3
@@ -209,7 +209,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     }
     if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
     if (!odd_code_step(g.frames, 0)) RC_RTS();
-    RC_CYC(VXM_T_BRA);                                                                // BRA.W follow+stage
+    RC_BRA_FOLDED();                                                                // BRA.W follow+stage
     RC_TAIL_CALL(follow_stage);
 }
 
@@ -217,7 +217,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
 // `branch` false where the handler falls through into the shared step (type 25).
 void simple(RC_TAIL_SCOPE, const Frames& f, uint32_t even_back, bool sprite, bool branch) {
     if (!odd_code_step(f, even_back)) RC_RTS();
-    if (branch) RC_CYC(VXM_T_BRA);                                                    // BRA.W follow+stage/sprite
+    if (branch) RC_BRA_FOLDED();                                                    // BRA.W follow+stage/sprite
     if (sprite) RC_TAIL_CALL(follow_sprite);
     RC_TAIL_CALL(follow_stage);
 }

@@ -193,7 +193,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_LABEL(0x0069DA);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3] + 2); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_JSR_L(0x0069E4, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the frame ending
+    RC_BRA_FOLDED();                                              // BRA.W to the frame ending
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
@@ -213,7 +213,7 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     clear_burst_bit();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006984, 0x0069AC);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::fire_wait, 1); nz_b(1);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the frame ending
+    RC_BRA_FOLDED();                                              // BRA.W to the frame ending
     RC_TAIL_CALL(vxm_player_frame_end);
 
     // No new press: the armed burst's next shot when its wait runs out.

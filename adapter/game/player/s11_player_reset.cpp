@@ -82,7 +82,7 @@ RC_ROUTINE(0x007606, rc_player_pool_reset_p1) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_beam1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_player_pool1);
     if (by_type(MODE_SOUND_P1)) type_sound(TYPE_SOUNDS_P1);
-    else RC_CYC(VXM_T_BRA);                                         // BRA.S to the stop
+    else RC_BRA_FOLDED();                                         // BRA.S to the stop
     RC_TAIL_CALL(reset_tail);
 }
 

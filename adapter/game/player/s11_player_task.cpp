@@ -243,7 +243,7 @@ void frame_order(RC_TAIL_SCOPE) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_controls);
     }
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the fire step
+    RC_BRA_FOLDED();                                              // BRA.W to the fire step
     RC_TAIL_CALL(vxm_player_fire);
     RC_LABEL(0x0065C6);
     RC_RTS();
@@ -314,7 +314,7 @@ void vxm_task_body_player1(RC_TAIL_SCOPE, uint32_t entry) {
     }
     load_player(w_p1_type, w_tally1, PLAYER_INIT_WORDS_P1, PLAYER_VARIANTS_P1, w_p1_points_rate,
                 w_p1_shot_count_ptr, 0x25000E00, w_p1_ship_lost, w_p1_keep_pointers);
-    RC_CYC(VXM_T_BRA);                                              // BRA.S into player 2's entry
+    RC_BRA_FOLDED();                                              // BRA.S into player 2's entry
     RC_TAIL_CALL(first_run);
 }
 

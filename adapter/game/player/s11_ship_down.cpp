@@ -163,7 +163,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     store_a0(PlayerRecord::path_ptr);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PATH_COUNTDOWN, 1); nz_w(1);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + PATH_D, 0); nz_w(0);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the down step
+    RC_BRA_FOLDED();                                              // BRA.W to the down step
     RC_TAIL_CALL(vxm_player_down);
 }
 

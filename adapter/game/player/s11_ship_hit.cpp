@@ -37,7 +37,7 @@ void vxm_player_hit_check(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,62(A6)
     sub_b_m(CPU.a[6] + PlayerRecord::safe_timer, 1);
     RC_LABEL(0x006610);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the movement step
+    RC_BRA_FOLDED();                                              // BRA.W to the movement step
     RC_TAIL_CALL(vxm_player_move);
 
     RC_LABEL(0x006614);

@@ -159,7 +159,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
             burst_check();
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
             if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
-                RC_CYC(VXM_T_BRA);
+                RC_BRA_FOLDED();
                 RC_TAIL_CALL(vxm_player_frame_end);
             }
         } else {
@@ -170,7 +170,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
     } else {
         if (!single_shot(2, TEMPLATES_T0_M1, 0x006A62)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8000);
@@ -178,7 +178,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x000C); nz_w(0x000C);
     RC_JSR_L(0x006B24, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
@@ -192,7 +192,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
         cap_counter(7, 3);
         if (!find_free_pair(0x006B80)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8001);
@@ -203,7 +203,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
     } else {
         if (!single_shot(3, TEMPLATES_T1_M1, 0x006B4C)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8001);
@@ -211,7 +211,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0010); nz_w(0x0010);
     RC_JSR_L(0x006BFA, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
@@ -233,7 +233,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         }
         if (!both) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8002);
@@ -245,7 +245,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
     } else {
         if (!single_shot(3, TEMPLATES_T2_M1, 0x006C22)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8002);
@@ -253,7 +253,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0014); nz_w(0x0014);
     RC_JSR_L(0x006C6E, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
@@ -294,7 +294,7 @@ inline void head(uint32_t attr_add, Frame frame) {
     if (vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + SHOT_FRAME, 0); nz_w(0);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));

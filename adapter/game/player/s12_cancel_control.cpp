@@ -188,7 +188,7 @@ void end_common(RC_TAIL_SCOPE) {
 void vxm_cancel_end_even(RC_TAIL_SCOPE) {
     owner_to_a0();
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[0] + kPlSpeed, RB(CPU.a[0] + kPlNormalSpeed));
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(end_common);
 }
 
@@ -224,7 +224,7 @@ void vxm_cancel_end_odd(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(player + kPlStatus1, 6);
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(p2 ? w_pool_hide2 : w_pool_hide1);
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(player + kPlStatus1, 7);
-        if (!p2) RC_CYC(VXM_T_BRA);                                 // BRA.S over player 2's
+        if (!p2) RC_BRA_FOLDED();                                 // BRA.S over player 2's
     }
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_cancel_blocker);
     RC_TAIL_CALL(end_common);

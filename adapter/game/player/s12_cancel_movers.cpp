@@ -222,7 +222,7 @@ void movers_state(RC_TAIL_SCOPE) {
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00B246, 0x00B250);
     RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[6]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00B24A, 0x00B250);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_cancel_end_even);
     RC_LABEL(0x00B250);
     RC_RTS();

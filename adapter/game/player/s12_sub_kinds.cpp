@@ -85,7 +85,7 @@ void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
         }
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kPlCountdown, CPU.d[0]);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the firing code
+    RC_BRA_FOLDED();                                              // BRA.W to the firing code
     RC_TAIL_CALL(firing);
 }
 

@@ -43,7 +43,7 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_shot_list);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_shot_list + seg2 * kShotBytes);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_shot_list + kShotsPerPlayer * kShotBytes);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p2_shot_script_ptr));
@@ -88,7 +88,7 @@ inline Search search_free(int an, uint32_t dbra_at) {
 }
 // An expired search falls through to its BRA.S to the exit; the guard branches there.
 inline void search_failed(Search s) {
-    if (s == kExpired) RC_CYC(VXM_T_BRA);
+    if (s == kExpired) RC_BRA_FOLDED();
 }
 
 // MOVE.W 32(A4),D0 ; ADD.W D0,D0 ; ADD.W D0,D0 ; LEA table,An ; MOVEA.L 0(An,D0.W),An

@@ -81,7 +81,7 @@ inline void select_records(bool with_force) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, p1 ? w_beam1 : w_beam2);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(p1 ? w_player1_dx : w_player2_dx));
     if (with_force) { RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p1 ? kStyle0Force1 : kStyle0Force2)); }
-    if (p1) RC_CYC(VXM_T_BRA);
+    if (p1) RC_BRA_FOLDED();
 }
 
 // From the ship-dx adjustment to the end, and the draw alone.
@@ -139,7 +139,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
         if (vxm_cond(CC_CS)) {                                      // BCC.S far
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + 28, 5);
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
             RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[0] + 28);
@@ -292,7 +292,7 @@ inline void startup_cells() {
     RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, (p1 ? w_player_pool1 : w_player_pool2) + kStartupCell);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p1 ? kDisplacement1 : kDisplacement2);
-    if (p1) RC_CYC(VXM_T_BRA);
+    if (p1) RC_BRA_FOLDED();
 }
 
 void startup_fill_s0(RC_TAIL_SCOPE) {
@@ -322,7 +322,7 @@ RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
         const bool p1 = CPU.d[7] & 0xFFFF;
         RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p1 ? kStyle0Force1 : kStyle0Force2));
-        if (p1) RC_CYC(VXM_T_BRA);
+        if (p1) RC_BRA_FOLDED();
     }
     if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) {                                         // BNE.W back to the style-0 fill
         vxm_checkpoint(0x00E594);

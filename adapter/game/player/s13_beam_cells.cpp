@@ -108,7 +108,7 @@ void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEnt
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = row.disp;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = row.sub;
-    if (row.player1) RC_CYC(VXM_T_BRA);
+    if (row.player1) RC_BRA_FOLDED();
 
 startup_steps:
     // The cell takes the sub-record's x and y: MOVE.L D0,6(A6)
@@ -163,7 +163,7 @@ segment_advance:
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); v = RW(row.y); WW(CPU.a[6] + kY, v); nz_w(v);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kScreenEdge);

@@ -53,7 +53,7 @@ void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {
         select_player(w_beam2, w_player_pool2, w_player2);
     } else {
         select_player(w_beam1, w_player_pool1, w_player1);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     // MOVE.W D5,D0 ; JSR (rc_sound_script_start).L
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[5]); nz_w(CPU.d[5]);

@@ -104,23 +104,23 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
 
 // Player-1 entries: the loads, then BRA.S into player 2's code.
 RC_ROUTINE(0x00FE6E, rc_plpool_k3_p1) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShip);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_BRA_FOLDED(); RC_TAIL_CALL(ship_cell, kShip);
 }
 RC_ROUTINE(0x00FE76, rc_plpool_k3_p2) { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2 + 6); RC_TAIL_CALL(ship_cell, kShip); }
 RC_ROUTINE(0x01016E, rc_plpool_k7_p1) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShipK6);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_BRA_FOLDED(); RC_TAIL_CALL(ship_cell, kShipK6);
 }
 RC_ROUTINE(0x010176, rc_plpool_k7_p2) { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2 + 6); RC_TAIL_CALL(ship_cell, kShipK6); }
 
 RC_ROUTINE(0x00FEBA, rc_plpool_k4_p1) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_BRA_FOLDED();
     RC_TAIL_CALL(glow_cell, kGlow);
 }
 RC_ROUTINE(0x00FEC8, rc_plpool_k4_p2) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlow);
 }
 RC_ROUTINE(0x0101BA, rc_plpool_k8_p1) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_BRA_FOLDED();
     RC_TAIL_CALL(glow_cell, kGlowK6);
 }
 RC_ROUTINE(0x0101C8, rc_plpool_k8_p2) {

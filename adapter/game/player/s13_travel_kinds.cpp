@@ -49,7 +49,7 @@ inline void prologue(const TravelPlayer& p) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(p.y));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p.beam);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, p.tip);
-    if (p.player1) RC_CYC(VXM_T_BRA);
+    if (p.player1) RC_BRA_FOLDED();
 }
 
 // The move: ADDI.W #$400,D2 ; ADD.W D2,6(A6) ; MOVE.W D1,8(A6)

@@ -93,7 +93,7 @@ inline void name_cell_a0() {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kNameFirst[1]);
     } else {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kNameFirst[0]);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));
     RC_CYC(VXM_T_MOVEQ); moveq(2, 9);
@@ -513,7 +513,7 @@ void name_entry_prologue(RC_TAIL_SCOPE, const NamePlayer& p) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kSpare24));
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kEnd));
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kSpare30));
-    if (p.entry == kPlayer1.entry) RC_CYC(VXM_T_BRA);                         // +A2 BRA.W 0x042CDE
+    if (p.entry == kPlayer1.entry) RC_BRA_FOLDED();                         // +A2 BRA.W 0x042CDE
     RC_TAIL_CALL(body_screen);
 }
 

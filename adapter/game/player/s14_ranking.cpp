@@ -130,7 +130,7 @@ RC_ROUTINE(0x0431A4, rc_ranking_place_find) {
 // search that player 2's entry runs into).
 RC_ROUTINE(0x0431CA, rc_name_slot_find_p1) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                       // MOVEQ #0,D0
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S
+    RC_BRA_FOLDED();                                                                 // BRA.S
     name_slot_search();
     RC_RTS();
 }

@@ -90,7 +90,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
 RC_ROUTINE(0x044CB0, rc_extend_init_p1) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_extend_threshold1;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = w_extend_step1;
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S to the shared tail
+    RC_BRA_FOLDED();                                                                 // BRA.S to the shared tail
     extend_init_tail();
     RC_RTS();
 }

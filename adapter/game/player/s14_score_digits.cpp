@@ -47,7 +47,7 @@ RC_ROUTINE(0x044C3A, rc_score_digits_p1) {
     { const uint32_t v = RW(w_p1_continue_code); rc_set_w(CPU.d[6], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[4]; nz_l(CPU.d[0]);         // MOVE.L D4,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_score_digits;
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S to the places
+    RC_BRA_FOLDED();                                                                 // BRA.S to the places
     digit_places();
     RC_RTS();
 }
@@ -59,7 +59,7 @@ RC_ROUTINE(0x044C50, rc_score_digits_p2) {
     { const uint32_t v = RW(w_p2_continue_code); rc_set_w(CPU.d[6], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[4]; nz_l(CPU.d[0]);         // MOVE.L D4,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = GROUP_P2;
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S to the places
+    RC_BRA_FOLDED();                                                                 // BRA.S to the places
     digit_places();
     RC_RTS();
 }

@@ -97,7 +97,7 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D5D6, 0x04D63A);                                  // BEQ.S frame
     if (tally_held(w_p2_items_b)) {                                                   // BCS.S award
         tally_hold(w_p2_items_b);
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+        RC_BRA_FOLDED();                                                            // BRA.S award
     }
     goto L_0x04D606;
     RC_LABEL(0x04D5F0);
@@ -281,7 +281,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D4FC, 0x04D516);                                  // BEQ.S player 2?
     if (tally_held(w_p1_items_a)) {                                                   // BCS.S award
         tally_hold(w_p1_items_a);
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+        RC_BRA_FOLDED();                                                            // BRA.S award
     }
     goto L_0x04D532;
     RC_LABEL(0x04D516);
@@ -344,7 +344,7 @@ RC_ROUTINE(0x04D68E, rc_04d68e) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D6A0, 0x04D704);                                  // BEQ.S frame
     if (tally_held(w_p2_items_a)) {                                                   // BCS.S award
         tally_hold(w_p2_items_a);
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+        RC_BRA_FOLDED();                                                            // BRA.S award
     }
     goto L_0x04D6D0;
     RC_LABEL(0x04D6BA);

@@ -251,9 +251,9 @@ RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
 RC_ROUTINE(0x04DD0A, rc_pool_6836_update_all) { RC_TAIL_CALL(remains_pass, false); }
 
 // Table entries of types 0, 4 and 8: type 0's step for the one cell.
-RC_ROUTINE(0x04DD38, rc_04dd38) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD48, rc_04dd48) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD58, rc_04dd58) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD38, rc_04dd38) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD48, rc_04dd48) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD58, rc_04dd58) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
 RC_ROUTINE(0x04DD3C, rc_04dd3c) { RC_TAIL(VXM_T_BRA, rc_04de10); }
 RC_ROUTINE(0x04DD40, rc_04dd40) { RC_TAIL(VXM_T_BRA, rc_04de7c); }
 RC_ROUTINE(0x04DD44, rc_04dd44) { RC_TAIL(VXM_T_BRA, rc_04deac); }
@@ -264,7 +264,7 @@ RC_ROUTINE(0x04DD50, rc_04dd50) { RC_TAIL(VXM_T_BRA, rc_04deac); }
 // init's entry and run the init over the pass's registers, writing a cell image through
 // whatever A0 the last output left, on every pass; the output step is what every other
 // type does after its animation.
-RC_ROUTINE(0x04DD54, rc_04dd54) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(handler_body, kTest, 0); }
+RC_ROUTINE(0x04DD54, rc_04dd54) { RC_BRA_FOLDED(); RC_TAIL_CALL(handler_body, kTest, 0); }
 
 // Type 1: pattern step 9.
 RC_ROUTINE(0x04DE10, rc_04de10) { RC_TAIL_CALL(handler_body, kAnimate, 9); }

@@ -138,7 +138,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         RC_CYC(vxm_t_shift(1, 2)); lsl_b(0, 2);                                                   // LSL.B #2,D0
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 3);                                               // ADDQ.B #3,D0
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);                 // EXT.W D0
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S store
+        RC_BRA_FOLDED();                                                            // BRA.S store
     } else {
         RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                   // LSL.W #2,D0
     }
@@ -156,7 +156,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         RC_CYC(vxm_t_shift(1, 2)); asr_b(0, 2);                                                   // ASR.B #2,D0
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                           // ADD.B 8(A7),D0
         add_b(0, RB(CPU.a[7] + kSavedBaseDir));
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S store
+        RC_BRA_FOLDED();                                                            // BRA.S store
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         // Plain: 0-63 from the table, with 22-41 turned a half circle, and turned a

@@ -102,7 +102,7 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
         if (!p.second) {
             RC_CYC(vxm_t_jmp(EA_ABSL));                                                 // JMP display
         } else {
-            RC_CYC(VXM_T_BRA);                                                          // BRA.W display
+            RC_BRA_FOLDED();                                                          // BRA.W display
         }
         RC_TAIL_CALL(full_power_display);
     }
@@ -194,7 +194,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
         if (!vxm_cond(CC_EQ)) {                                                         // BEQ.W just full
             RC_CYC(VXM_T_BCCW_NOT_TAKEN);
             RC_JSR_L(p.at + 0x2C, p.cell);                                              // JSR rc_hud_cell_p1 (D6 = c)
-            RC_CYC(VXM_T_BRA);                                                          // BRA.W award
+            RC_BRA_FOLDED();                                                          // BRA.W award
             RC_TAIL_CALL(stock_award);
         }
         RC_CYC(VXM_T_BCC_TAKEN);
@@ -219,7 +219,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_JSR_L(p.at + 0x5C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b_bcd, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,(B BCD).L
     RC_JSR_L(p.at + 0x64, p.gauge);                                                     // JSR rc_hud_gauge_pN
-    RC_CYC(VXM_T_BRA);                                                                  // BRA award
+    RC_BRA_FOLDED();                                                                  // BRA award
     RC_TAIL_CALL(stock_award);
 
     // The stock already full: the counters rise, twice the first time both flags are clear.

@@ -77,7 +77,7 @@ void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
     if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S collect
     } else {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_items_b, kTallyMax);                                  // MOVE.W #999,(tally).L
-        RC_CYC(VXM_T_BRA);                                                              // BRA.S collect
+        RC_BRA_FOLDED();                                                              // BRA.S collect
     }
 collect:
     // The points to every player whose touch bit is set, then the points display.

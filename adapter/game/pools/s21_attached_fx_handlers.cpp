@@ -93,7 +93,7 @@ void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
         sub_w_m(CPU.a[6] + kSettle, 1);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,24(A6)
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S timer
+        RC_BRA_FOLDED();                                                            // BRA.S timer
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
@@ -103,7 +103,7 @@ void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 3; nz_l(CPU.d[0]);           // MOVEQ #b+3,D0
             } else {
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 6; nz_l(CPU.d[0]);           // MOVEQ #b+6,D0
-                RC_CYC(VXM_T_BRA);                                                    // BRA.S keep timer
+                RC_BRA_FOLDED();                                                    // BRA.S keep timer
             }
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kTimer);          // MOVE.W 26(A6),D3
             rc_set_w(CPU.d[3], v); nz_w(v);

@@ -56,7 +56,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     } else {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2;  // MOVE.W D3,(A0)+
         RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] += 2;                                  // ADDQ.L #2,A2
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S settle
+        RC_BRA_FOLDED();                                                            // BRA.S settle
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A2)+,(A0): settle_timer
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v);

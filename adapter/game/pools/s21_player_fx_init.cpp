@@ -99,7 +99,7 @@ RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
-    RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
+    RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
 
@@ -114,7 +114,7 @@ RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
-    RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
+    RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
 
@@ -124,7 +124,7 @@ RC_ROUTINE(0x04F3DA, rc_pool_cf16_spawn_first) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                    // MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
-    RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
+    RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
 

@@ -241,7 +241,7 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S move
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BRA);                                                                // BRA.S free
+    RC_BRA_FOLDED();                                                                // BRA.S free
     RC_TAIL_CALL(move_a_tail, true);
 }
 
@@ -284,7 +284,7 @@ RC_ROUTINE(0x04F5AE, rc_04f5ae) {
     }
     RC_LABEL(0x04F5F4);
     move_by(16);
-    RC_CYC(VXM_T_BRA);                                                                // BRA.S window
+    RC_BRA_FOLDED();                                                                // BRA.S window
     RC_TAIL_CALL(moving_b, kType1Window);
 }
 

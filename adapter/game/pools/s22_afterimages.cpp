@@ -78,7 +78,7 @@ void afterimages(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x009DCA, rc_pos_trail_draw_p2) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p2_trail;                                // 9DCA LEA (w_p2_trail).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_p2_trail_codes;                          // 9DD0 LEA (w_p2_trail_codes).L,A1
-    RC_CYC(VXM_T_BRA);                                                                // 9DD6 BRA.S body
+    RC_BRA_FOLDED();                                                                // 9DD6 BRA.S body
     RC_TAIL_CALL(afterimages);
 }
 

@@ -96,7 +96,7 @@ inline bool vxm_shot_fly() {
     if (!CPU.flag_z) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         vxm_shot_load_d1(VXM_SHOT_SPEED);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         vxm_shot_load_d1(VXM_SHOT_DY);
