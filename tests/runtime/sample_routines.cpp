@@ -230,3 +230,18 @@ static void sample_table_jump(RC_TAIL_SCOPE) {
     RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), 0x010C00, kSampleJumpTable, CPU.d[1]);
 }
 RC_ROUTINE(0x010C00, rc_t_table_jump) { RC_TAIL_CALL(sample_table_jump); }
+
+// TST.W D1 ; BEQ.S over ; ADDQ.W #1,$100060 ; over: TST.W D2 ; BNE.W over2 ; ADDQ.W #1,$100062 ;
+// over2: BRA.S end ; end: RTS, the skips folded into ifs and the BRA into the straight line.
+RC_ROUTINE(0x010D00, rc_t_folded) {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100060, 1);
+    }
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);
+    if (!RC_BCCW_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100062, 1);
+    }
+    RC_BRA_FOLDED();
+    RC_RTS();
+}

@@ -457,3 +457,23 @@ TEST_F(Runtime, TableJumpEndsInTheEntryAndStopsOutsideTheTable) {
     EXPECT_EQ(vxm_test_call(0x010C00), VXM_STOP_UNTRACED);
     EXPECT_EQ(vxm_untraced_target, 0x010C00u);
 }
+
+TEST_F(Runtime, FoldedBranchesChargeTheirSizesCost) {
+    struct Case { uint32_t d1, d2; uint64_t cycles; uint32_t first, second; };
+    static const Case cases[] = {
+        // TST 4 each, BEQ.S taken 10 / not 8, BNE.W taken 10 / not 12, ADDQ.W abs 20, BRA 10, RTS 16.
+        {0, 1, 4 + 10 + 4 + 10 + 10 + 16, 0, 0},
+        {1, 0, 4 + 8 + 20 + 4 + 12 + 20 + 10 + 16, 1, 1},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        vxm_bus_write32(0x100060, 0);
+        vxm_cpu.d[1] = k.d1;
+        vxm_cpu.d[2] = k.d2;
+        ASSERT_EQ(vxm_test_call(0x010D00), 0);
+        EXPECT_EQ(vxm_cpu.cycles, k.cycles) << k.d1;
+        EXPECT_EQ(vxm_bus_read16(0x100060), k.first);
+        EXPECT_EQ(vxm_bus_read16(0x100062), k.second);
+        EXPECT_EQ(vxm_cpu.boundary_count, 0u);
+    }
+}

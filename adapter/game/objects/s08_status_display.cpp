@@ -60,14 +60,10 @@ constexpr uint32_t COLUMN_SAVED = 0x03FF;
 #define AREA_CLEAR_TAIL()                                                             \
     do {                                                                              \
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags2), 0);  \
-        if (!vxm_cond(CC_EQ)) {                                                       \
-            RC_CYC(VXM_T_BCC_TAKEN);                                                  \
-            RC_RTS();                                                                 \
-        }                                                                             \
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                 \
-        { RC_CYC(VXM_T_MOVEQ); moveq(2, 4); }                                                                  \
-        { RC_CYC(VXM_T_MOVEQ); moveq(3, 10); }                                                                 \
-        RC_JMP_TAIL(rc_tile_block_clear_256);                         \
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) RC_RTS();                                 \
+        RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                             \
+        RC_CYC(VXM_T_MOVEQ); moveq(3, 10);                                            \
+        RC_JMP_TAIL(rc_tile_block_clear_256);                                         \
     } while (0)
 
 // The shared tail of the two cell routines: D6.w := 512 x D6 (negated by player 2's entry

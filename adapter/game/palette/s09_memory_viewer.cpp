@@ -145,24 +145,18 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 0x10000000; nz_l(CPU.d[2]);
     RC_CYC(vxm_t_shift(4, (int)(CPU.d[0] & 63))); CPU.d[2] = vxm_flags_shift(VXM_LSR, CPU.d[2], CPU.d[0], 4);
-    if (!RC_BCC_FOLDED(!(bit_set_branch(CPU.d[1], kUp)))) {
+    if (!RC_BCC_FOLDED(!bit_set_branch(CPU.d[1], kUp))) {
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_add(CPU.d[2], RL(a6 + kAddress), 4, 1));
         RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(1, CPU.d[2], 4, 0);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_add(CPU.d[2], RL(a6 + kAddress), 4, 1));
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
     }
-    if (!RC_BCC_FOLDED(!(bit_set_branch(CPU.d[1], kDown)))) {
+    if (!RC_BCC_FOLDED(!bit_set_branch(CPU.d[1], kDown))) {
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_sub(CPU.d[2], RL(a6 + kAddress), 4, 1));
         RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(1, CPU.d[2], 4, 0);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_sub(CPU.d[2], RL(a6 + kAddress), 4, 1));
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
     }
     RC_BSR(0x049C18, rc_mem_region_name_draw);

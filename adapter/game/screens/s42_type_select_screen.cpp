@@ -110,11 +110,11 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
 //   SUBQ.B #4,sp(A6)
 #define SLIDE_PREROLL(sp, dir, comp, word, loop, ret, dbra)                                   \
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + (sp), 0); nz_b(0);                            \
-    { RC_CYC(VXM_T_MOVEQ); moveq(7, 19); }                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 19);                                                        \
     RC_LABEL(loop);                                                                           \
-    { RC_CYC(VXM_T_MOVEQ); moveq(0, 0); }                                                                              \
-    { RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + ((sp)))); }                                                                   \
-    { RC_CYC(VXM_T_MOVEQ); moveq(1, (dir)); }                                                                          \
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         \
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + ((sp))));                   \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, (dir));                                                     \
     RC_JSR_L((ret), rc_velocity_64);                                                          \
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                                      \
     WW(CPU.a[6] + (word), vxm_flags_add(CPU.d[(comp)], RW(CPU.a[6] + (word)), 2, 1));         \
@@ -133,36 +133,36 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
 //   c: CMPI.W #ymin,y(A6) ; BGE.S end ; MOVEQ #32,D1 ; SUB.B D0,D1 ; ANDI.B #63,D1 ;
 //   store: MOVE.B D1,dir(A6) ; end:
 #define HOVER(x, y, dir, ymin, ymax, at, la, lb, lc, lstore, lend)                            \
-    { RC_CYC(VXM_T_MOVEQ); moveq(0, 5); }                                                                              \
-    { RC_CYC(VXM_T_MOVEQ); moveq(1, 0); }                                                                              \
-    { RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + ((dir)))); }                                                                  \
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 5);                                                         \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                         \
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + ((dir))));                  \
     RC_JSR_L((at) + 0x0E, rc_velocity_64);                                                    \
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + (x), vxm_flags_add(CPU.d[2], RW(CPU.a[6] + (x)), 2, 1)); \
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + (y), vxm_flags_add(CPU.d[3], RW(CPU.a[6] + (y)), 2, 1)); \
     RC_JSR_L((at) + 0x1C, rc_random_tab128);                                                  \
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 31); nz_w(CPU.d[0]);          \
-    { RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x4200); }                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x4200);                      \
     RC_BCC_FWD(vxm_cond(CC_LE), (at) + 0x26, la);                                             \
-    { RC_CYC(VXM_T_MOVEQ); moveq(1, 16); }                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_BRA_FWD((at) + 0x2C, lstore);                                                          \
     RC_LABEL(la);                                                                             \
-    { RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x3E00); }                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x3E00);                      \
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x34, lb);                                             \
-    { RC_CYC(VXM_T_MOVEQ); moveq(1, 16); }                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
     RC_BRA_FWD((at) + 0x3E, lstore);                                                          \
     RC_LABEL(lb);                                                                             \
-    { RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymax)); }                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymax));                      \
     RC_BCC_FWD(vxm_cond(CC_LE), (at) + 0x46, lc);                                             \
-    { RC_CYC(VXM_T_MOVEQ); moveq(1, 32); }                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_BRA_FWD((at) + 0x4C, lstore);                                                          \
     RC_LABEL(lc);                                                                             \
-    { RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymin)); }                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymin));                      \
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x54, lend);                                           \
-    { RC_CYC(VXM_T_MOVEQ); moveq(1, 32); }                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
     RC_LABEL(lstore);                                                                         \
@@ -179,44 +179,44 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
 //   ADD.W D0,D0 ; LEA lists(PC),A0 ; MOVEA.L 0(A0,D0.W),A0 ; MOVE.W (A0),D2 ;
 //   have: TST.W 86(A6) ; BNE.S draw ; MOVE.W #$75C7,D2 ; draw: MOVE.W #$1230,D1 ;
 //   MOVE.W #$4780,D3 ; MOVE.W #y,D4 ; MOVE.W #$201,D5 ; JSR rc_sprite_add_regs
-#define TIMER_DIGIT(bit, count, roll, tens, y, at, lnext, lread, lstill, lhave, ldraw, lend)   \
-    { RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kRollFlags), (bit)); }                                                              \
+#define TIMER_DIGIT(bit, count, roll, tens, y, at, lnext, lread, lstill, lhave, ldraw, lend)  \
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kRollFlags), (bit));           \
     RC_BCC_FWD(CPU.flag_z, (at) + 0x06, lstill);                                              \
-    { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + ((count)))); }                                                                       \
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + ((count))));                            \
     RC_BCC_FWD(CPU.flag_z, (at) + 0x0C, lnext);                                               \
     RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + (count), vxm_flags_sub(1, RB(CPU.a[6] + (count)), 1, 1)); \
     RC_BRA_FWD((at) + 0x12, lread);                                                           \
     RC_LABEL(lnext);                                                                          \
-    { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + ((count)), 3); }                                                               \
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + ((count)), 3);                 \
     RC_CYC(vxm_t_addq(EA_D16, 4)); WL(CPU.a[6] + (roll), vxm_flags_add(4, RL(CPU.a[6] + (roll)), 4, 1)); \
     RC_LABEL(lread);                                                                          \
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + (roll));                   \
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0])); nz_w(CPU.d[2]);   \
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); (void)vxm_flags_sub(0xFFFF, CPU.d[2], 2, 0);                \
     RC_BCC_FWD(!CPU.flag_z, (at) + 0x28, lhave);                                              \
-    { RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kRollFlags, (bit)); }                                                              \
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kRollFlags, (bit));             \
     RC_LABEL(lstill);                                                                         \
-    { RC_CYC(VXM_T_MOVEQ); moveq(0, 0); }                                                                              \
-    { RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer)); }                                                                 \
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         \
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));                   \
     if (tens) {                                                                               \
         RC_CYC(vxm_t_shift(1, 4)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 1)); \
     } else {                                                                                  \
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x0F); nz_w(CPU.d[0]);    \
     }                                                                                         \
-    { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]); }                                                                            \
-    { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]); }                                                                            \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                    \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                    \
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = SELECT_DIGIT_LISTS;                               \
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));        \
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0])); nz_w(CPU.d[2]);   \
     RC_LABEL(lhave);                                                                          \
-    { RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSelecting)); }                                                                    \
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSelecting));                           \
     RC_BCC_FWD(!CPU.flag_z, (lhave) + 0x04, ldraw);                                           \
-    { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x75C7); }                                                                 \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x75C7);                                  \
     RC_LABEL(ldraw);                                                                          \
-    { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1230); }                                                                 \
-    { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4780); }                                                                 \
-    { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, (y)); }                                                                    \
-    { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201); }                                                                 \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1230);                                  \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4780);                                  \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, (y));                                     \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);                                  \
     RC_JSR_L(lend, rc_sprite_add_regs)
 
 }  // namespace

@@ -70,8 +70,8 @@ inline void byte_to_d0(uint32_t address) {
 // A label string at `cell` from `string`, the call at `at` + 12.
 #define SOUND_TEST_LABEL(at, cell, string)                                            \
     do {                                                                              \
-        { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, cell); }                                                             \
-        { RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, string); }                                                           \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, cell);                                     \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, string);                                   \
         RC_BSR((at) + 16, rc_print_string);                                           \
     } while (0)
 

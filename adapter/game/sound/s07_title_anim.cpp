@@ -137,25 +137,25 @@ inline void animation_frames() {
 // A flash at `at`, step 0 (bright) or 15 (back): the flash colours brightened, loaded.
 #define TITLE_FLASH(at, step)                                                         \
     do {                                                                              \
-        { RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TITLE_FLASH_COLOURS); }                                              \
-        { RC_CYC(VXM_T_MOVEQ); moveq(0, step); }                                                               \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TITLE_FLASH_COLOURS);                      \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, step);                                          \
         RC_JSR_L((at) + 14, rc_pal16_fade_up);                                        \
-        { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_FLASH); }                                                 \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_FLASH);                         \
         RC_JSR_L((at) + 26, rc_palette_load);                                         \
     } while (0)
 // A title voice at `at`: MOVEQ #number,D0 ; MOVEQ #voice,D1 ; JSR rc_voice_play_direct
 #define TITLE_VOICE(at, number, voice)                                                \
     do {                                                                              \
-        { RC_CYC(VXM_T_MOVEQ); moveq(0, number); }                                                             \
-        { RC_CYC(VXM_T_MOVEQ); moveq(1, voice); }                                                              \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, number);                                        \
+        RC_CYC(VXM_T_MOVEQ); moveq(1, voice);                                         \
         RC_JSR_L((at) + 10, rc_voice_play_direct);                                    \
     } while (0)
 // Voices 1 and 2 keyed off, at `at`.
 #define TITLE_KEY_OFF(at)                                                             \
     do {                                                                              \
-        { RC_CYC(VXM_T_MOVEQ); moveq(0, 1); }                                                                  \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                             \
         RC_JSR_L((at) + 8, rc_voice_key_off);                                         \
-        { RC_CYC(VXM_T_MOVEQ); moveq(0, 2); }                                                                  \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                             \
         RC_JSR_L((at) + 16, rc_voice_key_off);                                        \
     } while (0)
 // The text-layer picture with its first tile `tile`, at `at`.

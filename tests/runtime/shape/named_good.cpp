@@ -13,7 +13,9 @@ static void body(RC_TAIL_SCOPE, uint32_t shift) {
     RC_UNWIND_TEST();
     RC_BCC_UNTRACED(vxm_cond(CC_EQ), 0x010110, 0x010200);
     RC_BCCW_UNTRACED(vxm_cond(CC_EQ), 0x010112, 0x010000);
-    RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), 0x010116, kTable, CPU.d[0]);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS)) || RC_BCCW_FOLDED(vxm_cond(CC_VS))) RC_BRA_FOLDED();
+    if (CPU.d[1]) RC_BRA_BODY_TWIN(0x010118, 0x010100, shift, body, shift);
+    RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), 0x01011C, kTable, CPU.d[0]);
 }
 RC_ROUTINE(0x010000, rc_shape_low) {
     RC_LABEL(0x010000);
