@@ -274,6 +274,165 @@ inline void vxm_rte_op() {
 // A branch or fall-through into code the translation does not cover.
 #define RC_UNTRACED(address) vxm_throw_untraced(address)
 
+// ---- branches whose target is translated outside this function -------------------
+// Every hand-written branch has one of these shapes. Each charges the branch by its size
+// (BRA: 10; Bcc.S: 10 taken, 8 not; Bcc.W: 10 taken, 12 not), makes a check point when
+// the target lies at or below the branch (both addresses are literals, so the
+// direction is checked at compile time), and then leaves this function the one way the
+// target's translation is entered.
+#define RC_OUT_(cost, from, to)                                                       \
+    static_assert(((to) & 1) == 0, "branch to an odd address");                        \
+    RC_CYC(cost);                                                                     \
+    if constexpr ((to) <= (from)) vxm_checkpoint(from)
+#define RC_IF_OUT_(cond, not_taken, from, to, ...)                                    \
+    do {                                                                              \
+        if (cond) {                                                                   \
+            RC_OUT_(VXM_T_BCC_TAKEN, from, to);                                       \
+            __VA_ARGS__;                                                              \
+        }                                                                             \
+        RC_CYC(not_taken);                                                            \
+    } while (0)
+#define RC_INTO_(fn)                                                                  \
+    do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
+        fn();                                                                         \
+        return;                                                                       \
+    } while (0)
+#define RC_UNTRACED_AT_(to)                                                           \
+    do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
+        vxm_throw_untraced(to);                                                       \
+    } while (0)
+
+// Fixed BRA or JMP (xxx).L into a routine with its own entry above this one.
+#define RC_BRA_TAIL(fn) RC_TAIL(VXM_T_BRA, fn)
+#define RC_JMP_TAIL(fn) RC_TAIL(vxm_t_jmp(EA_ABSL), fn)
+// The same at `from` to the entry `to` at or below it.
+#define RC_BRA_TAIL_BACK(from, to, fn) RC_TAIL_BACK(VXM_T_BRA, from, to, fn)
+#define RC_JMP_TAIL_BACK(from, to, fn) RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), from, to, fn)
+
+// Bcc at `from` to the routine entry `to` (fn), either direction.
+#define RC_BCC_TAIL(cond, from, to, fn) RC_IF_OUT_(cond, VXM_T_BCCS_NOT_TAKEN, from, to, RC_INTO_(fn))
+#define RC_BCCW_TAIL(cond, from, to, fn) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_INTO_(fn))
+
+// BRA or Bcc at `from` to `to`, whose code is the tail body `fn` (arguments after it).
+#define RC_BRA_BODY(from, to, ...)                                                    \
+    do {                                                                              \
+        RC_OUT_(VXM_T_BRA, from, to);                                                 \
+        RC_TAIL_CALL(__VA_ARGS__);                                                    \
+    } while (0)
+#define RC_BCC_BODY(cond, from, to, ...) RC_IF_OUT_(cond, VXM_T_BCCS_NOT_TAKEN, from, to, RC_TAIL_CALL(__VA_ARGS__))
+#define RC_BCCW_BODY(cond, from, to, ...) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_TAIL_CALL(__VA_ARGS__))
+
+// BRA or Bcc at `from` to an RTS at `to` (the routine ends there).
+#define RC_BRA_RTS(from, to)                                                          \
+    do {                                                                              \
+        RC_OUT_(VXM_T_BRA, from, to);                                                 \
+        RC_RTS();                                                                     \
+    } while (0)
+#define RC_BCC_RTS(cond, from, to) RC_IF_OUT_(cond, VXM_T_BCCS_NOT_TAKEN, from, to, RC_RTS())
+#define RC_BCCW_RTS(cond, from, to) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_RTS())
+
+// BRA or Bcc at `from` into code at `to` that the translation does not cover: the run
+// stops there as at any untraced entry.
+#define RC_BRA_UNTRACED(from, to)                                                     \
+    do {                                                                              \
+        RC_OUT_(VXM_T_BRA, from, to);                                                 \
+        RC_UNTRACED_AT_(to);                                                          \
+    } while (0)
+#define RC_BCC_UNTRACED(cond, from, to) RC_IF_OUT_(cond, VXM_T_BCCS_NOT_TAKEN, from, to, RC_UNTRACED_AT_(to))
+#define RC_BCCW_UNTRACED(cond, from, to) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_UNTRACED_AT_(to))
+
+// ---- folded twins -----------------------------------------------------------------
+// One translation serving several copies of the same code that lie `shift` bytes apart:
+// the branch and target are named by the first copy's addresses (checked at compile
+// time as the plain macros check them) and the check point is the running copy's own.
+#define RC_TWIN_CHECKPOINT(from, to, shift)                                           \
+    do {                                                                              \
+        static_assert((to) <= (from), "backward branch with a target above it");      \
+        vxm_checkpoint((uint32_t)((from) + (shift)));                                 \
+    } while (0)
+#define RC_BACK_TWIN_(cost, from, to, shift)                                          \
+    do {                                                                              \
+        RC_CYC(cost);                                                                 \
+        RC_TWIN_CHECKPOINT(from, to, shift);                                          \
+        goto L_##to;                                                                  \
+    } while (0)
+#define RC_BRA_BACK_TWIN(from, to, shift) RC_BACK_TWIN_(VXM_T_BRA, from, to, shift)
+#define RC_BCC_BACK_TWIN(cond, from, to, shift)                                       \
+    do {                                                                              \
+        if (cond) RC_BACK_TWIN_(VXM_T_BCC_TAKEN, from, to, shift);                    \
+        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                 \
+    } while (0)
+#define RC_BCCW_BACK_TWIN(cond, from, to, shift)                                      \
+    do {                                                                              \
+        if (cond) RC_BACK_TWIN_(VXM_T_BCC_TAKEN, from, to, shift);                    \
+        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
+    } while (0)
+#define RC_DBRA_TWIN(reg, from, to, shift)                                            \
+    do {                                                                              \
+        if (vxm_dbra_step(reg)) RC_BACK_TWIN_(VXM_T_DBCC_LOOP, from, to, shift);      \
+        RC_CYC(VXM_T_DBCC_EXPIRED);                                                   \
+    } while (0)
+
+// A twin's BRA back into the tail body `fn` (arguments after it).
+#define RC_BRA_BODY_TWIN(from, to, shift, ...)                                        \
+    do {                                                                              \
+        RC_CYC(VXM_T_BRA);                                                            \
+        RC_TWIN_CHECKPOINT(from, to, shift);                                          \
+        RC_TAIL_CALL(__VA_ARGS__);                                                    \
+    } while (0)
+
+// ---- folded forward branches ------------------------------------------------------
+// A forward Bcc whose two paths the translation folds into one (a select, or one helper
+// serving both): the branch's cost by its size, and the condition for the code to
+// choose by.
+inline bool vxm_bcc_folded(bool taken, int not_taken) {
+    vxm_cpu.cycles += (uint64_t)(taken ? VXM_T_BCC_TAKEN : not_taken);
+    return taken;
+}
+#define RC_BCC_FOLDED(cond) vxm_bcc_folded((cond), VXM_T_BCCS_NOT_TAKEN)
+#define RC_BCCW_FOLDED(cond) vxm_bcc_folded((cond), VXM_T_BCCW_NOT_TAKEN)
+// A forward BRA whose target the translation reaches by its own structure: the end of
+// the helper it stands in, the join after an if, or the tail body called right after it.
+#define RC_BRA_FOLDED() RC_CYC(VXM_T_BRA)
+
+// ---- the record walk's calls ------------------------------------------------------
+// A walk over records whose routines may continue the walk themselves makes the unwind
+// test after its own bookkeeping: these are RC_CALL and RC_JSR_IND without it. The code
+// after them tests vxm_cpu.unwind_depth before anything else.
+#define RC_WALK_CALL(cost, ret, fn)                                                   \
+    do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
+        RC_CYC(cost);                                                                 \
+        vxm_push_return(ret);                                                         \
+        fn();                                                                         \
+    } while (0)
+#define RC_WALK_JSR_IND(cost, at, ret, target)                                        \
+    do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
+        RC_CYC(cost);                                                                 \
+        const uint32_t rc_target_ = (target);                                         \
+        vxm_push_return(ret);                                                         \
+        vxm_cpu.jump_pc = (at);                                                       \
+        vxm_dispatch(rc_target_ & 0xFFFFFF);                                          \
+    } while (0)
+
+// ---- a computed jump through a table of routines ----------------------------------
+// JMP through a table whose entries are all translated routines, taken in a tail body
+// (a helper entered by RC_TAIL_CALL): the routine ends in the entry `index` of `table`
+// (an array of VxmRoutineFn). An index outside the table stops the run as untraced code.
+#define RC_JMP_TABLE(cost, at, table, index)                                          \
+    do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
+        RC_CYC(cost);                                                                 \
+        const uint32_t rc_index_ = (uint32_t)(index);                                 \
+        vxm_cpu.jump_pc = (at);                                                       \
+        if (rc_index_ >= sizeof(table) / sizeof((table)[0])) vxm_throw_untraced(at);  \
+        (table)[rc_index_]();                                                         \
+        return;                                                                       \
+    } while (0)
+
 // The game's jumps back to its reset routine.
 #define RC_REENTER_RESET(cost)                                                        \
     do {                                                                              \

@@ -2,6 +2,7 @@
 #include "sample_routines.h"
 
 #include "vxm_board.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
@@ -178,5 +179,69 @@ RC_ROUTINE(0x010760, rc_t_shared_b) { RC_TAIL_CALL(sample_shared_tail, 0x010760)
 // BSR rc_t_shared_a ; RTS: the inner routine's return lands here, past the tail body.
 RC_ROUTINE(0x010770, rc_t_shared_outer) {
     RC_BSR(0x010772, rc_t_shared_a);
+    RC_RTS();
+}
+
+// ---- the named branch shapes --------------------------------------------------------
+// A tail body that notes where it was entered from and returns.
+static void sample_out_body(RC_TAIL_SCOPE, uint32_t mark) {
+    CPU.d[2] = mark;
+    RC_RTS();
+}
+// TST.W D1 ; BEQ.S to an RTS below ; BMI.W forward into a tail body ; CMPI.W #2,D1 ;
+// BEQ.S into untraced code ; BCS.S back into a lower routine ; BRA.S back into a tail body.
+RC_ROUTINE(0x010800, rc_t_branch_out) {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);
+    RC_BCC_RTS(vxm_cond(CC_EQ), 0x010802, 0x0107FE);
+    RC_BCCW_BODY(vxm_cond(CC_MI), 0x010804, 0x010820, sample_out_body, 0x010820);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 2);
+    RC_BCC_UNTRACED(vxm_cond(CC_EQ), 0x01080C, 0x010900);
+    RC_BCC_TAIL(vxm_cond(CC_CS), 0x01080E, 0x010000, rc_t_move_rts);
+    RC_BRA_BODY(0x010810, 0x0107F0, sample_out_body, 0x0107F0);
+}
+
+// Two copies of a counting loop 0x40 bytes apart, folded into one translation: each
+// copy's DBRA is its own check point. ADDQ.W #1,$100050 ; DBRA D0,loop ; RTS
+static void sample_twin_loop(RC_TAIL_SCOPE, uint32_t shift) {
+    RC_LABEL(0x010A00);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100050, 1);
+    RC_DBRA_TWIN(0, 0x010A06, 0x010A00, shift);
+    RC_RTS();
+}
+RC_ROUTINE(0x010A00, rc_t_twin_a) { RC_TAIL_CALL(sample_twin_loop, 0); }
+RC_ROUTINE(0x010A40, rc_t_twin_b) { RC_TAIL_CALL(sample_twin_loop, 0x40); }
+
+// A walk's call: its bookkeeping runs before its own unwind test.
+RC_ROUTINE(0x010B00, rc_t_walk_call) {
+    RC_WALK_CALL(vxm_t_jsr(EA_ABSL), 0x010B06, rc_t_inner_drop);
+    ++sample_after_call_runs;
+    RC_UNWIND_TEST();
+    ++sample_after_call_runs;
+    RC_RTS();
+}
+RC_ROUTINE(0x010B10, rc_t_walk_outer) {
+    RC_BSR(0x010B12, rc_t_walk_call);
+    RC_RTS();
+}
+
+// JMP table(PC,D1.W) through a table of two routines, from a tail body.
+static constexpr VxmRoutineFn kSampleJumpTable[2] = {rc_t_move_rts, rc_t_landing};
+static void sample_table_jump(RC_TAIL_SCOPE) {
+    RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), 0x010C00, kSampleJumpTable, CPU.d[1]);
+}
+RC_ROUTINE(0x010C00, rc_t_table_jump) { RC_TAIL_CALL(sample_table_jump); }
+
+// TST.W D1 ; BEQ.S over ; ADDQ.W #1,$100060 ; over: TST.W D2 ; BNE.W over2 ; ADDQ.W #1,$100062 ;
+// over2: BRA.S end ; end: RTS, the skips folded into ifs and the BRA into the straight line.
+RC_ROUTINE(0x010D00, rc_t_folded) {
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100060, 1);
+    }
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);
+    if (!RC_BCCW_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100062, 1);
+    }
+    RC_BRA_FOLDED();
     RC_RTS();
 }

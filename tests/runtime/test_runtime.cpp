@@ -387,3 +387,94 @@ TEST_F(Runtime, ReentryAfterARunWasLeftStopsInsteadOfJumpingIntoAGoneFrame) {
     EXPECT_EQ(vxm_untraced_target, 0x0052EAu);
 }
 }  // namespace
+
+TEST_F(Runtime, NamedBranchShapesChargeBySizeAndCheckPointBackwardTargets) {
+    struct Case {
+        uint32_t d1;
+        int stop;
+        uint64_t cycles;
+        uint32_t check_points;   // 0 or 1, at `loop_pc`
+        uint32_t loop_pc;
+        uint32_t d2;             // the tail body's mark, or 0
+    };
+    static const Case cases[] = {
+        // TST 4, BEQ.S taken 10 (backward: a check point), RTS 16.
+        {0, 0, 4 + 10 + 16, 1, 0x010802, 0},
+        // BEQ.S not taken 8, BMI.W taken 10 (forward), the tail body's RTS 16.
+        {0x8000, 0, 4 + 8 + 10 + 16, 0, 0, 0x010820},
+        // BMI.W not taken 12, CMPI.W 8, BEQ.S taken 10: the run stops at the target.
+        {2, VXM_STOP_UNTRACED, 4 + 8 + 12 + 8 + 10, 0, 0, 0},
+        // BEQ.S not taken 8, BCS.S taken 10 back into rc_t_move_rts (MOVE.W 20, RTS 16).
+        {1, 0, 4 + 8 + 12 + 8 + 8 + 10 + 20 + 16, 1, 0x01080E, 0},
+        // BCS.S not taken 8, BRA.S 10 back into the tail body, RTS 16.
+        {3, 0, 4 + 8 + 12 + 8 + 8 + 8 + 10 + 16, 1, 0x010810, 0x0107F0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.d1);
+        SetUp();
+        vxm_cpu.d[1] = k.d1;
+        vxm_cpu.d[2] = 0;
+        vxm_cpu.loop_pc = 0;
+        EXPECT_EQ(vxm_test_call(0x010800), k.stop);
+        if (k.stop) {
+            EXPECT_EQ(vxm_untraced_target, 0x010900u);
+        }
+        EXPECT_EQ(vxm_cpu.cycles, k.cycles);
+        EXPECT_EQ(vxm_cpu.boundary_count, k.check_points);
+        EXPECT_EQ(vxm_cpu.loop_pc, k.loop_pc);
+        EXPECT_EQ(vxm_cpu.d[2], k.d2);
+    }
+}
+
+TEST_F(Runtime, FoldedTwinsCheckPointAtTheRunningCopy) {
+    for (uint32_t entry : {0x010A00u, 0x010A40u}) {
+        SetUp();
+        vxm_bus_write16(0x100050, 0);
+        vxm_cpu.d[0] = 2;
+        ASSERT_EQ(vxm_test_call(entry), 0);
+        EXPECT_EQ(vxm_bus_read16(0x100050), 3u);
+        EXPECT_EQ(vxm_cpu.boundary_count, 2u);
+        EXPECT_EQ(vxm_cpu.loop_pc, entry + 6);
+        EXPECT_EQ(vxm_cpu.cycles, 3u * 20 + 2 * 10 + 14 + 16);
+    }
+}
+
+TEST_F(Runtime, WalkCallLeavesTheUnwindTestToTheCode) {
+    ASSERT_EQ(vxm_test_call(0x010B10), 0);
+    EXPECT_EQ(sample_after_call_runs, 1);   // the bookkeeping ran, the rest did not
+    EXPECT_EQ(vxm_cpu.unwind_depth, 0);
+    EXPECT_EQ(vxm_cpu.shadow_top, 0);
+    EXPECT_EQ(vxm_cpu.a[7], 0x110000u);
+}
+
+TEST_F(Runtime, TableJumpEndsInTheEntryAndStopsOutsideTheTable) {
+    vxm_cpu.d[1] = 1;
+    ASSERT_EQ(vxm_test_call(0x010C00), 0);
+    EXPECT_EQ(vxm_bus_read16(0x100030), 1u);           // rc_t_landing ran
+    EXPECT_EQ(vxm_cpu.jump_pc, 0x010C00u);
+    EXPECT_EQ(vxm_cpu.cycles, 14u + 20 + 16);           // JMP d8(PC,Xn), ADDQ.W, RTS
+    SetUp();
+    vxm_cpu.d[1] = 2;
+    EXPECT_EQ(vxm_test_call(0x010C00), VXM_STOP_UNTRACED);
+    EXPECT_EQ(vxm_untraced_target, 0x010C00u);
+}
+
+TEST_F(Runtime, FoldedBranchesChargeTheirSizesCost) {
+    struct Case { uint32_t d1, d2; uint64_t cycles; uint32_t first, second; };
+    static const Case cases[] = {
+        // TST 4 each, BEQ.S taken 10 / not 8, BNE.W taken 10 / not 12, ADDQ.W abs 20, BRA 10, RTS 16.
+        {0, 1, 4 + 10 + 4 + 10 + 10 + 16, 0, 0},
+        {1, 0, 4 + 8 + 20 + 4 + 12 + 20 + 10 + 16, 1, 1},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        vxm_bus_write32(0x100060, 0);
+        vxm_cpu.d[1] = k.d1;
+        vxm_cpu.d[2] = k.d2;
+        ASSERT_EQ(vxm_test_call(0x010D00), 0);
+        EXPECT_EQ(vxm_cpu.cycles, k.cycles) << k.d1;
+        EXPECT_EQ(vxm_bus_read16(0x100060), k.first);
+        EXPECT_EQ(vxm_bus_read16(0x100062), k.second);
+        EXPECT_EQ(vxm_cpu.boundary_count, 0u);
+    }
+}

@@ -7,6 +7,7 @@
 #include "s15_bullet_chosen.h"
 #include "s15_bullets.h"
 #include "s16_bullet_anim.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -52,14 +53,11 @@ RC_ROUTINE(0x051EC6, rc_051ec6) {
     const uint32_t phase = CPU.a[6] + R::anim_phase;
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(phase), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(phase));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(phase, vxm_flags_add(kT18Span, RW(phase), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kT18Phases, RW(phase), 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(phase, kT18Span);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(phase), kT18Phases);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(phase, 0); nz_w(0);
     }
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
@@ -73,12 +71,9 @@ RC_ROUTINE(0x051EC6, rc_051ec6) {
 RC_ROUTINE(0x05246C, rc_05246c) {
     if (!vxm_bullet_odd_frame_a()) {
         const uint32_t code = CPU.a[6] + R::code;
-        RC_CYC(vxm_t_addq(EA_D16, 2)); WW(code, vxm_flags_add(kT28Step, RW(code), 2, 1));
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kT28End, RW(code), 2, 0);
-        if (vxm_cond(CC_NE)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(code, kT28Step);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(code), kT28End);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(code, kT28Start); nz_w(kT28Start);
         }
     }

@@ -13,6 +13,7 @@
 
 #include "s15_bullet_walk.h"
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 
 // ---- half-rate table walk ---------------------------------------------------------
@@ -31,18 +32,14 @@ void vxm_bullet_half_rate_walk(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                               // BCHG #3,(A6)
     v = RB(CPU.a[6]); vxm_flag_btst(v, 3); WB(CPU.a[6], v ^ (BULLET_PARITY >> 8));
-    if (!CPU.flag_z) {                                                  // BNE: its idle call
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE: its idle call
         goto next;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + R::anim_phase;     // LEA 16(A6),A1
     RC_CYC(vxm_t_addq(EA_IND, 2));                                      // SUBQ.W #2,(A1)
     v = vxm_flags_sub(2, RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
-    if (!CPU.flag_c) {                                                  // BCC
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!CPU.flag_c)) {                                                  // BCC
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 10); nz_w(10);  // MOVE.W #10,(A1)
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                           // MOVE.W (A1)+,D1
@@ -51,7 +48,7 @@ void vxm_bullet_half_rate_walk(RC_TAIL_SCOPE) {
     v = RW(CPU.a[1]); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_lea(P.table_lea)); CPU.a[0] = P.table;                 // LEA table,A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
-    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1));
+    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
 next:
@@ -80,29 +77,25 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                               // MOVE.W (A6),D0
     v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer - kCode); nz_w(v);  // TST.W 18(A6)
-    if (v != 0) {                                                       // BNE: the timer runs
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)
         v = vxm_flags_sub(1, RW(CPU.a[6] + R::anim_timer - kCode), 2, 1); WW(CPU.a[6] + R::anim_timer - kCode, v);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size - kCode;         // LEA 60(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::code_limit - kCode;  // LEA 12(A6),A0
     if constexpr (P.step <= 8) {
         RC_CYC(vxm_t_addq(EA_DN, 2));                                   // ADDQ.W #step,D0
     } else {
         RC_CYC(vxm_t_addi(EA_DN, 2));                                   // ADDI.W #step,D0
     }
-    rc_set_w(CPU.d[0], vxm_flags_add(P.step, CPU.d[0], 2, 1));
+    add_w(0, P.step);
     RC_CYC(vxm_t_cmp(EA_POSTINC, 2));                                   // CMP.W (A0)+,D0
-    v = RW(CPU.a[0]); CPU.a[0] += 2; vxm_flags_sub(v, CPU.d[0], 2, 0);
-    if (!CPU.flag_z) {                                                  // BNE
-        RC_CYC(VXM_T_BCC_TAKEN);
+    v = RW(CPU.a[0]); CPU.a[0] += 2; cmp_w(CPU.d[0], v);
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                             // SUB.W (A0),D0
-        rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[0]), CPU.d[0], 2, 1));
+        sub_w(0, RW(CPU.a[0]));
     }
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 2;                        // ADDQ.L #2,A0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(A6)
@@ -121,26 +114,22 @@ void vxm_bullet_code_step_fixed(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                               // MOVE.W 4(A6),D0
     v = RW(CPU.a[6] + R::code); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer); nz_w(v);  // TST.W 22(A6)
-    if (v != 0) {                                                       // BNE: the timer runs
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,22(A6)
         v = vxm_flags_sub(1, RW(CPU.a[6] + R::anim_timer), 2, 1); WW(CPU.a[6] + R::anim_timer, v);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                 // LEA 64(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                              // MOVE.W 20(A6),22(A6)
     v = RW(CPU.a[6] + R::anim_reload); WW(CPU.a[6] + R::anim_timer, v); nz_w(v);
     RC_CYC(vxm_t_addi(EA_DN, 2));                                       // ADDI.W #9,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(P.step, CPU.d[0], 2, 1));
+    add_w(0, P.step);
     RC_CYC(vxm_t_cmp(EA_D16, 2));                                       // CMP.W 16(A6),D0
-    vxm_flags_sub(RW(CPU.a[6] + R::code_limit), CPU.d[0], 2, 0);
-    if (!CPU.flag_z) {                                                  // BNE
-        RC_CYC(VXM_T_BCC_TAKEN);
+    cmp_w(CPU.d[0], RW(CPU.a[6] + R::code_limit));
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // SUB.W 18(A6),D0
-        rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[6] + R::code_span), CPU.d[0], 2, 1));
+        sub_w(0, RW(CPU.a[6] + R::code_span));
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);

@@ -35,6 +35,7 @@
 #include "s15_bullet_chosen.h"
 #include "s15_bullet_fire.h"
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
 
@@ -49,26 +50,19 @@ constexpr uint32_t kShooterFlags = 0x81;
 bool set_b() {
     RC_CYC(vxm_t_tst(EA_ABSL, 2));
     nz_w(RW(w_bullet_set));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     return true;
 }
 
 // ADDI.L #step,D0: the speed offset in D0's high word.
 void raise_speed(uint32_t step) {
     RC_CYC(vxm_t_addi(EA_DN, 4));
-    CPU.d[0] = vxm_flags_add(step, CPU.d[0], 4, 1);
+    add_l(0, step);
 }
 
 void (*allocator(bool fine))() { return fine ? rc_bullet_alloc_fine : rc_bullet_alloc; }
-
-void swap_d1() {
-    CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);
-    nz_l(CPU.d[1]);
-}
 
 // MOVEM.L (SP)+,D0/D1/A0 ; RTS: the carry of the last call stays.
 void step_end(RC_TAIL_SCOPE) {
@@ -128,22 +122,18 @@ void shooter_step(RC_TAIL_SCOPE, bool fine) {
     RC_MOVEM_PUSH_L(kSaved);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[5] + TaskRecord.parts);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 1);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(pair_step, at, fine);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); swap_d1();
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[5] + TaskRecord.obj_flags); rc_set_b(CPU.d[1], v); nz_b(v);
     RC_CYC(vxm_t_andi(EA_DN, 1)); v = CPU.d[1] & kShooterFlags; rc_set_b(CPU.d[1], v); nz_b(v);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(VXM_T_SWAP); swap_d1();
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(VXM_T_SWAP); swap(1);
         RC_TAIL_CALL(three_step, at, fine);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); swap_d1();
-    RC_CYC(VXM_T_BRA);
+    RC_CYC(VXM_T_SWAP); swap(1);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(spread_step, at, !fine);
 }
 
@@ -158,13 +148,13 @@ RC_ROUTINE(0x050DA0, rc_bullet_fire_fast) {
 RC_ROUTINE(0x050DBE, rc_bullet_fire_pair_speeds) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, false);
     RC_MOVEM_PUSH_L(kSaved);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(pair_step, BULLET_FIRE_RETS_64, false);
 }
 
 RC_ROUTINE(0x050DCE, rc_bullet_fire_pair_spread) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, false);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_MOVEM_PUSH_L(kSaved);
     RC_TAIL_CALL(spread_step, BULLET_FIRE_RETS_64, true);
 }
@@ -177,11 +167,9 @@ RC_ROUTINE(0x050DDC, rc_bullet_fire) {
 RC_ROUTINE(0x050EB4, rc_bullet_fire_fine_mode) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, true);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_TAIL_CALL(shooter_step, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_MOVEM_PUSH_L(kSaved);
     raise_speed(kFast);
     RC_BSR(BULLET_FIRE_RET_FINE_MODE_FAST, rc_bullet_alloc_fine);
@@ -196,13 +184,13 @@ RC_ROUTINE(0x050F58, rc_bullet_fire_fast_fine) {
 
 RC_ROUTINE(0x050F86, rc_bullet_fire_pair_spread_fine) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, true);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_MOVEM_PUSH_L(kSaved);
     RC_TAIL_CALL(spread_step, BULLET_FIRE_RETS_256, false);
 }
 
 RC_ROUTINE(0x050F94, rc_bullet_fire_fine) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, true);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shooter_step, true);
 }

@@ -29,6 +29,7 @@
 #include "s15_bullet_chosen.h"
 #include "s15_bullet_fire.h"
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
@@ -41,14 +42,6 @@ constexpr uint32_t kStatusFine = 25;                          // status bit 9, i
 static_assert(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_SEARCH_DBF == 0x050EAC);
 static_assert(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH == 0x050ECA);
 
-inline void swap_reg(uint32_t& r) {
-    r = (r << 16) | (r >> 16);
-    nz_l(r);
-}
-inline void add_word_to_d7(uint32_t address) {
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[7], vxm_flags_add(RW(address), CPU.d[7], 2, 1));
-}
 inline void test_record() {
     RC_CYC(vxm_t_tst(EA_IND, 2));
     nz_w(RW(CPU.a[0]));
@@ -75,9 +68,9 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     // The refusal test: a non-zero sum of the four words holds the fire.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // +04 MOVE.W (w_bullet_hold).L,D7
     { const uint32_t v = RW(w_bullet_hold); rc_set_w(CPU.d[7], v); nz_w(v); }
-    add_word_to_d7(w_motion_freeze);                                 // +0A
-    add_word_to_d7(w_bullet_hold_timer);                             // +10
-    add_word_to_d7(w_bullet_cancel_obj);                             // +16
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // +0A
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // +10
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // +16
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050E6E, 0x050EBA);                 // +1C BNE.S: held, unless let through
 
     // The search: five records a pass, the first free one in address order.
@@ -124,12 +117,10 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // +68 TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050EC0, 0x050ECC);                 // +6E BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // +70 BTST #0,(w_cancel_mode).L
-    if (vxm_cond(CC_NE)) {                                           // +78 BNE.S: let through, a check point
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                           // +78 BNE.S: let through, a check point
         vxm_checkpoint(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH + shift);
         goto L_0x050E70;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_LABEL(0x050ECC);
     RC_MOVEM_POP_L(kSaved);                                          // +7A MOVEM.L (SP)+,D7/A0/A1
     RC_RTS();                                                        // +7E RTS: carry clear
@@ -141,9 +132,9 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // ANDI.W #63,D0
     { const uint32_t v = CPU.d[0] & 63; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = BULLET_DESCRIPTORS_A;    // LEA (BULLET_DESCRIPTORS_A,PC),A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // MOVEA.L 0(A1,D0.W),A1
     CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
@@ -165,7 +156,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // MOVE.W (A1)+,D7: speed base
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // ADD.W (SP),D7: + D0's high word
-    rc_set_w(CPU.d[7], vxm_flags_add(RW(CPU.a[7]), CPU.d[7], 2, 1));
+    add_w(7, RW(CPU.a[7]));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // MOVE.B D7,10(A0): speed
     WB(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]); nz_b(CPU.d[7]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // MOVE.B D1,11(A0): direction
@@ -181,15 +172,15 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D4,20(A0)
     WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D4,D0: y
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // SWAP D4
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // SWAP D0
+    add_w(0, CPU.d[4]);
+    RC_CYC(VXM_T_SWAP); swap(4);                          // SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(0);                          // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D4,D0: x
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // SWAP D0
+    add_w(0, CPU.d[4]);
+    RC_CYC(VXM_T_SWAP); swap(0);                          // SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D0,-10(A0)
     WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(4);                          // SWAP D4
     RC_LABEL(0x050F1C);
     RC_MOVEM_POP_L(kSavedWithD0);                                    // MOVEM.L (SP)+,D0/D7/A0/A1
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                     // TST.W D0

@@ -4,6 +4,7 @@
 // flight starts at one of eight staggered codes.
 #include "s15_bullets.h"
 #include "s16_bullet_held.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -68,12 +69,10 @@ RC_ROUTINE(0x0523C4, rc_0523c4) {
     if (!vxm_bullet_parity_skips()) {
         if (!vxm_bullet_hold_bit3()) {
             RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), 1);
-            if (vxm_cond(CC_EQ)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 vxm_bullet_a6_lea(R::size);
                 RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, kFlownDbra);
             }
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             vxm_bullet_a6_addq(R::code);
             vxm_bullet_word_addq(CPU.a[6], 1, EA_IND);
             if (vxm_bullet_word_equal(CPU.a[6], kT27End, EA_IND)) vxm_bullet_word_put(CPU.a[6], kT27Flight, EA_IND);
@@ -88,7 +87,7 @@ RC_ROUTINE(0x0523C4, rc_0523c4) {
             vxm_bullet_restore_velocity(CPU.a[6]);
             uint32_t v = RW(w_bullet_release_phase);
             RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], v); nz_w(v);
-            RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(code, vxm_flags_add(CPU.d[0], RW(code), 2, 1));
+            RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(code, CPU.d[0]);
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); v = vxm_flags_add(1, RW(w_bullet_release_phase), 2, 1);
             WW(w_bullet_release_phase, v);
             RC_CYC(vxm_t_andi(EA_ABSL, 2)); v &= kReleasePhases; WW(w_bullet_release_phase, v); nz_w(v);

@@ -7,6 +7,7 @@
 #include "s15_bullet_chosen.h"
 #include "s15_bullet_init_a.h"
 #include "s16_bullet_init.h"
+#include "vxm_ops.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "s16_bullet_long_burst.h"
 #include "s15_bullets.h"
 #include "s16_bullet_anim.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -39,18 +40,18 @@ bool state_bset(uint32_t rec, uint32_t bit, bool branch_follows) {
 void ride(uint32_t rec) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + R::x);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); CPU.d[0] = vxm_flags_add(RL(rec + R::parent_offset), CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(rec + R::parent_offset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec + R::x, CPU.d[0]); nz_l(CPU.d[0]);
 }
 void load(uint32_t rec) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_T13_FRAMES;
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(rec + kSeq));
     vxm_bullet_picture_step(CPU.a[0], rec);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kSeq, vxm_flags_add(8, RW(rec + kSeq), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeq, 8);
 }
 // CMPI.W #value,d(A6) ; BNE.S: true when equal.
 bool seq_is(uint32_t address, uint32_t value) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(value, RW(address), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(address), value);
     const bool eq = vxm_cond(CC_EQ);
     RC_CYC(eq ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
     return eq;
@@ -77,18 +78,15 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
     }
     // State 1: ten rounds of 112 .. 136, the first on the parent.
     if (state_bit(rec, 1, VXM_T_BCCS_NOT_TAKEN)) {
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kRounds, RW(rec + kRepeat), 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kRepeat), kRounds);
         if (!vxm_cond(CC_LT)) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             ride(rec);
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
-            RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); vxm_flags_sub(4, v, 1, 0);
-            if (vxm_cond(CC_EQ)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
-            } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, 4);
+            if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
             }
             RC_JSR_L(kAt.move_ret, rc_obj_move);
@@ -101,7 +99,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
                     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeq, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kRepeat, vxm_flags_sub(1, v, 2, 1));
-                    RC_CYC(VXM_T_BRA);
+                    RC_BRA_FOLDED();
                 } else {
                     RC_CYC(VXM_T_BCC_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 8);
@@ -111,15 +109,13 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
     }
     // State 3: the pictures to 200, bursts in its first and third frame, then the free.
     if (state_bit(rec, 3, VXM_T_BCCW_NOT_TAKEN)) {
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFreed, RW(rec + kSeq), 2, 0);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kSeq), kFreed);
+        if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
             RC_MOVEM_POP_L(kSaved);
             RC_CYC(VXM_T_BRA);
             vxm_checkpoint(kAt.free_branch);
             RC_TAIL_CALL(vxm_bullet_free_next, VXM_BULLET_WALK_A);
         }
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);
         bool burst = false;
         // BTST #2,17(A6) ; BNE.S last load: both bursts made.
         RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kStage), 2);
@@ -136,16 +132,13 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         if (burst) {
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = 0xFFEB000B;
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);
-            RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[2] = vxm_flags_sub(0x01000000, CPU.d[2], 4, 1);
+            RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01000000);
             RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
             RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 31;
-            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(5, RW(w_stage), 2, 0);
-            if (vxm_cond(CC_NE)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
-            } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);
+            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
                 RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 10;
-                RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[5] = vxm_flags_add(0x00060000, CPU.d[5], 4, 1);
+                RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(5, 0x00060000);
             }
             RC_LABEL(0x051A4C)
             RC_JSR_L(kAt.random_ret, rc_random_tab128);
@@ -156,7 +149,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             CPU.d[5] = ((CPU.d[5] + 0x10000) & 0xFFFF0000u) | (CPU.d[5] & 0xFFFF);
             RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[7]);
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 1);
-            RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[5], vxm_flags_add(11, CPU.d[5], 2, 1));
+            RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(5, 11);
             RC_DBRA(7, 0x051A6C, 0x051A4C);
         }
         load(rec);

@@ -3,6 +3,7 @@
 // (s16_bullet_steered.h); set A's type 16 is a bullet of its own.
 #include "s15_bullet_chosen.h"
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "s16_bullet_steered.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -33,7 +34,7 @@ bool even_frame() {
 }
 // CMPI.B #value,26(A6) ; BEQ.S: true when the speed is `value` (the branch taken).
 bool speed_is(uint32_t value) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(value, RB(CPU.a[6] + R::speed), 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + R::speed), value);
     return branch(CPU.flag_z != 0);
 }
 // ADDQ/SUBQ.B #1,26(A6)
@@ -45,15 +46,9 @@ void speed_step(bool up) {
 // ADDQ.W #2,24(A6) ; CMPI.W #end,24(A6) ; BNE.S: true when the step has reached `end`.
 bool step_reaches(uint32_t end) {
     const uint32_t a = CPU.a[6] + R::work;
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(a, vxm_flags_add(2, RW(a), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(end, RW(a), 2, 0);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(a, 2);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a), end);
     return !branch(CPU.flag_z == 0);
-}
-void put_b(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + off, value); nz_b(value);
-}
-void put_w(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + off, value); nz_w(value);
 }
 
 }  // namespace
@@ -94,26 +89,26 @@ RC_ROUTINE(0x051CFC, rc_bullet_update_t16_a) {
         if (!speed_is(4)) speed_step(false);
         if (even_frame() && step_reaches(16)) {
             if (speed_is(4)) {
-                put_b(R::phase + 1, 2);
-                put_w(R::work, 14);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 2);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 14);
             } else {
                 RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + R::work, 0); nz_w(0);
-                RC_CYC(VXM_T_BRA);
+                RC_BRA_FOLDED();
             }
         }
     }
     if (in_stage(1) && even_frame() && step_reaches(24)) {
-        put_b(R::phase + 1, 4);
-        put_w(R::work, 22);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 4);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 22);
     }
     if (in_stage(2) && even_frame() && step_reaches(58)) {
-        put_b(R::phase + 1, 8);
-        put_w(R::work, 56);
-        put_b(R::dir, 32);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 8);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 56);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::dir, 32);
     }
     if (in_stage(3)) {
         if (even_frame() && !speed_is(32)) speed_step(true);
-        if (step_reaches(66)) put_w(R::work, 56);
+        if (step_reaches(66)) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 56); }
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::work); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2)); v = RW(BULLET_T16_CODES_A + rc_sx_w(CPU.d[0]));

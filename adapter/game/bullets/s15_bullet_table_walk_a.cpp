@@ -3,6 +3,7 @@
 // with an even frame count. Set A's type 32 gates with MOVEQ/AND.W, so it leaves D0 = 1
 // after an odd frame, and loads its addresses from A6 as it stands.
 #include "s15_bullet_anim_steps.h"
+#include "vxm_ops.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -29,18 +30,14 @@ RC_ROUTINE(0x052632, rc_052632) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);                         // MOVEQ #1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                // AND.W (w_frame_count).L,D0
     v = CPU.d[0] & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);
-    if (v != 0) {                                                       // BNE: an odd frame
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: an odd frame
         goto next;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                      // ADDQ.W #2,16(A6)
     v = vxm_flags_add(2, RW(CPU.a[6] + R::anim_phase), 2, 1); WW(CPU.a[6] + R::anim_phase, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(12, RW(CPU.a[6] + R::anim_phase), 2, 0);  // CMPI.W #12,16(A6)
-    if (!CPU.flag_z) {                                                  // BNE
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::anim_phase), 12);               // CMPI.W #12,16(A6)
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + R::anim_phase, 0); nz_w(0);  // CLR.W 16(A6)
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                               // MOVE.W 16(A6),D1
@@ -49,7 +46,7 @@ RC_ROUTINE(0x052632, rc_052632) {
     v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = BULLET_PHASE_TABLE_A;        // LEA table,A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
-    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1));
+    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
 next:

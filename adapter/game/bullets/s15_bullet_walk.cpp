@@ -16,6 +16,7 @@
 #include "s15_bullet_walk.h"
 
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -48,53 +49,42 @@ constexpr uint32_t kVanishCode = 0xAE88, kVanishEnd = 0xAE8E;
 constexpr uint32_t kVanishColour = 0x35, kVanishColourNew = 0x09;
 constexpr uint32_t kFirstInvalidType = 40;  // the initialiser tables have 40 entries
 
-inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
-inline void clr_flags() {
-    CPU.flag_n = CPU.flag_v = CPU.flag_c = 0;
-    CPU.flag_z = 1;
-}
-
 // The end of a sprite entry that the jump and vanish steps write at A0 (`a0`, the copy
 // of w_sprite_ptr; `room` from the sprite-list guard), from D1 = the positions plus the
 // display offsets, x in the low word, and A1 = A6 + 6:
 //   SWAP D1 ; MOVE.L -(A1),(A0)+ ; LSR.L #6,D1 ; ANDI.W #$3FF,D1 ; MOVE.L D1,(A0) ;
-//   A0 += 12 ; MOVE.L A0,(w_sprite_ptr).L
+//   A0 += 12 ; MOVE.L A0,(w_sprite_ptr)
+// The last two take 24 cycles in the pass's timing: an LEA d16 and a 16-cycle long store.
 inline void sprite_entry_tail(uint32_t a0, bool room) {
     uint32_t v;
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(22); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
-    RC_CYC(20); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 6, 4);
-    RC_CYC(8); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
-    RC_CYC(12); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(24); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
+    RC_CYC(VXM_T_SWAP); swap(1);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(1, 6);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
     CPU.a[0] = a0;
 }
 
-// A JSR or BSR to a translated routine, without the unwind test (the walk makes it).
-inline void call_direct(uint32_t cost, uint32_t ret, VxmRoutineFn fn) {
-    RC_CYC(cost);
-    vxm_push_return(ret);
-    fn();
-}
-
-// JSR 0(A0,D0.W) into the set's initialiser table, entry D0.w / 4. The tables have 40
-// entries; what follows them is the frame picker and the first initialiser's code, so
-// every entry from 40 on stops the run as a jump outside the translation.
-inline void call_initialiser(const BulletWalkAddrs* at, uint32_t jsr_at, uint32_t ret) {
-    RC_CYC(22);
-    vxm_push_return(ret);
-    CPU.jump_pc = jsr_at;
+// The target of JSR 0(A0,D0.W) into the set's initialiser table, entry D0.w / 4. The
+// tables have 40 entries; what follows them is the frame picker and the first
+// initialiser's code, so every entry from 40 on stops the run as a jump outside the
+// translation (before the JSR has pushed its return).
+inline uint32_t initialiser(const BulletWalkAddrs* at) {
     const uint32_t target = (at->init_table + (CPU.d[0] & 0xFFFF)) & 0xFFFFFF;
     if ((CPU.d[0] & 0xFFFF) >= 4 * kFirstInvalidType) vxm_throw_untraced(target);
-    vxm_dispatch(target);
+    return target;
 }
+
+// The walk's places are set B's; set A's copy of the code lies `shift` below.
+inline int32_t twin_shift(const BulletWalkAddrs* at) { return (int32_t)(at->entry - BULLET_WALK_AT_B.entry); }
 
 // D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
 inline void type_offset(uint32_t mask) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;
-    RC_CYC(8); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
-    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
 }
 
 }  // namespace
@@ -119,9 +109,9 @@ void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at) 
 }
 
 void vxm_bullet_free_next(RC_TAIL_SCOPE, const BulletWalkSet& set) {
-    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();                       // CLR.W (A6)
-    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
-    RC_CYC(8); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                       // CLR.W (A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, set, set.at->free_dbra);
 }
 
@@ -143,63 +133,53 @@ top:
         }
         goto rts;
     }
-    RC_CYC(8); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
-    if (!(st & BULLET_ALIVE)) {                                          // BPL: a free record
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->free_branch);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
+    if (RC_BCC_FOLDED(!(st & BULLET_ALIVE))) {                                          // BPL: a free record
+        RC_TWIN_CHECKPOINT(0x05532E, 0x055322, twin_shift(at));     // BPL to the next-record step
         dbra_at = at->free_dbra;
         goto next;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
-    RC_CYC(16); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
-    if (v & 0x8000) {                                                    // BMI to the cancel test
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->cancel_branch);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
+    if (RC_BCC_FOLDED(v & 0x8000)) {                                                    // BMI to the cancel test
+        RC_TWIN_CHECKPOINT(0x05533C, 0x0552FC, twin_shift(at));     // BMI to the cancel test
         goto cancel_test;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 
 record_test:
     // ---- record test R ----
-    RC_CYC(4); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);            // MOVE.W D2,D0
-    RC_CYC(8); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
-    if (v != 0) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);            // MOVE.W D2,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
+    if (RC_BCC_FOLDED(v != 0)) {
         goto special;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 
     // ---- jump step J ----
-    RC_CYC(16); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
-    RC_CYC(4); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[6], CPU.d[0], 2, 1));  // SUB.W D6,D0
-    RC_CYC(20); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
-    RC_CYC(8); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
-    RC_CYC(12); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L 12(A6),D1
-    RC_CYC(18); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
-    RC_CYC(10); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
-    RC_CYC(8); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
-    RC_CYC(4); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));   // ADDI.W #$C400,D0
-    if (CPU.flag_c) {                                                    // BCS: y outside
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[6]);                                          // SUB.W D6,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L (A1),D1
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);                                           // ADDI.W #$C400,D0
+    if (RC_BCC_FOLDED(CPU.flag_c)) {                                                    // BCS: y outside
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(10); CPU.a[1] -= 2; rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1));  // ADD.W -(A1),D0
-    RC_CYC(8); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
-    RC_CYC(4); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));  // ADD.W D0,D1
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));   // ADDI.W #$B000,D0
-    if (CPU.flag_c) {                                                    // BCS: x outside
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(VXM_T_SWAP); swap(1);
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB000);                                           // ADDI.W #$B000,D0
+    if (RC_BCC_FOLDED(CPU.flag_c)) {                                                    // BCS: x outside
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     sprite_entry_tail(a0, room);
-    RC_CYC(16); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
-    RC_CYC(8);                                                           // JMP (A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
+    RC_CYC(vxm_t_jmp(EA_IND));                                                           // JMP (A0)
     CPU.jump_pc = at->jump;
     outcome = kUnset;
     vxm_dispatch(CPU.a[0] & 0xFFFFFF);
@@ -214,55 +194,49 @@ record_test:
 
 off_screen:
     // ---- off-screen removal O ----
-    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();                           // CLR.W (A6)
-    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                           // CLR.W (A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
     dbra_at = at->off_dbra;
     goto next;
 
 special:
     // ---- special record S ----
-    RC_CYC(10); vxm_flag_btst(st, 12);                                   // BTST #12,D2
-    if (st & BULLET_REMOVE) {                                            // hit removal
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->hit_branch);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 12);                                   // BTST #12,D2
+    if (RC_BCC_FOLDED(st & BULLET_REMOVE)) {                                            // hit removal
+        RC_TWIN_CHECKPOINT(0x0553A8, 0x055392, twin_shift(at));     // BNE to the removal
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); WW(rec + R::y, vxm_flags_sub(CPU.d[6], RW(rec + R::y), 2, 1));  // SUB.W D6,8(A6)
-    RC_CYC(4); nz_b(CPU.d[2]);                                           // TST.B D2
-    if (st & BULLET_STEERED) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(rec + R::y, CPU.d[6]);                    // SUB.W D6,8(A6)
+    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[2]);                                           // TST.B D2
+    if (RC_BCC_FOLDED(st & BULLET_STEERED)) {
         goto call_step;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(10); vxm_flag_btst(st, 8);                                    // BTST #8,D2
-    if (st & BULLET_NEW) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    if (RC_BCC_FOLDED(st & BULLET_NEW)) {
         goto first_run;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     goto vanish;
 
 first_run:
     // ---- first run F: the velocity once, then the type's initialiser ----
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(12); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
-    RC_CYC(12); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
-    call_direct(VXM_T_BSR, at->vel_ret, s->velocity);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
+    RC_WALK_CALL(VXM_T_BSR, at->vel_ret, s->velocity);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(20); WW(CPU.a[6] + R::vel_x, CPU.d[2]); WW(CPU.a[6] + R::vel_y, CPU.d[3]);  // MOVEM.W D2-D3,42(A6)
+    RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2)); WW(CPU.a[6] + R::vel_x, CPU.d[2]); WW(CPU.a[6] + R::vel_y, CPU.d[3]);  // MOVEM.W D2-D3,42(A6)
     type_offset(BULLET_TYPE_MASK);
-    RC_CYC(8); CPU.a[0] = at->init_table;                               // LEA table,A0
-    call_initialiser(at, at->init_jsr, at->init_ret);
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;                               // LEA table,A0
+    RC_WALK_JSR_IND(vxm_t_jsr(EA_D8X), at->init_jsr, at->init_ret, initialiser(at));
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     // The code offset turns 0, 36, 72 with every new jump-step bullet.
-    RC_CYC(24); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
-    RC_CYC(20); vxm_flags_sub(108, RW(w_bullet_code_base), 2, 0);       // CMPI.W #108,(w_bullet_code_base).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_code_base), 108);                    // CMPI.W #108,(w_bullet_code_base).L
     if (CPU.flag_z) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(20); WW(w_bullet_code_base, 0); clr_flags();
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_code_base, 0);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
@@ -271,46 +245,35 @@ first_run:
 
 call_step:
     // ---- call step L: the window on the position before the move ----
-    RC_CYC(16); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xC400, CPU.d[0], 2, 1));
-    if (CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->call_y_out);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);
+    if (RC_BCC_FOLDED(CPU.flag_c)) {
+        RC_TWIN_CHECKPOINT(0x05540E, 0x055392, twin_shift(at));     // BCS to the removal
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(8); rc_set_w(CPU.d[0], vxm_flags_add(0xB000, CPU.d[0], 2, 1));
-    if (CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(at->call_x_out);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB000);
+    if (RC_BCC_FOLDED(CPU.flag_c)) {
+        RC_TWIN_CHECKPOINT(0x055416, 0x055392, twin_shift(at));     // BCS to the removal
         goto off_screen;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_NOP);
-    RC_CYC(10); vxm_flag_btst(st, 8);                                    // BTST #8,D2
-    if (st & BULLET_NEW) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    if (RC_BCC_FOLDED(st & BULLET_NEW)) {
         goto call_first_run;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    call_direct(vxm_t_jsr(EA_ABSL), at->mover_ret, s->mover);
+    RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->mover_ret, s->mover);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    call_direct(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
+    RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(12); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
-    if (v & (BULLET_VANISH >> 8)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
+    if (RC_BCC_FOLDED(v & (BULLET_VANISH >> 8))) {
         goto vanish_anim;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
-    RC_CYC(16);                                                          // JSR (A0)
-    vxm_push_return(at->call_ret);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
     if (notes_top < kMaxNotes) notes[notes_top++] = s;
-    CPU.jump_pc = at->call_jsr;
     outcome = kUnset;
-    vxm_dispatch(CPU.a[0] & 0xFFFFFF);
+    RC_WALK_JSR_IND(vxm_t_jsr(EA_IND), at->call_jsr, at->call_ret, CPU.a[0]);         // JSR (A0)
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     if (outcome == kGoesOn) {
         // A routine that continues the walk: the call's return stays on A7 until an RTS
@@ -323,60 +286,57 @@ call_step:
 
 call_first_run:
     type_offset(0x1F);
-    RC_CYC(8); CPU.a[0] = at->init_table;
-    call_initialiser(at, at->call_init_jsr, at->call_init_ret);
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;
+    RC_WALK_JSR_IND(vxm_t_jsr(EA_D8X), at->call_init_jsr, at->call_init_ret, initialiser(at));
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     dbra_at = at->call_first_dbra;
     goto next;
 
 vanish:
     // ---- vanish step V: moved by the velocity without a window test, drawn ----
-    RC_CYC(16); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
-    RC_CYC(20); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);
-    RC_CYC(8); CPU.a[1] = rec + R::off_x;
-    RC_CYC(12); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);
-    RC_CYC(18); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
-    RC_CYC(14); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
-    RC_CYC(8); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));  // ADD.W (A1),D1
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(14); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
-    RC_CYC(8); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[1]), CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));  // ADD.W (A1),D1
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(VXM_T_SWAP); swap(1);
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));
     sprite_entry_tail(a0, room);
 
 vanish_anim:
     // ---- vanish animation W, at half the frame rate ----
-    RC_CYC(16); v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);  // BSET #5,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);  // BSET #5,(A6)
     if (v & 0x20) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         // The first frame: the vanish look, and half the velocity from now on.
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(16); vxm_flags_sub(kVanishColour, RB(CPU.a[6] + R::attr), 1, 0);  // CMPI.B #$35,2(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + R::attr), kVanishColour);               // CMPI.B #$35,2(A6)
         if (CPU.flag_z) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(16); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
-        RC_CYC(16); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
-        RC_CYC(16); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
-        RC_CYC(24); WL(CPU.a[6] + R::off_x, 0xFE00FE00u); nz_l(0xFE00FE00u);
-        RC_CYC(16); WW(CPU.a[6] + R::vel_x, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_x), 1, 2));
-        RC_CYC(16); WW(CPU.a[6] + R::vel_y, vxm_flags_shift(VXM_ASR, RW(CPU.a[6] + R::vel_y), 1, 2));
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + R::off_x, 0xFE00FE00u); nz_l(0xFE00FE00u);
+        RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_x);
+        RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_y);
     }
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
-    RC_CYC(16); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
-    if (v != 0) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(16); WW(CPU.a[6] + R::code, vxm_flags_add(1, RW(CPU.a[6] + R::code), 2, 1));
-        RC_CYC(16); vxm_flags_sub(kVanishEnd, RW(CPU.a[6] + R::code), 2, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
+    if (!RC_BCC_FOLDED(v != 0)) {
+        RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::code), kVanishEnd);
         if (CPU.flag_z) {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(12); WW(CPU.a[6], 0); clr_flags();
-            RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+            RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
@@ -386,19 +346,15 @@ vanish_anim:
 
 cancel_test:
     // ---- cancel test K ----
-    RC_CYC(16); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
-    if (v == 0) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
+    if (RC_BCC_FOLDED(v == 0)) {
         goto bonus;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(10); CPU.d[0] = 0; nz_l(0); vxm_flag_btst(CPU.d[1], 0);     // MOVEQ #0,D0 ; BTST #0,D1
-    if (!(v & 1)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(VXM_T_MOVEQ + vxm_t_btst_dn(false)); CPU.d[0] = 0; nz_l(0); vxm_flag_btst(CPU.d[1], 0);     // MOVEQ #0,D0 ; BTST D0,D1
+    if (RC_BCC_FOLDED(!(v & 1))) {
         goto bonus;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(16); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
     if (v & 0x8000) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         goto bonus;
@@ -409,16 +365,16 @@ cancel_test:
 bonus:
     // ---- bonus conversion B: a bonus item of type 0, the bullet freed either way ----
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    call_direct(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
+    RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(12); WW(CPU.a[6], 0); clr_flags();
-    RC_CYC(16); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
     dbra_at = at->free_dbra;
     goto next;
 
 next:
     // ---- next-record step N(p) ----
-    RC_CYC(8); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
     if (vxm_dbra_step(7)) {
         // The DBRA after a free record branches forward to the loop top; it is a check
         // point all the same, as every other one here.

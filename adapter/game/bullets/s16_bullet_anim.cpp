@@ -4,6 +4,7 @@
 #include "s16_bullet_anim.h"
 
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -15,20 +16,13 @@ namespace R = BulletRecord;
 void a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }
 void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
 
-// ADDQ.W #n,(An).
-void add_word_at(uint32_t address, uint32_t n) {
-    RC_CYC(vxm_t_addq(EA_IND, 2));
-    WW(address, vxm_flags_add(n, RW(address), 2, 1));
-}
 // CMPI.W #value,(An) ; BNE.S: true when equal (the branch not taken).
 bool equal_at(uint32_t address, uint32_t value) {
     RC_CYC(vxm_t_cmpi(EA_IND, 2));
-    vxm_flags_sub(value, RW(address), 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    cmp_w(RW(address), value);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 
@@ -37,22 +31,18 @@ bool equal_at(uint32_t address, uint32_t value) {
 bool vxm_bullet_odd_frame_b() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
     vxm_flag_btst(RB(w_frame_count + 1), 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
 bool vxm_bullet_odd_frame_a() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
@@ -68,7 +58,7 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
         step = vxm_cond(CC_EQ);
         RC_CYC(step ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
     }
-    if (step) add_word_at(CPU.a[6], 1);
+    if (step) { RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6], 1); }
     if (equal_at(CPU.a[6], p.compare)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], p.reset); nz_w(p.reset);
     }
@@ -92,12 +82,9 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
         if (!p.set_a_forms) {
             RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = phase;
         }
-        RC_CYC(vxm_t_addq(at, 2)); WW(phase, vxm_flags_add(2, RW(phase), 2, 1));
-        RC_CYC(vxm_t_cmpi(at, 2)); vxm_flags_sub(12, RW(phase), 2, 0);
-        if (vxm_cond(CC_NE)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_addq(at, 2)); addq_w_m(phase, 2);
+        RC_CYC(vxm_t_cmpi(at, 2)); cmpi_w(RW(phase), 12);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_clr(at, 2)); WW(phase, 0); nz_w(0);
         }
         RC_CYC(vxm_t_move(at, EA_DN, 2)); v = RW(phase); rc_set_w(CPU.d[1], v); nz_w(v);
@@ -115,7 +102,7 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
                 RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
                 break;
         }
-        rc_set_w(CPU.d[0], vxm_flags_add(RW(p.table + rc_sx_w(CPU.d[1])), CPU.d[0], 2, 1));
+        add_w(0, RW(p.table + rc_sx_w(CPU.d[1])));
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     }
     a6_lea(R::size);
@@ -162,10 +149,10 @@ RC_ROUTINE(0x055DF2, rc_055df2) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + BulletRecord::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + BulletRecord::anim_phase), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[6] + BulletRecord::anim_phase));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + BulletRecord::code, CPU.d[0]); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + BulletRecord::anim_phase;
-    RC_CYC(vxm_t_addi(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(kT18Span, RW(CPU.a[0]), 2, 1));
+    RC_CYC(vxm_t_addi(EA_IND, 2)); addi_w_m(CPU.a[0], kT18Span);
     if (equal_at(CPU.a[0], kT18Phases)) {
         RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
     }
@@ -184,7 +171,7 @@ RC_ROUTINE(0x056324, rc_056324) {
         RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x05634A);
     }
     a6_addq(BulletRecord::code);
-    add_word_at(CPU.a[6], kT28Step);
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6], kT28Step);
     if (equal_at(CPU.a[6], kT28End)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], kT28Start); nz_w(kT28Start);
     }

@@ -6,6 +6,7 @@
 // check point may run frames while they are there.
 #include "s15_bullets.h"
 #include "s16_bullet_long_burst.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -41,36 +42,34 @@ void branch(bool taken, int not_taken) { RC_CYC(taken ? VXM_T_BCC_TAKEN : not_ta
 // MOVEA.L 32(A6),A1 ; MOVE.L 36(A6),D0 ; MOVE.L 6(A1),6(A6) ; ADD.L D0,6(A6): 84 cycles
 // in all (16, 16, 28, 24). The parent is not tested: 0 reads the long at 0x000006.
 void ride(uint32_t rec) {
-    RC_CYC(16); CPU.a[1] = RL(rec + R::parent);
-    RC_CYC(16); CPU.d[0] = RL(rec + R::parent_offset); nz_l(CPU.d[0]);
-    RC_CYC(28); const uint32_t at = RL(CPU.a[1] + R::x); WL(rec + R::x, at);
-    RC_CYC(24); WL(rec + R::x, vxm_flags_add(CPU.d[0], at, 4, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::parent_offset); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); const uint32_t at = RL(CPU.a[1] + R::x); WL(rec + R::x, at);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(rec + R::x, vxm_flags_add(CPU.d[0], at, 4, 1));
 }
 
 // ADDQ.W #4,18(A6) ; BTST #2,19(A6) ; BNE: the picture step on the updates with bit 2
 // clear afterwards. True when the picture was taken.
 bool seq_step(uint32_t rec) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kSeqPos, vxm_flags_add(4, RW(rec + kSeqPos), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeqPos, 4);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kSeqPos + 1), 2);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     vxm_bullet_picture_step(CPU.a[0], rec);
     return true;
 }
 
 // CMPI.W #value,d(A6) ; BNE (taken when unequal): true when equal.
 bool word_is(uint32_t address, uint32_t value, int not_taken) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(value, RW(address), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(address), value);
     const bool eq = vxm_cond(CC_EQ);
     branch(!eq, not_taken);
     return eq;
 }
 // CMPI.W #5,(w_stage).L ; BNE: true at stage 5.
 bool stage_five() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kVolleyStage, RW(w_stage), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kVolleyStage);
     const bool eq = vxm_cond(CC_EQ);
     branch(!eq, VXM_T_BCCS_NOT_TAKEN);
     return eq;
@@ -112,7 +111,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                 if (stage_five()) {
                     // ASR.W 42(A6): the cached x velocity halved as the bullet starts to pulse.
                     RC_CYC(vxm_t_shift_mem(EA_D16));
-                    WW(rec + R::vel_x, vxm_flags_shift(VXM_ASR, RW(rec + R::vel_x), 1, 2));
+                    asr_m(rec + R::vel_x);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);
                 }
             }
@@ -123,21 +122,16 @@ RC_ROUTINE(0x055872, rc_055872) {
         const bool set = stage_bit(rec, kPulse);
         branch(!set, VXM_T_BCCW_NOT_TAKEN);
         if (set) {
-            RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kPulseLoops, RW(rec + kPulseCount), 2, 0);
-            if (vxm_cond(CC_GE)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
+            RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kPulseCount), kPulseLoops);
+            if (RC_BCC_FOLDED(vxm_cond(CC_GE))) {
                 ride(rec);
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); vxm_flags_sub(kCruiseSpeed, v, 1, 0);
-                if (vxm_cond(CC_EQ)) {
-                    RC_CYC(VXM_T_BCC_TAKEN);
-                } else {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, kCruiseSpeed);
+                if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                     RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
                 }
                 RC_JSR_L(0x055908, rc_obj_move);
-                RC_CYC(VXM_T_BRA);
+                RC_BRA_FOLDED();
             }
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd, VXM_T_BCCS_NOT_TAKEN)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); nz_w(v);
@@ -145,7 +139,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kPulseCount, vxm_flags_sub(1, v, 2, 1));
-                    RC_CYC(VXM_T_BRA);
+                    RC_BRA_FOLDED();
                 } else {
                     RC_CYC(VXM_T_BCC_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kBurst);
@@ -158,29 +152,20 @@ RC_ROUTINE(0x055872, rc_055872) {
         const bool set = stage_bit(rec, kBurst);
         branch(!set, VXM_T_BCCW_NOT_TAKEN);
         if (set) {
-            RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFreed, RW(rec + kSeqPos), 2, 0);
-            if (vxm_cond(CC_EQ)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
+            RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kSeqPos), kFreed);
+            if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
                 RC_MOVEM_POP_L(kSaved);
                 // BRA.W back to the processor's free step.
-                RC_CYC(VXM_T_BRA);
-                vxm_checkpoint(0x055A1A);
-                RC_TAIL_CALL(vxm_bullet_free_next, VXM_BULLET_WALK_B);
+                RC_BRA_BODY(0x055A1A, 0x05531A, vxm_bullet_free_next, VXM_BULLET_WALK_B);
             }
-            RC_CYC(VXM_T_BCCW_NOT_TAKEN);
             bool volley = false;
             const bool done = stage_bit(rec, kVolleysDone);
             branch(done, VXM_T_BCCW_NOT_TAKEN);
             if (!done) {
-                if (!stage_bset(rec, kVolley1)) {
-                    RC_CYC(VXM_T_BCC_TAKEN);
+                if (RC_BCC_FOLDED(!stage_bset(rec, kVolley1))) {
                     volley = true;
                 } else {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                    if (!stage_bset(rec, kVolley2)) {
-                        RC_CYC(VXM_T_BCC_TAKEN);
-                    } else {
-                        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                    if (!RC_BCC_FOLDED(!stage_bset(rec, kVolley2))) {
                         stage_bset(rec, kVolleysDone);
                         volley = true;
                     }
@@ -189,7 +174,7 @@ RC_ROUTINE(0x055872, rc_055872) {
             if (volley) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);
-                RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[2] = vxm_flags_add(kFragmentX, CPU.d[2], 4, 1);
+                RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, kFragmentX);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
                 if (stage_five()) {
                     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 9;
@@ -197,7 +182,7 @@ RC_ROUTINE(0x055872, rc_055872) {
                     if (bullet_set_b()) {
                         RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 7;
                         d5_offset_add(2);
-                        RC_CYC(VXM_T_BRA);
+                        RC_BRA_FOLDED();
                     }
                 } else {
                     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 16;
@@ -215,16 +200,13 @@ RC_ROUTINE(0x055872, rc_055872) {
                 d5_offset_add(2);
                 RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType11);
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[7], 0);
-                if (vxm_cond(CC_EQ)) {
-                    RC_CYC(VXM_T_BCC_TAKEN);
-                } else {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType12);
                 }
                 RC_DBRA(7, 0x0559F4, 0x0559CE);
             }
             vxm_bullet_picture_step(CPU.a[0], rec);
-            RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kSeqPos, vxm_flags_add(8, RW(rec + kSeqPos), 2, 1));
+            RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeqPos, 8);
         }
     }
     RC_MOVEM_POP_L(kSaved);

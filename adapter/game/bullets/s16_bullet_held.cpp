@@ -3,6 +3,7 @@
 #include "s16_bullet_held.h"
 
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -10,14 +11,12 @@ namespace R = BulletRecord;
 
 void vxm_bullet_follow() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + R::parent); nz_l(CPU.d[0]);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[0];
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + R::x); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); CPU.d[0] = vxm_flags_add(RL(CPU.a[6] + R::parent_offset), CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(CPU.a[6] + R::parent_offset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::x, CPU.d[0]); nz_l(CPU.d[0]);
 }
 
@@ -27,38 +26,32 @@ bool vxm_bullet_parity_skips() {
     const uint32_t v = RB(CPU.a[6]);
     vxm_flag_btst(v, 3);
     WB(CPU.a[6], v ^ 0x08);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
 bool vxm_bullet_hold_bit3() {
     RC_CYC(vxm_t_btst_mem(EA_D16, false));
     vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), CPU.d[0] & 7);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
 }
 
 void vxm_bullet_word_addq(uint32_t address, uint32_t n, VxmEa addressing) {
     RC_CYC(vxm_t_addq(addressing, 2));
-    WW(address, vxm_flags_add(n, RW(address), 2, 1));
+    add_w_m(address, n);
 }
 
 bool vxm_bullet_word_equal(uint32_t address, uint32_t value, VxmEa addressing) {
     RC_CYC(vxm_t_cmpi(addressing, 2));
-    vxm_flags_sub(value, RW(address), 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    cmp_w(RW(address), value);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 
@@ -89,11 +82,9 @@ void put_hold_flags(uint32_t value) {
 bool hold_bit(uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), bit);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 
@@ -186,7 +177,7 @@ void vxm_bullet_growing_shot(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bull
             if (vxm_bullet_word_equal(code, kT26Flight, at)) {
                 put_hold_flags(kT26Stage3);
                 vxm_bullet_restore_velocity(CPU.a[6]);
-                RC_CYC(vxm_t_addq(at, 2)); WW(code, vxm_flags_sub(4, RW(code), 2, 1));
+                RC_CYC(vxm_t_addq(at, 2)); subq_w_m(code, 4);
             }
         }
         if (hold_bit(2)) {

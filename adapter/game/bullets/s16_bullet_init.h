@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -43,29 +44,12 @@ inline void clear_first_run() {
     vxm_flag_btst(v, 0);
     WB(CPU.a[6], v & 0xFE);
 }
-// MOVE.B/W/L #value,off(A6).
-inline void put_b(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + off, value); nz_b(value);
-}
-inline void put_w(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + off, value); nz_w(value);
-}
-inline void put_l(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + off, value); nz_l(value);
-}
-// CLR.B/W off(A6).
-inline void clr_b(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + off, 0); nz_b(0); }
-inline void clr_w(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
-// MOVE.W D0,off(A6).
-inline void put_d0_w(uint32_t off) {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + off, CPU.d[0]); nz_w(CPU.d[0]);
-}
 // MOVE.L #handler,60(A6).
-inline void put_handler(uint32_t handler) { put_l(R::handler, handler); }
+inline void put_handler(uint32_t handler) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::handler, handler); }
 // MOVE.W #$0101,10(A6) ; MOVE.L #$FE00FE00,12(A6): the 16 x 16 look, centred.
 inline void put_small_look() {
-    put_w(R::sprite_size, 0x0101);
-    put_l(R::off_x, 0xFE00FE00u);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::sprite_size, 0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::off_x, 0xFE00FE00u);
 }
 // MOVE.W (w_bullet_code_base).L,D1 ; LEA frames(PC),A1: the frame picker's arguments.
 inline void picker_args(uint32_t frames) {

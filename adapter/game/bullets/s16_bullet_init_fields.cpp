@@ -4,6 +4,7 @@
 // through rc_sprite_add_obj and then set the fields of the frames that follow. The
 // bodies serve both sets; set B's own routines are at the end.
 #include "s16_bullet_init.h"
+#include "vxm_ops.h"
 
 using namespace bullet_init_b;
 
@@ -18,10 +19,10 @@ using namespace bullet_init_b;
 void vxm_bullet_init_hold(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t handler) {
     uint32_t v;
     clear_first_run();
-    put_w(R::code, code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, code);
     put_handler(handler);
     if (hold_word) {
-        put_w(R::mode_word, 0x0001);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::mode_word, 0x0001);
     } else {
         RC_CYC(vxm_t_bset_mem(EA_D16, true));
         v = RB(CPU.a[6] + R::hold_flags); vxm_flag_btst(v, 3); WB(CPU.a[6] + R::hold_flags, v | 0x08);
@@ -47,15 +48,15 @@ constexpr uint32_t kTurnCode = 0x7201;    // the first frame of types 28, 29 and
 //   (two words: MOVE.W #code,18(A6) ; CLR.W 16(A6) in place of the long)
 void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t code, uint32_t handler,
                            bool two_words) {
-    put_w(R::code, kPhaseCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, kPhaseCode);
     RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     clear_first_run();
-    put_w(R::code, code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, code);
     if (two_words) {
-        put_w(R::base_code, code);
-        clr_w(R::anim_phase);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::base_code, code);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);
     } else {
-        put_l(R::anim_phase, code);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::anim_phase, code);
     }
     put_handler(handler);
     RC_RTS();
@@ -73,32 +74,29 @@ void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t typ
 void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t codes, uint32_t colour,
                           uint32_t handler) {
     uint32_t v;
-    put_w(R::code, kTurnCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, kTurnCode);
     RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
-    if (CPU.flag_z) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(4, CPU.d[1], 1, 1));
+    if (!RC_BCC_FOLDED(CPU.flag_z)) {
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);
         RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[1] &= 0xFF; nz_l(CPU.d[1]);
-        RC_CYC(vxm_t_shift(4, 2)); CPU.d[1] = vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 4);
+        RC_CYC(vxm_t_shift(4, 2)); lsr_l(1, 2);
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = set.dir_index;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v);
     table_word(codes);
-    put_d0_w(R::code);
-    put_d0_w(R::base_code);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::base_code, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = set.dir_flips;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = (RW(CPU.a[6] + R::attr) | CPU.d[0]) & 0xFFFF; WW(CPU.a[6] + R::attr, v); nz_w(v);
     clear_first_run();
     put_handler(handler);
-    clr_w(R::anim_phase);
-    if (colour) put_b(R::attr, colour);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);
+    if (colour) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, colour); }
     RC_RTS();
 }
 
@@ -106,10 +104,10 @@ void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type
 // update's eight-byte sprite records), `tick` 1, `body_phase` 0.
 void vxm_bullet_init_flash(RC_TAIL_SCOPE, uint32_t handler) {
     clear_first_run();
-    put_l(R::attr, 0x1F308AFC);
-    put_w(R::lead_in_offset, 0x0008);
-    put_w(R::tick, 0x0001);
-    clr_w(R::body_phase);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::attr, 0x1F308AFC);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::lead_in_offset, 0x0008);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::tick, 0x0001);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::body_phase);
     put_handler(handler);
     RC_RTS();
 }
@@ -117,7 +115,7 @@ void vxm_bullet_init_flash(RC_TAIL_SCOPE, uint32_t handler) {
 // Type 11: only the code; the descriptor's attribute, size and offsets stay.
 void vxm_bullet_init_code(RC_TAIL_SCOPE, uint32_t code, uint32_t handler) {
     clear_first_run();
-    put_w(R::code, code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, code);
     put_handler(handler);
     RC_RTS();
 }
@@ -126,9 +124,9 @@ void vxm_bullet_init_code(RC_TAIL_SCOPE, uint32_t code, uint32_t handler) {
 // 0) and `pulse_count` := 4.
 void vxm_bullet_init_pulse(RC_TAIL_SCOPE, uint32_t handler) {
     clear_first_run();
-    put_w(R::code, 0x853D);
-    put_l(R::anim, 0x00010000);
-    put_w(R::pulse_count, 0x0004);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x853D);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::anim, 0x00010000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::pulse_count, 0x0004);
     put_handler(handler);
     RC_RTS();
 }
@@ -146,22 +144,22 @@ void vxm_bullet_init_b_t26(RC_TAIL_SCOPE) { RC_TAIL_CALL(vxm_bullet_init_hold, 0
 //   MOVE.W #$719C,4(A6) ; RTS
 void vxm_bullet_init_b_t27(RC_TAIL_SCOPE) {
     clear_first_run();
-    put_w(R::code, 0x7199);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x7199);
     put_handler(0x0562CE);
     RC_JSR_L(BULLET_INIT_B_CALL_RET[27], rc_sprite_add_obj);
-    put_w(R::code, 0x719C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x719C);
     RC_RTS();
 }
 
 // Type 28: the first frame with the descriptor's size and offsets, then a 32 x 16 look
 // centred on the position.
 void vxm_bullet_init_wide(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t handler) {
-    put_w(R::code, kTurnCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, kTurnCode);
     RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     clear_first_run();
-    put_w(R::code, 0x71AD);
-    put_w(R::sprite_size, 0x0201);
-    put_l(R::off_x, 0xFC00FE00u);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x71AD);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::sprite_size, 0x0201);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::off_x, 0xFC00FE00u);
     put_handler(handler);
     RC_RTS();
 }

@@ -5,6 +5,7 @@
 // shows the frame table's picture once and its type's own from the next frame on. The
 // bodies serve both sets; set B's members and routines follow them.
 #include "s16_bullet_init.h"
+#include "vxm_ops.h"
 
 using namespace bullet_init_b;
 
@@ -23,32 +24,29 @@ void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     if (!p.flag_first) clear_first_run();
     switch (p.look) {
         case BulletInitLook::kAttrCode:
-            put_l(R::attr, p.value);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::attr, p.value);
             break;
         case BulletInitLook::kCodeOnly:
-            put_w(R::code, p.value);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, p.value);
             break;
         case BulletInitLook::kColour08:
-            put_b(R::attr, 0x08);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, 0x08);
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = p.value; nz_l(p.value);
-            put_d0_w(R::code);
+            RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
             RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::anim_phase, CPU.d[0]); nz_l(CPU.d[0]);
             break;
     }
     if (p.extra == BulletInitExtra::kStageTest) {
         // CMPI.W #3,(w_stage).L ; BLS.S: an unsigned test.
-        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(3, RW(w_stage), 2, 0);
-        if (vxm_cond(CC_LS)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            put_l(R::attr, kStage21Late);
+        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 3);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::attr, kStage21Late);
         }
     }
     put_small_look();
     switch (p.extra) {
         case BulletInitExtra::kPhase:
-            clr_w(R::anim_phase);
+            RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);
             break;
         case BulletInitExtra::kTargetDir:
             // MOVE.B 27(A6),24(A6) ; ADDI.B #20,24(A6) ; ANDI.B #$3F,24(A6)
@@ -58,8 +56,8 @@ void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
             RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::target_dir) & 0x3F; WB(CPU.a[6] + R::target_dir, v); nz_b(v);
             break;
         case BulletInitExtra::kStage16:
-            clr_w(R::stage_step);
-            put_l(R::phase, kLongPhase16);
+            RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::stage_step);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::phase, kLongPhase16);
             break;
         default:
             break;
@@ -107,18 +105,18 @@ void vxm_bullet_init_dir19(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     dir_index_64();
     table_word(set.dir_index);
     table_word(p.codes);
-    put_d0_w(R::code);
-    put_b(R::attr, 0x3D);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, 0x3D);
     put_small_look();
     if (separate_clears) {
-        clr_w(R::anim_phase);
-        clr_b(R::spin);
-        clr_w(R::age);
-        clr_w(R::grow_offset);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);
+        RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + R::spin);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::age);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::grow_offset);
     } else {
         // MOVEQ #0,D0 ; MOVE.W D0,16(A6) ; MOVE.B D0,24(A6) ; MOVE.L D0,44(A6)
         RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-        put_d0_w(R::anim_phase);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::anim_phase, CPU.d[0]);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + R::spin, 0); nz_b(0);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::age, 0); nz_l(0);
     }
@@ -135,9 +133,9 @@ void vxm_bullet_init_dir14(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     dir_index_64();
     table_word(set.dir_index);
     table_word(p.codes);
-    put_d0_w(R::code);
-    clr_w(R::anim_phase);
-    put_w(R::work, 0x0001);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 0x0001);
     put_handler(p.handler);
     RC_RTS();
 }
@@ -152,14 +150,14 @@ void vxm_bullet_init_dir18(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     put_small_look();
     // MOVE.B 27(A6),D0 ; ADDQ.B #4,D0 ; LSR.B #2,D0 ; ANDI.W #$3E,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[0], v); nz_b(v);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
     RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0] & 0xFF, 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
     table_word(set.dir_index);
     table_word(p.codes);
-    put_d0_w(R::base_code);
-    put_d0_w(R::code);
-    clr_w(R::anim_phase);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::base_code, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);
     put_handler(p.handler);
     RC_RTS();
 }

@@ -5,6 +5,7 @@
 // starts the step animation: `code_limit` = start code + `code_span`, `anim_timer` =
 // `anim_reload`. The head and the tail serve both sets.
 #include "s16_bullet_init.h"
+#include "vxm_ops.h"
 
 using namespace bullet_init_b;
 
@@ -28,18 +29,18 @@ void step_tail(RC_TAIL_SCOPE, uint32_t dir_index) {
         // A 256-step direction, to the nearest of the 32 steps.
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[0], v); nz_b(v);
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFF); nz_w(CPU.d[0]);
         RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0] & 0xFFFF, 2, 2));
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     table_word(dir_index, false);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v);
-    put_d0_w(R::code);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + R::code_span), CPU.d[0], 2, 1));
-    put_d0_w(R::code_limit);
+    add_w(0, RW(CPU.a[6] + R::code_span));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code_limit, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + R::anim_reload); WW(CPU.a[6] + R::anim_timer, v); nz_w(v);
     RC_RTS();
 }
@@ -60,11 +61,11 @@ constexpr BulletStepInit kT37 = {37, F1, 0, BULLET_T37_CODES_B, 0x00040001, 0x05
 void vxm_bullet_init_step(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletStepInit& p) {
     picker_args(p.frames);
     RC_BSR(set.call_ret[p.type], set.picker);
-    if (p.colour) put_b(R::attr, p.colour);
+    if (p.colour) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, p.colour); }
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.codes;
-    put_l(R::code_span, p.span_reload);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::code_span, p.span_reload);
     put_handler(p.handler);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(step_tail, set.dir_index);
 }
 

@@ -3,6 +3,7 @@
 #include "s16_bullet_long_burst.h"
 
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -15,30 +16,10 @@ bool odd_tick(uint32_t rec) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 18); rc_set_w(CPU.d[0], v);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], v & 1); nz_w(v & 1);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return false;
-}
-
-// ADDQ.W #n,d(A6).
-void addq_w(uint32_t address, uint32_t n) {
-    RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(address, vxm_flags_add(n, RW(address), 2, 1));
-}
-
-// CMPI.W #value,d(A6), then a branch taken when unequal; true when equal.
-bool cmpi_w_equal(uint32_t address, uint32_t value, int not_taken) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2));
-    vxm_flags_sub(value, RW(address), 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        return false;
-    }
-    RC_CYC(not_taken);
-    return true;
 }
 
 }  // namespace
@@ -64,19 +45,16 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     constexpr uint32_t kPhaseStep = 5, kPhaseEnd = 20;
     const uint32_t rec = CPU.a[6];
     uint32_t v;
-    addq_w(rec + 18, 1);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 18, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 16); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kLeadInEnd, v, 2, 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(v, kLeadInEnd);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = p.table;
         RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
         vxm_bullet_picture_step(CPU.a[1], rec);
         CPU.a[1] += 4;
         RC_JSR_L(p.sprite_ret, rc_sprite_add_obj);
-        if (!odd_tick(rec)) addq_w(rec + 16, kLeadInStep);
+        if (!odd_tick(rec)) { RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 16, kLeadInStep); }
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + R::size, kBodySize);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec + R::off_x, kBodyOffsets); nz_l(kBodyOffsets);
@@ -84,9 +62,11 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(rec + 20), kBodyCode, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     if (!odd_tick(rec)) {
-        addq_w(rec + 20, kPhaseStep);
-        if (cmpi_w_equal(rec + 20, kPhaseEnd, VXM_T_BCCS_NOT_TAKEN)) {
-            RC_CYC(vxm_t_clr(EA_D16, 2)); WW(rec + 20, 0); nz_w(0);
+        RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 20, kPhaseStep);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + 20), kPhaseEnd);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                  // BNE.S next
+        } else {
+            RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec + 20);
         }
     }
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;

@@ -3,6 +3,7 @@
 #include "s16_bullet_steered.h"
 
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -36,14 +37,6 @@ bool branch(bool taken) {
     RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     return taken;
 }
-// MOVE.B/W #value,off(A6) and CLR.W off(A6).
-void put_b(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + off, value); nz_b(value);
-}
-void put_w(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + off, value); nz_w(value);
-}
-void clr_w(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
 // BTST #bit,off(A6): true when the bit is set.
 bool bit_at(uint32_t off, uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
@@ -84,7 +77,7 @@ void dir_frame(const BulletSteerTables& t, uint32_t codes) {
     table_word(t.dir_index, CPU.d[1]);
     table_word(codes, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + R::anim_phase), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[6] + R::anim_phase));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     table_word(t.dir_flips, CPU.d[1]);
     RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
@@ -99,7 +92,7 @@ void dir_frame_by_dir(const BulletSteerTables& t) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[1]);
     dir_frame(t, t.codes_10);
     add_at(R::anim_phase, 9, 2, false);
-    if (!branch(!equal_at(R::anim_phase, 27, 2))) clr_w(R::anim_phase);
+    if (!branch(!equal_at(R::anim_phase, 27, 2))) { RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase); }
 }
 
 }  // namespace
@@ -133,7 +126,7 @@ void vxm_bullet_steer_t14(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t di
     if (homing) {
         add_at(R::speed, 1, 1);
         RC_JSR_L(dist_ret, rc_dist_to_nearest_player);
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x1000, CPU.d[0], 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x1000);
         if (!branch(vxm_cond(CC_LE)) && !branch(frame_bits(1, 1))) RC_JSR_L(home_ret, rc_home_to_player_64);
     }
     dir_frame_by_dir(t);
@@ -147,13 +140,13 @@ void vxm_bullet_steer_t14(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t di
 void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::target_dir); rc_set_b(CPU.d[0], v); nz_b(v);
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[6] + R::dir), CPU.d[0], 1, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[0], RB(CPU.a[6] + R::dir));
     if (!branch(CPU.flag_z != 0) && !branch(frame_bits(3, 1))) {
         add_at(R::dir, 1, 1);
         RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::dir) & 0x3F; WB(CPU.a[6] + R::dir, v); nz_b(v);
     }
     add_at(R::code, 1, 2);
-    if (!branch(!equal_at(R::code, 0x8A8F, 2))) put_w(R::code, 0x8A89);
+    if (!branch(!equal_at(R::code, 0x8A8F, 2))) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x8A89); }
     RC_RTS();
 }
 
@@ -170,7 +163,7 @@ void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
 void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t spin_limit) {
     uint32_t v;
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 32;
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(RB(CPU.a[6] + R::spin), CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); sub_b(1, RB(CPU.a[6] + R::spin));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
     dir_frame(t, t.codes_19);
     if (!branch(equal_at(R::spin, spin_limit, 1))) {
@@ -180,7 +173,7 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
     if (!branch(frame_bits(3, 1))) add_at(R::speed, 1, 1);
     if (!branch(!equal_at(R::age, 64, 2))) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::grow_offset); rc_set_w(CPU.d[1], v); nz_w(v);
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(24, CPU.d[1], 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 24);
         if (!branch(CPU.flag_z != 0) && !branch(frame_bits(1, 1))) add_at(R::grow_offset, 8, 2);
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = t.grow;
         RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[1] += rc_sx_w(RW(CPU.a[6] + R::grow_offset));
@@ -188,11 +181,11 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2;
         WW(CPU.a[6] + R::sprite_size, v); nz_w(v);
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[1]); WL(CPU.a[6] + R::off_x, v); nz_l(v);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     } else {
         add_at(R::age, 1, 2);
         add_at(R::anim_phase, 9, 2, false);
-        if (!branch(!equal_at(R::anim_phase, 36, 2))) clr_w(R::anim_phase);
+        if (!branch(!equal_at(R::anim_phase, 36, 2))) { RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase); }
     }
     RC_RTS();
 }
@@ -205,7 +198,7 @@ void vxm_bullet_steer_t23(RC_TAIL_SCOPE, uint32_t home_ret) {
     if (!branch(frame_bits_moveq(3))) RC_JSR_L(home_ret, rc_home_to_player_64);
     if (!branch(frame_bits_moveq(7))) add_at(R::speed, 2, 1);
     add_at(R::code, 1, 2);
-    if (!branch(!equal_at(R::code, 0x803E, 2))) put_w(R::code, 0x803A);
+    if (!branch(!equal_at(R::code, 0x803E, 2))) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x803A); }
     RC_RTS();
 }
 
@@ -245,34 +238,34 @@ RC_ROUTINE(0x055C64, rc_055c64) {
         add_at(R::stage_step, 2, 2);
         if (!branch(!equal_at(R::stage_step, 16, 2))) {
             if (branch(equal_at(R::speed, 4, 1))) {
-                put_b(R::phase + 1, 2);
-                put_w(R::stage_step, 14);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 2);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::stage_step, 14);
             } else {
-                clr_w(R::stage_step);
-                RC_CYC(VXM_T_BRA);
+                RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::stage_step);
+                RC_BRA_FOLDED();
             }
         }
     }
     if (!branch(!bit_at(R::phase + 1, 1))) {
         add_at(R::stage_step, 2, 2);
         if (!branch(!equal_at(R::stage_step, 24, 2))) {
-            put_b(R::phase + 1, 4);
-            put_w(R::stage_step, 22);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 4);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::stage_step, 22);
         }
     }
     if (!branch(!bit_at(R::phase + 1, 2))) {
         add_at(R::stage_step, 2, 2);
         if (!branch(!equal_at(R::stage_step, 58, 2))) {
-            put_b(R::phase + 1, 8);
-            put_w(R::stage_step, 56);
-            put_b(R::dir, 32);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 8);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::stage_step, 56);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::dir, 32);
         }
     }
     if (!branch(!bit_at(R::phase + 1, 3))) {
         if (!branch(equal_at(R::speed, 24, 1))) add_at(R::speed, 4, 1);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::stage_step;
-        RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(2, RW(CPU.a[0]), 2, 1));
-        RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(66, RW(CPU.a[0]), 2, 0);
+        RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 2);
+        RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 66);
         if (!branch(CPU.flag_z == 0)) {
             RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 56); nz_w(56);
         }

@@ -2,6 +2,7 @@
 // table backwards on every second call of their own, type 32 forwards on the frames
 // with an even frame count, so that every type-32 bullet changes its code together.
 #include "s15_bullet_anim_steps.h"
+#include "vxm_ops.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -27,19 +28,15 @@ RC_ROUTINE(0x0564D8, rc_0564d8) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                              // BTST #0,(w_frame_count+1).L
     v = RB(w_frame_count + 1); vxm_flag_btst(v, 0);
-    if (!CPU.flag_z) {                                                  // BNE: an odd frame
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE: an odd frame
         goto next;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::anim_phase;     // LEA 16(A6),A0
     RC_CYC(vxm_t_addq(EA_IND, 2));                                      // ADDQ.W #2,(A0)
     v = vxm_flags_add(2, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(12, RW(CPU.a[0]), 2, 0);  // CMPI.W #12,(A0)
-    if (!CPU.flag_z) {                                                  // BNE
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 12);               // CMPI.W #12,(A0)
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);         // CLR.W (A0)
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                               // MOVE.W (A0),D1
@@ -48,7 +45,7 @@ RC_ROUTINE(0x0564D8, rc_0564d8) {
     v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_PHASE_TABLE_B;       // LEA table(PC),A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
-    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1));
+    v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
 next:

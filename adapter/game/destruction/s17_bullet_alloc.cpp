@@ -37,6 +37,7 @@
 //            MOVE.L D0,-10(A0) ; SWAP D4
 //   0x054EEC MOVEM.L (SP)+,D0/D7/A0/A1 ; TST.W D0 ; RTS
 #include "s15_bullets.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
@@ -46,17 +47,6 @@ constexpr uint32_t kFineShift = 0x054EF4 - 0x054E22;   // where the fine form's 
 constexpr uint32_t kSaved = 0x0380, kSavedWithD0 = 0x0381;   // D7/A0/A1, and D0 with them
 constexpr uint32_t kPasses = 48, kPassesLowFx = 29;     // DBF counts: 49 or 30 passes of five
 constexpr uint32_t kStatusFine = 25;                    // status bit 9, in the first long
-
-inline void swap_reg(uint32_t& r) {
-    r = (r << 16) | (r >> 16);
-    nz_l(r);
-}
-
-// ADD.W (xxx).L,D7
-inline void add_word_to_d7(uint32_t address) {
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[7], vxm_flags_add(RW(address), CPU.d[7], 2, 1));
-}
 
 // TST.W (A0): Z when the record is free.
 inline void test_record() {
@@ -89,9 +79,9 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     // The refusal test: any of the four words nonzero holds the fire.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4E26 MOVE.W (w_bullet_hold).L,D7
     { const uint32_t v = RW(w_bullet_hold); rc_set_w(CPU.d[7], v); nz_w(v); }
-    add_word_to_d7(w_motion_freeze);                                 // 4E2C ADD.W (w_motion_freeze).L,D7
-    add_word_to_d7(w_bullet_hold_timer);                             // 4E32 ADD.W (w_bullet_hold_timer).L,D7
-    add_word_to_d7(w_bullet_cancel_obj);                             // 4E38 ADD.W (w_bullet_cancel_obj).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // 4E2C ADD.W (w_motion_freeze).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // 4E32 ADD.W (w_bullet_hold_timer).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // 4E38 ADD.W (w_bullet_cancel_obj).L,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054E3E, 0x054E8A);                 // 4E3E BNE.S: held, unless let through
 
     // The scan: five records a pass, the first free one in address order.
@@ -135,12 +125,10 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // 4E8A TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 4E90 BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 4E92 BTST #0,(w_cancel_mode).L
-    if (vxm_cond(CC_NE)) {                                           // 4E9A BNE.S: let through, a check point
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                           // 4E9A BNE.S: let through, a check point
         vxm_checkpoint(0x054E9A + shift);
         goto L_0x054E40;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_LABEL(0x054E9C);
     RC_MOVEM_POP_L(kSaved);                                          // 4E9C MOVEM.L (SP)+,D7/A0/A1
     RC_RTS();                                                        // 4EA0 RTS: carry clear
@@ -152,9 +140,9 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 4EA4 ANDI.W #63,D0
     { const uint32_t v = CPU.d[0] & 63; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EA8 ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EAA ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = BULLET_DESCRIPTORS_B;    // 4EAC LEA (BULLET_DESCRIPTORS_B,PC),A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 4EB0 MOVEA.L 0(A1,D0.W),A1
     CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
@@ -176,7 +164,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 4EC0 MOVE.W (A1)+,D7: speed base
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // 4EC2 ADD.W (SP),D7: + D0's high word
-    rc_set_w(CPU.d[7], vxm_flags_add(RW(CPU.a[7]), CPU.d[7], 2, 1));
+    add_w(7, RW(CPU.a[7]));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC4 MOVE.B D7,10(A0): speed
     WB(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]); nz_b(CPU.d[7]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC8 MOVE.B D1,11(A0): direction
@@ -184,7 +172,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     if (fine) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                    // 4FA2 MOVE.W (A1)+,D7: discarded
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
-        RC_CYC(VXM_T_BRA);                                           // 4FA4 BRA.W 0x054ECC: no check point
+        RC_BRA_FOLDED();                                           // 4FA4 BRA.W 0x054ECC: no check point
     }
 
     // The parent: the position from the parent's plus the offset, word by word.
@@ -197,15 +185,15 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4ED8 MOVE.L D4,20(A0)
     WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EDC ADD.W D4,D0: y
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // 4EDE SWAP D4
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // 4EE0 SWAP D0
+    add_w(0, CPU.d[4]);
+    RC_CYC(VXM_T_SWAP); swap(4);                          // 4EDE SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(0);                          // 4EE0 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EE2 ADD.W D4,D0: x
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[0]);                          // 4EE4 SWAP D0
+    add_w(0, CPU.d[4]);
+    RC_CYC(VXM_T_SWAP); swap(0);                          // 4EE4 SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4EE6 MOVE.L D0,-10(A0)
     WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap_reg(CPU.d[4]);                          // 4EEA SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(4);                          // 4EEA SWAP D4
     RC_LABEL(0x054EEC);
     RC_MOVEM_POP_L(kSavedWithD0);                                    // 4EEC MOVEM.L (SP)+,D0/D7/A0/A1
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                     // 4EF0 TST.W D0

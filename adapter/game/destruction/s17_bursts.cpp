@@ -12,6 +12,7 @@
 // its table (47, 45 or 24), all at the destroyed object's position, each entry giving two
 // longs of the spawn block; the player word tells the objects whom a kill counts for.
 // The table cursor lives in the running task's long +60, borrowed for the loop.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -37,29 +38,11 @@ constexpr uint32_t kTallyKills = 8;              // the tally word that is 0 whi
 constexpr uint32_t kPlayer1Bit = 4, kPlayer2Bit = 3, kSharedBit = 10;
 constexpr uint32_t kDebrisTableA = 0x054A82, kDebrisTableB = 0x054BFA, kDebrisTableC = 0x054D62;
 
-inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); nz_l(CPU.d[r]); }
-inline void moveq(int r, uint32_t v) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = v; nz_l(v); }
-
-// MOVE.B Dn,(A0)+ / MOVE.B #imm,(A0)+
-inline void put_b(uint32_t v, bool immediate) {
-    RC_CYC(vxm_t_move(immediate ? EA_IMM : EA_DN, EA_POSTINC, 1));
-    WB(CPU.a[0], v); CPU.a[0] += 1; nz_b(v);
-}
-// MOVE.W Dn,(A0)+ / MOVE.W #imm,(A0)+ / MOVE.L Dn,(A0)+
-inline void put_w(uint32_t v, bool immediate) {
-    RC_CYC(vxm_t_move(immediate ? EA_IMM : EA_DN, EA_POSTINC, 2));
-    WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v);
-}
-inline void put_l(uint32_t v) {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
-    WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v);
-}
-
 // A burst task's speed and its unshifted direction: A0 := A2 (block +10).
 //   MOVEA.L A2,A0 ; MOVE.B #speed,(A0)+ ; MOVE.B D6,(A0)   (with `advance`: (A0)+)
 inline void burst_speed_dir(uint32_t speed, bool advance) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[2];
-    put_b(speed, true);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), speed);
     RC_CYC(vxm_t_move(EA_DN, advance ? EA_POSTINC : EA_IND, 1));
     WB(CPU.a[0], CPU.d[6]); nz_b(CPU.d[6]);
     if (advance) CPU.a[0] += 1;
@@ -68,7 +51,7 @@ inline void burst_speed_dir(uint32_t speed, bool advance) {
 inline void burst_spread() {
     RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0] & 0xFF, 2, 1));
     RC_CYC(vxm_t_alu_to_mem(EA_POSTINC, 1));
-    WB(CPU.a[0], vxm_flags_add(CPU.d[0], RB(CPU.a[0]), 1, 1)); CPU.a[0] += 1;
+    add_b_m(CPU.a[0], CPU.d[0]); CPU.a[0] += 1;
 }
 // MOVE.W #word,6(A0): the word at block +18.
 inline void burst_frag_word(uint32_t word) {
@@ -83,29 +66,29 @@ inline void burst_flags_delay(uint32_t word) {
 void burst_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[3]; nz_l(CPU.d[7]);    // 408E MOVE.L D3,D7
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[6], CPU.d[0]); nz_b(CPU.d[6]);   // 4090 MOVE.B D0,D6
-    moveq(4, 0);                                                     // 4092 MOVEQ #0,D4
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                                     // 4092 MOVEQ #0,D4
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;           // 4094 LEA (w_spawn_params).L,A0
-    put_l(CPU.d[1]);                                                 // 409A MOVE.L D1,(A0)+
-    put_w(CPU.d[4], false);                                          // 409C MOVE.W D4,(A0)+
-    put_l(CPU.d[4]);                                                 // 409E MOVE.L D4,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);                                                 // 409A MOVE.L D1,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[4]);                                          // 409C MOVE.W D4,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[4]);                                                 // 409E MOVE.L D4,(A0)+
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[0];        // 40A0 MOVEA.L A0,A2
 
     // Task 1, which also writes the attribute and the fragments.
-    put_b(0xFB, true);                                               // 40A2 MOVE.B #$FB,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0xFB);                                               // 40A2 MOVE.B #$FB,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[0], CPU.d[6]); nz_b(CPU.d[6]);   // 40A6 MOVE.B D6,(A0)
     RC_JSR_L(0x0540AE, rc_random_byte);                              // 40A8 JSR rc_random_byte
     burst_spread();                                                  // 40AE ASR.B ; 40B0 ADD.B
-    put_b(CPU.d[2], false);                                          // 40B2 MOVE.B D2,(A0)+
-    put_b(CPU.d[4], false);                                          // 40B4 MOVE.B D4,(A0)+
-    RC_CYC(VXM_T_SWAP); swap_d(2);                                   // 40B6 SWAP D2
-    put_b(CPU.d[2], false);                                          // 40B8 MOVE.B D2,(A0)+: the fragment switch
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 40B2 MOVE.B D2,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[4]);                                          // 40B4 MOVE.B D4,(A0)+
+    RC_CYC(VXM_T_SWAP); swap(2);                                   // 40B6 SWAP D2
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 40B8 MOVE.B D2,(A0)+: the fragment switch
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0540BA, 0x0540C6);                 // 40BA BEQ.S: no fragments
-    put_b(CPU.d[3], false);                                          // 40BC MOVE.B D3,(A0)+
-    RC_CYC(VXM_T_SWAP); swap_d(3);                                   // 40BE SWAP D3
-    put_w(CPU.d[3], false);                                          // 40C0 MOVE.W D3,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[3]);                                          // 40BC MOVE.B D3,(A0)+
+    RC_CYC(VXM_T_SWAP); swap(3);                                   // 40BE SWAP D3
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3]);                                          // 40C0 MOVE.W D3,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], kFirstFragWord); nz_w(kFirstFragWord);   // 40C2 MOVE.W #$00FF,(A0)
     RC_LABEL(0x0540C6);
-    moveq(0, kBurstGroup);                                           // 40C6 MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);                                           // 40C6 MOVEQ #7,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = kBurstTaskD3; nz_l(kBurstTaskD3);   // 40C8 MOVE.L #$05000000,D3
     RC_JSR_L(0x0540D4, rc_task_start_with_block);                    // 40CE JSR rc_task_start_with_block
 
@@ -113,7 +96,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0540E2, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FE);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E01);
     RC_JSR_L(0x0540F8, rc_task_start_with_block);
 
@@ -121,7 +104,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x054106, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FD);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0002);
     RC_JSR_L(0x05411C, rc_task_start_with_block);
 
@@ -129,7 +112,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x05412A, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FC);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E03);
     RC_JSR_L(0x054140, rc_task_start_with_block);
 
@@ -137,7 +120,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x05414E, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FF);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0006);
     RC_JSR_L(0x054164, rc_task_start_with_block);
 
@@ -145,7 +128,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x054172, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FE);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E08);
     RC_JSR_L(0x054188, rc_task_start_with_block);
 
@@ -159,7 +142,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0541AE, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FC);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0F0C);
     RC_JSR_L(0x0541C4, rc_task_start_with_block);
 
@@ -167,7 +150,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0541D2, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FF);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0E0E);
     RC_JSR_L(0x0541E8, rc_task_start_with_block);
 
@@ -175,7 +158,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0541F6, rc_random_byte);
     burst_spread();
     burst_frag_word(0x00FE);
-    moveq(0, kBurstGroup);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);
     burst_flags_delay(0x0F10);
     RC_JSR_L(0x05420C, rc_task_start_with_block);
 
@@ -183,10 +166,10 @@ void burst_body(RC_TAIL_SCOPE) {
     // not task 10 found room.
     burst_speed_dir(0xCC, true);                                     // 420C
     burst_frag_word(0x00FD);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(2, CPU.d[3], 2, 1));   // 421A ADDQ.W #2,D3
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(3, 2);                                           // 421A ADDQ.W #2,D3
     RC_JSR_L(0x054222, rc_task_start_with_block);                    // 421C
 
-    RC_CYC(VXM_T_SWAP); swap_d(2);                                   // 4222 SWAP D2
+    RC_CYC(VXM_T_SWAP); swap(2);                                   // 4222 SWAP D2
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[3] = CPU.d[7]; nz_l(CPU.d[3]);   // 4224 MOVE.L D7,D3
     RC_RTS();                                                        // 4226 RTS
 }
@@ -198,17 +181,17 @@ void burst_body(RC_TAIL_SCOPE) {
 //   MOVE.B 30(A6),(A0)+ ; MOVE.B D1,(A0)+ ; MOVE.L D1,(A0)+ ; MOVE.W #w20,(A0)
 inline void debris_block(uint32_t w20, bool advance) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;
-    moveq(1, 0);
-    put_w(CPU.d[1], false);
-    put_w(4, true);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), 4);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 4;
-    put_l(CPU.d[1]);
-    put_b(0x20, true);
-    put_b(CPU.d[1], false);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0x20);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 1));
     { const uint32_t v = RB(CPU.a[6] + kAttrHigh); WB(CPU.a[0], v); CPU.a[0] += 1; nz_b(v); }
-    put_b(CPU.d[1], false);
-    put_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, advance ? EA_POSTINC : EA_IND, 2));
     WW(CPU.a[0], w20); nz_w(w20);
     if (advance) CPU.a[0] += 2;
@@ -240,7 +223,7 @@ inline void debris_entry() {
 // MOVE.L #table,60(A5) ; MOVEQ #turns-1,D7
 inline void debris_cursor(uint32_t table, uint32_t last) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[5] + kTaskCursor, table); nz_l(table);
-    moveq(7, last);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, last);
 }
 
 // Saves every register and the task's long +60: MOVEM.L D0-D7/A0-A6,-(A7) ; MOVE.L 60(A5),-(A7)

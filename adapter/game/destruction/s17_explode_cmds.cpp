@@ -11,6 +11,7 @@
 // sees it (bit 7 exploding, bit 6 follow the layer scroll); D1, D2 and D4 keep what the
 // handlers leave in them.
 #include "s17_explosion.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
@@ -21,16 +22,11 @@ constexpr uint32_t kFlags = 1, kColour = 2, kAttrLow = 3, kSize = 10, kOffX = 12
                    kStartMark = 18;
 constexpr uint32_t kFlipY = 2, kFlipX = 3;   // bits of the attribute low byte
 
-inline void swap_d1() {
-    CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);
-    nz_l(CPU.d[1]);
-}
-
 // ADD.W D1,<field>(A6)
 inline void add_d1_to(uint32_t field) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     const uint32_t at = CPU.a[6] + field;
-    WW(at, vxm_flags_add(CPU.d[1], RW(at), 2, 1));
+    add_w_m(at, CPU.d[1]);
 }
 
 // MOVE.W (A1)+,Dn
@@ -51,7 +47,7 @@ RC_ROUTINE(0x053CA2, rc_xcmd_end) {
     rc_set_b(CPU.d[4], CPU.d[4] & 0x7F); nz_b(CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3CA6 MOVE.B D4,1(A6)
     WB(CPU.a[6] + kFlags, CPU.d[4]); nz_b(CPU.d[4]);
-    RC_CYC(VXM_T_BRA);                                               // 3CAA BRA.W to the script read
+    RC_BRA_FOLDED();                                               // 3CAA BRA.W to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -60,17 +56,15 @@ RC_ROUTINE(0x053CA2, rc_xcmd_end) {
 // cleared.
 RC_ROUTINE(0x053CAE, rc_xcmd_scroll_follow_off) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kStartMark));  // 3CAE TST.W 18(A6)
-    if (vxm_cond(CC_NE)) {                                           // 3CB2 BNE.W to the script read
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                           // 3CB2 BNE.W to the script read
         RC_TAIL_CALL(vxm_explode_continue);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFBFu; nz_l(CPU.d[1]);    // 3CB6 MOVEQ #-65,D1
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                             // 3CB8 AND.W D1,(A6)
     { const uint32_t v = RW(CPU.a[6]) & CPU.d[1] & 0xFFFF; WW(CPU.a[6], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3CBA AND.W D1,D4
     { const uint32_t v = CPU.d[4] & CPU.d[1] & 0xFFFF; rc_set_w(CPU.d[4], v); nz_w(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CBC BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CBC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -80,7 +74,7 @@ RC_ROUTINE(0x053CBE, rc_xcmd_colour_set) {
     { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; WB(CPU.a[6] + kColour, v); nz_b(v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                        // 3CC2 MOVE.B (A1)+,D1
     { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[1], v); nz_b(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CC4 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CC4 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -89,14 +83,14 @@ RC_ROUTINE(0x053CC6, rc_xcmd_attr_low_set) {
     read_word_to(2);                                                 // 3CC6 MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3CC8 MOVE.B D2,3(A6)
     WB(CPU.a[6] + kAttrLow, CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(VXM_T_BRA);                                               // 3CCC BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CCC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
 RC_ROUTINE(0x053CCE, rc_xcmd_size_set) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3CCE MOVE.W (A1)+,10(A6)
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[6] + kSize, v); nz_w(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CD2 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CD2 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -104,7 +98,7 @@ RC_ROUTINE(0x053CCE, rc_xcmd_size_set) {
 RC_ROUTINE(0x053CD4, rc_xcmd_offsets_set) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                       // 3CD4 MOVE.L (A1)+,12(A6)
     { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[6] + kOffX, v); nz_l(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3CD8 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CD8 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -114,10 +108,10 @@ RC_ROUTINE(0x053CDA, rc_xcmd_off_y_add) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), kFlipY);   // 3CDC BTST #2,3(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053CE2, 0x053CE6);                 // 3CE2 BEQ.S: not flipped
     RC_CYC(vxm_t_clr(EA_DN, 2));                                     // 3CE4 NEG.W D1
-    rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
+    neg_w(1);
     RC_LABEL(0x053CE6);
     add_d1_to(kOffY);                                                // 3CE6 ADD.W D1,14(A6)
-    RC_CYC(VXM_T_BRA);                                               // 3CEA BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CEA BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -127,10 +121,10 @@ RC_ROUTINE(0x053CEC, rc_xcmd_off_x_add) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), kFlipX);   // 3CEE BTST #3,3(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053CF4, 0x053CF8);                 // 3CF4 BEQ.S: not flipped
     RC_CYC(vxm_t_clr(EA_DN, 2));                                     // 3CF6 NEG.W D1
-    rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
+    neg_w(1);
     RC_LABEL(0x053CF8);
     add_d1_to(kOffX);                                                // 3CF8 ADD.W D1,12(A6)
-    RC_CYC(VXM_T_BRA);                                               // 3CFC BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3CFC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -141,7 +135,7 @@ RC_ROUTINE(0x053CFE, rc_xcmd_word_poke) {
     read_word_to(2);                                                 // 3D00 MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                            // 3D02 MOVE.W D2,0(A6,D1.W)
     WW(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(VXM_T_BRA);                                               // 3D06 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3D06 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -151,7 +145,7 @@ RC_ROUTINE(0x053D08, rc_xcmd_byte_poke) {
     read_word_to(2);                                                 // 3D0A MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 1));                            // 3D0C MOVE.B D2,0(A6,D1.W)
     WB(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(VXM_T_BRA);                                               // 3D10 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3D10 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
@@ -160,8 +154,8 @@ RC_ROUTINE(0x053D1A, rc_xcmd_offsets_add) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 3D1A MOVE.L (A1)+,D1
     CPU.d[1] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[1]);
     add_d1_to(kOffY);                                                // 3D1C ADD.W D1,14(A6)
-    RC_CYC(VXM_T_SWAP); swap_d1();                                   // 3D20 SWAP D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                   // 3D20 SWAP D1
     add_d1_to(kOffX);                                                // 3D22 ADD.W D1,12(A6)
-    RC_CYC(VXM_T_BRA);                                               // 3D26 BRA.S to the script read
+    RC_BRA_FOLDED();                                               // 3D26 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }

@@ -13,6 +13,7 @@
 // The step's code from 0x053D28 on is one native body (explode_code) entered at its
 // several entry points; the begin entries branch into it.
 #include "s17_explosion.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -86,12 +87,12 @@ void start_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3C2C AND.W D4,D1
     { const uint32_t v = CPU.d[1] & CPU.d[4] & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3C2E ADD.W D1,D1
-    rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = EXPLODE_BLINK_TABLE;      // 3C30 LEA (EXPLODE_BLINK_TABLE).L,A1
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                           // 3C36 MOVE.W 0(A1,D1.W),24(A6)
     { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[1])); WW(CPU.a[6] + kBlink, v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3C3C ADD.W D1,D1
-    rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = EXPLODE_SCRIPT_TABLE;     // 3C3E LEA (EXPLODE_SCRIPT_TABLE).L,A1
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                           // 3C44 MOVE.L 0(A1,D1.W),20(A6)
     { const uint32_t v = RL(CPU.a[1] + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kScript, v); nz_l(v); }
@@ -186,7 +187,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3D3E AND.W D4,D0
     { const uint32_t v = CPU.d[0] & CPU.d[4] & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3D40 ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = EXPLODE_SOUND_TABLE;     // 3D42 LEA EXPLODE_SOUND_TABLE(PC),A3
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                            // 3D46 MOVE.W 0(A3,D0.W),D0
     { const uint32_t v = RW(CPU.a[3] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
@@ -289,7 +290,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // 3E1C AND.W (A1),D1
     { const uint32_t v = CPU.d[1] & RW(CPU.a[1]); rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_shift(2, 2));                                       // 3E1E LSR.W #2,D1
-    rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 2));
+    lsr_w(1, 2);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x053E20, kDrawTable + (CPU.d[1] & 0xFFFF));   // 3E20 JMP 4(PC,D1.W)
 }
 
@@ -307,7 +308,7 @@ void vxm_explode_continue(RC_TAIL_SCOPE) {
 
 RC_ROUTINE(0x053BCC, rc_obj_explode_begin) {
     RC_BSR(0x053BCE, rc_obj_explode_start);                          // 3BCC BSR.S rc_obj_explode_start
-    RC_CYC(VXM_T_BRA);                                               // 3BCE BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED();                                               // 3BCE BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 
@@ -315,7 +316,7 @@ RC_ROUTINE(0x053C16, rc_obj_explode_start) { RC_TAIL_CALL(start_code); }
 
 RC_ROUTINE(0x053C64, rc_obj_explode_begin_keep) {
     RC_BSR(0x053C66, rc_obj_explode_start_keep);                     // 3C64 BSR.S rc_obj_explode_start_keep
-    RC_CYC(VXM_T_BRA);                                               // 3C66 BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED();                                               // 3C66 BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 
@@ -323,7 +324,7 @@ RC_ROUTINE(0x053C6A, rc_obj_explode_begin_keep_attr) {
     RC_BSR(0x053C6C, rc_obj_explode_start_keep);                     // 3C6A BSR.S rc_obj_explode_start_keep
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 3C6C MOVE.B 28(A5),3(A6)
     { const uint32_t v = RB(CPU.a[5] + kTaskAttrLow); WB(CPU.a[6] + kAttrLow, v); nz_b(v); }
-    RC_CYC(VXM_T_BRA);                                               // 3C72 BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED();                                               // 3C72 BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 

@@ -9,6 +9,7 @@
 // Every emitter asks the capacity guard (s08_sprite_guard.h) before it writes: a full list
 // gets no entry and keeps its pointer, at the same cost.
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -19,8 +20,6 @@ constexpr uint32_t kStagedEntry = 0x8000;
 constexpr uint32_t kDirectAttrLow = 0x10;   // priority field 1, no flips
 constexpr uint32_t kPixelMask = 0x03FF;
 constexpr uint32_t kScrollIndex = 19, kX = 6;
-
-inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
 
 // rc_sprite_emit_a1 (0x053E4E).
 void sprite_emit_code(RC_TAIL_SCOPE) {
@@ -39,13 +38,13 @@ void sprite_emit_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3E5E MOVE.W (A1)+,4(A0)
     v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v);
     if (room) WW(CPU.a[0] + 4, v);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);      // 3E62 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);      // 3E62 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E64 ADD.W (A1)+,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);      // 3E66 SWAP D0
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    RC_CYC(VXM_T_SWAP); swap(0);      // 3E66 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E68 ADD.W (A1)+,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);   // 3E6A LSR.L #6,D0
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // 3E6A LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3E6C ANDI.W #$3FF,D0
     rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));                            // 3E70 MOVE.L D0,(A0)
@@ -92,15 +91,15 @@ void queue_emit_code(RC_TAIL_SCOPE, uint32_t ptr_var, uint32_t list) {
 
 // The drawing table: the first three entries branch to their emitter.
 RC_ROUTINE(0x053E26, rc_053e26) {
-    RC_CYC(VXM_T_BRA);                                               // 3E26 BRA.W rc_sprite_emit_a1
+    RC_BRA_FOLDED();                                               // 3E26 BRA.W rc_sprite_emit_a1
     RC_TAIL_CALL(sprite_emit_code);
 }
 RC_ROUTINE(0x053E2A, rc_053e2a) {
-    RC_CYC(VXM_T_BRA);                                               // 3E2A BRA.W rc_queue1_emit_a1
+    RC_BRA_FOLDED();                                               // 3E2A BRA.W rc_queue1_emit_a1
     RC_TAIL_CALL(queue_emit_code, w_stage_ptr_a, VXM_STAGING_LIST_A);
 }
 RC_ROUTINE(0x053E2E, rc_053e2e) {
-    RC_CYC(VXM_T_BRA);                                               // 3E2E BRA.W rc_queue1_emit_a1
+    RC_BRA_FOLDED();                                               // 3E2E BRA.W rc_queue1_emit_a1
     RC_TAIL_CALL(queue_emit_code, w_stage_ptr_a, VXM_STAGING_LIST_A);
 }
 RC_ROUTINE(0x053E32, rc_queue2_emit_a1) { RC_TAIL_CALL(queue_emit_code, w_stage_ptr_b, VXM_STAGING_LIST_B); }

@@ -12,6 +12,7 @@
 //
 // Registers: A5 = the task, A6 = part 0. The inits call the explosion's first step and
 // go on; the per-frame routines jump to it, so that step ends their call.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -50,11 +51,6 @@ constexpr uint32_t kBonusMask = 7;           // the inits spawn only the byte's 
 constexpr uint32_t kTileMaxX = 0x5C00;       // a tile-clearing object at or beyond it is refused
 constexpr uint32_t kScreenH = 0x3C00, kScreenW = 0x5000;   // 240 and 320 pixels, 1/64 pixel
 constexpr uint32_t kVelocityRegs = 0x000C;   // D2-D3
-
-inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); nz_l(CPU.d[r]); }
-
-// TST.B d16(A5)
-inline void tst_task_b(uint32_t off) { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + off)); }
 
 // MOVE.B d16(A5),D0
 inline void move_task_b_d0(uint32_t off) {
@@ -131,22 +127,15 @@ inline void part_view_y_add() {
     { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
 }
 
-// SUBQ.B #1,d16(A5)
-inline void subq_task_b(uint32_t off) {
-    RC_CYC(vxm_t_addq(EA_D16, 1));
-    const uint32_t at = CPU.a[5] + off;
-    WB(at, vxm_flags_sub(1, RB(at), 1, 1));
-}
-
 // One axis of the screen test: D0.w := position - offset, D1.w := size - 2 x offset, then
 // CMP.W D1,D0 for the BCC.S that leaves.
 //   SUB.W D1,D0 ; ADD.W D1,D1 ; NEG.W D1 ; ADDI.W #size,D1 ; CMP.W D1,D0
 inline void screen_axis(uint32_t size) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(size, CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, size);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
 }
 
 }  // namespace
@@ -158,28 +147,28 @@ RC_ROUTINE(0x053F74, rc_explosion_obj_init) {
     part_status_and_attr();                                          // 3F74..3F7E
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kSpawnAt); nz_l(CPU.d[0]);   // 3F84 MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4));                              // 3F88 ADD.L 22(A5),D0
-    CPU.d[0] = vxm_flags_add(RL(CPU.a[5] + kOffset), CPU.d[0], 4, 1);
+    add_l(0, RL(CPU.a[5] + kOffset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPartPos, CPU.d[0]); nz_l(CPU.d[0]);   // 3F8C MOVE.L D0,6(A6)
-    tst_task_b(kObjFlags);                                           // 3F90 TST.B 13(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 3F90 TST.B 13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053F94, 0x053FA0);                 // 3F94 BEQ.S: no scroll following
     part_scroll_follow();                                            // 3F96 ORI.W ; 3F9A MOVE.W
     RC_LABEL(0x053FA0);
     part_drift_and_no_delay();                                       // 3FA0 MOVE.W ; 3FA6 MOVE.B ; 3FAC CLR.W
-    tst_task_b(kDelay);                                              // 3FB0 TST.B 15(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 3FB0 TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053FB4, 0x053FE4);                 // 3FB4 BNE.S: it waits
     move_task_b_d0(kBonus);                                          // 3FB6 MOVE.B 29(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FBA, 0x053FC6);                 // 3FBA BEQ.S: no bonus
     bonus_kind_mask();                                               // 3FBC ANDI.W #7,D0
     RC_JSR_L(0x053FC6, rc_bonus_spawn);                              // 3FC0 JSR rc_bonus_spawn
     RC_LABEL(0x053FC6);
-    tst_task_b(kFragments);                                          // 3FC6 TST.B 30(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 3FC6 TST.B 30(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FCA, 0x053FDE);                 // 3FCA BEQ.S: no fragments
     fragment_args();                                                 // 3FCC MOVEQ ; 3FCE MOVE.B ; 3FD4 MOVE.L
     RC_JSR_L(0x053FDE, rc_fragment_spawn);                           // 3FD8 JSR rc_fragment_spawn
     RC_LABEL(0x053FDE);
     RC_JSR_L(0x053FE4, rc_obj_explode_begin_keep_attr);              // 3FDE JSR rc_obj_explode_begin_keep_attr
     RC_LABEL(0x053FE4);
-    tst_task_b(kObjFlags);                                           // 3FE4 TST.B 13(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 3FE4 TST.B 13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FE8, 0x053FF4);                 // 3FE8 BEQ.S
     part_view_y_add();                                               // 3FEA MOVE.W ; 3FF0 ADD.W
     RC_LABEL(0x053FF4);
@@ -191,14 +180,14 @@ RC_ROUTINE(0x053F74, rc_explosion_obj_init) {
 // the explosion's first step. Exploding: ends the task at once when the sprite's rectangle
 // lies wholly outside the picture, else one explosion step.
 RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
-    tst_task_b(kDelay);                                              // 3FF6 TST.B 15(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 3FF6 TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053FFA, 0x054032);                 // 3FFA BNE.S: still waiting
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kPartPos); nz_l(CPU.d[0]);      // 3FFC MOVE.L 6(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[1] = RL(CPU.a[6] + kPartOffsets); nz_l(CPU.d[1]);  // 4000 MOVE.L 12(A6),D1
     screen_axis(kScreenH);                                           // 4004..400E: y
     RC_BCC_FWD(vxm_cond(CC_CC), 0x054010, 0x05402C);                 // 4010 BCC.S: off the screen
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 4012 SWAP D0
-    RC_CYC(VXM_T_SWAP); swap_d(1);                                   // 4014 SWAP D1
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 4012 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                   // 4014 SWAP D1
     screen_axis(kScreenW);                                           // 4016..4020: x
     RC_BCC_FWD(vxm_cond(CC_CC), 0x054022, 0x05402C);                 // 4022 BCC.S: off the screen
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 4024 MOVE.W (A6),D4
@@ -220,14 +209,14 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054048, 0x054050);                 // 4048 BEQ.S
     RC_JSR_L(0x054050, rc_obj_layer_scroll_x);                       // 404A JSR rc_obj_layer_scroll_x
     RC_LABEL(0x054050);
-    subq_task_b(kDelay);                                             // 4050 SUBQ.B #1,15(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 4050 SUBQ.B #1,15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054054, 0x054082);                 // 4054 BNE.S: it waits on
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 4056 MOVEQ #0,D0
     move_task_b_d0(kBonus);                                          // 4058 MOVE.B 29(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05405C, 0x054064);                 // 405C BEQ.S: no bonus
     RC_JSR_L(0x054064, rc_bonus_spawn);                              // 405E JSR rc_bonus_spawn
     RC_LABEL(0x054064);
-    tst_task_b(kFragments);                                          // 4064 TST.B 30(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 4064 TST.B 30(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054068, 0x05407C);                 // 4068 BEQ.S: no fragments
     fragment_args();                                                 // 406A MOVEQ ; 406C MOVE.B ; 4072 MOVE.L
     RC_JSR_L(0x05407C, rc_fragment_spawn);                           // 4076 JSR rc_fragment_spawn
@@ -259,21 +248,21 @@ RC_ROUTINE(0x05422A, rc_explosion_obj_drift_init) {
     RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2));                        // 4266 MOVEM.W D2-D3,42(A5)
     vxm_movem_store(kVelocityRegs, CPU.a[5] + kVel, 2);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kPartCountdown, 0); nz_w(0);   // 426C CLR.W 16(A6)
-    tst_task_b(kDelay);                                              // 4270 TST.B 15(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 4270 TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054274, 0x0542A4);                 // 4274 BNE.S: it waits
     move_task_b_d0(kBonus);                                          // 4276 MOVE.B 29(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05427A, 0x054286);                 // 427A BEQ.S: no bonus
     bonus_kind_mask();                                               // 427C ANDI.W #7,D0
     RC_JSR_L(0x054286, rc_bonus_spawn);                              // 4280 JSR rc_bonus_spawn
     RC_LABEL(0x054286);
-    tst_task_b(kFragments);                                          // 4286 TST.B 30(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 4286 TST.B 30(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05428A, 0x05429E);                 // 428A BEQ.S: no fragments
     fragment_args();                                                 // 428C MOVEQ ; 428E MOVE.B ; 4294 MOVE.L
     RC_JSR_L(0x05429E, rc_fragment_spawn);                           // 4298 JSR rc_fragment_spawn
     RC_LABEL(0x05429E);
     RC_JSR_L(0x0542A4, rc_obj_explode_begin_keep_attr);              // 429E JSR rc_obj_explode_begin_keep_attr
     RC_LABEL(0x0542A4);
-    tst_task_b(kObjFlags);                                           // 42A4 TST.B 13(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 42A4 TST.B 13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0542A8, 0x0542B4);                 // 42A8 BEQ.S
     part_view_y_add();                                               // 42AA MOVE.W ; 42B0 ADD.W
     RC_LABEL(0x0542B4);
@@ -284,23 +273,23 @@ RC_ROUTINE(0x05422A, rc_explosion_obj_drift_init) {
 // goes back to the spawn point plus the offset and goes off. Exploding: the acceleration
 // every (+37) + 1 frames, the velocity applied, one explosion step. No screen test.
 RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
-    tst_task_b(kDelay);                                              // 42B6 TST.B 15(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 42B6 TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0542BA, 0x0542EC);                 // 42BA BNE.S: still waiting
-    subq_task_b(kAccelCount);                                        // 42BC SUBQ.B #1,36(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kAccelCount, 1);                                        // 42BC SUBQ.B #1,36(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0542C0, 0x0542D6);                 // 42C0 BCC.S: not this frame
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 42C2 MOVE.B 37(A5),36(A5)
     { const uint32_t v = RB(CPU.a[5] + kAccelPeriod); WB(CPU.a[5] + kAccelCount, v); nz_b(v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kAccel); nz_l(CPU.d[0]);   // 42C8 MOVE.L 38(A5),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42CC SUB.W D0,44(A5)
     { const uint32_t at = CPU.a[5] + kVelY; WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1)); }
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 42D0 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 42D0 SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42D2 SUB.W D0,42(A5)
     { const uint32_t at = CPU.a[5] + kVel; WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1)); }
     RC_LABEL(0x0542D6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kVel); nz_l(CPU.d[0]);     // 42D6 MOVE.L 42(A5),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42DA ADD.W D0,8(A6)
     { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 42DE SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 42DE SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42E0 ADD.W D0,6(A6)
     { const uint32_t at = CPU.a[6] + kPartX; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 42E4 MOVE.W (A6),D4
@@ -308,7 +297,7 @@ RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0542E6, 0x053D28, rc_obj_explode_step);   // 42E6 JMP rc_obj_explode_step
 
     RC_LABEL(0x0542EC);
-    subq_task_b(kDelay);                                             // 42EC SUBQ.B #1,15(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 42EC SUBQ.B #1,15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0542F0, 0x05432C);                 // 42F0 BNE.S: it waits on
     part_position_sum();                                             // 42F2 MOVE.L ; 42F8 MOVE.L ; 42FC ADD.L
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 4300 MOVEQ #0,D0
@@ -316,7 +305,7 @@ RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054306, 0x05430E);                 // 4306 BEQ.S: no bonus
     RC_JSR_L(0x05430E, rc_bonus_spawn);                              // 4308 JSR rc_bonus_spawn
     RC_LABEL(0x05430E);
-    tst_task_b(kFragments);                                          // 430E TST.B 30(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 430E TST.B 30(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054312, 0x054326);                 // 4312 BEQ.S: no fragments
     fragment_args();                                                 // 4314 MOVEQ ; 4316 MOVE.B ; 431C MOVE.L
     RC_JSR_L(0x054326, rc_fragment_spawn);                           // 4320 JSR rc_fragment_spawn
@@ -333,36 +322,36 @@ RC_ROUTINE(0x0545D2, rc_explosion_obj_tile_init) {
     part_status_and_attr();                                          // 45D2..45DC
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kSpawnAt); nz_l(CPU.d[0]);   // 45E2 MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45E6 ADD.W 24(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kOffsetY), CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 45EA SWAP D0
+    add_w(0, RW(CPU.a[5] + kOffsetY));
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 45EA SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45EC ADD.W 22(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kOffset), CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 45F0 SWAP D0
+    add_w(0, RW(CPU.a[5] + kOffset));
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 45F0 SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPartPos, CPU.d[0]); nz_l(CPU.d[0]);   // 45F2 MOVE.L D0,6(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kTileMaxX, RW(CPU.a[6] + kPartX), 2, 0);     // 45F6 CMPI.W #$5C00,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPartX), kTileMaxX);                  // 45F6 CMPI.W #$5C00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0545FC, 0x054604);                 // 45FC BCS.S: on the screen's width
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0545FE, 0x048B0C, rc_obj_task_end);   // 45FE JMP rc_obj_task_end
     RC_LABEL(0x054604);
-    tst_task_b(kObjFlags);                                           // 4604 TST.B 13(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 4604 TST.B 13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054608, 0x054614);                 // 4608 BEQ.S: no scroll following
     part_scroll_follow();                                            // 460A ORI.W ; 460E MOVE.W
     RC_LABEL(0x054614);
     part_drift_and_no_delay();                                       // 4614 MOVE.W ; 461A MOVE.B ; 4620 CLR.W
-    tst_task_b(kDelay);                                              // 4624 TST.B 15(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 4624 TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054628, 0x054658);                 // 4628 BNE.S: it waits
     move_task_b_d0(kBonus);                                          // 462A MOVE.B 29(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05462E, 0x05463A);                 // 462E BEQ.S: no bonus
     bonus_kind_mask();                                               // 4630 ANDI.W #7,D0
     RC_JSR_L(0x05463A, rc_bonus_spawn);                              // 4634 JSR rc_bonus_spawn
     RC_LABEL(0x05463A);
-    tst_task_b(kFragments);                                          // 463A TST.B 30(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 463A TST.B 30(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05463E, 0x054652);                 // 463E BEQ.S: no fragments
     fragment_args();                                                 // 4640 MOVEQ ; 4642 MOVE.B ; 4648 MOVE.L
     RC_JSR_L(0x054652, rc_fragment_spawn);                           // 464C JSR rc_fragment_spawn
     RC_LABEL(0x054652);
     RC_JSR_L(0x054658, rc_obj_explode_begin_keep_attr);              // 4652 JSR rc_obj_explode_begin_keep_attr
     RC_LABEL(0x054658);
-    tst_task_b(kObjFlags);                                           // 4658 TST.B 13(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 4658 TST.B 13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05465C, 0x054668);                 // 465C BEQ.S
     part_view_y_add();                                               // 465E MOVE.W ; 4664 ADD.W
     RC_LABEL(0x054668);

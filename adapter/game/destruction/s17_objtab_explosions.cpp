@@ -17,6 +17,7 @@
 //
 // The cells kind's init (0x05446E) is not translated: only its explosion start, which
 // the cells kind's per-frame routine branches back to, is.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -52,62 +53,6 @@ constexpr uint32_t kRow = 128;
 constexpr uint32_t kRowMask = 0x0F80, kColumnMask = 0x00F8, kCellMask = 0x0FFC, kOffsetMask = 0x0FFF;
 constexpr uint32_t kScrollMask = 0xFFFFFFC0u;      // MOVEQ #-64: whole pixels of a w_scroll_frac word
 
-inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); nz_l(CPU.d[r]); }
-inline void moveq(int r, uint32_t v) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = v; nz_l(v); }
-
-// MOVE.B d16(An),Dn
-inline void move_b_dn(int an, uint32_t off, int dn) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    const uint32_t v = RB(CPU.a[an] + off);
-    rc_set_b(CPU.d[dn], v); nz_b(v);
-}
-// TST.B / TST.W d16(An)
-inline void tst_b(int an, uint32_t off) { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[an] + off)); }
-inline void tst_w(int an, uint32_t off) { RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[an] + off)); }
-// MOVE.B d16(A6),d16(A6)
-inline void move_b_rec(uint32_t from, uint32_t to) {
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
-    const uint32_t v = RB(CPU.a[6] + from);
-    WB(CPU.a[6] + to, v); nz_b(v);
-}
-// MOVE.L d16(A6),d16(A6)
-inline void move_l_rec(uint32_t from, uint32_t to) {
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
-    const uint32_t v = RL(CPU.a[6] + from);
-    WL(CPU.a[6] + to, v); nz_l(v);
-}
-// MOVE.L d16(A6),D0
-inline void move_l_d0(uint32_t off) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + off); nz_l(CPU.d[0]);
-}
-// ADD.W D0,d16(A6) / SUB.W D0,d16(A6)
-inline void add_d0_w(uint32_t off) {
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    const uint32_t at = CPU.a[6] + off;
-    WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1));
-}
-inline void sub_dn_w(int dn, uint32_t off) {
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    const uint32_t at = CPU.a[6] + off;
-    WW(at, vxm_flags_sub(CPU.d[dn], RW(at), 2, 1));
-}
-// SUBQ.W #1,d16(An) / SUBQ.B #1,d16(An)
-inline void subq_w(int an, uint32_t off) {
-    RC_CYC(vxm_t_addq(EA_D16, 2));
-    const uint32_t at = CPU.a[an] + off;
-    WW(at, vxm_flags_sub(1, RW(at), 2, 1));
-}
-inline void subq_b(int an, uint32_t off) {
-    RC_CYC(vxm_t_addq(EA_D16, 1));
-    const uint32_t at = CPU.a[an] + off;
-    WB(at, vxm_flags_sub(1, RB(at), 1, 1));
-}
-// MOVE.W (A6),D4: the step's flags.
-inline void status_to_d4() {
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6]);
-    rc_set_w(CPU.d[4], v); nz_w(v);
-}
 // CLR.W (A6): the record is free.
 inline void free_record() { RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0); }
 // MOVE.L D0,d16(An): one cell cleared.
@@ -121,7 +66,7 @@ inline void clear_cell(int an, int32_t disp) {
 inline void status_and_attr(uint32_t status_src) {
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));
     { const uint32_t v = RW(CPU.a[6] + status_src); WW(CPU.a[6], v); nz_w(v); }
-    move_b_rec(kAttrSrc, kAttrLow);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrLow, RB(CPU.a[6] + kAttrSrc));
 }
 
 // The drift velocity's arguments: the speed into D0; when it is not 0 the direction into
@@ -130,7 +75,7 @@ inline void status_and_attr(uint32_t status_src) {
 //   MOVE.B 26(A6),D0 ; BEQ.S ; MOVE.B 27(A6),D1 ; MOVE.B D1,D2 ; LSR.B #2,D2 ;
 //   MOVE.B D2,34(A6) ; CLR.W 26(A6)
 inline void drift_args() {
-    move_b_dn(6, kDriftDir, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDriftDir));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[1]); nz_b(CPU.d[2]);
     RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[2], vxm_flags_shift(VXM_LSR, CPU.d[2] & 0xFF, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kFragDir, CPU.d[2]); nz_b(CPU.d[2]);
@@ -147,21 +92,18 @@ inline void bonus_kind_mask() {
 //   SUBQ.B #1,36(A6) ; BCC.S ; MOVE.B 37(A6),36(A6) ; MOVE.L 38(A6),D0 ; SUB.W D0,48(A6) ;
 //   SWAP D0 ; SUB.W D0,46(A6) ; MOVE.L 46(A6),D0 ; ADD.W D0,8(A6) ; SWAP D0 ; ADD.W D0,6(A6)
 inline void drift_move() {
-    subq_b(6, kAccelCount);
-    if (vxm_cond(CC_CC)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        move_b_rec(kAccelPeriod, kAccelCount);
-        move_l_d0(kAccel);
-        sub_dn_w(0, kVelY);
-        RC_CYC(VXM_T_SWAP); swap_d(0);
-        sub_dn_w(0, kVel);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kAccelCount, 1);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAccelCount, RB(CPU.a[6] + kAccelPeriod));
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kAccel));
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kVelY, CPU.d[0]);
+        RC_CYC(VXM_T_SWAP); swap(0);
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kVel, CPU.d[0]);
     }
-    move_l_d0(kVel);
-    add_d0_w(kY);
-    RC_CYC(VXM_T_SWAP); swap_d(0);
-    add_d0_w(kX);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kVel));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
 
 // The waiting drifting record follows the view, and a ground one the layer scroll.
@@ -169,8 +111,8 @@ inline void drift_move() {
 inline void drift_wait_count() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v); }
-    sub_dn_w(0, kSavedY);
-    subq_w(6, kDelay);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kSavedY, CPU.d[0]);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kDelay, 1);
 }
 
 // The layer-1 map cell under the record's position plus the layer scroll: A1 := the cell,
@@ -183,19 +125,19 @@ inline void layer1_cell() {
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2)); vxm_movem_load(kPositionRegs, CPU.a[6] + kPos, 2);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[1] = RL(kLayer1Scroll); nz_l(CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFFFF, 6, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[1], CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4] & 0xFFFF, 4, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & kRowMask); nz_w(CPU.d[4]);
-    RC_CYC(VXM_T_SWAP); swap_d(1);
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFFFF, 6, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[1], CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 8)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3] & 0xFFFF, 8, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kColumnMask); nz_w(CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3] & 0xFFFF, 1, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[4], CPU.d[3], 2, 1));
-    moveq(0, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[4]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = kLayer1Map;
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[1] = CPU.a[2] + rc_sx_w(CPU.d[3]);
 }
@@ -205,7 +147,7 @@ inline void layer1_cell() {
 //   MOVE.L An,D1 ; ADDI.W #$0080,D1 ; ANDI.W #$0FFC,D1 ; MOVEA.L D1,An ; MOVE.L D0,(An)
 inline void clear_row_below_wrapped(int an) {
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[an]; nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRow, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRow);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kCellMask); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[an] = CPU.d[1];
     clear_cell(an, 0);
@@ -227,15 +169,15 @@ void objtab_explode_start(RC_TAIL_SCOPE, uint32_t jump_at) {
         vxm_flag_btst(v, 7);
         WB(CPU.a[6] + kFlags, v | 0x80);
     }
-    status_to_d4();
-    moveq(1, 15);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
     { const uint32_t v = CPU.d[1] & CPU.d[4] & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EXPLODE_BLINK_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); WW(CPU.a[6] + kBlink, v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EXPLODE_SCRIPT_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
     { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kScript, v); nz_l(v); }
@@ -255,10 +197,10 @@ inline void tile_saved_x_follows_scroll() {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6] + kScrollSel); rc_set_w(CPU.d[0], v); nz_w(v); }
-    moveq(1, kScrollMask);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kScrollMask);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
     { const uint32_t v = CPU.d[1] & RW(CPU.a[0] + rc_sx_w(CPU.d[0])) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
-    sub_dn_w(1, kTileSaved);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kTileSaved, CPU.d[1]);
 }
 
 }  // namespace
@@ -269,41 +211,41 @@ inline void tile_saved_x_follows_scroll() {
 // without one it goes off in this call.
 RC_ROUTINE(0x05432E, rc_objtab_explosion_drift_init) {
     status_and_attr(kStatusSrc);                                     // 432E MOVE.W ; 4332 MOVE.B
-    move_l_d0(kScript);                                              // 4338 MOVE.L 20(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kScript));                                              // 4338 MOVE.L 20(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4));                             // 433C ADD.L D0,6(A6)
     { const uint32_t at = CPU.a[6] + kPos; WL(at, vxm_flags_add(CPU.d[0], RL(at), 4, 1)); }
-    tst_w(6, kGround);                                               // 4340 TST.W 62(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGround));                                               // 4340 TST.W 62(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054344, 0x05434A);                 // 4344 BEQ.S: not on the ground
     RC_CYC(vxm_t_addi(EA_IND, 2));                                   // 4346 ORI.W #$0040,(A6)
     { const uint32_t v = RW(CPU.a[6]) | kFollowScroll; WW(CPU.a[6], v); nz_w(v); }
     RC_LABEL(0x05434A);
-    moveq(0, 0);                                                     // 434A MOVEQ #0,D0
-    moveq(1, 0);                                                     // 434C MOVEQ #0,D1
-    moveq(2, 0);                                                     // 434E MOVEQ #0,D2
-    moveq(3, 0);                                                     // 4350 MOVEQ #0,D3
-    move_b_dn(6, kDrift, 0);                                         // 4352 MOVE.B 26(A6),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 434A MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                     // 434C MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                     // 434E MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                     // 4350 MOVEQ #0,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kDrift));                                         // 4352 MOVE.B 26(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054356, 0x054368);                 // 4356 BEQ.S: no speed
     drift_args();                                                    // 4358..4364
     RC_LABEL(0x054368);
     RC_JSR_L(0x05436E, rc_velocity_256);                             // 4368 JSR rc_velocity_256
     RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2));                        // 436E MOVEM.W D2-D3,46(A6)
     vxm_movem_store(kVelocityRegs, CPU.a[6] + kVel, 2);
-    tst_w(6, kDelay);                                                // 4374 TST.W 44(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kDelay));                                                // 4374 TST.W 44(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054378, 0x0543DE);                 // 4378 BNE.S: it waits
-    move_b_dn(6, kBonus, 0);                                         // 437A MOVE.B 29(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kBonus));                                         // 437A MOVE.B 29(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05437E, 0x05438A);                 // 437E BEQ.S: no bonus
     bonus_kind_mask();                                               // 4380 ANDI.W #7,D0
     RC_JSR_L(0x05438A, rc_bonus_spawn);                              // 4384 JSR rc_bonus_spawn
     RC_LABEL(0x05438A);
-    tst_b(6, kFragments);                                            // 438A TST.B 31(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 438A TST.B 31(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05438E, 0x05439A);                 // 438E BEQ.S: no fragments
-    move_l_d0(kFragArgs);                                            // 4390 MOVE.L 32(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 4390 MOVE.L 32(A6),D0
     RC_JSR_L(0x05439A, rc_fragment_spawn);                           // 4394 JSR rc_fragment_spawn
     RC_LABEL(0x05439A);
     RC_TAIL_CALL(objtab_explode_start, 0x0543D8);                    // 439A..43D8 JMP rc_obj_explode_step
 
     RC_LABEL(0x0543DE);
-    move_l_rec(kPos, kSaved);                                        // 43DE MOVE.L 6(A6),50(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kSaved, RL(CPU.a[6] + kPos));                                        // 43DE MOVE.L 6(A6),50(A6)
     RC_RTS();                                                        // 43E4 RTS
 }
 
@@ -312,93 +254,83 @@ RC_ROUTINE(0x05432E, rc_objtab_explosion_drift_init) {
 // a ground object the layer scroll, on x +6) followed, the delay counted down; at its end
 // the saved position, the bonus (the whole byte), fragments and the explosion start.
 RC_ROUTINE(0x0543E6, rc_objtab_explosion_drift_update) {
-    tst_w(6, kDelay);                                                // 43E6 TST.W 44(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kDelay));                                                // 43E6 TST.W 44(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0543EA, 0x054426);                 // 43EA BNE.S: still waiting
     drift_move();                                                    // 43EC..4410
-    status_to_d4();                                                  // 4414 MOVE.W (A6),D4
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));                                                  // 4414 MOVE.W (A6),D4
     RC_JSR_L(0x05441C, rc_obj_explode_step);                         // 4416 JSR rc_obj_explode_step
-    tst_b(6, kColour);                                               // 441C TST.B 2(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kColour));                                               // 441C TST.B 2(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054420, 0x054424);                 // 4420 BNE.S
     free_record();                                                   // 4422 CLR.W (A6)
     RC_LABEL(0x054424);
     RC_RTS();                                                        // 4424 RTS
 
     RC_LABEL(0x054426);
-    tst_w(6, kGround);                                               // 4426 TST.W 62(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGround));                                               // 4426 TST.W 62(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05442A, 0x054432);                 // 442A BEQ.S
     RC_JSR_L(0x054432, rc_obj_layer_scroll_x);                       // 442C JSR rc_obj_layer_scroll_x
     RC_LABEL(0x054432);
     drift_wait_count();                                              // 4432 MOVE.W ; 4438 SUB.W ; 443C SUBQ.W
     RC_BCC_BACK(vxm_cond(CC_NE), 0x054440, 0x054424);                // 4440 BNE.S: it waits on
-    move_l_rec(kSaved, kPos);                                        // 4442 MOVE.L 50(A6),6(A6)
-    moveq(0, 0);                                                     // 4448 MOVEQ #0,D0
-    move_b_dn(6, kBonus, 0);                                         // 444A MOVE.B 29(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPos, RL(CPU.a[6] + kSaved));                                        // 4442 MOVE.L 50(A6),6(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 4448 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kBonus));                                         // 444A MOVE.B 29(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05444E, 0x054456);                 // 444E BEQ.S: no bonus
     RC_JSR_L(0x054456, rc_bonus_spawn);                              // 4450 JSR rc_bonus_spawn
     RC_LABEL(0x054456);
-    tst_b(6, kFragments);                                            // 4456 TST.B 31(A6)
-    if (vxm_cond(CC_EQ)) {                                           // 445A BEQ.W 439A: no fragments
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x05445A);
-        RC_TAIL_CALL(objtab_explode_start, 0x0543D8);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    moveq(0, 0);                                                     // 445E MOVEQ #0,D0
-    move_l_d0(kFragArgs);                                            // 4460 MOVE.L 32(A6),D0
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 4456 TST.B 31(A6)
+    RC_BCCW_BODY(vxm_cond(CC_EQ), 0x05445A, 0x05439A, objtab_explode_start, 0x0543D8);   // 445A BEQ.W 439A: no fragments
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 445E MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 4460 MOVE.L 32(A6),D0
     RC_JSR_L(0x05446A, rc_fragment_spawn);                           // 4464 JSR rc_fragment_spawn
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x05446A);                     // 446A BRA.W 439A
-    RC_TAIL_CALL(objtab_explode_start, 0x0543D8);
+    RC_BRA_BODY(0x05446A, 0x05439A, objtab_explode_start, 0x0543D8);   // 446A BRA.W 439A
 }
 
 // The cell-clearing object-table explosion once a frame: as the drifting one, but its
 // script advances an entry every frame, and once its countdown +58 runs out (if it was
 // set) the 2 x 2 block of map cells at the address +54 is cleared, whatever layer that is.
 RC_ROUTINE(0x054528, rc_objtab_explosion_cells_update) {
-    tst_w(6, kDelay);                                                // 4528 TST.W 44(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kDelay));                                                // 4528 TST.W 44(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05452C, 0x054588);                 // 452C BNE.S: still waiting
     drift_move();                                                    // 452E..4552
-    status_to_d4();                                                  // 4556 MOVE.W (A6),D4
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));                                                  // 4556 MOVE.W (A6),D4
     RC_JSR_L(0x05455E, rc_obj_explode_advance);                      // 4558 JSR rc_obj_explode_advance
-    tst_w(6, kCellCount);                                            // 455E TST.W 58(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kCellCount));                                            // 455E TST.W 58(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054562, 0x05457E);                 // 4562 BEQ.S: never
-    subq_w(6, kCellCount);                                           // 4564 SUBQ.W #1,58(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCellCount, 1);                                           // 4564 SUBQ.W #1,58(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054568, 0x05457E);                 // 4568 BNE.S: not yet
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kCellAddr);   // 456A MOVEA.L 54(A6),A0
-    moveq(0, 0);                                                     // 456E MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 456E MOVEQ #0,D0
     clear_cell(0, 0);                                                // 4570 MOVE.L D0,(A0)
     clear_cell(0, 4);                                                // 4572 MOVE.L D0,4(A0)
     clear_cell(0, kRow);                                             // 4576 MOVE.L D0,128(A0)
     clear_cell(0, kRow + 4);                                         // 457A MOVE.L D0,132(A0)
     RC_LABEL(0x05457E);
-    tst_b(6, kColour);                                               // 457E TST.B 2(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kColour));                                               // 457E TST.B 2(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054582, 0x054586);                 // 4582 BNE.S
     free_record();                                                   // 4584 CLR.W (A6)
     RC_LABEL(0x054586);
     RC_RTS();                                                        // 4586 RTS
 
     RC_LABEL(0x054588);
-    tst_w(6, kGround);                                               // 4588 TST.W 62(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGround));                                               // 4588 TST.W 62(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05458C, 0x054594);                 // 458C BEQ.S
     RC_JSR_L(0x054594, rc_obj_layer_scroll_x);                       // 458E JSR rc_obj_layer_scroll_x
     RC_LABEL(0x054594);
     drift_wait_count();                                              // 4594 MOVE.W ; 459A SUB.W ; 459E SUBQ.W
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0545A2, 0x054586);                // 45A2 BNE.S: it waits on
-    move_l_rec(kSaved, kPos);                                        // 45A4 MOVE.L 50(A6),6(A6)
-    moveq(0, 0);                                                     // 45AA MOVEQ #0,D0
-    move_b_dn(6, kBonus, 0);                                         // 45AC MOVE.B 29(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPos, RL(CPU.a[6] + kSaved));                                        // 45A4 MOVE.L 50(A6),6(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 45AA MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kBonus));                                         // 45AC MOVE.B 29(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0545B0, 0x0545B8);                 // 45B0 BEQ.S: no bonus
     RC_JSR_L(0x0545B8, rc_bonus_spawn);                              // 45B2 JSR rc_bonus_spawn
     RC_LABEL(0x0545B8);
-    tst_b(6, kFragments);                                            // 45B8 TST.B 31(A6)
-    if (vxm_cond(CC_EQ)) {                                           // 45BC BEQ.W 44DC: no fragments
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x0545BC);
-        RC_TAIL_CALL(objtab_explode_start, 0x05451A);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    moveq(0, 0);                                                     // 45C0 MOVEQ #0,D0
-    move_l_d0(kFragArgs);                                            // 45C2 MOVE.L 32(A6),D0
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 45B8 TST.B 31(A6)
+    RC_BCCW_BODY(vxm_cond(CC_EQ), 0x0545BC, 0x0544DC, objtab_explode_start, 0x05451A);   // 45BC BEQ.W 44DC: no fragments
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 45C0 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 45C2 MOVE.L 32(A6),D0
     RC_JSR_L(0x0545CC, rc_fragment_spawn);                           // 45C6 JSR rc_fragment_spawn
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x0545CC);                     // 45CC BRA.W 44DC
-    RC_TAIL_CALL(objtab_explode_start, 0x05451A);
+    RC_BRA_BODY(0x0545CC, 0x0544DC, objtab_explode_start, 0x05451A);   // 45CC BRA.W 44DC
 }
 
 // The tile-clearing task object once a frame (A5 = the task, A6 = part 0). Exploding:
@@ -409,18 +341,18 @@ RC_ROUTINE(0x054528, rc_objtab_explosion_cells_update) {
 // ground goes back to the spawn point plus the offset, then bonus (the whole byte),
 // fragments and the explosion's keep start.
 RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
-    tst_b(5, kTaskDelay);                                            // 466A TST.B 15(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kTaskDelay));                                            // 466A TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05466E, 0x0546E0);                 // 466E BNE.S: still waiting
-    tst_w(5, kTaskTileCount);                                        // 4670 TST.W 36(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kTaskTileCount));                                        // 4670 TST.W 36(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054674, 0x0546D8);                 // 4674 BEQ.S: never
-    subq_w(5, kTaskTileCount);                                       // 4676 SUBQ.W #1,36(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kTaskTileCount, 1);                                       // 4676 SUBQ.W #1,36(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05467A, 0x0546D8);                 // 467A BNE.S: not yet
     layer1_cell();                                                   // 467C..46AE
     clear_cell(1, kRow);                                             // 46B2 MOVE.L D0,128(A1)
     clear_cell(1, 0);                                                // 46B6 MOVE.L D0,(A1)
     clear_cell(1, -(int32_t)kRow);                                   // 46B8 MOVE.L D0,-128(A1)
     clear_cell(1, -2 * (int32_t)kRow);                               // 46BC MOVE.L D0,-256(A1)
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(4, CPU.d[3], 2, 1));   // 46C0 SUBQ.W #4,D3
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(3, 4);                                           // 46C0 SUBQ.W #4,D3
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kOffsetMask); nz_w(CPU.d[3]);   // 46C2 ANDI.W #$0FFF,D3
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] += rc_sx_w(CPU.d[3]);        // 46C6 LEA 0(A2,D3.W),A2
     clear_cell(2, kRow);                                             // 46CA MOVE.L D0,128(A2)
@@ -428,7 +360,7 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     clear_cell(2, -(int32_t)kRow);                                   // 46D0 MOVE.L D0,-128(A2)
     clear_cell(2, -2 * (int32_t)kRow);                               // 46D4 MOVE.L D0,-256(A2)
     RC_LABEL(0x0546D8);
-    status_to_d4();                                                  // 46D8 MOVE.W (A6),D4
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));                                                  // 46D8 MOVE.W (A6),D4
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0546DA, 0x053D28, rc_obj_explode_step);   // 46DA JMP rc_obj_explode_step
 
     RC_LABEL(0x0546E0);
@@ -436,27 +368,27 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0546E6, 0x0546EE);                 // 46E6 BEQ.S
     RC_JSR_L(0x0546EE, rc_obj_layer_scroll_x);                       // 46E8 JSR rc_obj_layer_scroll_x
     RC_LABEL(0x0546EE);
-    subq_b(5, kTaskDelay);                                           // 46EE SUBQ.B #1,15(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kTaskDelay, 1);                                           // 46EE SUBQ.B #1,15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0546F2, 0x05473C);                 // 46F2 BNE.S: it waits on
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kTaskObjFlags), 0);   // 46F4 BTST #0,13(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0546FA, 0x054710);                 // 46FA BNE.S: a ground object stays
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kTaskSpawnAt); nz_l(CPU.d[0]);   // 46FC MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4700 ADD.W 24(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kTaskOffsetY), CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 4704 SWAP D0
+    add_w(0, RW(CPU.a[5] + kTaskOffsetY));
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 4704 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4706 ADD.W 22(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kTaskOffset), CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 470A SWAP D0
+    add_w(0, RW(CPU.a[5] + kTaskOffset));
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 470A SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPos, CPU.d[0]); nz_l(CPU.d[0]);   // 470C MOVE.L D0,6(A6)
     RC_LABEL(0x054710);
-    moveq(0, 0);                                                     // 4710 MOVEQ #0,D0
-    move_b_dn(5, kTaskBonus, 0);                                     // 4712 MOVE.B 29(A5),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 4710 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kTaskBonus));                                     // 4712 MOVE.B 29(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054716, 0x05471E);                 // 4716 BEQ.S: no bonus
     RC_JSR_L(0x05471E, rc_bonus_spawn);                              // 4718 JSR rc_bonus_spawn
     RC_LABEL(0x05471E);
-    tst_b(5, kTaskFragments);                                        // 471E TST.B 30(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kTaskFragments));                                        // 471E TST.B 30(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054722, 0x054736);                 // 4722 BEQ.S: no fragments
-    moveq(0, 0);                                                     // 4724 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 4724 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 4726 MOVE.B 31(A5),30(A6)
     { const uint32_t v = RB(CPU.a[5] + kTaskFragColour); WB(CPU.a[6] + kPartFragAttr, v); nz_b(v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kTaskFragArgs); nz_l(CPU.d[0]);   // 472C MOVE.L 32(A5),D0
@@ -473,42 +405,42 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
 // none it goes off in this call.
 RC_ROUTINE(0x05473E, rc_objtab_explosion_tile_init) {
     status_and_attr(kTileStatusSrc);                                 // 473E MOVE.W ; 4742 MOVE.B
-    move_l_d0(kScript);                                              // 4748 MOVE.L 20(A6),D0
-    add_d0_w(kY);                                                    // 474C ADD.W D0,8(A6)
-    RC_CYC(VXM_T_SWAP); swap_d(0);                                   // 4750 SWAP D0
-    add_d0_w(kX);                                                    // 4752 ADD.W D0,6(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kTileMaxX, RW(CPU.a[6] + kX), 2, 0);   // 4756 CMPI.W #$7800,6(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kScript));                                              // 4748 MOVE.L 20(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);                                                    // 474C ADD.W D0,8(A6)
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 4750 SWAP D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);                                                    // 4752 ADD.W D0,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kTileMaxX);                // 4756 CMPI.W #$7800,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05475C, 0x054762);                 // 475C BCS.S: within the width
     free_record();                                                   // 475E CLR.W (A6)
     RC_RTS();                                                        // 4760 RTS
     RC_LABEL(0x054762);
-    moveq(0, 0);                                                     // 4762 MOVEQ #0,D0
-    moveq(1, 0);                                                     // 4764 MOVEQ #0,D1
-    moveq(2, 0);                                                     // 4766 MOVEQ #0,D2
-    moveq(3, 0);                                                     // 4768 MOVEQ #0,D3
-    move_b_dn(6, kDrift, 0);                                         // 476A MOVE.B 26(A6),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 4762 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                     // 4764 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                     // 4766 MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                     // 4768 MOVEQ #0,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kDrift));                                         // 476A MOVE.B 26(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05476E, 0x054786);                 // 476E BEQ.S: no speed, no velocity
     drift_args();                                                    // 4770..477C
     RC_JSR_L(0x054786, rc_velocity_256);                             // 4780 JSR rc_velocity_256
     RC_LABEL(0x054786);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kTileVel, CPU.d[2]); nz_w(CPU.d[2]);    // 4786 MOVE.W D2,42(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kTileVelY, CPU.d[3]); nz_w(CPU.d[3]);   // 478A MOVE.W D3,44(A6)
-    tst_w(6, kTileDelay);                                            // 478E TST.W 40(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kTileDelay));                                            // 478E TST.W 40(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054792, 0x0547F8);                 // 4792 BNE.S: it waits
-    move_b_dn(6, kBonus, 0);                                         // 4794 MOVE.B 29(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kBonus));                                         // 4794 MOVE.B 29(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054798, 0x0547A4);                 // 4798 BEQ.S: no bonus
     bonus_kind_mask();                                               // 479A ANDI.W #7,D0
     RC_JSR_L(0x0547A4, rc_bonus_spawn);                              // 479E JSR rc_bonus_spawn
     RC_LABEL(0x0547A4);
-    tst_b(6, kFragments);                                            // 47A4 TST.B 31(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 47A4 TST.B 31(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0547A8, 0x0547B4);                 // 47A8 BEQ.S: no fragments
-    move_l_d0(kFragArgs);                                            // 47AA MOVE.L 32(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 47AA MOVE.L 32(A6),D0
     RC_JSR_L(0x0547B4, rc_fragment_spawn);                           // 47AE JSR rc_fragment_spawn
     RC_LABEL(0x0547B4);
     RC_TAIL_CALL(objtab_explode_start, 0x0547F2);                    // 47B4..47F2 JMP rc_obj_explode_step
 
     RC_LABEL(0x0547F8);
-    move_l_rec(kPos, kTileSaved);                                    // 47F8 MOVE.L 6(A6),46(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kTileSaved, RL(CPU.a[6] + kPos));                                    // 47F8 MOVE.L 6(A6),46(A6)
     RC_RTS();                                                        // 47FE RTS
 }
 
@@ -520,11 +452,11 @@ RC_ROUTINE(0x05473E, rc_objtab_explosion_tile_init) {
 // x of 0x7800 or more frees the record, else the position, bonus (the whole byte),
 // fragments and the explosion start.
 RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
-    tst_w(6, kTileDelay);                                            // 4800 TST.W 40(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kTileDelay));                                            // 4800 TST.W 40(A6)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x054804, 0x0548AC);                // 4804 BNE.W: still waiting
-    tst_w(6, kTileCount);                                            // 4808 TST.W 36(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kTileCount));                                            // 4808 TST.W 36(A6)
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05480C, 0x05489A);                // 480C BEQ.W: never
-    subq_w(6, kTileCount);                                           // 4810 SUBQ.W #1,36(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTileCount, 1);                                           // 4810 SUBQ.W #1,36(A6)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x054814, 0x05489A);                // 4814 BNE.W: not yet
     layer1_cell();                                                   // 4818..484A
     clear_cell(1, 0);                                                // 484E MOVE.L D0,(A1)
@@ -536,12 +468,12 @@ RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
     // again before it is read.
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);                     // 4866 TST.B D3
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054868, 0x054876);                 // 4868 BNE.S: not column 0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRow, CPU.d[1], 2, 1));   // 486A ADDI.W #$0080,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRow);                                           // 486A ADDI.W #$0080,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kCellMask); nz_w(CPU.d[1]);  // 486E ANDI.W #$0FFC,D1
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_sub(4, CPU.d[3], 1, 1));      // 4872 SUBQ.B #4,D3
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);                                              // 4872 SUBQ.B #4,D3
     RC_BRA_FWD(0x054874, 0x054878);                                  // 4874 BRA.S
     RC_LABEL(0x054876);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_sub(4, CPU.d[3], 1, 1));      // 4876 SUBQ.B #4,D3
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);                                              // 4876 SUBQ.B #4,D3
     RC_LABEL(0x054878);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kOffsetMask); nz_w(CPU.d[3]);   // 4878 ANDI.W #$0FFF,D3
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] += rc_sx_w(CPU.d[3]);        // 487C LEA 0(A2,D3.W),A2
@@ -550,44 +482,39 @@ RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
     clear_cell(2, -2 * (int32_t)kRow);                               // 4886 MOVE.L D0,-256(A2)
     clear_row_below_wrapped(2);                                      // 488A..4896
     RC_LABEL(0x05489A);
-    status_to_d4();                                                  // 489A MOVE.W (A6),D4
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));                                                  // 489A MOVE.W (A6),D4
     RC_JSR_L(0x0548A2, rc_obj_explode_step);                         // 489C JSR rc_obj_explode_step
-    tst_b(6, kColour);                                               // 48A2 TST.B 2(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kColour));                                               // 48A2 TST.B 2(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0548A6, 0x0548AA);                 // 48A6 BNE.S
     free_record();                                                   // 48A8 CLR.W (A6)
     RC_LABEL(0x0548AA);
     RC_RTS();                                                        // 48AA RTS
 
     RC_LABEL(0x0548AC);
-    tst_w(6, kGround);                                               // 48AC TST.W 62(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGround));                                               // 48AC TST.W 62(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0548B0, 0x0548C6);                 // 48B0 BEQ.S: not on the ground
     tile_saved_x_follows_scroll();                                   // 48B2..48C2
     RC_LABEL(0x0548C6);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 48C6 MOVE.W (w_view_y_delta).L,D0
     { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v); }
-    sub_dn_w(0, kTileSavedY);                                        // 48CC SUB.W D0,48(A6)
-    subq_w(6, kTileDelay);                                           // 48D0 SUBQ.W #1,40(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kTileSavedY, CPU.d[0]);                                        // 48CC SUB.W D0,48(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTileDelay, 1);                                           // 48D0 SUBQ.W #1,40(A6)
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0548D4, 0x0548AA);                // 48D4 BNE.S: it waits on
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kTileMaxX, RW(CPU.a[6] + kTileSaved), 2, 0);   // 48D6 CMPI.W #$7800,46(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kTileSaved), kTileMaxX);                // 48D6 CMPI.W #$7800,46(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0548DC, 0x0548E2);                 // 48DC BCS.S: within the width
     free_record();                                                   // 48DE CLR.W (A6)
     RC_RTS();                                                        // 48E0 RTS
     RC_LABEL(0x0548E2);
-    move_l_rec(kTileSaved, kPos);                                    // 48E2 MOVE.L 46(A6),6(A6)
-    moveq(0, 0);                                                     // 48E8 MOVEQ #0,D0
-    move_b_dn(6, kBonus, 0);                                         // 48EA MOVE.B 29(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPos, RL(CPU.a[6] + kTileSaved));                                    // 48E2 MOVE.L 46(A6),6(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 48E8 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kBonus));                                         // 48EA MOVE.B 29(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0548EE, 0x0548F6);                 // 48EE BEQ.S: no bonus
     RC_JSR_L(0x0548F6, rc_bonus_spawn);                              // 48F0 JSR rc_bonus_spawn
     RC_LABEL(0x0548F6);
-    tst_b(6, kFragments);                                            // 48F6 TST.B 31(A6)
-    if (vxm_cond(CC_EQ)) {                                           // 48FA BEQ.W 47B4: no fragments
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x0548FA);
-        RC_TAIL_CALL(objtab_explode_start, 0x0547F2);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    moveq(0, 0);                                                     // 48FE MOVEQ #0,D0
-    move_l_d0(kFragArgs);                                            // 4900 MOVE.L 32(A6),D0
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFragments));                                            // 48F6 TST.B 31(A6)
+    RC_BCCW_BODY(vxm_cond(CC_EQ), 0x0548FA, 0x0547B4, objtab_explode_start, 0x0547F2);   // 48FA BEQ.W 47B4: no fragments
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 48FE MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kFragArgs));                                            // 4900 MOVE.L 32(A6),D0
     RC_JSR_L(0x05490A, rc_fragment_spawn);                           // 4904 JSR rc_fragment_spawn
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x05490A);                     // 490A BRA.W 47B4
-    RC_TAIL_CALL(objtab_explode_start, 0x0547F2);
+    RC_BRA_BODY(0x05490A, 0x0547B4, objtab_explode_start, 0x0547F2);   // 490A BRA.W 47B4
 }

@@ -5,6 +5,7 @@
 // The two entry sequences above the clear (0x053BCA, 0x053C60) are no routines of their
 // own: enemy updates jump there, and their translations enter the helpers below.
 #include "s17_explosion.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -25,7 +26,7 @@ RC_ROUTINE(0x053BD2, rc_parts_clear_all) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 3BD8 MOVE.B 4(A5),D0
     { const uint32_t v = RB(CPU.a[5] + TaskRecord.part_count_m1); rc_set_b(CPU.d[0], v); nz_b(v); }
     RC_CYC(vxm_t_addq(EA_DN, 2));                                    // 3BDC SUBQ.W #1,D0
-    rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    sub_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x053BDE, 0x053BF4);                 // 3BDE BCS.S: one part only
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kReleased; nz_l(kReleased);      // 3BE0 MOVEQ #1,D1
     RC_LABEL(0x053BE2);

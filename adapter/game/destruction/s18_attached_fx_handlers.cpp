@@ -24,6 +24,7 @@
 // first and then "lower"; rows 1 and 2 test their own relation and then "equal".
 #include "s08_sprite_guard.h"
 #include "s21_attached_fx.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -51,16 +52,14 @@ void follow() {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S done
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S done
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,6(A6)
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
 
 // Steps F and S: follow, then the cell's 14 bytes from +2 as one entry of staging list B
@@ -88,7 +87,7 @@ void follow_stage(RC_TAIL_SCOPE) {
 void sprite_axis(uint32_t pos, uint32_t off) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                               // ADD.W off(A6),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + off), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[6] + off));
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], (CPU.d[0] & 0xFFFF) >> 6);          // LSR.W #6,D0
 }
 
@@ -120,19 +119,15 @@ void follow_sprite(RC_TAIL_SCOPE) {
 bool odd_code_step(const Frames& f, uint32_t even_back) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         if (even_back) vxm_checkpoint(even_back);
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(f.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
     v = vxm_flags_add(f.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(f.wrap, v, 2, 0);                    // CMPI.W #wrap,4(A6)
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, f.wrap);                                 // CMPI.W #wrap,4(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, f.restart); nz_w(f.restart);  // MOVE.W #restart,4(A6)
     }
     return true;
@@ -155,33 +150,29 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
 
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRefBelow, CPU.d[1], 2, 1));  // ADDI.W #$800,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
     if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                                 // MOVEQ #0,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = g.own; nz_l(g.own);                               // MOVEQ #own,D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kHold));                         // TST.W 28(A6)
     if (!vxm_cond(CC_EQ)) {                                                           // BEQ.S decide
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
-        WW(CPU.a[6] + kHold, vxm_flags_sub(1, RW(CPU.a[6] + kHold), 2, 1));
+        sub_w_m(CPU.a[6] + kHold, 1);
         if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S timer / own
+        RC_BRA_FOLDED();                                                            // BRA.S timer / own
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + kRefY), CPU.d[1], 2, 0);  // CMP.W 24(A6),D1
+        RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
         const uint32_t row = vxm_cond(CC_EQ) ? 0 : vxm_cond(CC_CS) ? 1 : 2;
         const uint32_t second = row0 ? 1 : 0, third = 3 - g.row - second;
-        if (row == g.row) {                                                           // BEQ/BCS/BHI.S own row
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(row == g.row)) {                                                           // BEQ/BCS/BHI.S own row
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             changed = true;
-            if (row == second) {                                                      // BCS/BEQ.S second
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(row == second)) {                                                      // BCS/BEQ.S second
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[second]; nz_l(CPU.d[0]);     // MOVEQ #second,D0
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[third]; nz_l(CPU.d[0]);      // MOVEQ #third,D0
-                RC_CYC(VXM_T_BRA);                                                    // BRA.S carry / refill
+                RC_BRA_FOLDED();                                                    // BRA.S carry / refill
             }
             if (!col2) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kStage);      // MOVE.W 26(A6),D3
@@ -192,23 +183,21 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     bool refill = col2 && changed;
     if (!col2) {
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,26(A6)
-        WW(CPU.a[6] + kStage, vxm_flags_sub(1, RW(CPU.a[6] + kStage), 2, 1));
+        sub_w_m(CPU.a[6] + kStage, 1);
         if (vxm_cond(CC_EQ)) {                                                        // BNE.S own
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));  // ADDQ.W #1,D0
+            RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // ADDQ.W #1,D0
             refill = true;
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
     }
     if (!refill) {
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(g.own, CPU.d[0], 2, 0);           // CMPI.W #own,D0
-        if (vxm_cond(CC_NE)) {                                                        // BNE.S refill
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], g.own);                        // CMPI.W #own,D0
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S refill
             vxm_checkpoint(refill_branch);
             refill = true;
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         }
     }
     if (refill) {
@@ -220,7 +209,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     }
     if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
     if (!odd_code_step(g.frames, 0)) RC_RTS();
-    RC_CYC(VXM_T_BRA);                                                                // BRA.W follow+stage
+    RC_BRA_FOLDED();                                                                // BRA.W follow+stage
     RC_TAIL_CALL(follow_stage);
 }
 
@@ -228,7 +217,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
 // `branch` false where the handler falls through into the shared step (type 25).
 void simple(RC_TAIL_SCOPE, const Frames& f, uint32_t even_back, bool sprite, bool branch) {
     if (!odd_code_step(f, even_back)) RC_RTS();
-    if (branch) RC_CYC(VXM_T_BRA);                                                    // BRA.W follow+stage/sprite
+    if (branch) RC_BRA_FOLDED();                                                    // BRA.W follow+stage/sprite
     if (sprite) RC_TAIL_CALL(follow_sprite);
     RC_TAIL_CALL(follow_stage);
 }
@@ -259,18 +248,15 @@ RC_ROUTINE(0x0506C6, rc_0506c6) { RC_TAIL_CALL(simple, kCol1, 0x0506CE, true, tr
 // MOVEA.L A6,A0 ; BRA.W fill (the entry that clears D3) ; run: as type 21 ; RTS.
 RC_ROUTINE(0x0506E6, rc_0506e6) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
-    WW(CPU.a[6] + kStage, vxm_flags_sub(1, RW(CPU.a[6] + kStage), 2, 1));
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S run
-        RC_CYC(VXM_T_BCC_TAKEN);
+    sub_w_m(CPU.a[6] + kStage, 1);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S run
         RC_TAIL_CALL(simple, kCol0, 0, true, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 22; nz_l(22);                                     // MOVEQ #22,D0
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 4, 2));                                         // MOVEM.L 16(A6),D1-D2
     CPU.d[1] = RL(CPU.a[6] + kParent); CPU.d[2] = RL(CPU.a[6] + kOffset);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];                          // MOVEA.L A6,A0
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x0506F6);                                      // BRA.W fill
-    RC_TAIL_CALL(rc_attached_fx_fill, true);
+    RC_BRA_BODY(0x0506F6, VXM_ATTACHED_FX_FILL, rc_attached_fx_fill, true);          // BRA.W fill
 }
 
 RC_ROUTINE(0x05071C, rc_05071c) { RC_TAIL_CALL(simple, kCol0, 0, false, true); }

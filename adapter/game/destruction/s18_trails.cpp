@@ -9,6 +9,7 @@
 // Requests are 8 bytes (parent long, anchor offset long) in w_trail_requests, records 64
 // bytes in w_trail_records: a SpriteHead for the head, the course state, and at +48 the
 // position history (+48 newest ... +60 oldest).
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -37,148 +38,83 @@ constexpr Corner kCorners[4] = {
 
 inline uint32_t rec(uint32_t offset) { return CPU.a[6] + offset; }
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-// MOVE.W offset(A6),Dr
-inline void move_w_rec_dn(uint32_t offset, int r) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(rec(offset));
-    rc_set_w(CPU.d[r], v);
-    nz_w(v);
-}
-// ADD.W offset(A6),Dr and ADDI.W #v,Dr
-inline void add_w_rec_dn(uint32_t offset, int r) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[r], vxm_flags_add(RW(rec(offset)), CPU.d[r], 2, 1));
-}
-inline void addi_w_dn(uint32_t v, int r) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(v, CPU.d[r], 2, 1));
-}
-// CMPI.W #v,Dr and CMPI.W #v,offset(A6): Z = equal.
-inline void cmpi_w_dn(uint32_t v, int r) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(v, CPU.d[r], 2, 0); }
-inline void cmpi_w_rec(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(v, RW(rec(offset)), 2, 0);
-}
-// MOVE.W #v,offset(A6) and MOVE.B #v,offset(A6)
-inline void move_w_imm_rec(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec(offset), v); nz_w(v);
-}
-inline void move_b_imm_rec(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec(offset), v); nz_b(v);
-}
-// ADDQ/SUBQ.W #v,offset(A6) and SUBQ.B #v,offset(A6): C = a borrow (passed below 0).
-inline void addq_w_rec(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec(offset), vxm_flags_add(v, RW(rec(offset)), 2, 1));
-}
-inline void subq_w_rec(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec(offset), vxm_flags_sub(v, RW(rec(offset)), 2, 1));
-}
-inline void subq_b_rec(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec(offset), vxm_flags_sub(v, RB(rec(offset)), 1, 1));
-}
-// BSET/BTST #bit,(A6): Z = the bit was clear.
-inline void bset_status(uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_IND, true));
-    const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[6], v | (1u << bit));
-}
-inline void btst_status(uint32_t bit) { RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), bit); }
-// MOVE.L from(A6),to(A6)
-inline void move_l_rec_rec(uint32_t from, uint32_t to) {
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
-    const uint32_t v = RL(rec(from));
-    WL(rec(to), v);
-    nz_l(v);
-}
-inline void swap_d0() {
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
-}
 // The anchor: the parent's position long with the offsets added, each word wrapping.
 //   MOVEA.L 16(A6),A0 ; MOVE.L 6(A0),D0 ; ADD.W 24(A6),D0 ; SWAP D0 ; ADD.W 22(A6),D0 ;
 //   SWAP D0 ; MOVE.L D0,6(A6)
 inline void follow_parent() {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec(kParent));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + kX); nz_l(CPU.d[0]);
-    add_w_rec_dn(kAnchorY, 0);
-    swap_d0();
-    add_w_rec_dn(kAnchorX, 0);
-    swap_d0();
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(rec(kAnchorY)));
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(rec(kAnchorX)));
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec(kX), CPU.d[0]); nz_l(CPU.d[0]);
 }
 // Nine times a delta into a position word: MOVE.W Ds,D0 ; ASL.W #3,D0 ; ADD.W Ds,D0 ; ADD.W D0,offset(A6)
 inline void add_nine_times(int s, uint32_t offset) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[s]); nz_w(CPU.d[s]);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASL, CPU.d[0], 3, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[s], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(offset), vxm_flags_add(CPU.d[0], RW(rec(offset)), 2, 1));
+    RC_CYC(vxm_t_shift(2, 3)); asl_w(0, 3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[s]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(offset), CPU.d[0]);
 }
 // An afterimage's code: the code 0x4774 shows as 0x4794. CMPI.W #$4774,D2 ; BNE.S ; MOVE.W #$4794,D2
 inline void afterimage_code_fix() {
-    cmpi_w_dn(0x4774, 2);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], 0x4774);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_w_imm_dn(0x4794, 2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x4794);
 }
 // An afterimage at history place `place` plus the display offsets.
 inline void afterimage_place(uint32_t place) {
-    move_w_rec_dn(place, 3);
-    add_w_rec_dn(kOffX, 3);
-    move_w_rec_dn(place + 2, 4);
-    add_w_rec_dn(kOffY, 4);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(place)));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(rec(kOffX)));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(place + 2)));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(rec(kOffY)));
 }
 // The corner sprite k at the radius: MOVE.W #attr,D1 ; MOVEQ #0,D3 ; MOVE.B 38(A6),D3 ;
 // MOVEQ #dir,D6 (then the corner offset call, by the caller).
 inline void corner_at_radius(int k) {
-    move_w_imm_dn(kCorners[k].attr, 1);
-    moveq(0, 3);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCorners[k].attr);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[3], RB(rec(kRadius))); nz_b(CPU.d[3]);
-    moveq((int32_t)kCorners[k].dir, 6);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, (int32_t)kCorners[k].dir);
 }
 // ... ADD.W 6(A6),D3 ; ADDI.W #dx,D3 ; ADD.W 8(A6),D4 ; ADDI.W #dy,D4
 inline void corner_place_after_offset(int k) {
-    add_w_rec_dn(kX, 3);
-    addi_w_dn(kCorners[k].dx, 3);
-    add_w_rec_dn(kY, 4);
-    addi_w_dn(kCorners[k].dy, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(rec(kX)));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, kCorners[k].dx);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(rec(kY)));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, kCorners[k].dy);
 }
 // The corner sprite k without radius: MOVE.W #attr,D1 ; MOVE.W 6(A6),D3 ; ADDI.W #dx,D3 ;
 // MOVE.W 8(A6),D4 ; ADDI.W #dy,D4
 inline void corner_standing(int k) {
-    move_w_imm_dn(kCorners[k].attr, 1);
-    move_w_rec_dn(kX, 3);
-    addi_w_dn(kCorners[k].dx, 3);
-    move_w_rec_dn(kY, 4);
-    addi_w_dn(kCorners[k].dy, 4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCorners[k].attr);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, kCorners[k].dx);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, kCorners[k].dy);
 }
 // MOVE.W 36(A6),D2 ; MOVE.W #$0101,D5: the corner sprites' code and size.
 inline void corner_code_and_size() {
-    move_w_rec_dn(kCornerCode, 2);
-    move_w_imm_dn(kCornerSize, 5);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kCornerCode)));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kCornerSize);
 }
 
-// MOVE.L src,(A1)+ and MOVE.W #v,(A1)+: creation's writes in field order.
-inline void put_l(uint32_t v, VxmEa src) {
-    RC_CYC(vxm_t_move(src, EA_POSTINC, 4)); WL(CPU.a[1], v); CPU.a[1] += 4; nz_l(v);
-}
-inline void put_w(uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v);
-}
-
-// The octant fix-up chain of the corner offset, 0x050C7C-0x050C8F.
-inline void neg_w(uint32_t& r) { RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(r, vxm_flags_neg(r, 2)); }
-inline void exg_d3_d4() {
-    RC_CYC(VXM_T_EXG);
-    const uint32_t t = CPU.d[3];
-    CPU.d[3] = CPU.d[4];
-    CPU.d[4] = t;
-}
-// Each octant entry is a BRA back into the chain: a check point at its own PC.
-inline void octant_branch(uint32_t pc) {
-    RC_CYC(VXM_T_BRA);
-    vxm_checkpoint(pc);
+// The octant fix-up chain of the corner offset at 0x050C7C-0x050C8F, entered at `at` by
+// the octant entries' branches back into it.
+void octant_chain(RC_TAIL_SCOPE, uint32_t at) {
+    switch (at) {
+        case 0x050C7C: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); [[fallthrough]];     // 50C7C NEG.W D3
+        case 0x050C7E: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 50C7E EXG D3,D4
+        case 0x050C80: RC_RTS();                                                   // 50C80
+        case 0x050C82: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 50C82 EXG D3,D4
+        case 0x050C84: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); RC_RTS();            // 50C84 NEG.W D3
+        case 0x050C88: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 50C88 EXG D3,D4
+        case 0x050C8A: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); [[fallthrough]];     // 50C8A NEG.W D3
+        case 0x050C8C: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(4); RC_RTS();            // 50C8C NEG.W D4
+    }
 }
 
 }  // namespace
@@ -187,7 +123,7 @@ inline void octant_branch(uint32_t pc) {
 // and Z from the word (Z only for the last); none free: D0.w = 0xFFFF, A0 just past the
 // table, C, X and N set, Z and V clear. Only D0, A0 and the flags change.
 RC_ROUTINE(0x0507E2, rc_trail_slot_find) {
-    moveq(kRequests - 1, 0);                                                   // 507E2 MOVEQ #14,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 507E2 MOVEQ #14,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_trail_requests;                   // 507E4 LEA (w_trail_requests).L,A0
     RC_LABEL(0x0507EA);
     RC_CYC(vxm_t_tst(EA_IND, 4)); nz_l(RL(CPU.a[0]));                          // 507EA TST.L (A0)
@@ -211,12 +147,12 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05080E, 0x050828);                           // 5080E BPL.S create
 
     // Cancel: every request and both status words of every record.
-    moveq(0, 1);                                                               // 50810 MOVEQ #0,D1
-    moveq(2 * kRequests - 1, 0);                                               // 50812 MOVEQ #29,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 50810 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRequests - 1);                                               // 50812 MOVEQ #29,D0
     RC_LABEL(0x050814);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; nz_l(CPU.d[1]);   // 50814 MOVE.L D1,(A0)+
     RC_DBRA(0, 0x050816, 0x050814);                                            // 50816 DBRA D0
-    moveq(2 * kRecords - 1, 0);                                                // 5081A MOVEQ #29,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRecords - 1);                                                // 5081A MOVEQ #29,D0
     RC_LABEL(0x05081C);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[1]); nz_w(CPU.d[1]);   // 5081C MOVE.W D1,(A1)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 32;                                 // 5081E LEA 32(A1),A1
@@ -228,12 +164,12 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_LABEL(0x050828);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                  // 50828 MOVEA.L A1,A6
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 0x80001B30; nz_l(CPU.d[2]);   // 5082A MOVE.L #$80001B30,D2
-    moveq(kRequests - 1, 0);                                                   // 50830 MOVEQ #14,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 50830 MOVEQ #14,D0
     RC_LABEL(0x050832);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                          // 50832 TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050834, 0x0508AA);                           // 50834 BEQ.S steps
     RC_LABEL(0x050836);
-    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); vxm_flags_sub(kRecordsEnd, CPU.a[1], 4, 0);   // 50836 CMPA.L #end,A1
+    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmp_l(CPU.a[1], kRecordsEnd);                 // 50836 CMPA.L #end,A1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x05083C, 0x0508AA);                           // 5083C BCC.S steps: no record free
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[1]));                          // 5083E TST.W (A1)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050840, 0x050848);                           // 50840 BPL.S free
@@ -243,26 +179,26 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[2] = RL(CPU.a[0]);             // 50848 MOVEA.L (A0),A2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[6] = RL(CPU.a[0] + 4); nz_l(CPU.d[6]);   // 5084A MOVE.L 4(A0),D6
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[7] = RL(CPU.a[2] + kX); nz_l(CPU.d[7]);  // 5084E MOVE.L 6(A2),D7
-    put_l(CPU.d[2], EA_DN);                                                    // 50852 MOVE.L D2,(A1)+: status, attribute
-    put_w(0x427E);                                                             // 50854 code
-    put_l(CPU.d[7], EA_DN);                                                    // 50858 MOVE.L D7,(A1)+: the parent's position
-    put_w(0x0202);                                                             // 5085A size
-    put_l(0xFC00FC00, EA_IMM);                                                 // 5085E display offsets
-    put_l(CPU.a[2], EA_AN);                                                    // 50864 MOVE.L A2,(A1)+: parent
-    put_w(48);                                                                 // 50866 blink countdown
-    put_l(CPU.d[6], EA_DN);                                                    // 5086A MOVE.L D6,(A1)+: anchor offsets
-    put_l(0xFF6001FF, EA_IMM);                                                 // 5086C speed, direction, flight countdown, turn
-    put_w(0x0203);                                                             // 50872 head and corner countdowns
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50852 MOVE.L D2,(A1)+: status, attribute
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x427E);                                                             // 50854 code
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);                                                    // 50858 MOVE.L D7,(A1)+: the parent's position
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0202);                                                             // 5085A size
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0xFC00FC00);                                                 // 5085E display offsets
+    RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.a[2]);                                                    // 50864 MOVE.L A2,(A1)+: parent
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 48);                                                                 // 50866 blink countdown
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[6]);                                                    // 5086A MOVE.L D6,(A1)+: anchor offsets
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0xFF6001FF);                                                 // 5086C speed, direction, flight countdown, turn
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0203);                                                             // 50872 head and corner countdowns
     // The anchor in the lower half of the raster turns the spiral the other way.
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(CPU.d[7], CPU.d[6], 2, 1));   // 50876 ADD.W D7,D6
-    cmpi_w_dn(0x1E00, 6);                                                      // 50878 CMPI.W #$1E00,D6
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[7]);  // 50876 ADD.W D7,D6
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x1E00);                                                      // 50878 CMPI.W #$1E00,D6
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05087C, 0x050886);                           // 5087C BCS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[1] - 6, 0xFFA00101u); nz_l(0xFFA00101u);   // 5087E MOVE.L #$FFA00101,-6(A1)
     RC_LABEL(0x050886);
-    put_l(CPU.d[2], EA_DN);                                                    // 50886 MOVE.L D2,(A1)+: second status word
-    put_l(0x42DEE828, EA_IMM);                                                 // 50888 corner code, radius, +39
-    put_w(1);                                                                  // 5088E corner countdown
-    put_l(0x01010101, EA_IMM);                                                 // 50892 +42, +44
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50886 MOVE.L D2,(A1)+: second status word
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x42DEE828);                                                 // 50888 corner code, radius, +39
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 1);                                                                  // 5088E corner countdown
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x01010101);                                                 // 50892 +42, +44
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 2;                               // 50898 ADDQ.L #2,A1: +46 kept
     for (int i = 0; i < 4; ++i) {                                              // 5089A-508A1 MOVE.L D7,(A1)+: the history
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.d[7]); CPU.a[1] += 4; nz_l(CPU.d[7]);
@@ -274,7 +210,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
 
     // The steps, in table order.
     RC_LABEL(0x0508AA);
-    moveq(kRecords - 1, 7);                                                    // 508AA MOVEQ #14,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kRecords - 1);                                                    // 508AA MOVEQ #14,D7
     RC_LABEL(0x0508AC);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                          // 508AC TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0508AE, 0x0508B2);                           // 508AE BPL.S
@@ -291,63 +227,63 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0508C0, 0x0509F4);                          // 508C0 BEQ.W arrived
 
     // Flight: the speed falls by 3 a pass while the direction turns one step.
-    subq_b_rec(kSpeed, 3);                                                     // 508C4 SUBQ.B #3,26(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kSpeed), 3);                                                     // 508C4 SUBQ.B #3,26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kTurn))); nz_b(CPU.d[0]);   // 508C8 MOVE.B 29(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(rec(kDir), vxm_flags_add(CPU.d[0], RB(rec(kDir)), 1, 1));   // 508CC ADD.B D0,27(A6)
-    moveq(0, 0);                                                               // 508D0 MOVEQ #0,D0
-    moveq(0, 1);                                                               // 508D2 MOVEQ #0,D1
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(rec(kDir), CPU.d[0]);                              // 508CC ADD.B D0,27(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                               // 508D0 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 508D2 MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kSpeed))); nz_b(CPU.d[0]);  // 508D4 MOVE.B 26(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(rec(kDir))); nz_b(CPU.d[1]);    // 508D8 MOVE.B 27(A6),D1
     RC_JSR_L(0x0508E2, rc_velocity_256);                                       // 508DC JSR rc_velocity_256
     add_nine_times(2, kX);                                                     // 508E2-508EB
     add_nine_times(3, kY);                                                     // 508EC-508F5
-    bset_status(kHistoryStarted);                                              // 508F6 BSET #5,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kHistoryStarted);                                              // 508F6 BSET #5,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0508FA, 0x050910);                           // 508FA BNE.S
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec(kX)); nz_l(CPU.d[0]);   // 508FC MOVE.L 6(A6),D0
     for (uint32_t i = 0; i < 4; ++i) {                                         // 50900-5090F MOVE.L D0,48+4i(A6)
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec(kHistory + 4 * i), CPU.d[0]); nz_l(CPU.d[0]);
     }
     RC_LABEL(0x050910);
-    moveq(3, 0);                                                               // 50910 MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 50910 MOVEQ #3,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);   // 50912 AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050918, 0x05096C);                           // 50918 BNE.S
     // Two afterimages, from the oldest place and from the second newest.
-    move_w_rec_dn(kAttr, 1);                                                   // 5091A MOVE.W 2(A6),D1
-    move_w_rec_dn(kSize, 5);                                                   // 5091E MOVE.W 10(A6),D5
-    move_w_rec_dn(kCode, 2);                                                   // 50922 MOVE.W 4(A6),D2
-    addi_w_dn(0x04F6, 2);                                                      // 50926 ADDI.W #$4F6,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                   // 5091A MOVE.W 2(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(rec(kSize)));                                                   // 5091E MOVE.W 10(A6),D5
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kCode)));                                                   // 50922 MOVE.W 4(A6),D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x04F6);                                                      // 50926 ADDI.W #$4F6,D2
     afterimage_code_fix();                                                     // 5092A-50933
     afterimage_place(kHistory + 12);                                           // 50934-50943
     RC_JSR_L(0x05094A, rc_sprite_add_regs);                                    // 50944 JSR rc_sprite_add_regs
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(4, CPU.d[2], 2, 1));   // 5094A SUBQ.W #4,D2
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(2, 4);                                           // 5094A SUBQ.W #4,D2
     afterimage_code_fix();                                                     // 5094C-50955
     afterimage_place(kHistory + 4);                                            // 50956-50965
     RC_JSR_L(0x05096C, rc_sprite_add_regs);                                    // 50966 JSR rc_sprite_add_regs
     RC_LABEL(0x05096C);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                   // 5096C BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050970, 0x05098A);                           // 50970 BNE.S: odd pass
-    move_l_rec_rec(kHistory + 8, kHistory + 12);                               // 50972 MOVE.L 56(A6),60(A6)
-    move_l_rec_rec(kHistory + 4, kHistory + 8);                                // 50978 MOVE.L 52(A6),56(A6)
-    move_l_rec_rec(kHistory, kHistory + 4);                                    // 5097E MOVE.L 48(A6),52(A6)
-    move_l_rec_rec(kX, kHistory);                                              // 50984 MOVE.L 6(A6),48(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 12), RL(rec(kHistory + 8)));                               // 50972 MOVE.L 56(A6),60(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 8), RL(rec(kHistory + 4)));                                // 50978 MOVE.L 52(A6),56(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 4), RL(rec(kHistory)));                                    // 5097E MOVE.L 48(A6),52(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory), RL(rec(kX)));                                              // 50984 MOVE.L 6(A6),48(A6)
     RC_LABEL(0x05098A);
-    subq_b_rec(kFlightCount, 1);                                               // 5098A SUBQ.B #1,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kFlightCount), 1);                                               // 5098A SUBQ.B #1,28(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x05098E, 0x0509A8);                           // 5098E BCC.S
-    move_b_imm_rec(kFlightCount, 1);                                           // 50990 MOVE.B #1,28(A6)
-    addq_w_rec(kCode, 4);                                                      // 50996 ADDQ.W #4,4(A6)
-    cmpi_w_rec(kCode, 0x429E);                                                 // 5099A CMPI.W #$429E,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kFlightCount), 1);                                           // 50990 MOVE.B #1,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 50996 ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x429E);                                                 // 5099A CMPI.W #$429E,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0509A0, 0x0509A8);                           // 509A0 BNE.S
-    move_w_imm_rec(kCode, 0x427E);                                             // 509A2 MOVE.W #$427E,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x427E);                                             // 509A2 MOVE.W #$427E,4(A6)
     RC_LABEL(0x0509A8);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParityByte), 1);   // 509A8 BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0509B0, 0x0509D4);                           // 509B0 BNE.S
-    move_w_imm_dn(0x1B30, 1);                                                  // 509B2 MOVE.W #$1B30,D1
-    move_w_imm_dn(0x42DA, 2);                                                  // 509B6 MOVE.W #$42DA,D2
-    move_w_rec_dn(kX, 3);                                                      // 509BA MOVE.W 6(A6),D3
-    addi_w_dn(0x0300, 3);                                                      // 509BE ADDI.W #$300,D3
-    move_w_rec_dn(kY, 4);                                                      // 509C2 MOVE.W 8(A6),D4
-    addi_w_dn(0x0300, 4);                                                      // 509C6 ADDI.W #$300,D4
-    move_w_rec_dn(kSize, 5);                                                   // 509CA MOVE.W 10(A6),D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1B30);                                                  // 509B2 MOVE.W #$1B30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x42DA);                                                  // 509B6 MOVE.W #$42DA,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                      // 509BA MOVE.W 6(A6),D3
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, 0x0300);                                                      // 509BE ADDI.W #$300,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                      // 509C2 MOVE.W 8(A6),D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0300);                                                      // 509C6 ADDI.W #$300,D4
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(rec(kSize)));                                                   // 509CA MOVE.W 10(A6),D5
     RC_JSR_L(0x0509D4, rc_sprite_add_regs);                                    // 509CE JSR rc_sprite_add_regs
     RC_LABEL(0x0509D4);
     RC_JSR_L(0x0509DA, rc_sprite_add_obj);                                     // 509D4 JSR rc_sprite_add_obj: the head
@@ -356,40 +292,40 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
 
     // Arrived.
     RC_LABEL(0x0509F4);
-    bset_status(kArrived);                                                     // 509F4 BSET #4,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kArrived);                                                     // 509F4 BSET #4,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0509F8, 0x050A00);                           // 509F8 BNE.S
-    move_w_imm_rec(kCode, 0x429E);                                             // 509FA MOVE.W #$429E,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x429E);                                             // 509FA MOVE.W #$429E,4(A6)
     RC_LABEL(0x050A00);
     follow_parent();                                                           // 50A00-50A17
-    btst_status(kBlinking);                                                    // 50A18 BTST #0,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kBlinking);                                                    // 50A18 BTST #0,(A6)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x050A1C, 0x050B20);                          // 50A1C BNE.W blink
 
     // Converging: the corners close in by 8 a pass; the head steps every third pass up
     // to 0x42BE, holds it for four more and then starts the blinking at 0x42C2.
-    subq_b_rec(kRadius, 8);                                                    // 50A20 SUBQ.B #8,38(A6)
-    subq_b_rec(kHeadCount, 1);                                                 // 50A24 SUBQ.B #1,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kRadius), 8);                                                    // 50A20 SUBQ.B #8,38(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 50A24 SUBQ.B #1,30(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x050A28, 0x050A5C);                           // 50A28 BCC.S
-    cmpi_w_rec(kCode, 0x42BE);                                                 // 50A2A CMPI.W #$42BE,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42BE);                                                 // 50A2A CMPI.W #$42BE,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050A30, 0x050A44);                           // 50A30 BNE.S
-    move_w_imm_rec(kCode, 0x42C2);                                             // 50A32 MOVE.W #$42C2,4(A6)
-    bset_status(kBlinking);                                                    // 50A38 BSET #0,(A6)
-    move_b_imm_rec(kHeadCount, 1);                                             // 50A3C MOVE.B #1,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42C2);                                             // 50A32 MOVE.W #$42C2,4(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kBlinking);                                                    // 50A38 BSET #0,(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 1);                                             // 50A3C MOVE.B #1,30(A6)
     RC_BRA_FWD(0x050A42, 0x050A5C);                                            // 50A42 BRA.S
     RC_LABEL(0x050A44);
-    move_b_imm_rec(kHeadCount, 2);                                             // 50A44 MOVE.B #2,30(A6)
-    addq_w_rec(kCode, 4);                                                      // 50A4A ADDQ.W #4,4(A6)
-    cmpi_w_rec(kCode, 0x42BE);                                                 // 50A4E CMPI.W #$42BE,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 2);                                             // 50A44 MOVE.B #2,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 50A4A ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42BE);                                                 // 50A4E CMPI.W #$42BE,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050A54, 0x050A5C);                           // 50A54 BNE.S
-    move_b_imm_rec(kHeadCount, 4);                                             // 50A56 MOVE.B #4,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 4);                                             // 50A56 MOVE.B #4,30(A6)
     RC_LABEL(0x050A5C);
     RC_JSR_L(0x050A62, rc_sprite_add_obj);                                     // 50A5C JSR rc_sprite_add_obj: the head
-    subq_w_rec(kCornerCount, 1);                                               // 50A62 SUBQ.W #1,40(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kCornerCount), 1);                                               // 50A62 SUBQ.W #1,40(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x050A66, 0x050A80);                           // 50A66 BCC.S
-    move_w_imm_rec(kCornerCount, 1);                                           // 50A68 MOVE.W #1,40(A6)
-    addq_w_rec(kCornerCode, 1);                                                // 50A6E ADDQ.W #1,36(A6)
-    cmpi_w_rec(kCornerCode, 0x42E2);                                           // 50A72 CMPI.W #$42E2,36(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCount), 1);                                           // 50A68 MOVE.W #1,40(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCornerCode), 1);                                                // 50A6E ADDQ.W #1,36(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCornerCode)), 0x42E2);                                           // 50A72 CMPI.W #$42E2,36(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050A78, 0x050A80);                           // 50A78 BNE.S
-    move_w_imm_rec(kCornerCode, 0x42DE);                                       // 50A7A MOVE.W #$42DE,36(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCode), 0x42DE);                                       // 50A7A MOVE.W #$42DE,36(A6)
     RC_LABEL(0x050A80);
     corner_code_and_size();                                                    // 50A80 ; 50A84
     corner_at_radius(0);                                                       // 50A88-50A93
@@ -414,11 +350,11 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     RC_LABEL(0x050B20);
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(rec(kBlink)));                       // 50B20 TST.W 20(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B24, 0x050B50);                           // 50B24 BEQ.S final
-    subq_w_rec(kBlink, 1);                                                     // 50B26 SUBQ.W #1,20(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kBlink), 1);                                                     // 50B26 SUBQ.W #1,20(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B2A, 0x050B44);                           // 50B2A BEQ.S
-    subq_b_rec(kHeadCount, 1);                                                 // 50B2C SUBQ.B #1,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 50B2C SUBQ.B #1,30(A6)
     RC_BCCW_BACK(vxm_cond(CC_CC), 0x050B30, 0x050A5C);                         // 50B30 BCC.W head and corners
-    move_b_imm_rec(kHeadCount, 1);                                             // 50B34 MOVE.B #1,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 1);                                             // 50B34 MOVE.B #1,30(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 50B3A BCHG #2,5(A6)
     {
         const uint32_t v = RB(rec(kCode + 1));
@@ -427,34 +363,34 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     }
     RC_BRA_BACK(0x050B40, 0x050A5C);                                           // 50B40 BRA.W head and corners
     RC_LABEL(0x050B44);
-    move_w_imm_rec(kCode, 0x42BE);                                             // 50B44 MOVE.W #$42BE,4(A6)
-    move_w_imm_rec(kHeadCount, 0x0202);                                        // 50B4A MOVE.W #$0202,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42BE);                                             // 50B44 MOVE.W #$42BE,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kHeadCount), 0x0202);                                        // 50B4A MOVE.W #$0202,30(A6)
 
     // Final: head and corner codes step every third pass; the head's 0x42DA ends it.
     RC_LABEL(0x050B50);
-    subq_b_rec(kHeadCount, 1);                                                 // 50B50 SUBQ.B #1,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 50B50 SUBQ.B #1,30(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x050B54, 0x050B82);                           // 50B54 BCC.S
-    move_b_imm_rec(kHeadCount, 2);                                             // 50B56 MOVE.B #2,30(A6)
-    bset_status(kFinal);                                                       // 50B5C BSET #1,(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 2);                                             // 50B56 MOVE.B #2,30(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kFinal);                                                       // 50B5C BSET #1,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050B60, 0x050B6E);                           // 50B60 BNE.S
-    move_w_imm_rec(kCode, 0x42C6);                                             // 50B62 MOVE.W #$42C6,4(A6)
-    move_w_imm_rec(kCornerCode, 0x4797);                                       // 50B68 MOVE.W #$4797,36(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42C6);                                             // 50B62 MOVE.W #$42C6,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCode), 0x4797);                                       // 50B68 MOVE.W #$4797,36(A6)
     RC_LABEL(0x050B6E);
-    addq_w_rec(kCode, 4);                                                      // 50B6E ADDQ.W #4,4(A6)
-    cmpi_w_rec(kCode, 0x42DA);                                                 // 50B72 CMPI.W #$42DA,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 50B6E ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42DA);                                                 // 50B72 CMPI.W #$42DA,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050B78, 0x050B82);                           // 50B78 BNE.S
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);                    // 50B7A CLR.W (A6): the trail ends
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(rec(kStatus2), 0); nz_w(0);               // 50B7C CLR.W 32(A6)
     RC_RTS();                                                                  // 50B80 RTS
     RC_LABEL(0x050B82);
     RC_JSR_L(0x050B88, rc_sprite_add_obj);                                     // 50B82 JSR rc_sprite_add_obj: the head
-    subq_b_rec(kCornerStep, 1);                                                // 50B88 SUBQ.B #1,31(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kCornerStep), 1);                                                // 50B88 SUBQ.B #1,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x050B8C, 0x050BAC);                           // 50B8C BCC.S
-    move_b_imm_rec(kCornerStep, 2);                                            // 50B8E MOVE.B #2,31(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kCornerStep), 2);                                            // 50B8E MOVE.B #2,31(A6)
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(rec(kCornerCode)));                  // 50B94 TST.W 36(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B98, 0x050BAA);                           // 50B98 BEQ.S
-    addq_w_rec(kCornerCode, 1);                                                // 50B9A ADDQ.W #1,36(A6)
-    cmpi_w_rec(kCornerCode, 0x479C);                                           // 50B9E CMPI.W #$479C,36(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCornerCode), 1);                                                // 50B9A ADDQ.W #1,36(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCornerCode)), 0x479C);                                           // 50B9E CMPI.W #$479C,36(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050BA4, 0x050BAC);                           // 50BA4 BNE.S
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(rec(kCornerCode), 0); nz_w(0);            // 50BA6 CLR.W 36(A6)
     RC_LABEL(0x050BAA);
@@ -477,32 +413,30 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
 // fix-up. Results: D3, D4 = x, y offset; D6.w = twice the octant; A2 and A3 changed.
 RC_ROUTINE(0x050C52, rc_trail_corner_offset) {
     for (int i = 0; i < 2; ++i) {                                              // 50C52 ; 50C54 ADD.W D3,D3
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;                    // 50C56 LEA (SPEED_PAIR_TABLE).L,A3
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[3]));   // 50C5C MOVEA.L 0(A3,D3.W),A3
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[6]); nz_w(CPU.d[6]);   // 50C60 MOVE.W D6,D4
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[6], vxm_flags_shift(VXM_LSR, CPU.d[6], 2, 2));   // 50C62 LSR.W #2,D6
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(6, 2);                                                    // 50C62 LSR.W #2,D6
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[6] & 0x000E); nz_w(CPU.d[6]);   // 50C64 ANDI.W #$E,D6
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));   // 50C68 ADD.W D4,D4
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);                         // 50C68 ADD.W D4,D4
     RC_CYC(vxm_t_lea(EA_PCD8X)); CPU.a[2] = TRAIL_DIR_TABLE + rc_sx_w(CPU.d[4]);   // 50C6A LEA TRAIL_DIR_TABLE(PC,D4.W),A2
     RC_CYC(vxm_t_adda(EA_POSTINC, 2)); CPU.a[3] += rc_sx_w(RW(CPU.a[2])); CPU.a[2] += 2;   // 50C6E ADDA.W (A2)+,A3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[3]);   // 50C70 MOVE.L (A3)+,D3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[4] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[4]);   // 50C72 MOVE.L (A3)+,D4
-    RC_CYC(vxm_t_shift(4, 1)); CPU.d[3] = vxm_flags_shift(VXM_ASR, CPU.d[3], 1, 4);   // 50C74 ASR.L #1,D3
-    RC_CYC(vxm_t_shift(4, 1)); CPU.d[4] = vxm_flags_shift(VXM_ASR, CPU.d[4], 1, 4);   // 50C76 ASR.L #1,D4
+    RC_CYC(vxm_t_shift(4, 1)); asr_l(3, 1);                                           // 50C74 ASR.L #1,D3
+    RC_CYC(vxm_t_shift(4, 1)); asr_l(4, 1);                                           // 50C76 ASR.L #1,D4
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x050C78, kOctantEntries + (CPU.d[6] & 0xFFFF));   // 50C78 JMP octants(PC,D6.W)
 }
 
-// The octant entries: a branch back into the chain NEG.W D3 / EXG D3,D4 / RTS /
+// The octant entries: each a BRA back into the chain NEG.W D3 / EXG D3,D4 / RTS /
 // EXG D3,D4 / NEG.W D3 / RTS / EXG D3,D4 / NEG.W D3 / NEG.W D4 / RTS at 0x050C7C.
-RC_ROUTINE(0x050C90, rc_050c90) { octant_branch(0x050C90); RC_RTS(); }                       // -> 50C80
-RC_ROUTINE(0x050C92, rc_050c92) { octant_branch(0x050C92); exg_d3_d4(); RC_RTS(); }          // -> 50C7E
-RC_ROUTINE(0x050C94, rc_050c94) { octant_branch(0x050C94); exg_d3_d4(); neg_w(CPU.d[3]); RC_RTS(); }   // -> 50C82
-RC_ROUTINE(0x050C96, rc_050c96) { octant_branch(0x050C96); neg_w(CPU.d[3]); RC_RTS(); }      // -> 50C84
-RC_ROUTINE(0x050C98, rc_050c98) { octant_branch(0x050C98); neg_w(CPU.d[3]); neg_w(CPU.d[4]); RC_RTS(); }   // -> 50C8A
-RC_ROUTINE(0x050C9A, rc_050c9a) {                                                            // -> 50C88
-    octant_branch(0x050C9A); exg_d3_d4(); neg_w(CPU.d[3]); neg_w(CPU.d[4]); RC_RTS();
-}
-RC_ROUTINE(0x050C9C, rc_050c9c) { octant_branch(0x050C9C); neg_w(CPU.d[3]); exg_d3_d4(); RC_RTS(); }   // -> 50C7C
-RC_ROUTINE(0x050C9E, rc_050c9e) { octant_branch(0x050C9E); neg_w(CPU.d[4]); RC_RTS(); }      // -> 50C8C
+RC_ROUTINE(0x050C90, rc_050c90) { RC_BRA_BODY(0x050C90, 0x050C80, octant_chain, 0x050C80); }
+RC_ROUTINE(0x050C92, rc_050c92) { RC_BRA_BODY(0x050C92, 0x050C7E, octant_chain, 0x050C7E); }
+RC_ROUTINE(0x050C94, rc_050c94) { RC_BRA_BODY(0x050C94, 0x050C82, octant_chain, 0x050C82); }
+RC_ROUTINE(0x050C96, rc_050c96) { RC_BRA_BODY(0x050C96, 0x050C84, octant_chain, 0x050C84); }
+RC_ROUTINE(0x050C98, rc_050c98) { RC_BRA_BODY(0x050C98, 0x050C8A, octant_chain, 0x050C8A); }
+RC_ROUTINE(0x050C9A, rc_050c9a) { RC_BRA_BODY(0x050C9A, 0x050C88, octant_chain, 0x050C88); }
+RC_ROUTINE(0x050C9C, rc_050c9c) { RC_BRA_BODY(0x050C9C, 0x050C7C, octant_chain, 0x050C7C); }
+RC_ROUTINE(0x050C9E, rc_050c9e) { RC_BRA_BODY(0x050C9E, 0x050C8C, octant_chain, 0x050C8C); }

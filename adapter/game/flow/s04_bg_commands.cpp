@@ -4,6 +4,7 @@
 // record; it may change D0-D3, A0 and A1 and keeps D7, A3-A6, which the reader loops and
 // the rest of the controller's frame rely on. Every command ends in rc_bgcmd_next, whose
 // RTS returns to the loop head its reader pushed.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -39,22 +40,12 @@ constexpr uint32_t kObjectGroup = 7;
 
 // The instruction forms of the commands.
 inline uint32_t op(uint32_t off) { return CPU.a[0] + off; }
-inline void tst_w_d1() { RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]); }
 inline void bit_abs(uint32_t address, uint32_t bit, bool set) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
     const uint32_t v = RB(address);
     vxm_flag_btst(v, bit);
     WB(address, set ? v | (1u << bit) : v & ~(1u << bit));
 }
-inline void bset_fld(uint32_t bit, uint32_t off) {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t a = CPU.a[5] + off, v = RB(a);
-    vxm_flag_btst(v, bit);
-    WB(a, v | (1u << bit));
-}
-inline void clr_w_fld(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + off, 0); nz_w(0); }
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
-inline void move_l_operand_d0() { RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(op(kOperand)); nz_l(CPU.d[0]); }
 // MOVE.W D1,Dr ; ADD.W Dr,Dr ; ADD.W D1,Dr ; ADD.W Dr,Dr: Dr.w := 6n.
 inline void six_n(int r) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[r], CPU.d[1]); nz_w(CPU.d[r]);
@@ -64,47 +55,43 @@ inline void six_n(int r) {
 }
 // LEA (w_bg_strip0+2).L,A1 ; ADDA.W Dr,A1: A1 := layer n's tile-list pointer.
 inline void strip_list_a1(int r) {
-    lea_abs(1, kStripList);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kStripList);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[r]);
 }
 
 }  // namespace
 
 // A branch at `at` back to rc_bgcmd_next below it: a check point, then the tail.
-#define BG_NEXT_BACK(at) RC_TAIL_BACK(VXM_T_BRA, at, 0x0035D2, rc_bgcmd_next)
+#define BG_NEXT_BACK(at) RC_BRA_TAIL_BACK(at, 0x0035D2, rc_bgcmd_next)
 // Bcc.W at `at` back to rc_bgcmd_next.
-#define BG_NEXT_BACK_IF(cond, at)                                                     \
-    do {                                                                              \
-        if (cond) RC_TAIL_BACK(VXM_T_BCC_TAKEN, at, 0x0035D2, rc_bgcmd_next);         \
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
-    } while (0)
+#define BG_NEXT_BACK_IF(cond, at) RC_BCCW_TAIL(cond, at, 0x0035D2, rc_bgcmd_next)
 
 // ---- BgCommandTable: one BRA.W per opcode --------------------------------------------
 
-RC_ROUTINE(0x00328C, rc_00328c) { RC_TAIL(VXM_T_BRA, rc_bgcmd_layer_speed_set); }   // 0
-RC_ROUTINE(0x003290, rc_003290) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop1); }              // 1
-RC_ROUTINE(0x003294, rc_003294) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop2); }              // 2
-RC_ROUTINE(0x003298, rc_003298) { RC_TAIL(VXM_T_BRA, rc_bgcmd_rec_long_set); }      // 3
-RC_ROUTINE(0x00329C, rc_00329c) { RC_TAIL(VXM_T_BRA, rc_003622); }                  // 4
-RC_ROUTINE(0x0032A0, rc_0032a0) { RC_TAIL(VXM_T_BRA, rc_003670); }                  // 5
-RC_ROUTINE(0x0032A4, rc_0032a4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_rec_long_dec480); }   // 6
-RC_ROUTINE(0x0032A8, rc_0032a8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_rec_long_inc480); }   // 7
-RC_ROUTINE(0x0032AC, rc_0032ac) { RC_TAIL(VXM_T_BRA, rc_bgcmd_word_set); }          // 8
-RC_ROUTINE(0x0032B0, rc_0032b0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop9); }              // 9
-RC_ROUTINE(0x0032B4, rc_0032b4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop10); }             // 10
-RC_ROUTINE(0x0032B8, rc_0032b8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop11); }             // 11
-RC_ROUTINE(0x0032BC, rc_0032bc) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop12); }             // 12
-RC_ROUTINE(0x0032C0, rc_0032c0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop13); }             // 13
-RC_ROUTINE(0x0032C4, rc_0032c4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop14); }             // 14
-RC_ROUTINE(0x0032C8, rc_0032c8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_continuation_set); }  // 15
-RC_ROUTINE(0x0032CC, rc_0032cc) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop16); }             // 16
-RC_ROUTINE(0x0032D0, rc_0032d0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_task7_start); }       // 17
-RC_ROUTINE(0x0032D4, rc_0032d4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_nop18); }             // 18
-RC_ROUTINE(0x0032D8, rc_0032d8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_flag20); }            // 19
-RC_ROUTINE(0x0032DC, rc_0032dc) { RC_TAIL(VXM_T_BRA, rc_bgcmd_flag40); }            // 20
-RC_ROUTINE(0x0032E0, rc_0032e0) { RC_TAIL(VXM_T_BRA, rc_bgcmd_flag80); }            // 21
-RC_ROUTINE(0x0032E4, rc_0032e4) { RC_TAIL(VXM_T_BRA, rc_bgcmd_sound); }             // 22
-RC_ROUTINE(0x0032E8, rc_0032e8) { RC_TAIL(VXM_T_BRA, rc_bgcmd_music_len_get); }     // 23
+RC_ROUTINE(0x00328C, rc_00328c) { RC_BRA_TAIL(rc_bgcmd_layer_speed_set); }  // 0
+RC_ROUTINE(0x003290, rc_003290) { RC_BRA_TAIL(rc_bgcmd_nop1); }    // 1
+RC_ROUTINE(0x003294, rc_003294) { RC_BRA_TAIL(rc_bgcmd_nop2); }    // 2
+RC_ROUTINE(0x003298, rc_003298) { RC_BRA_TAIL(rc_bgcmd_rec_long_set); }  // 3
+RC_ROUTINE(0x00329C, rc_00329c) { RC_BRA_TAIL(rc_003622); }        // 4
+RC_ROUTINE(0x0032A0, rc_0032a0) { RC_BRA_TAIL(rc_003670); }        // 5
+RC_ROUTINE(0x0032A4, rc_0032a4) { RC_BRA_TAIL(rc_bgcmd_rec_long_dec480); }  // 6
+RC_ROUTINE(0x0032A8, rc_0032a8) { RC_BRA_TAIL(rc_bgcmd_rec_long_inc480); }  // 7
+RC_ROUTINE(0x0032AC, rc_0032ac) { RC_BRA_TAIL(rc_bgcmd_word_set); }  // 8
+RC_ROUTINE(0x0032B0, rc_0032b0) { RC_BRA_TAIL(rc_bgcmd_nop9); }    // 9
+RC_ROUTINE(0x0032B4, rc_0032b4) { RC_BRA_TAIL(rc_bgcmd_nop10); }   // 10
+RC_ROUTINE(0x0032B8, rc_0032b8) { RC_BRA_TAIL(rc_bgcmd_nop11); }   // 11
+RC_ROUTINE(0x0032BC, rc_0032bc) { RC_BRA_TAIL(rc_bgcmd_nop12); }   // 12
+RC_ROUTINE(0x0032C0, rc_0032c0) { RC_BRA_TAIL(rc_bgcmd_nop13); }   // 13
+RC_ROUTINE(0x0032C4, rc_0032c4) { RC_BRA_TAIL(rc_bgcmd_nop14); }   // 14
+RC_ROUTINE(0x0032C8, rc_0032c8) { RC_BRA_TAIL(rc_bgcmd_continuation_set); }  // 15
+RC_ROUTINE(0x0032CC, rc_0032cc) { RC_BRA_TAIL(rc_bgcmd_nop16); }   // 16
+RC_ROUTINE(0x0032D0, rc_0032d0) { RC_BRA_TAIL(rc_bgcmd_task7_start); }  // 17
+RC_ROUTINE(0x0032D4, rc_0032d4) { RC_BRA_TAIL(rc_bgcmd_nop18); }   // 18
+RC_ROUTINE(0x0032D8, rc_0032d8) { RC_BRA_TAIL(rc_bgcmd_flag20); }  // 19
+RC_ROUTINE(0x0032DC, rc_0032dc) { RC_BRA_TAIL(rc_bgcmd_flag40); }  // 20
+RC_ROUTINE(0x0032E0, rc_0032e0) { RC_BRA_TAIL(rc_bgcmd_flag80); }  // 21
+RC_ROUTINE(0x0032E4, rc_0032e4) { RC_BRA_TAIL(rc_bgcmd_sound); }   // 22
+RC_ROUTINE(0x0032E8, rc_0032e8) { RC_BRA_TAIL(rc_bgcmd_music_len_get); }  // 23
 
 // ---- the commands, by address ----------------------------------------------------------
 
@@ -115,13 +102,13 @@ RC_ROUTINE(0x00357E, rc_bgcmd_music_len_get) {
     { const uint32_t v = RB(w_music_word + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
     RC_CYC(vxm_t_shift(2, 2));                                     // 3586 LSL.W #2,D0
     rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
-    lea_abs(1, VoiceDescriptorTable);                                 // 3588 LEA (VoiceDescriptorTable).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, VoiceDescriptorTable);      // 3588 LEA (VoiceDescriptorTable).L,A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 358E MOVEA.L 0(A1,D0.W),A1
     CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                         // 3592 MOVE.B 2(A1),53(A5)
     { const uint32_t v = RB(CPU.a[1] + 2); WB(CPU.a[5] + kMusicFade, v); nz_b(v); }
-    bset_fld(0, kPhaseFlags);                                      // 3598 BSET #0,2(A5)
-    RC_TAIL(VXM_T_BRA, rc_bgcmd_next);                             // 359E BRA.W
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhaseFlags, 0);  // 3598 BSET #0,2(A5)
+    RC_BRA_TAIL(rc_bgcmd_next);                                    // 359E BRA.W
 }
 
 // Opcode 22: starts the sound whose byte offset is the operand.
@@ -129,7 +116,7 @@ RC_ROUTINE(0x0035A6, rc_bgcmd_sound) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 35A6 MOVE.W 2(A0),D0
     { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_JSR_L(0x0035B0, rc_sound_script_start);                     // 35AA JSR rc_sound_script_start
-    RC_TAIL(VXM_T_BRA, rc_bgcmd_next);                             // 35B0 BRA.W
+    RC_BRA_TAIL(rc_bgcmd_next);                                    // 35B0 BRA.W
 }
 
 // Opcode 0: layer n's scroll speed; the parts below one pixel of its step progress and
@@ -144,7 +131,7 @@ RC_ROUTINE(0x0035B4, rc_bgcmd_layer_speed_set) {
         const uint32_t a = CPU.a[5] + kProgress + rc_sx_w(CPU.d[1]), v = RW(a) & kSubpixelMask;
         WW(a, v); nz_w(v);
     }
-    lea_abs(1, w_scroll_frac);                                     // 35C2 LEA (w_scroll_frac).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_frac);             // 35C2 LEA (w_scroll_frac).L,A1
     RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 35C8 ANDI.W #$FFC0,0(A1,D1.W)
     {
         const uint32_t a = CPU.a[1] + rc_sx_w(CPU.d[1]), v = RW(a) & kSubpixelMask;
@@ -171,7 +158,7 @@ RC_ROUTINE(0x0035D2, rc_bgcmd_next) {
 // Opcode 3: layer n's tile-list pointer := the long operand.
 RC_ROUTINE(0x0035E6, rc_bgcmd_rec_long_set) {
     six_n(2);                                                      // 35E6 D2 := 6n
-    lea_abs(1, kStripList);                                        // 35EE LEA (w_bg_strip0+2).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kStripList);                // 35EE LEA (w_bg_strip0+2).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_D8X, 4));                         // 35F4 MOVE.L 2(A0),0(A1,D2.W)
     { const uint32_t v = RL(op(kOperand)); WL(CPU.a[1] + rc_sx_w(CPU.d[2]), v); nz_l(v); }
     BG_NEXT_BACK(0x0035FA);                                        // 35FA BRA.S
@@ -179,22 +166,22 @@ RC_ROUTINE(0x0035E6, rc_bgcmd_rec_long_set) {
 
 // Opcode 19: layer 0's strips repeat from the next one drawn, its countdown from 0.
 RC_ROUTINE(0x0035FC, rc_bgcmd_flag20) {
-    clr_w_fld(kSavedStep);                                         // 35FC CLR.W 14(A5)
-    bset_fld(5, kModeBits);                                        // 3600 BSET #5,3(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSavedStep);  // 35FC CLR.W 14(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 5);  // 3600 BSET #5,3(A5)
     BG_NEXT_BACK(0x003606);                                        // 3606 BRA.W
 }
 
 // Opcode 21: layer 1's strips repeat. It clears layer 0's countdown (+14), not layer 1's
 // (+20): layer 1 repeats once its own countdown has run out.
 RC_ROUTINE(0x00360A, rc_bgcmd_flag80) {
-    clr_w_fld(kSavedStep);                                         // 360A CLR.W 14(A5)
-    bset_fld(7, kModeBits);                                        // 360E BSET #7,3(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSavedStep);  // 360A CLR.W 14(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 7);  // 360E BSET #7,3(A5)
     BG_NEXT_BACK(0x003614);                                        // 3614 BRA.W
 }
 
 // Opcode 20: w_bg_counter stops counting.
 RC_ROUTINE(0x003618, rc_bgcmd_flag40) {
-    bset_fld(6, kModeBits);                                        // 3618 BSET #6,3(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 6);  // 3618 BSET #6,3(A5)
     BG_NEXT_BACK(0x00361E);                                        // 361E BRA.W
 }
 
@@ -202,7 +189,7 @@ RC_ROUTINE(0x003618, rc_bgcmd_flag40) {
 // record: the operand, or with 0 the list of the strip drawn last, and the strip step
 // rounded down to a strip.
 RC_ROUTINE(0x003622, rc_003622) {
-    tst_w_d1();                                                    // 3622 TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3622 TST.W D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003624, 0x003630);               // 3624 BNE.S
     bit_abs(w_bg_flags, 6, true);                                  // 3626 BSET #6,(w_bg_flags).L
     RC_BRA_FWD(0x00362E, 0x003638);                                // 362E BRA.S
@@ -211,7 +198,7 @@ RC_ROUTINE(0x003622, rc_003622) {
     RC_LABEL(0x003638);
     six_n(3);                                                      // 3638 D3 := 6n
     strip_list_a1(3);                                              // 3640 A1 := layer n's list pointer
-    move_l_operand_d0();                                           // 3648 MOVE.L 2(A0),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 3648 MOVE.L 2(A0),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00364C, 0x003656);               // 364C BNE.S
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4));                          // 364E MOVE.L (A1),D0
     CPU.d[0] = RL(CPU.a[1]); nz_l(CPU.d[0]);
@@ -232,7 +219,7 @@ RC_ROUTINE(0x003622, rc_003622) {
 // Opcode 5: clears reader n's mark; a non-zero operand then becomes layer n's tile-list
 // pointer as with opcode 3.
 RC_ROUTINE(0x003670, rc_003670) {
-    tst_w_d1();                                                    // 3670 TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3670 TST.W D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003672, 0x00367E);               // 3672 BNE.S
     bit_abs(w_bg_flags, 6, false);                                 // 3674 BCLR #6,(w_bg_flags).L
     RC_BRA_FWD(0x00367C, 0x003686);                                // 367C BRA.S
@@ -241,7 +228,7 @@ RC_ROUTINE(0x003670, rc_003670) {
     RC_LABEL(0x003686);
     RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(op(kOperand)));          // 3686 TST.L 2(A0)
     BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00368A);                    // 368A BEQ.W
-    RC_TAIL_BACK(VXM_T_BRA, 0x00368E, 0x0035E6, rc_bgcmd_rec_long_set); // 368E BRA.W
+    RC_BRA_TAIL_BACK(0x00368E, 0x0035E6, rc_bgcmd_rec_long_set);   // 368E BRA.W
 }
 
 // Opcodes 6 and 7 steer layer 1 only (reader 1, so the flag byte 0x104AF6 - n is
@@ -249,11 +236,11 @@ RC_ROUTINE(0x003670, rc_003670) {
 // cleared (7), and the tile-list pointer := the operand, or with 0 moved back (6) or on
 // (7) by twelve strips.
 RC_ROUTINE(0x003698, rc_bgcmd_rec_long_dec480) {
-    tst_w_d1();                                                    // 3698 TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3698 TST.W D1
     BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00369A);                    // 369A BEQ.W
     bit_abs(w_bg_flags, 4, true);                                  // 369E BSET #4,(w_bg_flags).L
-    lea_abs(1, w_bg_strip1 + 2);                                   // 36A6 LEA (w_bg_strip1+2).L,A1
-    move_l_operand_d0();                                           // 36AC MOVE.L 2(A0),D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 36A6 LEA (w_bg_strip1+2).L,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 36AC MOVE.L 2(A0),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036B0, 0x0036B8);               // 36B0 BEQ.S
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);   // 36B2 MOVE.L D0,(A1)
     BG_NEXT_BACK(0x0036B4);                                        // 36B4 BRA.W
@@ -264,11 +251,11 @@ RC_ROUTINE(0x003698, rc_bgcmd_rec_long_dec480) {
 }
 
 RC_ROUTINE(0x0036C8, rc_bgcmd_rec_long_inc480) {
-    tst_w_d1();                                                    // 36C8 TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 36C8 TST.W D1
     BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x0036CA);                    // 36CA BEQ.W
     bit_abs(w_bg_flags, 4, false);                                 // 36CE BCLR #4,(w_bg_flags).L
-    lea_abs(1, w_bg_strip1 + 2);                                   // 36D6 LEA (w_bg_strip1+2).L,A1
-    move_l_operand_d0();                                           // 36DC MOVE.L 2(A0),D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 36D6 LEA (w_bg_strip1+2).L,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 36DC MOVE.L 2(A0),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036E0, 0x0036E8);               // 36E0 BEQ.S
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);   // 36E2 MOVE.L D0,(A1)
     BG_NEXT_BACK(0x0036E4);                                        // 36E4 BRA.W
@@ -287,14 +274,14 @@ RC_ROUTINE(0x0036FE, rc_bgcmd_word_set) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 36FE MOVE.W 2(A0),D0
     { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_PL), 0x003702, 0x003712);               // 3702 BPL.S
-    tst_w_d1();                                                    // 3704 TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3704 TST.W D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003706, 0x00371E);               // 3706 BEQ.S: reader 0
     bit_abs(w_bg_flags, 5, true);                                  // 3708 BSET #5,(w_bg_flags).L
     RC_BRA_FWD(0x003710, 0x00371E);                                // 3710 BRA.S
     RC_LABEL(0x003712);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 3712 ADD.W D1,D1
     rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    lea_abs(1, kReaderWords);                                      // 3714 LEA (w_bg_reader2+8).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kReaderWords);              // 3714 LEA (w_bg_reader2+8).L,A1
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 371A MOVE.W D0,0(A1,D1.W)
     WW(CPU.a[1] + rc_sx_w(CPU.d[1]), CPU.d[0]); nz_w(CPU.d[0]);
     RC_LABEL(0x00371E);

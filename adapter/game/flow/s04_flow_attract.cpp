@@ -107,7 +107,7 @@ RC_ROUTINE(0x003E28, rc_flow2_ranking_screen) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadePass, CPU.d[0], 2, 0);   // 3EE6 CMPI.W #$180,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003EEA, 0x003EF8);                   // 3EEA BNE.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = RANKING_FADE_SOURCE;        // 3EEC LEA
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_1c_src);                 // 3EF2 JMP
+    RC_JMP_TAIL(rc_fade_start_1c_src);                                 // 3EF2 JMP
     RC_LABEL(0x003EF8);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kLastPass, CPU.d[0], 2, 0);   // 3EF8 CMPI.W #$200,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003EFC, 0x003F1E);                   // 3EFC BNE.S

@@ -7,6 +7,7 @@
 // unless the slot-59 screen runs, every play task is stopped.
 #include <initializer_list>
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -22,8 +23,6 @@ constexpr uint32_t kCount = 4, kBanner = 6, kRemainder = 10;
 constexpr uint32_t kBannerStart = 0x044B0006;   // banner code 0x044B, timer 6
 constexpr uint32_t kSetUpSound = 200, kTickSound = 80;
 constexpr uint32_t kPassesPerDigit = 120, kCountdownLimit = 1200;
-
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
 
 // The game-over tail, reached by state 8's no-continue branch and by the countdown's end.
 void game_over(RC_TAIL_SCOPE) {
@@ -46,7 +45,7 @@ void game_over(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), kScreenTaskBit);   // 4EA4 BTST #2,(w_flow_flags).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004EAC, 0x004EB2);                           // 4EAC BNE.S
     // It returns to the caller of the state handler.
-    RC_TAIL_BACK(VXM_T_BRA, 0x004EAE, 0x00263C, rc_tasks_stop_and_clear);      // 4EAE BRA.W
+    RC_BRA_TAIL_BACK(0x004EAE, 0x00263C, rc_tasks_stop_and_clear);             // 4EAE BRA.W
     RC_LABEL(0x004EB2);
     RC_RTS();                                                                  // 4EB2 RTS
 }
@@ -55,11 +54,9 @@ void game_over(RC_TAIL_SCOPE) {
 
 RC_ROUTINE(0x004CCA, rc_flow8_continue_screen) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), kNoContinueBit);   // 4CCA BTST #1,(w_flow_flags+1).L
-    if (vxm_cond(CC_NE)) {                                                     // 4CD2 BNE.W 4E68
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                     // 4CD2 BNE.W 4E68
         RC_TAIL_CALL(game_over);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_JSR_W(0x004CDA, rc_flow6_player1_start);                                // 4CD6 JSR ($485E).W
     RC_JSR_W(0x004CDE, rc_flow7_player2_start);                                // 4CDA JSR ($49EA).W
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4CDE MOVE.W (w_mode_bits).L,D0
@@ -67,18 +64,10 @@ RC_ROUTINE(0x004CCA, rc_flow8_continue_screen) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kJoining); nz_w(CPU.d[0]);   // 4CE4 ANDI.W #$C00,D0
     // A player joining, or a join that moved the flow on: nothing more this pass. Both
     // branches go back to the RTS that ends the join commit.
-    if (vxm_cond(CC_NE)) {                                                     // 4CE8 BNE.S 4CBC
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004CE8);
-        RC_RTS();
-    }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CE8, 0x004CBC);                           // 4CE8 BNE.S 4CBC
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kContinueState, RW(w_flow_state), 2, 0);   // 4CEA CMPI.W #8,(w_flow_state).L
-    if (vxm_cond(CC_NE)) {                                                     // 4CF2 BNE.S 4CBC
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004CF2);
-        RC_RTS();
-    }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_TAIL(VXM_T_BRA, rc_flow10_continue_countdown);                          // 4CF4 BRA.W 4DA2
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x004CF2, 0x004CBC);                           // 4CF2 BNE.S 4CBC
+    RC_BRA_TAIL(rc_flow10_continue_countdown);                                 // 4CF4 BRA.W 4DA2
 }
 
 RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
@@ -88,7 +77,7 @@ RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
     RC_JSR_L(0x004DAE, rc_credits_show_alt);                                   // 4DA8 JSR
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[5] + kBanner, kBannerStart); nz_l(kBannerStart);   // 4DAE MOVE.L #$044B0006,6(A5)
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_series_bonus, 0); nz_w(0);                   // 4DB6 CLR.W (w_series_bonus).L
-    move_w_imm_dn(kSetUpSound, 0);                                             // 4DBC MOVE.W #200,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kSetUpSound);              // 4DBC MOVE.W #200,D0
     RC_JSR_L(0x004DC6, rc_sound_script_start);                                 // 4DC0 JSR
     RC_JSR_L(0x004DCC, rc_sound_script_start);                                 // 4DC6 JSR: D0 comes back as it went
     RC_LABEL(0x004DCC);
@@ -127,13 +116,13 @@ RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004E24, 0x004E3A);                           // 4E24 BEQ.S
     RC_CYC(vxm_t_addi(EA_D16, 2));                                             // 4E26 ADDI.W #120,4(A5)
     WW(CPU.a[5] + kCount, vxm_flags_add(kPassesPerDigit, RW(CPU.a[5] + kCount), 2, 1));
-    move_w_imm_dn(kTickSound, 0);                                              // 4E2C MOVE.W #80,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kTickSound);               // 4E2C MOVE.W #80,D0
     RC_JSR_L(0x004E36, rc_sound_script_start);                                 // 4E30 JSR
     RC_BRA_FWD(0x004E36, 0x004E4A);                                            // 4E36 BRA.S
     RC_LABEL(0x004E3A);
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kRemainder));             // 4E3A TST.W 10(A5): a new digit
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004E3E, 0x004E4A);                           // 4E3E BNE.S
-    move_w_imm_dn(kTickSound, 0);                                              // 4E40 MOVE.W #80,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kTickSound);               // 4E40 MOVE.W #80,D0
     RC_JSR_L(0x004E4A, rc_sound_script_start);                                 // 4E44 JSR
     RC_LABEL(0x004E4A);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kCountdownLimit, RW(CPU.a[5] + kCount), 2, 0);   // 4E4A CMPI.W #1200,4(A5)
@@ -142,6 +131,5 @@ RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
     RC_LABEL(0x004E54);
     RC_JSR_L(0x004E5A, rc_sound_stop_all);                                     // 4E54 JSR
     RC_JSR_L(0x004E60, rc_text_clear_c17_26_r8_22);                           // 4E5A JSR
-    RC_CYC(VXM_T_BRA);                                                         // 4E60 BRA.S 4E68
-    RC_TAIL_CALL(game_over);
+    RC_BRA_BODY(0x004E60, 0x004E68, game_over);                                // 4E60 BRA.S 4E68
 }

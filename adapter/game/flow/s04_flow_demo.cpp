@@ -169,7 +169,7 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     slot_into_d0(57);                                                  // 47D0 MOVEQ #57,D0
     RC_JSR_L(0x0047D8, rc_task_start_noargs);                          // 47D2 JSR
     slot_into_d0(1);                                                   // 47D8 MOVEQ #1,D0
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_start_noargs);                 // 47DA JMP
+    RC_JMP_TAIL(rc_task_start_noargs);                                 // 47DA JMP
 
     // A counting pass; the tests read the count from before its increment.
     RC_LABEL(0x0047E0);
@@ -177,7 +177,7 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadePass, CPU.d[0], 2, 0);   // 47E4 CMPI.W #2400,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0047E8, 0x0047F0);                   // 47E8 BNE.S
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_1c);                     // 47EA JMP
+    RC_JMP_TAIL(rc_fade_start_1c);                                     // 47EA JMP
     RC_LABEL(0x0047F0);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kEndPass, CPU.d[0], 2, 0);    // 47F0 CMPI.W #2528,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0047F4, 0x0047FE);                   // 47F4 BNE.S

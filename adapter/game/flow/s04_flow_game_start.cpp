@@ -6,6 +6,7 @@
 // cleared, the level table and extends fixed and the play tasks started; the flow goes
 // to the join state of the player still out (7 or 6), or, with both in play, to state 0
 // with the flow task ended.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -31,27 +32,17 @@ constexpr uint32_t kPlayTasks[3] = {55, 57, 1};
 constexpr uint32_t kModeLow = w_mode_bits + 1;        // the low byte, for the bit tests
 constexpr uint32_t kFlagsLow = w_flow_flags + 1;
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_abs_abs(uint32_t from, uint32_t to) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); const uint32_t v = RW(from); WW(to, v); nz_w(v);
-}
-inline void move_w_imm_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(a, v); nz_w(v); }
-inline void move_w_dn_abs(int r, uint32_t a) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(a, CPU.d[r]); nz_w(CPU.d[r]); }
-inline void clr_w_abs(uint32_t a) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(a, 0); nz_w(0); }
-inline void clr_l_abs(uint32_t a) { RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(a, 0); nz_l(0); }
-inline void tst_w_abs(uint32_t a) { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(a)); }
-inline void btst_abs(uint32_t bit, uint32_t a) { RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(a), bit); }
 // ORI.W #$C000,(w_eeprom_ctrl).L ; MOVE.W (w_eeprom_ctrl).L,($E00000).L
 inline void coin_lockout_out() {
     RC_CYC(vxm_t_addi(EA_ABSL, 2));
     { const uint32_t v = RW(w_eeprom_ctrl) | kCoinLockout; WW(w_eeprom_ctrl, v); nz_w(v); }
-    move_w_abs_abs(w_eeprom_ctrl, EEPROM_PORT);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(EEPROM_PORT, RW(w_eeprom_ctrl));
 }
 
 }  // namespace
 
 RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
-    move_w_abs_abs(w_credits, w_credits_seen);                                 // 4EB8 MOVE.W (w_credits).L,(w_credits_seen).L
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 4EB8 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_JSR_L(0x004EC8, rc_045d84);                                             // 4EC2 JSR: one frame of the sequence
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x004EC8, 0x004F50);                          // 4EC8 BCS.W: it has ended
     RC_JSR_L(0x004ED2, rc_04ce98);                                             // 4ECC JSR
@@ -61,32 +52,32 @@ RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
     { const uint32_t v = RW(w_mode_bits); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kOutOfPlay); nz_w(CPU.d[0]);   // 4ED8 ANDI.W #$30,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004EDC, 0x004F46);                           // 4EDC BEQ.S: both play
-    moveq(1, 7);                                                               // 4EDE MOVEQ #1,D7: the price
-    btst_abs(kTwoCreditStartBit, w_option_flags);                              // 4EE0 BTST #0,(w_option_flags).L
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 1);                                          // 4EDE MOVEQ #1,D7: the price
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kTwoCreditStartBit);  // 4EE0 BTST #0,(w_option_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004EE8, 0x004EEC);                           // 4EE8 BEQ.S
-    moveq(2, 7);                                                               // 4EEA MOVEQ #2,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);                                          // 4EEA MOVEQ #2,D7
     RC_LABEL(0x004EEC);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_credits), CPU.d[7], 2, 0);   // 4EEC CMP.W (w_credits).L,D7
     RC_BCC_FWD(vxm_cond(CC_HI), 0x004EF2, 0x004F46);                           // 4EF2 BHI.S: too few credits
-    moveq(1, 6);                                                               // 4EF4 MOVEQ #1,D6: player 1's start
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                          // 4EF4 MOVEQ #1,D6: player 1's start
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kPlayer1Out, CPU.d[0], 2, 0);  // 4EF6 CMPI.W #$10,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004EFA, 0x004EFE);                           // 4EFA BEQ.S
-    moveq(8, 6);                                                               // 4EFC MOVEQ #8,D6: player 2's start
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 8);                                          // 4EFC MOVEQ #8,D6: player 2's start
     RC_LABEL(0x004EFE);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4EFE AND.W (w_sys_switches).L,D6
     { const uint32_t v = CPU.d[6] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[6], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004F04, 0x004F46);                           // 4F04 BEQ.S: not held
-    tst_w_abs(kSequenceEnd);                                                   // 4F06 TST.W (w_type_sequence+28).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(kSequenceEnd));                    // 4F06 TST.W (w_type_sequence+28).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004F0C, 0x004F46);                           // 4F0C BNE.S: the closing has begun
-    move_w_imm_abs(kJoinMode, w_mode_bits);                                    // 4F0E MOVE.W #$80,(w_mode_bits).L
-    tst_w_abs(w_player1);                                                      // 4F16 TST.W (w_player1).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_mode_bits, kJoinMode);  // 4F0E MOVE.W #$80,(w_mode_bits).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));                       // 4F16 TST.W (w_player1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x004F1C, 0x004F24);                           // 4F1C BPL.S
-    moveq(3, 0);                                                               // 4F1E MOVEQ #3,D0
-    moveq(1, 1);                                                               // 4F20 MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                          // 4F1E MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                          // 4F20 MOVEQ #1,D1
     RC_BRA_FWD(0x004F22, 0x004F28);                                            // 4F22 BRA.S
     RC_LABEL(0x004F24);
-    moveq(2, 0);                                                               // 4F24 MOVEQ #2,D0
-    moveq(0, 1);                                                               // 4F26 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                          // 4F24 MOVEQ #2,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 4F26 MOVEQ #0,D1
     RC_LABEL(0x004F28);
     // D2 and D3 as they are (the player tasks read only their first argument); a full
     // group is not tested.
@@ -105,63 +96,63 @@ RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
     RC_JSR_L(0x004F68, rc_palette_load_default);                               // 4F62 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kWhiteBlockColours;                 // 4F68 LEA
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kWhiteBlock; nz_l(kWhiteBlock);   // 4F6E MOVE.L #$108E0,D0
-    moveq(0, 1);                                                               // 4F74 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 4F74 MOVEQ #0,D1
     RC_JSR_L(0x004F7C, rc_palette_fill_white);                                 // 4F76 JSR
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_game_starts, vxm_flags_add(1, RW(w_game_starts), 2, 1));   // 4F7C ADDQ.W
     RC_JSR_L(0x004F88, rc_start_lives_get);                                    // 4F82 JSR
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);   // 4F88 MOVE.W D0,D6: the lives
-    moveq(7, 7);                                                               // 4F8A MOVEQ #7,D7: the next state
-    btst_abs(5, kModeLow);                                                     // 4F8C BTST #5,(w_mode_bits+1).L
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                          // 4F8A MOVEQ #7,D7: the next state
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kModeLow), 5);            // 4F8C BTST #5,(w_mode_bits+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004F94, 0x004FAE);                           // 4F94 BNE.S
-    moveq(3, 0);                                                               // 4F96 MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                          // 4F96 MOVEQ #3,D0
     RC_JSR_L(0x004F9E, rc_task_kill);                                          // 4F98 JSR
-    moveq(1, 1);                                                               // 4F9E MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                          // 4F9E MOVEQ #1,D1
     RC_JSR_L(0x004FA6, rc_task_start);                                         // 4FA0 JSR
-    move_w_dn_abs(6, w_p2_lives);                                              // 4FA6 MOVE.W D6,(w_p2_lives).L
-    moveq(6, 7);                                                               // 4FAC MOVEQ #6,D7
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_p2_lives, CPU.d[6]);     // 4FA6 MOVE.W D6,(w_p2_lives).L
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 6);                                          // 4FAC MOVEQ #6,D7
     RC_LABEL(0x004FAE);
-    btst_abs(4, kModeLow);                                                     // 4FAE BTST #4,(w_mode_bits+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kModeLow), 4);            // 4FAE BTST #4,(w_mode_bits+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004FB6, 0x004FD6);                           // 4FB6 BNE.S
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(7, CPU.d[7], 2, 0);            // 4FB8 CMPI.W #7,D7
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004FBC, 0x004FC0);                           // 4FBC BEQ.S
-    moveq(kBothJoinedState, 7);                                                // 4FBE MOVEQ #0,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kBothJoinedState);                           // 4FBE MOVEQ #0,D7
     RC_LABEL(0x004FC0);
-    moveq(2, 0);                                                               // 4FC0 MOVEQ #2,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                          // 4FC0 MOVEQ #2,D0
     RC_JSR_L(0x004FC8, rc_task_kill);                                          // 4FC2 JSR
-    moveq(0, 1);                                                               // 4FC8 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 4FC8 MOVEQ #0,D1
     RC_JSR_L(0x004FD0, rc_task_start);                                         // 4FCA JSR
-    move_w_dn_abs(6, w_p1_lives);                                              // 4FD0 MOVE.W D6,(w_p1_lives).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_p1_lives, CPU.d[6]);     // 4FD0 MOVE.W D6,(w_p1_lives).L
     RC_LABEL(0x004FD6);
-    move_w_imm_abs(kBulletGrace, w_bullet_hold_timer);                         // 4FD6 MOVE.W #$100
-    clr_l_abs(w_score1);                                                       // 4FDE CLR.L (w_score1).L
-    clr_l_abs(w_score2);                                                       // 4FE4 CLR.L (w_score2).L
-    move_w_imm_abs(kNoContinues, w_p1_continue_code);                          // 4FEA MOVE.W #$100
-    move_w_imm_abs(kNoContinues, w_p2_continue_code);                          // 4FF2 MOVE.W #$100
-    move_w_dn_abs(7, w_flow_state);                                            // 4FFA MOVE.W D7,(w_flow_state).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_hold_timer, kBulletGrace);  // 4FD6 MOVE.W #$100
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_score1);                          // 4FDE CLR.L (w_score1).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_score2);                          // 4FE4 CLR.L (w_score2).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p1_continue_code, kNoContinues);  // 4FEA MOVE.W #$100
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_continue_code, kNoContinues);  // 4FF2 MOVE.W #$100
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_flow_state, CPU.d[7]);   // 4FFA MOVE.W D7,(w_flow_state).L
     RC_JSR_L(0x005006, rc_extend_init_p1);                                     // 5000 JSR
     RC_JSR_L(0x00500C, rc_extend_init_p2);                                     // 5006 JSR
     RC_JSR_L(0x005012, rc_score_digits_p1);                                    // 500C JSR
     RC_JSR_L(0x005018, rc_score_digits_p2);                                    // 5012 JSR
     RC_JSR_L(0x00501E, rc_score_digits_hi);                                    // 5018 JSR
-    moveq(3, 0);                                                               // 501E MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                          // 501E MOVEQ #3,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 5020 AND.W (w_options_b_copy).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_options_b_copy) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));   // 5026 LSL.W #2,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_ABSL, 4));                                  // 5028 MOVE.L DIFFICULTY_TABLES(PC,D0.W),(w_difficulty_table).L
     { const uint32_t v = RL(DIFFICULTY_TABLES + rc_sx_w(CPU.d[0])); WL(w_difficulty_table, v); nz_l(v); }
-    move_w_imm_abs(1, w_players_held);                                         // 5030 MOVE.W #1,(w_players_held).L
-    clr_w_abs(w_status_display);                                               // 5038 CLR.W (w_status_display).L
-    move_w_imm_abs(1, w_status_sprites_hold);                                  // 503E MOVE.W #1,(w_status_sprites_hold).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_players_held, 1);       // 5030 MOVE.W #1,(w_players_held).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_display);                  // 5038 CLR.W (w_status_display).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_status_sprites_hold, 1);  // 503E MOVE.W #1,(w_status_sprites_hold).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 5046 BCLR #3,(w_flow_flags+1).L
     { const uint32_t v = RB(kFlagsLow); vxm_flag_btst(v, 3); WB(kFlagsLow, v & ~8u); }
     for (uint32_t k = 0; k < 3; ++k) {                                         // 504E + 8k
-        moveq((int32_t)kPlayTasks[k], 0);                                      // MOVEQ #slot,D0
+        RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kPlayTasks[k]);                 // MOVEQ #slot,D0
         RC_JSR_L(0x005056 + 8 * k, rc_task_start_noargs);                      // JSR
     }
-    clr_w_abs(w_10175c);                                                       // 5066 CLR.W (w_10175c).L
-    clr_w_abs(w_credits_redraw);                                               // 506C CLR.W (w_credits_redraw).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10175c);                          // 5066 CLR.W (w_10175c).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);                  // 506C CLR.W (w_credits_redraw).L
     // With both players in play the flow task ends itself.
-    tst_w_abs(w_flow_state);                                                   // 5072 TST.W (w_flow_state).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_flow_state));                    // 5072 TST.W (w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005078, 0x00507C);                           // 5078 BNE.S
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);                    // 507A CLR.W (A5)
     RC_LABEL(0x00507C);
@@ -171,7 +162,7 @@ RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
 // The starting lives by option word bits 4-5: D0 = the word, its upper half 0, N and Z
 // from it.
 RC_ROUTINE(0x0050C2, rc_start_lives_get) {
-    moveq(0x30, 0);                                                            // 50C2 MOVEQ #$30,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                       // 50C2 MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 50C4 AND.W (w_options_b_copy).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_options_b_copy) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 3, 2));   // 50CA LSR.W #3,D0

@@ -32,7 +32,7 @@ RC_ROUTINE(0x004CF8, rc_flow9_attract_screen) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFadePass, RW(CPU.a[5] + kPassCount), 2, 0);   // 4D28 CMPI.W #120,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004D2E, 0x004D3C);                         // 4D2E BNE.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = INTERLUDE_FADE_SOURCE;            // 4D30 LEA
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_08);                           // 4D36 JMP
+    RC_JMP_TAIL(rc_fade_start_08);                                           // 4D36 JMP
     RC_LABEL(0x004D3C);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kLastPass, RW(CPU.a[5] + kPassCount), 2, 0);   // 4D3C CMPI.W #152,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004D42, 0x004D50);                         // 4D42 BNE.S

@@ -3,6 +3,7 @@
 // 114 passes, fading in on its first pass and out from its 82nd, and turns attract mode
 // on; state 12 runs the sprite-grid scene for 336 passes and hands over to state 14.
 // Both show the credits, and a fade start while another fade runs does nothing.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -26,8 +27,6 @@ constexpr uint32_t kSceneSound = 0x00D4;
 inline void cmpi_pass(uint32_t v) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(v, RW(CPU.a[5] + kPassCount), 2, 0);
 }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-inline void clr_w_abs(uint32_t a) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(a, 0); nz_w(0); }
 
 }  // namespace
 
@@ -54,13 +53,13 @@ RC_ROUTINE(0x005144, rc_flow13_picture_screen) {
     WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
     cmpi_pass(kPictureSoundPass);                                            // 5184 CMPI.W #56,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00518A, 0x005196);                         // 518A BNE.S
-    move_w_imm_dn(kPictureSound, 0);                                         // 518C MOVE.W #$D0,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kPictureSound);          // 518C MOVE.W #$D0,D0
     RC_JSR_L(0x005196, rc_sound_script_start);                               // 5190 JSR
     RC_LABEL(0x005196);
     cmpi_pass(kPictureFadePass);                                             // 5196 CMPI.W #82,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00519C, 0x0051AA);                         // 519C BNE.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = PICTURE_FADE_SOURCE;              // 519E LEA
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_08);                           // 51A4 JMP
+    RC_JMP_TAIL(rc_fade_start_08);                                           // 51A4 JMP
     RC_LABEL(0x0051AA);
     cmpi_pass(kPictureLastPass);                                             // 51AA CMPI.W #114,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0051B0, 0x0051BE);                         // 51B0 BNE.S
@@ -84,15 +83,15 @@ RC_ROUTINE(0x0050DA, rc_flow12_sequence) {
     WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
     cmpi_pass(kSceneSoundPass);                                              // 5102 CMPI.W #128,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005108, 0x005114);                         // 5108 BNE.S
-    move_w_imm_dn(kSceneSound, 0);                                           // 510A MOVE.W #$D4,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kSceneSound);            // 510A MOVE.W #$D4,D0
     RC_JSR_L(0x005114, rc_sound_script_start);                               // 510E JSR
     RC_LABEL(0x005114);
     cmpi_pass(kSceneLastPass);                                               // 5114 CMPI.W #336,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00511A, 0x005134);                         // 511A BNE.S
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 511C CLR.W 2(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, 14); nz_w(14);  // 5120 MOVE.W #14
-    clr_w_abs(w_10175c);                                                     // 5128 CLR.W (w_10175c).L
-    clr_w_abs(w_credits_redraw);                                             // 512E CLR.W (w_credits_redraw).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10175c);                        // 5128 CLR.W (w_10175c).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);                // 512E CLR.W (w_credits_redraw).L
     RC_LABEL(0x005134);
     RC_RTS();                                                                // 5134 RTS
 }

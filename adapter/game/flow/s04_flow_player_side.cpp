@@ -12,6 +12,7 @@
 // except that player 2 branches back into player 1's copies of the hand-over and of the
 // flow task's end instead of repeating them, so its code from the countdown on lies
 // 0x16A bytes higher. Both branch to the join tail, which ends at the commit.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -68,37 +69,26 @@ constexpr Side kPlayer2 = {
 // The address in this side's code of what stands at `a` in player 1's.
 inline uint32_t at(const Side& s, uint32_t a) { return a + (a < 0x004926 ? s.shift_a : s.shift_b); }
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-inline void move_w_abs_dn(uint32_t a, int r) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t v = RW(a); rc_set_w(CPU.d[r], v); nz_w(v);
-}
-inline void move_w_dn_abs(int r, uint32_t a) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(a, CPU.d[r]); nz_w(CPU.d[r]); }
-inline void clr_w_abs(uint32_t a) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(a, 0); nz_w(0); }
-inline void btst_abs(uint32_t bit, uint32_t a) { RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(a), bit); }
-inline void btst_dn(uint32_t bit, int r) { RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[r], bit); }
-inline void cmpi_w_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(v, RW(a), 2, 0); }
-
 // The selection is over and the other player is out or selecting: the flow task goes on
 // in the other side's state (in D0), the shared countdown cleared, motion unfrozen; the
 // stage controller's group resumed by a jump, whose return ends the pass.
 void hand_over(RC_TAIL_SCOPE) {
-    move_w_dn_abs(0, w_flow_state);                                            // 48F4 MOVE.W D0,(w_flow_state).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_flow_state, CPU.d[0]);   // 48F4 MOVE.W D0,(w_flow_state).L
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kSharedCountdown, 0); nz_w(0); // 48FA CLR.W 4(A5)
-    clr_w_abs(w_motion_freeze);                                                // 48FE CLR.W (w_motion_freeze).L
-    moveq(kStageSlot, 0);                                                      // 4904 MOVEQ #1,D0
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);                   // 48FE CLR.W (w_motion_freeze).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kStageSlot);                                 // 4904 MOVEQ #1,D0
     // 4906 JMP ($0586E8).L, a BRA.W back into the resume there.
     RC_CYC(vxm_t_jmp(EA_ABSL));
-    RC_TAIL_BACK(VXM_T_BRA, kGroupResumeBranch, 0x0581F2, rc_task_group_resume);
+    RC_BRA_TAIL_BACK(kGroupResumeBranch, 0x0581F2, rc_task_group_resume);
 }
 
 // The selection is over and the other player plays: the flow task ends itself by the
 // task kill, entered by a jump so that its return ends the pass.
 void flow_task_end(RC_TAIL_SCOPE) {
-    clr_w_abs(w_motion_freeze);                                                // 4912 CLR.W (w_motion_freeze).L
-    clr_w_abs(w_flow_state);                                                   // 4918 CLR.W (w_flow_state).L
-    moveq(kFlowSlot, 0);                                                       // 491E MOVEQ #60,D0
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_kill);                                 // 4920 JMP
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);                   // 4912 CLR.W (w_motion_freeze).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_flow_state);                      // 4918 CLR.W (w_flow_state).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                                  // 491E MOVEQ #60,D0
+    RC_JMP_TAIL(rc_task_kill);                                                 // 4920 JMP
 }
 
 // The shared tail from the price on: D2 the prompt code, D4 the prompt's y base, D6 the
@@ -107,33 +97,33 @@ void flow_task_end(RC_TAIL_SCOPE) {
 // join commit at 0x004C00.
 void join_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_credits;                          // 4B6A LEA (w_credits).L,A1
-    moveq(1, 1);                                                               // 4B70 MOVEQ #1,D1: the price
-    btst_abs(kTwoCreditStartBit, w_option_flags);                              // 4B72 BTST #0,(w_option_flags).L
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                          // 4B70 MOVEQ #1,D1: the price
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kTwoCreditStartBit);  // 4B72 BTST #0,(w_option_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004B7A, 0x004BA6);                           // 4B7A BEQ.S
-    btst_abs(kNoContinueBit, kNoContinueOption);                               // 4B7C BTST #7,(w_options_b_copy+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kNoContinueOption), kNoContinueBit);  // 4B7C BTST #7,(w_options_b_copy+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004B84, 0x004BA4);                           // 4B84 BNE.S: 2 for every start
-    cmpi_w_abs(kContinueState, w_flow_state);                                  // 4B86 CMPI.W #8,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kContinueState);  // 4B86 CMPI.W #8,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004B8E, 0x004BA6);                           // 4B8E BEQ.S: a continue in state 8
-    moveq(8, 0);                                                               // 4B90 MOVEQ #8,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 8);                                          // 4B90 MOVEQ #8,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0100, CPU.d[6], 2, 0);       // 4B92 CMPI.W #$100,D6
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004B96, 0x004B9A);                           // 4B96 BEQ.S
-    moveq(9, 0);                                                               // 4B98 MOVEQ #9,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 9);                                          // 4B98 MOVEQ #9,D0
     RC_LABEL(0x004B9A);
-    move_w_abs_dn(w_mode_bits, 5);                                             // 4B9A MOVE.W (w_mode_bits).L,D5
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(5, RW(w_mode_bits));         // 4B9A MOVE.W (w_mode_bits).L,D5
     RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[5], CPU.d[0] & 31);      // 4BA0 BTST D0,D5: the side's countdown
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004BA2, 0x004BA6);                           // 4BA2 BNE.S: a continue costs 1
     RC_LABEL(0x004BA4);
-    moveq(2, 1);                                                               // 4BA4 MOVEQ #2,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                                          // 4BA4 MOVEQ #2,D1
     RC_LABEL(0x004BA6);
-    move_w_imm_dn(0x4400, 3);                                                  // 4BA6 MOVE.W #$4400,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4400);                   // 4BA6 MOVE.W #$4400,D3
     RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(RW(CPU.a[1]), CPU.d[1], 2, 0); // 4BAA CMP.W (A1),D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x004BAC, 0x004BC6);                           // 4BAC BLS.S: the credits pay for it
     // Too few credits: the credit prompt instead of the start prompt.
-    move_w_imm_dn(0x0130, 1);                                                  // 4BAE MOVE.W #$0130,D1
-    move_w_abs_dn(w_anim_code_a, 2);                                           // 4BB2 MOVE.W (w_credit_sprite_code).L,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0130);                   // 4BAE MOVE.W #$0130,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_anim_code_a));       // 4BB2 MOVE.W (w_credit_sprite_code).L,D2
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0800, CPU.d[4], 2, 1));   // 4BB8 SUBI.W #$800,D4
-    move_w_imm_dn(0x0104, 5);                                                  // 4BBC MOVE.W #$0104,D5
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 4BC0 JMP
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0104);                   // 4BBC MOVE.W #$0104,D5
+    RC_JMP_TAIL(rc_sprite_add_regs);                                           // 4BC0 JMP
     RC_LABEL(0x004BC6);
     RC_JSR_L(0x004BCC, rc_sprite_16x80_put);                                   // 4BC6 JSR: the start prompt
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4BCC AND.W (w_sys_switches).L,D6
@@ -149,7 +139,7 @@ void join_tail(RC_TAIL_SCOPE) {
     { const uint32_t v = RW(w_eeprom_ctrl) | kCoinLockout; WW(w_eeprom_ctrl, v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));                                   // 4BE6 MOVE.W (w_eeprom_ctrl).L,($E00000).L
     { const uint32_t v = RW(w_eeprom_ctrl); WW(EEPROM_PORT, v); nz_w(v); }
-    clr_w_abs(w_view_request);                                                 // 4BF0 CLR.W (w_view_request).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);                    // 4BF0 CLR.W (w_view_request).L
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                                      // 4BF6 AND.W D7,(w_mode_bits).L
     { const uint32_t v = RW(w_mode_bits) & CPU.d[7] & 0xFFFF; WW(w_mode_bits, v); nz_w(v); }
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0100, CPU.d[6], 2, 0);       // 4BFC CMPI.W #$100,D6
@@ -161,16 +151,16 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     // Held: the halt sprite alone.
     RC_JSR_L(at(s, 0x004864), rc_halt_flags_test);                             // 485E JSR
     RC_BCC_FWD(vxm_cond(CC_CC), 0x004864, 0x004882);                           // 4864 BCC.S
-    move_w_imm_dn(0x0A30, 1);                                                  // 4866 MOVE.W #$0A30,D1
-    move_w_abs_dn(w_anim_code_b, 2);                                           // 486A MOVE.W (w_halt_sprite_code).L,D2
-    move_w_imm_dn(0x4800, 3);                                                  // 4870 MOVE.W #$4800,D3
-    move_w_imm_dn(s.halt_y, 4);                                                // 4874 MOVE.W #y,D4
-    move_w_imm_dn(0x0105, 5);                                                  // 4878 MOVE.W #$0105,D5
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 487C JMP
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0A30);                   // 4866 MOVE.W #$0A30,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_anim_code_b));       // 486A MOVE.W (w_halt_sprite_code).L,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4800);                   // 4870 MOVE.W #$4800,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, s.halt_y);                 // 4874 MOVE.W #y,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0105);                   // 4878 MOVE.W #$0105,D5
+    RC_JMP_TAIL(rc_sprite_add_regs);                                           // 487C JMP
 
     RC_LABEL(0x004882);
-    move_w_abs_dn(w_mode_bits, 0);                                             // 4882 MOVE.W (w_mode_bits).L,D0
-    btst_dn(s.select_bit, 0);                                                  // 4888 BTST #10,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_mode_bits));         // 4882 MOVE.W (w_mode_bits).L,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], s.select_bit);               // 4888 BTST #10,D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00488C, 0x004926);                          // 488C BEQ.W: not selecting
     RC_JSR_L(at(s, 0x004896), s.type_select);                                  // 4890 JSR
     RC_BCC_FWD(vxm_cond(CC_CC), 0x004896, 0x00489A);                           // 4896 BCC.S: it has ended
@@ -180,9 +170,9 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_LABEL(0x00489A);
     RC_CYC(vxm_t_andi(EA_ABSL, 2));                                            // 489A ANDI.W #mask,(w_mode_bits).L
     { const uint32_t v = RW(w_mode_bits) & s.select_end_mask; WW(w_mode_bits, v); nz_w(v); }
-    moveq((int32_t)s.slot, 0);                                                 // 48A2 MOVEQ #slot,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)s.slot);                            // 48A2 MOVEQ #slot,D0
     if (s.d1_whole) {
-        moveq(1, 1);                                                           // 4A30 MOVEQ #1,D1
+        RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                      // 4A30 MOVEQ #1,D1
     } else {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[1], 0); nz_w(0);           // 48A4 CLR.W D1
     }
@@ -194,15 +184,15 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     { const uint32_t v = RW(s.type_word); WW(CPU.a[0] - 12, v); nz_w(v); }
     RC_LABEL(0x0048B4);
     RC_JSR_L(at(s, 0x0048BA), rc_start_lives_get);                             // 48B4 JSR
-    move_w_dn_abs(0, s.lives_word);                                            // 48BA MOVE.W D0,(lives).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(s.lives_word, CPU.d[0]);   // 48BA MOVE.W D0,(lives).L
     RC_JSR_L(at(s, 0x0048C6), s.tally_clear);                                  // 48C0 JSR
     RC_JSR_L(at(s, 0x0048CC), s.extend_init);                                  // 48C6 JSR
     RC_JSR_L(at(s, 0x0048D2), s.score_digits);                                 // 48CC JSR
-    clr_w_abs(s.clear_a);                                                      // 48D2 CLR.W
-    clr_w_abs(s.clear_b);                                                      // 48D8 CLR.W
-    move_w_abs_dn(w_mode_bits, 6);                                             // 48DE MOVE.W (w_mode_bits).L,D6
-    moveq((int32_t)s.other_state, 0);                                          // 48E4 MOVEQ #state,D0
-    moveq((int32_t)s.other_out, 1);                                            // 48E6 MOVEQ #$20,D1: the other's out bit
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(s.clear_a);                         // 48D2 CLR.W
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(s.clear_b);                         // 48D8 CLR.W
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(6, RW(w_mode_bits));         // 48DE MOVE.W (w_mode_bits).L,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)s.other_state);                     // 48E4 MOVEQ #state,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, (int32_t)s.other_out);                       // 48E6 MOVEQ #$20,D1: the other's out bit
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                         // 48E8 AND.W D6,D1
     { const uint32_t v = CPU.d[1] & CPU.d[6] & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0048EA, 0x00490C);                           // 48EA BEQ.S
@@ -211,49 +201,39 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                                      // 48EE OR.W D1,(w_mode_bits).L
     { const uint32_t v = (RW(w_mode_bits) | CPU.d[1]) & 0xFFFF; WW(w_mode_bits, v); nz_w(v); }
     if (s.shift_a == 0) RC_TAIL_CALL(hand_over);                               // on into 48F4
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x004A80);                               // 4A80 BRA.W 48F4
-    RC_TAIL_CALL(hand_over);
+    RC_BRA_BODY(0x004A80, 0x0048F4, hand_over);                                // 4A80 BRA.W 48F4
 
     RC_LABEL(0x00490C);
     if (s.shift_a == 0) {
-        btst_dn(s.other_select_bit, 6);                                        // 490C BTST #11,D6
-        if (vxm_cond(CC_NE)) {                                                 // 4910 BNE.S 48F4
-            RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004910);
-            RC_TAIL_CALL(hand_over);
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[6], s.other_select_bit);     // 490C BTST #11,D6
+        RC_BCC_BODY(vxm_cond(CC_NE), 0x004910, 0x0048F4, hand_over);           // 4910 BNE.S 48F4
         RC_TAIL_CALL(flow_task_end);                                           // on into 4912
     }
-    btst_dn(s.other_select_bit, 6);                                            // 4A84 BTST #10,D6
-    if (vxm_cond(CC_NE)) {                                                     // 4A88 BNE.W 48F4
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(0x004A88);
-        RC_TAIL_CALL(hand_over);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x004A8C);                               // 4A8C BRA.W 4912
-    RC_TAIL_CALL(flow_task_end);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[6], s.other_select_bit);         // 4A84 BTST #10,D6
+    RC_BCCW_BODY(vxm_cond(CC_NE), 0x004A88, 0x0048F4, hand_over);              // 4A88 BNE.W 48F4
+    RC_BRA_BODY(0x004A8C, 0x004912, flow_task_end);                            // 4A8C BRA.W 4912
 
     // Not selecting: the side's own continue countdown while its bit is set.
     RC_LABEL(0x004926);
-    move_w_imm_dn(s.start_mask, 6);                                            // 4926 MOVE.W #$0100,D6
-    move_w_imm_dn(s.keep_mask, 7);                                             // 492A MOVE.W #$0EEF,D7
-    btst_dn(s.countdown_bit, 0);                                               // 492E BTST #8,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, s.start_mask);             // 4926 MOVE.W #$0100,D6
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, s.keep_mask);              // 492A MOVE.W #$0EEF,D7
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], s.countdown_bit);            // 492E BTST #8,D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x004932, 0x0049C4);                          // 4932 BEQ.W
     // In state 8 the shared countdown stands in, unless the other player selects.
-    cmpi_w_abs(kContinueState, w_flow_state);                                  // 4936 CMPI.W #8,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kContinueState);  // 4936 CMPI.W #8,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00493E, 0x004948);                           // 493E BNE.S
-    btst_dn(s.other_select_bit, 0);                                            // 4940 BTST #11,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], s.other_select_bit);         // 4940 BTST #11,D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x004944, 0x0049C4);                          // 4944 BEQ.W
     RC_LABEL(0x004948);
-    btst_abs(kNoContinueBit, kNoContinueOption);                               // 4948 BTST #7,(w_options_b_copy+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kNoContinueOption), kNoContinueBit);  // 4948 BTST #7,(w_options_b_copy+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004950, 0x0049AA);                           // 4950 BNE.S: no continue
-    moveq((int32_t)s.message, 0);                                              // 4952 MOVEQ #48,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)s.message);                         // 4952 MOVEQ #48,D0
     RC_JSR_L(at(s, 0x00495A), rc_print_message_tall);                          // 4954 JSR
     RC_CYC(vxm_t_addq(EA_D16, 2));                                             // 495A ADDQ.W #1,2(A5)
     WW(CPU.a[5] + s.countdown_word, vxm_flags_add(1, RW(CPU.a[5] + s.countdown_word), 2, 1));
     RC_JSR_L(at(s, 0x004964), s.input_read);                                   // 495E JSR
-    moveq((int32_t)kPassesPerDigit, 1);                                        // 4964 MOVEQ #120,D1
-    btst_abs(4, s.pressed_byte);                                               // 4966 BTST #4,(pressed).L: button 1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, (int32_t)kPassesPerDigit);                   // 4964 MOVEQ #120,D1
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(s.pressed_byte), 4);      // 4966 BTST #4,(pressed).L: button 1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00496E, 0x004974);                           // 496E BEQ.S
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                       // 4970 ADD.W D1,2(A5)
     WW(CPU.a[5] + s.countdown_word, vxm_flags_add(CPU.d[1], RW(CPU.a[5] + s.countdown_word), 2, 1));
@@ -263,7 +243,7 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kCountdownLimit, CPU.d[0], 2, 0);   // 4978 CMPI.W #1200,D0
     RC_BCC_FWD(vxm_cond(CC_CC), 0x00497C, 0x0049AA);                           // 497C BCC.S: run out
     // The digit: 153 less the whole 120s counted, by repeated subtraction.
-    move_w_imm_dn(kFirstDigitCode, 2);                                         // 497E MOVE.W #153,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kFirstDigitCode);          // 497E MOVE.W #153,D2
     RC_LABEL(0x004982);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);      // 4982 CMP.W D1,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x004984, 0x00498C);                           // 4984 BCS.S
@@ -271,10 +251,10 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(1, CPU.d[2], 2, 1));   // 4988 SUBQ.W #1,D2
     RC_BRA_BACK(0x00498A, 0x004982);                                           // 498A BRA.S
     RC_LABEL(0x00498C);
-    move_w_imm_dn(0x0930, 1);                                                  // 498C MOVE.W #$0930,D1
-    move_w_imm_dn(0x4000, 3);                                                  // 4990 MOVE.W #$4000,D3
-    move_w_imm_dn(s.digit_y, 4);                                               // 4994 MOVE.W #y,D4
-    move_w_imm_dn(0x0101, 5);                                                  // 4998 MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0930);                   // 498C MOVE.W #$0930,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4000);                   // 4990 MOVE.W #$4000,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, s.digit_y);                // 4994 MOVE.W #y,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);                   // 4998 MOVE.W #$0101,D5
     RC_JSR_L(at(s, 0x0049A2), rc_sprite_add_regs);                             // 499C JSR
     RC_JSR_L(at(s, 0x0049A8), rc_credits_change_check);                        // 49A2 JSR
     RC_BRA_FWD(0x0049A8, 0x0049C4);                                            // 49A8 BRA.S
@@ -306,9 +286,8 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_LABEL(0x0049E0);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                      // 49E0 MOVE.W (A0),D2
     { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[2], v); nz_w(v); }
-    move_w_imm_dn(s.prompt_y, 4);                                              // 49E2 MOVE.W #base,D4
-    RC_CYC(VXM_T_BRA);                                                         // 49E6 BRA.W 4B6A; 4B50 BRA.S 4B6A
-    RC_TAIL_CALL(join_tail);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, s.prompt_y);               // 49E2 MOVE.W #base,D4
+    RC_BRA_BODY(0x0049E6, 0x004B6A, join_tail);                                // 49E6 BRA.W 4B6A; 4B50 BRA.S 4B6A
 }
 
 }  // namespace
@@ -342,7 +321,7 @@ RC_ROUTINE(0x004C00, rc_player_join_commit) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_score_digits + 128;               // 4C4E LEA
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + 10, 0); nz_w(0);               // 4C54 CLR.W 10(A5)
     RC_LABEL(0x004C5A);
-    moveq(0, 0);                                                               // 4C5A MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4C5A MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], 0); nz_l(0);            // 4C5C MOVE.L D0,(A1)
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[2], 0); nz_l(0);            // 4C5E MOVE.L D0,(A2)
     for (uint32_t k = 1; k < 8; ++k) {                                         // 4C60 + 4k MOVE.L D0,8k(A2)
@@ -357,12 +336,12 @@ RC_ROUTINE(0x004C00, rc_player_join_commit) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004C8C, 0x004CA2);                           // 4C8C BEQ.S
     RC_JSR_L(0x004C94, rc_text_clear_c17_26_r8_22);                            // 4C8E JSR
     RC_JSR_L(0x004C9A, rc_text_clear_c3_4_r9_21);                              // 4C94 JSR
-    moveq(0, 0);                                                               // 4C9A MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4C9A MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_credits_redraw, 0); nz_l(0);   // 4C9C MOVE.L D0,(w_credits_redraw).L
     RC_LABEL(0x004CA2);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4CA2 BSET #7,(w_mode_bits+1).L
     { const uint32_t v = RB(kModeLow); vxm_flag_btst(v, 7); WB(kModeLow, v | 0x80); }
-    moveq(0x30, 0);                                                            // 4CAA MOVEQ #$30,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                       // 4CAA MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4CAC AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004CB2, 0x004CBC);                           // 4CB2 BNE.S

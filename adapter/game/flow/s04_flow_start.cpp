@@ -10,6 +10,7 @@
 #include "s04_flow_start.h"
 
 #include "s10_curtain.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -47,10 +48,6 @@ constexpr uint32_t kPriceTwo = 0xCA00, kPriceOne = 0xC9FF, kPriceY = 0x2A00;
 constexpr uint32_t kOneCell = 0x0101;
 constexpr uint32_t kContinueState = 8;       // the price digit shows a continue's one credit
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-// LEA (xxx).W,A0: the texts lie in the first 32 KB of the program.
-inline void lea_a0(uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = address; }
 // AND.W (w_options_b_copy).L,D0
 inline void and_options_d0() {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
@@ -66,11 +63,6 @@ inline void attract_set(bool on) {
     vxm_flag_btst(v, kAttractBit);
     WB(w_flow_flags + 1, on ? v | 1u << kAttractBit : v & ~(1u << kAttractBit));
 }
-inline void move_w_abs_abs(uint32_t from, uint32_t to) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); const uint32_t v = RW(from); WW(to, v); nz_w(v);
-}
-inline void clr_w_abs(uint32_t a) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(a, 0); nz_w(0); }
-inline void subq_w_abs(uint32_t n, uint32_t a) { RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(a, vxm_flags_sub(n, RW(a), 2, 1)); }
 
 }  // namespace
 
@@ -84,7 +76,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     // Outside attract mode the credits count is taken as seen on every pass.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), kAttractBit);   // 3F3C BTST #7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003F44, 0x003F50);                           // 3F44 BNE.S
-    move_w_abs_abs(w_credits, w_credits_seen);                                 // 3F46 MOVE.W (w_credits).L,(w_credits_seen).L
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 3F46 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_LABEL(0x003F50);
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));            // 3F50 TST.W 2(A5)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x003F54, 0x003FE0);                          // 3F54 BNE.W
@@ -100,14 +92,14 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, kCoverCountdown); nz_w(kCoverCountdown);  // 3F84
     RC_JSR_L(0x003F90, rc_start_wave_init);                                    // 3F8A JSR
     for (uint32_t k = 0; k < 8; ++k) {                                         // 3F90 + 10k
-        move_w_imm_dn(kStoppedSounds[k], 0);                                   // MOVE.W #offset,D0
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStoppedSounds[k]);    // MOVE.W #offset,D0
         RC_JSR_L(0x003F9A + 10 * k, rc_sound_stop);                            // JSR
     }
     RC_LABEL(0x003FE0);
     RC_JSR_L(0x003FE6, rc_title_step);                                         // 3FE0 JSR
 
     // A held start button starts the game on any pass, the first one included.
-    moveq(kStartButtons, 7);                                                   // 3FE6 MOVEQ #9,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kStartButtons);                              // 3FE6 MOVEQ #9,D7
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 3FE8 AND.W (w_sys_switches).L,D7
     { const uint32_t v = CPU.d[7] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x003FEE, 0x00456E);                          // 3FEE BNE.W
@@ -127,38 +119,38 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // The title texts (the addresses below count back from the display entry).
     RC_LABEL(0x00402A);
-    moveq(0, 4);                                                               // 402A MOVEQ #0,D4
-    lea_a0(TITLE_TEXT_1);                                                      // 402C LEA
-    move_w_imm_dn(kTitleAttr, 1);                                              // 4030 MOVE.W #$1A30,D1
-    move_w_imm_dn(0x0800, 3);                                                  // 4034 MOVE.W #$0800,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 402A MOVEQ #0,D4
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_1);                          // 402C LEA
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kTitleAttr);               // 4030 MOVE.W #$1A30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0800);                   // 4034 MOVE.W #$0800,D3
     RC_JSR_L(0x00403E, rc_sprite_text_print);                                  // 4038 JSR
-    moveq(0, 4);                                                               // 403E MOVEQ #0,D4
-    lea_a0(TITLE_TEXT_2);                                                      // 4040 LEA
-    move_w_imm_dn(0x1800, 3);                                                  // 4044 MOVE.W #$1800,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 403E MOVEQ #0,D4
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_2);                          // 4040 LEA
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1800);                   // 4044 MOVE.W #$1800,D3
     RC_JSR_L(0x00404E, rc_sprite_text_print);                                  // 4048 JSR
-    moveq(12, 0);                                                              // 404E MOVEQ #12,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 12);                                         // 404E MOVEQ #12,D0
     RC_LABEL(0x004050);
     and_options_d0();                                                          // 4050 AND.W (w_options_b_copy).L,D0
-    lea_a0(TITLE_TEXTS_3);                                                     // 4056 LEA
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXTS_3);                         // 4056 LEA
     movea_table_a0();                                                          // 405A MOVEA.L 0(A0,D0.W),A0
-    moveq(0, 4);                                                               // 405E MOVEQ #0,D4
-    move_w_imm_dn(0x1400, 3);                                                  // 4060 MOVE.W #$1400,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 405E MOVEQ #0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1400);                   // 4060 MOVE.W #$1400,D3
     RC_JSR_L(0x00406A, rc_sprite_text_print);                                  // 4064 JSR
-    moveq(3, 0);                                                               // 406A MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                          // 406A MOVEQ #3,D0
     and_options_d0();                                                          // 406C AND.W (w_options_b_copy).L,D0
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));   // 4072 LSL.W #2,D0
-    lea_a0(TITLE_TEXTS_4);                                                     // 4074 LEA
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXTS_4);                         // 4074 LEA
     movea_table_a0();                                                          // 4078 MOVEA.L 0(A0,D0.W),A0
-    moveq(0, 4);                                                               // 407C MOVEQ #0,D4
-    move_w_imm_dn(kOptionAttr, 1);                                             // 407E MOVE.W #$0D30,D1
-    move_w_imm_dn(0x0E00, 3);                                                  // 4082 MOVE.W #$0E00,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 407C MOVEQ #0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kOptionAttr);              // 407E MOVE.W #$0D30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0E00);                   // 4082 MOVE.W #$0E00,D3
     RC_JSR_L(0x00408C, rc_sprite_text_print);                                  // 4086 JSR
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), kFifthTextBit);   // 408C BTST #2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004094, 0x0040AA);                           // 4094 BEQ.S
-    lea_a0(TITLE_TEXT_5);                                                      // 4096 LEA
-    moveq(0, 4);                                                               // 409A MOVEQ #0,D4
-    move_w_imm_dn(kFifthAttr, 1);                                              // 409C MOVE.W #$0930,D1
-    move_w_imm_dn(0x0400, 3);                                                  // 40A0 MOVE.W #$0400,D3
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_5);                          // 4096 LEA
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 409A MOVEQ #0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kFifthAttr);               // 409C MOVE.W #$0930,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0400);                   // 40A0 MOVE.W #$0400,D3
     RC_JSR_L(0x0040AA, rc_sprite_text_print);                                  // 40A4 JSR
     RC_LABEL(0x0040AA);
     RC_JSR_L(0x0040B0, rc_start_wave_draw);                                    // 40AA JSR
@@ -166,80 +158,80 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     // The credit line.
     RC_LABEL(0x0040B0);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_credits_redraw, 0); nz_w(0);           // 40B0 CLR.W (w_credits_redraw).L
-    move_w_imm_dn(kCreditAttr, 1);                                             // 40B6 MOVE.W #$2530,D1
-    move_w_imm_dn(kLabelCode, 2);                                              // 40BA MOVE.W #$C9FA,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCreditAttr);              // 40B6 MOVE.W #$2530,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kLabelCode);               // 40BA MOVE.W #$C9FA,D2
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                                // 40BE MOVEQ #0,D3
-    move_w_imm_dn(kLabelY, 4);                                                 // 40C0 MOVE.W #$1400,D4
-    move_w_imm_dn(kLabelSize, 5);                                              // 40C4 MOVE.W #$0104,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kLabelY);                  // 40C0 MOVE.W #$1400,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kLabelSize);               // 40C4 MOVE.W #$0104,D5
     RC_JSR_L(0x0040CE, rc_sprite_add_regs);                                    // 40C8 JSR
-    move_w_imm_dn(kDigitZero, 2);                                              // 40CE MOVE.W #$C9FE,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kDigitZero);               // 40CE MOVE.W #$C9FE,D2
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 40D2 ADD.W (w_credits).L,D2
     rc_set_w(CPU.d[2], vxm_flags_add(RW(w_credits), CPU.d[2], 2, 1));
-    move_w_imm_dn(kCountY, 4);                                                 // 40D8 MOVE.W #$2600,D4
-    move_w_imm_dn(kOneCell, 5);                                                // 40DC MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kCountY);                  // 40D8 MOVE.W #$2600,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);                 // 40DC MOVE.W #$0101,D5
     RC_JSR_L(0x0040E6, rc_sprite_add_regs);                                    // 40E0 JSR
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                     // 40E6 BTST #0,(w_option_flags).L
     vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0040EE, 0x00411A);                           // 40EE BEQ.S
-    move_w_imm_dn(kSlashCode, 2);                                              // 40F0 MOVE.W #$C92F,D2
-    move_w_imm_dn(kSlashY, 4);                                                 // 40F4 MOVE.W #$2800,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kSlashCode);               // 40F0 MOVE.W #$C92F,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kSlashY);                  // 40F4 MOVE.W #$2800,D4
     RC_JSR_L(0x0040FE, rc_sprite_add_regs);                                    // 40F8 JSR
-    move_w_imm_dn(kPriceTwo, 2);                                               // 40FE MOVE.W #$CA00,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kPriceTwo);                // 40FE MOVE.W #$CA00,D2
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kContinueState, RW(w_flow_state), 2, 0);   // 4102 CMPI.W #8
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00410A, 0x004110);                           // 410A BNE.S
-    move_w_imm_dn(kPriceOne, 2);                                               // 410C MOVE.W #$C9FF,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kPriceOne);                // 410C MOVE.W #$C9FF,D2
     RC_LABEL(0x004110);
-    move_w_imm_dn(kPriceY, 4);                                                 // 4110 MOVE.W #$2A00,D4
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 4114 JMP
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kPriceY);                  // 4110 MOVE.W #$2A00,D4
+    RC_JMP_TAIL(rc_sprite_add_regs);                                           // 4114 JMP
     RC_LABEL(0x00411A);
     RC_RTS();                                                                  // 411A RTS
 
     // The game start, from the start test (its code lies behind the sprite-text printer).
     RC_LABEL(0x00456E);
     attract_set(false);                                                        // 456E BCLR #7,(w_flow_flags+1).L
-    clr_w_abs(w_tally_lead);                                                   // 4576 CLR.W (w_tally_lead).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_tally_lead);                      // 4576 CLR.W (w_tally_lead).L
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kFlowWord8, 0); nz_w(0);       // 457C CLR.W 8(A5)
-    moveq(0, 0);                                                               // 4580 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4580 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_p1_type, CPU.d[0]); nz_l(CPU.d[0]);   // 4582 MOVE.L D0,(w_p1_type).L
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_p2_type, CPU.d[0]); nz_l(CPU.d[0]);   // 4588 MOVE.L D0,(w_p2_type).L
     // Player 1's start alone starts player 1; player 2's, or both, start player 2.
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[7], 2, 0);            // 458E CMPI.W #1,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004592, 0x00459E);                           // 4592 BNE.S
-    move_w_imm_dn(kModePlayer1, 6);                                            // 4594 MOVE.W #$E0,D6
-    moveq(2, 0);                                                               // 4598 MOVEQ #2,D0
-    moveq(0, 1);                                                               // 459A MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, kModePlayer1);             // 4594 MOVE.W #$E0,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                          // 4598 MOVEQ #2,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 459A MOVEQ #0,D1
     RC_BRA_FWD(0x00459C, 0x0045A6);                                            // 459C BRA.S
     RC_LABEL(0x00459E);
-    move_w_imm_dn(kModePlayer2, 6);                                            // 459E MOVE.W #$D0,D6
-    moveq(3, 0);                                                               // 45A2 MOVEQ #3,D0
-    moveq(1, 1);                                                               // 45A4 MOVEQ #1,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, kModePlayer2);             // 459E MOVE.W #$D0,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                          // 45A2 MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                          // 45A4 MOVEQ #1,D1
     RC_LABEL(0x0045A6);
     // D2 and D3 go to the player task as the pass left them; a full group is not tested.
     RC_JSR_L(0x0045AC, rc_task_start);                                         // 45A6 JSR
     for (uint32_t k = 0; k < 4; ++k) {                                         // 45AC + 8k
-        moveq((int32_t)kPlayTasks[k], 0);                                      // MOVEQ #slot,D0
+        RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kPlayTasks[k]);                 // MOVEQ #slot,D0
         RC_JSR_L(0x0045B4 + 8 * k, rc_task_start_noargs);                      // JSR
     }
-    moveq(7, 0);                                                               // 45CC MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                          // 45CC MOVEQ #7,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = kStartObjectKind; nz_l(kStartObjectKind);   // 45CE MOVE.L
     RC_JSR_L(0x0045DA, rc_task_start);                                         // 45D4 JSR
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_mode_bits, CPU.d[6]); nz_w(CPU.d[6]);   // 45DA MOVE.W D6,(w_mode_bits).L
-    subq_w_abs(1, w_credits);                                                  // 45E0 SUBQ.W #1,(w_credits).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_credits, 1);                    // 45E0 SUBQ.W #1,(w_credits).L
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);   // 45E6 BTST #0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0045EE, 0x0045F6);                           // 45EE BEQ.S
-    subq_w_abs(1, w_credits);                                                  // 45F0 SUBQ.W #1,(w_credits).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_credits, 1);                    // 45F0 SUBQ.W #1,(w_credits).L
     RC_LABEL(0x0045F6);
-    move_w_abs_abs(w_credits, w_credits_seen);                                 // 45F6 MOVE.W (w_credits).L,(w_credits_seen).L
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 45F6 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_CYC(vxm_t_addi(EA_ABSL, 2));                                            // 4600 ORI.W #$C000,(w_eeprom_ctrl).L
     { const uint32_t v = RW(w_eeprom_ctrl) | kCoinLockout; WW(w_eeprom_ctrl, v); nz_w(v); }
-    move_w_abs_abs(w_eeprom_ctrl, EEPROM_PORT);                                // 4608 MOVE.W (w_eeprom_ctrl).L,($E00000).L
-    clr_w_abs(w_credits_redraw);                                               // 4612 CLR.W (w_credits_redraw).L
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(EEPROM_PORT, RW(w_eeprom_ctrl));  // 4608 MOVE.W (w_eeprom_ctrl).L,($E00000).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);                  // 4612 CLR.W (w_credits_redraw).L
     RC_JSR_L(0x00461E, rc_screen_clear);                                       // 4618 JSR
     RC_JSR_L(0x004624, rc_palette_black_all);                                  // 461E JSR: four frames; D7 = 0
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kGameStartState); nz_w(kGameStartState);   // 4624 MOVE.W #11
     // The prompt's area, which the start sequence takes over.
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_type_sequence;                     // 462C LEA (w_type_sequence).L,A0
-    moveq(31, 1);                                                              // 4632 MOVEQ #31,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 31);                                         // 4632 MOVEQ #31,D1
     RC_LABEL(0x004634);
     for (int i = 0; i < 8; ++i) {                                              // 4634 CLR.L (A0)+, eight times
         RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
@@ -249,7 +241,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]); nz_l(CPU.a[6]);   // 4648 MOVE.L A6,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 464A LEA (w_curtain).L,A6
     RC_LABEL(0x004650);
-    moveq(0, 0);                                                               // 4650 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4650 MOVEQ #0,D0
     RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 4652 JMP into the curtain's clear-all
     RC_TAIL_CALL(vxm_curtain_clear_all);
 }

@@ -5,6 +5,7 @@
 // state never reads the start buttons: a coin or a start leaves for the start screen
 // through the game-state update.
 #include "s04_flow_start.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -20,10 +21,6 @@ constexpr uint32_t kNextState = 3;
 
 constexpr uint32_t kTitleAttr = 0x1A30, kOptionAttr = 0x0D30, kFifthAttr = 0x0930, kCoinAttr = 0x3D30;
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-// LEA (xxx).W,A0: the texts lie in the first 32 KB of the program.
-inline void lea_a0(uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = address; }
 // AND.W (w_options_b_copy).L,D0
 inline void and_options_d0() {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
@@ -51,57 +48,57 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_JSR_L(0x003CFA, rc_title_step);                                       // 3CF4 JSR
 
     // The title texts; the third and fourth are chosen by the option word.
-    moveq(0, 4);                                                             // 3CFA MOVEQ #0,D4
-    lea_a0(TITLE_TEXT_1);                                                    // 3CFC LEA (TITLE_TEXT_1).W,A0
-    move_w_imm_dn(kTitleAttr, 1);                                            // 3D00 MOVE.W #$1A30,D1
-    move_w_imm_dn(0x0800, 3);                                                // 3D04 MOVE.W #$0800,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3CFA MOVEQ #0,D4
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_1);                        // 3CFC LEA (TITLE_TEXT_1).W,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kTitleAttr);             // 3D00 MOVE.W #$1A30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0800);                 // 3D04 MOVE.W #$0800,D3
     RC_JSR_L(0x003D0E, rc_sprite_text_print);                                // 3D08 JSR
-    moveq(0, 4);                                                             // 3D0E MOVEQ #0,D4
-    lea_a0(TITLE_TEXT_2);                                                    // 3D10 LEA
-    move_w_imm_dn(0x1800, 3);                                                // 3D14 MOVE.W #$1800,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3D0E MOVEQ #0,D4
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_2);                        // 3D10 LEA
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1800);                 // 3D14 MOVE.W #$1800,D3
     RC_JSR_L(0x003D1E, rc_sprite_text_print);                                // 3D18 JSR
-    moveq(12, 0);                                                            // 3D1E MOVEQ #12,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 12);                                       // 3D1E MOVEQ #12,D0
     and_options_d0();                                                        // 3D20 AND.W (w_options_b_copy).L,D0
-    lea_a0(TITLE_TEXTS_3);                                                   // 3D26 LEA
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXTS_3);                       // 3D26 LEA
     movea_table_a0();                                                        // 3D2A MOVEA.L 0(A0,D0.W),A0
-    moveq(0, 4);                                                             // 3D2E MOVEQ #0,D4
-    move_w_imm_dn(0x1400, 3);                                                // 3D30 MOVE.W #$1400,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3D2E MOVEQ #0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1400);                 // 3D30 MOVE.W #$1400,D3
     RC_JSR_L(0x003D3A, rc_sprite_text_print);                                // 3D34 JSR
-    moveq(3, 0);                                                             // 3D3A MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                        // 3D3A MOVEQ #3,D0
     and_options_d0();                                                        // 3D3C AND.W (w_options_b_copy).L,D0
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));   // 3D42 LSL.W #2,D0
-    lea_a0(TITLE_TEXTS_4);                                                   // 3D44 LEA
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXTS_4);                       // 3D44 LEA
     movea_table_a0();                                                        // 3D48 MOVEA.L 0(A0,D0.W),A0
-    moveq(0, 4);                                                             // 3D4C MOVEQ #0,D4
-    move_w_imm_dn(kOptionAttr, 1);                                           // 3D4E MOVE.W #$0D30,D1
-    move_w_imm_dn(0x0E00, 3);                                                // 3D52 MOVE.W #$0E00,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3D4C MOVEQ #0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kOptionAttr);            // 3D4E MOVE.W #$0D30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0E00);                 // 3D52 MOVE.W #$0E00,D3
     RC_JSR_L(0x003D5C, rc_sprite_text_print);                                // 3D56 JSR
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D5C BTST #2,(w_option_flags).L
     vxm_flag_btst(RB(w_option_flags), kFifthTextBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D64, 0x003D7A);                         // 3D64 BEQ.S
-    lea_a0(TITLE_TEXT_5);                                                    // 3D66 LEA
-    moveq(0, 4);                                                             // 3D6A MOVEQ #0,D4
-    move_w_imm_dn(kFifthAttr, 1);                                            // 3D6C MOVE.W #$0930,D1
-    move_w_imm_dn(0x0400, 3);                                                // 3D70 MOVE.W #$0400,D3
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_5);                        // 3D66 LEA
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3D6A MOVEQ #0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kFifthAttr);             // 3D6C MOVE.W #$0930,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0400);                 // 3D70 MOVE.W #$0400,D3
     RC_JSR_L(0x003D7A, rc_sprite_text_print);                                // 3D74 JSR
 
     // The prompt: the wave once the credits pay for a start, else the coin text.
     RC_LABEL(0x003D7A);
-    moveq(1, 1);                                                             // 3D7A MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                        // 3D7A MOVEQ #1,D1
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D7C BTST #0,(w_option_flags).L
     vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D84, 0x003D88);                         // 3D84 BEQ.S
-    moveq(2, 1);                                                             // 3D86 MOVEQ #2,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                                        // 3D86 MOVEQ #2,D1
     RC_LABEL(0x003D88);
-    lea_a0(TITLE_COIN_TEXT);                                                 // 3D88 LEA
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_COIN_TEXT);                     // 3D88 LEA
     RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_credits), CPU.d[1], 2, 0);   // 3D8C CMP.W (w_credits).L,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x003D92, 0x003D9C);                         // 3D92 BHI.S
     RC_JSR_L(0x003D9A, rc_start_wave_draw);                                  // 3D94 JSR
     RC_BRA_FWD(0x003D9A, 0x003DAC);                                          // 3D9A BRA.S
     RC_LABEL(0x003D9C);
-    move_w_imm_dn(kCoinAttr, 1);                                             // 3D9C MOVE.W #$3D30,D1
-    move_w_imm_dn(0x1E00, 3);                                                // 3DA0 MOVE.W #$1E00,D3
-    moveq(0, 4);                                                             // 3DA4 MOVEQ #0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCoinAttr);              // 3D9C MOVE.W #$3D30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1E00);                 // 3DA0 MOVE.W #$1E00,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3DA4 MOVEQ #0,D4
     RC_JSR_L(0x003DAC, rc_sprite_text_print);                                // 3DA6 JSR
 
     // The pass count, tested as it stood before this pass.
@@ -120,6 +117,6 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 3DC8 CLR.W 2(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kNextState); nz_w(kNextState);   // 3DCC MOVE.W #3
     RC_LABEL(0x003DD4);
-    RC_CYC(VXM_T_BRA);                                                       // 3DD4 BRA.W into state 4's credit line
+    RC_BRA_FOLDED();                                                         // 3DD4 BRA.W into state 4's credit line
     RC_TAIL_CALL(vxm_flow4_body, 0x0040B0);
 }

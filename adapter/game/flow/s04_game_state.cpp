@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "s04_task_slots.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -37,83 +38,17 @@ constexpr uint32_t kChainPoints1 = w_tally1 + 26, kChainPoints2 = w_tally2 + 26;
 constexpr uint32_t kTallyWords[8] = {w_tally1 + 8,  w_tally1 + 10, w_tally1 + 12, w_tally1 + 14,
                                      w_tally2 + 8,  w_tally2 + 10, w_tally2 + 12, w_tally2 + 14};
 
-inline void moveq(int reg, uint32_t v) {
-    RC_CYC(VXM_T_MOVEQ);
-    CPU.d[reg] = v;
-    nz_l(v);
-}
-inline void move_w_d0_abs(uint32_t address) {
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));
-    WW(address, CPU.d[0]);
-    nz_w(CPU.d[0]);
-}
-inline void move_l_d0_abs(uint32_t address) {
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4));
-    WL(address, CPU.d[0]);
-    nz_l(CPU.d[0]);
-}
-// MOVE.L #imm,(A5): the flags and the flow state at once.
-inline void move_l_flags_state(uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4));
-    WL(CPU.a[5], v);
-    nz_l(v);
-}
 // The ten clears with D0 = 0: two longs, eight words.
 inline void tally_clears() {
-    move_l_d0_abs(kChainPoints1);
-    move_l_d0_abs(kChainPoints2);
-    for (uint32_t a : kTallyWords) move_w_d0_abs(a);
-}
-// BTST #bit,offset(A5) and BCLR #bit,offset(A5) on a byte.
-inline void btst_a5(uint32_t offset, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(offset ? EA_D16 : EA_IND, true));
-    vxm_flag_btst(RB(CPU.a[5] + offset), bit);
-}
-inline void bclr_a5(uint32_t offset, uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t v = RB(CPU.a[5] + offset);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[5] + offset, v & ~(1u << bit));
-}
-inline void tst_w_abs(uint32_t address) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2));
-    nz_w(RW(address));
-}
-inline void clr_w_abs(uint32_t address) {
-    RC_CYC(vxm_t_clr(EA_ABSL, 2));
-    WW(address, 0);
-    nz_w(0);
-}
-inline void move_w_imm_abs(uint32_t imm, uint32_t address) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));
-    WW(address, imm);
-    nz_w(imm);
-}
-inline void move_w_imm_state(uint32_t state) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));
-    WW(CPU.a[5] + kState, state);
-    nz_w(state);
-}
-inline void move_w_imm_d0(uint32_t imm) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));
-    rc_set_w(CPU.d[0], imm);
-    nz_w(imm);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(kChainPoints1, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(kChainPoints2, CPU.d[0]);
+    for (uint32_t a : kTallyWords) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(a, CPU.d[0]); }
 }
 // ORI.W #imm,4(A5)
 inline void ori_mode(uint32_t imm) {
     RC_CYC(vxm_t_addi(EA_D16, 2));
     const uint32_t v = (RW(CPU.a[5] + kMode) | imm) & 0xFFFF;
     WW(CPU.a[5] + kMode, v);
-    nz_w(v);
-}
-inline void cmpi_w_d0(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_DN, 2));
-    vxm_flags_sub(imm, CPU.d[0], 2, 0);
-}
-inline void move_w_state_d0() {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[5] + kState);
-    rc_set_w(CPU.d[0], v);
     nz_w(v);
 }
 
@@ -140,7 +75,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));                                 // 2070 CMP.W (w_credits_seen).L,D1
     vxm_flags_sub(RW(w_credits_seen), CPU.d[1], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002076, 0x002084);               // 2076 BNE.S
-    moveq(2, kStartButtons);                                       // 2078 MOVEQ #9,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kStartButtons);                  // 2078 MOVEQ #9,D2
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                           // 207A AND.W (w_sys_switches).L,D2
     { const uint32_t v = CPU.d[2] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[2], v); nz_w(v); }
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x002080, 0x002156);              // 2080 BEQ.W
@@ -151,32 +86,32 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));                         // 2084 MOVE.W D1,(w_credits_seen).L
     WW(w_credits_seen, CPU.d[1]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_pending1, 0); nz_l(0);     // 208A CLR.L (w_pending1).L
-    move_w_state_d0();                                             // 2090 MOVE.W 2(A5),D0
-    cmpi_w_d0(5);                                                  // 2094 CMPI.W #5,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kState));  // 2090 MOVE.W 2(A5),D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 5);             // 2094 CMPI.W #5,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x002098, 0x0020A6);               // 2098 BCS.S
-    cmpi_w_d0(11);                                                 // 209A CMPI.W #11,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 11);            // 209A CMPI.W #11,D0
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00209E, 0x0020A6);               // 209E BHI.S
     RC_JSR_L(0x0020A6, rc_tasks_stop_and_clear);                   // 20A0 JSR rc_tasks_stop_and_clear
     RC_LABEL(0x0020A6);
     RC_JSR_L(0x0020AC, rc_screen_clear);                           // 20A6 JSR rc_screen_clear
     RC_JSR_L(0x0020B2, rc_frame_sync);                             // 20AC JSR rc_frame_sync
-    moveq(0, 0);                                                   // 20B2 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 20B2 MOVEQ #0,D0
     tally_clears();                                                // 20B4-20EA MOVE.L/MOVE.W D0,...
-    move_w_d0_abs(w_fade);                                         // 20F0 MOVE.W D0,(w_fade).L
-    move_l_flags_state(kStartScreen);                              // 20F6 MOVE.L #4,(A5)
-    moveq(0, kFlowSlot);                                           // 20FC MOVEQ #60,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_fade, CPU.d[0]);  // 20F0 MOVE.W D0,(w_fade).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[5], kStartScreen);  // 20F6 MOVE.L #4,(A5)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                      // 20FC MOVEQ #60,D0
     RC_JSR_L(0x002104, rc_task_kill);                              // 20FE JSR rc_task_kill
     RC_JSR_L(0x00210A, rc_task_start_noargs);                      // 2104 JSR rc_task_start_noargs
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_palette_load_default);          // 210A JMP rc_palette_load_default
+    RC_JMP_TAIL(rc_palette_load_default);                          // 210A JMP rc_palette_load_default
 
     RC_LABEL(0x00211E);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_flow_flags;           // 211E LEA (w_flow_flags).L,A5
-    tst_w_abs(w_credits_redraw);                                   // 2124 TST.W (w_credits_redraw).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_credits_redraw));    // 2124 TST.W (w_credits_redraw).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00212A, 0x00214C);               // 212A BEQ.S
-    move_w_state_d0();                                             // 212C MOVE.W 2(A5),D0
-    cmpi_w_d0(5);                                                  // 2130 CMPI.W #5,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kState));  // 212C MOVE.W 2(A5),D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 5);             // 2130 CMPI.W #5,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002134, 0x002146);               // 2134 BEQ.S
-    cmpi_w_d0(8);                                                  // 2136 CMPI.W #8,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 8);             // 2136 CMPI.W #8,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00213A, 0x002146);               // 213A BEQ.S
     RC_JSR_L(0x002142, rc_credits_count_draw);                     // 213C JSR rc_credits_count_draw
     RC_BRA_FWD(0x002142, 0x00214C);                                // 2142 BRA.W
@@ -190,20 +125,18 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // The attract restart beats everything below.
     RC_LABEL(0x002156);
-    bclr_a5(kMode + 1, 3);                                         // 2156 BCLR #3,5(A5)
-    if (vxm_cond(CC_NE))                                           // 215C BNE.W into the restart
-        RC_TAIL_BACK(VXM_T_BCC_TAKEN, 0x00215C, 0x002036, rc_attract_flow_restart);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[5] + (kMode + 1), 3);  // 2156 BCLR #3,5(A5)
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x00215C, 0x002036, rc_attract_flow_restart);  // 215C BNE.W into the restart
 
     // No ship lost: only the stage-end task after a defeat, tried every pass.
-    moveq(0, kShipLostMask);                                       // 2160 MOVEQ #$60,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kShipLostMask);                  // 2160 MOVEQ #$60,D0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                            // 2162 AND.W (A5),D0
     { const uint32_t v = CPU.d[0] & RW(CPU.a[5]) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002164, 0x002176);               // 2164 BNE.S
-    btst_a5(0, 0);                                                 // 2166 BTST #0,(A5)
+    RC_CYC(vxm_t_btst_mem(0 ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + 0), 0);  // 2166 BTST #0,(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00216A, 0x002174);               // 216A BEQ.S
-    moveq(0, kStageEndSlot);                                       // 216C MOVEQ #58,D0
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_start_noargs);             // 216E JMP rc_task_start_noargs
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kStageEndSlot);                  // 216C MOVEQ #58,D0
+    RC_JMP_TAIL(rc_task_start_noargs);                             // 216E JMP rc_task_start_noargs
     RC_LABEL(0x002174);
     RC_RTS();                                                      // 2174 RTS
 
@@ -211,79 +144,79 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x002176);
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + 1));          // 2176 TST.B 1(A5)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00217A, 0x0021DA);               // 217A BPL.S
-    clr_w_abs(w_status_display);                                   // 217C CLR.W (w_status_display).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_display);      // 217C CLR.W (w_status_display).L
     RC_JSR_L(0x002188, rc_tasks_stop_and_clear);                   // 2182 JSR rc_tasks_stop_and_clear
     RC_JSR_L(0x00218E, rc_sound_stop_all);                         // 2188 JSR rc_sound_stop_all
-    move_l_flags_state(kDemoOver);                                 // 218E MOVE.L #$00800002,(A5)
-    moveq(0, 0);                                                   // 2194 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[5], kDemoOver);  // 218E MOVE.L #$00800002,(A5)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 2194 MOVEQ #0,D0
     tally_clears();                                                // 2196-21CC MOVE.L/MOVE.W D0,...
-    move_w_d0_abs(w_tally_lead);                                   // 21D2 MOVE.W D0,(w_tally_lead).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_tally_lead, CPU.d[0]);  // 21D2 MOVE.W D0,(w_tally_lead).L
     RC_RTS();                                                      // 21D8 RTS
 
     // Player 1 lost a ship: a new one, or the player is out.
     RC_LABEL(0x0021DA);
-    bclr_a5(1, 5);                                                 // 21DA BCLR #5,1(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[5] + 1, 5);  // 21DA BCLR #5,1(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0021E0, 0x002262);               // 21E0 BEQ.S
-    tst_w_abs(w_p1_lives);                                         // 21E2 TST.W (w_p1_lives).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p1_lives));          // 21E2 TST.W (w_p1_lives).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0021E8, 0x0021FC);               // 21E8 BEQ.S
     RC_JSR_L(0x0021F0, rc_player_icons_draw);                      // 21EA JSR rc_player_icons_draw
-    moveq(0, kPlayer1Slot);                                        // 21F0 MOVEQ #2,D0
-    moveq(1, 0);                                                   // 21F2 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kPlayer1Slot);                   // 21F0 MOVEQ #2,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 21F2 MOVEQ #0,D1
     RC_JSR_L(0x0021FA, rc_task_start);                             // 21F4 JSR rc_task_start
     RC_BRA_FWD(0x0021FA, 0x002262);                                // 21FA BRA.S
     RC_LABEL(0x0021FC);
     RC_JSR_L(0x002202, rc_hud_area_clear_p1);                      // 21FC JSR rc_hud_area_clear_p1
-    clr_w_abs(w_p1_keep_pointers);                                 // 2202 CLR.W (w_p1_keep_pointers).L
-    move_w_imm_abs(1, w_p1_drop_override);                         // 2208 MOVE.W #1,(w_p1_drop_override).L
-    clr_w_abs(w_p1_drop_count);                                    // 2210 CLR.W (w_p1_drop_count).L
-    move_w_imm_d0(0x0100);                                         // 2216 MOVE.W #$0100,D0
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p1_keep_pointers);    // 2202 CLR.W (w_p1_keep_pointers).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p1_drop_override, 1);  // 2208 MOVE.W #1,(w_p1_drop_override).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p1_drop_count);       // 2210 CLR.W (w_p1_drop_count).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0100);       // 2216 MOVE.W #$0100,D0
     RC_JSR_L(0x002220, rc_player1_rank_insert);                    // 221A JSR rc_player1_rank_insert
-    btst_a5(kMode + 1, 6);                                         // 2220 BTST #6,5(A5): 0x0040
+    RC_CYC(vxm_t_btst_mem((kMode + 1) ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + (kMode + 1)), 6);  // 2220 BTST #6,5(A5): 0x0040
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x002226, 0x0022E2);              // 2226 BNE.W: game over
-    btst_a5(kMode, 1);                                             // 222A BTST #1,4(A5): 0x0200
+    RC_CYC(vxm_t_btst_mem(kMode ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + kMode), 1);  // 222A BTST #1,4(A5): 0x0200
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x002230, 0x0022E2);              // 2230 BNE.W
-    btst_a5(kMode + 1, 5);                                         // 2234 BTST #5,5(A5): 0x0020
+    RC_CYC(vxm_t_btst_mem((kMode + 1) ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + (kMode + 1)), 5);  // 2234 BTST #5,5(A5): 0x0020
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x00223A, 0x0022E2);              // 223A BNE.W
     ori_mode(0x0110);                                              // 223E ORI.W #$0110,4(A5)
-    btst_a5(kMode, 3);                                             // 2244 BTST #3,4(A5): player 2 joining
+    RC_CYC(vxm_t_btst_mem(kMode ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + kMode), 3);  // 2244 BTST #3,4(A5): player 2 joining
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x00224A, 0x002300);              // 224A BNE.W: frozen
-    move_w_imm_state(6);                                           // 224E MOVE.W #6,2(A5)
-    moveq(0, kFlowSlot);                                           // 2254 MOVEQ #60,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kState, 6);  // 224E MOVE.W #6,2(A5)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                      // 2254 MOVEQ #60,D0
     RC_JSR_L(0x00225C, rc_task_kill);                              // 2256 JSR rc_task_kill
     RC_JSR_L(0x002262, rc_task_start_noargs);                      // 225C JSR rc_task_start_noargs
 
     // Player 2 likewise, in the same pass.
     RC_LABEL(0x002262);
-    bclr_a5(1, 6);                                                 // 2262 BCLR #6,1(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[5] + 1, 6);  // 2262 BCLR #6,1(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002268, 0x002282);               // 2268 BEQ.S
-    tst_w_abs(w_p2_lives);                                         // 226A TST.W (w_p2_lives).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p2_lives));          // 226A TST.W (w_p2_lives).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002270, 0x002284);               // 2270 BEQ.S
     RC_JSR_L(0x002278, rc_player_icons_draw);                      // 2272 JSR rc_player_icons_draw
-    moveq(0, kPlayer2Slot);                                        // 2278 MOVEQ #3,D0
-    moveq(1, 1);                                                   // 227A MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kPlayer2Slot);                   // 2278 MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                              // 227A MOVEQ #1,D1
     RC_JSR_L(0x002282, rc_task_start);                             // 227C JSR rc_task_start
     RC_LABEL(0x002282);
     RC_RTS();                                                      // 2282 RTS
     RC_LABEL(0x002284);
     RC_JSR_L(0x00228A, rc_hud_area_clear_p2);                      // 2284 JSR rc_hud_area_clear_p2
-    clr_w_abs(w_p2_keep_pointers);                                 // 228A CLR.W (w_p2_keep_pointers).L
-    move_w_imm_abs(1, w_p2_drop_override);                         // 2290 MOVE.W #1,(w_p2_drop_override).L
-    clr_w_abs(w_p2_drop_count);                                    // 2298 CLR.W (w_p2_drop_count).L
-    move_w_imm_d0(0x0200);                                         // 229E MOVE.W #$0200,D0
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p2_keep_pointers);    // 228A CLR.W (w_p2_keep_pointers).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_drop_override, 1);  // 2290 MOVE.W #1,(w_p2_drop_override).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p2_drop_count);       // 2298 CLR.W (w_p2_drop_count).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0200);       // 229E MOVE.W #$0200,D0
     RC_JSR_L(0x0022A8, rc_player2_rank_insert);                    // 22A2 JSR rc_player2_rank_insert
-    btst_a5(kMode + 1, 6);                                         // 22A8 BTST #6,5(A5): 0x0040
+    RC_CYC(vxm_t_btst_mem((kMode + 1) ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + (kMode + 1)), 6);  // 22A8 BTST #6,5(A5): 0x0040
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0022AE, 0x0022E2);               // 22AE BNE.S: game over
-    btst_a5(kMode, 0);                                             // 22B0 BTST #0,4(A5): 0x0100
+    RC_CYC(vxm_t_btst_mem(kMode ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + kMode), 0);  // 22B0 BTST #0,4(A5): 0x0100
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0022B6, 0x0022E2);               // 22B6 BNE.S
-    btst_a5(kMode + 1, 4);                                         // 22B8 BTST #4,5(A5): 0x0010
+    RC_CYC(vxm_t_btst_mem((kMode + 1) ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + (kMode + 1)), 4);  // 22B8 BTST #4,5(A5): 0x0010
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0022BE, 0x0022E2);               // 22BE BNE.S
     ori_mode(0x0220);                                              // 22C0 ORI.W #$0220,4(A5)
-    btst_a5(kMode, 2);                                             // 22C6 BTST #2,4(A5): player 1 joining
+    RC_CYC(vxm_t_btst_mem(kMode ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + kMode), 2);  // 22C6 BTST #2,4(A5): player 1 joining
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0022CC, 0x002300);               // 22CC BNE.S: frozen
-    move_w_imm_state(7);                                           // 22CE MOVE.W #7,2(A5)
-    moveq(0, kFlowSlot);                                           // 22D4 MOVEQ #60,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kState, 7);  // 22CE MOVE.W #7,2(A5)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                      // 22D4 MOVEQ #60,D0
     RC_JSR_L(0x0022DC, rc_task_kill);                              // 22D6 JSR rc_task_kill
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_start_noargs);             // 22DC JMP rc_task_start_noargs
+    RC_JMP_TAIL(rc_task_start_noargs);                             // 22DC JMP rc_task_start_noargs
 
     // Game over: D0.w = 0x0100 or 0x0200, the player who went out last. The whole flags
     // word is written.
@@ -292,11 +225,11 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     rc_set_w(CPU.d[0], CPU.d[0] | 0x00B0); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // 22E6 OR.W D0,4(A5)
     { const uint32_t v = (RW(CPU.a[5] + kMode) | CPU.d[0]) & 0xFFFF; WW(CPU.a[5] + kMode, v); nz_w(v); }
-    moveq(1, 0);                                                   // 22EA MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 22EA MOVEQ #0,D1
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 22EC BTST #7,(w_options_b_copy+1).L
     vxm_flag_btst(RB(kNoContinueOption), kNoContinueBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0022F4, 0x0022F8);               // 22F4 BEQ.S
-    moveq(1, 2);                                                   // 22F6 MOVEQ #2,D1: no continue
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                              // 22F6 MOVEQ #2,D1: no continue
     RC_LABEL(0x0022F8);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // 22F8 MOVE.W D1,(A5)
     WW(CPU.a[5], CPU.d[1]); nz_w(CPU.d[1]);
@@ -304,13 +237,13 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // Frozen into flow state 8; the new flow task keeps the old one's word +12.
     RC_LABEL(0x002300);
-    move_w_imm_abs(1, w_motion_freeze);                            // 2300 MOVE.W #1,(w_motion_freeze).L
-    moveq(0, kControllerGroup);                                    // 2308 MOVEQ #1,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_motion_freeze, 1);  // 2300 MOVE.W #1,(w_motion_freeze).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kControllerGroup);               // 2308 MOVEQ #1,D0
     RC_JSR_L(0x002310, rc_task_group_suspend);                     // 230A JSR rc_task_group_suspend
-    move_w_imm_state(8);                                           // 2310 MOVE.W #8,2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kState, 8);  // 2310 MOVE.W #8,2(A5)
     RC_CYC(vxm_t_move(EA_ABSL, EA_PREDEC, 2));                     // 2316 MOVE.W (w_task_records+$F0E).L,-(A7)
     { const uint32_t v = RW(kFlowWord12); CPU.a[7] -= 2; WW(CPU.a[7], v); nz_w(v); }
-    moveq(0, kFlowSlot);                                           // 231C MOVEQ #60,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                      // 231C MOVEQ #60,D0
     RC_JSR_L(0x002324, rc_task_kill);                              // 231E JSR rc_task_kill
     RC_JSR_L(0x00232A, rc_task_start_noargs);                      // 2324 JSR rc_task_start_noargs
     RC_CYC(vxm_t_move(EA_POSTINC, EA_ABSL, 2));                    // 232A MOVE.W (A7)+,(w_task_records+$F0E).L

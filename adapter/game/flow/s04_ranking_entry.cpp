@@ -4,6 +4,7 @@
 // insertion, the name slot marked with the player (0 or 1) and the best ranked score.
 #include <cstdint>
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -17,32 +18,12 @@ constexpr uint32_t kAllButA7 = 0x7FFF;       // D0-D7/A0-A6
 constexpr uint32_t kPlayer2TypeBase = 3;
 constexpr uint32_t kContinueCodeBase = 0x0100;
 
-inline void move_w_abs_dn(uint32_t address, int reg) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    const uint32_t v = RW(address);
-    rc_set_w(CPU.d[reg], v);
-    nz_w(v);
-}
 // The first of the player's facts: A4 the record, D7 the score, D0 the type. D1 best
 // chain, D2 continue code, D3 type option and D6 the name marker follow.
 inline void gather(uint32_t player, uint32_t score, uint32_t type) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = player;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[7] = RL(score); nz_l(CPU.d[7]);
-    move_w_abs_dn(type, 0);
-}
-inline void move_w_dn_rec(int reg, uint32_t offset) {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
-    WW(CPU.a[4] + offset, CPU.d[reg]);
-    nz_w(CPU.d[reg]);
-}
-inline void move_b_dn_rec(int reg, uint32_t offset) {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));
-    WB(CPU.a[4] + offset, CPU.d[reg] & 0xFF);
-    nz_b(CPU.d[reg]);
-}
-inline void addq_w_dn(uint32_t n, int reg) {
-    RC_CYC(vxm_t_addq(EA_DN, 2));
-    rc_set_w(CPU.d[reg], vxm_flags_add(n, CPU.d[reg], 2, 1));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(type));
 }
 // A tally block's 20 words, then the best chain; D0 = 0 and A0 at the block's end after.
 inline void tally_setup(uint32_t block) {
@@ -60,11 +41,11 @@ RC_ROUTINE(0x0051D8, rc_player1_rank_insert) {
     gather(w_player1, w_score1, w_p1_type);                    // 51DC LEA (w_player1).L,A4
                                                                    // 51E2 MOVE.L (w_score1).L,D7
                                                                    // 51E8 MOVE.W (w_p1_type).L,D0
-    move_w_abs_dn(w_best_chain1, 1);                               // 51EE MOVE.W (w_best_chain1).L,D1
-    move_w_abs_dn(w_p1_continue_code, 2);                          // 51F4 MOVE.W (w_p1_continue_code).L,D2
-    move_w_abs_dn(w_p1_type_option, 3);                            // 51FA MOVE.W (w_p1_type_option).L,D3
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_best_chain1));  // 51EE MOVE.W (w_best_chain1).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_p1_continue_code));  // 51F4 MOVE.W (w_p1_continue_code).L,D2
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(3, RW(w_p1_type_option));  // 51FA MOVE.W (w_p1_type_option).L,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 0; nz_l(0);                    // 5200 MOVEQ #0,D6
-    RC_CYC(VXM_T_BRA);                                             // 5202 BRA.S into player 2's tail
+    RC_BRA_FOLDED();                                               // 5202 BRA.S into player 2's tail
     RC_TAIL_CALL(rank_insert_common);
 }
 
@@ -73,10 +54,10 @@ RC_ROUTINE(0x005204, rc_player2_rank_insert) {
     gather(w_player2, w_score2, w_p2_type);                    // 5208 LEA (w_player2).L,A4
                                                                    // 520E MOVE.L (w_score2).L,D7
                                                                    // 5214 MOVE.W (w_p2_type).L,D0
-    addq_w_dn(kPlayer2TypeBase, 0);                                // 521A ADDQ.W #3,D0
-    move_w_abs_dn(w_best_chain2, 1);                               // 521C MOVE.W (w_best_chain2).L,D1
-    move_w_abs_dn(w_p2_continue_code, 2);                          // 5222 MOVE.W (w_p2_continue_code).L,D2
-    move_w_abs_dn(w_p2_type_option, 3);                            // 5228 MOVE.W (w_p2_type_option).L,D3
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, kPlayer2TypeBase);     // 521A ADDQ.W #3,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_best_chain2));  // 521C MOVE.W (w_best_chain2).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_p2_continue_code));  // 5222 MOVE.W (w_p2_continue_code).L,D2
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(3, RW(w_p2_type_option));  // 5228 MOVE.W (w_p2_type_option).L,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 1; nz_l(1);                    // 522E MOVEQ #1,D6
     RC_TAIL_CALL(rank_insert_common);
 }
@@ -84,18 +65,18 @@ RC_ROUTINE(0x005204, rc_player2_rank_insert) {
 // From 0x005230, with the facts in registers. A refused score (carry set) changes
 // nothing beyond the record's fields.
 static void rank_insert_common(RC_TAIL_SCOPE) {
-    move_w_abs_dn(w_bullet_set, 4);                                // 5230 MOVE.W (w_bullet_set).L,D4
-    addq_w_dn(1, 4);                                               // 5236 ADDQ.W #1,D4
-    move_w_dn_rec(4, kSetMark);                                    // 5238 MOVE.W D4,52(A4)
-    move_w_abs_dn(w_stage, 4);                                     // 523C MOVE.W (w_stage).L,D4
-    addq_w_dn(1, 4);                                               // 5242 ADDQ.W #1,D4
-    move_w_dn_rec(4, kStageMark);                                  // 5244 MOVE.W D4,54(A4)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(w_bullet_set));  // 5230 MOVE.W (w_bullet_set).L,D4
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 1);                    // 5236 ADDQ.W #1,D4
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + kSetMark, CPU.d[4]);  // 5238 MOVE.W D4,52(A4)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(w_stage));  // 523C MOVE.W (w_stage).L,D4
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 1);                    // 5242 ADDQ.W #1,D4
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + kStageMark, CPU.d[4]);  // 5244 MOVE.W D4,54(A4)
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // 5248 SUBI.W #$0100,D2
     rc_set_w(CPU.d[2], vxm_flags_sub(kContinueCodeBase, CPU.d[2], 2, 1));
-    move_b_dn_rec(0, kType);                                       // 524C MOVE.B D0,56(A4)
-    move_b_dn_rec(3, kTypeOption);                                 // 5250 MOVE.B D3,57(A4)
-    move_w_dn_rec(1, kChain);                                      // 5254 MOVE.W D1,58(A4)
-    move_w_dn_rec(2, kEntries);                                    // 5258 MOVE.W D2,60(A4)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kType, CPU.d[0]);  // 524C MOVE.B D0,56(A4)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kTypeOption, CPU.d[3]);  // 5250 MOVE.B D3,57(A4)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + kChain, CPU.d[1]);  // 5254 MOVE.W D1,58(A4)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + kEntries, CPU.d[2]);  // 5258 MOVE.W D2,60(A4)
     RC_JSR_L(0x005262, rc_ranking_insert);                         // 525C JSR rc_ranking_insert
     RC_BCC_FWD(vxm_cond(CC_CS), 0x005262, 0x00527C);               // 5262 BCS.S: not ranked
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 5264 MOVEA.L 38(A4),A0

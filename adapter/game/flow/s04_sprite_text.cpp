@@ -2,6 +2,7 @@
 // sprites, and the waving start prompt, 22 letters whose x words travel along the text
 // by one letter on every pass that draws it. The picture is shown rotated, so the texts
 // run along raster y.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -28,25 +29,13 @@ constexpr uint32_t kOneCell = 0x0101;
 constexpr uint32_t kGlyphBase = 0xC920;   // code of the character 0x20
 constexpr uint32_t kGlyphStep = 0x200;    // 8 pixels along y
 
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-// MOVE.W #imm,d16(A1)
-inline void move_w_imm_a1(uint32_t v, uint32_t disp) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + disp, v); nz_w(v);
-}
-// MOVE.W (A6)+,Dr
-inline void move_w_a6_postinc(int r) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2;
-    rc_set_w(CPU.d[r], v); nz_w(v);
-}
-
 }  // namespace
 
 // A0 = a 0-terminated string, D1 attribute, D3 x, D4 the first y: one sprite per
 // character, 8 pixels apart. The glyph code is taken modulo 256 from the character 0x20
 // on, so characters below it get the codes above 0xCA00.
 RC_ROUTINE(0x00454C, rc_sprite_text_print) {
-    move_w_imm_dn(kOneCell, 5);                                              // 454C MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 454C MOVE.W #$0101,D5
     RC_LABEL(0x004550);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                // 4550 MOVE.B (A0)+,D2
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; rc_set_b(CPU.d[2], v); nz_b(v); }
@@ -65,9 +54,9 @@ RC_ROUTINE(0x00454C, rc_sprite_text_print) {
 RC_ROUTINE(0x00430E, rc_start_wave_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_type_sequence;                   // 430E LEA (w_type_sequence).L,A1
     for (uint32_t k = 0; k < 22; ++k) {                                      // 4314 + 18k
-        move_w_imm_a1(kPrompt[k].x, kLetterSize * k);                        // MOVE.W #x,6k(A1)
-        move_w_imm_a1(kPrompt[k].y, kLetterSize * k + 2);                    // MOVE.W #y,6k+2(A1)
-        move_w_imm_a1(kPrompt[k].code, kLetterSize * k + 4);                 // MOVE.W #code,6k+4(A1)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k), kPrompt[k].x);  // MOVE.W #x,6k(A1)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k + 2), kPrompt[k].y);  // MOVE.W #y,6k+2(A1)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k + 4), kPrompt[k].code);  // MOVE.W #code,6k+4(A1)
     }
     RC_RTS();                                                                // 44A0 RTS
 }
@@ -76,13 +65,13 @@ RC_ROUTINE(0x00430E, rc_start_wave_init) {
 // one's x going to the first.
 RC_ROUTINE(0x0044A2, rc_start_wave_draw) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_type_sequence;                   // 44A2 LEA (w_type_sequence).L,A6
-    move_w_imm_dn(kPromptAttr, 1);                                           // 44A8 MOVE.W #$3D30,D1
-    move_w_imm_dn(kOneCell, 5);                                              // 44AC MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kPromptAttr);            // 44A8 MOVE.W #$3D30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 44AC MOVE.W #$0101,D5
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 21; nz_l(21);                            // 44B0 MOVEQ #21,D7
     RC_LABEL(0x0044B2);
-    move_w_a6_postinc(3);                                                    // 44B2 MOVE.W (A6)+,D3
-    move_w_a6_postinc(4);                                                    // 44B4 MOVE.W (A6)+,D4
-    move_w_a6_postinc(2);                                                    // 44B6 MOVE.W (A6)+,D2
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(3, RW(rc_postinc(6, 2)));  // 44B2 MOVE.W (A6)+,D3
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(4, RW(rc_postinc(6, 2)));  // 44B4 MOVE.W (A6)+,D4
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(2, RW(rc_postinc(6, 2)));  // 44B6 MOVE.W (A6)+,D2
     RC_JSR_L(0x0044BE, rc_sprite_add_regs);                                  // 44B8 JSR
     RC_DBRA(7, 0x0044BE, 0x0044B2);                                          // 44BE DBRA D7
 

@@ -25,6 +25,7 @@
 // the span their code fills in the game.
 #include <cstdint>
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
@@ -72,21 +73,10 @@ bool bg_return_taken(uint32_t head, const void* native) {
     return true;
 }
 
-inline void bclr_a6(uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_IND, true));
-    const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[6], v & ~(1u << bit));
-}
 // CMP.W 0(A4),D7: unsigned against the reader's trigger.
 inline void cmp_trigger() {
     RC_CYC(vxm_t_cmp(EA_D16, 2));
     vxm_flags_sub(RW(CPU.a[4] + kTrigger), CPU.d[7], 2, 0);
-}
-inline void pea_abs(uint32_t address) {
-    RC_CYC(vxm_t_pea(EA_ABSL));
-    CPU.a[7] -= 4;
-    WL(CPU.a[7], address);
 }
 
 // Byte +3 of the record: the phase bits and the mode bits that commands set.
@@ -127,130 +117,10 @@ constexpr uint32_t kScrollFracLayer0Y = w_scroll_frac + kLayer0Y;
 // The low byte of the word before the item counts: part of the difficulty sum.
 constexpr uint32_t kDifficultyItems = w_items_lead + 1;
 
-inline void moveq(int reg, uint32_t v) {
-    RC_CYC(VXM_T_MOVEQ);
-    CPU.d[reg] = v;
-    nz_l(v);
-}
-inline void lea_abs(int reg, uint32_t address) {
-    RC_CYC(vxm_t_lea(EA_ABSL));
-    CPU.a[reg] = address;
-}
 inline uint32_t phase_byte() { return RB(CPU.a[5] + kPhase); }
-// BTST / BSET / BCLR #bit,3(A5).
-inline void btst_phase(uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(phase_byte(), bit);
-}
-inline void bset_phase(uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t v = phase_byte();
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[5] + kPhase, v | (1u << bit));
-}
-inline void bclr_phase(uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t v = phase_byte();
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[5] + kPhase, v & ~(1u << bit));
-}
-inline void tst_b_abs(uint32_t address) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 1));
-    nz_b(RB(address));
-}
-inline void tst_w_abs(uint32_t address) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2));
-    nz_w(RW(address));
-}
-inline void cmpi_w_abs(uint32_t imm, uint32_t address) {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2));
-    vxm_flags_sub(imm, RW(address), 2, 0);
-}
-inline void cmpi_w_dn(uint32_t imm, int reg) {
-    RC_CYC(vxm_t_cmpi(EA_DN, 2));
-    vxm_flags_sub(imm, CPU.d[reg], 2, 0);
-}
-inline void move_w_abs_dn(uint32_t address, int reg) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    const uint32_t v = RW(address);
-    rc_set_w(CPU.d[reg], v);
-    nz_w(v);
-}
-inline void move_w_dn_abs(int reg, uint32_t address) {
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));
-    WW(address, CPU.d[reg]);
-    nz_w(CPU.d[reg]);
-}
-inline void move_w_dn_dn(int from, int to) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
-    rc_set_w(CPU.d[to], CPU.d[from]);
-    nz_w(CPU.d[from]);
-}
-inline void move_b_dn_dn(int from, int to) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1));
-    rc_set_b(CPU.d[to], CPU.d[from]);
-    nz_b(CPU.d[from]);
-}
-inline void move_b_dn_abs(int reg, uint32_t address) {
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1));
-    WB(address, CPU.d[reg] & 0xFF);
-    nz_b(CPU.d[reg]);
-}
-inline void add_w_dn_dn(int from, int to) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
-    rc_set_w(CPU.d[to], vxm_flags_add(CPU.d[from], CPU.d[to], 2, 1));
-}
-inline void add_b_dn_dn(int from, int to) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));
-    rc_set_b(CPU.d[to], vxm_flags_add(CPU.d[from], CPU.d[to], 1, 1));
-}
-inline void add_b_abs_dn(uint32_t address, int reg) {
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1));
-    rc_set_b(CPU.d[reg], vxm_flags_add(RB(address), CPU.d[reg], 1, 1));
-}
-// ADD.W / SUB.W d16(A0),D2: the difficulty terms of one player.
-inline void add_player_word(uint32_t offset) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[2], vxm_flags_add(RW(CPU.a[0] + offset), CPU.d[2], 2, 1));
-}
-inline void sub_player_word(uint32_t offset) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[2], vxm_flags_sub(RW(CPU.a[0] + offset), CPU.d[2], 2, 1));
-}
 inline void add_stage_to_d2() {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
     rc_set_w(CPU.d[2], vxm_flags_add(RW(w_stage), CPU.d[2], 2, 1));
-}
-// MOVE.W #imm,d16(A5).
-inline void move_w_imm_rec(uint32_t imm, uint32_t offset) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));
-    WW(CPU.a[5] + offset, imm);
-    nz_w(imm);
-}
-inline void move_w_imm_dn(uint32_t imm, int reg) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));
-    rc_set_w(CPU.d[reg], imm);
-    nz_w(imm);
-}
-// ADDQ.W / SUBQ.W #n,<abs.L>.
-inline void addq_w_abs(uint32_t n, uint32_t address) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2));
-    WW(address, vxm_flags_add(n, RW(address), 2, 1));
-}
-inline void subq_w_abs(uint32_t n, uint32_t address) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2));
-    WW(address, vxm_flags_sub(n, RW(address), 2, 1));
-}
-inline void addq_w_rec(uint32_t n, uint32_t offset) {
-    RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(CPU.a[5] + offset, vxm_flags_add(n, RW(CPU.a[5] + offset), 2, 1));
-}
-// BSET #bit,(w_player_edge_flags).L
-inline void bset_edge(uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    const uint32_t v = RB(w_player_edge_flags);
-    vxm_flag_btst(v, bit);
-    WB(w_player_edge_flags, v | (1u << bit));
 }
 // One layer-1 step, when the accumulator holds one: SUBI.W #$0200 from a copy of +34;
 // the flags of the result decide.
@@ -263,13 +133,13 @@ inline void accum1_test() {
 inline void accum1_step() {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // MOVE.W D0,(A3)
     WW(CPU.a[3], CPU.d[0]); nz_w(CPU.d[0]);
-    addq_w_rec(1, kSteps1);                                        // ADDQ.W #1,58(A5)
-    move_w_abs_dn(w_bg_strip1, 1);                                 // MOVE.W (w_bg_strip1).L,D1
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kSteps1, 1);  // ADDQ.W #1,58(A5)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_bg_strip1));  // MOVE.W (w_bg_strip1).L,D1
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // ADDQ.W #1,D1
     rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // ANDI.W #$3F,D1
     rc_set_w(CPU.d[1], CPU.d[1] & 0x3F); nz_w(CPU.d[1]);
-    move_w_dn_abs(1, w_bg_strip1);                                 // MOVE.W D1,(w_bg_strip1).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_bg_strip1, CPU.d[1]);  // MOVE.W D1,(w_bg_strip1).L
 }
 
 }  // namespace
@@ -292,42 +162,42 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
 
     // Which phase: exactly one path a call.
     RC_CYC(vxm_task_jump_cycles(entry));
-    btst_phase(kRunning);                                          // 2FE2 BTST #3,3(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kRunning);  // 2FE2 BTST #3,3(A5)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x002FE4, 0x003178);              // 2FE4 BNE.W: running
-    bset_phase(kFirstRunDone);                                     // 2FE6 BSET #0,3(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhase, kFirstRunDone);  // 2FE6 BSET #0,3(A5)
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x002FE8, 0x00306C);              // 2FE8 BEQ.W: first run
-    bset_phase(kSecondCallDone);                                   // 2FEA BSET #1,3(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhase, kSecondCallDone);  // 2FEA BSET #1,3(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002FEC, 0x002FF0);               // 2FEC BNE.S
     RC_RTS();                                                      // 2FEE RTS: the second call
 
     // Scroll-in: both layers 8 pixels a frame, a strip step each; the call that finds
     // layer 0 at its 40th step is the last.
     RC_LABEL(0x002FF0);
-    btst_phase(kScrollInDone);                                     // 2FF0 BTST #2,3(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kScrollInDone);  // 2FF0 BTST #2,3(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002FF2, 0x003020);               // 2FF2 BNE.S: countdown
-    cmpi_w_abs(kScrollInSteps, w_bg_strip0);                       // 2FF4 CMPI.W #40,(w_bg_strip0).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_strip0), kScrollInSteps);  // 2FF4 CMPI.W #40,(w_bg_strip0).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002FF8, 0x002FFE);               // 2FF8 BNE.S
-    bset_phase(kScrollInDone);                                     // 2FFA BSET #2,3(A5)
-    move_w_imm_rec(1, kCountdown);                                 // 2FFC MOVE.W #1,4(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhase, kScrollInDone);  // 2FFA BSET #2,3(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kCountdown, 1);  // 2FFC MOVE.W #1,4(A5)
     RC_LABEL(0x002FFE);
-    move_w_imm_dn(kScrollInStep, 0);                               // 2FFE MOVE.W #$0200,D0
-    moveq(1, kLayer0X);                                            // 3000 MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kScrollInStep);  // 2FFE MOVE.W #$0200,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0X);                       // 3000 MOVEQ #0,D1
     RC_JSR_L(0x003004, rc_scroll_offset_add);                      // 3002 JSR rc_scroll_offset_add
-    moveq(1, kLayer1X);                                            // 3004 MOVEQ #4,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer1X);                       // 3004 MOVEQ #4,D1
     RC_JSR_L(0x003008, rc_scroll_offset_add);                      // 3006 JSR rc_scroll_offset_add
-    tst_b_abs(kAttractMode);                                       // 3008 TST.B (w_flow_flags+1).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractMode));        // 3008 TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00300A, 0x00300E);               // 300A BPL.S
     RC_JSR_L(0x00300E, rc_fade_start_20);                          // 300C JSR rc_fade_start_20
     RC_LABEL(0x00300E);
-    addq_w_abs(1, w_bg_counter);                                   // 300E ADDQ.W #1,(w_bg_counter).L
-    lea_abs(2, w_bg_strip0);                                       // 3010 LEA (w_bg_strip0).L,A2
-    lea_abs(0, LAYER0_MAP);                                        // 3012 LEA ($500000).L,A0
-    moveq(1, 0);                                                   // 3014 MOVEQ #0,D1
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_bg_counter, 1);     // 300E ADDQ.W #1,(w_bg_counter).L
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_bg_strip0);               // 3010 LEA (w_bg_strip0).L,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);                // 3012 LEA ($500000).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 3014 MOVEQ #0,D1
     RC_BSR(0x003018, rc_bg_quad_strip_step);                       // 3016 BSR.W rc_bg_quad_strip_step
-    lea_abs(2, w_bg_strip1);                                       // 3018 LEA (w_bg_strip1).L,A2
-    lea_abs(0, LAYER1_MAP);                                        // 301A LEA ($600000).L,A0
-    moveq(1, 0);                                                   // 301C MOVEQ #0,D1
-    RC_TAIL_BACK(VXM_T_BRA, 0x00301E, 0x002F62, rc_bg_quad_strip_step);   // 301E BRA.W
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_bg_strip1);               // 3018 LEA (w_bg_strip1).L,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER1_MAP);                // 301A LEA ($600000).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 301C MOVEQ #0,D1
+    RC_BRA_TAIL_BACK(0x00301E, 0x002F62, rc_bg_quad_strip_step);   // 301E BRA.W
 
     // Countdown: the call after the scroll-in starts the running state, the stage
     // display and the music.
@@ -337,14 +207,14 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003022, 0x003026);               // 3022 BEQ.S
     RC_RTS();                                                      // 3024 RTS
     RC_LABEL(0x003026);
-    bset_phase(kRunning);                                          // 3026 BSET #3,3(A5)
-    tst_w_abs(w_pass_flag);                                        // 3028 TST.W (w_pass_flag).L
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhase, kRunning);  // 3026 BSET #3,3(A5)
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pass_flag));         // 3028 TST.W (w_pass_flag).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00302A, 0x003042);               // 302A BNE.S
-    tst_b_abs(kAttractMode);                                       // 302C TST.B (w_flow_flags+1).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractMode));        // 302C TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00302E, 0x003042);               // 302E BMI.S
-    tst_w_abs(w_bullet_set);                                       // 3030 TST.W (w_bullet_set).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));        // 3030 TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003032, 0x00303A);               // 3032 BEQ.S
-    cmpi_w_abs(kFinalStage, w_stage);                              // 3034 CMPI.W #6,(w_stage).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kFinalStage);  // 3034 CMPI.W #6,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003038, 0x003042);               // 3038 BEQ.S
     RC_LABEL(0x00303A);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // 303A BSET #1,(w_curtain).L
@@ -353,65 +223,65 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     WW(w_curtain_count, kCurtainFrames); nz_w(kCurtainFrames);
     RC_LABEL(0x003042);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_pass_flag, 0); nz_w(0);   // 3042 CLR.W (w_pass_flag).L
-    tst_b_abs(kAttractMode);                                       // 3046 TST.B (w_flow_flags+1).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractMode));        // 3046 TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00304A, 0x00304E);               // 304A BPL.S
     RC_RTS();                                                      // 304C RTS: no music in attract mode
     RC_LABEL(0x00304E);
-    move_w_abs_dn(w_stage, 0);                                     // 304E MOVE.W (w_stage).L,D0
-    add_w_dn_dn(0, 0);                                             // 3052 ADD.W D0,D0
-    lea_abs(0, STAGE_MUSIC_TABLE);                                 // 3054 LEA (STAGE_MUSIC_TABLE).L,A0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_stage));  // 304E MOVE.W (w_stage).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);         // 3052 ADD.W D0,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, STAGE_MUSIC_TABLE);         // 3054 LEA (STAGE_MUSIC_TABLE).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                          // 3058 MOVE.W 0(A0,D0.W),D0
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
-    tst_w_abs(w_bullet_set);                                       // 305A TST.W (w_bullet_set).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));        // 305A TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00305E, 0x003068);               // 305E BEQ.S
-    cmpi_w_abs(kFinalStage, w_stage);                              // 3060 CMPI.W #6,(w_stage).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kFinalStage);  // 3060 CMPI.W #6,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003064, 0x003068);               // 3064 BNE.S
-    move_w_imm_dn(kFinalStageSetMusic, 0);                              // 3066 MOVE.W #$0100,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kFinalStageSetMusic);  // 3066 MOVE.W #$0100,D0
     RC_LABEL(0x003068);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sound_script_start);            // 3068 JMP rc_sound_script_start
+    RC_JMP_TAIL(rc_sound_script_start);                            // 3068 JMP rc_sound_script_start
 
     // First run: the record cleared, the scroll placed, the speeds set and the stage
     // placed at its checkpoint.
     RC_LABEL(0x00306C);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[5] + kCountdown;   // 306C LEA 4(A5),A0
-    moveq(0, kClearedLongs - 1);                                   // 306E MOVEQ #14,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kClearedLongs - 1);              // 306E MOVEQ #14,D0
     RC_LABEL(0x003070);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);   // 3070 CLR.L (A0)+
     RC_DBRA(0, 0x003072, 0x003070);                                // 3072 DBRA D0
     RC_JSR_L(0x003078, rc_scroll_vars_clear);                      // 3074 JSR rc_scroll_vars_clear
-    move_w_imm_dn(0xAE00, 0);                                      // 3078 MOVE.W #$AE00,D0
-    moveq(1, kLayer0X);                                            // 307A MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xAE00);       // 3078 MOVE.W #$AE00,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0X);                       // 307A MOVEQ #0,D1
     RC_JSR_L(0x003080, rc_scroll_offset_add);                      // 307C JSR rc_scroll_offset_add
-    moveq(1, kLayer1X);                                            // 3080 MOVEQ #4,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer1X);                       // 3080 MOVEQ #4,D1
     RC_JSR_L(0x003086, rc_scroll_offset_add);                      // 3082 JSR rc_scroll_offset_add
-    move_w_imm_dn(kViewLimit, 0);                                  // 3086 MOVE.W #$0A00,D0
-    moveq(1, kLayer0Y);                                            // 3088 MOVEQ #2,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kViewLimit);   // 3086 MOVE.W #$0A00,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0Y);                       // 3088 MOVEQ #2,D1
     RC_JSR_L(0x00308E, rc_scroll_offset_add);                      // 308A JSR rc_scroll_offset_add
-    moveq(1, kLayer1Y);                                            // 308E MOVEQ #6,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer1Y);                       // 308E MOVEQ #6,D1
     RC_JSR_L(0x003094, rc_scroll_offset_add);                      // 3090 JSR rc_scroll_offset_add
-    moveq(0, 32);                                                  // 3094 MOVEQ #32,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 32);                             // 3094 MOVEQ #32,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 3096 MOVE.W D0,28(A5)
     WW(CPU.a[5] + kSpeed0, CPU.d[0]); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 3098 MOVE.W D0,32(A5)
     WW(CPU.a[5] + kSpeed1, CPU.d[0]); nz_w(CPU.d[0]);
     // A1 walks the stage words from w_stage_section: stage, strips, counter.
-    lea_abs(1, w_stage_section);                                   // 309A LEA (w_stage_section).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_stage_section);           // 309A LEA (w_stage_section).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 309E MOVE.W 2(A1),D1
     { const uint32_t v = RW(CPU.a[1] + (w_stage - w_stage_section)); rc_set_w(CPU.d[1], v); nz_w(v); }
-    cmpi_w_dn(1, 1);                                               // 30A0 CMPI.W #1,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 1);             // 30A0 CMPI.W #1,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0030A2, 0x0030AE);               // 30A2 BEQ.S
-    cmpi_w_dn(3, 1);                                               // 30A4 CMPI.W #3,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 3);             // 30A4 CMPI.W #3,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0030A6, 0x0030AE);               // 30A6 BEQ.S
-    cmpi_w_dn(4, 1);                                               // 30A8 CMPI.W #4,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 4);             // 30A8 CMPI.W #4,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0030AA, 0x0030AE);               // 30AA BEQ.S
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // 30AC ADD.W D0,32(A5)
     WW(CPU.a[5] + kSpeed1, vxm_flags_add(CPU.d[0], RW(CPU.a[5] + kSpeed1), 2, 1));
     RC_LABEL(0x0030AE);
-    bclr_phase(kCounterHeld);                                      // 30AE BCLR #6,3(A5)
-    move_w_dn_dn(1, 2);                                            // 30B2 MOVE.W D1,D2
-    add_w_dn_dn(2, 2);                                             // 30B4 ADD.W D2,D2
-    add_w_dn_dn(2, 2);                                             // 30B6 ADD.W D2,D2
-    lea_abs(0, STAGE_CHECKPOINTS);                                 // 30B8 LEA (STAGE_CHECKPOINTS).L,A0
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[5] + kPhase, kCounterHeld);  // 30AE BCLR #6,3(A5)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);      // 30B2 MOVE.W D1,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);         // 30B4 ADD.W D2,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);         // 30B6 ADD.W D2,D2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, STAGE_CHECKPOINTS);         // 30B8 LEA (STAGE_CHECKPOINTS).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30BC MOVEA.L 0(A0,D2.W),A0
     CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 30BE MOVE.W (A1),D3: the section
@@ -428,11 +298,11 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += kCheckpointSize;     // 30CA ADDQ.W #6,A0
     RC_BRA_BACK(0x0030CC, 0x0030C0);                               // 30CC BRA.S
     RC_LABEL(0x0030CE);
-    move_w_dn_dn(3, 4);                                            // 30CE MOVE.W D3,D4
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[3]);      // 30CE MOVE.W D3,D4
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                            // 30D0 SUB.W (A0),D4
     rc_set_w(CPU.d[4], vxm_flags_sub(RW(CPU.a[0]), CPU.d[4], 2, 1));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0030D2, 0x0030DA);               // 30D2 BCS.S
-    cmpi_w_dn(3, 4);                                               // 30D4 CMPI.W #3,D4
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], 3);             // 30D4 CMPI.W #3,D4
     RC_BCC_FWD(vxm_cond(CC_LS), 0x0030D6, 0x0030DA);               // 30D6 BLS.S
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += kCheckpointSize;     // 30D8 ADDQ.W #6,A0
     RC_LABEL(0x0030DA);
@@ -446,17 +316,17 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // checkpoint's offset; the third one cleared.
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += w_bg_strip0 - w_stage_section;   // 30E0 LEA 6(A1),A1
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);   // 30E2 CLR.W (A1)+
-    lea_abs(2, STAGE_STRIP0_LISTS);                                // 30E4 LEA (STAGE_STRIP0_LISTS).L,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_STRIP0_LISTS);        // 30E4 LEA (STAGE_STRIP0_LISTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30E8 MOVEA.L 0(A2,D2.W),A3
     CPU.a[3] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
-    move_w_dn_dn(3, 4);                                            // 30EA MOVE.W D3,D4
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[3]);      // 30EA MOVE.W D3,D4
     RC_CYC(vxm_t_mulu(kStripSectionBytes, EA_IMM));                // 30EC MULU #400,D4
     CPU.d[4] = (CPU.d[4] & 0xFFFF) * kStripSectionBytes; nz_l(CPU.d[4]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[4]);   // 30EE ADDA.W D4,A3
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 30F0 MOVE.L A3,(A1)+
     WL(CPU.a[1], CPU.a[3]); CPU.a[1] += 4; nz_l(CPU.a[3]);
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);   // 30F2 CLR.W (A1)+
-    lea_abs(2, STAGE_STRIP1_LISTS);                                // 30F4 LEA (STAGE_STRIP1_LISTS).L,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_STRIP1_LISTS);        // 30F4 LEA (STAGE_STRIP1_LISTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30F8 MOVEA.L 0(A2,D2.W),A3
     CPU.a[3] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[3] += rc_sx_w(RW(CPU.a[0] + 2));   // 30FA ADDA.W 2(A0),A3
@@ -465,38 +335,38 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);   // 30FE CLR.W (A1)+
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[1], 0); CPU.a[1] += 4; nz_l(0);   // 3100 CLR.L (A1)+
     // p: the stage's counter at section 0, plus 40 steps a section.
-    move_w_dn_dn(1, 0);                                            // 3102 MOVE.W D1,D0
-    add_w_dn_dn(0, 0);                                             // 3104 ADD.W D0,D0
-    lea_abs(2, STAGE_COUNTER_BASE);                                // 3106 LEA (STAGE_COUNTER_BASE).L,A2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);      // 3102 MOVE.W D1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);         // 3104 ADD.W D0,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_COUNTER_BASE);        // 3106 LEA (STAGE_COUNTER_BASE).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                          // 310A MOVE.W 0(A2,D0.W),D0
     { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_mulu(kStepsPerSection, EA_IMM));                  // 310C MULU #40,D3
     CPU.d[3] = (CPU.d[3] & 0xFFFF) * kStepsPerSection; nz_l(CPU.d[3]);
-    add_w_dn_dn(3, 0);                                             // 310E ADD.W D3,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[3]);         // 310E ADD.W D3,D0
     // The slow layer 0 of stage 5 and of the later part of stage 2.
-    cmpi_w_dn(5, 1);                                               // 3110 CMPI.W #5,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 5);             // 3110 CMPI.W #5,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003112, 0x00311C);               // 3112 BEQ.S
-    cmpi_w_dn(2, 1);                                               // 3114 CMPI.W #2,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 2);             // 3114 CMPI.W #2,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003116, 0x003124);               // 3116 BNE.S
-    cmpi_w_dn(231, 0);                                             // 3118 CMPI.W #231,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 231);           // 3118 CMPI.W #231,D0
     RC_BCC_FWD(vxm_cond(CC_LT), 0x00311A, 0x003124);               // 311A BLT.S
     RC_LABEL(0x00311C);
-    move_w_imm_rec(16, kSpeed0);                                   // 311C MOVE.W #16,28(A5)
-    move_w_imm_rec(32, kSpeed1);                                   // 3120 MOVE.W #32,32(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSpeed0, 16);  // 311C MOVE.W #16,28(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSpeed1, 32);  // 3120 MOVE.W #32,32(A5)
     RC_LABEL(0x003124);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                      // 3124 MOVE.W D0,(A1)+: w_bg_counter
     WW(CPU.a[1], CPU.d[0]); CPU.a[1] += 2; nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // 3126 MOVE.W D0,(A1): w_bg_counter_start
     WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);
     // The three readers, each past the records that the scroll-in passes over.
-    move_w_dn_dn(0, 3);                                            // 3128 MOVE.W D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[0]);      // 3128 MOVE.W D0,D3
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // 312A ADDI.W #41,D3
     rc_set_w(CPU.d[3], vxm_flags_add(kReadersAhead, CPU.d[3], 2, 1));
-    lea_abs(2, STAGE_SCRIPTS);                                     // 312C LEA (STAGE_SCRIPTS).L,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_SCRIPTS);             // 312C LEA (STAGE_SCRIPTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 3130 MOVEA.L 0(A2,D2.W),A2
     CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
-    lea_abs(1, w_bg_reader0);                                      // 3132 LEA (w_bg_reader0).L,A1
-    moveq(4, 2);                                                   // 3136 MOVEQ #2,D4
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_reader0);              // 3132 LEA (w_bg_reader0).L,A1
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 2);                              // 3136 MOVEQ #2,D4
     RC_LABEL(0x003138);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4));                      // 3138 MOVEA.L (A2)+,A0
     CPU.a[0] = RL(CPU.a[2]); CPU.a[2] += 4;
@@ -515,19 +385,19 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 3148 MOVE.L A0,(A1)+: next
     WL(CPU.a[1], CPU.a[0]); CPU.a[1] += 4; nz_l(CPU.a[0]);
     RC_DBRA(4, 0x00314A, 0x003138);                                // 314A DBRA D4
-    moveq(0, 4);                                                   // 314C MOVEQ #4,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                              // 314C MOVEQ #4,D0
     RC_JSR_L(0x003152, rc_task_start_noargs);                      // 314E JSR rc_task_start_noargs
-    moveq(0, 56);                                                  // 3152 MOVEQ #56,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 56);                             // 3152 MOVEQ #56,D0
     RC_JSR_L(0x003158, rc_task_start_noargs);                      // 3154 JSR rc_task_start_noargs
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                        // 3158 MOVE.W #$1E00,(w_shadow_horizon).L
     WW(w_shadow_horizon, 0x1E00); nz_w(0x1E00);
-    tst_w_abs(w_stage);                                            // 315C TST.W (w_stage).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_stage));             // 315C TST.W (w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003160, 0x003176);               // 3160 BNE.S
-    tst_w_abs(w_player1);                                          // 3162 TST.W (w_player1).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));           // 3162 TST.W (w_player1).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x003166, 0x00316C);               // 3166 BMI.S
     RC_JSR_L(0x00316C, rc_hud_frame_p1);                           // 3168 JSR rc_hud_frame_p1
     RC_LABEL(0x00316C);
-    tst_w_abs(w_player2);                                          // 316C TST.W (w_player2).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player2));           // 316C TST.W (w_player2).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x003170, 0x003176);               // 3170 BMI.S
     RC_JSR_L(0x003176, rc_hud_frame_p2);                           // 3172 JSR rc_hud_frame_p2
     RC_LABEL(0x003176);
@@ -537,54 +407,54 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x003178);
     RC_CYC(vxm_t_addq(EA_ABSL, 4));                                // 3178 ADDQ.L #1,(w_stage_frames).L
     WL(w_stage_frames, vxm_flags_add(1, RL(w_stage_frames), 4, 1));
-    lea_abs(6, w_bg_flags);                                        // 317C LEA (w_bg_flags).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bg_flags);                // 317C LEA (w_bg_flags).L,A6
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kClamped, 0); nz_w(0);   // 3180 CLR.W 62(A5)
     // The view: the wanted offset moves by the players' request, within 40 pixels.
-    move_w_abs_dn(w_view_request, 0);                              // 3182 MOVE.W (w_view_request).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_request));  // 3182 MOVE.W (w_view_request).L,D0
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0); // 3186 CLR.W (w_view_request).L
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                            // 318A ADD.W 42(A5),D0
     rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kViewWanted), CPU.d[0], 2, 1));
-    move_w_dn_dn(0, 1);                                            // 318C MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 318C MOVE.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00318E, 0x003192);               // 318E BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 2));                                   // 3190 NEG.W D1
     rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
     RC_LABEL(0x003192);
-    cmpi_w_dn(kViewLimit, 1);                                      // 3192 CMPI.W #$0A00,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kViewLimit);    // 3192 CMPI.W #$0A00,D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x003194, 0x0031A4);               // 3194 BLS.S
-    move_w_imm_dn(kViewLimit, 1);                                  // 3196 MOVE.W #$0A00,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kViewLimit);   // 3196 MOVE.W #$0A00,D1
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                   // 3198 TST.W D0
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00319A, 0x00319E);               // 319A BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 2));                                   // 319C NEG.W D1
     rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
     RC_LABEL(0x00319E);
-    move_w_dn_dn(1, 0);                                            // 319E MOVE.W D1,D0
-    move_w_imm_rec(1, kClamped);                                   // 31A0 MOVE.W #1,62(A5)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);      // 319E MOVE.W D1,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kClamped, 1);  // 31A0 MOVE.W #1,62(A5)
     RC_LABEL(0x0031A4);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 31A4 MOVE.W D0,42(A5)
     WW(CPU.a[5] + kViewWanted, CPU.d[0]); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 31A6 ANDI.W #$FFC0,D0
     rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
-    move_w_dn_dn(0, 1);                                            // 31A8 MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 31A8 MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                            // 31AA SUB.W 40(A5),D0
     rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[5] + kView), CPU.d[0], 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 31AC MOVE.W D1,40(A5)
     WW(CPU.a[5] + kView, CPU.d[1]); nz_w(CPU.d[1]);
-    moveq(1, kLayer0Y);                                            // 31AE MOVEQ #2,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0Y);                       // 31AE MOVEQ #2,D1
     RC_JSR_L(0x0031B4, rc_scroll_offset_add);                      // 31B0 JSR rc_scroll_offset_add
     RC_CYC(vxm_t_btst_mem(EA_IND, true));                          // 31B4 BTST #5,(A6)
     vxm_flag_btst(RB(CPU.a[6]), 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0031B6, 0x0031BA);               // 31B6 BEQ.S
-    moveq(0, 0);                                                   // 31B8 MOVEQ #0,D0: layer 1 stays
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 31B8 MOVEQ #0,D0: layer 1 stays
     RC_LABEL(0x0031BA);
-    moveq(1, kLayer1Y);                                            // 31BA MOVEQ #6,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer1Y);                       // 31BA MOVEQ #6,D1
     RC_JSR_L(0x0031C0, rc_scroll_offset_add);                      // 31BC JSR rc_scroll_offset_add
     // The players and their trails move with layer 0's whole pixels; the edge bits
     // follow their y. A player neither present nor held ends the pass.
     RC_CYC(vxm_t_andi(EA_ABSL, 1));                                // 31C0 ANDI.B #$3F,(w_player_edge_flags).L
     { const uint32_t v = RB(w_player_edge_flags) & 0x3F; WB(w_player_edge_flags, v); nz_b(v); }
-    lea_abs(0, w_player1);                                         // 31C4 LEA (w_player1).L,A0
-    lea_abs(1, w_p1_trail);                                        // 31C8 LEA (w_p1_trail).L,A1
-    moveq(2, 1);                                                   // 31CC MOVEQ #1,D2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                 // 31C4 LEA (w_player1).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail);                // 31C8 LEA (w_p1_trail).L,A1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                              // 31CC MOVEQ #1,D2
     RC_LABEL(0x0031CE);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 0);   // 31CE BTST #0,(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0031D0, 0x0031D6);               // 31D0 BNE.S
@@ -593,13 +463,13 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x0031D6);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), 5);   // 31D6 BTST #5,1(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0031DA, 0x0031EE);               // 31DA BNE.S: not shifted
-    move_w_abs_dn(kScrollFracLayer0Y, 0);                          // 31DC MOVE.W (w_scroll_frac+2).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(kScrollFracLayer0Y));  // 31DC MOVE.W (w_scroll_frac+2).L,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 31E0 ANDI.W #$FFC0,D0
     rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // 31E2 SUB.W D0,8(A0)
     WW(CPU.a[0] + 8, vxm_flags_sub(CPU.d[0], RW(CPU.a[0] + 8), 2, 1));
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[1] + 2;            // 31E4 LEA 2(A1),A2
-    moveq(1, kTrailEntries - 1);                                   // 31E6 MOVEQ #15,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kTrailEntries - 1);              // 31E6 MOVEQ #15,D1
     RC_LABEL(0x0031E8);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 31E8 SUB.W D0,(A2)
     WW(CPU.a[2], vxm_flags_sub(CPU.d[0], RW(CPU.a[2]), 2, 1));
@@ -608,14 +478,14 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x0031EE);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 31EE MOVE.W 8(A0),D0
     { const uint32_t v = RW(CPU.a[0] + 8); rc_set_w(CPU.d[0], v); nz_w(v); }
-    cmpi_w_dn(kEdgeLow, 0);                                        // 31F0 CMPI.W #$0380,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEdgeLow);      // 31F0 CMPI.W #$0380,D0
     RC_BCC_FWD(vxm_cond(CC_HI), 0x0031F2, 0x0031FA);               // 31F2 BHI.S
-    bset_edge(7);                                                  // 31F4 BSET #7,(w_player_edge_flags).L
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(w_player_edge_flags, 7);  // 31F4 BSET #7,(w_player_edge_flags).L
     RC_BRA_FWD(0x0031F8, 0x003202);                                // 31F8 BRA.S
     RC_LABEL(0x0031FA);
-    cmpi_w_dn(kEdgeHigh, 0);                                       // 31FA CMPI.W #$3880,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEdgeHigh);     // 31FA CMPI.W #$3880,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0031FC, 0x003202);               // 31FC BCS.S
-    bset_edge(6);                                                  // 31FE BSET #6,(w_player_edge_flags).L
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(w_player_edge_flags, 6);  // 31FE BSET #6,(w_player_edge_flags).L
     RC_LABEL(0x003202);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kPlayerSize;            // 3202 LEA 64(A0),A0
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += kPlayerSize;            // 3204 LEA 64(A1),A1
@@ -626,25 +496,25 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     { const uint32_t v = RW(CPU.a[5] + kView); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_shift(2, 6));                                     // 320A LSR.W #6,D0
     rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 2));
-    move_w_dn_dn(0, 1);                                            // 320C MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 320C MOVE.W D0,D1
     RC_CYC(vxm_t_shift(2, 6));                                     // 320E LSL.W #6,D1
     rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 6, 2));
-    move_w_dn_abs(1, w_view_y);                                    // 3210 MOVE.W D1,(w_view_y).L
-    move_w_dn_dn(0, 1);                                            // 3214 MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y, CPU.d[1]);  // 3210 MOVE.W D1,(w_view_y).L
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 3214 MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                           // 3216 SUB.W (w_view_y_prev).L,D1
     rc_set_w(CPU.d[1], vxm_flags_sub(RW(w_view_y_prev), CPU.d[1], 2, 1));
     RC_CYC(vxm_t_shift(2, 6));                                     // 321A LSL.W #6,D1
     rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 6, 2));
-    move_w_dn_abs(1, w_view_y_delta);                              // 321C MOVE.W D1,(w_view_y_delta).L
-    move_w_dn_abs(0, w_view_y_prev);                               // 3220 MOVE.W D0,(w_view_y_prev).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y_delta, CPU.d[1]);  // 321C MOVE.W D1,(w_view_y_delta).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y_prev, CPU.d[0]);  // 3220 MOVE.W D0,(w_view_y_prev).L
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                          // 3224 SUB.W D1,(w_shadow_horizon).L
     WW(w_shadow_horizon, vxm_flags_sub(CPU.d[1], RW(w_shadow_horizon), 2, 1));
     // Continuation mode: the readers and the layers' x stand still.
     RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[6]));              // 3228 TST.B (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00322A, 0x003242);               // 322A BPL.S: script mode
-    tst_w_abs(w_bullet_hold);                                      // 322C TST.W (w_bullet_hold).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold));       // 322C TST.W (w_bullet_hold).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003230, 0x003236);               // 3230 BEQ.S
-    subq_w_abs(1, w_bullet_hold);                                  // 3232 SUBQ.W #1,(w_bullet_hold).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_bullet_hold, 1);    // 3232 SUBQ.W #1,(w_bullet_hold).L
     RC_LABEL(0x003236);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4));                         // 3236 MOVE.L (w_bg_continuation).L,D0
     CPU.d[0] = RL(w_bg_continuation); nz_l(CPU.d[0]);
@@ -655,29 +525,29 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_RTS();                                                      // 3240 RTS
     // Stage 3 keeps two palette blocks black while the counter stands at 0x01D8.
     RC_LABEL(0x003242);
-    cmpi_w_abs(kDarkStage, w_stage);                               // 3242 CMPI.W #3,(w_stage).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kDarkStage);  // 3242 CMPI.W #3,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003246, 0x00326A);               // 3246 BNE.S
-    cmpi_w_abs(kDarkCounter, w_bg_counter);                        // 3248 CMPI.W #$01D8,(w_bg_counter).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), kDarkCounter);  // 3248 CMPI.W #$01D8,(w_bg_counter).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00324C, 0x00326A);               // 324C BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x00010B80; nz_l(CPU.d[0]);   // 324E MOVE.L #$00010B80,D0
-    moveq(1, 0);                                                   // 3252 MOVEQ #0,D1
-    lea_abs(0, w_palette_buf + 0x0B80);                            // 3254 LEA (w_palette_buf+$B80).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 3252 MOVEQ #0,D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_palette_buf + 0x0B80);    // 3254 LEA (w_palette_buf+$B80).L,A0
     RC_JSR_L(0x00325C, rc_palette_fill_black);                     // 3258 JSR rc_palette_fill_black
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x00010E40; nz_l(CPU.d[0]);   // 325C MOVE.L #$00010E40,D0
-    moveq(1, 0);                                                   // 3260 MOVEQ #0,D1
-    lea_abs(0, w_palette_buf + 0x0E40);                            // 3262 LEA (w_palette_buf+$E40).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 3260 MOVEQ #0,D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_palette_buf + 0x0E40);    // 3262 LEA (w_palette_buf+$E40).L,A0
     RC_JSR_L(0x00326A, rc_palette_fill_black);                     // 3266 JSR rc_palette_fill_black
     RC_LABEL(0x00326A);
-    move_w_abs_dn(w_bg_counter, 7);                                // 326A MOVE.W (w_bg_counter).L,D7
-    lea_abs(4, w_bg_reader0);                                      // 326E LEA (w_bg_reader0).L,A4
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(7, RW(w_bg_counter));  // 326A MOVE.W (w_bg_counter).L,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_bg_reader0);              // 326E LEA (w_bg_reader0).L,A4
     bg_wait.armed = 0;     // a fresh call waits for no command
 
     // Reader 0: its run-now request runs the current record whatever its trigger.
-    bclr_a6(kRunNow0);                                             // 3272 BCLR #0,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRunNow0);  // 3272 BCLR #0,(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003276, 0x0032EC);               // 3276 BEQ.S
     RC_LABEL(0x003278);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                    // 3278 MOVEQ #0,D1
-    pea_abs(kReader0Head);                                         // 327A PEA ($0032EC).L
+    RC_CYC(vxm_t_pea(EA_ABSL)); pea(kReader0Head);                 // 327A PEA ($0032EC).L
 
     // Both readers' run paths: the current record's command through BgCommandTable.
     RC_LABEL(0x003280);
@@ -715,30 +585,30 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 3300 ADD.W D0,(A3)
     WW(CPU.a[3], vxm_flags_add(CPU.d[0], RW(CPU.a[3]), 2, 1));
-    moveq(1, kLayer0X);                                            // 3302 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0X);                       // 3302 MOVEQ #0,D1
     RC_JSR_L(0x003308, rc_scroll_offset_add);                      // 3304 JSR rc_scroll_offset_add
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                          // 3308 BCLR #1,(A3): bit 9 of +30
     { const uint32_t v = RB(CPU.a[3]); vxm_flag_btst(v, 1); WB(CPU.a[3], v & ~2u); }
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00330C, 0x00345C);              // 330C BEQ.W: no step
-    btst_phase(kCounterHeld);                                      // 3310 BTST #6,3(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kCounterHeld);  // 3310 BTST #6,3(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003314, 0x00331A);               // 3314 BNE.S
-    addq_w_abs(1, w_bg_counter);                                   // 3316 ADDQ.W #1,(w_bg_counter).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_bg_counter, 1);     // 3316 ADDQ.W #1,(w_bg_counter).L
     RC_LABEL(0x00331A);
-    lea_abs(2, w_bg_strip0);                                       // 331A LEA (w_bg_strip0).L,A2
-    lea_abs(0, LAYER0_MAP);                                        // 331E LEA ($500000).L,A0
-    moveq(1, 0);                                                   // 3322 MOVEQ #0,D1
-    btst_phase(kStrip0Repeat);                                     // 3324 BTST #5,3(A5)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_bg_strip0);               // 331A LEA (w_bg_strip0).L,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);                // 331E LEA ($500000).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 3322 MOVEQ #0,D1
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kStrip0Repeat);  // 3324 BTST #5,3(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003328, 0x00332C);               // 3328 BEQ.S
-    moveq(1, 1);                                                   // 332A MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                              // 332A MOVEQ #1,D1
     RC_LABEL(0x00332C);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[5] + kRepeat0;     // 332C LEA 14(A5),A4
     RC_BSR(0x003334, rc_bg_quad_strip_step);                       // 3330 BSR.W rc_bg_quad_strip_step
-    addq_w_rec(1, kSteps0);                                        // 3334 ADDQ.W #1,60(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kSteps0, 1);  // 3334 ADDQ.W #1,60(A5)
     RC_CYC(vxm_t_cmpi(EA_D16, 2));                                 // 3338 CMPI.W #40,60(A5)
     vxm_flags_sub(kStepsPerSection, RW(CPU.a[5] + kSteps0), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_LT), 0x00333C, 0x00334E);               // 333C BLT.S
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kSteps0, 0); nz_w(0);   // 333E CLR.W 60(A5)
-    addq_w_abs(1, w_stage_section);                                // 3342 ADDQ.W #1,(w_stage_section).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_stage_section, 1);  // 3342 ADDQ.W #1,(w_stage_section).L
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));                       // 3346 MOVE.W (w_stage_section).L,(w_stage_section_copy).L
     { const uint32_t v = RW(w_stage_section); WW(w_stage_section_copy, v); nz_w(v); }
 
@@ -746,109 +616,109 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // the items and the time in the stage, on the stage's base value; at most 63.
     RC_LABEL(0x00334E);
     RC_JSR_L(0x003352, rc_live_players_mask);                      // 334E JSR rc_live_players_mask
-    moveq(2, 0);                                                   // 3352 MOVEQ #0,D2: v
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                              // 3352 MOVEQ #0,D2: v
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);       // 3354 BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003358, 0x003396);               // 3358 BEQ.S
-    lea_abs(0, w_player1);                                         // 335A LEA (w_player1).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                 // 335A LEA (w_player1).L,A0
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 3360 ADDQ.W #2,D2
     rc_set_w(CPU.d[2], vxm_flags_add(2, CPU.d[2], 2, 1));
-    add_player_word(28);                                           // 3362 ADD.W 28(A0),D2
-    sub_player_word(30);                                           // 3366 SUB.W 30(A0),D2
-    sub_player_word(30);                                           // 336A SUB.W 30(A0),D2
-    add_player_word(32);                                           // 336E ADD.W 32(A0),D2
-    add_player_word(32);                                           // 3372 ADD.W 32(A0),D2
-    add_player_word(34);                                           // 3376 ADD.W 34(A0),D2
-    cmpi_w_abs(0x0100, w_p1_continue_code);                        // 337A CMPI.W #$0100,(w_p1_continue_code).L
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));  // 3362 ADD.W 28(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 3366 SUB.W 30(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 336A SUB.W 30(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 336E ADD.W 32(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 3372 ADD.W 32(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));  // 3376 ADD.W 34(A0),D2
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p1_continue_code), 0x0100);  // 337A CMPI.W #$0100,(w_p1_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003380, 0x003396);               // 3380 BNE.S
     add_stage_to_d2();                                             // 3382 ADD.W (w_stage).L,D2
-    tst_w_abs(w_p1_bonus_block);                                   // 3388 TST.W (w_p1_bonus_block).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p1_bonus_block));    // 3388 TST.W (w_p1_bonus_block).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00338E, 0x003396);               // 338E BNE.S
     add_stage_to_d2();                                             // 3390 ADD.W (w_stage).L,D2
     RC_LABEL(0x003396);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);       // 3396 BTST #1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00339A, 0x0033D8);               // 339A BEQ.S
-    lea_abs(0, w_player2);                                         // 339C LEA (w_player2).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                 // 339C LEA (w_player2).L,A0
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 33A2 ADDQ.W #2,D2
     rc_set_w(CPU.d[2], vxm_flags_add(2, CPU.d[2], 2, 1));
-    add_player_word(28);                                           // 33A4 ADD.W 28(A0),D2
-    sub_player_word(30);                                           // 33A8 SUB.W 30(A0),D2
-    sub_player_word(30);                                           // 33AC SUB.W 30(A0),D2
-    add_player_word(32);                                           // 33B0 ADD.W 32(A0),D2
-    add_player_word(32);                                           // 33B4 ADD.W 32(A0),D2
-    add_player_word(34);                                           // 33B8 ADD.W 34(A0),D2
-    cmpi_w_abs(0x0100, w_p2_continue_code);                        // 33BC CMPI.W #$0100,(w_p2_continue_code).L
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));  // 33A4 ADD.W 28(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 33A8 SUB.W 30(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 33AC SUB.W 30(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 33B0 ADD.W 32(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 33B4 ADD.W 32(A0),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));  // 33B8 ADD.W 34(A0),D2
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p2_continue_code), 0x0100);  // 33BC CMPI.W #$0100,(w_p2_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0033C2, 0x0033D8);               // 33C2 BNE.S
     add_stage_to_d2();                                             // 33C4 ADD.W (w_stage).L,D2
-    tst_w_abs(w_p2_bonus_block);                                   // 33CA TST.W (w_p2_bonus_block).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p2_bonus_block));    // 33CA TST.W (w_p2_bonus_block).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0033D0, 0x0033D8);               // 33D0 BNE.S
     add_stage_to_d2();                                             // 33D2 ADD.W (w_stage).L,D2
     RC_LABEL(0x0033D8);
-    cmpi_w_dn(3, 0);                                               // 33D8 CMPI.W #3,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 3);             // 33D8 CMPI.W #3,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0033DC, 0x0033E0);               // 33DC BNE.S
     RC_CYC(vxm_t_shift(2, 1));                                     // 33DE LSR.W #1,D2: both players
     rc_set_w(CPU.d[2], vxm_flags_shift(VXM_LSR, CPU.d[2], 1, 2));
     RC_LABEL(0x0033E0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                         // 33E0 MOVEA.L (w_difficulty_table).L,A0
     CPU.a[0] = RL(w_difficulty_table);
-    move_w_abs_dn(w_stage, 1);                                     // 33E6 MOVE.W (w_stage).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_stage));  // 33E6 MOVE.W (w_stage).L,D1
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 1));                        // 33EC MOVE.B 0(A0,D1.W),(w_difficulty).L
     { const uint32_t v = RB(CPU.a[0] + rc_sx_w(CPU.d[1])); WB(w_difficulty, v); nz_b(v); }
-    add_b_dn_dn(2, 1);                                             // 33F2 ADD.B D2,D1
-    move_w_abs_dn(w_bullet_set, 3);                                // 33F4 MOVE.W (w_bullet_set).L,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[2]);         // 33F2 ADD.B D2,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(3, RW(w_bullet_set));  // 33F4 MOVE.W (w_bullet_set).L,D3
     RC_CYC(vxm_t_shift(1, 5));                                     // 33FA LSL.B #5,D3
     rc_set_b(CPU.d[3], vxm_flags_shift(VXM_LSL, CPU.d[3], 5, 1));
-    add_b_dn_dn(3, 1);                                             // 33FC ADD.B D3,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);         // 33FC ADD.B D3,D1
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 33FE MOVE.B (w_p1_lives+1).L,D3
     { const uint32_t v = RB(w_p1_lives + 1); rc_set_b(CPU.d[3], v); nz_b(v); }
-    add_b_abs_dn(w_p2_lives + 1, 3);                               // 3404 ADD.B (w_p2_lives+1).L,D3
-    add_b_dn_dn(3, 3);                                             // 340A ADD.B D3,D3
-    add_b_dn_dn(3, 1);                                             // 340C ADD.B D3,D1
-    add_b_abs_dn(kDifficultyItems, 1);                             // 340E ADD.B (w_items_lead+1).L,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1)); add_b(3, RB(w_p2_lives + 1));  // 3404 ADD.B (w_p2_lives+1).L,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(3, CPU.d[3]);         // 340A ADD.B D3,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);         // 340C ADD.B D3,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1)); add_b(1, RB(kDifficultyItems));  // 340E ADD.B (w_items_lead+1).L,D1
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4));                         // 3414 MOVE.L (w_stage_frames).L,D3
     CPU.d[3] = RL(w_stage_frames); nz_l(CPU.d[3]);
-    moveq(4, 11);                                                  // 341A MOVEQ #11,D4
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 11);                             // 341A MOVEQ #11,D4
     RC_CYC(vxm_t_shift(4, 11));                                    // 341C LSR.L D4,D3
     CPU.d[3] = vxm_flags_shift(VXM_LSR, CPU.d[3], CPU.d[4], 4);
-    add_b_dn_dn(3, 1);                                             // 341E ADD.B D3,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);         // 341E ADD.B D3,D1
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 3420 MOVE.B (w_difficulty).L,D0
     { const uint32_t v = RB(w_difficulty); rc_set_b(CPU.d[0], v); nz_b(v); }
-    add_b_dn_dn(1, 0);                                             // 3426 ADD.B D1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[1]);         // 3426 ADD.B D1,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 1));                                  // 3428 CMPI.B #63,D0
     vxm_flags_sub(63, CPU.d[0], 1, 0);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00342C, 0x003430);               // 342C BLS.S
-    moveq(0, 63);                                                  // 342E MOVEQ #63,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 63);                             // 342E MOVEQ #63,D0
     RC_LABEL(0x003430);
-    move_b_dn_abs(0, w_difficulty);                                // 3430 MOVE.B D0,(w_difficulty).L
-    move_b_dn_dn(0, 1);                                            // 3436 MOVE.B D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty, CPU.d[0]);  // 3430 MOVE.B D0,(w_difficulty).L
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);      // 3436 MOVE.B D0,D1
     RC_CYC(vxm_t_shift(1, 1));                                     // 3438 LSR.B #1,D1
     rc_set_b(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 1));
-    move_b_dn_abs(1, w_difficulty_half);                           // 343A MOVE.B D1,(w_difficulty_half).L
-    move_b_dn_dn(0, 1);                                            // 3440 MOVE.B D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_half, CPU.d[1]);  // 343A MOVE.B D1,(w_difficulty_half).L
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);      // 3440 MOVE.B D0,D1
     RC_CYC(vxm_t_shift(1, 2));                                     // 3442 LSR.B #2,D1
     rc_set_b(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 1));
-    move_b_dn_abs(1, w_difficulty_quarter);                        // 3444 MOVE.B D1,(w_difficulty_quarter).L
-    moveq(1, 0);                                                   // 344A MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_quarter, CPU.d[1]);  // 3444 MOVE.B D1,(w_difficulty_quarter).L
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 344A MOVEQ #0,D1
     RC_CYC(vxm_t_addi(EA_DN, 1));                                  // 344C SUBI.B #32,D0
     rc_set_b(CPU.d[0], vxm_flags_sub(32, CPU.d[0], 1, 1));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x003450, 0x003456);               // 3450 BCS.S
-    move_b_dn_dn(0, 1);                                            // 3452 MOVE.B D0,D1
-    add_b_dn_dn(1, 1);                                             // 3454 ADD.B D1,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);      // 3452 MOVE.B D0,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);         // 3454 ADD.B D1,D1
     RC_LABEL(0x003456);
-    move_b_dn_abs(1, w_difficulty_excess);                         // 3456 MOVE.B D1,(w_difficulty_excess).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_excess, CPU.d[1]);  // 3456 MOVE.B D1,(w_difficulty_excess).L
 
     RC_LABEL(0x00345C);
-    tst_w_abs(w_bullet_hold);                                      // 345C TST.W (w_bullet_hold).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold));       // 345C TST.W (w_bullet_hold).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003462, 0x00346A);               // 3462 BEQ.S
-    subq_w_abs(1, w_bullet_hold);                                  // 3464 SUBQ.W #1,(w_bullet_hold).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_bullet_hold, 1);    // 3464 SUBQ.W #1,(w_bullet_hold).L
     RC_LABEL(0x00346A);
 
     // Reader 1, with the same D7 and its own run-now request.
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = w_bg_reader1;           // 346A LEA (w_bg_reader1).L,A4
-    bclr_a6(kRunNow1);                                             // 3470 BCLR #1,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRunNow1);  // 3470 BCLR #1,(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003474, 0x003482);               // 3474 BEQ.S
     RC_LABEL(0x003476);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);                    // 3476 MOVEQ #1,D1
-    pea_abs(kReader1Head);                                         // 3478 PEA ($003482).L
+    RC_CYC(vxm_t_pea(EA_ABSL)); pea(kReader1Head);                 // 3478 PEA ($003482).L
     RC_BRA_BACK(0x00347E, 0x003280);                               // 347E BRA.W
 
     RC_LABEL(0x003482);
@@ -865,7 +735,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 3494 ADD.W D0,(A3)
     WW(CPU.a[3], vxm_flags_add(CPU.d[0], RW(CPU.a[3]), 2, 1));
-    moveq(1, kLayer1X);                                            // 3496 MOVEQ #4,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer1X);                       // 3496 MOVEQ #4,D1
     RC_JSR_L(0x00349E, rc_scroll_offset_add);                      // 3498 JSR rc_scroll_offset_add
     accum1_test();                                                 // 349E MOVE.W (A3),D0 ; SUBI.W #$0200,D0
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0034A4, 0x00353C);               // 34A4 BMI.S
@@ -881,8 +751,8 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0034E4, 0x00353C);               // 34E4 BMI.S
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 34E6 MOVE.W D0,58(A5)
     WW(CPU.a[5] + kSteps1, CPU.d[0]); nz_w(CPU.d[0]);
-    lea_abs(2, w_bg_strip1);                                       // 34EA LEA (w_bg_strip1).L,A2
-    btst_phase(kStrip1Repeat);                                     // 34F0 BTST #7,3(A5)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_bg_strip1);               // 34EA LEA (w_bg_strip1).L,A2
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kStrip1Repeat);  // 34F0 BTST #7,3(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0034F6, 0x003512);               // 34F6 BEQ.S
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kRepeat1));   // 34F8 TST.W 20(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0034FC, 0x003504);               // 34FC BEQ.S
@@ -890,7 +760,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     WW(CPU.a[5] + kRepeat1, vxm_flags_sub(1, RW(CPU.a[5] + kRepeat1), 2, 1));
     RC_BRA_FWD(0x003502, 0x003512);                                // 3502 BRA.S
     RC_LABEL(0x003504);
-    move_w_imm_rec(9, kRepeat1);                                   // 3504 MOVE.W #9,20(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRepeat1, 9);  // 3504 MOVE.W #9,20(A5)
     RC_CYC(vxm_t_addi(EA_D16, 4));                                 // 350A SUBI.L #400,2(A2)
     WL(CPU.a[2] + 2, vxm_flags_sub(kStripSectionBytes, RL(CPU.a[2] + 2), 4, 1));
     // The strip's columns lag the step by the steps made since the fourth.
@@ -901,13 +771,13 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 3516 SUB.W D0,D1
     rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));
-    add_w_dn_dn(1, 1);                                             // 3518 ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);         // 3518 ADD.W D1,D1
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 351A ADDQ.W #4,D1
     rc_set_w(CPU.d[1], vxm_flags_add(4, CPU.d[1], 2, 1));
-    lea_abs(0, LAYER1_MAP);                                        // 351C LEA ($600000).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER1_MAP);                // 351C LEA ($600000).L,A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);   // 3522 ADDA.W D1,A0
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(CPU.a[2] + 2);   // 3524 MOVEA.L 2(A2),A1
-    moveq(1, 9);                                                   // 3528 MOVEQ #9,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 9);                              // 3528 MOVEQ #9,D1
     RC_LABEL(0x00352A);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                      // 352A MOVE.L (A1)+,D0
     CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);

@@ -48,7 +48,7 @@ static void attract_flow_restart(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4));                             // 2042 MOVE.L D0,(w_flow_flags).L
     WL(w_flow_flags, CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kFlowSlot; nz_l(CPU.d[0]);       // 2048 MOVEQ #60,D0
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_task_start_noargs);                 // 204A JMP rc_task_start_noargs
+    RC_JMP_TAIL(rc_task_start_noargs);                             // 204A JMP rc_task_start_noargs
 }
 
 // The same tail entered on its own, as a whole (the tests run it so).

@@ -19,17 +19,13 @@ constexpr uint32_t kRecordPoints = 0x50;
 // the cost of the tests and their branches; the branches go to `skip` otherwise.
 inline bool player_live(uint32_t record) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(record));
-    if (!vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(record), 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 

@@ -9,6 +9,7 @@
 // Positions are compared after adding 0x1800 to both sides, as unsigned words, so
 // coordinates below -0x1800 wrap and reverse the comparison: the game never puts
 // objects there.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -18,29 +19,6 @@ namespace {
 constexpr uint32_t kX = 6, kDir = 27;
 constexpr uint32_t kBias = 0x1800;
 
-inline void exg_d0_d1() {
-    RC_CYC(VXM_T_EXG);
-    const uint32_t t = CPU.d[0];
-    CPU.d[0] = CPU.d[1];
-    CPU.d[1] = t;
-}
-inline void neg_w(uint32_t& r) {
-    RC_CYC(vxm_t_clr(EA_DN, 2));
-    rc_set_w(r, vxm_flags_neg(r, 2));
-}
-inline void addi_w(uint32_t& r, uint32_t imm) {
-    RC_CYC(vxm_t_addi(EA_DN, 2));
-    rc_set_w(r, vxm_flags_add(imm, r, 2, 1));
-}
-inline void addq_w(uint32_t& r, uint32_t imm) {
-    RC_CYC(vxm_t_addq(EA_DN, 2));
-    rc_set_w(r, vxm_flags_add(imm, r, 2, 1));
-}
-inline void moveq(uint32_t& r, uint32_t imm) {
-    RC_CYC(VXM_T_MOVEQ);
-    r = imm;
-    nz_l(imm);
-}
 // MOVEM.W 6(An),D2/D3: the target's position, sign-extended.
 inline void target_from(uint32_t record) {
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));
@@ -69,35 +47,27 @@ inline void store_dir() {
 inline bool sort_into_block(uint32_t unit) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
-    addi_w(d0, kBias);
-    addi_w(d1, kBias);
-    addi_w(CPU.d[2], kBias);
-    addi_w(CPU.d[3], kBias);
-    moveq(CPU.d[4], 4 * unit);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kBias);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kBias);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kBias);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, kBias);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 4 * unit);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(CPU.d[3], d1, 2, 1));
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        neg_w(d1);
-        moveq(CPU.d[4], 0);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
+        RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(CPU.d[2], d0, 2, 1));
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        neg_w(d0);
-        addq_w(CPU.d[4], 2 * unit);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 2 * unit);
     }
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);         // CMP.W D0,D1
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        exg_d0_d1();
-        addq_w(CPU.d[4], unit);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(VXM_T_EXG); exg(CPU.d[0], CPU.d[1]);
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, unit);
         return true;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     return false;
 }
 
@@ -127,9 +97,9 @@ void dir_body_64(RC_TAIL_SCOPE, bool source_in_a6) {
     zero_extend(d1);
     zero_extend(d0);
     RC_CYC(vxm_t_shift(4, 3)); d0 = vxm_flags_shift(VXM_LSL, d0, 3, 4);  // LSL.L #3,D0
-    moveq(d2, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_LABEL(0x059AB6);
-    addq_w(d2, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); d0 = vxm_flags_sub(d1, d0, 4, 1); // SUB.L D1,D0
     RC_BCC_BACK(vxm_cond(CC_PL), 0x059ABA, 0x059AB6);
     RC_CYC(vxm_t_clr(EA_DN, 4)); d0 = vxm_flags_neg(d0, 4);             // NEG.L D0: L - r
@@ -155,7 +125,7 @@ void dir_body_64(RC_TAIL_SCOPE, bool source_in_a6) {
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);           // CMP.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059AD6, 0x059ADA);
-    addq_w(d2, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);
 
     RC_LABEL(0x059ADA);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
@@ -198,13 +168,13 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d2, d1, 2, 0);           // CMP.W D2,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059CC6, 0x059CCC);
-    addq_w(d0, 2);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 2);
     RC_BRA_FWD(0x059CCA, 0x059CD6);
     RC_LABEL(0x059CCC);
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d2, d1, 2, 0);           // CMP.W D2,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059CD2, 0x059CD6);
-    addq_w(d0, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     RC_LABEL(0x059CD6);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                              // MOVE.W bases(PC,D4.W),D1
     rc_set_w(d1, RW(OCTANT_BASE_TABLE + rc_sx_w(d4))); nz_w(d1);
@@ -214,11 +184,9 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
 // The four player entries: the target player, or a return with its carry set through
 // a branch back to an RTS above them (a check point).
 inline bool no_target(uint32_t branch_at) {
-    if (!vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         return false;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     vxm_checkpoint(branch_at);
     return true;
 }
@@ -231,28 +199,24 @@ inline void turn_one_step(uint32_t mask) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(d0, d1, 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 & CPU.d[2]); nz_w(d1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub((mask + 1) / 2, d1, 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        addq_w(d0, 1);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(1, d0, 2, 1));
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[2]); nz_w(d0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d0); nz_w(d1);
 }
 
 void turn_step_64() {
-    moveq(CPU.d[2], 63);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 63);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 63); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 63); nz_w(CPU.d[1]);
     turn_one_step(63);
@@ -260,7 +224,7 @@ void turn_step_64() {
 
 void turn_obj_dir_256() {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x00FF); nz_w(0xFF);
-    moveq(CPU.d[0], 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
     turn_one_step(0xFF);
@@ -284,7 +248,7 @@ RC_ROUTINE(0x059A36, rc_dir_point_to_player_64) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059A3C, rc_target_player);
     if (no_target(0x059A3C)) RC_RTS();
     target_from(CPU.a[0]);
-    RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
+    RC_BRA_FOLDED();                                                     // BRA into step 2
     RC_TAIL_CALL(dir_body_64, false);
 }
 
@@ -314,7 +278,7 @@ RC_ROUTINE(0x059C58, rc_dir_point_to_player_256) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C5E, rc_target_player);
     if (no_target(0x059C5E)) RC_RTS();
     target_from(CPU.a[0]);
-    RC_CYC(VXM_T_BRA);                                                   // BRA into step 2
+    RC_BRA_FOLDED();                                                     // BRA into step 2
     RC_TAIL_CALL(dir_body_256, false);
 }
 
@@ -322,7 +286,7 @@ RC_ROUTINE(0x059C66, rc_dir_to_player_256) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C6C, rc_target_player);
     if (no_target(0x059C6C)) RC_RTS();
     target_from(CPU.a[0]);
-    RC_CYC(VXM_T_BRA);                                                   // BRA to the body's start
+    RC_BRA_FOLDED();                                                     // BRA to the body's start
     RC_TAIL_CALL(dir_body_256, true);
 }
 
@@ -341,14 +305,14 @@ RC_ROUTINE(0x059CE6, rc_dirfix_add) {
 }
 
 // The block table of the 256-step body: a branch back into a tail each.
-RC_ROUTINE(0x059CEE, rc_059cee) { RC_TAIL_BACK(VXM_T_BRA, 0x059CEE, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CF0, rc_059cf0) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF0, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF2, rc_059cf2) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF2, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF4, rc_059cf4) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF4, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CF6, rc_059cf6) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF6, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF8, rc_059cf8) { RC_TAIL_BACK(VXM_T_BRA, 0x059CF8, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CFA, rc_059cfa) { RC_TAIL_BACK(VXM_T_BRA, 0x059CFA, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CFC, rc_059cfc) { RC_TAIL_BACK(VXM_T_BRA, 0x059CFC, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CEE, rc_059cee) { RC_BRA_TAIL_BACK(0x059CEE, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CF0, rc_059cf0) { RC_BRA_TAIL_BACK(0x059CF0, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF2, rc_059cf2) { RC_BRA_TAIL_BACK(0x059CF2, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF4, rc_059cf4) { RC_BRA_TAIL_BACK(0x059CF4, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CF6, rc_059cf6) { RC_BRA_TAIL_BACK(0x059CF6, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF8, rc_059cf8) { RC_BRA_TAIL_BACK(0x059CF8, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CFA, rc_059cfa) { RC_BRA_TAIL_BACK(0x059CFA, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CFC, rc_059cfc) { RC_BRA_TAIL_BACK(0x059CFC, 0x059CDE, rc_dirfix_sub); }
 
 // ---- homing and turning ------------------------------------------------------------
 
@@ -410,7 +374,7 @@ RC_ROUTINE(0x059C3E, rc_turn_obj_toward_256) {
 // D1.w := frame word s, D2.w := 2s.
 RC_ROUTINE(0x05A3FA, rc_dir_to_frame16) {
     uint32_t& d2 = CPU.d[2];
-    moveq(d2, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(d2, CPU.d[1]); nz_b(d2);            // MOVE.B D1,D2
     RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(d2, vxm_flags_add(2, d2, 1, 1));           // ADDQ.B #2,D2
     RC_CYC(vxm_t_shift(1, 2)); rc_set_b(d2, vxm_flags_shift(VXM_LSR, d2, 2, 1));      // LSR.B #2,D2

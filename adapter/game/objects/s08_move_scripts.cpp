@@ -50,10 +50,8 @@ inline bool entered_from_loop() {
     return from_loop;
 }
 
-// A handler's branch back to step 5 (a check point), then the rest of the step.
-inline void command_end(RC_TAIL_SCOPE, bool from_loop, uint32_t branch_at) {
-    RC_CYC(VXM_T_BRA);
-    vxm_checkpoint(branch_at);
+// The rest of the step after a handler's branch back to step 5.
+inline void command_end(RC_TAIL_SCOPE, bool from_loop) {
     if (from_loop) {
         command_continues = true;
         return;
@@ -184,42 +182,42 @@ void cmd_jump_back(RC_TAIL_SCOPE, bool from_loop) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[0])); CPU.a[0] += 1; nz_b(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] -= rc_sx_w(CPU.d[0]);        // SUBA.W D0,A0
-    RC_TAIL_CALL(command_end, from_loop, 0x059EBA);
+    RC_BRA_BODY(0x059EBA, 0x059E2C, command_end, from_loop);
 }
 
 // 0x81: the low byte of the part's timer word.
 void cmd_timer_low(RC_TAIL_SCOPE, bool from_loop) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 1));
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; WB(CPU.a[6] + kTimerLow, v); nz_b(v); }
-    RC_TAIL_CALL(command_end, from_loop, 0x059EC2);
+    RC_BRA_BODY(0x059EC2, 0x059E2C, command_end, from_loop);
 }
 
 // 0x82: n = 1 clears the flip bit of the head, any other n sets it.
 void cmd_flip(RC_TAIL_SCOPE, bool from_loop) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[0])); CPU.a[0] += 1; nz_b(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));   // SUBQ.B #1,D0
-    RC_CYC(vxm_cond(CC_NE) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    const bool set = vxm_cond(CC_NE);
+    const bool set = RC_BCC_FOLDED(vxm_cond(CC_NE));
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                // BCLR/BSET #5,(A6)
     const uint32_t v = RB(CPU.a[6]);
     vxm_flag_btst(v, 5);
     WB(CPU.a[6], set ? v | 0x20 : v & ~0x20u);
-    RC_TAIL_CALL(command_end, from_loop, set ? 0x059ED8 : 0x059ED0);
+    if (set) RC_BRA_BODY(0x059ED8, 0x059E2C, command_end, from_loop);
+    RC_BRA_BODY(0x059ED0, 0x059E2C, command_end, from_loop);
 }
 
-void cmd_nop83(RC_TAIL_SCOPE, bool from_loop) { RC_TAIL_CALL(command_end, from_loop, 0x059EDC); }
+void cmd_nop83(RC_TAIL_SCOPE, bool from_loop) { RC_BRA_BODY(0x059EDC, 0x059E2C, command_end, from_loop); }
 
 // 0x84: TaskRecord byte +36.
 void cmd_task_byte(RC_TAIL_SCOPE, bool from_loop) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 1));
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; WB(CPU.a[5] + kTaskByte36, v); nz_b(v); }
-    RC_TAIL_CALL(command_end, from_loop, 0x059EE4);
+    RC_BRA_BODY(0x059EE4, 0x059E2C, command_end, from_loop);
 }
 
 // 0x85 and 0x86: o, w1, w2 -> the word at record + o := bits 4-11 of w1, bits 4-11 of w2.
 //   CLR.W D0 ; MOVE.B (A0)+,D0 ; MOVE.W (A0)+,D1 ; LSR.W #4,D1 ; LSL.W #8,D1 ;
 //   MOVE.W (A0)+,D2 ; LSR.W #4,D2 ; ANDI.W #$FF,D2 ; OR.W D2,D1 ; MOVE.W D1,0(An,D0.W)
-void cmd_packed_word(RC_TAIL_SCOPE, bool from_loop, uint32_t record, uint32_t branch_at) {
+void cmd_packed_word(RC_TAIL_SCOPE, bool from_loop, uint32_t record, uint32_t shift) {
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0); nz_w(0);
@@ -232,10 +230,10 @@ void cmd_packed_word(RC_TAIL_SCOPE, bool from_loop, uint32_t record, uint32_t br
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0xFF); nz_w(d2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 | d2); nz_w(d1);
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(record + rc_sx_w(CPU.d[0]), d1);
-    RC_TAIL_CALL(command_end, from_loop, branch_at);
+    RC_BRA_BODY_TWIN(0x059F02, 0x059E2C, shift, command_end, from_loop);
 }
 
-void cmd_nop87(RC_TAIL_SCOPE, bool from_loop) { RC_TAIL_CALL(command_end, from_loop, 0x059F24); }
+void cmd_nop87(RC_TAIL_SCOPE, bool from_loop) { RC_BRA_BODY(0x059F24, 0x059E2C, command_end, from_loop); }
 
 }  // namespace
 
@@ -248,15 +246,15 @@ RC_ROUTINE(0x059EBE, rc_mscmd_timer_low) { RC_TAIL_CALL(cmd_timer_low, entered_f
 RC_ROUTINE(0x059EC6, rc_mscmd_flip) { RC_TAIL_CALL(cmd_flip, entered_from_loop()); }
 RC_ROUTINE(0x059EDC, rc_mscmd_nop83) { RC_TAIL_CALL(cmd_nop83, entered_from_loop()); }
 RC_ROUTINE(0x059EE0, rc_mscmd_task_byte) { RC_TAIL_CALL(cmd_task_byte, entered_from_loop()); }
-RC_ROUTINE(0x059EE8, rc_mscmd_task_word) { RC_TAIL_CALL(cmd_packed_word, entered_from_loop(), CPU.a[5], 0x059F02); }
-RC_ROUTINE(0x059F06, rc_mscmd_part_word) { RC_TAIL_CALL(cmd_packed_word, entered_from_loop(), CPU.a[6], 0x059F20); }
+RC_ROUTINE(0x059EE8, rc_mscmd_task_word) { RC_TAIL_CALL(cmd_packed_word, entered_from_loop(), CPU.a[5], 0); }
+RC_ROUTINE(0x059F06, rc_mscmd_part_word) { RC_TAIL_CALL(cmd_packed_word, entered_from_loop(), CPU.a[6], 0x1E); }
 RC_ROUTINE(0x059F24, rc_mscmd_nop87) { RC_TAIL_CALL(cmd_nop87, entered_from_loop()); }
 
-RC_ROUTINE(0x059E92, rc_059e92) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_jump_back, from_loop); }
-RC_ROUTINE(0x059E96, rc_059e96) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_timer_low, from_loop); }
-RC_ROUTINE(0x059E9A, rc_059e9a) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_flip, from_loop); }
-RC_ROUTINE(0x059E9E, rc_059e9e) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_nop83, from_loop); }
-RC_ROUTINE(0x059EA2, rc_059ea2) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_task_byte, from_loop); }
-RC_ROUTINE(0x059EA6, rc_059ea6) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_packed_word, from_loop, CPU.a[5], 0x059F02); }
-RC_ROUTINE(0x059EAA, rc_059eaa) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_packed_word, from_loop, CPU.a[6], 0x059F20); }
-RC_ROUTINE(0x059EAE, rc_059eae) { const bool from_loop = entered_from_loop(); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(cmd_nop87, from_loop); }
+RC_ROUTINE(0x059E92, rc_059e92) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E92, 0x059EB2, cmd_jump_back, from_loop); }
+RC_ROUTINE(0x059E96, rc_059e96) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E96, 0x059EBE, cmd_timer_low, from_loop); }
+RC_ROUTINE(0x059E9A, rc_059e9a) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E9A, 0x059EC6, cmd_flip, from_loop); }
+RC_ROUTINE(0x059E9E, rc_059e9e) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E9E, 0x059EDC, cmd_nop83, from_loop); }
+RC_ROUTINE(0x059EA2, rc_059ea2) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EA2, 0x059EE0, cmd_task_byte, from_loop); }
+RC_ROUTINE(0x059EA6, rc_059ea6) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EA6, 0x059EE8, cmd_packed_word, from_loop, CPU.a[5], 0); }
+RC_ROUTINE(0x059EAA, rc_059eaa) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EAA, 0x059F06, cmd_packed_word, from_loop, CPU.a[6], 0x1E); }
+RC_ROUTINE(0x059EAE, rc_059eae) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EAE, 0x059F24, cmd_nop87, from_loop); }

@@ -7,6 +7,7 @@
 // branches back into one short chain of exchanges and negations entered at eight
 // points, whose RTS returns to the velocity routine's caller. Only the low words of the
 // deltas count: a negation leaves the upper word as it was.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -18,22 +19,6 @@ constexpr uint32_t kX = 6, kY = 8, kSpeed = 26, kDir = 27;
 
 // The layer-1 x word of w_scroll_frac: pending scroll in 1/64 pixel, signed.
 constexpr uint32_t kLayer1ScrollX = w_scroll_frac + 4;
-
-inline void exg_d2_d3() {
-    RC_CYC(VXM_T_EXG);
-    const uint32_t t = CPU.d[2];
-    CPU.d[2] = CPU.d[3];
-    CPU.d[3] = t;
-}
-inline void neg_w(uint32_t& r) {
-    RC_CYC(vxm_t_clr(EA_DN, 2));
-    rc_set_w(r, vxm_flags_neg(r, 2));
-}
-// NEG.W whose flags the next NEG overwrites, X included.
-inline void neg_w_dead_flags(uint32_t& r) {
-    RC_CYC(vxm_t_clr(EA_DN, 2));
-    rc_set_w(r, 0u - r);
-}
 
 // The table lookups shared by both velocity forms, up to the octant in D1.w. Only the
 // last two instructions leave flags that live on (X from the LSR, the rest from the
@@ -156,10 +141,8 @@ constexpr VxmRoutineFn kOctantEntries64[8] = {rc_059704, rc_05970c, rc_059714, r
 constexpr VxmRoutineFn kOctantEntries256[8] = {rc_0599ac, rc_0599b4, rc_0599bc, rc_0599c4,
                                                rc_0599cc, rc_0599d4, rc_0599dc, rc_0599e4};
 
-inline void octant_jump(uint32_t at, const VxmRoutineFn (&entries)[8]) {
-    RC_CYC(vxm_t_jmp(EA_PCD8X));
-    CPU.jump_pc = at;
-    entries[(CPU.d[1] >> 3) & 7]();
+void octant_jump(RC_TAIL_SCOPE, uint32_t at, const VxmRoutineFn (&entries)[8]) {
+    RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), at, entries, (CPU.d[1] >> 3) & 7);
 }
 
 }  // namespace
@@ -189,7 +172,7 @@ RC_ROUTINE(0x0596C4, rc_velocity_64) {
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], CPU.d[1] << 2);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);
     velocity_pair(EA_PCD8X);
-    octant_jump(0x0596EC, kOctantEntries64);
+    RC_TAIL_CALL(octant_jump, 0x0596EC, kOctantEntries64);
 }
 
 // D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
@@ -197,34 +180,45 @@ RC_ROUTINE(0x059980, rc_velocity_256) {
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);        // LSL.W #2,D0 (flags dead)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = DIR_OFFSET_TABLE;            // LEA offsets(PC),A2
     velocity_pair(EA_D8X);
-    octant_jump(0x0599A8, kOctantEntries256);
+    RC_TAIL_CALL(octant_jump, 0x0599A8, kOctantEntries256);
 }
 
 // The fix-up chain: NEG.W D2 / EXG D2,D3 / RTS / EXG D2,D3 / NEG.W D2 / RTS /
 // EXG D2,D3 / NEG.W D2 / NEG.W D3 / RTS, entered at eight points.
-RC_ROUTINE(0x0596F0, rc_octfix_dy_ndx) { neg_w(CPU.d[2]); exg_d2_d3(); RC_RTS(); }
-RC_ROUTINE(0x0596F2, rc_octfix_swap) { exg_d2_d3(); RC_RTS(); }
+RC_ROUTINE(0x0596F0, rc_octfix_dy_ndx) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2); RC_CYC(VXM_T_EXG); exg(CPU.d[2], CPU.d[3]); RC_RTS(); }
+RC_ROUTINE(0x0596F2, rc_octfix_swap) { RC_CYC(VXM_T_EXG); exg(CPU.d[2], CPU.d[3]); RC_RTS(); }
 RC_ROUTINE(0x0596F4, rc_octfix_none) { RC_RTS(); }
-RC_ROUTINE(0x0596F6, rc_octfix_ndy_dx) { exg_d2_d3(); neg_w(CPU.d[2]); RC_RTS(); }
-RC_ROUTINE(0x0596F8, rc_octfix_ndx_dy) { neg_w(CPU.d[2]); RC_RTS(); }
-RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) { exg_d2_d3(); neg_w_dead_flags(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
-RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) { neg_w_dead_flags(CPU.d[2]); neg_w(CPU.d[3]); RC_RTS(); }
-RC_ROUTINE(0x059700, rc_octfix_dx_ndy) { neg_w(CPU.d[3]); RC_RTS(); }
+RC_ROUTINE(0x0596F6, rc_octfix_ndy_dx) { RC_CYC(VXM_T_EXG); exg(CPU.d[2], CPU.d[3]); RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2); RC_RTS(); }
+RC_ROUTINE(0x0596F8, rc_octfix_ndx_dy) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2); RC_RTS(); }
+// The first NEG.W of these two leaves its flags out, for speed: the second sets them all,
+// X included.
+RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) {
+    RC_CYC(VXM_T_EXG); exg(CPU.d[2], CPU.d[3]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
+    RC_RTS();
+}
+RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) {
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
+    RC_RTS();
+}
+RC_ROUTINE(0x059700, rc_octfix_dx_ndy) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); RC_RTS(); }
 
 // The octant jump tables: each entry is a branch back into the chain, a check point.
-RC_ROUTINE(0x059704, rc_059704) { RC_TAIL_BACK(VXM_T_BRA, 0x059704, 0x0596F4, rc_octfix_none); }
-RC_ROUTINE(0x05970C, rc_05970c) { RC_TAIL_BACK(VXM_T_BRA, 0x05970C, 0x0596F2, rc_octfix_swap); }
-RC_ROUTINE(0x059714, rc_059714) { RC_TAIL_BACK(VXM_T_BRA, 0x059714, 0x0596F6, rc_octfix_ndy_dx); }
-RC_ROUTINE(0x05971C, rc_05971c) { RC_TAIL_BACK(VXM_T_BRA, 0x05971C, 0x0596F8, rc_octfix_ndx_dy); }
-RC_ROUTINE(0x059724, rc_059724) { RC_TAIL_BACK(VXM_T_BRA, 0x059724, 0x0596FE, rc_octfix_ndx_ndy); }
-RC_ROUTINE(0x05972C, rc_05972c) { RC_TAIL_BACK(VXM_T_BRA, 0x05972C, 0x0596FC, rc_octfix_ndy_ndx); }
-RC_ROUTINE(0x059734, rc_059734) { RC_TAIL_BACK(VXM_T_BRA, 0x059734, 0x0596F0, rc_octfix_dy_ndx); }
-RC_ROUTINE(0x05973C, rc_05973c) { RC_TAIL_BACK(VXM_T_BRA, 0x05973C, 0x059700, rc_octfix_dx_ndy); }
-RC_ROUTINE(0x0599AC, rc_0599ac) { RC_TAIL_BACK(VXM_T_BRA, 0x0599AC, 0x0596F4, rc_octfix_none); }
-RC_ROUTINE(0x0599B4, rc_0599b4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599B4, 0x0596F2, rc_octfix_swap); }
-RC_ROUTINE(0x0599BC, rc_0599bc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599BC, 0x0596F6, rc_octfix_ndy_dx); }
-RC_ROUTINE(0x0599C4, rc_0599c4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599C4, 0x0596F8, rc_octfix_ndx_dy); }
-RC_ROUTINE(0x0599CC, rc_0599cc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599CC, 0x0596FE, rc_octfix_ndx_ndy); }
-RC_ROUTINE(0x0599D4, rc_0599d4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599D4, 0x0596FC, rc_octfix_ndy_ndx); }
-RC_ROUTINE(0x0599DC, rc_0599dc) { RC_TAIL_BACK(VXM_T_BRA, 0x0599DC, 0x0596F0, rc_octfix_dy_ndx); }
-RC_ROUTINE(0x0599E4, rc_0599e4) { RC_TAIL_BACK(VXM_T_BRA, 0x0599E4, 0x059700, rc_octfix_dx_ndy); }
+RC_ROUTINE(0x059704, rc_059704) { RC_BRA_TAIL_BACK(0x059704, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x05970C, rc_05970c) { RC_BRA_TAIL_BACK(0x05970C, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x059714, rc_059714) { RC_BRA_TAIL_BACK(0x059714, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x05971C, rc_05971c) { RC_BRA_TAIL_BACK(0x05971C, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x059724, rc_059724) { RC_BRA_TAIL_BACK(0x059724, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x05972C, rc_05972c) { RC_BRA_TAIL_BACK(0x05972C, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x059734, rc_059734) { RC_BRA_TAIL_BACK(0x059734, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x05973C, rc_05973c) { RC_BRA_TAIL_BACK(0x05973C, 0x059700, rc_octfix_dx_ndy); }
+RC_ROUTINE(0x0599AC, rc_0599ac) { RC_BRA_TAIL_BACK(0x0599AC, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x0599B4, rc_0599b4) { RC_BRA_TAIL_BACK(0x0599B4, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x0599BC, rc_0599bc) { RC_BRA_TAIL_BACK(0x0599BC, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x0599C4, rc_0599c4) { RC_BRA_TAIL_BACK(0x0599C4, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x0599CC, rc_0599cc) { RC_BRA_TAIL_BACK(0x0599CC, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x0599D4, rc_0599d4) { RC_BRA_TAIL_BACK(0x0599D4, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x0599DC, rc_0599dc) { RC_BRA_TAIL_BACK(0x0599DC, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x0599E4, rc_0599e4) { RC_BRA_TAIL_BACK(0x0599E4, 0x059700, rc_octfix_dx_ndy); }

@@ -10,6 +10,7 @@
 // computed jump with the attribute word D1.w pushed; it pops it and either branches back
 // into the queue or returns to the shadow routine's caller. A rejected shadow still costs
 // its budget unit. No queue checks its list for room: the budget bounds the shadows.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -26,17 +27,13 @@ constexpr uint32_t kFormBColourMask = 0x3F00;
 //   SUBQ.W #1,(w_fx_budget).L
 inline bool shadow_allowed() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_budget));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_fx_budget, vxm_flags_sub(1, RW(w_fx_budget), 2, 1));
     return true;
 }
@@ -50,20 +47,14 @@ inline void take_object_sprite() {
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 4)); vxm_movem_load(0x003C, CPU.a[6] + 4, 2);
 }
 
-inline void sub_w(uint32_t src, uint32_t& dst) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(dst, vxm_flags_sub(src, dst, 2, 1)); }
-inline void add_w(uint32_t src, uint32_t& dst) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(dst, vxm_flags_add(src, dst, 2, 1)); }
-inline void move_w(uint32_t src, uint32_t& dst) { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(dst, src); nz_w(src); }
-inline void andi_w(uint32_t imm, uint32_t& dst) { RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(dst, dst & imm); nz_w(dst); }
-inline void lsl_w(uint32_t n, uint32_t& dst) { RC_CYC(vxm_t_shift(2, (int)n)); rc_set_w(dst, vxm_flags_shift(VXM_LSL, dst, n, 2)); }
-
 // y: D4.w := (D4.w - S x 512) AND 0xFFC0, S = D5.w (only its low seven bits count).
 //   MOVE.W D5,D0 ; LSL.W #8,D0 ; ADD.W D0,D0 ; SUB.W D0,D4 ; ANDI.W #$FFC0,D4
 inline void displace_y() {
-    move_w(CPU.d[5], CPU.d[0]);
-    lsl_w(8, CPU.d[0]);
-    add_w(CPU.d[0], CPU.d[0]);
-    sub_w(CPU.d[0], CPU.d[4]);
-    andi_w(0xFFC0, CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[5]);
+    RC_CYC(vxm_t_shift(2, (int)8)); lsl_w(0, 8);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(4, CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, 0xFFC0);
 }
 
 // The pull toward the horizon h: w := (D4.w - h) asr 2, D6.w := 2w, D4.w := h + 3w + K.
@@ -71,12 +62,12 @@ inline void displace_y() {
 //   ADD.W D6,D6 ; ADD.W D6,D4 ; ADD.W D0,D4 ; ADDI.W #K,D4
 inline void pull_to_horizon(uint32_t k) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_shadow_horizon)); nz_w(CPU.d[0]);
-    sub_w(CPU.d[0], CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(4, CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_ASR, CPU.d[4], 2, 2));
-    move_w(CPU.d[4], CPU.d[6]);
-    add_w(CPU.d[6], CPU.d[6]);
-    add_w(CPU.d[6], CPU.d[4]);
-    add_w(CPU.d[0], CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(k, CPU.d[4], 2, 1));
 }
 
@@ -84,7 +75,7 @@ inline void pull_to_horizon(uint32_t k) {
 //   MOVE.W (w_stage).L,D0 ; LSL.W #2,D0 ; MOVEA.L table(PC,D0.W),A0 ; MOVE.L A0,D0
 inline void stage_handler(uint32_t table) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_stage)); nz_w(CPU.d[0]);
-    lsl_w(2, CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, (int)2)); lsl_w(0, 2);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + rc_sx_w(CPU.d[0]));
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[0] = CPU.a[0]; nz_l(CPU.d[0]);
 }
@@ -92,12 +83,11 @@ inline void stage_handler(uint32_t table) {
 // The queues: tail jumps into the adders, whose RTS ends the shadow routine.
 //   form A: BRA.W rc_staging_a_add_regs
 //   form B: TST.W (w_sprite_direct).L ; BEQ.W rc_staging_b_add_regs ; BRA.W rc_sprite_add_regs
-void queue_a(RC_TAIL_SCOPE) { RC_TAIL(VXM_T_BRA, rc_staging_a_add_regs); }
+void queue_a(RC_TAIL_SCOPE) { RC_BRA_TAIL(rc_staging_a_add_regs); }
 void queue_b(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));
-    if (vxm_cond(CC_EQ)) RC_TAIL(VXM_T_BCC_TAKEN, rc_staging_b_add_regs);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) RC_TAIL(0, rc_staging_b_add_regs);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 }
 
 // The probe at the shadow's point on layer 1 and the jump to the stage handler, with
@@ -110,7 +100,7 @@ void probe_and_jump(RC_TAIL_SCOPE, bool form_b, uint32_t probe_ret, uint32_t jum
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kProbeLayer1; nz_l(kProbeLayer1);
     RC_BSR(probe_ret, rc_bg_tile_at);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
-    if (form_b) andi_w(kFormBColourMask, CPU.d[0]);
+    if (form_b) { RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kFormBColourMask); }
     RC_JMP_IND(vxm_t_jmp(EA_IND), jump_at, CPU.a[0]);
 }
 
@@ -120,19 +110,17 @@ void probe_and_jump(RC_TAIL_SCOPE, bool form_b, uint32_t probe_ret, uint32_t jum
 //   displace_y ; pull_to_horizon ; stage_handler ; BEQ.S queue ; probe_and_jump ;
 //   queue: BRA.W rc_staging_a_add_regs
 void shadow_a_body(RC_TAIL_SCOPE) {
-    move_w(CPU.d[5], CPU.d[0]);
-    lsl_w(3, CPU.d[0]);
-    sub_w(CPU.d[0], CPU.d[3]);
-    andi_w(0xFFC0, CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[5]);
+    RC_CYC(vxm_t_shift(2, (int)3)); lsl_w(0, 3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(3, CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFFC0);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0600, CPU.d[3], 2, 1));
     displace_y();
     pull_to_horizon(0x0600);
     stage_handler(SHADOW_A_STAGE_HANDLERS);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(queue_a);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(probe_and_jump, false, 0x05A11A, 0x05A11C);
 }
 
@@ -141,20 +129,18 @@ void shadow_a_body(RC_TAIL_SCOPE) {
 //   ANDI.W #$FFC0,D3 ; displace_y ; pull_to_horizon ; stage_handler ; BEQ.S queue ;
 //   probe_and_jump ; queue: (form B's)
 void shadow_b_body(RC_TAIL_SCOPE) {
-    move_w(CPU.d[5], CPU.d[0]);
-    add_w(CPU.d[0], CPU.d[0]);
-    add_w(CPU.d[5], CPU.d[0]);
-    lsl_w(2, CPU.d[0]);
-    sub_w(CPU.d[0], CPU.d[3]);
-    andi_w(0xFFC0, CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[5]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[5]);
+    RC_CYC(vxm_t_shift(2, (int)2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(3, CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFFC0);
     displace_y();
     pull_to_horizon(0x0A00);
     stage_handler(SHADOW_B_STAGE_HANDLERS);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(queue_b);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(probe_and_jump, true, 0x05A1F8, 0x05A1FE);
 }
 
@@ -210,7 +196,7 @@ RC_ROUTINE(0x05A090, rc_shadow_a_obj) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shadow_a_body);
 }
 
@@ -229,7 +215,7 @@ RC_ROUTINE(0x05A16E, rc_shadow_b_obj) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(shadow_b_body);
 }
 

@@ -6,6 +6,7 @@
 // Player 1's column runs down from 0x704004 (rows 0-14), player 2's up from 0x705D04
 // (rows 15-29), both in cells 0 and 1. Every block goes through the system library's
 // counting block fill, which keeps every register.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -20,26 +21,6 @@ constexpr uint32_t P1_TOP_CODE = 0x2FEA, P1_END_CODE = 0x3170, P2_TOP_CODE = 0x2
 constexpr uint32_t PLACE_STEP = 512;         // two rows of the text layer
 constexpr uint32_t P1_COUNTERS = 0x704094, P2_COUNTERS = 0x705394;
 constexpr uint32_t PLACES = 6;
-
-// MOVEQ #value,Dn
-inline void moveq(int dn, int32_t value) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = (uint32_t)value; nz_l(CPU.d[dn]);
-}
-// MOVE.W #value,Dn
-inline void move_w_imm(int dn, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], value); nz_w(value);
-}
-// LEA (address).L,A0
-inline void lea_a0(uint32_t address) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = address;
-}
-// ADDA.W Dn,A0 and ADDA.W #value,A0: the word sign-extended.
-inline void adda_w_dn(int dn) {
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[dn]);
-}
-inline void adda_w_imm(uint32_t value) {
-    RC_CYC(vxm_t_adda(EA_IMM, 2)); CPU.a[0] += rc_sx_w(value);
-}
 
 // The filled and open counts of a column as drawn: the open count (+37) at most six, the
 // filled count (+36) at most the open count. Past those limits the game's loops would
@@ -62,12 +43,12 @@ inline void read_count(int dn, uint32_t count) {
 // code, D4.w = the step from the top cap to place 0, D5.w = the step between places.
 //   LEA (top).L,A0 ; MOVE.L #tile,D0 ; MOVE.W #end,D1 ; MOVE.W #first,D4 ; MOVE.W #step,D5
 inline void column_constants(bool p2) {
-    lea_a0(p2 ? P2_TOP_CAP : P1_TOP_CAP);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p2 ? P2_TOP_CAP : P1_TOP_CAP);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));
     CPU.d[0] = HUD_ATTR | (p2 ? P2_TOP_CODE : P1_TOP_CODE); nz_l(CPU.d[0]);
-    move_w_imm(1, p2 ? P2_END_CODE : P1_END_CODE);
-    move_w_imm(4, p2 ? (uint32_t)-(int32_t)PLACE_STEP : 256);
-    move_w_imm(5, p2 ? (uint32_t)-(int32_t)PLACE_STEP : PLACE_STEP);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, p2 ? P2_END_CODE : P1_END_CODE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, p2 ? (uint32_t)-(int32_t)PLACE_STEP : 256);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, p2 ? (uint32_t)-(int32_t)PLACE_STEP : PLACE_STEP);
 }
 
 // MOVEM.L D0-D7/A0-A1,-(A7)
@@ -79,14 +60,10 @@ constexpr uint32_t COLUMN_SAVED = 0x03FF;
 #define AREA_CLEAR_TAIL()                                                             \
     do {                                                                              \
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags2), 0);  \
-        if (!vxm_cond(CC_EQ)) {                                                       \
-            RC_CYC(VXM_T_BCC_TAKEN);                                                  \
-            RC_RTS();                                                                 \
-        }                                                                             \
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                 \
-        moveq(2, 4);                                                                  \
-        moveq(3, 10);                                                                 \
-        RC_TAIL(vxm_t_jmp(EA_ABSL), rc_tile_block_clear_256);                         \
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) RC_RTS();                                 \
+        RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                             \
+        RC_CYC(VXM_T_MOVEQ); moveq(3, 10);                                            \
+        RC_JMP_TAIL(rc_tile_block_clear_256);                                         \
     } while (0)
 
 // The shared tail of the two cell routines: D6.w := 512 x D6 (negated by player 2's entry
@@ -94,12 +71,12 @@ constexpr uint32_t COLUMN_SAVED = 0x03FF;
 //   MOVEQ #9,D1 ; LSL.W D1,D6 ; ADDA.W D6,A0 ; MOVE.L #$C7002FEE,D0 ; MOVEQ #1,D2 ;
 //   MOVEQ #1,D3 ; BSR.W rc_tile_block_seq_256w ; MOVEA.L (A7)+,A0 ; RTS
 inline void cell_place() {
-    moveq(1, 9);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 9);
     RC_CYC(vxm_t_shift(2, 9)); rc_set_w(CPU.d[6], vxm_flags_shift(VXM_LSL, CPU.d[6], 9, 2));
-    adda_w_dn(6);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = HUD_ATTR | FILLED_CODE; nz_l(CPU.d[0]);
-    moveq(2, 1);
-    moveq(3, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
 }
 
 // The gauge's tile long: D0 := 0xC700 and the table word at (+36 - 3) of the player's
@@ -109,16 +86,16 @@ inline void cell_place() {
 //   MOVE.W HUD_GAUGE_CODES(PC,D0.W),D0 ; ORI.L #$C7000000,D0 ; LEA (place).L,A0 ;
 //   MOVEQ #1,D2 ; MOVEQ #11,D3
 inline void gauge_setup(uint32_t count, uint32_t place) {
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[0], RB(count)); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(3, CPU.d[0], 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));
     { const uint32_t v = RW(HUD_GAUGE_CODES + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] |= HUD_ATTR; nz_l(CPU.d[0]);
-    lea_a0(place);
-    moveq(2, 1);
-    moveq(3, 11);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, place);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 11);
 }
 
 // The column body from the player choice on, to its RTS: the top cap, (+36) filled,
@@ -133,41 +110,41 @@ inline void gauge_setup(uint32_t count, uint32_t place) {
 //   l3: BSR.W seq ; ADDA.W D5,A0 ; t3: DBRA D7,l3 ;
 //   MOVE.W D1,D0 ; BSR.W seq ; MOVEM.L (A7)+,D0-D7/A0-A1 ; RTS
 void column_body(RC_TAIL_SCOPE) {
-    moveq(2, 1);
-    moveq(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_BSR(0x059308, rc_tile_block_seq_256w);
-    adda_w_dn(4);
-    moveq(3, 1);
-    move_w_imm(0, FILLED_CODE);
-    moveq(6, 0);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[4]);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, FILLED_CODE);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
     read_count(6, column_filled(CPU.a[6]));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[7], CPU.d[6]); nz_w(CPU.d[6]);
     RC_BRA_FWD(0x059318, 0x059320);
     RC_LABEL(0x05931A);
     RC_BSR(0x05931E, rc_tile_block_seq_256w);
-    adda_w_dn(5);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[5]);
     RC_LABEL(0x059320);
     RC_DBRA(7, 0x059320, 0x05931A);
 
-    move_w_imm(0, OPEN_CODE);
-    moveq(7, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, OPEN_CODE);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     read_count(7, column_open(CPU.a[6]));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(CPU.d[6], CPU.d[7], 2, 1));
     RC_BRA_FWD(0x059330, 0x059338);
     RC_LABEL(0x059332);
     RC_BSR(0x059336, rc_tile_block_seq_256w);
-    adda_w_dn(5);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[5]);
     RC_LABEL(0x059338);
     RC_DBRA(7, 0x059338, 0x059332);
 
-    move_w_imm(0, CLOSED_CODE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, CLOSED_CODE);
     read_count(6, column_open(CPU.a[6]));
-    moveq(7, (int32_t)PLACES);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)PLACES);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(CPU.d[6], CPU.d[7], 2, 1));
     RC_BRA_FWD(0x059348, 0x059350);
     RC_LABEL(0x05934A);
     RC_BSR(0x05934E, rc_tile_block_seq_256w);
-    adda_w_dn(5);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[5]);
     RC_LABEL(0x059350);
     RC_DBRA(7, 0x059350, 0x05934A);
 
@@ -183,7 +160,7 @@ void column_body(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x059294, rc_hud_icons_draw_p1) {
     RC_MOVEM_PUSH_L(COLUMN_SAVED);
     column_constants(false);
-    RC_CYC(VXM_T_BRA);                                             // BRA.W 0x059300
+    RC_BRA_FOLDED();                                             // BRA.W 0x059300
     RC_TAIL_CALL(column_body);
 }
 
@@ -191,7 +168,7 @@ RC_ROUTINE(0x059294, rc_hud_icons_draw_p1) {
 RC_ROUTINE(0x0592AC, rc_hud_icons_draw_p2) {
     RC_MOVEM_PUSH_L(COLUMN_SAVED);
     column_constants(true);
-    RC_CYC(VXM_T_BRA);                                             // BRA.W 0x059300
+    RC_BRA_FOLDED();                                             // BRA.W 0x059300
     RC_TAIL_CALL(column_body);
 }
 
@@ -216,8 +193,8 @@ RC_ROUTINE(0x0592C4, rc_hud_icons_draw) {
 //   MOVE.L A0,-(A7) ; LEA ($704104).L,A0 ; BRA.S 0x0593A2
 RC_ROUTINE(0x059386, rc_hud_cell_p1) {
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
-    lea_a0(P1_PLACE0);
-    RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_PLACE0);
+    RC_BRA_FOLDED();
     cell_place();
     RC_BSR(0x0593B6, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
@@ -228,7 +205,7 @@ RC_ROUTINE(0x059386, rc_hud_cell_p1) {
 //   MOVE.L A0,-(A7) ; LEA ($705B04).L,A0 ; NEG.W D6 ; (the shared tail)
 RC_ROUTINE(0x059398, rc_hud_cell_p2) {
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
-    lea_a0(P2_PLACE0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P2_PLACE0);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_neg(CPU.d[6], 2));
     cell_place();
     RC_BSR(0x0593B6, rc_tile_block_seq_256w);
@@ -244,20 +221,20 @@ RC_ROUTINE(0x059398, rc_hud_cell_p2) {
 //   BSR.W seq ; MOVEM.L (A7)+,D0-D3/A0 ; RTS
 RC_ROUTINE(0x0593C0, rc_hud_frame_p1) {
     RC_MOVEM_PUSH_L(0x010F);
-    lea_a0(P1_TOP_CAP);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_TOP_CAP);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = HUD_ATTR | P1_TOP_CODE; nz_l(CPU.d[0]);
-    moveq(2, 1);
-    moveq(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_BSR(0x0593D8, rc_tile_block_seq_256w);
-    lea_a0(P1_PLACE0);
-    move_w_imm(0, CLOSED_CODE);
-    moveq(3, 1);
-    moveq(1, (int32_t)PLACES - 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_PLACE0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, CLOSED_CODE);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, (int32_t)PLACES - 1);
     RC_LABEL(0x0593E6);
     RC_BSR(0x0593EA, rc_tile_block_seq_256w);
-    adda_w_imm(PLACE_STEP);
+    RC_CYC(vxm_t_adda(EA_IMM, 2)); adda_w(0, PLACE_STEP);
     RC_DBRA(1, 0x0593EE, 0x0593E6);
-    move_w_imm(0, P1_END_CODE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, P1_END_CODE);
     RC_BSR(0x0593FA, rc_tile_block_seq_256w);
     RC_MOVEM_POP_L(0x010F);
     RC_RTS();
@@ -271,20 +248,20 @@ RC_ROUTINE(0x0593C0, rc_hud_frame_p1) {
 //   BSR.W seq ; MOVEM.L (A7)+,D0-D3/A0 ; RTS
 RC_ROUTINE(0x059404, rc_hud_frame_p2) {
     RC_MOVEM_PUSH_L(0x010F);
-    lea_a0(P2_END_CAP);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P2_END_CAP);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = HUD_ATTR | P2_END_CODE; nz_l(CPU.d[0]);
-    moveq(2, 1);
-    moveq(3, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_BSR(0x05941C, rc_tile_block_seq_256w);
-    adda_w_imm(PLACE_STEP);
-    move_w_imm(0, CLOSED_CODE);
-    moveq(1, (int32_t)PLACES - 1);
+    RC_CYC(vxm_t_adda(EA_IMM, 2)); adda_w(0, PLACE_STEP);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, CLOSED_CODE);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, (int32_t)PLACES - 1);
     RC_LABEL(0x059426);
     RC_BSR(0x05942A, rc_tile_block_seq_256w);
-    adda_w_imm(PLACE_STEP);
+    RC_CYC(vxm_t_adda(EA_IMM, 2)); adda_w(0, PLACE_STEP);
     RC_DBRA(1, 0x05942E, 0x059426);
-    move_w_imm(0, P2_TOP_CODE);
-    moveq(3, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, P2_TOP_CODE);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_BSR(0x05943C, rc_tile_block_seq_256w);
     RC_MOVEM_POP_L(0x010F);
     RC_RTS();
@@ -294,13 +271,13 @@ RC_ROUTINE(0x059404, rc_hud_frame_p2) {
 // D0 = the tile long, D2 = 1, D3 = 11, A0 = 0x704104 (the block fill keeps them).
 RC_ROUTINE(0x059448, rc_hud_gauge_p1) {
     gauge_setup(w_player1 + 36, P1_PLACE0);
-    RC_TAIL(VXM_T_BRA, rc_tile_block_seq_256w);                    // BRA.W
+    RC_BRA_TAIL(rc_tile_block_seq_256w);                         // BRA.W
 }
 
 // Player 2's, at 0x705104.
 RC_ROUTINE(0x05946C, rc_hud_gauge_p2) {
     gauge_setup(w_player2 + 36, P2_PLACE5);
-    RC_TAIL(VXM_T_BRA, rc_tile_block_seq_256w);
+    RC_BRA_TAIL(rc_tile_block_seq_256w);
 }
 
 // The attract screen's picture: nine blocks on layer 2 whose codes run on from 0x200 to
@@ -324,24 +301,24 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
     uint32_t ret;
     ret = 0x0594AC;
     for (const Block& b : blocks) {
-        lea_a0(b.at);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, b.at);
         if (b.code == 0x200) {
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0xCD000000 | b.code; nz_l(CPU.d[0]);
         } else {
-            move_w_imm(0, b.code);
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, b.code);
         }
-        moveq(2, (int32_t)b.columns - 1);
-        moveq(3, (int32_t)b.cells - 1);
+        RC_CYC(VXM_T_MOVEQ); moveq(2, (int32_t)b.columns - 1);
+        RC_CYC(VXM_T_MOVEQ); moveq(3, (int32_t)b.cells - 1);
         RC_BSR(ret, rc_tile_block_seq_256w);
         ret += 18;
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x0D000000; nz_l(CPU.d[0]);
-    lea_a0(0x500004);
-    moveq(2, 1);
-    moveq(3, 1);
-    moveq(5, 15);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x500004);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     RC_LABEL(0x05954E);
-    moveq(4, 15);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 15);
     RC_LABEL(0x059550);
     RC_BSR(0x059554, rc_tile_block_seq_128w);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 256;
@@ -350,8 +327,8 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; nz_l(CPU.d[4]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & 0x7F); nz_w(CPU.d[4]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(8, CPU.d[4], 2, 1));
-    lea_a0(0x500000);
-    adda_w_dn(4);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x500000);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[4]);
     RC_DBRA(5, 0x05956C, 0x05954E);
     RC_RTS();
 }
@@ -360,13 +337,13 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
 // w_event_flags2 is set. A0 changed; when cleared also D0 (0), D1, D2 (4), D3 (10), D5.
 //   LEA ($704094).L,A0 ; BRA.S 0x0595A2
 RC_ROUTINE(0x059594, rc_hud_area_clear_p1) {
-    lea_a0(P1_COUNTERS);
-    RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_COUNTERS);
+    RC_BRA_FOLDED();
     AREA_CLEAR_TAIL();
 }
 
 // Player 2's, from 0x705394; it runs straight into the shared code.
 RC_ROUTINE(0x05959C, rc_hud_area_clear_p2) {
-    lea_a0(P2_COUNTERS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P2_COUNTERS);
     AREA_CLEAR_TAIL();
 }

@@ -3,6 +3,7 @@
 // slot 57 draws, and the two sprites of the game flow's countdown screens. They go into
 // the sprite list last in a pass, so they lie above everything else.
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -23,17 +24,6 @@ constexpr uint32_t COUNTDOWN_FIRST = 1099, COUNTDOWN_PAST = 1227, COUNTDOWN_STEP
 // The status entries are written inline at A0: each write asks the capacity guard.
 inline bool room() { return vxm_sprite_list_room(CPU.a[0]); }
 
-// MOVE.W #value,Dn
-inline void move_w_imm(int dn, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], value); nz_w(value);
-}
-// MOVE.W (address).L,Dn
-inline void move_w_abs(int dn, uint32_t address) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    const uint32_t v = RW(address);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
 // MOVE.W #value,(address).L
 inline void store_w_imm(uint32_t address, uint32_t value) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(address, value); nz_w(value);
@@ -41,12 +31,10 @@ inline void store_w_imm(uint32_t address, uint32_t value) {
 // BTST #bit,(address).L ; BEQ.S +4 ; MOVE.W #code,D2: a set mode bit replaces the code.
 inline void code_if_bit(uint32_t address, uint32_t bit, uint32_t code) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_w_imm(2, code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, code);
 }
 
 }  // namespace
@@ -67,13 +55,13 @@ RC_ROUTINE(0x0590F2, rc_hud_anim_sprite) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05910A, 0x059112);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[5] + 6, COUNTDOWN_FIRST); nz_w(COUNTDOWN_FIRST);
     RC_LABEL(0x059112);
-    move_w_imm(1, 0x0E30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0E30);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[5] + 6); rc_set_w(CPU.d[2], v); nz_w(v); }
-    move_w_imm(3, 0x2C00);
-    move_w_imm(4, 0x0E00);
-    move_w_imm(5, 0x0208);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2C00);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0E00);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0208);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 }
 
 // The countdown screens' fixed sprite, code 759 - D3.w; continues into
@@ -81,13 +69,13 @@ RC_ROUTINE(0x0590F2, rc_hud_anim_sprite) {
 //   MOVE.W #759,D2 ; SUB.W D3,D2 ; MOVE.W #$0030,D1 ; MOVE.W #$2200,D3 ;
 //   MOVE.W #$1C80,D4 ; MOVE.W #$0201,D5 ; BRA.W rc_sprite_add_regs
 RC_ROUTINE(0x059134, rc_hud_fixed_sprite) {
-    move_w_imm(2, 759);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 759);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(CPU.d[3], CPU.d[2], 2, 1));
-    move_w_imm(1, 0x0030);
-    move_w_imm(3, 0x2200);
-    move_w_imm(4, 0x1C80);
-    move_w_imm(5, 0x0201);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x1C80);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 }
 
 // The three edge sprites, unless switched off: by w_status_sprites_hold, in flow states
@@ -98,7 +86,7 @@ RC_ROUTINE(0x059134, rc_hud_fixed_sprite) {
 RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_status_sprites_hold));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x05915E, 0x05924A);
-    move_w_abs(0, w_flow_state);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_flow_state));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05916C, 0x05924A);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(11, CPU.d[0], 2, 0);
@@ -122,7 +110,7 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     store_w_imm(w_edge_code3, EDGE3_FIRST);
     RC_LABEL(0x0591BA);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EDGE_SPRITE_CODES;
-    move_w_abs(0, w_edge_anim_index);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_edge_anim_index));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_edge_code1, CPU.d[0]); nz_w(CPU.d[0]);
@@ -132,29 +120,29 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
 
     // Edge sprite 1 at (304, 0), 16 x 80; code 371 while bit 4 of the mode bits is set.
     RC_LABEL(0x0591E2);
-    move_w_imm(1, 0x0030);
-    move_w_abs(2, w_edge_code1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_edge_code1));
     code_if_bit(w_mode_bits + 1, 4, 371);
-    move_w_imm(3, EDGE_X);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, EDGE_X);
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 0; nz_l(0);
-    move_w_imm(5, 0x0105);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0105);
     RC_BSR(0x059208, rc_sprite_add_regs);
     // Edge sprite 2 at (304, 160); code 446 while bit 5 is set.
-    move_w_imm(1, 0x0230);
-    move_w_abs(2, w_edge_code2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0230);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_edge_code2));
     code_if_bit(w_mode_bits + 1, 5, 446);
-    move_w_imm(4, 0x2800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2800);
     RC_BSR(0x059228, rc_sprite_add_regs);
     // Edge sprite 3 at (304, 104), 16 x 32; code 521 while w_hi_score_reached is 0.
-    move_w_imm(1, 0x0930);
-    move_w_abs(2, w_edge_code3);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0930);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_edge_code3));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_hi_score_reached));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x059238, 0x05923E);
-    move_w_imm(2, EDGE3_FIRST);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, EDGE3_FIRST);
     RC_LABEL(0x05923E);
-    move_w_imm(4, 0x1A00);
-    move_w_imm(5, 0x0102);
-    RC_TAIL(VXM_T_BRA, rc_sprite_add_regs);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x1A00);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);
+    RC_BRA_TAIL(rc_sprite_add_regs);
 
     RC_LABEL(0x05924A);
     RC_RTS();

@@ -7,6 +7,7 @@
 // and bit 0 of the status high byte (the not-available bit) is clear. The aiming and the
 // distances look at presence only; the masks, award bits and the level sum at liveness.
 // Distances are max(|dx|, |dy|) + min(|dx|, |dy|) / 2 in 1/64 pixel, unsigned words.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -18,13 +19,6 @@ constexpr uint32_t kPreferredPlayer = 5;   // TaskRecord byte: 0 player 1, else 
 constexpr uint32_t kLevelA = 32, kLevelB = 34, kMark62 = 62;   // PlayerRecord fields
 constexpr uint32_t kPartAward = 24;        // PartRecord word written with the award bits
 constexpr uint32_t kPartCells = 80;
-
-inline void exg(uint32_t& a, uint32_t& b) {
-    RC_CYC(VXM_T_EXG);
-    const uint32_t t = a;
-    a = b;
-    b = t;
-}
 
 // MOVEM.W d16(An),Da/Db: two words, each sign-extended into its whole register.
 inline void movem_w_pair(uint32_t address, uint32_t& a, uint32_t& b) {
@@ -38,11 +32,6 @@ inline void tst_status(uint32_t record) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2));
     nz_w(RW(record));
 }
-// BTST #0,(xxx).L on the status high byte: Z = available.
-inline void btst_available(uint32_t record) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
-    vxm_flag_btst(RB(record), 0);
-}
 
 // The body of rc_dist_to_point, shared with the entries that run into it.
 //   MOVEM.W 6(A6),D0/D1 ; SUB.W D2,D0 ; BPL.S ; NEG.W D0 ; SUB.W D3,D1 ; BPL.S ;
@@ -52,25 +41,16 @@ inline void dist_body() {
     uint32_t& d1 = CPU.d[1];
     movem_w_pair(CPU.a[6] + kX, d0, d1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(CPU.d[2], d0, 2, 1));
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, vxm_flags_neg(d0, 2));
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(CPU.d[3], d1, 2, 1));
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d1, vxm_flags_neg(d1, 2));
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d1, d0, 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        exg(d0, d1);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(VXM_T_EXG); exg(d0, d1);
     }
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 1, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d1, d0, 2, 1));
@@ -87,7 +67,7 @@ RC_ROUTINE(0x05A64A, rc_target_player) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_player2;
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + kPreferredPlayer));  // TST.B 5(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05A65C, 0x05A660);
-    exg(CPU.a[0], CPU.a[1]);
+    RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
     RC_LABEL(0x05A660);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                    // TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x05A662, 0x05A672);
@@ -96,7 +76,7 @@ RC_ROUTINE(0x05A64A, rc_target_player) {
     RC_ORI_CCR(0x01);                                                    // ORI #1,CCR
     RC_RTS();
     RC_LABEL(0x05A66E);
-    exg(CPU.a[0], CPU.a[1]);
+    RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
     RC_LABEL(0x05A672);
     RC_RTS();
 }
@@ -126,13 +106,13 @@ RC_ROUTINE(0x05A6AA, rc_live_players_award_bits) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     tst_status(w_player1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6B2, 0x05A6C0);
-    btst_available(w_player1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player1), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6BC, 0x05A6C0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x10; nz_l(0x10);
     RC_LABEL(0x05A6C0);
     tst_status(w_player2);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6C6, 0x05A6D4);
-    btst_available(w_player2);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player2), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6D0, 0x05A6D4);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));
     RC_LABEL(0x05A6D4);
@@ -147,7 +127,7 @@ RC_ROUTINE(0x05A6D6, rc_players_max_w32_34) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFFFu; nz_l(CPU.d[0]);
     tst_status(w_player1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6DE, 0x05A6F8);
-    btst_available(w_player1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player1), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6E8, 0x05A6F8);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_player1 + kLevelA)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
@@ -156,7 +136,7 @@ RC_ROUTINE(0x05A6D6, rc_players_max_w32_34) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFFFu; nz_l(CPU.d[1]);
     tst_status(w_player2);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A700, 0x05A71A);
-    btst_available(w_player2);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player2), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A70A, 0x05A71A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_player2 + kLevelA)); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
@@ -240,7 +220,7 @@ RC_ROUTINE(0x059FA4, rc_dist_to_target_player) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059FAA, rc_target_player);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x059FAA, 0x059FB4);
     movem_w_pair(CPU.a[0] + kX, CPU.d[2], CPU.d[3]);                     // MOVEM.W 6(A0),D2/D3
-    RC_TAIL(VXM_T_BRA, rc_dist_to_point);                                // BRA rc_dist_to_point
+    RC_BRA_TAIL(rc_dist_to_point);                                       // BRA rc_dist_to_point
     RC_LABEL(0x059FB4);
     RC_RTS();
 }
@@ -249,12 +229,10 @@ RC_ROUTINE(0x059FA4, rc_dist_to_target_player) {
 RC_ROUTINE(0x059FD6, rc_dist_to_player_rec) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x7FFF); nz_w(0x7FFF);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                    // TST.W (A0)
-    if (vxm_cond(CC_PL)) {                                               // BPL to the final TST
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                // BPL to the final TST
         RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     movem_w_pair(CPU.a[0] + kX, CPU.d[2], CPU.d[3]);                     // MOVEM.W 6(A0),D2/D3
     dist_body();                                                         // runs into rc_dist_to_point
     RC_RTS();
@@ -273,11 +251,8 @@ RC_ROUTINE(0x05A07C, rc_ydist_half_to_obj) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0] + kY)); nz_w(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[2], CPU.d[0], 2, 1));
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));
     RC_RTS();

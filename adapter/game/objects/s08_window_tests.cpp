@@ -6,6 +6,7 @@
 //
 // The tests that read x and y apart change only D0.w; those that load the position long
 // (x high, y low) change all of D0 and swap its halves when y passes.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -13,14 +14,6 @@
 namespace {
 
 constexpr uint32_t kX = 6, kY = 8;   // SpriteHead position words
-
-// ADDI.W #imm,D0 and SUBI.W #imm,D0 with their flags (X follows C).
-inline void addi_w_d0(uint32_t imm) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(imm, CPU.d[0], 2, 1));
-}
-inline void subi_w_d0(uint32_t imm) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(imm, CPU.d[0], 2, 1));
-}
 
 // MOVE.W d16(A6),D0: one position word.
 inline void load_word(uint32_t offset) {
@@ -32,10 +25,6 @@ inline void load_position() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX); nz_l(CPU.d[0]);
 }
 
-inline void swap_d0() {
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
-}
-
 }  // namespace
 
 // 8 <= y <= 240 and 112 <= x <= 319 pixels, unsigned. With y outside it returns through
@@ -43,8 +32,8 @@ inline void swap_d0() {
 //   MOVE.W 8(A6),D0 ; SUBI.W #$0200,D0 ; ADDI.W #$C5FF,D0 ; BCS.S (to the RTS below)
 RC_ROUTINE(0x05A2AC, rc_window_test) {
     load_word(kY);
-    subi_w_d0(0x0200);
-    addi_w_d0(0xC5FF);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC5FF);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05A2B8, 0x05A2C6);
     RC_TAIL(0, rc_window_test_x);
     RC_LABEL(0x05A2C6);
@@ -55,8 +44,8 @@ RC_ROUTINE(0x05A2AC, rc_window_test) {
 //   MOVE.W 6(A6),D0 ; SUBI.W #$1C00,D0 ; ADDI.W #$CC00,D0 ; RTS
 RC_ROUTINE(0x05A2BA, rc_window_test_x) {
     load_word(kX);
-    subi_w_d0(0x1C00);
-    addi_w_d0(0xCC00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, 0x1C00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xCC00);
     RC_RTS();
 }
 
@@ -64,8 +53,8 @@ RC_ROUTINE(0x05A2BA, rc_window_test_x) {
 //   MOVE.W 6(A6),D0 ; SUBI.W #$0C00,D0 ; ADDI.W #$BC00,D0 ; RTS
 RC_ROUTINE(0x05A2C8, rc_window_test_x_wide) {
     load_word(kX);
-    subi_w_d0(0x0C00);
-    addi_w_d0(0xBC00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, 0x0C00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xBC00);
     RC_RTS();
 }
 
@@ -74,12 +63,12 @@ RC_ROUTINE(0x05A2C8, rc_window_test_x_wide) {
 //   ADDI.W #$0800,D0 ; ADDI.W #$9C00,D0 ; RTS
 RC_ROUTINE(0x05A2EE, rc_window_test_margin) {
     load_position();
-    addi_w_d0(0x0800);
-    addi_w_d0(0xB400);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB400);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05A2FA, 0x05A306);
-    swap_d0();
-    addi_w_d0(0x0800);
-    addi_w_d0(0x9C00);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x9C00);
     RC_LABEL(0x05A306);
     RC_RTS();
 }
@@ -89,13 +78,13 @@ RC_ROUTINE(0x05A2EE, rc_window_test_margin) {
 //   BCS.S ; SWAP D0 ; ADDI.W #$0800,D0 ; ADDI.W #$9800,D0 ; RTS
 RC_ROUTINE(0x05A322, rc_ground_window_test) {
     load_position();
-    addi_w_d0(0x1E00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x1E00);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(w_view_y), CPU.d[0], 2, 1));
-    addi_w_d0(0x8800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x8800);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05A334, 0x05A340);
-    swap_d0();
-    addi_w_d0(0x0800);
-    addi_w_d0(0x9800);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x9800);
     RC_LABEL(0x05A340);
     RC_RTS();
 }
@@ -104,13 +93,13 @@ RC_ROUTINE(0x05A322, rc_ground_window_test) {
 //   ... ; SWAP D0 ; ADDI.W #$1000,D0 ; ADDI.W #$9000,D0 ; RTS
 RC_ROUTINE(0x05A342, rc_ground_window_test_wide) {
     load_position();
-    addi_w_d0(0x1E00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x1E00);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(w_view_y), CPU.d[0], 2, 1));
-    addi_w_d0(0x8800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x8800);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05A354, 0x05A360);
-    swap_d0();
-    addi_w_d0(0x1000);
-    addi_w_d0(0x9000);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x9000);
     RC_LABEL(0x05A360);
     RC_RTS();
 }

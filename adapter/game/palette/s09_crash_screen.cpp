@@ -103,7 +103,7 @@ void crash_body(RC_TAIL_SCOPE) {
     { const uint32_t v = RL(kSavedA7); WL(w_mem_viewer + 2, v); nz_l(v); }
     RC_BSR(0x049F30, rc_mem_viewer_step);
     RC_JSR_L(0x049F36, rc_frame_sync);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x049F36, 0x0052EA, vxm_reenter_reset);
+    RC_JMP_TAIL_BACK(0x049F36, 0x0052EA, vxm_reenter_reset);
 }
 
 // Entry k: MOVEM.L D0-D7/A0-A7,(w_crash_regs).L ; MOVE.W #heading,D0 ;
@@ -113,7 +113,7 @@ void crash_entry(RC_TAIL_SCOPE, uint32_t entry, uint32_t heading, bool runs_in) 
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], heading); nz_w(heading);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[7] = kCrashStack;
     RC_JSR_L(entry + 24, rc_print_message);
-    if (!runs_in) RC_CYC(VXM_T_BRA);
+    if (!runs_in) RC_BRA_FOLDED();
     RC_TAIL_CALL(crash_body);
 }
 

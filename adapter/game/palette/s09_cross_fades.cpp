@@ -10,30 +10,11 @@
 //
 // A0 = w_fade + 2 (the map) throughout; M[x] is the high byte of map entry x, at A0 + 2x.
 #include "s09_palette.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
 
-using vxm_s09::swap_halves;
-
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_dn_dn(int s, int d) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[d], CPU.d[s]); nz_w(CPU.d[d]);
-}
-inline void andi_w_dn(uint32_t v, int r) { RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[r], CPU.d[r] & v); nz_w(CPU.d[r]); }
-inline void lsr_w_dn(uint32_t n, int r) {
-    RC_CYC(vxm_t_shift(2, n)); rc_set_w(CPU.d[r], vxm_flags_shift(VXM_LSR, CPU.d[r], n, 2));
-}
-inline void lsl_w_dn(uint32_t n, int r) {
-    RC_CYC(vxm_t_shift(2, n)); rc_set_w(CPU.d[r], vxm_flags_shift(VXM_LSL, CPU.d[r], n, 2));
-}
-inline void add_w_dn_dn(int s, int d) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[d], vxm_flags_add(CPU.d[s], CPU.d[d], 2, 1));
-}
-inline void sub_w_dn_dn(int s, int d) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[d], vxm_flags_sub(CPU.d[s], CPU.d[d], 2, 1));
-}
-inline void swap_dn(int r) { RC_CYC(VXM_T_SWAP); CPU.d[r] = swap_halves(CPU.d[r]); nz_l(CPU.d[r]); }
 
 // The range at A2 (A2 += 4) into D0 and A1 := its first colour in the buffer, after the
 // marking call that the caller makes in between.
@@ -51,7 +32,7 @@ inline void colour_back(int r) {
 // SWAP D4 ; MOVE.W (A1),D4: D4 = target << 16 | the buffer's colour, the target already in
 // D4's low word.
 inline void pair_with_buffer_colour() {
-    swap_dn(4);
+    RC_CYC(VXM_T_SWAP); swap(4);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[1])); nz_w(CPU.d[4]);
 }
 
@@ -93,20 +74,20 @@ RC_ROUTINE(0x0494B6, rc_fade_distance_map) {
     uint32_t& d2 = CPU.d[2];
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d1, 0x0100); nz_w(d1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] + 134;                             // past ramp word 31
-    moveq(29, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 29);
     RC_LABEL(0x0494C0);
     RC_CYC(vxm_t_move(EA_PREDEC, EA_DN, 2)); CPU.a[1] -= 2; rc_set_w(d2, RW(CPU.a[1])); nz_w(d2);
-    move_w_dn_dn(2, 0);
-    andi_w_dn(0x1F00, 0);
-    lsr_w_dn(7, 0);                                                                  // 2d: the entry's offset
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x1F00);
+    RC_CYC(vxm_t_shift(2, 7)); lsr_w(0, 7);                                           // 2d: the entry's offset
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0494CA, 0x0494DA);
-    sub_w_dn_dn(1, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(8, d1, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], d2); nz_w(d2);
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(d0), d2); nz_w(d2);   // MOVE.W D2,0(A0,D0.W)
     RC_LABEL(0x0494DA);
     RC_DBRA(3, 0x0494DA, 0x0494C0);
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), 7);         // BTST #7,1(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0494E4, 0x0494EA);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, 0x0100); nz_w(d0);
@@ -123,72 +104,72 @@ RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d3 = CPU.d[4]; nz_l(d3);
-    swap_dn(3);                                                                      // D3.w: the target
+    RC_CYC(VXM_T_SWAP); swap(3);                                                      // D3.w: the target
     // Blue (bits 4-0): D1 := its new value, merged into D3 in place of the target's.
-    move_w_dn_dn(3, 1);
-    andi_w_dn(0x001F, 1);
-    move_w_dn_dn(4, 2);
-    andi_w_dn(0x001F, 2);
-    sub_w_dn_dn(1, 2);                                                               // c - s
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[3]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x001F);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[4]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x001F);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[1]);                            // c - s
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x049486, 0x049494);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x049488, 0x04948E);
-    add_w_dn_dn(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d1, d1 + RB(CPU.a[0] + rc_sx_w(d2)));  // ADD.B 0(A0,D2.W),D1
     RC_BRA_FWD(0x04948C, 0x049494);
     RC_LABEL(0x04948E);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));                // NEG.W D2
-    add_w_dn_dn(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d1, d1 - RB(CPU.a[0] + rc_sx_w(d2)));  // SUB.B 0(A0,D2.W),D1
     RC_LABEL(0x049494);
-    andi_w_dn(0xFFE0, 3);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFFE0);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, (d3 | d1) & 0xFFFF); nz_w(d3);   // OR.W D1,D3
     // Red (bits 9-5).
-    move_w_dn_dn(3, 1);
-    lsr_w_dn(5, 1);
-    andi_w_dn(0x001F, 1);
-    move_w_dn_dn(4, 2);
-    lsr_w_dn(5, 2);
-    andi_w_dn(0x001F, 2);
-    sub_w_dn_dn(1, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 5)); lsr_w(1, 5);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x001F);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[4]);
+    RC_CYC(vxm_t_shift(2, 5)); lsr_w(2, 5);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x001F);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04949A, 0x0494A4);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04949C, 0x0494A0);
-    add_w_dn_dn(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d1, d1 + RB(CPU.a[0] + rc_sx_w(d2)));
     RC_BRA_FWD(0x04949E, 0x0494A4);
     RC_LABEL(0x0494A0);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
-    add_w_dn_dn(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d1, d1 - RB(CPU.a[0] + rc_sx_w(d2)));
     RC_LABEL(0x0494A4);
-    lsl_w_dn(5, 1);
-    andi_w_dn(0xFC1F, 3);
+    RC_CYC(vxm_t_shift(2, 5)); lsl_w(1, 5);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFC1F);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, (d3 | d1) & 0xFFFF); nz_w(d3);
     // Green (bits 14-10).
-    move_w_dn_dn(3, 1);
-    lsr_w_dn(8, 1);
-    lsr_w_dn(2, 1);
-    andi_w_dn(0x001F, 1);
-    move_w_dn_dn(4, 2);
-    lsr_w_dn(8, 2);
-    lsr_w_dn(2, 2);
-    andi_w_dn(0x001F, 2);
-    sub_w_dn_dn(1, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(1, 8);
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x001F);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[4]);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(2, 8);
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(2, 2);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x001F);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0494A8, 0x0494B2);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0494AA, 0x0494AE);
-    add_w_dn_dn(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d1, d1 + RB(CPU.a[0] + rc_sx_w(d2)));
     RC_BRA_FWD(0x0494AC, 0x0494B2);
     RC_LABEL(0x0494AE);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
-    add_w_dn_dn(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d1, d1 - RB(CPU.a[0] + rc_sx_w(d2)));
     RC_LABEL(0x0494B2);
-    lsl_w_dn(8, 1);
-    lsl_w_dn(2, 1);
-    andi_w_dn(0x03FF, 3);
+    RC_CYC(vxm_t_shift(2, 8)); lsl_w(1, 8);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x03FF);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, (d3 | d1) & 0xFFFF); nz_w(d3);
-    andi_w_dn(0x7FFF, 3);
-    move_w_dn_dn(3, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x7FFF);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[3]);
     RC_RTS();
 }
 
@@ -201,11 +182,11 @@ RC_ROUTINE(0x049444, rc_fade_step_04) {
     RC_BSR(0x04944E, rc_palette_mark_dirty);
     buffer_at_range();
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[6] = CPU.d[0]; nz_l(CPU.d[6]);
-    swap_dn(6);
+    RC_CYC(VXM_T_SWAP); swap(6);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_sub(1, CPU.d[6], 2, 1));
     RC_LABEL(0x04945C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[3] = RL(CPU.a[2]); CPU.a[2] += 4;
-    moveq(15, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);
     RC_LABEL(0x049460);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[3])); CPU.a[3] += 2; nz_w(CPU.d[4]);
     pair_with_buffer_colour();
@@ -224,8 +205,8 @@ RC_ROUTINE(0x0494F0, rc_fade_step_0c) {
     range_from_a2();
     RC_BSR(0x0494FA, rc_palette_mark_dirty);
     buffer_at_range();
-    swap_dn(0);
-    lsl_w_dn(4, 0);                                                                  // count x 16 colours
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_shift(2, 4)); lsl_w(0, 4);                                           // count x 16 colours
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
     RC_LABEL(0x049508);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); nz_w(CPU.d[4]);

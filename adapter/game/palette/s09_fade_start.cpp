@@ -10,44 +10,24 @@
 // twin six bytes on. The whole-palette types (0x18, 0x1C, 0x20) also stop the colour
 // rotation; the others leave it alone.
 #include "s09_palette.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
 
-inline void lea_abs(uint32_t address, int n) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[n] = address; }
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-
-// MOVE.L #imm,(A1)+ and MOVE.W #imm,(A1)+
-inline void move_l_imm_a1_postinc(uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); WL(CPU.a[1], v); CPU.a[1] += 4; nz_l(v);
-}
-inline void move_w_imm_a1_postinc(uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v);
-}
-// MOVE.W Dr,(A1)+
-inline void move_w_dn_a1_postinc(int r) {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[r]); CPU.a[1] += 2; nz_w(CPU.d[r]);
-}
-// ADD.W Ds,Dd
-inline void add_w_dn_dn(int s, int d) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[d], vxm_flags_add(CPU.d[s], CPU.d[d], 2, 1));
-}
 // MOVE.L A0,(A1): the source, right after map entry 31.
 inline void source_at_a1() { RC_CYC(vxm_t_move(EA_AN, EA_IND, 4)); WL(CPU.a[1], CPU.a[0]); nz_l(CPU.a[0]); }
 // CLR.L (w_palette_rotate).L
 inline void rotation_off() { RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_palette_rotate, 0); nz_l(0); }
-// CLR.W (A1): the pace counter.
-inline void clr_w_a1() { RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[1], 0); nz_w(0); }
 // MOVE.L A0,(A1)+ ; CLR.W (A1): source and pace counter, A1 at map entry 31 + 2.
 inline void source_and_pace() {
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.a[0]); CPU.a[1] += 4; nz_l(CPU.a[0]);
-    clr_w_a1();
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);
 }
 
 // LEA (w_fade).L,A1 ; TST.W (A1): the idle test; Z set when no fade runs.
 inline bool fade_idle() {
-    lea_abs(w_fade, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_fade);
     RC_CYC(vxm_t_tst(EA_IND, 2));
     nz_w(RW(CPU.a[1]));
     return vxm_cond(CC_EQ);
@@ -61,14 +41,14 @@ void cross_fade_rest() {
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[1] + 62, CPU.a[0]); nz_l(CPU.a[0]);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[1] + 66, 0); nz_w(0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 68;
-    move_w_imm_dn(0x00F8, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x00F8);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
-    moveq(31, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 31);
     RC_LABEL(0x048F4C);
-    move_w_dn_a1_postinc(0);
-    add_w_dn_dn(1, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
     RC_DBRA(2, 0x048F50, 0x048F4C);
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
 }
 
 }  // namespace
@@ -77,16 +57,16 @@ void cross_fade_rest() {
 // progress 6, entries 1-31 := 0x00C0 (value 0, fraction 0xC0). No idle test; A0 = the
 // quarter list. Changes A1, D0 and D1.
 RC_ROUTINE(0x048DD2, rc_fade_start_18) {
-    lea_abs(FADE_QUARTERS_DEFAULT, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, FADE_QUARTERS_DEFAULT);
     RC_TAIL(0, rc_fade_start_18_src);
 }
 RC_ROUTINE(0x048DD8, rc_fade_start_18_src) {
-    lea_abs(w_fade, 1);
-    move_l_imm_a1_postinc(0x00180006);
-    move_w_imm_dn(0x00C0, 0);
-    moveq(30, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_fade);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00180006);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x00C0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 30);
     RC_LABEL(0x048DEA);
-    move_w_dn_a1_postinc(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
     RC_DBRA(1, 0x048DEC, 0x048DEA);
     source_at_a1();
     rotation_off();
@@ -96,16 +76,16 @@ RC_ROUTINE(0x048DD8, rc_fade_start_18_src) {
 // Type 0x20, quarter by quarter from white to the stage's palette: M[0] := 31 with
 // progress 6, entries 1-31 := 0x1F00. No idle test. Changes A1, D0 and D1.
 RC_ROUTINE(0x048DFA, rc_fade_start_20) {
-    lea_abs(FADE_QUARTERS_DEFAULT, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, FADE_QUARTERS_DEFAULT);
     RC_TAIL(0, rc_fade_start_20_src);
 }
 RC_ROUTINE(0x048E00, rc_fade_start_20_src) {
-    lea_abs(w_fade, 1);
-    move_l_imm_a1_postinc(0x00201F06);
-    move_w_imm_dn(0x1F00, 0);
-    moveq(30, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_fade);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00201F06);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x1F00);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 30);
     RC_LABEL(0x048E12);
-    move_w_dn_a1_postinc(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
     RC_DBRA(1, 0x048E14, 0x048E12);
     source_at_a1();
     rotation_off();
@@ -115,18 +95,18 @@ RC_ROUTINE(0x048E00, rc_fade_start_20_src) {
 // Type 0x1C, each quarter remapped in place one unit darker per visit: entry 0 := 0 with
 // progress 6, entry c := (c - 1) x 0x100. No idle test. Changes A1 and D0-D2.
 RC_ROUTINE(0x048E48, rc_fade_start_1c) {
-    lea_abs(FADE_QUARTERS_DEFAULT, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, FADE_QUARTERS_DEFAULT);
     RC_TAIL(0, rc_fade_start_1c_src);
 }
 RC_ROUTINE(0x048E4E, rc_fade_start_1c_src) {
-    lea_abs(w_fade, 1);
-    move_l_imm_a1_postinc(0x001C0006);
-    moveq(0, 0);
-    move_w_imm_dn(0x0100, 2);
-    moveq(30, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_fade);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x001C0006);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0100);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 30);
     RC_LABEL(0x048E62);
-    move_w_dn_a1_postinc(0);
-    add_w_dn_dn(2, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);
     RC_DBRA(1, 0x048E66, 0x048E62);
     source_at_a1();
     rotation_off();
@@ -137,20 +117,20 @@ RC_ROUTINE(0x048E4E, rc_fade_start_1c_src) {
 // 0x100 for c = 1..30 and 0x1F00 for 31, so white stays white. No idle test. Changes A1
 // and D0-D2.
 RC_ROUTINE(0x048EE6, rc_fade_start_1c_b) {
-    lea_abs(FADE_QUARTERS_DEFAULT, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, FADE_QUARTERS_DEFAULT);
     RC_TAIL(0, rc_fade_start_1c_b_src);
 }
 RC_ROUTINE(0x048EEC, rc_fade_start_1c_b_src) {
-    lea_abs(w_fade, 1);
-    move_l_imm_a1_postinc(0x001C0106);
-    move_w_imm_dn(0x0100, 2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_fade);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x001C0106);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0100);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[0]);
-    moveq(29, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 29);
     RC_LABEL(0x048F00);
-    add_w_dn_dn(2, 0);
-    move_w_dn_a1_postinc(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
     RC_DBRA(1, 0x048F04, 0x048F00);
-    move_w_dn_a1_postinc(0);                                                         // entry 31 = entry 30
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);  // entry 31 = entry 30
     source_at_a1();
     rotation_off();
     RC_RTS();
@@ -160,13 +140,11 @@ RC_ROUTINE(0x048EEC, rc_fade_start_1c_b_src) {
 // map is left as it is (each step rebuilds it). D0 := 0 when started, unchanged when
 // refused; A1 changes always, D1 and D2 when started.
 RC_ROUTINE(0x048F16, rc_fade_start_0c) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_l_imm_a1_postinc(0x000C0000);
-    RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x000C0000);
+    RC_BRA_FOLDED();
     cross_fade_rest();
     RC_RTS();
 }
@@ -174,12 +152,10 @@ RC_ROUTINE(0x048F16, rc_fade_start_0c) {
 // Type 0x04 with idle test, every colour of a run of blocks toward a target block each;
 // A0 = its source. Otherwise as rc_fade_start_0c.
 RC_ROUTINE(0x048F28, rc_fade_start_04) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_l_imm_a1_postinc(0x00040000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00040000);
     cross_fade_rest();
     RC_RTS();
 }
@@ -188,18 +164,16 @@ RC_ROUTINE(0x048F28, rc_fade_start_04) {
 // 0, entry c := (c - 1) x 0x100, pace counter 0; A0 = its source. A1 changes always,
 // D0-D2 when started.
 RC_ROUTINE(0x048F58, rc_fade_start_08) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_l_imm_a1_postinc(0x00080000);
-    moveq(0, 0);
-    move_w_imm_dn(0x0100, 2);
-    moveq(30, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00080000);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0100);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 30);
     RC_LABEL(0x048F70);
-    move_w_dn_a1_postinc(0);
-    add_w_dn_dn(2, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);
     RC_DBRA(1, 0x048F74, 0x048F70);
     source_and_pace();
     RC_RTS();
@@ -207,18 +181,16 @@ RC_ROUTINE(0x048F58, rc_fade_start_08) {
 
 // Type 0x24: as rc_fade_start_08 with its own type, which the loaders respect.
 RC_ROUTINE(0x048F7E, rc_fade_start_24) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_l_imm_a1_postinc(0x00240000);
-    moveq(0, 0);
-    move_w_imm_dn(0x0100, 2);
-    moveq(30, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00240000);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0100);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 30);
     RC_LABEL(0x048F96);
-    move_w_dn_a1_postinc(0);
-    add_w_dn_dn(2, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);
     RC_DBRA(1, 0x048F9A, 0x048F96);
     source_and_pace();
     RC_RTS();
@@ -227,13 +199,11 @@ RC_ROUTINE(0x048F7E, rc_fade_start_24) {
 // Type 0x10 with idle test, in from black: the type word, the whole map 0 (entry 0 and
 // its progress too), source, pace counter 0. A1 changes always, D0 when started.
 RC_ROUTINE(0x048FCE, rc_fade_start_10) {
-    if (!fade_idle()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!fade_idle())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_w_imm_a1_postinc(0x0010);
-    moveq(15, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0010);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);
     RC_LABEL(0x048FDE);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[1], 0); CPU.a[1] += 4; nz_l(0);        // CLR.L (A1)+
     RC_DBRA(0, 0x048FE0, 0x048FDE);
@@ -244,20 +214,18 @@ RC_ROUTINE(0x048FCE, rc_fade_start_10) {
 // Type 0x14 with idle test, in from white; the body after the test is rc_fade_start_14_at.
 // A1 changes always, D0 and D1 when started.
 RC_ROUTINE(0x049010, rc_fade_start_14) {
-    if (fade_idle()) {                                                               // BEQ.S into the body
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(fade_idle())) {  // BEQ.S into the body
         RC_TAIL(0, rc_fade_start_14_at);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_RTS();
 }
 
 // A1 = w_fade: the type word, the whole map 0x1F00 (entry 0's progress 0 too), source,
 // pace counter 0, without looking at a running fade. Changes A1, D0 and D1.
 RC_ROUTINE(0x04901C, rc_fade_start_14_at) {
-    move_w_imm_a1_postinc(0x0014);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0014);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x1F001F00; nz_l(CPU.d[0]);
-    moveq(15, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_LABEL(0x049028);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.d[0]); CPU.a[1] += 4; nz_l(CPU.d[0]);
     RC_DBRA(1, 0x04902A, 0x049028);

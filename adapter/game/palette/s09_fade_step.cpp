@@ -6,20 +6,11 @@
 // FADE_TYPE_TABLE: a plain return for type 0, then one branch per type to its step. The
 // step is reached by a computed call, so each entry is a routine of its own.
 #include "s09_palette.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
 
-using vxm_s09::swap_halves;
-
-inline void tst_w_abs(uint32_t a) { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(a)); }
-inline void lea_abs(uint32_t address, int n) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[n] = address; }
-inline void move_w_dn_dn(int s, int d) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[d], CPU.d[s]); nz_w(CPU.d[d]);
-}
-inline void cmpi_w_dn(uint32_t v, int r) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(v, CPU.d[r], 2, 0); }
-inline void subq_w_dn(uint32_t n, int r) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_sub(n, CPU.d[r], 2, 1)); }
-inline void swap_dn(int r) { RC_CYC(VXM_T_SWAP); CPU.d[r] = swap_halves(CPU.d[r]); nz_l(CPU.d[r]); }
 
 }  // namespace
 
@@ -30,7 +21,7 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
     // The fire-hold countdown stops at 0.
-    tst_w_abs(w_bullet_hold_timer);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold_timer));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0490DA, 0x0490E2);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_bullet_hold_timer, vxm_flags_sub(1, RW(w_bullet_hold_timer), 2, 1));
     RC_LABEL(0x0490E2);
@@ -38,14 +29,14 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     // cross-fades; the odd attempt after the background script's point turns it off.
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(4, RW(w_stage), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0490EA, 0x049130);
-    tst_w_abs(w_pulse_off);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pulse_off));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0490F2, 0x049130);
-    tst_w_abs(w_fade);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fade));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0490FA, 0x049130);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                           // BCHG #0,(w_pulse_phase).L
     { const uint32_t v = RB(w_pulse_phase); vxm_flag_btst(v, 0); WB(w_pulse_phase, v ^ 1); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049104, 0x049112);
-    lea_abs(PULSE_SOURCE_A, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PULSE_SOURCE_A);
     RC_BSR(0x049110, rc_fade_start_04);
     RC_BRA_FWD(0x049110, 0x049130);
     RC_LABEL(0x049112);
@@ -54,43 +45,37 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_pulse_off, 1); nz_w(1);
     RC_BRA_FWD(0x049124, 0x049130);
     RC_LABEL(0x049126);
-    lea_abs(PULSE_SOURCE_B, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PULSE_SOURCE_B);
     RC_BSR(0x049130, rc_fade_start_04);
     RC_LABEL(0x049130);
     // One step of the running fade; the mask drops any other bits of the type for good.
     RC_CYC(vxm_t_andi(EA_ABSL, 2)); { const uint32_t t = RW(w_fade) & 0x3C; WW(w_fade, t); nz_w(t); }
-    lea_abs(vxm_s09::FADE_MAP, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, vxm_s09::FADE_MAP);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_fade)); nz_w(d0);
-    lea_abs(FADE_TYPE_TABLE, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, FADE_TYPE_TABLE);
     RC_JSR_IND(vxm_t_jsr(EA_D8X), 0x04914A, 0x04914E, CPU.a[1] + rc_sx_w(d0));    // JSR 0(A1,D0.W)
     // The colour rotation, on passes whose frame count is a multiple of 4.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); d0 = RL(w_palette_rotate); nz_l(d0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_frame_count)); nz_w(d1);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 3); nz_w(d1);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    lea_abs(w_palette_buf, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_buf);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(d0);
     RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(d0);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x049160, 0x049176);
     // n > 0: each colour takes its upper neighbour's, the first goes to the end.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d1 = d0; nz_l(d1);
-    swap_dn(1);
-    cmpi_w_dn(2, 1);
-    if (vxm_cond(CC_LT)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(VXM_T_SWAP); swap(1);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 2);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    subq_w_dn(2, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 2);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(d2, RW(CPU.a[1])); nz_w(d2);
     RC_LABEL(0x04916A);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2));                                        // MOVE.W 2(A1),(A1)+
@@ -100,40 +85,38 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     RC_BRA_FWD(0x049174, 0x049188);
     // n < 0: m = -n colours, each takes its lower neighbour's, the last goes to the start.
     RC_LABEL(0x049176);
-    swap_dn(0);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, vxm_flags_neg(d0, 2));                // NEG.W D0
-    cmpi_w_dn(2, 0);
-    if (vxm_cond(CC_LT)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 2);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_w_dn_dn(0, 1);
-    swap_dn(0);
-    subq_w_dn(2, 1);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 2);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                         // MOVEA.L A1,A2
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d2, RW(CPU.a[1])); CPU.a[1] += 2; nz_w(d2);
     RC_LABEL(0x04917E);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(d3, RW(CPU.a[1])); nz_w(d3);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], d2); CPU.a[1] += 2; nz_w(d2);
-    move_w_dn_dn(3, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[3]);
     RC_DBRA(1, 0x049182, 0x04917E);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[2], d2); nz_w(d2);
     // Mark the blocks the run covers; the marking's return ends the pass.
     RC_LABEL(0x049188);
     vxm_s09::touched_blocks_range();
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // The fade type table: no fade, then the branches to the type steps.
 RC_ROUTINE(0x04918E, rc_04918e) { RC_RTS(); }
-RC_ROUTINE(0x049192, rc_049192) { RC_TAIL(VXM_T_BRA, rc_fade_step_04); }
-RC_ROUTINE(0x049196, rc_049196) { RC_TAIL(VXM_T_BRA, rc_fade_step_08); }
-RC_ROUTINE(0x04919A, rc_04919a) { RC_TAIL(VXM_T_BRA, rc_fade_step_0c); }
-RC_ROUTINE(0x04919E, rc_04919e) { RC_TAIL(VXM_T_BRA, rc_fade_step_10); }
-RC_ROUTINE(0x0491A2, rc_0491a2) { RC_TAIL(VXM_T_BRA, rc_fade_step_14); }
-RC_ROUTINE(0x0491A6, rc_0491a6) { RC_TAIL(VXM_T_BRA, rc_fade_step_18); }
-RC_ROUTINE(0x0491AA, rc_0491aa) { RC_TAIL(VXM_T_BRA, rc_fade_step_1c); }
-RC_ROUTINE(0x0491AE, rc_0491ae) { RC_TAIL(VXM_T_BRA, rc_fade_step_20); }
-RC_ROUTINE(0x0491B2, rc_0491b2) { RC_TAIL(VXM_T_BRA, rc_fade_step_24); }
-RC_ROUTINE(0x0491B6, rc_0491b6) { RC_TAIL(VXM_T_BRA, rc_fade_step_28); }
+RC_ROUTINE(0x049192, rc_049192) { RC_BRA_TAIL(rc_fade_step_04); }
+RC_ROUTINE(0x049196, rc_049196) { RC_BRA_TAIL(rc_fade_step_08); }
+RC_ROUTINE(0x04919A, rc_04919a) { RC_BRA_TAIL(rc_fade_step_0c); }
+RC_ROUTINE(0x04919E, rc_04919e) { RC_BRA_TAIL(rc_fade_step_10); }
+RC_ROUTINE(0x0491A2, rc_0491a2) { RC_BRA_TAIL(rc_fade_step_14); }
+RC_ROUTINE(0x0491A6, rc_0491a6) { RC_BRA_TAIL(rc_fade_step_18); }
+RC_ROUTINE(0x0491AA, rc_0491aa) { RC_BRA_TAIL(rc_fade_step_1c); }
+RC_ROUTINE(0x0491AE, rc_0491ae) { RC_BRA_TAIL(rc_fade_step_20); }
+RC_ROUTINE(0x0491B2, rc_0491b2) { RC_BRA_TAIL(rc_fade_step_24); }
+RC_ROUTINE(0x0491B6, rc_0491b6) { RC_BRA_TAIL(rc_fade_step_28); }

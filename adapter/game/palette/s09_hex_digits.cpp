@@ -55,5 +55,5 @@ RC_ROUTINE(0x04A410, rc_hex_word_draw) {
     next_cell();
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFF); nz_w(CPU.d[0]);
-    RC_TAIL_BACK(VXM_T_BRA, 0x04A420, 0x04A3E8, rc_hex_byte_draw);
+    RC_BRA_TAIL_BACK(0x04A420, 0x04A3E8, rc_hex_byte_draw);
 }

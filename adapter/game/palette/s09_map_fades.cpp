@@ -12,30 +12,17 @@
 //
 // A0 = w_fade + 2 (the map) throughout.
 #include "s09_palette.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
 
-using vxm_s09::swap_halves;
-
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-inline void move_w_dn_dn(int s, int d) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[d], CPU.d[s]); nz_w(CPU.d[d]);
-}
-inline void andi_w_dn(uint32_t v, int r) { RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[r], CPU.d[r] & v); nz_w(CPU.d[r]); }
-inline void lsr_w_dn(uint32_t n, int r) {
-    RC_CYC(vxm_t_shift(2, n)); rc_set_w(CPU.d[r], vxm_flags_shift(VXM_LSR, CPU.d[r], n, 2));
-}
-inline void lsl_w_dn(uint32_t n, int r) {
-    RC_CYC(vxm_t_shift(2, n)); rc_set_w(CPU.d[r], vxm_flags_shift(VXM_LSL, CPU.d[r], n, 2));
-}
 
 // MOVE.W (A0),D0 ; ANDI.W #$F8,D0 ; LSR.W #3,D0: n from the progress (the low byte).
 inline void step_size_into_d0() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0])); nz_w(CPU.d[0]);
-    andi_w_dn(0x00F8, 0);
-    lsr_w_dn(3, 0);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x00F8);
+    RC_CYC(vxm_t_shift(2, 3)); lsr_w(0, 3);
 }
 
 // The paced map steps after the map change: the range at A2 (source + 2) marked, A1 at its
@@ -51,11 +38,11 @@ inline void buffer_at_range() {
 }
 inline void in_place() {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                        // MOVEA.L A1,A2
-    moveq(0, 4);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
 }
 inline void count_and_counter() {
-    moveq(15, 5);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
 }
 
@@ -70,27 +57,27 @@ void component_map_copy() {
     RC_LABEL(0x049350);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d1, RW(CPU.a[2])); CPU.a[2] += 2; nz_w(d1);
     // Green: M[G] << 5.
-    move_w_dn_dn(1, 2);
-    lsr_w_dn(8, 2);
-    lsr_w_dn(1, 2);
-    andi_w_dn(0x003E, 2);
-    moveq(0, 3);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(2, 8);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(2, 1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x003E);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); rc_set_b(d3, RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);   // MOVE.B 0(A0,D2.W),D3
-    lsl_w_dn(5, 3);
+    RC_CYC(vxm_t_shift(2, 5)); lsl_w(3, 5);
     // Red: OR M[R] in, then << 5.
-    move_w_dn_dn(1, 2);
-    lsr_w_dn(4, 2);
-    andi_w_dn(0x003E, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w(2, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x003E);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);  // OR.B 0(A0,D2.W),D3
-    lsl_w_dn(5, 3);
+    RC_CYC(vxm_t_shift(2, 5)); lsl_w(3, 5);
     // Blue.
-    move_w_dn_dn(1, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));       // ADD.W D2,D2
-    andi_w_dn(0x003E, 2);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x003E);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], d3); CPU.a[1] += 2; nz_w(d3);
     RC_DBRA(5, 0x049376, 0x049350);
-    moveq(15, 5);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     // The banks of groups 2 and 3 keep their 16 colours 512 bytes apart.
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(8, CPU.d[4], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04937E, 0x049384);
@@ -103,7 +90,7 @@ void component_map_copy() {
 
 // D1 := 0x0040, then as rc_fade_map_top_add.
 RC_ROUTINE(0x049386, rc_fade_map_top_add40) {
-    move_w_imm_dn(0x0040, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0040);
     RC_TAIL(0, rc_fade_map_top_add);
 }
 
@@ -122,7 +109,7 @@ RC_ROUTINE(0x04938A, rc_fade_map_top_add) {
 
 // D1 := 0x0040, then as rc_fade_map_low_sub.
 RC_ROUTINE(0x0493A0, rc_fade_map_low_sub40) {
-    move_w_imm_dn(0x0040, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0040);
     RC_TAIL(0, rc_fade_map_low_sub);
 }
 
@@ -142,7 +129,7 @@ RC_ROUTINE(0x0493A4, rc_fade_map_low_sub) {
 
 // Entries 0, 1, ..., n - 1 -= 0x0100 (D1 := 0x0100). Changes D0.w, D1.w and A1.
 RC_ROUTINE(0x0495F2, rc_fade_map_sub100) {
-    move_w_imm_dn(0x0100, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0100);
     step_size_into_d0();
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];                          // MOVEA.L A0,A1
     RC_BRA_FWD(0x049602, 0x049606);
@@ -162,7 +149,7 @@ RC_ROUTINE(0x04951E, rc_fade_step_08) {
     buffer_at_range();
     in_place();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -175,7 +162,7 @@ RC_ROUTINE(0x049546, rc_fade_step_24) {
     buffer_at_range();
     in_place();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -186,13 +173,10 @@ namespace {
 // group 2 on (its source blocks lie 512 bytes apart), else 0; A2 := the source address.
 //   MOVEQ #0,D4 ; CMPI.W #$800,D0 ; BCS.S + ; MOVEQ #8,D4 ; +: MOVEA.L (A2),A2
 inline void source_stride() {
-    moveq(0, 4);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0800, CPU.d[0], 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        moveq(8, 4);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
+        RC_CYC(VXM_T_MOVEQ); moveq(4, 8);
     }
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2]);
 }
@@ -202,14 +186,14 @@ inline void source_stride() {
 // Type 0x10, in from black: the n top entries rise by one unit, then the copy.
 RC_ROUTINE(0x049566, rc_fade_step_10) {
     RC_BSR(0x04956A, rc_fade_pace_gate);
-    move_w_imm_dn(0x0100, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0100);
     RC_BSR(0x049570, rc_fade_map_top_add);
     range_from_a2();
     RC_BSR(0x049576, rc_palette_mark_dirty);
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -217,14 +201,14 @@ RC_ROUTINE(0x049566, rc_fade_step_10) {
 // Type 0x28: entries 1 to n - 1 fall by one unit, M[0] untouched, then the copy.
 RC_ROUTINE(0x049596, rc_fade_step_28) {
     RC_BSR(0x04959A, rc_fade_pace_gate);
-    move_w_imm_dn(0x0100, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0100);
     RC_BSR(0x0495A0, rc_fade_map_low_sub);
     range_from_a2();
     RC_BSR(0x0495A6, rc_palette_mark_dirty);
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -238,7 +222,7 @@ RC_ROUTINE(0x0495C6, rc_fade_step_14) {
     buffer_at_range();
     source_stride();
     count_and_counter();
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }

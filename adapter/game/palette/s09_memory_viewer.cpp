@@ -145,31 +145,19 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 0x10000000; nz_l(CPU.d[2]);
     RC_CYC(vxm_t_shift(4, (int)(CPU.d[0] & 63))); CPU.d[2] = vxm_flags_shift(VXM_LSR, CPU.d[2], CPU.d[0], 4);
-    if (bit_set_branch(CPU.d[1], kUp)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(!bit_set_branch(CPU.d[1], kUp))) {
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_add(CPU.d[2], RL(a6 + kAddress), 4, 1));
         RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(1, CPU.d[2], 4, 0);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_add(CPU.d[2], RL(a6 + kAddress), 4, 1));
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
-    if (bit_set_branch(CPU.d[1], kDown)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(!bit_set_branch(CPU.d[1], kDown))) {
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_sub(CPU.d[2], RL(a6 + kAddress), 4, 1));
         RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(1, CPU.d[2], 4, 0);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_sub(CPU.d[2], RL(a6 + kAddress), 4, 1));
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_BSR(0x049C18, rc_mem_region_name_draw);
     RC_BRA_FWD(0x049C18, 0x049C58);
@@ -279,7 +267,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kCursorAttr); nz_w(kCursorAttr);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kCursorCode); nz_w(kCursorCode);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kCursorSize); nz_w(kCursorSize);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
 }
 
 // For each direction newly pressed (set in D0.b, clear in D1.b), in the order up, down,
@@ -296,16 +284,12 @@ RC_ROUTINE(0x049D64, rc_cursor_move_pressed) {
     for (const Step& s : steps) {
         const uint32_t field = CPU.a[0] + s.offset;
         const VxmEa ea = s.offset ? EA_D16 : EA_IND;
-        if (!bit_set_branch(CPU.d[0], s.bit)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(!bit_set_branch(CPU.d[0], s.bit))) {
             continue;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        if (bit_set_branch(CPU.d[1], s.bit)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(bit_set_branch(CPU.d[1], s.bit))) {
             continue;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(ea, 2));
         WW(field, s.delta < 0 ? vxm_flags_sub(1, RW(field), 2, 1) : vxm_flags_add(1, RW(field), 2, 1));
     }

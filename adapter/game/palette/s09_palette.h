@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -15,8 +16,6 @@ constexpr uint32_t FADE_PROGRESS = w_fade + 3;   // byte
 constexpr uint32_t FADE_SOURCE = w_fade + 66;    // long
 constexpr uint32_t FADE_PACE = w_fade + 70;      // word
 constexpr uint32_t FADE_RAMP = w_fade + 72;      // 32 words
-
-inline uint32_t swap_halves(uint32_t v) { return v << 16 | v >> 16; }
 
 // MOVE.W (w_fade).L,D0 ; CMPI.W #$18,D0: true (carry clear) while a fade that rebuilds
 // the whole palette runs, and the loaders must leave the buffer alone. D0.w keeps the type.
@@ -41,12 +40,12 @@ inline void touched_blocks_range() {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d0); nz_w(d1);
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 1, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x000F); nz_w(d1);
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); nz_l(d0);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d0, d1, 2, 1));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(15, d1, 2, 1));
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 4, 2));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d0, d1); nz_w(d1);
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); nz_l(d0);
+    RC_CYC(VXM_T_SWAP); swap(0);
 }
 
 // The component-map copy that ends every map fade (the tail of rc_fade_step_20, which the

@@ -10,45 +10,22 @@
 // rebuilds it; the default load, the block copy and the blocking black end any fade and
 // the colour rotation.
 #include "s09_palette.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
 
-using vxm_s09::swap_halves;
-
-// MOVE.L (A0)+,(A1)+
-inline void move_l_a0_a1() {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-    const uint32_t v = RL(CPU.a[0]);
-    CPU.a[0] += 4;
-    WL(CPU.a[1], v);
-    CPU.a[1] += 4;
-    nz_l(v);
-}
-
-// MOVE.L Ds,(An)+
-inline void move_l_dn_postinc(int s, int n) {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
-    WL(CPU.a[n], CPU.d[s]);
-    CPU.a[n] += 4;
-    nz_l(CPU.d[s]);
-}
-
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_l_imm_d0(uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = v; nz_l(v); }
-inline void lea_abs(uint32_t address, int n) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[n] = address; }
-inline void clr_l_abs(uint32_t address) { RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(address, 0); nz_l(0); }
 
 // MOVE.L D0,Dr ; SWAP Dr ; SUBQ.W #1,Dr: the count of the range in D0, minus one.
 inline void count_m1_from_d0(int r) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[r] = CPU.d[0]; nz_l(CPU.d[r]);
-    RC_CYC(VXM_T_SWAP); CPU.d[r] = swap_halves(CPU.d[r]); nz_l(CPU.d[r]);
+    RC_CYC(VXM_T_SWAP); swap(r);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_sub(1, CPU.d[r], 2, 1));
 }
 
 // LEA (w_palette_buf).L,A1 ; ADDA.W D0,A1: the range's first block in the buffer.
 inline void buffer_at_range_offset() {
-    lea_abs(w_palette_buf, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_buf);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
 }
 
@@ -68,7 +45,7 @@ RC_ROUTINE(0x049674, rc_palette_mark_dirty) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d2); nz_w(d1);                 // MOVE.W D2,D1
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 3, 2));     // LSR.W #3,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x000C); nz_w(d1);               // ANDI.W #$C,D1
-    lea_abs(w_palette_dirty, 1);                                                     // LEA (w_palette_dirty).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_dirty);                             // LEA (w_palette_dirty).L,A1
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(d1);                           // ADDA.W D1,A1
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); d1 = RL(CPU.a[1]); nz_l(d1);               // MOVE.L (A1),D1
     count_m1_from_d0(3);
@@ -78,7 +55,7 @@ RC_ROUTINE(0x049674, rc_palette_mark_dirty) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(1, d2, 2, 1));          // ADDQ.W #1,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x001F); nz_w(d2);               // ANDI.W #$1F,D2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04969A, 0x0496A0);
-    move_l_dn_postinc(1, 1);                                                         // past bit 31: the next long
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[1]);  // past bit 31: the next long
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); d1 = RL(CPU.a[1]); nz_l(d1);
     RC_LABEL(0x0496A0);
     RC_DBRA(3, 0x0496A0, 0x049692);
@@ -93,20 +70,18 @@ RC_ROUTINE(0x049674, rc_palette_mark_dirty) {
 // blocks from the source. Skipped while a fade of type 0x18 or more runs (D0.w then holds
 // the type). Changes D0-D3, A0 (past the colours read) and A1 (past the last block).
 RC_ROUTINE(0x049034, rc_palette_load) {
-    if (vxm_s09::rebuilding_fade_runs()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
     RC_BSR(0x049046, rc_palette_mark_dirty);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0]);                    // MOVEA.L (A0),A0
     buffer_at_range_offset();
     count_m1_from_d0(1);
     RC_LABEL(0x049056);
-    moveq(7, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 7);
     RC_LABEL(0x049058);
-    move_l_a0_a1();
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4)));
     RC_DBRA(2, 0x04905A, 0x049058);
     RC_DBRA(1, 0x04905E, 0x049056);
     RC_RTS();
@@ -116,23 +91,21 @@ RC_ROUTINE(0x049034, rc_palette_load) {
 // blocks with the colour; skipped as rc_palette_load is. Changes D0-D3, A0 (+4, at the
 // colour) and A1.
 RC_ROUTINE(0x04906A, rc_palette_fill) {
-    if (vxm_s09::rebuilding_fade_runs()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
     RC_BSR(0x04907C, rc_palette_mark_dirty);
     // MOVE.W (A0),D1 ; SWAP D1 ; MOVE.W (A0),D1: the colour twice.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0])); nz_w(CPU.d[1]);
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = swap_halves(CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0])); nz_w(CPU.d[1]);
     buffer_at_range_offset();
     count_m1_from_d0(3);
     RC_LABEL(0x049092);
-    moveq(7, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 7);
     RC_LABEL(0x049094);
-    move_l_dn_postinc(1, 1);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[1]);
     RC_DBRA(2, 0x049096, 0x049094);
     RC_DBRA(3, 0x04909A, 0x049092);
     RC_RTS();
@@ -143,11 +116,9 @@ RC_ROUTINE(0x04906A, rc_palette_fill) {
 // marks every block they touch; skipped as rc_palette_load is. D0 ends as the marked
 // range; D1-D3, A0 and A1 changed.
 RC_ROUTINE(0x0490A4, rc_palette_load_words) {
-    if (vxm_s09::rebuilding_fade_runs()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0]);
     buffer_at_range_offset();
@@ -157,7 +128,7 @@ RC_ROUTINE(0x0490A4, rc_palette_load_words) {
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
     RC_DBRA(1, 0x0490C4, 0x0490C2);
     vxm_s09::touched_blocks_range();
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // A0 = source, A1 = destination, D1.w = blocks - 1, D0 = PaletteRange to mark: copies the
@@ -165,27 +136,27 @@ RC_ROUTINE(0x0490A4, rc_palette_load_words) {
 // Changes D1-D3, A0 and A1.
 RC_ROUTINE(0x04997A, rc_palette_copy_blocks) {
     RC_LABEL(0x04997A);
-    moveq(7, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 7);
     RC_LABEL(0x04997C);
-    move_l_a0_a1();
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4)));
     RC_DBRA(2, 0x04997E, 0x04997C);
     RC_DBRA(1, 0x049982, 0x04997A);
-    clr_l_abs(w_fade);
-    clr_l_abs(w_palette_rotate);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_palette_rotate);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // A0 = destination, D1.w = blocks - 1, D0 = PaletteRange to mark: the blocks black, then
 // the marks. Changes D1-D3, D7 (= 0), A0 and A1.
 RC_ROUTINE(0x049AE6, rc_palette_fill_black) {
-    moveq(0, 7);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_LABEL(0x049AE8);
-    moveq(7, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 7);
     RC_LABEL(0x049AEA);
-    move_l_dn_postinc(7, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[7]);
     RC_DBRA(2, 0x049AEC, 0x049AEA);
     RC_DBRA(1, 0x049AF0, 0x049AE8);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // As rc_palette_fill_black, with colour 0 of every block black and colours 1-15 white.
@@ -194,13 +165,13 @@ RC_ROUTINE(0x049B00, rc_palette_fill_white) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[6] = 0x00007FFF; nz_l(CPU.d[6]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[7] = 0x7FFF7FFF; nz_l(CPU.d[7]);
     RC_LABEL(0x049B0C);
-    move_l_dn_postinc(6, 0);
-    moveq(6, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[6]);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 6);
     RC_LABEL(0x049B10);
-    move_l_dn_postinc(7, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[7]);
     RC_DBRA(2, 0x049B12, 0x049B10);
     RC_DBRA(1, 0x049B16, 0x049B0C);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // The whole default palette: groups 0-1 from the packed blocks at DEFAULT_PALETTE_BLOCKS,
@@ -208,11 +179,11 @@ RC_ROUTINE(0x049B00, rc_palette_fill_white) {
 // fade and the rotation and marks all four groups. Returns with A0 at the end of the
 // packed blocks (0x0F8000), which two callers pass on as an address. Changes D0-D3, A0-A3.
 RC_ROUTINE(0x0496E0, rc_palette_load_default) {
-    lea_abs(DEFAULT_PALETTE_BLOCKS, 0);
-    lea_abs(DEFAULT_PALETTE_BANKS, 1);
-    lea_abs(w_palette_buf, 2);
-    lea_abs(w_palette_buf + 0x800, 3);
-    moveq(63, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DEFAULT_PALETTE_BLOCKS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, DEFAULT_PALETTE_BANKS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_palette_buf);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_palette_buf + 0x800);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 63);
     RC_LABEL(0x0496FA);
     for (int i = 0; i < 8; ++i) {                                                    // 8 x MOVE.L (A0)+,(A2)+
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
@@ -224,15 +195,15 @@ RC_ROUTINE(0x0496E0, rc_palette_load_default) {
     }
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 480;                                       // LEA 480(A1),A1
     RC_DBRA(0, 0x04971E, 0x0496FA);
-    clr_l_abs(w_fade);
-    clr_l_abs(w_palette_rotate);
-    move_l_imm_d0(0x00200000);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_palette_rotate);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200000);
     RC_BSR(0x049738, rc_palette_mark_dirty);
-    move_l_imm_d0(0x00200400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200400);
     RC_BSR(0x049742, rc_palette_mark_dirty);
-    move_l_imm_d0(0x00200800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200800);
     RC_BSR(0x04974C, rc_palette_mark_dirty);
-    move_l_imm_d0(0x00200C00);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200C00);
     RC_BSR(0x049756, rc_palette_mark_dirty);
     RC_RTS();
 }
@@ -243,36 +214,36 @@ RC_ROUTINE(0x0496E0, rc_palette_load_default) {
 // being a jump into rc_frame_sync, whose return ends the call. Changes D0-D3, D7 (= 0),
 // A0-A3 and what rc_frame_sync changes.
 RC_ROUTINE(0x04999E, rc_palette_black_all) {
-    moveq(0, 7);
-    clr_l_abs(w_fade);
-    clr_l_abs(w_palette_rotate);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_palette_rotate);
     // Four pointers a quarter of the two groups apart, one long each per turn.
-    lea_abs(w_palette_buf, 0);
-    lea_abs(w_palette_buf + 0x200, 1);
-    lea_abs(w_palette_buf + 0x400, 2);
-    lea_abs(w_palette_buf + 0x600, 3);
-    moveq(127, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_palette_buf);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_buf + 0x200);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_palette_buf + 0x400);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_palette_buf + 0x600);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 127);
     RC_LABEL(0x0499C6);
-    for (int n = 0; n < 4; ++n) move_l_dn_postinc(7, n);
+    for (int n = 0; n < 4; ++n) { RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(n, 4), CPU.d[7]); }
     RC_DBRA(0, 0x0499CE, 0x0499C6);
-    move_l_imm_d0(0x00200000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200000);
     RC_BSR(0x0499DC, rc_palette_mark_dirty);
     RC_JSR_L(0x0499E2, rc_frame_sync);
-    move_l_imm_d0(0x00200400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200400);
     RC_BSR(0x0499EC, rc_palette_mark_dirty);
     RC_JSR_L(0x0499F2, rc_frame_sync);
-    lea_abs(w_palette_buf + 0x800, 0);
-    lea_abs(w_palette_buf + 0xA00, 1);
-    lea_abs(w_palette_buf + 0xC00, 2);
-    lea_abs(w_palette_buf + 0xE00, 3);
-    moveq(127, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_palette_buf + 0x800);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_buf + 0xA00);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_palette_buf + 0xC00);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_palette_buf + 0xE00);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 127);
     RC_LABEL(0x049A0C);
-    for (int n = 0; n < 4; ++n) move_l_dn_postinc(7, n);
+    for (int n = 0; n < 4; ++n) { RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(n, 4), CPU.d[7]); }
     RC_DBRA(0, 0x049A14, 0x049A0C);
-    move_l_imm_d0(0x00200800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200800);
     RC_BSR(0x049A22, rc_palette_mark_dirty);
     RC_JSR_L(0x049A28, rc_frame_sync);
-    move_l_imm_d0(0x00200C00);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00200C00);
     RC_BSR(0x049A32, rc_palette_mark_dirty);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_frame_sync);
+    RC_JMP_TAIL(rc_frame_sync);
 }

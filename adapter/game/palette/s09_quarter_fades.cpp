@@ -10,13 +10,11 @@
 //
 // A0 = w_fade + 2 (the map) throughout.
 #include "s09_palette.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
 
-using vxm_s09::swap_halves;
-
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
 
 // ADDQ.B #2,1(A0): true when the progress carried, and the fade is over.
 inline bool progress_carries() {
@@ -39,8 +37,8 @@ inline void buffer_at_range() {
 // MOVEQ #15,D5 ; SWAP D0 ; SUBQ.W #1,D0: false for a quarter of count 0, which copies
 // nothing.
 inline bool quarter_has_blocks() {
-    moveq(15, 5);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
     return !vxm_cond(CC_MI);
 }
@@ -74,31 +72,27 @@ inline void stage_palette_source() {
 // kept. Changes D0-D3, A1 and A2 (= fade_source).
 RC_ROUTINE(0x0493BC, rc_fade_quarter_select) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[2] = RL(CPU.a[0] + 64);              // MOVEA.L 64(A0),A2
-    moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[0] + 1)); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); CPU.d[0] = RL(CPU.a[2] + rc_sx_w(CPU.d[0])); nz_l(CPU.d[0]);
-    RC_TAIL(VXM_T_BRA, rc_palette_mark_dirty);
+    RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
 // Type 0x18: entries 31, 30, ..., 32 - n rise by a quarter unit, then the quarter is copied
 // from the stage's palette (the same code as type 0x20's from there on).
 RC_ROUTINE(0x0491BE, rc_fade_step_18) {
-    if (progress_carries()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(progress_carries())) {
         fade_over();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_BSR(0x0491C6, rc_fade_map_top_add40);
     RC_BSR(0x0491C8, rc_fade_quarter_select);
     stage_palette_source();
-    if (!quarter_has_blocks()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!quarter_has_blocks())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }
@@ -107,13 +101,11 @@ RC_ROUTINE(0x0491BE, rc_fade_step_18) {
 // entries 1 to n - 1 fall by a quarter unit; then the quarter is copied from the stage's
 // palette, which ends in the component-map copy.
 RC_ROUTINE(0x0492F4, rc_fade_step_20) {
-    if (progress_carries()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(progress_carries())) {
         fade_over();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[0] + 1)); nz_b(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049302, 0x049306);
     RC_CYC(vxm_t_addq(EA_IND, 1)); WB(CPU.a[0], vxm_flags_sub(1, RB(CPU.a[0]), 1, 1));   // SUBQ.B #1,(A0)
@@ -124,33 +116,27 @@ RC_ROUTINE(0x0492F4, rc_fade_step_20) {
     RC_LABEL(0x049310);
     RC_BSR(0x049312, rc_fade_quarter_select);
     stage_palette_source();
-    if (!quarter_has_blocks()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!quarter_has_blocks())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     vxm_s09::component_map_copy();
     RC_RTS();
 }
 
 // Type 0x1C: the quarter remapped in place through the starter's fixed map.
 RC_ROUTINE(0x0493CE, rc_fade_step_1c) {
-    if (progress_carries()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(progress_carries())) {
         fade_over();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_BSR(0x0493D6, rc_fade_quarter_select);
     buffer_at_range();
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];
-    moveq(0, 4);
-    if (!quarter_has_blocks()) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
+    if (RC_BCC_FOLDED(!quarter_has_blocks())) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     vxm_s09::component_map_copy();
     RC_RTS();
 }

@@ -13,6 +13,7 @@
 // the weapon program, which ends the frame itself.
 #include "s11_player_task.h"
 #include "s11_ship_steps.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -42,17 +43,7 @@ constexpr uint32_t TALLY_WORD = 8;                              // of w_tally1 /
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
-inline void tst_rec_b(uint32_t field) { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + field)); }
-inline void tst_rec_w(uint32_t field) { RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + field)); }
-// MOVE.W d(A6),Dn
-inline void rec_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
 // BCLR #3,(A6): Z from the old burst bit.
 inline void clear_burst_bit() {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));
@@ -65,40 +56,34 @@ inline void make_safe(int an) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[an] + PlayerRecord::safe_timer, SAFE_HELD); nz_b(SAFE_HELD);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[an] + PlayerRecord::word38, BOMB_WORD38); nz_w(BOMB_WORD38);
 }
-// MOVE.W #imm,Dn
-inline void move_imm_d(int dn, uint32_t imm) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], imm); nz_w(imm); }
 
 }  // namespace
 
 void vxm_player_bomb(RC_TAIL_SCOPE) {
     // A bomb needs the stage's trigger count at 3 or more (negative counts too low), a
     // new press of button 2, a bomb in stock and no bomb running.
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(MIN_TRIGGERS, RW(w_bg_counter), 2, 0);
-    if (vxm_cond(CC_LT)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), MIN_TRIGGERS);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_LT))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON2);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    tst_rec_b(PlayerRecord::bombs);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::bombs));
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));
-    if (vxm_cond(CC_MI)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_MI))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,36(A6)
-    WB(CPU.a[6] + PlayerRecord::bombs, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::bombs), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::bombs, 1);
 
     // A3 the points-rate record, A4 the tally word, A1 the bomb-tally flag.
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00684E, 0x006864);
-    lea_abs(3, w_p1_points_rate);
-    lea_abs(4, w_tally1 + TALLY_WORD);
-    lea_abs(1, w_tally_flag1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_points_rate);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_tally1 + TALLY_WORD);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_tally_flag1);
     RC_BRA_FWD(0x006862, 0x006876);
     RC_LABEL(0x006864);
-    lea_abs(3, w_p2_points_rate);
-    lea_abs(4, w_tally2 + TALLY_WORD);
-    lea_abs(1, w_tally_flag2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_points_rate);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_tally2 + TALLY_WORD);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_tally_flag2);
     // The bomb costs points rate; a player without any has the bomb's end clear the
     // tally instead.
     RC_LABEL(0x006876);
@@ -106,8 +91,8 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00687A, 0x0068AC);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00687E, 0x0068AC);
-    RC_CYC(vxm_t_addi(EA_IND, 2)); WW(CPU.a[3], vxm_flags_sub(RATE_COST, RW(CPU.a[3]), 2, 1));
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[3] + 6, vxm_flags_sub(SECOND_COST, RW(CPU.a[3] + 6), 2, 1));
+    RC_CYC(vxm_t_addi(EA_IND, 2)); subi_w_m(CPU.a[3], RATE_COST);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[3] + 6, SECOND_COST);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x006888, 0x006890);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[3], 0); nz_w(0);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[3] + 6, 0); nz_w(0);
@@ -130,8 +115,8 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_andi(EA_IND, 2));                                  // ORI.W #$4040,(A6)
     { const uint32_t v = RW(CPU.a[6]) | BOMB_STATUS; WW(CPU.a[6], v); nz_w(v); }
     // The bomb object: active, its owner, its state by the variant, at the ship.
-    rec_w(0, PlayerRecord::variant);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | BOMB_ACTIVE); nz_w(CPU.d[0]);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0068D2, 0x0068D8);
@@ -143,17 +128,17 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     { const uint32_t v = RL(CPU.a[6] + PlayerRecord::x); WL(w_bullet_cancel_obj + 6, v); nz_l(v); }
     // Both ships safe while it runs.
     make_safe(6);
-    lea_abs(3, w_player2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_player2);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006902, 0x00690A);
-    lea_abs(3, w_player1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_player1);
     RC_LABEL(0x00690A);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00690C, 0x00691A);
     make_safe(3);
 
     RC_LABEL(0x00691A);
-    tst_rec_b(PlayerRecord::special_mode);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::special_mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00691E, 0x006990);
     // The special bomb.
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BSET #7,1(A6)
@@ -165,13 +150,13 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     // The pool reset keeps A1 and A2: the player's bomb word and sub-record word.
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00693E, 0x006954);
-    lea_abs(1, w_pool_hide1);
-    lea_abs(2, w_p1_subrecs + SUBREC_SPECIAL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pool_hide1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p1_subrecs + SUBREC_SPECIAL);
     RC_JSR_L(0x006952, rc_player_pool_reset_p1);
     RC_BRA_FWD(0x006952, 0x006966);
     RC_LABEL(0x006954);
-    lea_abs(1, w_pool_hide2);
-    lea_abs(2, w_p2_subrecs + SUBREC_SPECIAL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pool_hide2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p2_subrecs + SUBREC_SPECIAL);
     RC_JSR_L(0x006966, rc_player_pool_reset_p2);
     RC_LABEL(0x006966);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
@@ -181,41 +166,40 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x00697A, 0x00699C);
     RC_LABEL(0x006990);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #6,26(A6)
-    WB(CPU.a[6] + PlayerRecord::speed, vxm_flags_add(SPEED_GAIN, RB(CPU.a[6] + PlayerRecord::speed), 1, 1));
+    add_b_m(CPU.a[6] + PlayerRecord::speed, SPEED_GAIN);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = BOMB_SOUNDS;
 
     // The variant's bomb sounds: a sound to stop first (the mode's own per player, else
     // the table's, player 2's 12 further on), then the bomb's sound.
     RC_LABEL(0x00699C);
-    rec_w(0, PlayerRecord::variant);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069A6, 0x0069DA);
-    tst_rec_w(PlayerRecord::mode);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069AC, 0x0069C6);
-    move_imm_d(0, STOP_MODE_P1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, STOP_MODE_P1);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B6, 0x0069D4);
-    move_imm_d(0, STOP_MODE_P2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, STOP_MODE_P2);
     RC_BRA_FWD(0x0069BC, 0x0069D4);
     RC_LABEL(0x0069C6);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069CA, 0x0069D4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(STOP_P2_EXTRA, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, STOP_P2_EXTRA);
     RC_LABEL(0x0069D4);
     RC_JSR_L(0x0069DA, rc_sound_stop);
     RC_LABEL(0x0069DA);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3] + 2); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_JSR_L(0x0069E4, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the frame ending
+    RC_BRA_FOLDED();                                              // BRA.W to the frame ending
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
 void vxm_player_fire(RC_TAIL_SCOPE) {
-    tst_rec_b(PlayerRecord::special_mode);
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::special_mode));
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00696E, 0x006990);
     // A new press: arm the burst by the level, and fire unless a burst shot went last
@@ -224,34 +208,32 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::level_a + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 6); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
-    rc_set_b(CPU.d[0], vxm_flags_add(RB(CPU.a[6] + PlayerRecord::burst_base), CPU.d[0], 1, 1));
+    add_b(0, RB(CPU.a[6] + PlayerRecord::burst_base));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::burst_left, CPU.d[0]); nz_b(CPU.d[0]);
     clear_burst_bit();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006984, 0x0069AC);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::fire_wait, 1); nz_b(1);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the frame ending
+    RC_BRA_FOLDED();                                              // BRA.W to the frame ending
     RC_TAIL_CALL(vxm_player_frame_end);
 
     // No new press: the armed burst's next shot when its wait runs out.
     RC_LABEL(0x006990);
     clear_burst_bit();
-    tst_rec_b(PlayerRecord::burst_left);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::burst_left));
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,42(A6)
-    WB(CPU.a[6] + PlayerRecord::fire_wait, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::fire_wait), 1, 1));
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_frame_end); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    sub_b_m(CPU.a[6] + PlayerRecord::fire_wait, 1);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(vxm_player_frame_end); }
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,43(A6)
-    WB(CPU.a[6] + PlayerRecord::burst_left, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::burst_left), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::burst_left, 1);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BSET #3,(A6)
     { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, BURST_BIT); WB(CPU.a[6], v | (1u << BURST_BIT)); }
 
     // Fire: the next burst shot's wait, then the variant's weapon program.
     RC_LABEL(0x0069AC);
-    tst_rec_w(PlayerRecord::mode);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B0, 0x0069C2);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(TOP_LEVEL, RW(CPU.a[6] + PlayerRecord::level_a), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B8, 0x0069C2);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
     WB(CPU.a[6] + PlayerRecord::fire_wait, RB(CPU.a[6] + PlayerRecord::fire_interval));
@@ -259,8 +241,8 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_LABEL(0x0069C2);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::fire_wait, BURST_WAIT); nz_b(BURST_WAIT);
     RC_LABEL(0x0069C8);
-    rec_w(0, PlayerRecord::variant);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x0069D2, WEAPON_TABLE + rc_sx_w(CPU.d[0]));
 }

@@ -11,6 +11,7 @@
 //
 // The player 2 routine loads its own addresses and sound, then jumps back into the player
 // 1 routine's code at the sound stop.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -28,9 +29,6 @@ constexpr uint32_t SUB_MARK_BIT = 7;
 constexpr uint32_t GATE_UP_DOWN_BIT = 1;           // of shake_index on the ship-type screen
 
 static_assert(w_beam_tip2 - w_beam2 == TIP_FROM_BEAM);
-
-// LEA (xxx).L,An
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
 
 // The common code from the sound stop on: A0 = the first sub-record, A1 = the beam
 // record, A2 = the pool, D0 = the sound number x 4.
@@ -59,11 +57,9 @@ void reset_tail(RC_TAIL_SCOPE) {
 inline bool by_type(uint32_t mode_sound) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::shake_index), GATE_UP_DOWN_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) { return true; }
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return true; }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], mode_sound); nz_w(mode_sound);
     return false;
 }
@@ -72,30 +68,30 @@ inline bool by_type(uint32_t mode_sound) {
 inline void type_sound(uint32_t type_sounds) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = type_sounds; nz_l(type_sounds);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
 }
 
 }  // namespace
 
 RC_ROUTINE(0x007606, rc_player_pool_reset_p1) {
     RC_MOVEM_PUSH_L(SAVED);
-    lea_abs(6, w_player1);
-    lea_abs(0, w_p1_subrecs);
-    lea_abs(1, w_beam1);
-    lea_abs(2, w_player_pool1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_beam1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_player_pool1);
     if (by_type(MODE_SOUND_P1)) type_sound(TYPE_SOUNDS_P1);
-    else RC_CYC(VXM_T_BRA);                                         // BRA.S to the stop
+    else RC_BRA_FOLDED();                                         // BRA.S to the stop
     RC_TAIL_CALL(reset_tail);
 }
 
 RC_ROUTINE(0x00764A, rc_player_pool_reset_p2) {
     RC_MOVEM_PUSH_L(SAVED);
-    lea_abs(6, w_player2);
-    lea_abs(0, w_p2_subrecs);
-    lea_abs(1, w_beam2);
-    lea_abs(2, w_player_pool2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_subrecs);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_beam2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_player_pool2);
     // Either way one branch back into the player 1 routine at its sound stop: BRA.S from
     // the mode's sound, BRA.W after the type's.
     if (by_type(MODE_SOUND_P2)) {

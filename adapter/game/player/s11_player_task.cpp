@@ -14,7 +14,7 @@
 #include "s11_player_task.h"
 
 #include "s11_ship_steps.h"
-#include "s14_bcd_ops.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -52,37 +52,11 @@ constexpr TileBlock BLOCKS_P2[2] = {{0x705394, 0xC7003123, 2, 10}, {0x705C88, 0x
 
 // ---- instruction forms -------------------------------------------------------------------
 
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
-inline void lea_pc(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[an] = address; }
-// MOVE.W d(A6),Dn
-inline void rec_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
-// LSL.W #n,Dn
-inline void lsl_w(int dn, uint32_t n) {
-    RC_CYC(vxm_t_shift(2, (int)n)); rc_set_w(CPU.d[dn], vxm_flags_shift(VXM_LSL, CPU.d[dn], n, 2));
-}
-// TST.W d(A6)
-inline void tst_rec_w(uint32_t field) { RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + field)); }
-// TST.W (xxx).L
-inline void tst_abs_w(uint32_t address) { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(address)); }
-// BTST #bit,(xxx).L
-inline void btst_abs(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
-}
-// BTST #bit,(A6)
-inline void btst_status(uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), bit);
-}
 // TST.B 7(A5)
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // CMPI.W #11,(w_flow_state).L
 inline void test_type_screen() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(FLOW_TYPE_SCREEN, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), FLOW_TYPE_SCREEN);
 }
 // MOVE.L 0(A0,D0.W),d(A4): a pointer by variant x 4 from the table at A0 (+ extra).
 inline void pointer_from_table(uint32_t extra, uint32_t dst) {
@@ -93,15 +67,12 @@ inline void pointer_from_table(uint32_t extra, uint32_t dst) {
 // The shot-count pointers of normal play by variant and mode: D0 := variant x 4, A0 :=
 // the mode's table, then both pointers from it.
 inline void pointers_by_mode() {
-    rec_w(0, PlayerRecord::variant);
-    lsl_w(0, 2);
-    lea_pc(0, SHOT_COUNT_PTRS_MODE0);
-    tst_rec_w(PlayerRecord::mode);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        lea_pc(0, SHOT_COUNT_PTRS_MODE1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHOT_COUNT_PTRS_MODE0);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+        RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHOT_COUNT_PTRS_MODE1);
     }
     pointer_from_table(0, 0);
     pointer_from_table(SECOND_PTRS, 4);
@@ -135,9 +106,9 @@ void first_run(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + PlayerRecord::level_a); nz_l(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::bombs_per_ship); rc_set_b(CPU.d[3], v); nz_b(v); }
-    lea_pc(0, PLAYER_INIT_BLOCK);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PLAYER_INIT_BLOCK);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[6] + 10;
-    moveq(4, INIT_BLOCK_WORDS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, INIT_BLOCK_WORDS - 1);
     RC_LABEL(0x0063CA);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[2], v); CPU.a[2] += 2; nz_w(v); }
@@ -147,11 +118,11 @@ void first_run(RC_TAIL_SCOPE) {
     test_type_screen();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0063DC, 0x00640C);
     // The ship-type screen: its own pointers, mode 1, levels 3 and the start position.
-    rec_w(0, PlayerRecord::variant);
-    lsl_w(0, 2);
-    lea_pc(0, SHOT_COUNT_PTRS_TYPE_A);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHOT_COUNT_PTRS_TYPE_A);
     pointer_from_table(0, 0);
-    lea_pc(0, SHOT_COUNT_PTRS_TYPE_B);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHOT_COUNT_PTRS_TYPE_B);
     pointer_from_table(0, 4);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, 1); nz_w(1);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));
@@ -179,74 +150,74 @@ void first_run(RC_TAIL_SCOPE) {
     RC_JSR_L(0x006452, rc_hud_icons_draw);
 
     // The attract demo plays with the old levels and pointers moved on by them.
-    btst_abs(FLOW_FLAGS_LO, ATTRACT_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_LO), ATTRACT_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00645A, 0x00648C);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::level_a, CPU.d[2]); nz_l(CPU.d[2]);
     pointers_by_mode();
-    rec_w(1, PlayerRecord::level_a);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 2, vxm_flags_add(CPU.d[1], RW(CPU.a[4] + 2), 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 6, vxm_flags_add(CPU.d[1], RW(CPU.a[4] + 6), 2, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 2, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 6, CPU.d[1]);
 
     RC_LABEL(0x00648C);
-    btst_abs(MODE_BITS_LO, SCROLL_RESET_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006494, 0x0064A4);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
     RC_LABEL(0x0064A4);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_10e866, 0); nz_w(0);
-    btst_abs(w_event_flags2, NO_TILE_BLOCKS_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags2), NO_TILE_BLOCKS_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0064B2, 0x006514);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0064B8, 0x0064E8);
-    lea_abs(0, BLOCKS_P1[0].cell);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P1[0].cell);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P1[0].tile; nz_l(CPU.d[0]);
-    moveq(2, BLOCKS_P1[0].columns_m1);
-    moveq(3, BLOCKS_P1[0].rows_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P1[0].columns_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P1[0].rows_m1);
     RC_JSR_L(0x0064D0, rc_tile_block_seq_256w);
-    lea_abs(0, BLOCKS_P1[1].cell);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P1[1].cell);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P1[1].tile; nz_l(CPU.d[0]);
-    moveq(2, BLOCKS_P1[1].columns_m1);
-    moveq(3, BLOCKS_P1[1].rows_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P1[1].columns_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P1[1].rows_m1);
     RC_JSR_L(0x0064E6, rc_tile_block_seq_256w);
     RC_BRA_FWD(0x0064E6, 0x006514);
     RC_LABEL(0x0064E8);
-    lea_abs(0, BLOCKS_P2[0].cell);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P2[0].cell);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P2[0].tile; nz_l(CPU.d[0]);
-    moveq(2, BLOCKS_P2[0].columns_m1);
-    moveq(3, BLOCKS_P2[0].rows_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P2[0].columns_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P2[0].rows_m1);
     RC_JSR_L(0x0064FE, rc_tile_block_seq_256w);
-    lea_abs(0, BLOCKS_P2[1].cell);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P2[1].cell);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P2[1].tile; nz_l(CPU.d[0]);
-    moveq(2, BLOCKS_P2[1].columns_m1);
-    moveq(3, BLOCKS_P2[1].rows_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P2[1].columns_m1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P2[1].rows_m1);
     RC_JSR_L(0x006514, rc_tile_block_seq_256w);
     RC_LABEL(0x006514);
     // The carrier that brings the ships in gives them their safe time itself.
-    tst_abs_w(w_players_held);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00651A, 0x006528);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::safe_timer, FRESH_SAFE_TIME); nz_b(FRESH_SAFE_TIME);
     RC_JSR_L(0x006528, rc_player_icons_draw);
 
     // The variant's sprite, speed and box, and its fire words by mode.
     RC_LABEL(0x006528);
-    rec_w(0, PlayerRecord::variant);
-    lsl_w(0, 3);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(0, 3);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, RB(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::base_speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::code, RW(CPU.a[1] + 2 + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
     { const uint32_t v = RL(CPU.a[1] + 4 + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + PlayerRecord::box_left, v); nz_l(v); }
-    rec_w(0, PlayerRecord::variant);
-    lsl_w(0, 2);
-    lea_pc(0, FIRE_WORDS_MODE0);
-    tst_rec_w(PlayerRecord::mode);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FIRE_WORDS_MODE0);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00655A, 0x00656E);
-    rec_w(1, PlayerRecord::variant);
-    lea_pc(2, MODE_BYTE56);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, MODE_BYTE56);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::byte56, RB(CPU.a[2] + rc_sx_w(CPU.d[1])));
-    lea_pc(0, FIRE_WORDS_MODE1);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FIRE_WORDS_MODE1);
     RC_LABEL(0x00656E);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::fire_interval, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::word54, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[0])));
@@ -256,9 +227,9 @@ void first_run(RC_TAIL_SCOPE) {
 // ---- every later frame -------------------------------------------------------------------
 
 void frame_order(RC_TAIL_SCOPE) {
-    btst_abs(FLOW_FLAGS_HI, FROZEN_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_HI), FROZEN_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00658E, 0x0065C6);
-    tst_abs_w(w_players_held);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006596, 0x0065C6);
     test_type_screen();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0065A0, 0x0065C8);
@@ -267,29 +238,23 @@ void frame_order(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0065A8, rc_input_auto);
     RC_JSR_L(0x0065AE, rc_player_type_select);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0065AE, 0x0065C6);
-    lea_abs(0, w_p1_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls);
     test_player();
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        lea_abs(0, w_p2_controls);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_controls);
     }
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the fire step
+    RC_BRA_FOLDED();                                              // BRA.W to the fire step
     RC_TAIL_CALL(vxm_player_fire);
     RC_LABEL(0x0065C6);
     RC_RTS();
 
     RC_LABEL(0x0065C8);
-    btst_status(DOWN_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_down); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    btst_abs(FLOW_FLAGS_HI, DEFEAT_BIT);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_stage_clear); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    tst_abs_w(w_last_stage_begun);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(vxm_player_hold); }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), DOWN_BIT);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_down); }
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_HI), DEFEAT_BIT);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_stage_clear); }
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_last_stage_begun));
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_hold); }
     // The stage-clear mark left from a flight: the normal speed back, movement followed.
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #5,(A6)
     {
@@ -324,17 +289,17 @@ inline void load_player(uint32_t choice, uint32_t tally, uint32_t init_words, ui
                         uint32_t keep) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 4));
     { const uint32_t v = RL(choice); WL(CPU.a[6] + PlayerRecord::variant, v); nz_l(v); }
-    lea_abs(0, tally);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, tally);
     for (uint32_t ofs : TALLY_LONGS) {
         RC_CYC(vxm_t_clr(ofs ? EA_D16 : EA_IND, 4)); WL(CPU.a[0] + ofs, 0); nz_l(0);
     }
     for (uint32_t ofs : TALLY_WORDS) {
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] + ofs, 0); nz_w(0);
     }
-    lea_pc(0, init_words);
-    lea_pc(1, variants);
-    lea_abs(3, points_rate);
-    lea_abs(4, shot_ptrs);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, init_words);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, variants);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, points_rate);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, shot_ptrs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = start; nz_l(start);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(lost); rc_set_w(CPU.d[6], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(keep); rc_set_w(CPU.d[7], v); nz_w(v); }
@@ -343,23 +308,20 @@ inline void load_player(uint32_t choice, uint32_t tally, uint32_t init_words, ui
 }  // namespace
 
 void vxm_task_body_player1(RC_TAIL_SCOPE, uint32_t entry) {
-    if (first_frame_done(entry, w_player1, w_p1_subrecs)) {
-        RC_CYC(VXM_T_BCC_TAKEN);                                    // BNE.W to the frame order
+    if (RC_BCCW_FOLDED(first_frame_done(entry, w_player1, w_p1_subrecs))) {
+        // BNE.W to the frame order
         RC_TAIL_CALL(frame_order);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     load_player(w_p1_type, w_tally1, PLAYER_INIT_WORDS_P1, PLAYER_VARIANTS_P1, w_p1_points_rate,
                 w_p1_shot_count_ptr, 0x25000E00, w_p1_ship_lost, w_p1_keep_pointers);
-    RC_CYC(VXM_T_BRA);                                              // BRA.S into player 2's entry
+    RC_BRA_FOLDED();                                              // BRA.S into player 2's entry
     RC_TAIL_CALL(first_run);
 }
 
 void vxm_task_body_player2(RC_TAIL_SCOPE, uint32_t entry) {
-    if (first_frame_done(entry, w_player2, w_p2_subrecs)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(first_frame_done(entry, w_player2, w_p2_subrecs))) {
         RC_TAIL_CALL(frame_order);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     load_player(w_p2_type, w_tally2, PLAYER_INIT_WORDS_P2, PLAYER_VARIANTS_P2, w_p2_points_rate,
                 w_p2_shot_count_ptr, 0x25002E00, w_p2_ship_lost, w_p2_keep_pointers);
     RC_TAIL_CALL(first_run);
@@ -372,51 +334,51 @@ RC_ROUTINE(0x006338, rc_player2_task) { RC_TAIL_CALL(vxm_task_body_player2, 0x00
 // tilt -8..+8 in steps of about four; the pose codes of variants 1 and 2 lie 20 codes
 // apart from those of variant 0.
 void vxm_player_frame_end(RC_TAIL_SCOPE) {
-    rec_w(0, PlayerRecord::tilt);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 1, 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::tilt));
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006C64, 0x006C68);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     RC_LABEL(0x006C68);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFFFE); nz_w(CPU.d[0]);
-    lea_pc(0, POSE_CODES);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POSE_CODES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); WW(CPU.a[6] + PlayerRecord::code, v); nz_w(v); }
-    rec_w(1, PlayerRecord::variant);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::variant));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006C7A, 0x006C84);
     RC_CYC(vxm_t_mulu(CODE_PER_VARIANT, EA_IMM));                   // MULU #20,D1
     CPU.d[1] = (CPU.d[1] & 0xFFFF) * CODE_PER_VARIANT; nz_l(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + PlayerRecord::code, vxm_flags_add(CPU.d[1], RW(CPU.a[6] + PlayerRecord::code), 2, 1));
+    add_w_m(CPU.a[6] + PlayerRecord::code, CPU.d[1]);
     RC_LABEL(0x006C84);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    lea_pc(0, POSE_BOXES);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POSE_BOXES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
     { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + PlayerRecord::box_top, v); nz_l(v); }
 
     // The points trickle: the rate's BCD long into the pending points, twice with the
     // second bullet set; a carry out of the top byte is lost.
-    btst_abs(w_event_flags, NO_TRICKLE_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), NO_TRICKLE_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9A, 0x006CF2);
-    btst_status(BOMB_RUNNING_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), BOMB_RUNNING_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9E, 0x006CF2);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006CA4, 0x006CB6);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); WL(w_points_add, RL(w_p1_points_rate + POINTS_RATE_BCD));
-    lea_abs(1, w_pending1 + 4);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending1 + 4);
     RC_BRA_FWD(0x006CB4, 0x006CC6);
     RC_LABEL(0x006CB6);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); WL(w_points_add, RL(w_p2_points_rate + POINTS_RATE_BCD));
-    lea_abs(1, w_pending2 + 4);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending2 + 4);
     RC_LABEL(0x006CC6);
-    lea_abs(0, w_points_add + 4);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_points_add + 4);
     RC_ANDI_CCR(0xEF);                                              // X := 0
-    for (int i = 0; i < 4; ++i) rc_s14_abcd_predec(0, 1);           // ABCD -(A0),-(A1)
-    tst_abs_w(w_bullet_set);
+    for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(1, 1), rc_predec(0, 1)); }           // ABCD -(A0),-(A1)
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006CDE, 0x006CF2);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 4;
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 4;
     RC_ANDI_CCR(0xEF);
-    for (int i = 0; i < 4; ++i) rc_s14_abcd_predec(0, 1);
+    for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(1, 1), rc_predec(0, 1)); }
     RC_LABEL(0x006CF2);
     RC_RTS();
 }

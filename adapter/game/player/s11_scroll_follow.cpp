@@ -5,6 +5,7 @@
 // one player in the game the request points the view at that player's position; with
 // two (or with the follow mode set) each player's vertical movement pushes the view:
 // pushes the same way keep the larger, opposite pushes add up.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -51,7 +52,7 @@ RC_ROUTINE(0x007B6E, rc_scroll_follow_player) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     v = RW(CPU.a[6] + PlayerRecord::y); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_sub(Y_MIDDLE, CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(0, Y_MIDDLE);
     RC_CYC(vxm_t_divs(EA_IMM));                                     // DIVS #169,D0
     {
         const int32_t q = (int32_t)CPU.d[0] / (int32_t)Y_PER_VIEW;
@@ -59,9 +60,9 @@ RC_ROUTINE(0x007B6E, rc_scroll_follow_player) {
         CPU.d[0] = ((uint32_t)r << 16) | ((uint32_t)q & 0xFFFF);
         nz_w(CPU.d[0]);
     }
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 6, 2));
+    RC_CYC(vxm_t_shift(2, 6)); lsl_w(0, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[0], vxm_flags_sub(RW(VIEW_POSITION), CPU.d[0], 2, 1));
+    sub_w(0, RW(VIEW_POSITION));
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_view_request, CPU.d[0]); nz_w(CPU.d[0]);
     RC_RTS();
 
@@ -81,11 +82,11 @@ RC_ROUTINE(0x007B6E, rc_scroll_follow_player) {
     WB(CPU.a[6] + 1, v | (1u << PlayerRecord::moving_bit));
     RC_LABEL(0x007BBC);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::move_y, 0); nz_w(0);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_ASR, CPU.d[4], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(4, 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007BC2, 0x007C0A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 1, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[4], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[4]);
     // The lock of the push's direction, kept by the stage controller at the play edges.
     RC_BCC_FWD(vxm_cond(CC_MI), 0x007BCA, 0x007BD6);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_player_edge_flags), LOCK_POSITIVE);
@@ -100,18 +101,18 @@ RC_ROUTINE(0x007B6E, rc_scroll_follow_player) {
     v = RW(w_view_request); rc_set_w(CPU.d[5], v); nz_w(v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007BE6, 0x007C04);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x007BE8, 0x007BF8);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[5], CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[5]);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x007BEC, 0x007C0A);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x007BF0, 0x007C04);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[5], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[5]);
     RC_BRA_FWD(0x007BF4, 0x007C04);
     RC_LABEL(0x007BF8);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[5], CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[5]);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x007BFA, 0x007C0A);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x007BFE, 0x007C04);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[5], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[5]);
     RC_LABEL(0x007C04);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_view_request, CPU.d[0]); nz_w(CPU.d[0]);
     RC_LABEL(0x007C0A);

@@ -14,6 +14,7 @@
 // path countdown, +38..+44 and +56..+58 the path values the player body reads.
 #include "s11_player_task.h"
 #include "s11_ship_steps.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -55,9 +56,7 @@ constexpr uint32_t START_PATH_AB = 0x796F0303, START_PATH_C = 0xFA00FA00;
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
 // MOVE.W (A0)+,d(A6)
 inline void path_w(uint32_t field) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
@@ -84,18 +83,7 @@ inline void animation_frame() {
 // SUBQ.W #1,d(A6)
 inline void count_down(uint32_t field) {
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(CPU.a[6] + field, vxm_flags_sub(1, RW(CPU.a[6] + field), 2, 1));
-}
-// SUBQ.W #1,Dn
-inline void subq_w(int dn) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_sub(1, CPU.d[dn], 2, 1)); }
-// TST.W (w_bullet_set).L
-inline void test_bullet_set() { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set)); }
-// BSET #bit,(xxx).L
-inline void bset_abs(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    const uint32_t v = RB(address);
-    vxm_flag_btst(v, bit);
-    WB(address, v | (1u << bit));
+    sub_w_m(CPU.a[6] + field, 1);
 }
 
 }  // namespace
@@ -117,20 +105,20 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00664A, 0x006666);
     RC_JSR_L(0x006652, rc_player_pool_reset_p1);
-    lea_abs(1, w_p1_ship_lost);
-    lea_abs(2, w_p1_items_a);
-    lea_abs(3, w_p1_lives);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_ship_lost);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p1_items_a);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_lives);
     RC_BRA_FWD(0x006664, 0x00667E);
     RC_LABEL(0x006666);
     RC_JSR_L(0x00666C, rc_player_pool_reset_p2);
-    lea_abs(1, w_p2_ship_lost);
-    lea_abs(2, w_p2_items_a);
-    lea_abs(3, w_p2_lives);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_ship_lost);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p2_items_a);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_lives);
     RC_LABEL(0x00667E);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + KEEP_FROM_LOST, 1); nz_w(1);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #2,16(A1)
-    WW(CPU.a[1] + BLOCK_FROM_LOST, vxm_flags_add(2, RW(CPU.a[1] + BLOCK_FROM_LOST), 2, 1));
+    add_w_m(CPU.a[1] + BLOCK_FROM_LOST, 2);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], LOSS_SOUND); nz_w(LOSS_SOUND);
     RC_JSR_L(0x006696, rc_sound_script_start);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_items_lead, 0); nz_w(0);
@@ -138,20 +126,20 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
 
     // The items at the ship: the special one on the last ship; else three, or as many
     // as the count word says, which then grows by one. The spawn keeps D0 and D7.
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(1, RW(CPU.a[3]), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[3]), 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0066A2, 0x0066AE);
-    moveq(0, LAST_SHIP_ITEM);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, LAST_SHIP_ITEM);
     RC_JSR_L(0x0066AC, rc_pool_a9f6_spawn);
     RC_BRA_FWD(0x0066AC, 0x0066CC);
     RC_LABEL(0x0066AE);
-    moveq(0, ITEM);
-    moveq(7, OVERRIDE_ITEMS);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, ITEM);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, OVERRIDE_ITEMS);
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[1] + OVERRIDE_FROM_LOST));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0066B6, 0x0066C0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[1] + COUNT_FROM_LOST); rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,12(A1)
-    WW(CPU.a[1] + COUNT_FROM_LOST, vxm_flags_add(1, RW(CPU.a[1] + COUNT_FROM_LOST), 2, 1));
+    add_w_m(CPU.a[1] + COUNT_FROM_LOST, 1);
     RC_LABEL(0x0066C0);
     RC_BRA_FWD(0x0066C0, 0x0066C8);
     RC_LABEL(0x0066C2);
@@ -165,7 +153,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     // The variant's explosion, then the path from its start.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = DOWN_ANIMS;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
     animation_frame();
@@ -175,7 +163,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     store_a0(PlayerRecord::path_ptr);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PATH_COUNTDOWN, 1); nz_w(1);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + PATH_D, 0); nz_w(0);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the down step
+    RC_BRA_FOLDED();                                              // BRA.W to the down step
     RC_TAIL_CALL(vxm_player_down);
 }
 
@@ -220,12 +208,12 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     RC_LABEL(0x006D7E);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006D82, 0x006D94);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p1_lives, vxm_flags_sub(1, RW(w_p1_lives), 2, 1));
-    bset_abs(FLOW_FLAGS_LO, LOST_BIT_P1);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_p1_lives, 1);
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(FLOW_FLAGS_LO, LOST_BIT_P1);
     RC_BRA_FWD(0x006D92, 0x006DA2);
     RC_LABEL(0x006D94);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p2_lives, vxm_flags_sub(1, RW(w_p2_lives), 2, 1));
-    bset_abs(FLOW_FLAGS_LO, LOST_BIT_P2);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_p2_lives, 1);
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(FLOW_FLAGS_LO, LOST_BIT_P2);
 
     // The levels the next ship starts with: the mode's own level one lower, the other
     // one cleared, or also one lower with the second bullet set; never below 0.
@@ -236,40 +224,40 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     { const uint32_t v = RW(CPU.a[6] + PlayerRecord::level_a + 2); rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006DAE, 0x006DCA);
-    subq_w(1);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006DB2, 0x006DB6);
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_LABEL(0x006DB6);
-    test_bullet_set();
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006DBC, 0x006DC2);
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_BRA_FWD(0x006DC0, 0x006DE2);
     RC_LABEL(0x006DC2);
-    subq_w(0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006DC4, 0x006DE2);
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_BRA_FWD(0x006DC8, 0x006DE2);
     RC_LABEL(0x006DCA);
-    subq_w(0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006DCC, 0x006DD0);
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_LABEL(0x006DD0);
-    test_bullet_set();
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006DD6, 0x006DDC);
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_BRA_FWD(0x006DDA, 0x006DE2);
     RC_LABEL(0x006DDC);
-    subq_w(1);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006DDE, 0x006DE2);
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
 
     // One bomb more for each new ship, up to 6.
     RC_LABEL(0x006DE2);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::bombs_per_ship); rc_set_b(CPU.d[2], v); nz_b(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(MAX_BOMBS_PER_SHIP, CPU.d[2], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], MAX_BOMBS_PER_SHIP);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006DEA, 0x006DEE);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(1, CPU.d[2], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);
 
     // The record cleared but for what the next ship inherits.
     RC_LABEL(0x006DEE);
@@ -278,7 +266,7 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6] + PlayerRecord::mode); rc_set_w(CPU.d[4], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
-    moveq(7, PlayerRecord::size / 4 - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, PlayerRecord::size / 4 - 1);
     RC_LABEL(0x006DFC);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
     RC_DBRA(7, 0x006DFE, 0x006DFC);

@@ -7,6 +7,7 @@
 // frame. With no safe time it leaves the hit bit alone, so a hit during a hold counts in
 // the first normal frame after it.
 #include "s11_ship_steps.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -31,21 +32,20 @@ void vxm_player_hit_check(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0065FE, 0x006614);
     clear_hit_bit();
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(SAFE_HELD, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + PlayerRecord::safe_timer), SAFE_HELD);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00660A, 0x006610);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,62(A6)
-    WB(CPU.a[6] + PlayerRecord::safe_timer, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::safe_timer, 1);
     RC_LABEL(0x006610);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the movement step
+    RC_BRA_FOLDED();                                              // BRA.W to the movement step
     RC_TAIL_CALL(vxm_player_move);
 
     RC_LABEL(0x006614);
     clear_hit_bit();
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);                                    // BEQ.W to the movement step
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
+        // BEQ.W to the movement step
         RC_TAIL_CALL(vxm_player_move);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_TAIL_CALL(vxm_player_death_start);
 }
 
@@ -53,10 +53,10 @@ void vxm_player_hold(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006FC4, 0x006FD6);
     clear_hit_bit();
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(SAFE_HELD, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + PlayerRecord::safe_timer), SAFE_HELD);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006FD0, 0x006FD6);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,62(A6)
-    WB(CPU.a[6] + PlayerRecord::safe_timer, vxm_flags_sub(1, RB(CPU.a[6] + PlayerRecord::safe_timer), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::safe_timer, 1);
     RC_LABEL(0x006FD6);
     RC_RTS();
 }

@@ -6,6 +6,7 @@
 // shakes and is pushed toward lower x. Last, the auto-fire option turns button 3 into a
 // button 1 pressed on every odd frame.
 #include "s11_ship_steps.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -30,43 +31,24 @@ constexpr uint32_t UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, BUTTON1 = 4, BUTTON3 =
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
-// MOVE.W d(A6),Dn
-inline void rec_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
-// BTST #bit,(A0) / 1(A0): a control level / newly-pressed bit
-inline void btst_level(uint32_t bit) { RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), bit); }
-// CMPI.W #imm,Dn
-inline void cmpi_d(int dn, uint32_t imm) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(imm, CPU.d[dn], 2, 0); }
-// MOVE.W #imm,Dn
-inline void move_imm_d(int dn, uint32_t imm) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], imm); nz_w(imm); }
-// ADD.W D0,(A1) / SUB.W D0,(A1): the frame's x-movement word
-inline void add_m(uint32_t v) { RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); WW(CPU.a[1], vxm_flags_add(v, RW(CPU.a[1]), 2, 1)); }
-inline void sub_m(uint32_t v) { RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); WW(CPU.a[1], vxm_flags_sub(v, RW(CPU.a[1]), 2, 1)); }
 // MOVE.W #X_MIN,D0 ; SUB.W D2,D0 ; ADD.W D0,(A1) ; MOVE.W #X_MIN,D2: the ship back on the
 // lower x edge, the movement word by as much.
 inline void clamp_x_min() {
-    move_imm_d(0, X_MIN);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[2], CPU.d[0], 2, 1));
-    add_m(CPU.d[0]);
-    move_imm_d(2, X_MIN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, X_MIN);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); add_w_m(CPU.a[1], CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, X_MIN);
 }
 // TST.W (slot 1 +62).L ; BEQ.S ; CLR.W (w_scroll_follow_mode).L
 inline void edge_ends_follow() {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(EDGE_ENDS_FOLLOW));
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_scroll_follow_mode, 0); nz_w(0);
 }
 // CMPI.W #limit,24(A6) ; BEQ.S ; ADDQ.W / SUBQ.W #1,24(A6): the bank one step further.
 inline void tilt_toward(int32_t limit) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub((uint32_t)limit & 0xFFFF, RW(CPU.a[6] + PlayerRecord::tilt), 2, 0);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::tilt), (uint32_t)limit & 0xFFFF);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_addq(EA_D16, 2));
     const uint32_t t = RW(CPU.a[6] + PlayerRecord::tilt);
     WW(CPU.a[6] + PlayerRecord::tilt, limit < 0 ? vxm_flags_sub(1, t, 2, 1) : vxm_flags_add(1, t, 2, 1));
@@ -79,13 +61,13 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006694, 0x0066AA);
     RC_JSR_L(0x00669C, rc_input_read_p1);
-    lea_abs(0, w_p1_controls);
-    lea_abs(1, w_player1_dx);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1_dx);
     RC_BRA_FWD(0x0066A8, 0x0066BC);
     RC_LABEL(0x0066AA);
     RC_JSR_L(0x0066B0, rc_input_read_p2);
-    lea_abs(0, w_p2_controls);
-    lea_abs(1, w_player2_dx);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2_dx);
     RC_LABEL(0x0066BC);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[1], 0); nz_w(0);
 
@@ -107,32 +89,32 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     // No direction: the bank levels out and the ship stays.
     RC_JSR_L(0x0066EC, rc_w24_toward_zero);
     RC_JSR_L(0x0066F2, rc_scroll_follow_player);
-    rec_w(2, PlayerRecord::x);
-    rec_w(3, PlayerRecord::y);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + PlayerRecord::x));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PlayerRecord::y));
     RC_BRA_FWD(0x0066FA, 0x0067A8);
 
     RC_LABEL(0x0066FE);
     RC_JSR_L(0x006704, rc_obj_move);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[2]); nz_w(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::move_y, CPU.d[3]); nz_w(CPU.d[3]);
-    rec_w(2, PlayerRecord::x);
-    rec_w(3, PlayerRecord::y);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + PlayerRecord::x));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PlayerRecord::y));
     // The y edges, and the bank toward the side the ship flies to.
-    btst_level(LEFT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), LEFT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006716, 0x00673E);
-    cmpi_d(3, Y_MIN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], Y_MIN);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00671C, 0x006730);
-    move_imm_d(3, Y_MIN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, Y_MIN);
     edge_ends_follow();
     RC_LABEL(0x006730);
     tilt_toward(-(int32_t)TILT_MAX);
     RC_BRA_FWD(0x00673C, 0x006770);
     RC_LABEL(0x00673E);
-    btst_level(RIGHT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), RIGHT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006742, 0x00676A);
-    cmpi_d(3, Y_MAX);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], Y_MAX);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x006748, 0x00675C);
-    move_imm_d(3, Y_MAX);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, Y_MAX);
     edge_ends_follow();
     RC_LABEL(0x00675C);
     tilt_toward((int32_t)TILT_MAX);
@@ -143,19 +125,19 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_JSR_L(0x006776, rc_scroll_follow_player);
 
     // The x edges: the movement word keeps only the movement made.
-    btst_level(UP);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), UP);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00677A, 0x006790);
-    cmpi_d(2, X_MAX);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MAX);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x006780, 0x0067A8);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(X_MAX, CPU.d[0], 2, 1));
-    sub_m(CPU.d[0]);
-    move_imm_d(2, X_MAX);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, X_MAX);
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); sub_w_m(CPU.a[1], CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, X_MAX);
     RC_BRA_FWD(0x00678E, 0x0067A8);
     RC_LABEL(0x006790);
-    btst_level(DOWN);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), DOWN);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006794, 0x0067A8);
-    cmpi_d(2, X_MIN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MIN);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x00679A, 0x0067A8);
     clamp_x_min();
 
@@ -171,16 +153,16 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[3] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + PlayerRecord::off_x, vxm_flags_sub(CPU.d[1], RW(CPU.a[6] + PlayerRecord::off_x), 2, 1));
+    sub_w_m(CPU.a[6] + PlayerRecord::off_x, CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    WB(CPU.a[6] + PlayerRecord::shake_index, vxm_flags_sub(2, RB(CPU.a[6] + PlayerRecord::shake_index), 1, 1));
+    sub_b_m(CPU.a[6] + PlayerRecord::shake_index, 2);
     RC_LABEL(0x0067C8);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067CE, 0x0067D8);
-    RC_CYC(vxm_t_addi(EA_IND, 2)); WW(CPU.a[1], vxm_flags_sub(PUSH, RW(CPU.a[1]), 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(PUSH, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addi(EA_IND, 2)); subi_w_m(CPU.a[1], PUSH);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, PUSH);
     RC_LABEL(0x0067D8);
-    cmpi_d(2, X_MIN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MIN);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0067DC, 0x0067EA);
     clamp_x_min();
 
@@ -191,7 +173,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     // Auto-fire: with button 3 held, button 1 is newly pressed on odd frames only.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), AUTO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067FA, 0x00681E);
-    btst_level(BUTTON3);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), BUTTON3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006800, 0x00681E);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), NO_AUTO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006806, 0x00681E);

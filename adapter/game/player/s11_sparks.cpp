@@ -6,6 +6,7 @@
 // The first code of a new spark comes from a table of 32 words by a byte offset that the
 // burst keeps doubling after the increment (offset + 1, masked, times two), so after the
 // first few sparks of a burst the offset settles on the table's last word.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -29,14 +30,11 @@ constexpr uint32_t COUNTDOWN = 2, RELOAD = 3, CODE = 4, X = 6, Y = 8, DX = 10, D
 inline void table_of_player(int an) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = w_player_sparks1;
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = w_player_sparks2;
 }
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
 // MOVE.W d(A3),Dn
 inline void spark_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
@@ -53,21 +51,13 @@ inline void spark_add(int dn, uint32_t field) {
 inline void spark_store(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[3] + field, CPU.d[dn]); nz_w(CPU.d[dn]);
 }
-// CMPI.W #imm,Dn
-inline void cmpi_d(int dn, uint32_t imm) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(imm, CPU.d[dn], 2, 0); }
-// SUBI.W #imm,Dn
-inline void subi_d(int dn, uint32_t imm) { RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_sub(imm, CPU.d[dn], 2, 1)); }
-// MOVE.W Dn,(A0)+
-inline void put_w(uint32_t value) {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], value); CPU.a[0] += 2; nz_w(value);
-}
 
 }  // namespace
 
 RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     table_of_player(0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_random_index); rc_set_w(CPU.d[6], v); nz_w(v); }
-    moveq(7, SPARKS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, SPARKS - 1);
     RC_LABEL(0x007376);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x007378, 0x0073B6);
@@ -76,23 +66,23 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     RC_JSR_L(0x007384, rc_random_tab64a);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(1, CPU.d[6], 2, 1));
-    moveq(5, CODE_MASK);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(6, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, CODE_MASK);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[6] & CPU.d[5]); nz_w(CPU.d[6]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(CPU.d[6], CPU.d[6], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_POSTINC, 2));                   // MOVE.W codes(PC,D6.W),(A0)+
     { const uint32_t v = RW(SPARK_CODES + rc_sx_w(CPU.d[6])); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
     // At the ship, in a random direction at a random speed.
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));
     { const uint32_t v = RL(CPU.a[6] + X); WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
     RC_JSR_L(0x00739E, rc_random_byte2);
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); nz_b(CPU.d[1]);
     RC_JSR_L(0x0073A8, rc_random_tab128);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(MIN_SPEED, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, MIN_SPEED);
     RC_JSR_L(0x0073B0, rc_velocity_256);
-    put_w(CPU.d[2] & 0xFFFF);
-    put_w(CPU.d[3] & 0xFFFF);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[2] & 0xFFFF);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3] & 0xFFFF);
     RC_BRA_FWD(0x0073B4, 0x0073BA);
     RC_LABEL(0x0073B6);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += SPARK_SIZE;
@@ -105,37 +95,37 @@ RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     table_of_player(3);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[6], SPARK_ATTR); nz_w(SPARK_ATTR);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], SPARK_SIZE_WORD); nz_w(SPARK_SIZE_WORD);
-    moveq(7, SPARKS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, SPARKS - 1);
     RC_LABEL(0x0072E4);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0072E6, 0x00733C);
     // The animation: a step when the countdown runs out; the last code frees the spark.
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,2(A3)
-    WB(CPU.a[3] + COUNTDOWN, vxm_flags_sub(1, RB(CPU.a[3] + COUNTDOWN), 1, 1));
+    sub_b_m(CPU.a[3] + COUNTDOWN, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0072EC, 0x007300);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
     { const uint32_t v = RB(CPU.a[3] + RELOAD); WB(CPU.a[3] + COUNTDOWN, v); nz_b(v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,4(A3)
-    WW(CPU.a[3] + CODE, vxm_flags_add(1, RW(CPU.a[3] + CODE), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(LAST_CODE, RW(CPU.a[3] + CODE), 2, 0);
+    add_w_m(CPU.a[3] + CODE, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[3] + CODE), LAST_CODE);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0072FE, 0x00733A);
     // The move, y first; leaving the screen frees the spark.
     RC_LABEL(0x007300);
     spark_w(4, Y);
     spark_add(4, DY);
     spark_store(4, Y);
-    cmpi_d(4, LIMIT_Y);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], LIMIT_Y);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x007310, 0x00733A);
     spark_w(3, X);
     spark_add(3, DX);
     spark_store(3, X);
-    cmpi_d(3, LIMIT_X);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], LIMIT_X);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x007322, 0x00733A);
     // Drawn centred on its position.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[6]); nz_w(CPU.d[1]);
     spark_w(2, CODE);
-    subi_d(3, CENTRE);
-    subi_d(4, CENTRE);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, CENTRE);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, CENTRE);
     RC_JSR_L(0x007338, rc_staging_b_add_regs);
     RC_BRA_FWD(0x007338, 0x00733C);
     RC_LABEL(0x00733A);

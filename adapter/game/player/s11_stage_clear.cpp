@@ -8,6 +8,7 @@
 // act (the mover returns for the task, so the frame ending does not run).
 #include "s11_player_task.h"
 #include "s11_ship_steps.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -30,9 +31,6 @@ constexpr uint32_t MEET_X = 0x0A00, MEET_Y_P1 = 0x1400, MEET_Y_P2 = 0x2800;
 constexpr uint32_t ARRIVED = 192;
 
 inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
-// MOVE.W #imm,Dn
-inline void move_imm_d(int dn, uint32_t imm) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], imm); nz_w(imm); }
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006E46, 0x006E8C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullet_cancel_obj;
-    moveq(7, CANCEL_RECORDS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, CANCEL_RECORDS - 1);
     RC_LABEL(0x006E50);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += CANCEL_STRIDE;
@@ -64,34 +62,34 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006E86, 0x006E8C);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #3,2(A6)
-    WB(CPU.a[6] + PlayerRecord::attr, vxm_flags_add(PALETTE_P2, RB(CPU.a[6] + PlayerRecord::attr), 1, 1));
+    add_b_m(CPU.a[6] + PlayerRecord::attr, PALETTE_P2);
 
     RC_LABEL(0x006E8C);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #4,(A6)
     { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, HIT_BIT); WB(CPU.a[6], v & ~(1u << HIT_BIT)); }
     RC_JSR_L(0x006E96, rc_w24_toward_zero);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::speed, FLIGHT_SPEED); nz_b(FLIGHT_SPEED);
-    moveq(0, FINAL_STAGE);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, FINAL_STAGE);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006EA4, 0x006EA8);
-    moveq(0, FINAL_STAGE_SET_B);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, FINAL_STAGE_SET_B);
     RC_LABEL(0x006EA8);
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_stage), CPU.d[0], 2, 0);   // CMP.W (w_stage).L,D0
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[0], RW(w_stage));                 // CMP.W (w_stage).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006EAE, 0x006EC4);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(OUT_X, RW(CPU.a[6] + PlayerRecord::x), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::x), OUT_X);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x006EB6, 0x006EF2);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::speed, EXIT_SPEED_DIR); nz_w(EXIT_SPEED_DIR);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_obj_move);                       // JMP: the mover's RTS ends the frame
 
     RC_LABEL(0x006EC4);
-    move_imm_d(2, MEET_X);
-    move_imm_d(3, MEET_Y_P1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, MEET_X);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, MEET_Y_P1);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006ED0, 0x006ED6);
-    move_imm_d(3, MEET_Y_P2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, MEET_Y_P2);
     RC_LABEL(0x006ED6);
     RC_JSR_L(0x006EDC, rc_dist_to_point);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(ARRIVED, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], ARRIVED);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x006EE0, 0x006EF2);
     RC_JSR_L(0x006EE8, rc_dir_to_point_64);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::dir, CPU.d[1]); nz_b(CPU.d[1]);

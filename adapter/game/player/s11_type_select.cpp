@@ -9,6 +9,7 @@
 // colour, clears the shots and re-arms both sub-records, which set themselves up again
 // for the new type on their next pass. Returns C set (D0.w = 0xFFFF) when the frame is
 // used up: the sequence holds the player, or an input was taken.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -42,25 +43,12 @@ constexpr uint32_t P2_COLOUR = 3;
 constexpr uint32_t SUB_ON = 0x8000;
 constexpr uint32_t TASK_PLAYER = 7;    // TaskRecord byte: 0 = player 1
 
-// MOVE.W #value,Dn
-inline void imm_w(int dn, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], value); nz_w(value);
-}
 // MOVE.W d(A1),Dn
 inline void seq_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     const uint32_t v = RW(CPU.a[1] + field);
     rc_set_w(CPU.d[dn], v);
     nz_w(v);
-}
-// ADD.W d(A1),Dn
-inline void add_seq_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[1] + field), CPU.d[dn], 2, 1));
-}
-// SUBI.W #value,Dn
-inline void subi_w(int dn, uint32_t value) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_sub(value, CPU.d[dn], 2, 1));
 }
 // LEA table(PC),A2 ; MOVE.W 0(A2,D7.W),D2: the code at the table plus the offset in D7.
 inline void table_code(uint32_t table) {
@@ -79,17 +67,6 @@ inline void test_gate(uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::shake_index), bit);
 }
-// BTST #bit,D1
-inline void test_pressed(uint32_t bit) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], bit);
-}
-// CLR.W d(A6) and CLR.B d(A6)
-inline void clr_w_a6(uint32_t field) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + field, 0); nz_w(0); }
-inline void clr_b_a6(uint32_t field) { RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + field, 0); nz_b(0); }
-// CLR.W (xxx).L
-inline void clr_w_abs(uint32_t address) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(address, 0); nz_w(0); }
-// MOVEQ #value,Dn
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
 
 }  // namespace
 
@@ -99,94 +76,94 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
 
     // The twelve sprites. The adder keeps every register, so each sprite loads only what
     // differs from the one before.
-    imm_w(1, ATTR);
-    imm_w(2, 0x7514);
-    seq_w(3, SEQ_POS_A); add_seq_w(3, SEQ_OFFSET); subi_w(3, 0x400);
-    seq_w(4, SEQ_POS_A + 2); add_seq_w(4, SEQ_OFFSET + 2); subi_w(4, 0x400);
-    imm_w(5, 0x0202);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, ATTR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x7514);
+    seq_w(3, SEQ_POS_A); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[1] + SEQ_OFFSET)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
+    seq_w(4, SEQ_POS_A + 2); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[1] + SEQ_OFFSET + 2)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
     RC_JSR_L(0x0077AC, rc_sprite_add_regs);
-    imm_w(2, 0x750B);
-    seq_w(3, SEQ_POS_A); subi_w(3, 0x600);
-    seq_w(4, SEQ_POS_A + 2); subi_w(4, 0x600);
-    imm_w(5, 0x0303);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x750B);
+    seq_w(3, SEQ_POS_A); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x600);
+    seq_w(4, SEQ_POS_A + 2); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x600);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0303);
     RC_JSR_L(0x0077CA, rc_sprite_add_regs);
-    imm_w(2, 0x7514);
-    seq_w(3, SEQ_POS_B); add_seq_w(3, SEQ_OFFSET); subi_w(3, 0x400);
-    seq_w(4, SEQ_POS_B + 2); add_seq_w(4, SEQ_OFFSET + 2); subi_w(4, 0x400);
-    imm_w(5, 0x0202);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x7514);
+    seq_w(3, SEQ_POS_B); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[1] + SEQ_OFFSET)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
+    seq_w(4, SEQ_POS_B + 2); RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[1] + SEQ_OFFSET + 2)); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
     RC_JSR_L(0x0077F0, rc_sprite_add_regs);
-    imm_w(2, 0x750B);
-    seq_w(3, SEQ_POS_B); subi_w(3, 0x600);
-    seq_w(4, SEQ_POS_B + 2); subi_w(4, 0x600);
-    imm_w(5, 0x0303);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x750B);
+    seq_w(3, SEQ_POS_B); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x600);
+    seq_w(4, SEQ_POS_B + 2); RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x600);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0303);
     RC_JSR_L(0x00780E, rc_sprite_add_regs);
     seq_w(7, SEQ_CODE_OFS);
     table_code(TYPE_SELECT_CODES_A);
-    imm_w(3, 0x27C0);
-    imm_w(4, 0x0800);
-    imm_w(5, 0x0103);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x27C0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0103);
     RC_JSR_L(0x00782C, rc_sprite_add_regs);
-    imm_w(4, 0x2800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2800);
     RC_JSR_L(0x007836, rc_sprite_add_regs);
     table_code(TYPE_SELECT_CODES_B);
-    imm_w(3, 0x2400);
-    imm_w(4, 0x0800);
-    imm_w(5, 0x0104);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0104);
     RC_JSR_L(0x007850, rc_sprite_add_regs);
-    imm_w(1, ATTR_8);
-    imm_w(4, 0x2400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, ATTR_8);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2400);
     RC_JSR_L(0x00785E, rc_sprite_add_regs);
-    imm_w(1, ATTR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, ATTR);
     seq_w(7, SEQ_CODE_OFS_C);
     table_code(TYPE_SELECT_CODES_C);
-    imm_w(3, 0x2100);
-    imm_w(4, 0x0100);
-    imm_w(5, 0x0302);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2100);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0100);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0302);
     RC_JSR_L(0x007880, rc_sprite_add_regs);
-    imm_w(4, 0x3300);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x3300);
     RC_JSR_L(0x00788A, rc_sprite_add_regs);
     seq_w(2, SEQ_WIDE_CODE);
-    imm_w(3, 0x3400 - 0x800);
-    imm_w(4, 0x0580 - 0x200);
-    imm_w(5, 0x0401);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x3400 - 0x800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0580 - 0x200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0401);
     RC_JSR_L(0x0078A0, rc_sprite_add_regs);
-    imm_w(4, 0x2580 - 0x200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2580 - 0x200);
     RC_JSR_L(0x0078AA, rc_sprite_add_regs);
 
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078AE, 0x0078D6);
     // Player 1: the pressed bits cleared, then the sequence's hold and lock.
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P1, 0); nz_b(0);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(STATE_HOLD, RW(CPU.a[1] + SEQ_STATE_P1), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + SEQ_STATE_P1), STATE_HOLD);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078BA, 0x0078C0);
-    moveq(0, 0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
     RC_LABEL(0x0078C0);
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0078C4, 0x007912);
-    moveq(0, 0);
-    clr_w_abs(w_p1_controls);
-    clr_w_a6(PlayerRecord::fire_wait);
-    clr_w_a6(PlayerRecord::path_ptr);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p1_controls);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::fire_wait);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::path_ptr);
     RC_RTS();
 
     RC_LABEL(0x0078D6);
     // Player 2: the same on its own input byte and sequence fields.
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_raw_controls + 3;
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P2, 0); nz_b(0);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(STATE_HOLD, RW(CPU.a[1] + SEQ_STATE_P2), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + SEQ_STATE_P2), STATE_HOLD);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078E6, 0x0078EC);
-    moveq(0, 0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
     RC_LABEL(0x0078EC);
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P2));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0078F0, 0x007912);
-    moveq(0, 0);
-    clr_w_abs(w_p2_controls);
-    clr_w_a6(PlayerRecord::fire_wait);
-    clr_w_a6(PlayerRecord::path_ptr);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p2_controls);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::fire_wait);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::path_ptr);
     RC_RTS();
 
     // The input: D2 = the pressed byte, D7 / D6 = the new type and mode, unchanged
@@ -215,18 +192,18 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::shake_index); rc_set_b(CPU.d[3], v); nz_b(v); }
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[3], CPU.d[3] & GATE_UD_BLOCK); nz_b(CPU.d[3]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x007948, 0x00799E);
-    test_pressed(BIT_UP);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_UP);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00794E, 0x00795A);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007952, 0x00799E);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(1, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);
     RC_BRA_FWD(0x007956, 0x0079A0);
     RC_LABEL(0x00795A);
-    test_pressed(BIT_DOWN);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_DOWN);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00795E, 0x00799E);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(LAST_TYPE, CPU.d[7], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], LAST_TYPE);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007964, 0x00799E);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(1, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, 1);
     RC_BRA_FWD(0x007968, 0x0079A0);
 
     // Left and right, while the sequence allows them; left first.
@@ -235,18 +212,18 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007976, 0x00799E);
     test_gate(GATE_LR_OFF);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00797C, 0x00799E);
-    test_pressed(BIT_LEFT);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_LEFT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007982, 0x00798E);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007986, 0x00799E);
-    moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
     RC_BRA_FWD(0x00798A, 0x0079A0);
     RC_LABEL(0x00798E);
-    test_pressed(BIT_RIGHT);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_RIGHT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007992, 0x00799E);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x007996, 0x00799E);
-    moveq(6, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 1);
     RC_BRA_FWD(0x00799A, 0x0079A0);
     RC_LABEL(0x00799E);
     RC_RTS();                                                       // nothing taken: C clear
@@ -255,7 +232,7 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_LABEL(0x0079A0);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0079A4, 0x0079D4);
-    clr_w_abs(SLOT56_WORD_P1);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(SLOT56_WORD_P1);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P1, CPU.d[1]); nz_b(CPU.d[1]);
     RC_JSR_L(0x0079B6, rc_player_pool_reset_p1);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::variant, CPU.d[7]); nz_w(CPU.d[7]);
@@ -265,13 +242,13 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_p1_subrecs;
     RC_BRA_FWD(0x0079D0, 0x007A0A);
     RC_LABEL(0x0079D4);
-    clr_w_abs(SLOT56_WORD_P2);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(SLOT56_WORD_P2);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P2, CPU.d[1]); nz_b(CPU.d[1]);
     RC_JSR_L(0x0079EA, rc_player_pool_reset_p2);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::variant, CPU.d[7]); nz_w(CPU.d[7]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[6]); nz_w(CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[7]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(P2_COLOUR, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, P2_COLOUR);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, CPU.d[2]); nz_b(CPU.d[2]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p2_shot_list;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_p2_subrecs;
@@ -279,17 +256,17 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     // Either player: the special mode and the fire and path words cleared, the shots
     // off, both sub-records re-armed.
     RC_LABEL(0x007A0A);
-    moveq(0, 0);
-    clr_b_a6(PlayerRecord::special_mode);
-    clr_w_a6(PlayerRecord::fire_wait);
-    clr_w_a6(PlayerRecord::path_ptr);
-    moveq(2, ShotRecord::count - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + PlayerRecord::special_mode);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::fire_wait);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::path_ptr);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, ShotRecord::count - 1);
     RC_LABEL(0x007A1A);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[2], 0); nz_w(0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += ShotRecord::size;
     RC_DBRA(2, 0x007A20, 0x007A1A);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[3], SUB_ON); nz_w(SUB_ON);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[3] + PlayerSubRecord::size, SUB_ON); nz_w(SUB_ON);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
 }

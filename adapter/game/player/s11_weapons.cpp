@@ -10,6 +10,7 @@
 // records are searched on the busy setting. A full area cancels a running burst below
 // the top weapon level.
 #include "s11_player_task.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -42,14 +43,6 @@ static_assert(AREA_T0.p1 == 0x102EF6 && AREA_T1.p1 == 0x1030FE && AREA_T2.p2 == 
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void moveq(int dn, uint32_t value) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value); }
-// MOVE.W d(A6),Dn
-inline void rec_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[6] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
 // MOVE.W #status,(A0)+
 inline void claim(uint32_t status) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], status); CPU.a[0] += 2; nz_w(status);
@@ -63,29 +56,24 @@ inline void start(const Area& area) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = area.p1;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[2] = RL(w_p1_shot_count_ptr);
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = area.p2;
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[2] = RL(w_p2_shot_count_ptr);
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[2]); rc_set_w(CPU.d[7], v); nz_w(v); }
-    rec_w(0, PlayerRecord::level_a);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::level_a));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
 }
 
 // TST.W (w_fx_level).L ; BNE.S keep ; CMPI.W #limit,Dn ; BLS.S keep ; MOVEQ #limit,Dn
 inline void cap_counter(int dn, uint32_t limit) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));
-    if (!vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(limit, CPU.d[dn], 2, 0);
-    if (vxm_cond(CC_LS)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    moveq(dn, limit);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) { return; }
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[dn], limit);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) { return; }
+    RC_CYC(VXM_T_MOVEQ); moveq(dn, limit);
 }
 
 // LEA table(PC),A1 ; MOVEA.L 0(A1,D0.W),A1: the level's template.
@@ -99,8 +87,7 @@ inline void template_of(uint32_t table) {
 inline bool find_free(int dn, uint32_t branch_at) {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
-        if (vxm_cond(CC_PL)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
         if (!vxm_dbra_step(dn)) { RC_CYC(VXM_T_DBCC_EXPIRED); return false; }
         RC_CYC(VXM_T_DBCC_LOOP);
@@ -113,13 +100,9 @@ inline bool find_free(int dn, uint32_t branch_at) {
 inline bool find_free_pair(uint32_t branch_at) {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
-        if (vxm_cond(CC_MI)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_MI))) {
             RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + ShotRecord::size));
-            if (vxm_cond(CC_PL)) { RC_CYC(VXM_T_BCC_TAKEN); return true; }
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PAIR_STRIDE;
         if (!vxm_dbra_step(7)) { RC_CYC(VXM_T_DBCC_EXPIRED); return false; }
@@ -130,9 +113,8 @@ inline bool find_free_pair(uint32_t branch_at) {
 
 // A full area: below the top level the burst ends with it.
 inline void burst_check() {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(TOP_LEVEL, RW(CPU.a[6] + PlayerRecord::level_a), 2, 0);
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + BURST_LEFT, 0); nz_b(0);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #3,(A6)
     const uint32_t v = RB(CPU.a[6]);
@@ -142,7 +124,7 @@ inline void burst_check() {
 
 // The mode-nonzero search of every type: counter N + extra, capped at 5.
 inline bool single_shot(uint32_t extra, uint32_t table, uint32_t branch_at) {
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(extra, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, extra);
     cap_counter(7, 5);
     template_of(table);
     return find_free(7, branch_at);
@@ -162,8 +144,7 @@ RC_ROUTINE(0x0069C4, rc_0069c4) { RC_TAIL(VXM_T_BRA, rc_player_shots_type2); }
 // shot (the second mirrored); the sound plays when either fired.
 RC_ROUTINE(0x006A40, rc_player_shots_type0) {
     start(AREA_T0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         template_of(TEMPLATES_T0_M0);
         movea(3, 1);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[0] + SECOND_GROUP;
@@ -177,22 +158,19 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
         if (!find_free(6, 0x006AC0)) {
             burst_check();
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
-            if (vxm_cond(CC_MI)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
-                RC_CYC(VXM_T_BRA);
+            if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
+                RC_BRA_FOLDED();
                 RC_TAIL_CALL(vxm_player_frame_end);
             }
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         } else {
             claim(0x8000);
             movea(1, 3);
             RC_BSR(0x006AD2, rc_shot_init_b_mirror);
         }
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!single_shot(2, TEMPLATES_T0_M1, 0x006A62)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8000);
@@ -200,7 +178,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x000C); nz_w(0x000C);
     RC_JSR_L(0x006B24, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
@@ -208,14 +186,13 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
 // template.
 RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
     start(AREA_T1);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         template_of(TEMPLATES_T1_M0);
         movea(3, 1);
         cap_counter(7, 3);
         if (!find_free_pair(0x006B80)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8001);
@@ -224,10 +201,9 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
         claim(0x8001);
         RC_BSR(0x006B96, rc_shot_init_pair_b);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!single_shot(3, TEMPLATES_T1_M1, 0x006B4C)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8001);
@@ -235,7 +211,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0010); nz_w(0x0010);
     RC_JSR_L(0x006BFA, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
@@ -243,10 +219,9 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
 // the mirrored shot into the earlier; with only one free record nothing is written.
 RC_ROUTINE(0x006C00, rc_player_shots_type2) {
     start(AREA_T2);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(CPU.d[7], CPU.d[7], 2, 1));
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(1, CPU.d[7], 2, 1));
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(7, CPU.d[7]);
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, 1);
         cap_counter(7, 7);
         template_of(TEMPLATES_T2_M0);
         movea(3, 1);
@@ -258,7 +233,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         }
         if (!both) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8002);
@@ -268,10 +243,9 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         claim(0x8002);
         RC_BSR(0x006C62, rc_shot_init_mirror);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!single_shot(3, TEMPLATES_T2_M1, 0x006C22)) {
             burst_check();
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
         }
         claim(0x8002);
@@ -279,7 +253,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0014); nz_w(0x0014);
     RC_JSR_L(0x006C6E, rc_sound_script_start);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
 }
 
@@ -301,7 +275,7 @@ inline void head(uint32_t attr_add, Frame frame) {
     if (attr_add) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(attr_add, CPU.d[0], 2, 1));
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, attr_add);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; nz_w(CPU.d[0]);
     } else {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
@@ -311,20 +285,20 @@ inline void head(uint32_t attr_add, Frame frame) {
         CPU.a[0] += 2;
         nz_w(v);
     }
-    rec_w(0, SHOT_FRAME);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + SHOT_FRAME));
     RC_CYC(vxm_t_move(EA_D8X, EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[0])); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
     if (frame == Frame::keep) return;
     // CMPI.W #4,D0 ; BNE.S next ; CLR.W 46(A6) ; BRA.S done ; next: ADDQ.W #2,46(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);
     if (vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + SHOT_FRAME, 0); nz_w(0);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));
-        WW(CPU.a[6] + SHOT_FRAME, vxm_flags_add(2, RW(CPU.a[6] + SHOT_FRAME), 2, 1));
+        add_w_m(CPU.a[6] + SHOT_FRAME, 2);
     }
 }
 
@@ -333,14 +307,14 @@ inline void head(uint32_t attr_add, Frame frame) {
 inline void position_and_body(YSign y) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[6] + PlayerRecord::x), CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(1, RW(CPU.a[6] + PlayerRecord::x));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);
     if (y == YSign::plus) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
-        RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[6] + PlayerRecord::y), CPU.d[1], 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(1, RW(CPU.a[6] + PlayerRecord::y));
     } else {
-        rec_w(1, PlayerRecord::y);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::y));
         RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], vxm_flags_sub(v, CPU.d[1], 2, 1)); }
     }
@@ -384,18 +358,18 @@ inline void template_direction_to_d2() {
 }
 // MOVE.W 32(A6),D1 ; LSR.W #1,D1: half the level.
 inline void half_level_d1() {
-    rec_w(1, PlayerRecord::level_a);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);
 }
 
 // +28 the level index, +29 the alternation (toggled first by a leading shot), +30 the
 // ship's colour, +31 the mode, +32..+39 the template's last two longs.
 inline void tail(bool toggle) {
-    rec_w(0, PlayerRecord::mode);
-    rec_w(1, PlayerRecord::level_a);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::mode));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[1]); CPU.a[0] += 1; nz_b(CPU.d[1]);
     if (toggle) {
         RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #1,60(A6)
@@ -457,14 +431,11 @@ RC_ROUTINE(0x0074F0, rc_shot_init_pair_a) {
     template_direction_to_d2();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + SHIP_DIR); rc_set_b(CPU.d[1], v); nz_b(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0x28, CPU.d[1], 1, 0);
-    if (vxm_cond(CC_LT)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x28);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         half_level_d1();
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 1)); rc_set_b(CPU.d[2], 0xFE); nz_b(0xFE);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_sub(CPU.d[1], CPU.d[2], 1, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(2, CPU.d[1]);
     }
     direction_from_d2();
     tail(true);
@@ -480,22 +451,16 @@ RC_ROUTINE(0x00756C, rc_shot_init_pair_b) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + SHIP_DIR); rc_set_b(CPU.d[1], v); nz_b(v); }
     bool lean = false;
-    if (vxm_cond(CC_LE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0x18, CPU.d[1], 1, 0);
-        if (vxm_cond(CC_GT)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LE))) {
+        RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x18);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_GT))) {
             lean = true;
         }
     }
     if (lean) {
         half_level_d1();
-        moveq(2, 2);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(CPU.d[1], CPU.d[2], 1, 1));
+        RC_CYC(VXM_T_MOVEQ); moveq(2, 2);
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(2, CPU.d[1]);
     }
     direction_from_d2();
     tail(false);
@@ -507,7 +472,7 @@ RC_ROUTINE(0x0075B4, rc_shot_init_mirror) {
     head(0, Frame::keep);
     position_and_body(YSign::minus);
     template_direction_to_d2();
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_neg(CPU.d[2], 1));   // NEG.B D2
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(2);                                         // NEG.B D2
     direction_from_d2();
     tail(false);
     RC_RTS();

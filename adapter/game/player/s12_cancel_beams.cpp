@@ -12,7 +12,8 @@
 // Positions are compared unsigned and wrap at 16 bits. Only the high word of
 // w_cancel_blocker is tested: nonzero while the beam is stopped.
 #include "s12_cancel_end.h"
-#include "s12_cancel_ops.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -67,11 +68,11 @@ constexpr BeamRow kState5 = {true, CANCEL_TEMPLATE5, CANCEL_CHARGED5, CANCEL_STR
 
 // MOVE.W (A0)+,d(An) and MOVE.L (A0)+,d(An).
 inline void take_w(uint32_t to) {
-    move_w(CPU.a[0], EA_POSTINC, to, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(to, RW(CPU.a[0]));
     CPU.a[0] += 2;
 }
 inline void take_l(uint32_t to) {
-    move_l(CPU.a[0], EA_POSTINC, to, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(to, RL(CPU.a[0]));
     CPU.a[0] += 4;
 }
 // A 16-byte frame at A0 into the record at `rec` (code, size, three longs).
@@ -84,421 +85,421 @@ inline void take_frame16(uint32_t rec) {
 }
 // TST.W (w_cancel_blocker).L: true while a target stops the beam.
 inline bool stopped() {
-    tst_w(w_cancel_blocker, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     return !CPU.flag_z;
 }
 // The sub-record's position with x moved on, into D0: MOVE.L (A3),D0 ; ADDI.L #v,D0.
 inline void anchor_plus(uint32_t v) {
-    load_l(0, CPU.a[3], EA_IND);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
     RC_CYC(vxm_t_addi(EA_DN, 4));
-    CPU.d[0] = vxm_flags_add(v, CPU.d[0], 4, 1);
+    add_l(0, v);
 }
 
 template <const BeamRow& st>
 void beams_state(RC_TAIL_SCOPE) {
     // Start: the controller and the three parts from the template; player 2's pointers
     // replace the template's.
-    RC_BCC_FWD(bset(CPU.a[6], 0, EA_IND), 0x00BFFC, 0x00C072);
-    lea(0, st.start, EA_ABSL);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); RC_BCC_FWD(bset_b_m(CPU.a[6], 0), 0x00BFFC, 0x00C072);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.start);
     take_l(CPU.a[6] + kAttr);
     take_w(CPU.a[6] + kSize);
-    lea(1, CPU.a[6] + kOffsets, EA_D16);
-    moveq(0, 7);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kOffsets);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);
     RC_LABEL(0x00C012);
-    move_l(CPU.a[0], EA_POSTINC, CPU.a[1], EA_POSTINC); CPU.a[0] += 4; CPU.a[1] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(CPU.a[1], RL(CPU.a[0])); CPU.a[0] += 4; CPU.a[1] += 4;
     RC_DBRA(0, st.at(0x00C014), 0x00C012);
-    tst_b(w_cancel_mode, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_cancel_mode));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00C01E, 0x00C030);
-    move_l_imm(CPU.a[6] + kAnchor, EA_D16, w_p2_subrecs + kX);
-    move_l_imm(CPU.a[6] + kDxPtr, EA_D16, w_player2_dx);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kAnchor, w_p2_subrecs + kX);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kDxPtr, w_player2_dx);
     RC_LABEL(0x00C030);
-    moveq(0, 4);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
     RC_LABEL(0x00C032);
-    move_l(CPU.a[0], EA_POSTINC, CPU.a[1], EA_POSTINC); CPU.a[0] += 4; CPU.a[1] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(CPU.a[1], RL(CPU.a[0])); CPU.a[0] += 4; CPU.a[1] += 4;
     RC_DBRA(0, st.at(0x00C034), 0x00C032);
-    lea(1, CPU.a[6] + kHead, EA_D16);
-    moveq(0, 2);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kHead);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);
     RC_LABEL(0x00C03E);
-    move_l(CPU.a[0], EA_POSTINC, CPU.a[1], EA_IND); CPU.a[0] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 4)); move_l_m(CPU.a[1], RL(CPU.a[0])); CPU.a[0] += 4;
     take_l(CPU.a[1] + kPartFrame);
     take_l(CPU.a[1] + kPartLoopCode);
-    lea(1, CPU.a[1] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);
     RC_DBRA(0, st.at(0x00C04C), 0x00C03E);
-    load_a(3, CPU.a[6] + kAnchor, EA_D16);
-    move_l(CPU.a[3], EA_IND, CPU.a[6] + kX, EA_D16);
-    move_w_imm(CPU.a[5] + kWobbleIndex, EA_D16, 8);
-    move_l_imm(CPU.a[5] + kColumnPtr, EA_D16, st.column);
-    move_w_imm(CPU.a[5] + kTimer, EA_D16, kStreamFrames);
-    clr_w(w_fx_variant1, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(3, RL(CPU.a[6] + kAnchor));
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[3]));
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWobbleIndex, 8);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[5] + kColumnPtr, st.column);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kTimer, kStreamFrames);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_fx_variant1);
     RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
 
     // Later frames: record 0 on the sub-record; D6 the flags as the frame found them.
     RC_LABEL(0x00C072);
-    load_a(3, CPU.a[6] + kAnchor, EA_D16);
-    load_a(4, CPU.a[6] + kDxPtr, EA_D16);
-    move_l(CPU.a[3], EA_IND, CPU.a[6] + kX, EA_D16);
-    load_b(6, CPU.a[6], EA_IND);
-    RC_BCCW_FWD(btst_dn(6, kCharged), 0x00C086, 0x00C14C);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(3, RL(CPU.a[6] + kAnchor));
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(4, RL(CPU.a[6] + kDxPtr));
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[3]));
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(6, RB(CPU.a[6]));
+    RC_CYC(vxm_t_btst_dn(true)); RC_BCCW_FWD(btst_l(CPU.d[6], kCharged), 0x00C086, 0x00C14C);
     // Charge: record 0's frames one a frame; at its end head and muzzle appear.
-    load_a(0, CPU.a[6] + kFrame, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kFrame));
     take_frame16(CPU.a[6]);
-    subq_w(CPU.a[6] + kCharge, 1, EA_D16);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCharge, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C0A2, 0x00C0AC);
-    store_a(0, CPU.a[6] + kFrame, EA_D16);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, CPU.a[0]);
     RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
     RC_LABEL(0x00C0AC);
-    bset(CPU.a[6], kCharged, EA_IND);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kCharged);
     if constexpr (!st.five) {
         // State 3 runs on into the code that places head and muzzle 24 pixels ahead.
-        lea(0, st.charged, EA_ABSL);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.charged);
         RC_TAIL(0, rc_00c0c0);
     }
     // State 5 places them 16 pixels behind the sub-record: SUBI.L #$04000000,D0.
-    load_l(0, CPU.a[3], EA_IND);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
     RC_CYC(vxm_t_addi(EA_DN, 4));
-    CPU.d[0] = vxm_flags_sub(kBehindLong, CPU.d[0], 4, 1);
-    lea(1, CPU.a[6] + kHead, EA_D16);
-    store_l(0, CPU.a[1] + kX, EA_D16);
-    move_b_imm(CPU.a[1], EA_IND, 0x81);
-    store_l(0, CPU.a[1] + kRecordBytes + kX, EA_D16);
-    move_b_imm(CPU.a[1] + kRecordBytes, EA_D16, 0x81);
-    move_w(CPU.a[1] + kPartLoopCode, EA_D16, CPU.a[1] + kCode, EA_D16);
-    move_w_imm(CPU.a[1] + kSize, EA_D16, 0x0707);
-    move_l_imm(CPU.a[1] + kOffsets, EA_D16, 0xFA00F200);
-    move_w(CPU.a[1] + kRecordBytes + kPartLoopCode, EA_D16, CPU.a[1] + kRecordBytes + kCode, EA_D16);
-    move_w_imm(CPU.a[1] + kRecordBytes + kSize, EA_D16, 0x0408);
-    move_l_imm(CPU.a[1] + kRecordBytes + kOffsets, EA_D16, 0x0000F000);
-    move_l_imm(CPU.a[6] + kFrame, EA_D16, st.charged);
+    sub_l(0, kBehindLong);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kHead);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[1] + kRecordBytes, 0x81);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[1] + kPartLoopCode));
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kSize, 0x0707);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kOffsets, 0xFA00F200);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kCode, RW(CPU.a[1] + kRecordBytes + kPartLoopCode));
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kSize, 0x0408);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kOffsets, 0x0000F000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, st.charged);
     RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
 
     // The beam (beyond the level table): record 0's frame, then the timer.
     RC_LABEL(0x00C14C);
-    load_a(0, CPU.a[6] + kFrame, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kFrame));
     take_frame16(CPU.a[6]);
-    load_w(0, CPU.a[6] + kCode, EA_D16);
-    cmp_w(0, CPU.a[6] + kLoopCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kCode));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kLoopCode));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C16C, 0x00C172);
-    load_a(0, CPU.a[6] + kLoop0, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kLoop0));
     RC_LABEL(0x00C172);
-    store_a(0, CPU.a[6] + kFrame, EA_D16);
-    RC_BCCW_FWD(subq_w(CPU.a[5] + kTimer, 1, EA_D16), 0x00C17A, 0x00C240);
-    RC_BCCW_FWD(btst_dn(6, kColumn), 0x00C182, 0x00C388);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, CPU.a[0]);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kTimer, 1); RC_BCCW_FWD(vxm_cond(CC_CS), 0x00C17A, 0x00C240);
+    RC_CYC(vxm_t_btst_dn(true)); RC_BCCW_FWD(btst_l(CPU.d[6], kColumn), 0x00C182, 0x00C388);
 
     // Stream: every segment steps forward and one new one leaves the muzzle; all of them
     // show frame 16, 8, 0 of their own row in turn.
-    lea(0, st.stream, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.stream);
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + kSegOffset));
-    load_w(1, CPU.a[6] + kFrameOffset, EA_D16);
-    moveq(5, 0);
-    lea(1, CPU.a[6] + kFirstSegment, EA_D16);
-    moveq(7, kSegments - 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kFrameOffset));
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kFirstSegment);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kSegments - 1);
     RC_LABEL(0x00C19A);
-    tst_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00C19C, 0x00C1DE);
-    load_a(2, CPU.a[1] + kSpawnedFrom, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(2, RL(CPU.a[1] + kSpawnedFrom));
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[1]);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kCode, EA_D16); CPU.a[2] += 2;
-    load_w(0, CPU.a[1] + kX, EA_D16);
-    addi_w_dn(0, 0x0400);
-    add_w_dn(0, CPU.a[4], EA_IND);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kX));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0400);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(0, RW(CPU.a[4]));
     RC_BCC_FWD(!stopped(), 0x00C1B8, 0x00C1C2);
-    cmp_w(0, w_cancel_reach, EA_ABSL);
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[0], RW(w_cancel_reach));
     // State 3 keeps a segment that reaches the stop x exactly; state 5 frees it.
     RC_BCC_FWD(vxm_cond(st.five ? CC_CC : CC_HI), 0x00C1C0, 0x00C1DA);
     RC_LABEL(0x00C1C2);
-    cmpi_w_dn(0, kFarLimit);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kFarLimit);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00C1C6, 0x00C1DA);
-    store_w(0, CPU.a[1] + kX, EA_D16);
-    move_w(CPU.a[3] + 2, EA_D16, CPU.a[1] + kY, EA_D16);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kSize, EA_D16); CPU.a[2] += 2;
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + kOffsets, EA_D16); CPU.a[2] += 4;
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kY, RW(CPU.a[3] + 2));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kSize, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + kOffsets, RL(CPU.a[2])); CPU.a[2] += 4;
     RC_BRA_FWD(0x00C1D8, 0x00C21E);
     RC_LABEL(0x00C1DA);
-    clr_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);
     RC_BRA_FWD(0x00C1DC, 0x00C21E);
     RC_LABEL(0x00C1DE);
-    tst_b_dn(5);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C1E0, 0x00C21E);
-    moveq(5, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] = CPU.a[0] + rc_sx_w(CPU.d[1]);
-    move_l_imm(CPU.a[1], EA_IND, st.segment_head);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kCode, EA_D16); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[1], st.segment_head);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     anchor_plus(kAheadLong);
-    store_l(0, CPU.a[1] + kX, EA_D16);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kSize, EA_D16); CPU.a[2] += 2;
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + kOffsets, EA_D16); CPU.a[2] += 4;
-    move_l_imm(CPU.a[1] + kBoxSides, EA_D16, kSegmentSides);
-    move_l_imm(CPU.a[1] + kBoxTopBottom, EA_D16, kSegmentHeight);
-    store_a(0, CPU.a[1] + kSpawnedFrom, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kSize, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + kOffsets, RL(CPU.a[2])); CPU.a[2] += 4;
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kBoxSides, kSegmentSides);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kBoxTopBottom, kSegmentHeight);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kSpawnedFrom, CPU.a[0]);
     RC_LABEL(0x00C21E);
-    lea(1, CPU.a[1] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);
     RC_DBRA(7, st.at(0x00C222), 0x00C19A);
-    subi_w(CPU.a[6] + kSegOffset, kSetBytes, EA_D16);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kSegOffset, kSetBytes);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00C22C, 0x00C234);
-    move_w_imm(CPU.a[6] + kSegOffset, EA_D16, kLastSet);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSegOffset, kLastSet);
     RC_LABEL(0x00C234);
-    RC_BCC_FWD(!subq_w(CPU.a[6] + kFrameOffset, kFrameBytes, EA_D16), 0x00C238, 0x00C23E);
-    move_w_imm(CPU.a[6] + kFrameOffset, EA_D16, kLastFrame);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kFrameOffset, kFrameBytes); RC_BCC_FWD(vxm_cond(CC_CC), 0x00C238, 0x00C23E);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kFrameOffset, kLastFrame);
     RC_LABEL(0x00C23E);
     RC_BRA_FWD(0x00C23E, 0x00C3F8);
 
     // A run-out. The first only relays; each later one steps the level first, and the
     // one that finds the index below 8 ends the object.
     RC_LABEL(0x00C240);
-    move_w_imm(CPU.a[5] + kTimer, EA_D16, kRunFrames);
-    RC_BCC_FWD(!bset(CPU.a[6], kStepping, EA_IND), 0x00C24A, 0x00C2B8);
-    if (subq_w(CPU.a[6] + kLevel, kIndexStep, EA_D16)) {          // BCS.W the end
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kTimer, kRunFrames);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); RC_BCC_FWD(!bset_b_m(CPU.a[6], kStepping), 0x00C24A, 0x00C2B8);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLevel, kIndexStep); if (vxm_cond(CC_CS)) {          // BCS.W the end
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_TAIL_CALL(vxm_cancel_end_odd);
     }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    load_w(0, CPU.a[6] + kLevel, EA_D16);
-    lea(0, st.levels, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kLevel));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.levels);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
-    load_w(1, CPU.a[0], EA_POSTINC); CPU.a[0] += 2;
-    cmp_w(1, CPU.a[6] + kLoopCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[0])); CPU.a[0] += 2;
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kLoopCode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C266, 0x00C2B8);
-    store_w(1, CPU.a[6] + kLoopCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kLoopCode, CPU.d[1]);
     take_w(CPU.a[6] + kHead + kPartLoopCode);
     take_w(CPU.a[6] + kMuzzle + kPartLoopCode);
     take_w(CPU.a[6] + kImpact + kPartLoopCode);
-    addi_w(CPU.a[6] + kLoop0 + 2, 48, EA_D16);
-    addi_w(CPU.a[6] + kLoopHead + 2, 24, EA_D16);
-    addi_w(CPU.a[6] + kLoopMuzzle + 2, 48, EA_D16);
-    addi_w(CPU.a[6] + kLoopImpact + 2, 48, EA_D16);
-    move_l(CPU.a[6] + kLoop0, EA_D16, CPU.a[6] + kFrame, EA_D16);
-    move_l(CPU.a[6] + kLoopHead, EA_D16, CPU.a[6] + kHead + kPartFrame, EA_D16);
-    move_l(CPU.a[6] + kLoopMuzzle, EA_D16, CPU.a[6] + kMuzzle + kPartFrame, EA_D16);
-    move_l(CPU.a[6] + kLoopImpact, EA_D16, CPU.a[6] + kImpact + kPartFrame, EA_D16);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kLoop0 + 2, 48);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kLoopHead + 2, 24);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kLoopMuzzle + 2, 48);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kLoopImpact + 2, 48);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, RL(CPU.a[6] + kLoop0));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kHead + kPartFrame, RL(CPU.a[6] + kLoopHead));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kMuzzle + kPartFrame, RL(CPU.a[6] + kLoopMuzzle));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kImpact + kPartFrame, RL(CPU.a[6] + kLoopImpact));
     if constexpr (!st.five) {
         // State 3 shows the new list's first frame at once, and on the next frame again.
-        load_a(0, CPU.a[6] + kFrame, EA_D16);
+        RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kFrame));
         take_frame16(CPU.a[6]);
     }
 
     // The relay: the next set of the column table from the sub-record forward, up to the
     // first stop (the far limit, the impact, or the head); the records beyond it go.
     RC_LABEL(0x00C2B8);
-    clr_w(CPU.a[6] + kSegOffset, EA_D16);
-    addi_w(CPU.a[5] + kColumnPtr + 2, kBlockBytes, EA_D16);
-    bset(CPU.a[6], kColumn, EA_IND);
-    load_a(0, CPU.a[5] + kColumnPtr, EA_D16);
-    load_w(2, CPU.a[3], EA_IND);
-    addi_w_dn(2, kAhead);
-    sub_w_dn(2, CPU.a[4], EA_IND);
-    load_w(3, CPU.a[3] + 2, EA_D16);
-    moveq(5, 0);
-    lea(1, CPU.a[6] + kFirstSegment, EA_D16);
-    moveq(7, kSegments - 1);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kSegOffset);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[5] + kColumnPtr + 2, kBlockBytes);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kColumn);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kColumnPtr));
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(2, RW(CPU.a[3]));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kAhead);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); sub_w(2, RW(CPU.a[4]));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[3] + 2));
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kFirstSegment);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kSegments - 1);
     RC_LABEL(0x00C2DE);
-    tst_b_dn(5);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C2E0, 0x00C2E6);
-    clr_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);
     RC_BRA_FWD(0x00C2E4, 0x00C37A);
     RC_LABEL(0x00C2E6);
-    load_w(0, CPU.a[6] + kSegOffset, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kSegOffset));
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] = CPU.a[0] + rc_sx_w(CPU.d[0]);
-    move_l_imm(CPU.a[1], EA_IND, st.segment_head);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kCode, EA_D16); CPU.a[2] += 2;
-    store_w(2, CPU.a[1] + kX, EA_D16);
-    store_w(3, CPU.a[1] + kY, EA_D16);
-    move_w_dn(2, 4);
-    addi_w_dn(4, 0x0400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[1], st.segment_head);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kX, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kY, CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[2]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0400);
     RC_BCC_FWD(!stopped(), 0x00C30C, 0x00C318);
-    cmpi_w_dn(4, kFarLimit);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kFarLimit);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00C312, 0x00C352);
-    moveq(5, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     RC_BRA_FWD(0x00C316, 0x00C352);
     RC_LABEL(0x00C318);
-    RC_BCC_FWD(btst(CPU.a[6] + kImpact, 1, EA_D16), 0x00C31E, 0x00C32E);
-    cmp_w(4, CPU.a[6] + kImpact + kX, EA_D16);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); RC_BCC_FWD(btst_b(RB(CPU.a[6] + kImpact), 1), 0x00C31E, 0x00C32E);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[4], RW(CPU.a[6] + kImpact + kX));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x00C324, 0x00C352);
-    store_w(4, CPU.a[6] + kImpact + kX, EA_D16);
-    moveq(5, 1);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kImpact + kX, CPU.d[4]);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     RC_BRA_FWD(0x00C32C, 0x00C352);
     RC_LABEL(0x00C32E);
-    RC_BCC_FWD(btst(CPU.a[6] + kHead, 1, EA_D16), 0x00C334, 0x00C34A);
-    cmp_w(4, CPU.a[6] + kHead + kX, EA_D16);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); RC_BCC_FWD(btst_b(RB(CPU.a[6] + kHead), 1), 0x00C334, 0x00C34A);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[4], RW(CPU.a[6] + kHead + kX));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x00C33A, 0x00C352);
     // State 3 puts the head back to where the stop's segment started; state 5 at x'.
     if constexpr (!st.five) {
-        move_w_dn(4, 0);
-        RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(kAhead, CPU.d[0], 2, 1));
-        store_w(0, CPU.a[6] + kHead + kX, EA_D16);
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[4]);
+        RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, kAhead);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kHead + kX, CPU.d[0]);
     } else {
-        store_w(4, CPU.a[6] + kHead + kX, EA_D16);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kHead + kX, CPU.d[4]);
     }
-    moveq(5, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     RC_BRA_FWD(0x00C348, 0x00C352);
     RC_LABEL(0x00C34A);
-    cmpi_w_dn(4, kFarLimit);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kFarLimit);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00C34E, 0x00C352);
-    moveq(5, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     RC_LABEL(0x00C352);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kSize, EA_D16); CPU.a[2] += 2;
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + kOffsets, EA_D16); CPU.a[2] += 4;
-    move_l_imm(CPU.a[1] + kBoxSides, EA_D16, kSegmentSides);
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + kBoxTopBottom, EA_D16); CPU.a[2] += 4;
-    addi_w(CPU.a[6] + kSegOffset, kEntryBytes, EA_D16);
-    cmpi_w(CPU.a[6] + kSegOffset, kBlockBytes, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kSize, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + kOffsets, RL(CPU.a[2])); CPU.a[2] += 4;
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kBoxSides, kSegmentSides);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + kBoxTopBottom, RL(CPU.a[2])); CPU.a[2] += 4;
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kSegOffset, kEntryBytes);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kSegOffset), kBlockBytes);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C372, 0x00C378);
-    clr_w(CPU.a[6] + kSegOffset, EA_D16);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kSegOffset);
     RC_LABEL(0x00C378);
-    move_w_dn(4, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[4]);
     RC_LABEL(0x00C37A);
-    lea(1, CPU.a[1] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);
     RC_DBRA(7, st.at(0x00C37E), 0x00C2DE);
-    move_w_imm(CPU.a[6] + kSegOffset, EA_D16, kLastEntry);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSegOffset, kLastEntry);
 
     // The column: every segment steps forward, the set's one new segment leaves the muzzle.
     RC_LABEL(0x00C388);
-    load_a(0, CPU.a[5] + kColumnPtr, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kColumnPtr));
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + kSegOffset));
-    moveq(5, 0);
-    lea(1, CPU.a[6] + kFirstSegment, EA_D16);
-    moveq(7, kSegments - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kFirstSegment);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kSegments - 1);
     RC_LABEL(0x00C398);
-    tst_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00C39A, 0x00C3C4);
-    load_w(0, CPU.a[1] + kX, EA_D16);
-    addi_w_dn(0, 0x0400);
-    add_w_dn(0, CPU.a[4], EA_IND);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kX));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0400);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(0, RW(CPU.a[4]));
     RC_BCC_FWD(!stopped(), 0x00C3AC, 0x00C3B6);
-    cmp_w(0, w_cancel_reach, EA_ABSL);
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[0], RW(w_cancel_reach));
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00C3B4, 0x00C3C0);
     RC_LABEL(0x00C3B6);
-    cmpi_w_dn(0, kFarLimit);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kFarLimit);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00C3BA, 0x00C3C0);
-    store_w(0, CPU.a[1] + kX, EA_D16);
-    move_w(CPU.a[3] + 2, EA_D16, CPU.a[1] + kY, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kY, RW(CPU.a[3] + 2));
     RC_BRA_FWD(0x00C3BE, 0x00C3E6);
     RC_LABEL(0x00C3C0);
-    clr_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);
     RC_BRA_FWD(0x00C3C2, 0x00C3E6);
     RC_LABEL(0x00C3C4);
-    tst_b_dn(5);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C3C6, 0x00C3E6);
-    moveq(5, 1);
-    movea_l(0, 2);
-    move_l_imm(CPU.a[1], EA_IND, st.segment_head);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kCode, EA_D16); CPU.a[2] += 2;
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[1], st.segment_head);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     anchor_plus(kAheadLong);
-    store_l(0, CPU.a[1] + kX, EA_D16);
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kSize, EA_D16); CPU.a[2] += 2;
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + kOffsets, EA_D16); CPU.a[2] += 4;
-    move_l_imm(CPU.a[1] + kBoxSides, EA_D16, kSegmentSides);
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + kBoxTopBottom, EA_D16); CPU.a[2] += 4;
-    store_a(0, CPU.a[1] + kSpawnedFrom, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kSize, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + kOffsets, RL(CPU.a[2])); CPU.a[2] += 4;
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kBoxSides, kSegmentSides);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + kBoxTopBottom, RL(CPU.a[2])); CPU.a[2] += 4;
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kSpawnedFrom, CPU.a[0]);
     RC_LABEL(0x00C3E6);
-    lea(1, CPU.a[1] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);
     RC_DBRA(7, st.at(0x00C3EA), 0x00C398);
-    subi_w(CPU.a[6] + kSegOffset, kEntryBytes, EA_D16);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kSegOffset, kEntryBytes);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00C3F0, 0x00C3F8);
-    move_w_imm(CPU.a[6] + kSegOffset, EA_D16, kLastEntry);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSegOffset, kLastEntry);
 
     // The head runs ahead of the stream until the far limit; it waits while the beam is
     // stopped and while the impact shows.
     RC_LABEL(0x00C3F8);
-    lea(1, CPU.a[6] + kHead, EA_D16);
-    tst_w(CPU.a[1] + kPartDone, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kHead);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[1] + kPartDone));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C400, 0x00C46C);
     RC_BCC_FWD(stopped(), 0x00C408, 0x00C416);
-    tst_w(CPU.a[1] + (kImpact - kHead) + kPartDone, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[1] + (kImpact - kHead) + kPartDone));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C40E, 0x00C41C);
-    RC_BCC_FWD(btst(CPU.a[6], kRelaunched, EA_IND), 0x00C414, 0x00C41C);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(btst_b(RB(CPU.a[6]), kRelaunched), 0x00C414, 0x00C41C);
     RC_LABEL(0x00C416);
-    move_b_imm(CPU.a[1], EA_IND, 0x83);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x83);
     RC_BRA_FWD(0x00C41A, 0x00C46C);
     RC_LABEL(0x00C41C);
-    move_b_imm(CPU.a[1], EA_IND, 0x81);
-    load_w(0, CPU.a[1] + kX, EA_D16);
-    addi_w_dn(0, 0x0400);
-    add_w_dn(0, CPU.a[4], EA_IND);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kX));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0400);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(0, RW(CPU.a[4]));
     // State 3 hides it for any x' beyond the limit; state 5 lets one wrapped below 0
     // (0xA000 and above) fly on.
-    cmpi_w_dn(0, kHeadLimit);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kHeadLimit);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00C42A, 0x00C43C);
     if constexpr (st.five) {
-        cmpi_w_dn(0, kHeadWrap);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kHeadWrap);
         RC_BCC_FWD(vxm_cond(CC_CC), 0x00C430, 0x00C43C);
     }
-    move_w_imm(CPU.a[1] + kPartDone, EA_D16, 1);
-    move_b_imm(CPU.a[1], EA_IND, 0x83);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kPartDone, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x83);
     RC_BRA_FWD(0x00C43A, 0x00C46C);
     RC_LABEL(0x00C43C);
-    load_a(0, CPU.a[1] + kPartFrame, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[1] + kPartFrame));
     take_w(CPU.a[1] + kCode);
-    store_w(0, CPU.a[1] + kX, EA_D16);
-    move_w(CPU.a[3] + 2, EA_D16, CPU.a[1] + kY, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kY, RW(CPU.a[3] + 2));
     take_w(CPU.a[1] + kSize);
     take_l(CPU.a[1] + kOffsets);
-    clr_l(CPU.a[1] + 16, EA_D16);
-    clr_l(CPU.a[1] + 20, EA_D16);
-    load_w(0, CPU.a[1] + kCode, EA_D16);
-    cmp_w(0, CPU.a[1] + kPartLoopCode, EA_D16);
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[1] + 16);
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[1] + 20);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kCode));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[1] + kPartLoopCode));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C464, 0x00C46A);
-    load_a(0, CPU.a[6] + kLoopHead, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kLoopHead));
     RC_LABEL(0x00C46A);
-    store_a(0, CPU.a[1] + kPartFrame, EA_D16);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kPartFrame, CPU.a[0]);
 
     // The muzzle on the sub-record itself.
     RC_LABEL(0x00C46C);
-    lea(1, CPU.a[6] + kMuzzle, EA_D16);
-    load_a(0, CPU.a[1] + kPartFrame, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kMuzzle);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[1] + kPartFrame));
     take_w(CPU.a[1] + kCode);
-    move_l(CPU.a[3], EA_IND, CPU.a[1] + kX, EA_D16);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m(CPU.a[1] + kX, RL(CPU.a[3]));
     take_w(CPU.a[1] + kSize);
     take_l(CPU.a[1] + kOffsets);
     take_l(CPU.a[1] + 16);
     take_l(CPU.a[1] + 20);
-    load_w(0, CPU.a[1] + kCode, EA_D16);
-    cmp_w(0, CPU.a[1] + kPartLoopCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kCode));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[1] + kPartLoopCode));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C494, 0x00C49A);
-    load_a(0, CPU.a[6] + kLoopMuzzle, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kLoopMuzzle));
     RC_LABEL(0x00C49A);
-    store_a(0, CPU.a[1] + kPartFrame, EA_D16);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kPartFrame, CPU.a[0]);
 
     // The impact where the target stops the beam; one more frame at its own x once the
     // stop has ended, then hidden, and the head runs on from 16 pixels past it.
-    lea(1, CPU.a[6] + kImpact, EA_D16);
-    load_w(1, w_cancel_reach, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kImpact);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_cancel_reach));
     RC_BCC_FWD(!stopped(), 0x00C4AA, 0x00C4B2);
-    bclr(CPU.a[6], kImpactHeld, EA_IND);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kImpactHeld);
     RC_BRA_FWD(0x00C4B0, 0x00C4CE);
     RC_LABEL(0x00C4B2);
-    tst_w(CPU.a[1] + kPartDone, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[1] + kPartDone));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C4B6, 0x00C4C0);
-    load_w(1, CPU.a[1] + kX, EA_D16);
-    RC_BCC_FWD(!bset(CPU.a[6], kImpactHeld, EA_IND), 0x00C4BE, 0x00C4CE);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[1] + kX));
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); RC_BCC_FWD(!bset_b_m(CPU.a[6], kImpactHeld), 0x00C4BE, 0x00C4CE);
     RC_LABEL(0x00C4C0);
-    RC_BCC_FWD(bset(CPU.a[1], 1, EA_IND), 0x00C4C4, 0x00C4CA);
-    move_b_imm(CPU.a[1] - (kImpact - kHead), EA_D16, 0x81);
-    load_w(0, CPU.a[1] + kX, EA_D16);
-    addi_w_dn(0, 0x0400);
-    store_w(0, CPU.a[1] - (kImpact - kHead) + kX, EA_D16);
-    move_w(CPU.a[3] + 2, EA_D16, CPU.a[1] - (kImpact - kHead) + kY, EA_D16);
-    clr_w(CPU.a[1] - (kImpact - kHead) + kPartDone, EA_D16);
-    bset(CPU.a[6], kRelaunched, EA_IND);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); RC_BCC_FWD(bset_b_m(CPU.a[1], 1), 0x00C4C4, 0x00C4CA);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[1] - (kImpact - kHead), 0x81);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kX));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0400);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] - (kImpact - kHead) + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] - (kImpact - kHead) + kY, RW(CPU.a[3] + 2));
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[1] - (kImpact - kHead) + kPartDone);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kRelaunched);
     RC_LABEL(0x00C4CA);
     RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
     RC_LABEL(0x00C4CE);
-    bclr(CPU.a[6], kRelaunched, EA_IND);
-    move_b_imm(CPU.a[1], EA_IND, 0x81);
-    load_a(0, CPU.a[1] + kPartFrame, EA_D16);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRelaunched);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[1] + kPartFrame));
     take_w(CPU.a[1] + kCode);
-    store_w(1, CPU.a[1] + kX, EA_D16);
-    move_w(CPU.a[3] + 2, EA_D16, CPU.a[1] + kY, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kX, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kY, RW(CPU.a[3] + 2));
     take_w(CPU.a[1] + kSize);
     take_l(CPU.a[1] + kOffsets);
     take_l(CPU.a[1] + 16);
     take_l(CPU.a[1] + 20);
-    move_w_imm(CPU.a[1] + kPartDone, EA_D16, 1);
-    load_w(0, CPU.a[1] + kCode, EA_D16);
-    cmp_w(0, CPU.a[1] + kPartLoopCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kPartDone, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kCode));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[1] + kPartLoopCode));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C4FE, 0x00C504);
-    load_a(0, CPU.a[6] + kLoopImpact, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kLoopImpact));
     RC_LABEL(0x00C504);
-    store_a(0, CPU.a[1] + kPartFrame, EA_D16);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kPartFrame, CPU.a[0]);
     RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
 }
 

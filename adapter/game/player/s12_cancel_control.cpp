@@ -8,7 +8,8 @@
 // part (heavily once blast_on is set).
 #include "s12_cancel_end.h"
 #include "s12_rom_data_moves.h"
-#include "s12_subrec_ops.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -35,53 +36,53 @@ constexpr PictureState kState4 = {true, 0x5A76, 0x0D0D, 0xE600E600, 30, 0x5C00, 
 // SUBQ.W #1,d(A6): true when it passed below 0 (the borrow).
 inline bool count_down(uint32_t address) {
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(address, vxm_flags_sub(1, RW(address), 2, 1));
+    sub_w_m(address, 1);
     return CPU.flag_c;
 }
 
 // MOVE.W (A0)+,d(A6) and friends for the frame lists.
 inline void frame_word(uint32_t to) {
-    move_w(CPU.a[0], EA_POSTINC, to, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(to, RW(CPU.a[0]));
     CPU.a[0] += 2;
 }
 inline void frame_long(uint32_t to) {
-    move_l(CPU.a[0], EA_POSTINC, to, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(to, RL(CPU.a[0]));
     CPU.a[0] += 4;
 }
 
 void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     const uint32_t a6 = CPU.a[6];
     // First run: visible and initialised, the template, the opening list.
-    RC_BCCW_FWD(btst(a6, 0, EA_IND), 0x00AD84, 0x00ADB8);
-    move_b_imm(a6, EA_IND, 0x81);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCCW_FWD(btst_b(RB(a6), 0), 0x00AD84, 0x00ADB8);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(a6, 0x81);
     if (!st.state4) {
-        lea(0, CANCEL_TEMPLATE0, EA_ABSL);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CANCEL_TEMPLATE0);
         frame_long(a6 + 2);
         frame_word(a6 + 6);
         frame_word(a6 + 10);
         for (uint32_t off = 12; off < 36; off += 4) frame_long(a6 + off);
         frame_word(a6 + 36);
     } else {
-        lea(0, CANCEL_TEMPLATE4, EA_ABSL);
-        lea(1, a6 + 2, EA_D16);
-        moveq(1, 8);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CANCEL_TEMPLATE4);
+        RC_CYC(vxm_t_lea(EA_D16)); lea(1, a6 + 2);
+        RC_CYC(VXM_T_MOVEQ); moveq(1, 8);
         RC_LABEL(0x00B2B8);
-        move_l(CPU.a[0], EA_POSTINC, CPU.a[1], EA_POSTINC); CPU.a[0] += 4; CPU.a[1] += 4;
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(CPU.a[1], RL(CPU.a[0])); CPU.a[0] += 4; CPU.a[1] += 4;
         RC_DBRA(1, 0x00B2BA, 0x00B2B8);
     }
-    move_l_imm(CPU.a[5] + kOpeningPtr, EA_D16, kOpeningList);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[5] + kOpeningPtr, kOpeningList);
 
     RC_LABEL(0x00ADB8);
-    tst_w(a6 + kPhase, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(a6 + kPhase));
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00ADBC, 0x00ADF4);
     // Opening animation: a list frame every second frame until its negative code.
     RC_BCC_FWD(!count_down(a6 + kTick), 0x00ADC4, 0x00ADF2);
-    move_w_imm(a6 + kTick, EA_D16, 1);
-    load_a(0, CPU.a[5] + kOpeningPtr, EA_D16);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kTick, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kOpeningPtr));
     frame_word(a6 + kCode);
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00ADD2, 0x00ADDE);
-    move_w_imm(a6 + kPhase, EA_D16, 1);
-    bset(a6, 1, EA_IND);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kPhase, 1);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(a6, 1);
     RC_RTS();
     RC_LABEL(0x00ADDE);
     frame_word(a6 + kSize);
@@ -93,43 +94,41 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     // Main phase.
     RC_LABEL(0x00ADF4);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,20(A6)
-    WW(a6 + kDuration, vxm_flags_sub(1, RW(a6 + kDuration), 2, 1));
+    sub_w_m(a6 + kDuration, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00ADF8, 0x00AE6A);
-    if (vxm_cond(CC_CS)) {                                          // BCS.W end reset
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_CS))) {                                          // BCS.W end reset
         RC_TAIL_CALL(vxm_cancel_end_even);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    tst_w(a6 + kDelay, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(a6 + kDelay));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00AE02, 0x00AE2C);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)
-    WW(a6 + kDelay, vxm_flags_sub(1, RW(a6 + kDelay), 2, 1));
+    sub_w_m(a6 + kDelay, 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00AE08, 0x00AE6A);
-    move_w_imm(a6 + kCode, EA_D16, st.code);
-    move_w_imm(a6 + kSize, EA_D16, st.size);
-    move_l_imm(a6 + kOffsets, EA_D16, st.offsets);
-    move_b_imm(a6 + kAttr, EA_D16, st.attr_high);
-    move_w_imm(a6 + kBlastOn, EA_D16, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kCode, st.code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kSize, st.size);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(a6 + kOffsets, st.offsets);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(a6 + kAttr, st.attr_high);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kBlastOn, 1);
     // Shown on odd frames only; in the last 40 frames one in four.
     RC_LABEL(0x00AE2C);
-    RC_BCC_FWD(btst(w_frame_count + 1, 0, EA_ABSL), 0x00AE34, 0x00AE3C);
-    bset(a6, 1, EA_IND);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); RC_BCC_FWD(btst_b(RB(w_frame_count + 1), 0), 0x00AE34, 0x00AE3C);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(a6, 1);
     RC_RTS();
     RC_LABEL(0x00AE3C);
-    bclr(a6, 1, EA_IND);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kLastFrames, RW(a6 + kDuration), 2, 0);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(a6, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a6 + kDuration), kLastFrames);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00AE46, 0x00AE56);
     RC_BCC_FWD(!count_down(a6 + kTick), 0x00AE4A, 0x00AE6A);
-    move_w_imm(a6 + kTick, EA_D16, 1);
-    bset(a6, 1, EA_IND);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kTick, 1);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(a6, 1);
     RC_LABEL(0x00AE56);
-    load_a(0, a6 + kAnimPtr, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(a6 + kAnimPtr));
     frame_word(a6 + kCode);
     frame_word(a6 + kSize);
     frame_long(a6 + kOffsets);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(st.closing_code, RW(a6 + kCode), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a6 + kCode), st.closing_code);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00AE60, 0x00AE66);
-    lea(0, st.restart, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.restart);
     if (st.state4) {
         RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #$0C,3(A6)
         const uint32_t v = RB(a6 + kAttr + 1) ^ 0x0C;
@@ -145,47 +144,42 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
 // Owner's PlayerRecord: player 2 when w_cancel_mode bit 7 is set.
 //   LEA (w_player1).L,A0 ; TST.B (w_cancel_mode).L ; BPL.S ; LEA (w_player2).L,A0
 inline void owner_to_a0() {
-    lea(0, w_player1, EA_ABSL);
-    tst_b(w_cancel_mode, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_cancel_mode));
     if (vxm_cond(CC_MI)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        lea(0, w_player2, EA_ABSL);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
 }
 
-// CLR.L / CLR.W (xxx).L
-inline void clr_abs_l(uint32_t address) {
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(address, 0); nz_l(0);
-}
-
 // The records, the cooldown and the marked tallies.
 void end_common(RC_TAIL_SCOPE) {
-    lea(0, w_bullet_cancel_obj, EA_ABSL);
-    moveq(0, kRecords - 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullet_cancel_obj);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kRecords - 1);
     RC_LABEL(0x00D936);
-    clr_w(CPU.a[0], EA_IND);
-    move_w_imm(CPU.a[0] + 2, EA_D16, 1);
-    lea(0, CPU.a[0] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + 2, 1);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kRecordBytes);
     RC_DBRA(0, 0x00D942, 0x00D936);
-    move_w_imm(CPU.a[5] + kCooldown, EA_D16, 40);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kCooldown, 40);
     for (int p = 0; p < 2; ++p) {
         const uint32_t flag = p ? w_tally_flag2 : w_tally_flag1;
         const uint32_t tally = p ? w_tally2 : w_tally1;
-        tst_w(flag, EA_ABSL);
+        RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(flag));
         if (vxm_cond(CC_EQ)) {                                      // BEQ.S next
             RC_CYC(VXM_T_BCC_TAKEN);
             continue;
         }
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        clr_w(flag, EA_ABSL);
-        clr_abs_l(tally + 0);
-        clr_abs_l(tally + 4);
-        clr_w(tally + 8, EA_ABSL);
-        clr_abs_l(tally + 22);
-        clr_abs_l(tally + 26);
-        clr_w(tally + 34, EA_ABSL);
+        RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(flag);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 0);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 4);
+        RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(tally + 8);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 22);
+        RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 26);
+        RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(tally + 34);
     }
     RC_RTS();
 }
@@ -194,26 +188,26 @@ void end_common(RC_TAIL_SCOPE) {
 
 void vxm_cancel_end_even(RC_TAIL_SCOPE) {
     owner_to_a0();
-    move_b(CPU.a[0] + kPlNormalSpeed, EA_D16, CPU.a[0] + kPlSpeed, EA_D16);
-    RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[0] + kPlSpeed, RB(CPU.a[0] + kPlNormalSpeed));
+    RC_BRA_FOLDED();
     RC_TAIL_CALL(end_common);
 }
 
 void vxm_cancel_end_odd(RC_TAIL_SCOPE) {
     bool p2;
     // A kill-award run still counting ends at once.
-    tst_w(w_gauge_warned, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_gauge_warned));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00D8B6, 0x00D8E6);
-    RC_BCC_FWD(btst(w_event_flags, 7, EA_ABSL), 0x00D8BE, 0x00D8E6);
-    tst_w(w_hit_count, EA_ABSL);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); RC_BCC_FWD(btst_b(RB(w_event_flags), 7), 0x00D8BE, 0x00D8E6);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_hit_count));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00D8C4, 0x00D8E6);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00D8C6, 0x00D8E6);
-    move_w_imm(w_hit_count, EA_ABSL, 0xFFFF);
-    move_w_imm(w_hit_age, EA_ABSL, 23);
-    move_w_imm(w_hit_timer, EA_ABSL, 23);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_count, 0xFFFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_age, 23);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_timer, 23);
     RC_LABEL(0x00D8E6);
     RC_JSR_L(0x00D8EC, rc_cancel_part_step);
-    RC_BCC_FWD(btst(w_cancel_mode, 7, EA_ABSL), 0x00D8F4, 0x00D90E);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); RC_BCC_FWD(btst_b(RB(w_cancel_mode), 7), 0x00D8F4, 0x00D90E);
     p2 = false;
     RC_JSR_L(0x00D8FA, rc_player_pool_reset_p1);
     goto L_0x00D914;
@@ -228,26 +222,26 @@ void vxm_cancel_end_odd(RC_TAIL_SCOPE) {
         const uint32_t v = RW(sub) & 0xDFFB;
         WW(sub, v);
         nz_w(v);
-        bclr(player + kPlStatus1, 6, EA_ABSL);
-        clr_w(p2 ? w_pool_hide2 : w_pool_hide1, EA_ABSL);
-        bclr(player + kPlStatus1, 7, EA_ABSL);
-        if (!p2) RC_CYC(VXM_T_BRA);                                 // BRA.S over player 2's
+        RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(player + kPlStatus1, 6);
+        RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(p2 ? w_pool_hide2 : w_pool_hide1);
+        RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(player + kPlStatus1, 7);
+        if (!p2) RC_BRA_FOLDED();                                 // BRA.S over player 2's
     }
-    clr_abs_l(w_cancel_blocker);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_cancel_blocker);
     RC_TAIL_CALL(end_common);
 }
 
 // The dispatch: record 0's state (status AND 7) through the branch table at 0x00AD68.
 RC_ROUTINE(0x00AD50, rc_c976_state_dispatch) {
-    lea(6, w_bullet_cancel_obj, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bullet_cancel_obj);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00AD58, 0x00AD5C);
     RC_RTS();
     RC_LABEL(0x00AD5C);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 7); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x00AD64, 0x00AD68 + rc_sx_w(CPU.d[0]));
 }
 

@@ -3,9 +3,10 @@
 // record is screen-fixed) and, while the collision pass has a target for the beam, adds
 // one hit effect a frame to player 1's effect pool; the step slides the owner's first
 // sub-record back along a ROM table, then wobbles it through three moves, and draws it.
-#include "s12_subrec_ops.h"
 #include "s08_sprite_guard.h"
 #include "s21_fx_spawn.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -28,18 +29,19 @@ constexpr uint32_t kAhead = 0x06000000;  // 24 pixels ahead in x
 //   ADD.W 6(A1),D0 ; SWAP D0 ; MOVE.W (A1)+,D0 ; ADD.W 6(A1),D0 ; LSR.L #6,D0 ;
 //   MOVE.L D0,(A0)+ ... the size ; ANDI.W #$03FF ; ADDQ ; MOVE.L A0,(w_sprite_ptr).L
 inline void append_sprite() {
-    load_a(0, w_sprite_ptr, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     const uint32_t a6 = CPU.a[6];
     uint32_t v;
-    lea(1, a6 + 2, EA_D16);
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, a6 + 2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a6 + 2); if (room) WL(CPU.a[0], v); nz_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 6));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 12));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = CPU.d[0] << 16 | CPU.d[0] >> 16;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 8));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 14));
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     CPU.a[1] = a6 + 10;
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); v = RW(CPU.a[1]); if (room) WW(CPU.a[0] + 8, v); nz_w(v);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
@@ -49,30 +51,30 @@ inline void append_sprite() {
 }
 
 void part_step(RC_TAIL_SCOPE) {
-    load_w(0, CPU.a[3] + kSlideIndex, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[3] + kSlideIndex));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00D7E8, 0x00D7FE);
-    lea(1, CANCEL_SLIDE, EA_PCD16);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, CANCEL_SLIDE);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                            // SUB.W D1,(A3)
-    WW(CPU.a[3], vxm_flags_sub(CPU.d[1], RW(CPU.a[3]), 2, 1));
+    sub_w_m(CPU.a[3], CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #2,50(A3)
-    WW(CPU.a[3] + kSlideIndex, vxm_flags_sub(2, RW(CPU.a[3] + kSlideIndex), 2, 1));
-    lea(6, CPU.a[3] - 6, EA_D16);
+    sub_w_m(CPU.a[3] + kSlideIndex, 2);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[3] - 6);
     RC_BRA_FWD(0x00D7FA, 0x00D860);
 
     RC_LABEL(0x00D7FE);
-    lea(6, CPU.a[3] - 6, EA_D16);
-    load_w(1, CPU.a[5] + kWobbleIndex, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[3] - 6);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kWobbleIndex));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(4, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 4);
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00D80A, 0x00D80E);
-    moveq(0, 8);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
     RC_LABEL(0x00D80E);
-    store_w(0, CPU.a[5] + kWobbleIndex, EA_D16);
-    lea(1, CANCEL_WOBBLE, EA_PCD16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + kWobbleIndex, CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, CANCEL_WOBBLE);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[1]);
-    load_w(0, CPU.a[1], EA_POSTINC); CPU.a[1] += 2;
-    load_w(1, CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[1]));
     RC_JSR_L(0x00D824, rc_obj_move_by);
     // The slide and wobble tables lie between here and the draw.
     RC_BRA_FWD(0x00D824, 0x00D860);
@@ -87,55 +89,55 @@ RC_ROUTINE(0x00D7E4, rc_cancel_part_step) { RC_TAIL_CALL(part_step); }
 
 // Records 42 and 43 (the beam head and muzzle of state 3) at the owner, then the step.
 RC_ROUTINE(0x00C0C0, rc_00c0c0) {
-    load_l(0, CPU.a[3], EA_IND);
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(kAhead, CPU.d[0], 4, 1);
-    lea(1, CPU.a[6] + kRecord42, EA_D16);
-    store_l(0, CPU.a[1] + kX, EA_D16);
-    move_b_imm(CPU.a[1], EA_IND, 0x81);
-    store_l(0, CPU.a[1] + kRecordBytes + kX, EA_D16);
-    move_b_imm(CPU.a[1] + kRecordBytes, EA_D16, 0x81);
-    move_w(CPU.a[1] + kPartCode, EA_D16, CPU.a[1] + kCode, EA_D16);
-    move_w_imm(CPU.a[1] + kSize, EA_D16, 0x0608);
-    move_l_imm(CPU.a[1] + kOffsets, EA_D16, 0xF540F000);
-    move_w(CPU.a[1] + kRecordBytes + kPartCode, EA_D16, CPU.a[1] + kRecordBytes + kCode, EA_D16);
-    move_w_imm(CPU.a[1] + kRecordBytes + kSize, EA_D16, 0x0407);
-    move_l_imm(CPU.a[1] + kRecordBytes + kOffsets, EA_D16, 0xFE00F200);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kAhead);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kRecord42);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kX, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[1] + kRecordBytes, 0x81);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[1] + kPartCode));
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kSize, 0x0608);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kOffsets, 0xF540F000);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kCode, RW(CPU.a[1] + kRecordBytes + kPartCode));
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kSize, 0x0407);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kOffsets, 0xFE00F200);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + 24, CPU.a[0]); nz_l(CPU.a[0]);
     RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
 }
 
 // The drawing pass, once a frame from the slot-55 task.
 RC_ROUTINE(0x00D9A8, rc_cancel_obj_draw) {
-    lea(6, w_bullet_cancel_obj, EA_ABSL);
-    tst_w(CPU.a[6], EA_IND);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bullet_cancel_obj);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00D9B0, 0x00D9B4);
     RC_RTS();
     RC_LABEL(0x00D9B4);
-    moveq(7, kLastRecord);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kLastRecord);
     RC_LABEL(0x00D9B6);
-    tst_w(CPU.a[6], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00D9B8, 0x00D9E0);
-    RC_BCC_FWD(!btst(CPU.a[6], 0, EA_IND), 0x00D9BE, 0x00D9E0);
-    RC_BCC_FWD(btst(CPU.a[6], 1, EA_IND), 0x00D9C4, 0x00D9E0);
-    RC_BCC_FWD(btst(CPU.a[6] + 1, 0, EA_D16), 0x00D9CA, 0x00D9D8);
-    load_w(0, w_view_y_delta, EA_ABSL);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[6]), 0), 0x00D9BE, 0x00D9E0);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(btst_b(RB(CPU.a[6]), 1), 0x00D9C4, 0x00D9E0);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); RC_BCC_FWD(btst_b(RB(CPU.a[6] + 1), 0), 0x00D9CA, 0x00D9D8);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // SUB.W D0,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_LABEL(0x00D9D8);
     RC_JSR_L(0x00D9DE, rc_sprite_add_obj);
     RC_LABEL(0x00D9E0);
-    lea(6, CPU.a[6] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kRecordBytes);
     RC_DBRA(7, 0x00D9E4, 0x00D9B6);
     // A target of the beam: one hit effect where it stops the beam.
-    tst_w(w_cancel_blocker, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00D9EE, 0x00D9F2);
     RC_RTS();
     RC_LABEL(0x00D9F2);
-    lea(6, w_bullet_cancel_obj, EA_ABSL);
-    moveq(0, kFxType);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bullet_cancel_obj);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFxType);
     RC_MOVEM_PUSH_L(kSaved);
-    moveq(1, 0);
-    lea(0, w_fx_pool1, EA_ABSL);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fx_pool1);
     RC_CYC(vxm_t_jmp(EA_ABSL));
     RC_TAIL_CALL(vxm_fx_search_fill);
 }

@@ -9,7 +9,8 @@
 // control bytes, A5 the slot-56 record (+12 for player 2), D7 = 1 for player 1, 0 for
 // player 2. Every handler returns with A6 = the second record.
 #include "s12_sub_shots.h"
-#include "s12_subrec_ops.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -45,56 +46,46 @@ inline void pop_a3() {
 // as the fresh press. A press while the fire mark is still set (an automatic shot went
 // last frame) only moves the shot to the next frame.
 void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
-    if (btst(CPU.a[3] + 1, 4, EA_D16)) {                            // BTST #4,1(A3) ; BEQ.S
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); if (btst_b(RB(CPU.a[3] + 1), 4)) {                            // BTST #4,1(A3) ; BEQ.S
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        load_b(0, CPU.a[4] + kPlBurstBase, EA_D16);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[4] + kPlBurstBase));
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                         // ADD.B 33(A4),D0
-        rc_set_b(CPU.d[0], vxm_flags_add(RB(CPU.a[4] + kPlShotLevelLow), CPU.d[0], 1, 1));
-        store_b(0, CPU.a[4] + kPlBurstCount, EA_D16);
-        if (bclr(CPU.a[6] + kFireMarkByte, 4, EA_D16)) {            // BEQ.S to the shot
+        add_b(0, RB(CPU.a[4] + kPlShotLevelLow));
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kPlBurstCount, CPU.d[0]);
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); if (bclr_b_m(CPU.a[6] + kFireMarkByte, 4)) {            // BEQ.S to the shot
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            move_b_imm(CPU.a[4] + kPlCountdown, EA_D16, 1);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kPlCountdown, 1);
             RC_RTS();
         }
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
-        bclr(CPU.a[6] + kFireMarkByte, 4, EA_D16);
-        tst_b(CPU.a[4] + kPlBurstCount, EA_D16);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFireMarkByte, 4);
+        RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[4] + kPlBurstCount));
+        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
             RC_RTS();
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 1));                              // SUBQ.B #1,52(A4)
-        WB(CPU.a[4] + kPlCountdown, vxm_flags_sub(1, RB(CPU.a[4] + kPlCountdown), 1, 1));
-        if (!vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        sub_b_m(CPU.a[4] + kPlCountdown, 1);
+        if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
             RC_RTS();
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 1));                              // SUBQ.B #1,53(A4)
-        WB(CPU.a[4] + kPlBurstCount, vxm_flags_sub(1, RB(CPU.a[4] + kPlBurstCount), 1, 1));
-        bset(CPU.a[6] + kFireMarkByte, 4, EA_D16);
+        sub_b_m(CPU.a[4] + kPlBurstCount, 1);
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFireMarkByte, 4);
     }
     // The countdown to the next automatic shot: 2 frames for style 0 and at shot level
     // 4, else the player's interval.
-    moveq(0, 2);
-    tst_w(CPU.a[4] + kPlStyle, EA_D16);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[4] + kPlShotLevel), 2, 0);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            load_b(0, CPU.a[4] + kPlInterval, EA_D16);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[4] + kPlShotLevel), 4);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[4] + kPlInterval));
         }
     }
-    store_b(0, CPU.a[4] + kPlCountdown, EA_D16);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W to the firing code
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kPlCountdown, CPU.d[0]);
+    RC_BRA_FOLDED();                                              // BRA.W to the firing code
     RC_TAIL_CALL(firing);
 }
 
@@ -102,48 +93,48 @@ void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
 // by the offset of the phase folded onto 0-32; phases 33-63 mirror 31-1 (flip y, dy
 // negated). A2 the code table, A3 the offset table.
 inline void orbit_place() {
-    move_l(CPU.a[4] + kPlPos, EA_D16, CPU.a[6] + kX, EA_D16);
-    bclr(CPU.a[6] + kAttr + 1, 2, EA_D16);
-    moveq(3, 0);
-    moveq(2, 63);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[4] + kPlPos));
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kAttr + 1, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 63);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                              // AND.B D1,D2
     rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[1]); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[2], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], 32);
     if (vxm_cond(CC_HI)) {                                          // BLS.S not taken
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        bset(CPU.a[6] + kAttr + 1, 2, EA_D16);
-        RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_neg(CPU.d[2], 1));     // NEG.B D2
-        RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(64, CPU.d[2], 1, 1));
-        moveq(3, 1);
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kAttr + 1, 2);
+        RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(2);                                           // NEG.B D2
+        RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(2, 64);
+        RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6)
     { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A3,D2.W),D0
     rc_set_w(CPU.d[0], RW(CPU.a[3] + rc_sx_w(CPU.d[2]))); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 2(A3,D2.W),D0
     rc_set_w(CPU.d[0], RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2]))); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);
     if (!vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));     // NEG.W D0
+        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                           // NEG.W D0
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, CPU.d[0]);
 }
 
 // The code of a spread: the word of the kind-1 code table by spread size / 8 (D0).
 inline void spread_code() {
-    RC_CYC(vxm_t_shift(1, 3)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 3, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    lea(0, SUBREC_SPREAD_CODES, EA_ABSL);
+    RC_CYC(vxm_t_shift(1, 3)); lsr_b(0, 3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_SPREAD_CODES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A0,D0.W),4(A6)
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); WW(CPU.a[6] + kCode, v); nz_w(v); }
 }
@@ -156,26 +147,24 @@ inline void table_byte_d3() {
 // SUB.B D3,<timer>: true when the timer was below the amount.
 inline bool timer_borrows(uint32_t timer) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));
-    WB(timer, vxm_flags_sub(CPU.d[3], RB(timer), 1, 1));
+    sub_b_m(timer, CPU.d[3]);
     return vxm_cond(CC_CS);
 }
 
 // The first record's spread closes by 4 a frame, down to 0.
 inline void relax_first() {
-    load_b(3, CPU.a[6] + kPhase, EA_D16);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(3, RB(CPU.a[6] + kPhase));
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_sub(4, CPU.d[3], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);
     if (vxm_cond(CC_CS)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        moveq(3, 0);
+        RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
-    store_b(3, CPU.a[6] + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kPhase, CPU.d[3]);
 }
 
 }  // namespace
@@ -188,19 +177,19 @@ RC_ROUTINE(0x00E018, rc_00e018) { RC_TAIL(VXM_T_BRA, rc_subrec_kind1_step); }
 // every second frame.
 RC_ROUTINE(0x00E01C, rc_subrec_kind2_step) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,52(A6)
-    WB(CPU.a[6] + kStepDelay, vxm_flags_sub(1, RB(CPU.a[6] + kStepDelay), 1, 1));
+    sub_b_m(CPU.a[6] + kStepDelay, 1);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E020, 0x00E03A);
-    move_b_imm(CPU.a[6] + kStepDelay, EA_D16, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kStepDelay, 1);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,4(A6)
-    WW(CPU.a[6] + kCode, vxm_flags_add(1, RW(CPU.a[6] + kCode), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x112B, RW(CPU.a[6] + kCode), 2, 0);
+    add_w_m(CPU.a[6] + kCode, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), 0x112B);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E032, 0x00E03A);
-    move_w_imm(CPU.a[6] + kCode, EA_D16, 0x111B);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, 0x111B);
     RC_LABEL(0x00E03A);
-    move_w(CPU.a[6] + kCode, EA_D16, CPU.a[6] + kSecond + kCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + kSecond + kCode, RW(CPU.a[6] + kCode));
     push_a3();
     RC_BSR(0x00E046, rc_subrec_offset_draw);
-    lea(6, CPU.a[6] + kSecond, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kSecond);
     RC_BSR(0x00E04E, rc_subrec_offset_draw);
     pop_a3();
     RC_TAIL_CALL(fire_decision, vxm_subrec_fire_kind2);
@@ -210,47 +199,47 @@ RC_ROUTINE(0x00E01C, rc_subrec_kind2_step) {
 // like the other kinds; that path keeps no copy of A3, so its fire decision tests the
 // byte that the last velocity lookup left A3 on instead of the controls.
 RC_ROUTINE(0x00E0AE, rc_subrec_kind0_step) {
-    RC_BCC_FWD(!btst(CPU.a[6], 2, EA_IND), 0x00E0B2, 0x00E0C2);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[6]), 2), 0x00E0B2, 0x00E0C2);
     RC_BSR(0x00E0B8, rc_subrec_offset_draw_k0);
-    lea(6, CPU.a[6] + kSecond, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kSecond);
     RC_BSR(0x00E0C0, rc_subrec_offset_draw_k0);
     RC_BRA_FWD(0x00E0C0, 0x00E124);
 
     // The phase advances while the rotation switch is on: 4 steps a frame while lining
     // up, else 1, stopping early on 16 or 48, where the pair can line up.
     RC_LABEL(0x00E0C2);
-    tst_w(CPU.a[5] + kRotation, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kRotation));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E0C6, 0x00E0FA);
-    moveq(0, 0);
-    RC_BCC_FWD(!btst(CPU.a[6], 3, EA_IND), 0x00E0CE, 0x00E0D2);
-    moveq(0, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[6]), 3), 0x00E0CE, 0x00E0D2);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_LABEL(0x00E0D2);
-    load_b(1, CPU.a[6] + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
     RC_LABEL(0x00E0D6);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(1, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 1);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(16, CPU.d[1], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 16);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E0E0, 0x00E0EA);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(48, CPU.d[1], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 48);
     RC_DBCC(vxm_cond(CC_EQ), 0, 0x00E0E6, 0x00E0D6);
     RC_LABEL(0x00E0EA);
-    store_b(1, CPU.a[6] + kPhase, EA_D16);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(32, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kPhase, CPU.d[1]);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 32);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
-    store_b(1, CPU.a[6] + kSecond + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kSecond + kPhase, CPU.d[1]);
 
     RC_LABEL(0x00E0FA);
     push_a3();
-    lea(2, SUBREC_ORBIT_CODES, EA_PCD16);
-    lea(3, SUBREC_ORBIT_OFFSETS_S0, EA_PCD16);
-    tst_w(CPU.a[4] + kPlStyle, EA_D16);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, SUBREC_ORBIT_CODES);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(3, SUBREC_ORBIT_OFFSETS_S0);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E108, 0x00E10E);
-    lea(3, SUBREC_ORBIT_OFFSETS_S1, EA_PCD16);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(3, SUBREC_ORBIT_OFFSETS_S1);
     RC_LABEL(0x00E10E);
-    load_b(1, CPU.a[6] + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
     RC_BSR(0x00E116, rc_subrec_orbit_draw);
-    lea(6, CPU.a[6] + kSecond, EA_D16);
-    load_b(1, CPU.a[6] + kPhase, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kSecond);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
     RC_BSR(0x00E122, rc_subrec_orbit_draw);
     pop_a3();
     RC_LABEL(0x00E124);
@@ -260,56 +249,56 @@ RC_ROUTINE(0x00E0AE, rc_subrec_kind0_step) {
 // Kind 1: the spread phases, opened 2 at a time whenever the timer of the held side
 // runs out and closed by 4 a frame; with both sides held only the first opens.
 RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
-    moveq(0, 0);
-    load_b(0, CPU.a[3], EA_IND);
-    moveq(1, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(0, RB(CPU.a[3]));
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_b(CPU.d[1]);
-    moveq(2, kTimerReload);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kTimerReload);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E194, 0x00E1C8);
-    lea(0, SUBREC_SPREAD_TIMER_STEPS, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_SPREAD_TIMER_STEPS);
     table_byte_d3();
     RC_BCC_FWD(!timer_borrows(CPU.a[5] + kTimer1), 0x00E1A4, 0x00E1C2);
-    store_b(2, CPU.a[5] + kTimer1, EA_D16);
-    lea(0, SUBREC_SPREAD_LIMITS_1, EA_PCD16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kTimer1, CPU.d[2]);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SUBREC_SPREAD_LIMITS_1);
     table_byte_d3();
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[6] + kPhase), CPU.d[3], 1, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[3], RB(CPU.a[6] + kPhase));
     RC_BCC_FWD(vxm_cond(CC_HI), 0x00E1B6, 0x00E1BE);
-    store_b(3, CPU.a[6] + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kPhase, CPU.d[3]);
     RC_BRA_FWD(0x00E1BC, 0x00E1C2);
     RC_LABEL(0x00E1BE);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #2,29(A6)
-    WB(CPU.a[6] + kPhase, vxm_flags_add(2, RB(CPU.a[6] + kPhase), 1, 1));
+    add_b_m(CPU.a[6] + kPhase, 2);
     RC_LABEL(0x00E1C2);
-    store_b(2, CPU.a[5] + kTimer2, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kTimer2, CPU.d[2]);
     RC_BRA_FWD(0x00E1C6, 0x00E236);
 
     RC_LABEL(0x00E1C8);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E1CC, 0x00E226);
-    store_b(2, CPU.a[5] + kTimer1, EA_D16);
-    lea(0, SUBREC_SPREAD_TIMER_STEPS, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kTimer1, CPU.d[2]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_SPREAD_TIMER_STEPS);
     table_byte_d3();
     RC_BCC_FWD(!timer_borrows(CPU.a[5] + kTimer2), 0x00E1E0, 0x00E214);
-    store_b(2, CPU.a[5] + kTimer2, EA_D16);
-    lea(0, SUBREC_SPREAD_LIMITS_2, EA_PCD16);
-    moveq(3, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kTimer2, CPU.d[2]);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SUBREC_SPREAD_LIMITS_2);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     table_byte_d3();
     // The second spread counts down from 256: a phase of 0 compares as 256.
-    moveq(4, 0);
-    load_b(4, CPU.a[6] + kSecond + kPhase, EA_D16);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kSecond + kPhase));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E1F6, 0x00E1FC);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[4], 0x0100); nz_w(0x0100);
     RC_LABEL(0x00E1FC);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[4], CPU.d[3], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[3], CPU.d[4]);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E1FE, 0x00E210);
     RC_BRA_FWD(0x00E200, 0x00E20A);                                 // over the limit tables
     RC_LABEL(0x00E20A);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #2,61(A6)
-    WB(CPU.a[6] + kSecond + kPhase, vxm_flags_sub(2, RB(CPU.a[6] + kSecond + kPhase), 1, 1));
+    sub_b_m(CPU.a[6] + kSecond + kPhase, 2);
     RC_BRA_FWD(0x00E20E, 0x00E214);
     RC_LABEL(0x00E210);
-    store_b(3, CPU.a[6] + kSecond + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kSecond + kPhase, CPU.d[3]);
     RC_LABEL(0x00E214);
     relax_first();
     RC_BRA_FWD(0x00E224, 0x00E246);
@@ -318,26 +307,26 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
     relax_first();
     // The second record's spread closes by 4 a frame up to 256, that is 0.
     RC_LABEL(0x00E236);
-    load_b(3, CPU.a[6] + kSecond + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(3, RB(CPU.a[6] + kSecond + kPhase));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E23A, 0x00E246);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_add(4, CPU.d[3], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(3, 4);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E23E, 0x00E242);
-    moveq(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_LABEL(0x00E242);
-    store_b(3, CPU.a[6] + kSecond + kPhase, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kSecond + kPhase, CPU.d[3]);
 
     // Codes by spread size, the records drawn with their glow sprites.
     RC_LABEL(0x00E246);
-    moveq(0, 0);
-    load_b(0, CPU.a[6] + kPhase, EA_D16);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kPhase));
     spread_code();
     push_a3();
     RC_BSR(0x00E262, rc_subrec_offset_draw);
     RC_BSR(0x00E266, rc_subrec_glow_step_draw);
-    lea(6, CPU.a[6] + kSecond, EA_D16);
-    moveq(0, 0);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kSecond);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                             // SUB.B 29(A6),D0
-    rc_set_b(CPU.d[0], vxm_flags_sub(RB(CPU.a[6] + kPhase), CPU.d[0], 1, 1));
+    sub_b(0, RB(CPU.a[6] + kPhase));
     spread_code();
     RC_BSR(0x00E284, rc_subrec_offset_draw);
     pop_a3();
@@ -351,19 +340,19 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
 // record is left at the head's place in the player's colour, with the flip bit of the
 // last sprite drawn.
 RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
-    moveq(4, 0);
-    moveq(5, 0);
-    RC_BCC_FWD(!btst(w_frame_count + 1, 0, EA_ABSL), 0x00E300, 0x00E31E);
-    load_w(4, CPU.a[4] + kPlShotLevel, EA_D16);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(4, CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); RC_BCC_FWD(!btst_b(RB(w_frame_count + 1), 0), 0x00E300, 0x00E31E);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[4] + kPlShotLevel));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 4);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E30E, 0x00E314);
-    moveq(5, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     RC_BRA_FWD(0x00E312, 0x00E31E);
     RC_LABEL(0x00E314);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(CPU.d[4], CPU.d[1], 1, 1));
-    move_b_imm(CPU.a[6] + kAttr, EA_D16, kTrailColour);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, kTrailColour);
 
     RC_LABEL(0x00E31E);
     orbit_place();
@@ -372,27 +361,27 @@ RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
     // Going up: the head, last, in the player's colour.
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[4]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E36A, 0x00E372);
-    move_b(CPU.a[4] + kPlAttrHi, EA_D16, CPU.a[6] + kAttr, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[4] + kPlAttrHi));
     RC_LABEL(0x00E372);
     RC_JSR_L(0x00E378, rc_sprite_add_obj);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(1, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 1);
     RC_DBRA(4, 0x00E37A, 0x00E31E);
     RC_RTS();
 
     // Going down: the head first, its place kept on the stack, the trail in colour 12.
     RC_LABEL(0x00E380);
     RC_JSR_L(0x00E386, rc_sprite_add_obj);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(1, CPU.d[5], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[5], 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E38A, 0x00E398);
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                       // MOVE.L 6(A6),-(A7)
     CPU.a[7] -= 4;
     WL(CPU.a[7], RL(CPU.a[6] + kX));
-    move_b_imm(CPU.a[6] + kAttr, EA_D16, kTrailColour);
-    moveq(5, -1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, kTrailColour);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, -1);
     RC_LABEL(0x00E398);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(1, 1);
     RC_DBRA(4, 0x00E39A, 0x00E31E);
-    move_b(CPU.a[4] + kPlAttrHi, EA_D16, CPU.a[6] + kAttr, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[4] + kPlAttrHi));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                      // MOVE.L (A7)+,6(A6)
     { const uint32_t v = RL(CPU.a[7]); CPU.a[7] += 4; WL(CPU.a[6] + kX, v); }
     RC_RTS();

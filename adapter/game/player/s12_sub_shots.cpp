@@ -9,7 +9,8 @@
 // cells behind the lists. Finding nothing there counts as a full segment.
 #include "s12_sub_shots.h"
 
-#include "s12_subrec_ops.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -38,32 +39,28 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     if (!vxm_cond(CC_EQ)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        load_a(2, w_p1_shot_script_ptr, EA_ABSL);
-        lea(0, w_p1_shot_list, EA_ABSL);
-        lea(1, w_p1_shot_list + seg2 * kShotBytes, EA_ABSL);
-        lea(3, w_p1_shot_list + kShotsPerPlayer * kShotBytes, EA_ABSL);
-        RC_CYC(VXM_T_BRA);
+        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p1_shot_script_ptr));
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_shot_list);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_shot_list + seg2 * kShotBytes);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_shot_list + kShotsPerPlayer * kShotBytes);
+        RC_BRA_FOLDED();
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
-        load_a(2, w_p2_shot_script_ptr, EA_ABSL);
-        lea(0, w_p2_shot_list, EA_ABSL);
-        lea(1, w_p2_shot_list + seg2 * kShotBytes, EA_ABSL);
-        lea(3, w_p2_shot_list + kShotsPerPlayer * kShotBytes, EA_ABSL);
+        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p2_shot_script_ptr));
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_shot_list);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_shot_list + seg2 * kShotBytes);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_shot_list + kShotsPerPlayer * kShotBytes);
     }
-    load_w(6, CPU.a[2], EA_IND);
-    tst_w(w_fx_level, EA_ABSL);
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(6, RW(CPU.a[2]));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(cap, CPU.d[6], 2, 0);
-    if (vxm_cond(CC_LS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], cap);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    moveq(6, (int32_t)cap);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, (int32_t)cap);
 }
 
 // The first free record (status not negative) of up to D6 + 1 from An, left in An:
@@ -72,19 +69,15 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
 inline Search search_free(int an, uint32_t dbra_at) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[6]); nz_w(CPU.d[0]);
     for (;;) {
-        RC_CYC(vxm_t_cmpa(EA_AN, 4)); vxm_flags_sub(CPU.a[3], CPU.a[an], 4, 0);
-        if (vxm_cond(CC_CC)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpa(EA_AN, 4)); cmp_l(CPU.a[an], CPU.a[3]);
+        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {
             return kGuard;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        tst_w(CPU.a[an], EA_IND);
-        if (!vxm_cond(CC_MI)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[an]));
+        if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {
             return kFound;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        lea(an, CPU.a[an] + kShotBytes, EA_D16);
+        RC_CYC(vxm_t_lea(EA_D16)); lea(an, CPU.a[an] + kShotBytes);
         if (!vxm_dbra_step(0)) {
             RC_CYC(VXM_T_DBCC_EXPIRED);
             return kExpired;
@@ -95,34 +88,34 @@ inline Search search_free(int an, uint32_t dbra_at) {
 }
 // An expired search falls through to its BRA.S to the exit; the guard branches there.
 inline void search_failed(Search s) {
-    if (s == kExpired) RC_CYC(VXM_T_BRA);
+    if (s == kExpired) RC_BRA_FOLDED();
 }
 
 // MOVE.W 32(A4),D0 ; ADD.W D0,D0 ; ADD.W D0,D0 ; LEA table,An ; MOVEA.L 0(An,D0.W),An
 inline void level_record(int an, uint32_t table) {
-    load_w(0, CPU.a[4] + kPlShotLevel, EA_D16);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    lea(an, table, EA_ABSL);
-    index_long(an, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlShotLevel));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(an, table);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(an, RL(CPU.a[an] + rc_sx_w(CPU.d[0])));
 }
 
 // The shot's code from the code list at An by the record's frame step, which then steps
 // 4, 2, 0, 4, ...: MOVEQ #0,D0 ; MOVE.B 28(A6),D0 ; MOVE.W 0(An,D0.W),4(shot) ;
 // SUBQ.B #2,D0 ; BCC.S ; MOVEQ #4,D0 ; MOVE.B D0,28(A6)
 inline void code_by_frame_step(int list, uint32_t shot) {
-    moveq(0, 0);
-    load_b(0, CPU.a[6] + kFrameStep, EA_D16);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kFrameStep));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
     { const uint32_t v = RW(CPU.a[list] + rc_sx_w(CPU.d[0])); WW(shot + kShotCode, v); nz_w(v); }
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(2, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 2);
     if (vxm_cond(CC_CS)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        moveq(0, 4);
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
-    store_b(0, CPU.a[6] + kFrameStep, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kFrameStep, CPU.d[0]);
 }
 
 // MOVE.W (An)+,D / MOVE.L (An)+,<shot field>
@@ -132,41 +125,32 @@ inline void next_w_to_dn(int dn, int an) {
     CPU.a[an] += 2;
 }
 inline void next_w(int an, uint32_t to, VxmEa dst) {
-    move_w(CPU.a[an], EA_POSTINC, to, dst);
+    RC_CYC(vxm_t_move(EA_POSTINC, dst, 2)); move_w_m(to, RW(CPU.a[an]));
     CPU.a[an] += 2;
 }
 inline void next_l(int an, uint32_t to, VxmEa dst) {
-    move_l(CPU.a[an], EA_POSTINC, to, dst);
+    RC_CYC(vxm_t_move(EA_POSTINC, dst, 4)); move_l_m(to, RL(CPU.a[an]));
     CPU.a[an] += 4;
 }
 // ADD.W Dn,<shot word>
 inline void add_to_shot(int dn, uint32_t at) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(at, vxm_flags_add(CPU.d[dn], RW(at), 2, 1));
+    add_w_m(at, CPU.d[dn]);
 }
-// NEG.W Dn under a Bcc.S over it, taken when `skip`.
-inline void neg_w_unless(int dn, bool skip) {
-    if (skip) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+// The y step turned upward unless `keep`: NEG.W Dn under a Bcc.S over it, taken when `keep`.
+inline void y_step_turned_unless(int dn, bool keep) {
+    if (RC_BCC_FOLDED(keep)) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_neg(CPU.d[dn], 2));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(dn);
 }
 // +28 := 2 x shot level, +30 := the attr's high byte, +31 := the style word's low byte.
 inline void shot_level_bytes(uint32_t shot) {
-    load_w(0, CPU.a[4] + kPlShotLevel, EA_D16);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    store_w(0, shot + kShotLevel2, EA_D16);
-    move_b(shot + kShotAttr, EA_D16, shot + kShotAttrCopy, EA_D16);
-    move_b(CPU.a[4] + kPlStyleLow, EA_D16, shot + kShotStyle, EA_D16);
-}
-// EXG A2,A6
-inline void exg_a2_a6() {
-    RC_CYC(VXM_T_EXG);
-    const uint32_t t = CPU.a[2];
-    CPU.a[2] = CPU.a[6];
-    CPU.a[6] = t;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlShotLevel));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(shot + kShotLevel2, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotAttrCopy, RB(shot + kShotAttr));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotStyle, RB(CPU.a[4] + kPlStyleLow));
 }
 
 // What the kind-1 and kind-2 firing codes differ in.
@@ -196,7 +180,7 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
         shot_list_setup(k.seg2, k.cap);
         RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[0];          // MOVEA.L A0,A2
         RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[1]; nz_l(CPU.d[4]);
-        moveq(5, 1);
+        RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     }
     for (;;) {
         s = search_free(2, k.search_dbra);
@@ -206,46 +190,46 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
             shot = CPU.a[2];
             level_record(0, k.levels);
             if (!k.kind2) {
-                load_l(3, CPU.a[0] + 4, EA_D16);
-                load_a(0, CPU.a[0], EA_IND);                              // the angle table
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(3, RL(CPU.a[0] + 4));
+                RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(0, RL(CPU.a[0]));                              // the angle table
             } else {
-                load_a(1, CPU.a[0], EA_POSTINC); CPU.a[0] += 4;           // the code list
+                RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(1, RL(CPU.a[0])); CPU.a[0] += 4;           // the code list
             }
-            move_w_imm(shot, EA_IND, k.status);
-            move_w_imm(shot + kShotAttr, EA_D16, k.attr);
+            RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(shot, k.status);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(shot + kShotAttr, k.attr);
             if (!k.kind2) {
                 // The angle: the spread phase, negated for the mirrored shot, in 16 steps.
-                moveq(1, 0);
-                load_b(1, CPU.a[6] + kPhase, EA_D16);
+                RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
             }
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
             if (!vxm_cond(CC_EQ)) {
                 RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(vxm_t_addq(EA_D16, 1));                            // ADDQ.B #4,3(A2)
-                WB(shot + kShotAttr + 1, vxm_flags_add(4, RB(shot + kShotAttr + 1), 1, 1));
+                add_b_m(shot + kShotAttr + 1, 4);
                 if (!k.kind2) {
-                    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_neg(CPU.d[1], 1));
+                    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
                 }
             } else {
                 RC_CYC(VXM_T_BCC_TAKEN);
             }
             if (!k.kind2) {
-                RC_CYC(vxm_t_shift(1, 3)); rc_set_b(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 3, 1));
+                RC_CYC(vxm_t_shift(1, 3)); lsr_b(1, 3);
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 15); nz_w(CPU.d[1]);
-                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+                RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
                 RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1]));
-                load_a(1, CPU.a[0], EA_POSTINC); CPU.a[0] += 4;
+                RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(1, RL(CPU.a[0])); CPU.a[0] += 4;
             }
             code_by_frame_step(1, shot);
-            move_l(CPU.a[6] + kX, EA_D16, shot + kShotX, EA_D16);
+            RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(shot + kShotX, RL(CPU.a[6] + kX));
             next_w_to_dn(0, 0);
             add_to_shot(0, shot + kShotX);
             next_w_to_dn(2, 0);
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
-            neg_w_unless(2, vxm_cond(CC_EQ));
+            y_step_turned_unless(2, vxm_cond(CC_EQ));
             add_to_shot(2, shot + kShotY);
-            lea(1, shot + kShotSize, EA_D16);
+            RC_CYC(vxm_t_lea(EA_D16)); lea(1, shot + kShotSize);
             next_w(0, CPU.a[1], EA_POSTINC); CPU.a[1] += 2;
             for (int i = 0; i < 3; ++i) {
                 next_l(0, CPU.a[1], EA_POSTINC);
@@ -253,17 +237,17 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
             }
             if (!k.kind2) {
                 RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.d[3]); nz_l(CPU.d[3]); CPU.a[1] += 4;
-                move_b(CPU.a[6] + kPhase, EA_D16, shot + kShotDir, EA_D16);
+                RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotDir, RB(CPU.a[6] + kPhase));
             } else {
                 next_w(0, CPU.a[1], EA_POSTINC); CPU.a[1] += 2;
-                move_b(CPU.a[0], EA_POSTINC, CPU.a[1], EA_POSTINC); CPU.a[0] += 1; CPU.a[1] += 1;
+                RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1)); move_b_m(CPU.a[1], RB(CPU.a[0])); CPU.a[0] += 1; CPU.a[1] += 1;
                 // The 64-step direction, mirrored for the first record's shot.
                 RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
                 rc_set_b(CPU.d[0], RB(CPU.a[0])); nz_b(CPU.d[0]); CPU.a[0] += 1;
                 RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
                 if (vxm_cond(CC_EQ)) {
                     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));
+                    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);
                     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
                 } else {
                     RC_CYC(VXM_T_BCC_TAKEN);
@@ -273,14 +257,14 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
             shot_level_bytes(shot);
             next_l(0, shot + kShotFirstCode, EA_D16);
             next_l(0, shot + kShotFirstOffsets, EA_D16);
-            exg_a2_a6();
+            RC_CYC(VXM_T_EXG); exg(CPU.a[2], CPU.a[6]);
             RC_JSR_L(k.draw_ret, rc_sprite_add_obj);
-            exg_a2_a6();
+            RC_CYC(VXM_T_EXG); exg(CPU.a[2], CPU.a[6]);
             if (k.kind2) add_to_shot(2, shot + kShotY);
         }
         // The first record, from segment 2.
         RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[2] = CPU.d[4];         // MOVEA.L D4,A2
-        lea(6, CPU.a[6] - kSecond, EA_D16);
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - kSecond);
         if (!vxm_dbra_step(5)) {
             RC_CYC(VXM_T_DBCC_EXPIRED);
             break;
@@ -300,10 +284,10 @@ void vxm_subrec_fire_kind0(RC_TAIL_SCOPE) {
     Search s;
     RC_MOVEM_PUSH_L(kSaveA3A5A6);
     shot_list_setup(23, 5);
-    load_b(0, CPU.a[6] + kPhase, EA_D16);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(16, CPU.d[0], 1, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kPhase));
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 16);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[0], 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 32);
     if (vxm_cond(CC_CS)) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_EXG);                                          // EXG A0,A1
@@ -324,7 +308,7 @@ void vxm_subrec_fire_kind0(RC_TAIL_SCOPE) {
             RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[1]; nz_l(CPU.d[4]);
             RC_BSR(0x00EEFE, rc_subrec_kind0_shot);
             RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
-            lea(6, CPU.a[6] - kSecond, EA_D16);
+            RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - kSecond);
             RC_BSR(0x00EF08, rc_subrec_kind0_shot);
         }
     }
@@ -342,42 +326,42 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     bool folded;
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]);
     level_record(1, SUBSHOT_K0_LEVELS);
-    load_a(2, CPU.a[1], EA_IND);                                    // the direction table
-    move_w_imm(CPU.a[0], EA_IND, 0x8003);
-    move_w_imm(CPU.a[0] + kShotAttr, EA_D16, 0x0630);
-    moveq(1, 0);
-    load_b(1, CPU.a[6] + kPhase, EA_D16);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(1, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(2, RL(CPU.a[1]));                                    // the direction table
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 0x8003);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kShotAttr, 0x0630);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 1);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 0x3E); nz_b(CPU.d[1]);
-    moveq(3, 0);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00EE50, 0x00EE60);
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_neg(CPU.d[1], 1));
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(64, CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 64);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #4,3(A0)
-    WB(CPU.a[0] + kShotAttr + 1, vxm_flags_add(4, RB(CPU.a[0] + kShotAttr + 1), 1, 1));
-    moveq(3, 1);
+    add_b_m(CPU.a[0] + kShotAttr + 1, 4);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_LABEL(0x00EE60);
     folded = CPU.d[3] != 0;
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1]));
-    load_a(5, CPU.a[2], EA_POSTINC); CPU.a[2] += 4;                 // the code list
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(5, RL(CPU.a[2])); CPU.a[2] += 4;                 // the code list
     code_by_frame_step(5, CPU.a[0]);
-    move_l(CPU.a[6] + kX, EA_D16, CPU.a[0] + kShotX, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kShotX, RL(CPU.a[6] + kX));
     next_w_to_dn(0, 2);
     add_to_shot(0, CPU.a[0] + kShotX);
     next_w_to_dn(2, 2);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);
-    neg_w_unless(2, !folded);
+    y_step_turned_unless(2, !folded);
     next_w(2, CPU.a[0] + kShotSize, EA_D16);
     next_l(2, CPU.a[0] + kShotSize + 2, EA_D16);
-    for (uint32_t i = 0; i < 3; ++i) move_l(CPU.a[1] + 4 + 4 * i, EA_D16, CPU.a[0] + kShotHitBox + 4 * i, EA_D16);
+    for (uint32_t i = 0; i < 3; ++i) { RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kShotHitBox + 4 * i, RL(CPU.a[1] + 4 + 4 * i)); }
     // A folded shot of style 0 flies at direction 0xFE instead of the level record's.
-    tst_w(CPU.a[4] + kPlStyle, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00EEA0, 0x00EEAE);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00EEA6, 0x00EEAE);
-    move_b_imm(CPU.a[0] + kShotDir, EA_D16, 0xFE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kShotDir, 0xFE);
     RC_LABEL(0x00EEAE);
     shot_level_bytes(CPU.a[0]);
     next_l(2, CPU.a[0] + kShotFirstCode, EA_D16);

@@ -7,7 +7,8 @@
 // Registers as the driver sets them: A6 the first sub-record, A4 the PlayerRecord, A5
 // the slot-56 record (+12 for player 2), D7 = 1 for player 1, 0 for player 2.
 #include "s12_rom_data_moves.h"
-#include "s12_subrec_ops.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -52,20 +53,20 @@ enum BeamEntry { kAtDx, kAtDraw };
 // A two-level table: A2 := the long at table + 4 x kind, then the long there + 4 x level;
 // D0 = 4 x kind, D1 = 4 x level.
 inline void kind_level_template(uint32_t table) {
-    word_x4(0, CPU.a[6] + kKind);
-    lea(2, table, EA_ABSL);
-    index_long(2, 0);
-    word_x4(1, CPU.a[4] + kPlLevel);
-    index_long(2, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kKind)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, table);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[4] + kPlLevel)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[1])));
 }
 
 // MOVE.L (A2)+,d(A0)
 inline void template_long(uint32_t to) {
-    move_l(CPU.a[2], EA_POSTINC, to, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(to, RL(CPU.a[2]));
     CPU.a[2] += 4;
 }
 inline void template_word(uint32_t to) {
-    move_w(CPU.a[2], EA_POSTINC, to, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(to, RW(CPU.a[2]));
     CPU.a[2] += 2;
 }
 
@@ -75,119 +76,119 @@ inline void select_records(bool with_force) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     const bool p1 = CPU.d[7] & 0xFFFF;
     RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
-    lea(0, p1 ? w_beam_end1 : w_beam_end2, EA_ABSL);
-    lea(1, p1 ? w_player_pool1 : w_player_pool2, EA_ABSL);
-    lea(2, p1 ? w_beam_tip1 : w_beam_tip2, EA_ABSL);
-    lea(3, p1 ? w_beam1 : w_beam2, EA_ABSL);
-    load_w(4, p1 ? w_player1_dx : w_player2_dx, EA_ABSL);
-    if (with_force) load_w(0, p1 ? kStyle0Force1 : kStyle0Force2, EA_ABSL);
-    if (p1) RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p1 ? w_beam_end1 : w_beam_end2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, p1 ? w_player_pool1 : w_player_pool2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, p1 ? w_beam_tip1 : w_beam_tip2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, p1 ? w_beam1 : w_beam2);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(p1 ? w_player1_dx : w_player2_dx));
+    if (with_force) { RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p1 ? kStyle0Force1 : kStyle0Force2)); }
+    if (p1) RC_BRA_FOLDED();
 }
 
 // From the ship-dx adjustment to the end, and the draw alone.
 void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     if (entry == kAtDraw) goto L_0x00E770;
 
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0100, CPU.d[4], 2, 1));
-    load_l(0, CPU.a[4] + kPlPos, EA_D16);
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(kBeamAhead, CPU.d[0], 4, 1);
-    store_l(0, CPU.a[3] + kBeamBase, EA_D16);
-    RC_BCC_FWD(!btst(CPU.a[3], 4, EA_IND), 0x00E61A, 0x00E62A);
-    move_w(CPU.a[3] + kBeamPowerFull, EA_D16, CPU.a[3] + kBeamPower, EA_D16);
-    clr_w(CPU.a[3] + kBeamOffScreen, EA_D16);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0100);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[4] + kPlPos));
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kBeamAhead);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[3] + kBeamBase, CPU.d[0]);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[3]), 4), 0x00E61A, 0x00E62A);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[3] + kBeamPower, RW(CPU.a[3] + kBeamPowerFull));
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[3] + kBeamOffScreen);
     RC_BRA_FWD(0x00E626, 0x00E6B0);
     // A pass-through hit leaves the power word negative for its owner to renew; an
     // unblocked beam renews it here, so that parts it passes do not gain hit points.
     RC_LABEL(0x00E62A);
-    tst_w(CPU.a[3] + kBeamPower, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[3] + kBeamPower));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00E62E, 0x00E636);
-    move_w(CPU.a[3] + kBeamPowerFull, EA_D16, CPU.a[3] + kBeamPower, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[3] + kBeamPower, RW(CPU.a[3] + kBeamPowerFull));
     RC_LABEL(0x00E636);
-    tst_w(CPU.a[3] + kBeamOffScreen, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[3] + kBeamOffScreen));
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00E63A, 0x00E6B0);
-    tst_w(CPU.a[2] + kTipCountdown, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[2] + kTipCountdown));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E642, 0x00E64C);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,22(A2)
-    WW(CPU.a[2] + kTipCountdown, vxm_flags_sub(1, RW(CPU.a[2] + kTipCountdown), 2, 1));
+    sub_w_m(CPU.a[2] + kTipCountdown, 1);
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00E648, 0x00E6D8);
 
     // Growing; the end effect goes into cell 20 once per growth.
     RC_LABEL(0x00E64C);
     RC_CYC(vxm_t_addi(EA_D16, 2));                                  // ADDI.W #$400,6(A3)
-    WW(CPU.a[3] + kBeamLength, vxm_flags_add(kGrowth, RW(CPU.a[3] + kBeamLength), 2, 1));
-    RC_BCCW_FWD(bset(CPU.a[6] + 1, 7, EA_D16), 0x00E656, 0x00E6D8);
+    add_w_m(CPU.a[3] + kBeamLength, kGrowth);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); RC_BCCW_FWD(bset_b_m(CPU.a[6] + 1, 7), 0x00E656, 0x00E6D8);
     kind_level_template(st.end_templates);
-    lea(0, CPU.a[1] + kEndCell, EA_D16);
-    move_w_imm(CPU.a[0], EA_IND, st.style1 ? 0x8009 : 0x8005);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + kEndCell);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], st.style1 ? 0x8009 : 0x8005);
     template_long(CPU.a[0] + 2);
-    move_l(CPU.a[6] + kX, EA_D16, CPU.a[0] + kX, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kX, RL(CPU.a[6] + kX));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                       // MOVE.W (A2)+,D5
     rc_set_w(CPU.d[5], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[5]);
     if (!st.style1) {
         for (uint32_t off = 10; off < 30; off += 4) template_long(CPU.a[0] + off);
-        store_b(7, CPU.a[0] + 29, EA_D16);
-        move_b(CPU.a[6] + kAttr, EA_D16, CPU.a[0] + 30, EA_D16);
-        load_w(2, CPU.a[4] + kPlLevel, EA_D16);
-        lea(2, BEAM_END_BYTES, EA_ABSL);
-        move_b(CPU.a[2] + rc_sx_w(CPU.d[2]), EA_D8X, CPU.a[0] + 31, EA_D16);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 29, CPU.d[7]);
+        RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[0] + 30, RB(CPU.a[6] + kAttr));
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[4] + kPlLevel));
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, BEAM_END_BYTES);
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m(CPU.a[0] + 31, RB(CPU.a[2] + rc_sx_w(CPU.d[2])));
     } else {
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                        // ADD.W D5,6(A0)
-        WW(CPU.a[0] + kX, vxm_flags_add(CPU.d[5], RW(CPU.a[0] + kX), 2, 1));
+        add_w_m(CPU.a[0] + kX, CPU.d[5]);
         for (uint32_t off = 10; off < 26; off += 4) template_long(CPU.a[0] + off);
         template_word(CPU.a[0] + 26);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kEndEffectNear, RW(CPU.a[0] + kX), 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[0] + kX), kEndEffectNear);
         if (vxm_cond(CC_CS)) {                                      // BCC.S far
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            move_b_imm(CPU.a[0] + 28, EA_D16, 5);
-            RC_CYC(VXM_T_BRA);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + 28, 5);
+            RC_BRA_FOLDED();
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
-            clr_b(CPU.a[0] + 28, EA_D16);
-            move_w(CPU.a[0] + 26, EA_D16, CPU.a[0] + 24, EA_D16);
+            RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[0] + 28);
+            RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[0] + 24, RW(CPU.a[0] + 26));
         }
-        store_b(7, CPU.a[0] + 29, EA_D16);
-        move_b(CPU.a[6] + kAttr, EA_D16, CPU.a[0] + 30, EA_D16);
-        move_b(CPU.a[2], EA_POSTINC, CPU.a[0] + 31, EA_D16);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 29, CPU.d[7]);
+        RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[0] + 30, RB(CPU.a[6] + kAttr));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 1)); move_b_m(CPU.a[0] + 31, RB(CPU.a[2]));
         CPU.a[2] += 1;
     }
     // The first growth of a beam shows the first record and places no segment.
-    RC_BCC_FWD(bset(CPU.a[3] + 1, 0, EA_D16), 0x00E69C, 0x00E6A6);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); RC_BCC_FWD(bset_b_m(CPU.a[3] + 1, 0), 0x00E69C, 0x00E6A6);
     RC_JSR_L(0x00E6A2, rc_sprite_add_obj);
     RC_BRA_FWD(0x00E6A2, 0x00E77E);
     RC_LABEL(0x00E6A6);
     if (st.style1) {
-        move_w(CPU.a[0] + 26, EA_D16, CPU.a[0] + 24, EA_D16);
-        clr_b(CPU.a[0] + 28, EA_D16);
+        RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[0] + 24, RW(CPU.a[0] + 26));
+        RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[0] + 28);
     }
-    bset(CPU.a[0] + 1, 7, EA_D16);
-    load_w(0, CPU.a[3] + kBeamEndCopy, EA_D16);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0x0200, CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[5], CPU.d[0], 2, 1));
-    store_w(0, CPU.a[0] + kX, EA_D16);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[0] + 1, 7);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[3] + kBeamEndCopy));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0200);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[5]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kX, CPU.d[0]);
     RC_BRA_FWD(0x00E6AE, 0x00E6D8);
 
     // Stopped: the length held at the stopping x, the end effect to be placed again.
     RC_LABEL(0x00E6B0);
-    bclr(CPU.a[6] + 1, 7, EA_D16);
-    load_w(0, CPU.a[3] + kBeamEndX, EA_D16);
-    store_w(0, CPU.a[0], EA_IND);
-    store_w(0, CPU.a[3] + kBeamEndCopy, EA_D16);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + 1, 7);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[3] + kBeamEndX));
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[0], CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[3] + kBeamEndCopy, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // SUB.W 2(A3),D0
-    rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[3] + kBeamBase), CPU.d[0], 2, 1));
+    sub_w(0, RW(CPU.a[3] + kBeamBase));
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E6CA, 0x00E6CE);
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_LABEL(0x00E6CE);
-    store_w(0, CPU.a[3] + kBeamLength, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[3] + kBeamLength, CPU.d[0]);
 
     // One segment in the first free cell of 0-22, at the first record less the ship's
     // movement of this frame.
     RC_LABEL(0x00E6D8);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[1];       // MOVEA.L A1,A0
-    moveq(0, kSegmentCells - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kSegmentCells - 1);
     RC_LABEL(0x00E6DE);
-    tst_w(CPU.a[0], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00E6E0, 0x00E6FE);
-    lea(0, CPU.a[0] + kCellBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kCellBytes);
     if (vxm_dbra_step(0)) {                                         // DBRA D0,scan
         RC_CYC(VXM_T_DBCC_LOOP);
         vxm_checkpoint(st.scan_loop_at);
@@ -201,39 +202,39 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                       // MOVE.W (A2)+,D2
     rc_set_w(CPU.d[2], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // ADD.W 30(A5),D2
-    rc_set_w(CPU.d[2], vxm_flags_add(RW(CPU.a[5] + kSegmentOffset), CPU.d[2], 2, 1));
-    store_w(2, CPU.a[0] + kCode, EA_D16);
-    move_l(CPU.a[6] + kX, EA_D16, CPU.a[0] + kX, EA_D16);
+    add_w(2, RW(CPU.a[5] + kSegmentOffset));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kCode, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kX, RL(CPU.a[6] + kX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // SUB.W D4,6(A0)
-    WW(CPU.a[0] + kX, vxm_flags_sub(CPU.d[4], RW(CPU.a[0] + kX), 2, 1));
+    sub_w_m(CPU.a[0] + kX, CPU.d[4]);
     for (uint32_t off = 10; off < 26; off += 4) template_long(CPU.a[0] + off);
     template_word(CPU.a[0] + 26);
-    store_b(1, CPU.a[0] + 28, EA_D16);
-    store_b(7, CPU.a[0] + 29, EA_D16);
-    move_w(CPU.a[0] + kAttr, EA_D16, CPU.a[0] + 30, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 28, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 29, CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[0] + 30, RW(CPU.a[0] + kAttr));
     // The code offset steps with each segment placed and restarts when it meets its limit.
     if (!st.style1) {
-        word_x4(0, CPU.a[6] + kKind);
-        lea(2, st.segment_limits, EA_ABSL);
-        index_long(2, 0);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kKind)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, st.segment_limits);
+        RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[0])));
     } else {
-        lea(2, st.segment_limits, EA_ABSL);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, st.segment_limits);
     }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                           // MOVE.L 0(A2,D1.W),D2
     CPU.d[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1])); nz_l(CPU.d[2]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,30(A5)
-    WW(CPU.a[5] + kSegmentOffset, vxm_flags_add(CPU.d[2], RW(CPU.a[5] + kSegmentOffset), 2, 1));
+    add_w_m(CPU.a[5] + kSegmentOffset, CPU.d[2]);
     RC_CYC(VXM_T_SWAP); CPU.d[2] = CPU.d[2] << 16 | CPU.d[2] >> 16; nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[5] + kSegmentOffset), CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[2], RW(CPU.a[5] + kSegmentOffset));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E766, 0x00E770);
-    clr_w(CPU.a[5] + kSegmentOffset, EA_D16);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSegmentOffset);
 
     // The first record, unless the player's record hides it; variant 1 adds the glow.
     RC_LABEL(0x00E770);
-    RC_BCC_FWD(btst(CPU.a[4] + kPlStatus1, 7, EA_D16), 0x00E776, 0x00E77E);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); RC_BCC_FWD(btst_b(RB(CPU.a[4] + kPlStatus1), 7), 0x00E776, 0x00E77E);
     RC_JSR_L(0x00E77E, rc_sprite_add_obj);
     RC_LABEL(0x00E77E);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(1, RW(CPU.a[4] + kPlVariant), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[4] + kPlVariant), 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E784, 0x00E790);
     RC_TAIL_BACK(VXM_T_BRA, 0x00E78C, 0x00E3DE, rc_subrec_glow_step_draw);
     RC_LABEL(0x00E790);
@@ -243,7 +244,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
 }  // namespace
 
 RC_ROUTINE(0x00E5E6, rc_subrec_beam_step) {
-    if (!btst(CPU.a[6], 5, EA_IND)) {                               // BEQ.W draw
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); if (!btst_b(RB(CPU.a[6]), 5)) {                               // BEQ.W draw
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_TAIL_CALL(beam_body, kStyle0, kAtDraw);
     }
@@ -254,18 +255,16 @@ RC_ROUTINE(0x00E5E6, rc_subrec_beam_step) {
 
 // Style 1; while the player's style-0 force word is set, the style-0 upkeep itself.
 RC_ROUTINE(0x00E79C, rc_subrec_beam_step_s1) {
-    if (!btst(CPU.a[6], 5, EA_IND)) {
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); if (!btst_b(RB(CPU.a[6]), 5)) {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_TAIL_CALL(beam_body, kStyle1, kAtDraw);
     }
     RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     select_records(true);
-    if (!vxm_cond(CC_EQ)) {                                         // BNE.W into the style-0 code
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) {                                         // BNE.W into the style-0 code
         vxm_checkpoint(0x00E7CC);
         RC_TAIL_CALL(beam_body, kStyle0, kAtDx);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_TAIL_CALL(beam_body, kStyle1, kAtDx);
 }
 
@@ -275,16 +274,16 @@ namespace {
 // the slot-57 record, +10..+25, then the player marker and 4 x level at +26 and +27.
 // Leaves A1 at the cell, A2 after the template's first 24 bytes, D1 = 4 x level.
 inline void startup_common() {
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1], EA_IND); CPU.a[2] += 4;
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + kCode, EA_D16); CPU.a[2] += 2;
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[0], EA_IND); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 4)); move_l_m(CPU.a[1], RL(CPU.a[2])); CPU.a[2] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2)); move_w_m(CPU.a[0], RW(CPU.a[2])); CPU.a[2] += 2;
     for (uint32_t off = 10; off < 26; off += 4) {
-        move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + off, EA_D16);
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + off, RL(CPU.a[2]));
         CPU.a[2] += 4;
     }
-    store_b(7, CPU.a[1] + 26, EA_D16);
-    word_x4(1, CPU.a[4] + kPlLevel);
-    store_b(1, CPU.a[1] + 27, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[1] + 26, CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[4] + kPlLevel)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[1] + 27, CPU.d[1]);
 }
 
 // A1 := the player's cell 21, A0 := its displacement word.
@@ -292,22 +291,22 @@ inline void startup_cells() {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     const bool p1 = CPU.d[7] & 0xFFFF;
     RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
-    lea(1, (p1 ? w_player_pool1 : w_player_pool2) + kStartupCell, EA_ABSL);
-    lea(0, p1 ? kDisplacement1 : kDisplacement2, EA_ABSL);
-    if (p1) RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, (p1 ? w_player_pool1 : w_player_pool2) + kStartupCell);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p1 ? kDisplacement1 : kDisplacement2);
+    if (p1) RC_BRA_FOLDED();
 }
 
 void startup_fill_s0(RC_TAIL_SCOPE) {
     startup_cells();
-    word_x4(0, CPU.a[6] + kKind);
-    load_w(1, CPU.a[4] + kPlLevel, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kKind)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[4] + kPlLevel));
     RC_CYC(vxm_t_mulu(12, EA_IMM));                                 // MULU #12,D1
     CPU.d[1] = (CPU.d[1] & 0xFFFF) * 12; nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
-    lea(2, BEAM_STARTUP_TEMPLATES, EA_ABSL);
-    index_long(2, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, BEAM_STARTUP_TEMPLATES);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[0])));
     startup_common();
-    move_l(CPU.a[2], EA_POSTINC, CPU.a[1] + 28, EA_D16); CPU.a[2] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[1] + 28, RL(CPU.a[2])); CPU.a[2] += 4;
     RC_RTS();
 }
 
@@ -323,56 +322,54 @@ RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
     {
         const bool p1 = CPU.d[7] & 0xFFFF;
         RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
-        tst_w(p1 ? kStyle0Force1 : kStyle0Force2, EA_ABSL);
-        if (p1) RC_CYC(VXM_T_BRA);
+        RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p1 ? kStyle0Force1 : kStyle0Force2));
+        if (p1) RC_BRA_FOLDED();
     }
-    if (!vxm_cond(CC_EQ)) {                                         // BNE.W back to the style-0 fill
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) {                                         // BNE.W back to the style-0 fill
         vxm_checkpoint(0x00E594);
         RC_TAIL_CALL(startup_fill_s0);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     startup_cells();
-    word_x4(0, CPU.a[4] + kPlLevel);
-    lea(2, BEAM_STARTUP_TEMPLATES_S1, EA_ABSL);
-    index_long(2, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlLevel)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, BEAM_STARTUP_TEMPLATES_S1);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[0])));
     startup_common();
-    move_w(CPU.a[2], EA_POSTINC, CPU.a[1] + 28, EA_D16); CPU.a[2] += 2;
-    load_w(0, CPU.a[4] + kPlVariant, EA_D16);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + 28, RW(CPU.a[2])); CPU.a[2] += 2;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlVariant));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                            // ADD.B D0,2(A1)
-    WB(CPU.a[1] + kAttr, vxm_flags_add(CPU.d[0], RB(CPU.a[1] + kAttr), 1, 1));
+    add_b_m(CPU.a[1] + kAttr, CPU.d[0]);
     RC_CYC(vxm_t_mulu(20, EA_IMM));                                 // MULU #20,D0
     CPU.d[0] = (CPU.d[0] & 0xFFFF) * 20; nz_l(CPU.d[0]);
-    store_w(0, CPU.a[1] + 30, EA_D16);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + 30, CPU.d[0]);
     RC_RTS();
 }
 
 // The first record to its place in front of the ship by radius and direction, y scaled
 // as the offset draw scales it (1.5 for variant 0, 1.25 for the others, none in style 1).
 RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
-    moveq(0, 0);
-    load_b(0, CPU.a[6] + kRadius, EA_D16);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kRadius));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00ED32, 0x00ED66);
-    moveq(1, 63);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 63);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
     RC_JSR_L(0x00ED3E, rc_velocity_64);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,6(A6)
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[6] + kX), 2, 1));
-    tst_w(CPU.a[4] + kPlStyle, EA_D16);
+    add_w_m(CPU.a[6] + kX, CPU.d[2]);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED46, 0x00ED62);
-    tst_w(CPU.a[4] + kPlVariant, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlVariant));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED4C, 0x00ED5A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 1, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[0], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_BRA_FWD(0x00ED56, 0x00ED62);
     RC_LABEL(0x00ED5A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 2, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[0], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_LABEL(0x00ED62);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D3,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, CPU.d[3]);
     RC_LABEL(0x00ED66);
     RC_RTS();
 }

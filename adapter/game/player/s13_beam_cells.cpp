@@ -10,6 +10,7 @@
 // and draw block of a segment; its dx and y come from the handler's player.
 #include "s13_beam_cells.h"
 
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -107,7 +108,7 @@ void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEnt
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = row.disp;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = row.sub;
-    if (row.player1) RC_CYC(VXM_T_BRA);
+    if (row.player1) RC_BRA_FOLDED();
 
 startup_steps:
     // The cell takes the sub-record's x and y: MOVE.L D0,6(A6)
@@ -129,7 +130,7 @@ startup_steps:
     if (!taken) {
         // NOT.B 28(A6) ; CMPI.B #$7F,28(A6) ; BNE.S (start the beam) ; CLR.W (A6) ; RTS
         RC_CYC(vxm_t_clr(EA_D16, 1)); v = ~RB(CPU.a[6] + kFlagCopy) & 0xFF; WB(CPU.a[6] + kFlagCopy, v); nz_b(v);
-        RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(0x7F, RB(CPU.a[6] + kFlagCopy), 1, 0);
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kFlagCopy), 0x7F);
         taken = vxm_cond(CC_NE);
         branch_cost(taken);
         if (!taken) {
@@ -150,7 +151,7 @@ startup_steps:
     //   MOVE.W (A1),D0 ; ADD.W D0,6(A6) ; JMP (rc_sprite_add_obj).L
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1])); nz_w(CPU.d[0]);
 final_add:
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
 
 segment:
@@ -158,14 +159,14 @@ segment:
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); nz_w(CPU.d[0]);
 segment_advance:
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kSegmentAdvance, CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kSegmentAdvance);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); v = RW(row.y); WW(CPU.a[6] + kY, v); nz_w(v);
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kScreenEdge, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kScreenEdge);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x0104F6, 0x0105A6);
     //   TST.B 29(A6) ; BEQ.S (player 2's records)
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kStep));
@@ -183,7 +184,7 @@ segment_advance:
     RC_LABEL(0x010564);
     // The end: CMP.W D1,D0 ; BCS.S (head) ; CLR.W (A6) ; TST.W (A0) ;
     // BPL.W (rc_beam_tip_start) ; RTS
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010566, 0x01057C);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
@@ -198,7 +199,7 @@ segment_advance:
     RC_BRA_FWD(0x01057A, 0x010588);
     RC_LABEL(0x01057C);
     // The head: CMP.W 6(A0),D0 ; BCS.S (draw block) ; MOVE.W D0,D1 ; BSR.W rc_beam_tip_start
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[0] + kX), CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[0] + kX));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010580, 0x010588);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
     RC_BSR(0x010588, rc_beam_tip_start);
@@ -252,18 +253,18 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     RC_LABEL(0x0105FC);
     // ADD.W D4,D4 ; ADD.W D4,D4 ; MOVE.W D4,D5 ; ADD.W D4,D4 ; ADD.W D4,D4 ; ADD.W D5,D4 ;
     // LEA (BEAM_TIP_LISTS).L,A1 ; ADDA.W D4,A1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[4]); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[5], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[5]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = BEAM_TIP_LISTS;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[4]);
     RC_LABEL(0x010612);
     // ADD.W D3,D3 ; ADD.W D3,D3 ; ADDA.W D3,A1 ; LEA 18(A0),A0 ; MOVE.L (A1)+,(A0)+ ; RTS
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[3]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kTipList;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(CPU.a[1]); WL(CPU.a[0], v); nz_l(v);
@@ -298,7 +299,7 @@ RC_ROUTINE(0x00FD00, rc_00fd00) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][0], 
 RC_ROUTINE(0x010078, rc_010078) {
     const uint32_t count = CPU.d[4] & 63;
     RC_CYC(vxm_t_shift(2, (int)count));
-    rc_set_w(CPU.d[6], vxm_flags_shift(VXM_ROR, CPU.d[6], count, 2));
+    ror_w(6, count);
     RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][1], VXM_BEAM_AT_SEGMENT_ADVANCE);
 }
 

@@ -3,6 +3,7 @@
 // ahead of the ship, writes the ship cell 23 and the glow cell 24 of that player's pool
 // and marks the first sub-record, whose handlers then grow the beam. The cell's player
 // marker chooses the beam and the cells; A4 and the sound come from the calling handler.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -28,18 +29,6 @@ constexpr uint32_t kGlow = 32;          // cell 24, from cell 23
 constexpr uint32_t kBeamAhead = 0x08000000;
 constexpr uint32_t kNoLevel = 0xFFFF;   // the glow cell loads its frame data on its first pass
 
-inline void move_l_imm_d16(uint32_t address, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(address, value); nz_l(value);
-}
-inline void move_w_imm_d16(uint32_t address, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(address, value); nz_w(value);
-}
-inline void move_w_d16_d16(uint32_t from, uint32_t to) {
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));
-    const uint32_t v = RW(from);
-    WW(to, v);
-    nz_w(v);
-}
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
 inline void load_word_ext(uint32_t address, uint32_t& reg) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address)); nz_w(reg);
@@ -54,22 +43,17 @@ inline void select_player(uint32_t beam, uint32_t pool, uint32_t player) {
     load_word_ext(player + 28, CPU.d[2]);
     load_word_ext(player + 30, CPU.d[3]);
 }
-inline void add_w_self(uint32_t& reg) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(reg, vxm_flags_add(reg, reg, 2, 1));
-}
 
 void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {
     uint32_t v;
     const uint32_t a6 = CPU.a[6];
     // TST.B 26(A6) ; BEQ.S (player 2)
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(a6 + 26));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         select_player(w_beam2, w_player_pool2, w_player2);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         select_player(w_beam1, w_player_pool1, w_player1);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     }
     // MOVE.W D5,D0 ; JSR (rc_sound_script_start).L
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[5]); nz_w(CPU.d[5]);
@@ -78,7 +62,7 @@ void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {
     // CLR.W 6(A2) ; MOVE.L 20(A6),8(A2) ; CLR.W 12(A2) ; MOVE.W 24(A6),D0 ;
     // MOVE.W D0,14(A2) ; MOVE.W D2,24(A2) ; MOVE.W D3,26(A2) ; MOVE.W D0,28(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[2], 0x8000); nz_w(0x8000);
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[1] = vxm_flags_add(kBeamAhead, CPU.d[1], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(1, kBeamAhead);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[2] + 2, CPU.d[1]); nz_l(CPU.d[1]);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[2] + 6, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(a6 + 20); WL(CPU.a[2] + 8, v); nz_l(v);
@@ -92,23 +76,23 @@ void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {
     // MOVE.W #code,4(A3) ; MOVE.W #size,10(A3) ; MOVE.L #offsets,12(A3) ;
     // MOVE.L #box,16(A3) ; MOVE.L #box,20(A3) ; MOVE.L 24(A6),24(A3) ; MOVE.W #2,28(A3)
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[3], form.ship_status); nz_w(form.ship_status);
-    add_w_self(CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2)); v = RW(form.attrs + rc_sx_w(CPU.d[2])); WW(CPU.a[3] + 2, v); nz_w(v);
-    move_w_imm_d16(CPU.a[3] + 4, form.ship_code);
-    move_w_imm_d16(CPU.a[3] + 10, form.ship_size);
-    move_l_imm_d16(CPU.a[3] + 12, form.ship_offsets);
-    move_l_imm_d16(CPU.a[3] + 16, form.hit_box_a);
-    move_l_imm_d16(CPU.a[3] + 20, form.hit_box_b);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + 4, form.ship_code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + 10, form.ship_size);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[3] + 12, form.ship_offsets);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[3] + 16, form.hit_box_a);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[3] + 20, form.hit_box_b);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(a6 + 24); WL(CPU.a[3] + 24, v); nz_l(v);
-    move_w_imm_d16(CPU.a[3] + 28, 2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + 28, 2);
     // The glow cell: MOVE.W #status,32(A3) ; MOVE.W 2(A3),34(A3) ; ADD.W D2,D2 ;
     // MOVE.W D2,58(A3) ; MOVE.W 26(A6),60(A3) ; MOVE.W #$FFFF,62(A3)
-    move_w_imm_d16(CPU.a[3] + kGlow, form.glow_status);
-    move_w_d16_d16(CPU.a[3] + 2, CPU.a[3] + kGlow + 2);
-    add_w_self(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + kGlow, form.glow_status);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[3] + kGlow + 2, RW(CPU.a[3] + 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[3] + kGlow + 26, CPU.d[2]); nz_w(CPU.d[2]);
-    move_w_d16_d16(a6 + 26, CPU.a[3] + kGlow + 28);
-    move_w_imm_d16(CPU.a[3] + kGlow + 30, kNoLevel);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[3] + kGlow + 28, RW(a6 + 26));
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + kGlow + 30, kNoLevel);
     // The first sub-record runs the beam from now on: BSET #5,(A4) ; RTS
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[4]); vxm_flag_btst(v, 5); WB(CPU.a[4], v | 0x20);
     RC_RTS();

@@ -9,7 +9,8 @@
 // does not. A kind above 9 indexes past the table as the game's jump would: player 1's
 // into player 2's entries, player 2's into code that has no entry, which stops the run.
 #include "s08_sprite_guard.h"
-#include "s12_subrec_ops.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_table.h"
@@ -36,17 +37,14 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 //   CMPI.W #11,(w_flow_state).L ; BNE.S + ; BCLR #4,3(A6) ; + MOVEQ #15,D1 ; AND.W D0,D1 ;
 //   ADD.W D1,D1 ; ADD.W D1,D1 ; JSR table(PC,D1.W)
 inline void prepare_record() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kFlowScripted, RW(w_flow_state), 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        bclr(CPU.a[6] + 3, 4, EA_D16);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + 3, 4);
     }
-    moveq(1, 15);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
 struct IndicatorPlayer {
@@ -66,48 +64,41 @@ constexpr IndicatorPlayer kInd2 = {w_player2, w_p2_points_rate, 0x0480};
 //   MOVE.W #$0400,(A0)+ ; MOVE.W #y,(A0)+ ; MOVE.W #$0107,(A0)+ ; ADDI.L #16,(w_sprite_ptr).L
 void indicator(const IndicatorPlayer& p) {
     const uint32_t code = p.player + kIndicatorCode;
-    load_w(0, p.player, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.player));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xC000); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x8000, CPU.d[0], 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x8000);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    tst_w(p.counter, EA_ABSL);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p.counter));
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrEven); nz_w(kAttrEven);
-    if (!btst(w_frame_count + 1, 0, EA_ABSL)) {
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); if (!btst_b(RB(w_frame_count + 1), 0)) {
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrOdd); nz_w(kAttrOdd);
         bool step = true;
-        if (!btst(w_event_flags, 0, EA_ABSL)) {
+        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); if (!btst_b(RB(w_event_flags), 0)) {
             RC_CYC(VXM_T_BCC_TAKEN);
         } else {
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kIndicatorHold, RW(code), 2, 0);
+            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(code), kIndicatorHold);
             step = !vxm_cond(CC_EQ);
             RC_CYC(step ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
         }
         if (step) {
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(code, vxm_flags_add(kIndicatorStep, RW(code), 2, 1));
-            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kIndicatorEnd, RW(code), 2, 0);
-            if (vxm_cond(CC_NE)) {
-                RC_CYC(VXM_T_BCC_TAKEN);
-            } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                move_w_imm(code, EA_ABSL, kIndicatorFirst);
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(code, kIndicatorStep);
+            RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(code), kIndicatorEnd);
+            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+                RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(code, kIndicatorFirst);
             }
         }
     }
     // The entry's last six bytes are left as they are. A full list takes nothing.
-    load_a(0, w_sprite_ptr, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     const uint32_t words[5] = {CPU.d[1] & 0xFFFF, RW(code), kIndicatorX, p.y, kIndicatorSize};
     const uint32_t costs[5] = {(uint32_t)vxm_t_move(EA_DN, EA_POSTINC, 2), (uint32_t)vxm_t_move(EA_ABSL, EA_POSTINC, 2),
@@ -132,18 +123,18 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     // Player 1's pool: BTST #7,(w_player1).L ; BEQ.S (player 2) ; LEA (w_player_pool1).L,A6 ;
     // MOVEQ #24,D7
     RC_CYC(vxm_task_jump_cycles(entry));
-    RC_BCC_FWD(!btst(w_player1, 7, EA_ABSL), 0x00FA26, 0x00FA58);
-    lea(6, w_player_pool1, EA_ABSL);
-    moveq(7, (int32_t)kRecords - 1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); RC_BCC_FWD(!btst_b(RB(w_player1), 7), 0x00FA26, 0x00FA58);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool1);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FA30);
     // MOVE.W (A6),D0 ; BEQ.S (next)
-    load_w(0, CPU.a[6], EA_IND);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FA32, 0x00FA50);
     prepare_record();
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x00FA4C, 0x00FA50, kKindTable1 + rc_sx_w(CPU.d[1]));
     RC_LABEL(0x00FA50);
     // LEA 32(A6),A6 ; DBRA D7,(record)
-    lea(6, CPU.a[6] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kRecordBytes);
     RC_DBRA(7, 0x00FA54, 0x00FA30);
     RC_LABEL(0x00FA58);
     // BRA.W over the kind tables
@@ -151,28 +142,28 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
 
     RC_LABEL(0x00FADC);
     // Player 2's pool, the same through the second table.
-    RC_BCC_FWD(!btst(w_player2, 7, EA_ABSL), 0x00FAE4, 0x00FB22);
-    lea(6, w_player_pool2, EA_ABSL);
-    moveq(7, (int32_t)kRecords - 1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); RC_BCC_FWD(!btst_b(RB(w_player2), 7), 0x00FAE4, 0x00FB22);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool2);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
-    load_w(0, CPU.a[6], EA_IND);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FAF0, 0x00FB0E);
     prepare_record();
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x00FB0A, 0x00FB0E, kKindTable2 + rc_sx_w(CPU.d[1]));
     RC_LABEL(0x00FB0E);
-    lea(6, CPU.a[6] + kRecordBytes, EA_D16);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kRecordBytes);
     RC_DBRA(7, 0x00FB12, 0x00FAEE);
 
     RC_LABEL(0x00FB22);
     RC_JSR_L(0x00FB28, rc_player_aux_run);
     // From here to slot 55's next run, sprite shadows go straight into the sprite list.
-    move_w_imm(w_sprite_direct, EA_ABSL, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_sprite_direct, 1);
     RC_JSR_L(0x00FB36, rc_pool_a9f6_update_all);
     RC_JSR_L(0x00FB3C, rc_players_main_step);
     RC_JSR_L(0x00FB42, rc_pool_cf16_update_all);
     RC_JSR_L(0x00FB48, rc_pool_c_head_draw);
     // TST.W (w_bullet_set).L ; BNE.S (set B) ; JSR rc_bullet_process_a ; BRA.S (after)
-    tst_w(w_bullet_set, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00FB4E, 0x00FB58);
     RC_JSR_L(0x00FB56, rc_bullet_process_a);
     RC_BRA_FWD(0x00FB56, 0x00FB5E);
@@ -181,30 +172,27 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x00FB5E);
     // The event word is cleared when nothing but the cancel request is left in it:
     //   MOVE.W (w_event_flags).L,D0 ; ANDI.W #$7FFF,D0 ; BNE.S + ; CLR.W (w_event_flags).L
-    load_w(0, w_event_flags, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_event_flags));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x7FFF); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00FB68, 0x00FB70);
-    clr_w(w_event_flags, EA_ABSL);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_event_flags);
     RC_LABEL(0x00FB70);
     RC_JSR_L(0x00FB76, rc_status_sprites_frame);
     // TST.W (w_players_held).L ; BEQ.S + ; JSR rc_04ce98
-    tst_w(w_players_held, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FB7C, 0x00FB84);
     RC_JSR_L(0x00FB84, rc_04ce98);
     RC_LABEL(0x00FB84);
     // No indicators while the flow holds the players or the screen flashes:
     //   BTST #2,(w_flow_flags).L ; BNE.S (the RTS) ; TST.W (w_flash_count).L ; BNE.S (the RTS)
-    if (btst(w_flow_flags, 2, EA_ABSL)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
+    if (RC_BCC_FOLDED(btst_b(RB(w_flow_flags), 2))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    tst_w(w_flash_count, EA_ABSL);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_flash_count));
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     indicator(kInd1);
     indicator(kInd2);
     RC_RTS();

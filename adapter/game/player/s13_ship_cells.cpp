@@ -4,6 +4,7 @@
 // animates every pass from a frame table chosen by the player's level and ship variant.
 // Both are placed every pass, drawn or not; the cell's player marker chooses the draw
 // block. The player-1 entries load their words and branch into player 2's code.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -33,24 +34,18 @@ constexpr GlowForm kGlowK6 = {PLPOOL_K8_FRAMES, kK6Shift};
 //   TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
 void draw_unless_hidden(RC_TAIL_SCOPE, uint32_t marker, uint32_t p2_exit) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + marker));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide2));
-        if (vxm_cond(CC_NE)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
             vxm_checkpoint(p2_exit);
             RC_RTS();
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide1));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_RTS();
 }
 
@@ -60,18 +55,13 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
     // MOVE.L (A0),6(A6) ; BTST #0,(w_frame_count+1).L ; BEQ.S (the RTS)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + 6, v); nz_l(v);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     // ADDI.W #step,4(A6) ; CMPI.W #end,4(A6) ; BNE.S + ; MOVE.W #first,4(A6)
     RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(form.step, RW(CPU.a[6] + 4), 2, 1); WW(CPU.a[6] + 4, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(form.end, RW(CPU.a[6] + 4), 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 4), form.end);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 4, form.first); nz_w(form.first);
     }
     RC_TAIL_CALL(draw_unless_hidden, 26, 0x00FEB4 + form.shift);
@@ -83,11 +73,8 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     // MOVE.L (A0),6(A6) ; MOVE.W (A1),D1 ; CMP.W 30(A6),D1 ; BEQ.S (advance)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + 6, v); nz_l(v);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[1])); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + 30), CPU.d[1], 2, 0);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + 30));
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         // Load the level's entry: MOVE.W D1,30(A6) ; MULU #20,D1 ; LEA (frames).L,A2 ;
         // ADDA.W D1,A2 ; MOVE.L (A2)+,10(A6) ; MOVE.L (A2)+,14(A6) ; ADDA.W 26(A6),A2 ;
         // MOVE.L (A2),18(A6) ; MOVE.W 2(A2),4(A6)
@@ -104,46 +91,40 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     // Advance: MOVE.W 4(A6),D2 ; ADD.W 16(A6),D2 ; CMP.W 18(A6),D2 ; BNE.S + ;
     // MOVE.W 20(A6),D2 ; + MOVE.W D2,4(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 4)); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[2], vxm_flags_add(RW(CPU.a[6] + 16), CPU.d[2], 2, 1));
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + 18), CPU.d[2], 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + 16));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[2], RW(CPU.a[6] + 18));
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 20)); nz_w(CPU.d[2]);
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 4, CPU.d[2]); nz_w(CPU.d[2]);
     RC_TAIL_CALL(draw_unless_hidden, 28, 0x00FF32 + form.shift);
 }
 
-// LEA (xxx).L,An
-inline void lea_abs(uint32_t& reg, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); reg = address; }
-
 }  // namespace
 
 // Player-1 entries: the loads, then BRA.S into player 2's code.
 RC_ROUTINE(0x00FE6E, rc_plpool_k3_p1) {
-    lea_abs(CPU.a[0], w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShip);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_BRA_FOLDED(); RC_TAIL_CALL(ship_cell, kShip);
 }
-RC_ROUTINE(0x00FE76, rc_plpool_k3_p2) { lea_abs(CPU.a[0], w_player2 + 6); RC_TAIL_CALL(ship_cell, kShip); }
+RC_ROUTINE(0x00FE76, rc_plpool_k3_p2) { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2 + 6); RC_TAIL_CALL(ship_cell, kShip); }
 RC_ROUTINE(0x01016E, rc_plpool_k7_p1) {
-    lea_abs(CPU.a[0], w_player1 + 6); RC_CYC(VXM_T_BRA); RC_TAIL_CALL(ship_cell, kShipK6);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1 + 6); RC_BRA_FOLDED(); RC_TAIL_CALL(ship_cell, kShipK6);
 }
-RC_ROUTINE(0x010176, rc_plpool_k7_p2) { lea_abs(CPU.a[0], w_player2 + 6); RC_TAIL_CALL(ship_cell, kShipK6); }
+RC_ROUTINE(0x010176, rc_plpool_k7_p2) { RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2 + 6); RC_TAIL_CALL(ship_cell, kShipK6); }
 
 RC_ROUTINE(0x00FEBA, rc_plpool_k4_p1) {
-    lea_abs(CPU.a[0], w_p1_subrecs + 6); lea_abs(CPU.a[1], w_player1 + 34); RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_BRA_FOLDED();
     RC_TAIL_CALL(glow_cell, kGlow);
 }
 RC_ROUTINE(0x00FEC8, rc_plpool_k4_p2) {
-    lea_abs(CPU.a[0], w_p2_subrecs + 6); lea_abs(CPU.a[1], w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlow);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlow);
 }
 RC_ROUTINE(0x0101BA, rc_plpool_k8_p1) {
-    lea_abs(CPU.a[0], w_p1_subrecs + 6); lea_abs(CPU.a[1], w_player1 + 34); RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player1 + 34); RC_BRA_FOLDED();
     RC_TAIL_CALL(glow_cell, kGlowK6);
 }
 RC_ROUTINE(0x0101C8, rc_plpool_k8_p2) {
-    lea_abs(CPU.a[0], w_p2_subrecs + 6); lea_abs(CPU.a[1], w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlowK6);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_subrecs + 6); RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2 + 34); RC_TAIL_CALL(glow_cell, kGlowK6);
 }
 
 // Kind-table entries (4-byte branches) of the cells on the player.

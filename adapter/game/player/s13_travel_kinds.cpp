@@ -9,7 +9,8 @@
 // edge, and frees them as soon as the player's beam tip is active. The handler's player
 // chooses the speed, y, beam and tip; the marker byte chooses the far-edge beam and the
 // draw block.
-#include "s12_subrec_ops.h"
+#include "s12_subrec_fields.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -44,18 +45,18 @@ constexpr TravelPlayer kP2 = {false, w_player2_dx, w_player2 + kY, w_beam2, w_be
 
 // MOVE.W (dx).L,D2 ; MOVE.W (y).L,D1 ; LEA (beam).L,A0 ; LEA (tip).L,A1 ; player 1: BRA.S
 inline void prologue(const TravelPlayer& p) {
-    load_w(2, p.dx, EA_ABSL);
-    load_w(1, p.y, EA_ABSL);
-    lea(0, p.beam, EA_ABSL);
-    lea(1, p.tip, EA_ABSL);
-    if (p.player1) RC_CYC(VXM_T_BRA);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(p.dx));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(p.y));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p.beam);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, p.tip);
+    if (p.player1) RC_BRA_FOLDED();
 }
 
 // The move: ADDI.W #$400,D2 ; ADD.W D2,6(A6) ; MOVE.W D1,8(A6)
 inline void advance() {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(kAdvance, CPU.d[2], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[6] + kX), 2, 1));
-    store_w(1, CPU.a[6] + kY, EA_D16);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kAdvance);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kY, CPU.d[1]);
 }
 
 // EOR.W D1,4(A6)
@@ -83,37 +84,32 @@ inline bool spawns_nothing() {
 // SUBQ.B #1,28(A6)
 inline void countdown_step() {
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    WB(CPU.a[6] + kCountdown, vxm_flags_sub(1, RB(CPU.a[6] + kCountdown), 1, 1));
+    sub_b_m(CPU.a[6] + kCountdown, 1);
 }
 
 // MOVE.W 6(A6),D0
-inline void load_x() { load_w(0, CPU.a[6] + kX, EA_D16); }
+inline void load_x() { RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kX)); }
 
 // ADDI.W #$A800,D0
 inline void far_edge_add() {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kFarEdgeAdd, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kFarEdgeAdd);
 }
 
 // The far edge: the first segment to reach it marks the beam its marker names.
 //   LEA (w_beam1).L,A2 ; TST.B 29(A6) ; BNE.S + ; LEA (w_beam2).L,A2 ; + TST.W 12(A2) ;
 //   BNE.S (free) ; BSET #0,1(A2) ; MOVE.W #1,12(A2)
 inline void far_edge_mark() {
-    lea(2, w_beam1, EA_ABSL);
-    tst_b(CPU.a[6] + kMarker, EA_D16);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        lea(2, w_beam2, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam1);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kMarker));
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam2);
     }
-    tst_w(CPU.a[2] + kBeamLeft, EA_D16);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[2] + kBeamLeft));
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    bset(CPU.a[2] + 1, 0, EA_D16);
-    move_w_imm(CPU.a[2] + kBeamLeft, EA_D16, 1);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[2] + 1, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[2] + kBeamLeft, 1);
 }
 
 enum Kind5Entry { K5_HANDLER, K5_AFTER_SPAWN, K5_EDGE_ADD, K5_EDGE_BRANCH };
@@ -128,19 +124,19 @@ void kind5_body(RC_TAIL_SCOPE, Kind5Entry entry) {
 
     advance();
     // MOVE.W 26(A6),D1 ; EOR.W D1,4(A6)
-    load_w(1, CPU.a[6] + kToggle, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kToggle));
     eor_code();
     // BTST #8,D0 ; BNE.S (hold test)
     RC_BCC_FWD(held(), 0x00FFE6, 0x010010);
     // TST.B D0 ; BMI.S (edge) ; MOVE.B 31(A6),D0 ; AND.B (w_frame_count+1).L,D0 ; BNE.S (edge)
     RC_BCC_FWD(spawns_nothing(), 0x00FFEA, 0x010000);
-    load_b(0, CPU.a[6] + kMask, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kMask));
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1));
     rc_set_b(CPU.d[0], CPU.d[0] & RB(w_frame_count + 1));
     nz_b(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00FFF8, 0x010000);
     // MOVEQ #1,D1 ; JSR rc_pool_cf16_spawn_by_a6: two cells
-    moveq(1, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
     RC_JSR_L(0x010000, rc_pool_cf16_spawn_by_a6);
 
     RC_LABEL(0x010000);
@@ -151,31 +147,31 @@ edge_add:
 edge_branch:
     // BCS.S (far edge) ; BTST #4,(A0) ; BEQ.S (countdown)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010008, 0x010048);
-    RC_BCC_FWD(!btst(CPU.a[0], 4, EA_IND), 0x01000E, 0x010018);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[0]), 4), 0x01000E, 0x010018);
     RC_LABEL(0x010010);
     // The hold: TST.W (A1) ; BMI.S (free) ; BSET #0,(A6)
-    tst_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x010012, 0x01006C);
-    bset(CPU.a[6], 0, EA_IND);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 0);
     RC_LABEL(0x010018);
     // TST.B 28(A6) ; BEQ.S (draw block) ; SUBQ.B #1,28(A6) ; BNE.S (draw block) ;
     // MOVE.W 26(A6),24(A6)
-    tst_b(CPU.a[6] + kCountdown, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kCountdown));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01001C, 0x01002A);
     countdown_step();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x010022, 0x01002A);
-    move_w(CPU.a[6] + kToggle, EA_D16, CPU.a[6] + kNextCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + kNextCode, RW(CPU.a[6] + kToggle));
     RC_LABEL(0x01002A);
     // The draw block: TST.B 29(A6) ; BEQ.S (player 2) ; TST.W (w_pool_hide1).L ;
     // BEQ.S (draw) ; RTS ; TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
-    tst_b(CPU.a[6] + kMarker, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kMarker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01002E, 0x01003A);
-    tst_w(w_pool_hide1, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x010036, 0x010042);
     RC_LABEL(0x010038);
     RC_RTS();
     RC_LABEL(0x01003A);
-    tst_w(w_pool_hide2, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide2));
     RC_BCC_BACK(vxm_cond(CC_NE), 0x010040, 0x010038);
     RC_LABEL(0x010042);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
@@ -184,7 +180,7 @@ edge_branch:
     far_edge_mark();
     RC_LABEL(0x01006C);
     // CLR.W (A6) ; RTS
-    clr_w(CPU.a[6], EA_IND);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
     RC_RTS();
 }
 
@@ -194,52 +190,52 @@ edge_branch:
 void kind9_body(RC_TAIL_SCOPE) {
     advance();
     // MOVEQ #0,D1 ; MOVE.B 31(A6),D1 ; EOR.W D1,4(A6)
-    moveq(1, 0);
-    load_b(1, CPU.a[6] + kMask, EA_D16);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kMask));
     eor_code();
     RC_BCC_FWD(held(), 0x0102E8, 0x010306);
     RC_BCC_FWD(spawns_nothing(), 0x0102EC, 0x0102F6);
-    moveq(1, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
     RC_JSR_L(0x0102F6, rc_pool_cf16_spawn_by_a6);
     RC_LABEL(0x0102F6);
     load_x();
     far_edge_add();
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0102FE, 0x010364);
-    RC_BCC_FWD(!btst(CPU.a[0], 4, EA_IND), 0x010304, 0x01030E);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[0]), 4), 0x010304, 0x01030E);
     RC_LABEL(0x010306);
-    tst_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x010308, 0x010370);
-    bset(CPU.a[6], 0, EA_IND);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 0);
     RC_LABEL(0x01030E);
-    tst_b(CPU.a[6] + kCountdown, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kCountdown));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x010312, 0x010320);
     countdown_step();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x010318, 0x010320);
-    move_w(CPU.a[6] + kToggle, EA_D16, CPU.a[6] + kNextCode, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + kNextCode, RW(CPU.a[6] + kToggle));
     RC_LABEL(0x010320);
-    tst_b(CPU.a[6] + kMarker, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kMarker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x010324, 0x010330);
-    tst_w(w_pool_hide1, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01032C, 0x010338);
     RC_LABEL(0x01032E);
     RC_RTS();
     RC_LABEL(0x010330);
-    tst_w(w_pool_hide2, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide2));
     RC_BCC_BACK(vxm_cond(CC_NE), 0x010336, 0x01032E);
     RC_LABEL(0x010338);
     // While the countdown runs, the starting picture behind the segment:
     //   TST.B 28(A6) ; BEQ.S (own sprite) ; MOVE.W 2(A6),D1 ; MOVE.W #$C6F1,D2 ;
     //   MOVEM.W 6(A6),D3-D4 ; SUBI.W #$1000,D3 ; SUBI.W #$0A00,D4 ; MOVE.W #$0805,D5 ;
     //   JMP (rc_sprite_add_regs).L
-    tst_b(CPU.a[6] + kCountdown, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kCountdown));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01033C, 0x01035E);
-    load_w(1, CPU.a[6] + kAttr, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAttr));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kStartCode); nz_w(kStartCode);
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));
     CPU.d[3] = rc_sx_w(RW(CPU.a[6] + kX));
     CPU.d[4] = rc_sx_w(RW(CPU.a[6] + kY));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(kStartBackX, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(kStartBackY, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, kStartBackX);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kStartBackY);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kStartSize); nz_w(kStartSize);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
     RC_LABEL(0x01035E);
@@ -248,7 +244,7 @@ void kind9_body(RC_TAIL_SCOPE) {
     RC_LABEL(0x010364);
     far_edge_mark();
     RC_LABEL(0x010370);
-    clr_w(CPU.a[6], EA_IND);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
     RC_RTS();
 }
 

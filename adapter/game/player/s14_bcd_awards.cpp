@@ -3,7 +3,7 @@
 // task moves the pending points into the shown score. Enemy, item and object code of many
 // kinds call these with their own records in A5 and A6, so everything but A0, A1, D2.w and
 // the flags is kept.
-#include "s14_bcd_ops.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -15,11 +15,11 @@ RC_ROUTINE(0x044428, rc_bcd_add_long) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_points_add, CPU.d[0]); nz_l(CPU.d[0]);   // MOVE.L D0,(w_points_add).L
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_points_add + 4;                            // LEA (w_points_add+4).L,A1
     // SUB.W D2,D2: D2.w := 0 and X := 0, the carry into the lowest digit pair.
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(CPU.d[2], CPU.d[2], 2, 1));
-    rc_s14_abcd_predec(1, 0);                                                            // ABCD -(A1),-(A0) x 4
-    rc_s14_abcd_predec(1, 0);
-    rc_s14_abcd_predec(1, 0);
-    rc_s14_abcd_predec(1, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[2]);
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));  // ABCD -(A1),-(A0) x 4
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
     RC_RTS();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -76,7 +77,7 @@ inline void rc_tally_copy_l(uint32_t from, uint32_t to) {
 // CMPI.W #v,d(A1): the flags of the word less v.
 inline void rc_tally_cmp_w(uint32_t off, uint32_t v) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2));
-    vxm_flags_sub(v, RW(CPU.a[1] + off), 2, 0);
+    cmp_w(RW(CPU.a[1] + off), v);
 }
 // LEA (tally).L,A1.
 inline void rc_tally_base(const RcChainSide& s) {
@@ -109,7 +110,7 @@ inline void rc_hit_count_step(const RcChainSide& s) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                       // SUBQ.W #1,38(A1)
     {
         const uint32_t at = CPU.a[1] + PlayerTally::hit_countdown;
-        WW(at, vxm_flags_sub(1, RW(at), 2, 1));
+        sub_w_m(at, 1);
     }
     RC_CYC(vxm_cond(CC_CC) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     if (vxm_cond(CC_CC)) return;
@@ -121,7 +122,7 @@ inline void rc_hit_count_step(const RcChainSide& s) {
     RC_CYC(vxm_cond(CC_EQ) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     if (!vxm_cond(CC_EQ)) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(3, d2, 2, 1)); }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::hit_countdown, d2); nz_w(d2);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_hit_count, vxm_flags_add(1, RW(w_hit_count), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_hit_count, 1);
 }
 
 // The hit chain's countdown 3 x (4 - level) + 18: MOVEQ #4,D2 ; SUB.W (level).L,D2 ;
@@ -160,7 +161,7 @@ inline void rc_chain_step_start() {
 inline void rc_chain_step_count(const RcChainSide& s) {
     const uint32_t count = CPU.d[2] & 0xFFFF;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::chain_count, count); nz_w(count);
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(s.best), count, 2, 0);
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(count, RW(s.best));
     RC_CYC(vxm_cond(CC_LS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     if (!vxm_cond(CC_LS)) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(s.best, count); nz_w(count); }
 }

@@ -6,6 +6,7 @@
 //
 // Keeps D1, D4-D7 and A2-A7.
 #include "s14_chain_record.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -31,7 +32,7 @@ void timer_step(RC_TAIL_SCOPE, uint32_t tally, uint32_t shift) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(kChainBitGainCut, d0, 2, 1));
     RC_LABEL(0x04444A);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, vxm_flags_add(RW(timer), d0, 2, 1));
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_chain_cap), d0, 2, 0);           // CMP.W (cap).L,D0
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(d0, RW(w_chain_cap));                         // CMP.W (cap).L,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044456, 0x04445E);
     RC_LABEL(0x044458);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_chain_cap)); nz_w(d0);
@@ -40,12 +41,10 @@ void timer_step(RC_TAIL_SCOPE, uint32_t tally, uint32_t shift) {
     RC_RTS();                                                                          // 44464
     RC_LABEL(0x044466);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
-    if (vxm_cond(CC_EQ)) {                                                             // 4446C BEQ.S back
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                             // 4446C BEQ.S back
         vxm_checkpoint(0x04446C + shift);
         goto L_0x04444A;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_BRA);                                                                 // 4446E BRA.S back
     vxm_checkpoint(0x04446E + shift);
     goto L_0x044458;
@@ -63,7 +62,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     const bool p1 = s.tally == w_tally1;
     rc_tally_base(s);                                                                  // 440F2
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(s.variant)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = CHAIN_GAIN_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 44106 MOVE.W 0(A0,D0.W),(gain).L
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); WW(w_chain_gain, v); nz_w(v); }
@@ -128,11 +127,9 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     RC_LABEL(0x044246);
     if (!first) RC_RTS();                                                              // 443A4
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);                           // 44246 BTST #3,D1
-    if (vxm_cond(CC_EQ)) {                                                             // 4424A BEQ.W to the RTS
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 4424A BEQ.W to the RTS
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);         // 4424E MOVE.L D3,D0
     RC_TAIL_CALL(player_part, RC_CHAIN_P2, kPartP2Shift, false);
 }
@@ -144,19 +141,17 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
 RC_ROUTINE(0x0440D2, rc_kill_award_chain) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[3] = CPU.d[0]; nz_l(CPU.d[3]);         // 440D2 MOVE.L D0,D3
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[2], RW(w_bullet_set)); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = CHAIN_CAP_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 440E2 MOVE.W 0(A0,D2.W),(cap).L
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[2])); WW(w_chain_cap, v); nz_w(v); }
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                           // 440EA BTST #4,D1
-    if (vxm_cond(CC_EQ)) {                                                             // 440EE BEQ.W to player 2's test
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 440EE BEQ.W to player 2's test
         RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
         RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04424A, 0x0443A4);
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);
         RC_TAIL_CALL(player_part, RC_CHAIN_P2, kPartP2Shift, false);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_TAIL_CALL(player_part, RC_CHAIN_P1, 0, true);
     RC_LABEL(0x0443A4);
     RC_RTS();

@@ -7,6 +7,7 @@
 //
 // All of these keep D1, D4-D7 and A2-A7: the callers' records stay in A5 and A6.
 #include "s14_chain_record.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -107,7 +108,7 @@ void cancel_hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     RC_LABEL(0x0446AA);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_gauge_warned));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0446B0, 0x0446BC);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_hit_count, vxm_flags_add(2, RW(w_hit_count), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_hit_count, 2);
     RC_BRA_FWD(0x0446BA, 0x0446F2);
     RC_LABEL(0x0446BC);
     rc_hit_count_step(s);
@@ -190,11 +191,9 @@ RC_ROUTINE(0x044010, rc_kill_award) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04407A, 0x044090);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);
-    if (vxm_cond(CC_NE)) {                                                          // 44082 BNE.W
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                          // 44082 BNE.W
         RC_TAIL_CALL(hit_step, RC_CHAIN_P2, kHitStepP2Shift);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     pending_lea(RC_CHAIN_P2);
     RC_TAIL(VXM_T_BRA, rc_bcd_add_long);                                            // 4408C BRA.W
     RC_LABEL(0x044090);

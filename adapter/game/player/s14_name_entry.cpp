@@ -14,6 +14,7 @@
 // +36 cursor animation code, +38 player index (also his placeholder), +40 cursor
 // attribute. A6 = w_flow_flags + 1 throughout, so 4(A6) is w_mode_bits' low byte.
 #include "s04_task_slots.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -58,42 +59,12 @@ constexpr uint32_t kMarkerY[2] = {0x0F00, 0x2B00};
 constexpr uint32_t kStartButton[2] = {0x0100, 0x0800};
 
 inline uint32_t rec(uint32_t off) { return CPU.a[4] + off; }
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void lea_abs(uint32_t a, int r) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[r] = a; }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-inline void move_l_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[r] = v; nz_l(v); }
-inline void move_w_imm_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec(off), v); nz_w(v); }
-inline void move_l_imm_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec(off), v); nz_l(v); }
-inline void clr_w_rec(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(rec(off), 0); nz_w(0); }
-inline void tst_w_rec(uint32_t off) { RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(rec(off))); }
-inline void tst_w_abs(uint32_t a) { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(a)); }
-inline void move_w_rec_dn(uint32_t off, int r) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t v = RW(rec(off)); rc_set_w(CPU.d[r], v); nz_w(v);
-}
-inline void move_w_dn_rec(int r, uint32_t off) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(off), CPU.d[r]); nz_w(CPU.d[r]); }
-inline void movea_l_rec(uint32_t off, int r) { RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[r] = RL(rec(off)); }
-inline void addi_w_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_addi(EA_D16, 2)); WW(rec(off), vxm_flags_add(v, RW(rec(off)), 2, 1)); }
-inline void subi_w_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_addi(EA_D16, 2)); WW(rec(off), vxm_flags_sub(v, RW(rec(off)), 2, 1)); }
-inline void addq_w_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec(off), vxm_flags_add(v, RW(rec(off)), 2, 1)); }
-inline void subq_w_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec(off), vxm_flags_sub(v, RW(rec(off)), 2, 1)); }
-inline void cmpi_w_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(v, RW(rec(off)), 2, 0); }
-inline void cmpi_w_dn(uint32_t v, int r) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(v, CPU.d[r], 2, 0); }
-inline void add_w_self(int r) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[r], CPU.d[r], 2, 1)); }
-inline void lsl_w(int count_reg, int r) {                                  // LSL.W Dc,Dr
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[count_reg] & 63)));
-    rc_set_w(CPU.d[r], vxm_flags_shift(0, CPU.d[r], CPU.d[count_reg], 2));
-}
-inline void lsr_w(int count_reg, int r) {                                  // LSR.W Dc,Dr
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[count_reg] & 63)));
-    rc_set_w(CPU.d[r], vxm_flags_shift(1, CPU.d[r], CPU.d[count_reg], 2));
-}
-inline void adda_w(int r, int a) { RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[a] += rc_sx_w(CPU.d[r]); }
 // MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; CMP.W 38(A4),D0: equal (Z) on the frames
 // that do not show this player's sprites.
 inline void frame_parity_test() {
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = CPU.d[0] & RW(w_frame_count) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(rec(kIndex)), CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(rec(kIndex)));
 }
 inline bool player2() { return RW(rec(kIndex)) != 0; }
 
@@ -102,12 +73,12 @@ inline bool player2() { return RW(rec(kIndex)) != 0; }
 //   ADD.W D1,off(A4)
 // A place 0x400 from both lines goes to the larger one.
 inline void snap_axis(uint32_t off, uint32_t base, int m) {
-    move_w_rec_dn(off, m);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(m, RW(rec(off)));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[m], vxm_flags_sub(base, CPU.d[m], 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[m], CPU.d[m] & 0x07C0); nz_w(CPU.d[m]);
-    move_w_imm_dn(0x0400, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[m], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(off), vxm_flags_add(CPU.d[1], RW(rec(off)), 2, 1));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0400);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[m]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(off), CPU.d[1]);
 }
 inline void snap_x() { snap_axis(kX, 0x0600, 2); }
 inline void snap_y() { snap_axis(kY, 0x0200, 0); }
@@ -117,19 +88,17 @@ inline void snap_y() { snap_axis(kY, 0x0200, 0); }
 //   TST.W 38(A4) ; BNE.S p2 ; LEA (p1).L,A0 ; BRA.S + ; p2: LEA (p2).L,A0 ;
 //   +: MOVE.W 20(A4),D1 ; MOVEQ #9,D2 ; LSL.W D2,D1 ; ADDA.W D1,A0
 inline void name_cell_a0() {
-    tst_w_rec(kIndex);
-    if (!CPU.flag_z) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        lea_abs(kNameFirst[1], 0);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kNameFirst[1]);
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        lea_abs(kNameFirst[0], 0);
-        RC_CYC(VXM_T_BRA);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kNameFirst[0]);
+        RC_BRA_FOLDED();
     }
-    move_w_rec_dn(kPos, 1);
-    moveq(9, 2);
-    lsl_w(2, 1);
-    adda_w(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 9);
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); lsl_w(1, CPU.d[2]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[1]);
 }
 
 void body_exit(RC_TAIL_SCOPE);
@@ -137,18 +106,18 @@ void body_exit(RC_TAIL_SCOPE);
 // Steps 4 on of every call: the still screen, the input phase, the completion, the finish
 // and the end countdown.
 void body_phase(RC_TAIL_SCOPE) {
-    tst_w_rec(kEnd);                                                          // 2D92 TST.W 28(A4)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kEnd)));                                                          // 2D92 TST.W 28(A4)
     RC_BCCW_FWD(!CPU.flag_z, 0x042D96, 0x043058);                             // 2D96 BNE.W: counting down
-    addq_w_rec(1, kCalls);                                                    // 2D9A ADDQ.W #1,2(A4)
-    cmpi_w_rec(kStillCalls, kCalls);                                          // 2D9E CMPI.W #32,2(A4)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCalls), 1);                                                    // 2D9A ADDQ.W #1,2(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCalls)), kStillCalls);                                          // 2D9E CMPI.W #32,2(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x042DA4, 0x042DA8);                          // 2DA4 BCC.S
     RC_RTS();                                                                 // 2DA6 RTS: the screen stands
     RC_LABEL(0x042DA8);
-    cmpi_w_rec(kTimeUp, kCalls);                                              // 2DA8 CMPI.W #1232,2(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCalls)), kTimeUp);                                              // 2DA8 CMPI.W #1232,2(A4)
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x042DAE, 0x042FE4);                         // 2DAE BCC.W: time up
 
     // Movement from the held directions; up beats down and left beats right, no wrap.
-    moveq(15, 0);                                                             // 2DB2 MOVEQ #15,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                             // 2DB2 MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));                                       // 2DB4 AND.B (A3),D0
     { const uint32_t v = CPU.d[0] & RB(CPU.a[3]) & 0xFF; rc_set_b(CPU.d[0], v); nz_b(v); }
     RC_BCC_FWD(!CPU.flag_z, 0x042DB6, 0x042DBE);                              // 2DB6 BNE.S
@@ -157,122 +126,122 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_LABEL(0x042DBE);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                  // 2DBE BTST #0,D0: up
     RC_BCC_FWD(CPU.flag_z, 0x042DC2, 0x042DDA);                               // 2DC2 BEQ.S
-    addi_w_rec(kStep, kX);                                                    // 2DC4 ADDI.W #$100,6(A4)
-    cmpi_w_rec(kRowTop, kX);                                                  // 2DCA CMPI.W #$2A00,6(A4)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kX), kStep);                                                    // 2DC4 ADDI.W #$100,6(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowTop);                                                  // 2DCA CMPI.W #$2A00,6(A4)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x042DD0, 0x042DFA);                          // 2DD0 BLS.S
-    move_w_imm_rec(kRowTop, kX);                                              // 2DD2 MOVE.W #$2A00,6(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kX), kRowTop);                                              // 2DD2 MOVE.W #$2A00,6(A4)
     RC_BRA_FWD(0x042DD8, 0x042DFA);                                           // 2DD8 BRA.S
     RC_LABEL(0x042DDA);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);                  // 2DDA BTST #1,D0: down
     RC_BCC_FWD(CPU.flag_z, 0x042DDE, 0x042DF6);                               // 2DDE BEQ.S
-    subi_w_rec(kStep, kX);                                                    // 2DE0 SUBI.W #$100,6(A4)
-    cmpi_w_rec(kRowBottom, kX);                                               // 2DE6 CMPI.W #$1200,6(A4)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kX), kStep);                                                    // 2DE0 SUBI.W #$100,6(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowBottom);                                               // 2DE6 CMPI.W #$1200,6(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x042DEC, 0x042DFA);                          // 2DEC BCC.S
-    move_w_imm_rec(kRowBottom, kX);                                           // 2DEE MOVE.W #$1200,6(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kX), kRowBottom);                                           // 2DEE MOVE.W #$1200,6(A4)
     RC_BRA_FWD(0x042DF4, 0x042DFA);                                           // 2DF4 BRA.S
     RC_LABEL(0x042DF6);
     RC_BSR(0x042DFA, rc_name_cursor_align_x);                                 // 2DF6 BSR.W: D0 kept
     RC_LABEL(0x042DFA);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                  // 2DFA BTST #2,D0: left
     RC_BCC_FWD(CPU.flag_z, 0x042DFE, 0x042E16);                               // 2DFE BEQ.S
-    subi_w_rec(kStep, kY);                                                    // 2E00 SUBI.W #$100,8(A4)
-    cmpi_w_rec(kColumnLeft, kY);                                              // 2E06 CMPI.W #$600,8(A4)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kY), kStep);                                                    // 2E00 SUBI.W #$100,8(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnLeft);                                              // 2E06 CMPI.W #$600,8(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x042E0C, 0x042E36);                          // 2E0C BCC.S
-    move_w_imm_rec(kColumnLeft, kY);                                          // 2E0E MOVE.W #$600,8(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kY), kColumnLeft);                                          // 2E0E MOVE.W #$600,8(A4)
     RC_BRA_FWD(0x042E14, 0x042E36);                                           // 2E14 BRA.S
     RC_LABEL(0x042E16);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);                  // 2E16 BTST #3,D0: right
     RC_BCC_FWD(CPU.flag_z, 0x042E1A, 0x042E32);                               // 2E1A BEQ.S
-    addi_w_rec(kStep, kY);                                                    // 2E1C ADDI.W #$100,8(A4)
-    cmpi_w_rec(kColumnRight, kY);                                             // 2E22 CMPI.W #$3600,8(A4)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kY), kStep);                                                    // 2E1C ADDI.W #$100,8(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnRight);                                             // 2E22 CMPI.W #$3600,8(A4)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x042E28, 0x042E36);                          // 2E28 BLS.S
-    move_w_imm_rec(kColumnRight, kY);                                         // 2E2A MOVE.W #$3600,8(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kY), kColumnRight);                                         // 2E2A MOVE.W #$3600,8(A4)
     RC_BRA_FWD(0x042E30, 0x042E36);                                           // 2E30 BRA.S
     RC_LABEL(0x042E32);
     RC_BSR(0x042E36, rc_name_cursor_align_y);                                 // 2E32 BSR.W
 
     // The cursor's animation every fourth frame, then its sprite on this player's frames.
     RC_LABEL(0x042E36);
-    moveq(3, 0);                                                              // 2E36 MOVEQ #3,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                              // 2E36 MOVEQ #3,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 2E38 AND.W (w_frame_count).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_frame_count) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(!CPU.flag_z, 0x042E3E, 0x042E52);                              // 2E3E BNE.S
-    addq_w_rec(2, kAnim);                                                     // 2E40 ADDQ.W #2,36(A4)
-    cmpi_w_rec(kAnimPastLast, kAnim);                                         // 2E44 CMPI.W #$7F90,36(A4)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kAnim), 2);                                                     // 2E40 ADDQ.W #2,36(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kAnim)), kAnimPastLast);                                         // 2E44 CMPI.W #$7F90,36(A4)
     RC_BCC_FWD(!CPU.flag_z, 0x042E4A, 0x042E52);                              // 2E4A BNE.S
-    move_w_imm_rec(kAnimFirst, kAnim);                                        // 2E4C MOVE.W #$7F88,36(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAnim), kAnimFirst);                                        // 2E4C MOVE.W #$7F88,36(A4)
     RC_LABEL(0x042E52);
     frame_parity_test();                                                      // 2E52
     RC_BCC_FWD(CPU.flag_z, 0x042E5E, 0x042E84);                               // 2E5E BEQ.S
-    move_w_rec_dn(kAttr, 1);                                                  // 2E60 MOVE.W 40(A4),D1
-    move_w_rec_dn(kIndex, 2);                                                 // 2E64 MOVE.W 38(A4),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                  // 2E60 MOVE.W 40(A4),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kIndex)));                                                 // 2E64 MOVE.W 38(A4),D2
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[2], vxm_flags_shift(0, CPU.d[2], 3, 2));   // 2E68 LSL.W #3,D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[2], vxm_flags_add(RW(rec(kAnim)), CPU.d[2], 2, 1));  // 2E6A ADD.W 36(A4),D2
-    move_w_rec_dn(kX, 3);                                                     // 2E6E MOVE.W 6(A4),D3
-    move_w_rec_dn(kY, 4);                                                     // 2E72 MOVE.W 8(A4),D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(kStep, CPU.d[4], 2, 1));   // 2E76 SUBI.W #$100,D4
-    move_w_imm_dn(0x0201, 5);                                                 // 2E7A MOVE.W #$201,D5
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(rec(kAnim)));  // 2E6A ADD.W 36(A4),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                     // 2E6E MOVE.W 6(A4),D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                     // 2E72 MOVE.W 8(A4),D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kStep);                                           // 2E76 SUBI.W #$100,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);                                                 // 2E7A MOVE.W #$201,D5
     RC_JSR_L(0x042E84, rc_sprite_add_regs);                                   // 2E7E JSR
 
     // The cell under the cursor: row from x (row 0 at the top of x), column from y.
     RC_LABEL(0x042E84);
-    move_w_imm_dn(0x2E00, 0);                                                 // 2E84 MOVE.W #$2E00,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(RW(rec(kX)), CPU.d[0], 2, 1));   // 2E88 SUB.W 6(A4),D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x2E00);                                                 // 2E84 MOVE.W #$2E00,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(rec(kX)));                             // 2E88 SUB.W 6(A4),D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x7800); nz_w(CPU.d[0]);   // 2E8C ANDI.W #$7800,D0
-    moveq(11, 1);                                                             // 2E90 MOVEQ #11,D1
-    lsr_w(1, 0);                                                              // 2E92 LSR.W D1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                             // 2E90 MOVEQ #11,D1
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[1] & 63))); lsr_w(0, CPU.d[1]);                                                              // 2E92 LSR.W D1,D0
     RC_CYC(vxm_t_mulu(7, EA_IMM)); CPU.d[0] = (CPU.d[0] & 0xFFFF) * 7; nz_l(CPU.d[0]);   // 2E94 MULU #7,D0
-    move_w_rec_dn(kY, 1);                                                     // 2E98 MOVE.W 8(A4),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(0x0200, CPU.d[1], 2, 1));   // 2E9C SUBI.W #$200,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kY)));                                                     // 2E98 MOVE.W 8(A4),D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, 0x0200);                                           // 2E9C SUBI.W #$200,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x7800); nz_w(CPU.d[1]);   // 2EA0 ANDI.W #$7800,D1
-    moveq(11, 2);                                                             // 2EA4 MOVEQ #11,D2
-    lsr_w(2, 1);                                                              // 2EA6 LSR.W D2,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));   // 2EA8 ADD.W D1,D0
-    move_w_dn_rec(0, kCell);                                                  // 2EAA MOVE.W D0,22(A4)
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 11);                                                             // 2EA4 MOVEQ #11,D2
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); lsr_w(1, CPU.d[2]);                                                              // 2EA6 LSR.W D2,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);  // 2EA8 ADD.W D1,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec(kCell), CPU.d[0]);                                                  // 2EAA MOVE.W D0,22(A4)
 
     // The preview: the cell's tile at the place being typed.
     name_cell_a0();                                                           // 2EAE
-    move_w_rec_dn(kCell, 1);                                                  // 2ECC MOVE.W 22(A4),D1
-    add_w_self(1);                                                            // 2ED0 ADD.W D1,D1
-    lea_abs(NAME_GRID_TILES, 1);                                              // 2ED2 LEA (NAME_GRID_TILES).L,A1
-    move_l_imm_dn(0xC3000000, 0);                                             // 2ED8 MOVE.L #$C3000000,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kCell)));                                                  // 2ECC MOVE.W 22(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 2ED0 ADD.W D1,D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_GRID_TILES);                                              // 2ED2 LEA (NAME_GRID_TILES).L,A1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC3000000);                                             // 2ED8 MOVE.L #$C3000000,D0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 2EDE MOVE.W 0(A1,D1.W),D0
     { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v); }
-    moveq(1, 2);                                                              // 2EE2 MOVEQ #1,D2
-    moveq(0, 3);                                                              // 2EE4 MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2EE2 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2EE4 MOVEQ #0,D3
     RC_JSR_L(0x042EEC, rc_tile_block_seq_256w);                               // 2EE6 JSR
 
     // The position marker, on the cursor's frames; its attribute is the animation word.
     frame_parity_test();                                                      // 2EEC
     RC_BCC_FWD(CPU.flag_z, 0x042EF8, 0x042F28);                               // 2EF8 BEQ.S
-    move_w_rec_dn(kAnim, 1);                                                  // 2EFA MOVE.W 36(A4),D1
-    move_w_imm_dn(0x381F, 2);                                                 // 2EFE MOVE.W #$381F,D2
-    move_w_imm_dn(0x3600, 3);                                                 // 2F02 MOVE.W #$3600,D3
-    move_w_imm_dn(kMarkerY[0], 4);                                            // 2F06 MOVE.W #$F00,D4
-    tst_w_rec(kIndex);                                                        // 2F0A TST.W 38(A4)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAnim)));                                                  // 2EFA MOVE.W 36(A4),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x381F);                                                 // 2EFE MOVE.W #$381F,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x3600);                                                 // 2F02 MOVE.W #$3600,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY[0]);                                            // 2F06 MOVE.W #$F00,D4
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));                                                        // 2F0A TST.W 38(A4)
     RC_BCC_FWD(CPU.flag_z, 0x042F0E, 0x042F14);                               // 2F0E BEQ.S
-    move_w_imm_dn(kMarkerY[1], 4);                                            // 2F10 MOVE.W #$2B00,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY[1]);                                            // 2F10 MOVE.W #$2B00,D4
     RC_LABEL(0x042F14);
-    move_w_rec_dn(kPos, 0);                                                   // 2F14 MOVE.W 20(A4),D0
-    moveq(10, 5);                                                             // 2F18 MOVEQ #10,D5
-    lsl_w(5, 0);                                                              // 2F1A LSL.W D5,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[0], CPU.d[4], 2, 1));   // 2F1C ADD.W D0,D4
-    move_w_imm_dn(0x0101, 5);                                                 // 2F1E MOVE.W #$101,D5
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 2F14 MOVE.W 20(A4),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 10);                                                             // 2F18 MOVEQ #10,D5
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); lsl_w(0, CPU.d[5]);                                                              // 2F1A LSL.W D5,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);  // 2F1C ADD.W D0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);                                                 // 2F1E MOVE.W #$101,D5
     RC_JSR_L(0x042F28, rc_sprite_add_regs);                                   // 2F22 JSR
 
     // The start button ends the name: the default one when nothing was typed.
     RC_LABEL(0x042F28);
-    move_w_imm_dn(kStartButton[0], 0);                                        // 2F28 MOVE.W #$100,D0
-    tst_w_rec(kIndex);                                                        // 2F2C TST.W 38(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStartButton[0]);                                        // 2F28 MOVE.W #$100,D0
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));                                                        // 2F2C TST.W 38(A4)
     RC_BCC_FWD(CPU.flag_z, 0x042F30, 0x042F36);                               // 2F30 BEQ.S
-    move_w_imm_dn(kStartButton[1], 0);                                        // 2F32 MOVE.W #$800,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStartButton[1]);                                        // 2F32 MOVE.W #$800,D0
     RC_LABEL(0x042F36);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 2F36 AND.W (w_sys_switches).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(CPU.flag_z, 0x042F3C, 0x042F5A);                               // 2F3C BEQ.S
-    tst_w_rec(kPos);                                                          // 2F3E TST.W 20(A4)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kPos)));                                                          // 2F3E TST.W 20(A4)
     RC_BCCW_FWD(!CPU.flag_z, 0x042F42, 0x042FE4);                             // 2F42 BNE.W: complete it
-    movea_l_rec(kName, 0);                                                    // 2F46 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2F46 MOVEA.L 32(A4),A0
     for (uint32_t w : kDefaultName) {                                         // 2F4A MOVE.W #w,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], w); CPU.a[0] += 2; nz_w(w);
     }
@@ -290,74 +259,74 @@ void body_phase(RC_TAIL_SCOPE) {
 
     // Delete: the preview's cells cleared, one place back, 0 written there.
     RC_LABEL(0x042F6C);
-    tst_w_rec(kPos);                                                          // 2F6C TST.W 20(A4)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kPos)));                                                          // 2F6C TST.W 20(A4)
     RC_BCC_FWD(!CPU.flag_z, 0x042F70, 0x042F74);                              // 2F70 BNE.S
     RC_RTS();                                                                 // 2F72 RTS: nothing to delete
     RC_LABEL(0x042F74);
     name_cell_a0();                                                           // 2F74
-    moveq(1, 2);                                                              // 2F92 MOVEQ #1,D2
-    moveq(0, 3);                                                              // 2F94 MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2F92 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2F94 MOVEQ #0,D3
     RC_JSR_L(0x042F9C, rc_tile_block_clear_128);                              // 2F96 JSR
-    subq_w_rec(1, kPos);                                                      // 2F9C SUBQ.W #1,20(A4)
-    movea_l_rec(kName, 0);                                                    // 2FA0 MOVEA.L 32(A4),A0
-    move_w_rec_dn(kPos, 0);                                                   // 2FA4 MOVE.W 20(A4),D0
-    add_w_self(0);                                                            // 2FA8 ADD.W D0,D0
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kPos), 1);                                                      // 2F9C SUBQ.W #1,20(A4)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FA0 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 2FA4 MOVE.W 20(A4),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FA8 ADD.W D0,D0
     RC_CYC(vxm_t_clr(EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(CPU.d[0]), 0); nz_w(0);   // 2FAA CLR.W 0(A0,D0.W)
     RC_RTS();                                                                 // 2FAE RTS
 
     // Select: the cursor snaps, the cell found before the snap is taken.
     RC_LABEL(0x042FB0);
     RC_BSR(0x042FB4, rc_name_cursor_align);                                   // 2FB0 BSR.W
-    move_w_rec_dn(kCell, 0);                                                  // 2FB4 MOVE.W 22(A4),D0
-    cmpi_w_dn(kEndCell, 0);                                                   // 2FB8 CMPI.W #27,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kCell)));                                                  // 2FB4 MOVE.W 22(A4),D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndCell);                                                   // 2FB8 CMPI.W #27,D0
     RC_BCCW_FWD(CPU.flag_z, 0x042FBC, 0x043010);                              // 2FBC BEQ.W: blanks to the end
-    add_w_self(0);                                                            // 2FC0 ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FC0 ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = NAME_CHARACTERS;                  // 2FC2 LEA NAME_CHARACTERS(PC),A1
-    movea_l_rec(kName, 0);                                                    // 2FC6 MOVEA.L 32(A4),A0
-    move_w_rec_dn(kPos, 1);                                                   // 2FCA MOVE.W 20(A4),D1
-    add_w_self(1);                                                            // 2FCE ADD.W D1,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FC6 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 2FCA MOVE.W 20(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 2FCE ADD.W D1,D1
     RC_CYC(vxm_t_move(EA_D8X, EA_D8X, 2));                                    // 2FD0 MOVE.W 0(A1,D0.W),0(A0,D1.W)
     { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[0])); WW(CPU.a[0] + rc_sx_w(CPU.d[1]), v); nz_w(v); }
-    addq_w_rec(1, kPos);                                                      // 2FD6 ADDQ.W #1,20(A4)
-    cmpi_w_rec(3, kPos);                                                      // 2FDA CMPI.W #3,20(A4)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 2FD6 ADDQ.W #1,20(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 2FDA CMPI.W #3,20(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x042FE0, 0x04302E);                          // 2FE0 BCC.S: the name is full
     RC_RTS();                                                                 // 2FE2 RTS
 
     // Completion (time up, or start after some characters): the character under the
     // cursor (a blank on the end cell), then blanks to the end.
     RC_LABEL(0x042FE4);
-    movea_l_rec(kName, 0);                                                    // 2FE4 MOVEA.L 32(A4),A0
-    move_w_rec_dn(kPos, 1);                                                   // 2FE8 MOVE.W 20(A4),D1
-    add_w_self(1);                                                            // 2FEC ADD.W D1,D1
-    move_w_imm_dn(kBlank, 2);                                                 // 2FEE MOVE.W #$100,D2
-    move_w_rec_dn(kCell, 0);                                                  // 2FF2 MOVE.W 22(A4),D0
-    cmpi_w_dn(kEndCell, 0);                                                   // 2FF6 CMPI.W #27,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FE4 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 2FE8 MOVE.W 20(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 2FEC ADD.W D1,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kBlank);                                                 // 2FEE MOVE.W #$100,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kCell)));                                                  // 2FF2 MOVE.W 22(A4),D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndCell);                                                   // 2FF6 CMPI.W #27,D0
     RC_BCC_FWD(CPU.flag_z, 0x042FFA, 0x043008);                               // 2FFA BEQ.S
-    add_w_self(0);                                                            // 2FFC ADD.W D0,D0
-    lea_abs(NAME_CHARACTERS, 1);                                              // 2FFE LEA (NAME_CHARACTERS).L,A1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FFC ADD.W D0,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_CHARACTERS);                                              // 2FFE LEA (NAME_CHARACTERS).L,A1
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 3004 MOVE.W 0(A1,D0.W),D2
     { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[2], v); nz_w(v); }
     RC_LABEL(0x043008);
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_w(CPU.d[2]);   // 3008 MOVE.W D2,0(A0,D1.W)
-    addq_w_rec(1, kPos);                                                      // 300C ADDQ.W #1,20(A4)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 300C ADDQ.W #1,20(A4)
     RC_LABEL(0x043010);
-    cmpi_w_rec(3, kPos);                                                      // 3010 CMPI.W #3,20(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 3010 CMPI.W #3,20(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x043016, 0x04302E);                          // 3016 BCC.S
-    movea_l_rec(kName, 0);                                                    // 3018 MOVEA.L 32(A4),A0
-    move_w_rec_dn(kPos, 1);                                                   // 301C MOVE.W 20(A4),D1
-    add_w_self(1);                                                            // 3020 ADD.W D1,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 3018 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 301C MOVE.W 20(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 3020 ADD.W D1,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(CPU.d[1]), kBlank); nz_w(kBlank);   // 3022 MOVE.W #$100,0(A0,D1.W)
-    addq_w_rec(1, kPos);                                                      // 3028 ADDQ.W #1,20(A4)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 3028 ADDQ.W #1,20(A4)
     RC_BRA_BACK(0x04302C, 0x043010);                                          // 302C BRA.S
 
     // Finish: the name into every entry still pending for this player. With the other
     // player still typing this one only drops out; the last one starts the countdown.
     RC_LABEL(0x04302E);
-    movea_l_rec(kName, 0);                                                    // 302E MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 302E MOVEA.L 32(A4),A0
     RC_JSR_L(0x043038, rc_name_store);                                        // 3032 JSR
-    move_w_rec_dn(kBitNo, 0);                                                 // 3038 MOVE.W 16(A4),D0
-    moveq(3, 1);                                                              // 303C MOVEQ #3,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));   // 303E SUB.W D0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 3038 MOVE.W 16(A4),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                              // 303C MOVEQ #3,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);                                         // 303E SUB.W D0,D1
     RC_CYC(vxm_t_btst_mem(EA_D16, false)); vxm_flag_btst(RB(CPU.a[6] + kModeLow), CPU.d[1] & 7);   // 3040 BTST D1,4(A6)
     RC_BCC_FWD(CPU.flag_z, 0x043044, 0x04304C);                               // 3044 BEQ.S: the last
     RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 3046 BCLR D0,4(A6)
@@ -368,24 +337,22 @@ void body_phase(RC_TAIL_SCOPE) {
     }
     RC_RTS();                                                                 // 304A RTS
     RC_LABEL(0x04304C);
-    move_w_imm_rec(kEndCount, kEnd);                                          // 304C MOVE.W #128,28(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kEnd), kEndCount);                                          // 304C MOVE.W #128,28(A4)
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sound_stop_all);                           // 3052 JMP
 
     // The end countdown: the fade-out at 64, the sound off at 96, the exit at 0.
     RC_LABEL(0x043058);
-    cmpi_w_rec(kFadeAt, kEnd);                                                // 3058 CMPI.W #64,28(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kEnd)), kFadeAt);                                                // 3058 CMPI.W #64,28(A4)
     RC_BCC_FWD(!CPU.flag_z, 0x04305E, 0x043072);                              // 305E BNE.S
-    move_w_imm_rec(kFadeAt - 1, kEnd);                                        // 3060 MOVE.W #63,28(A4)
-    lea_abs(NAME_FADE_SOURCE, 0);                                             // 3066 LEA (NAME_FADE_SOURCE).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kEnd), kFadeAt - 1);                                        // 3060 MOVE.W #63,28(A4)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_FADE_SOURCE);                                             // 3066 LEA (NAME_FADE_SOURCE).L,A0
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_24);                            // 306C JMP
     RC_LABEL(0x043072);
-    subq_w_rec(1, kEnd);                                                      // 3072 SUBQ.W #1,28(A4)
-    if (CPU.flag_z) {                                                         // 3076 BEQ.S exit
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kEnd), 1);                                                      // 3072 SUBQ.W #1,28(A4)
+    if (RC_BCC_FOLDED(CPU.flag_z)) {                                                         // 3076 BEQ.S exit
         RC_TAIL_CALL(body_exit);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    cmpi_w_rec(kSoundOffAt, kEnd);                                            // 3078 CMPI.W #96,28(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kEnd)), kSoundOffAt);                                            // 3078 CMPI.W #96,28(A4)
     RC_BCC_FWD(!CPU.flag_z, 0x04307E, 0x043086);                              // 307E BNE.S
     RC_JSR_L(0x043086, rc_sound_stop_all);                                    // 3080 JSR
     RC_LABEL(0x043086);
@@ -394,22 +361,22 @@ void body_phase(RC_TAIL_SCOPE) {
 
 // Step 9: this player's bit cleared; the last one out ends the game.
 void body_exit(RC_TAIL_SCOPE) {
-    move_w_rec_dn(kBitNo, 0);                                                 // 3088 MOVE.W 16(A4),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 3088 MOVE.W 16(A4),D0
     RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 308C BCLR D0,4(A6)
     {
         const uint32_t v = RB(CPU.a[6] + kModeLow);
         vxm_flag_btst(v, CPU.d[0] & 7);
         WB(CPU.a[6] + kModeLow, v & ~(1u << (CPU.d[0] & 7)));
     }
-    moveq(6, 0);                                                              // 3090 MOVEQ #6,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                              // 3090 MOVEQ #6,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 3092 AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(CPU.flag_z, 0x043098, 0x04309C);                               // 3098 BEQ.S
     RC_RTS();                                                                 // 309A RTS: the other one still types
     RC_LABEL(0x04309C);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kEndingStage, RW(w_stage), 2, 0);     // 309C CMPI.W #6,(w_stage).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kEndingStage);                  // 309C CMPI.W #6,(w_stage).L
     RC_BCC_FWD(CPU.flag_z, 0x0430A4, 0x0430B0);                               // 30A4 BEQ.S
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kEndingSet, RW(w_bullet_set), 2, 0);  // 30A6 CMPI.W #2,(w_bullet_set).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_set), kEndingSet);               // 30A6 CMPI.W #2,(w_bullet_set).L
     RC_BCC_FWD(!CPU.flag_z, 0x0430AE, 0x0430D4);                              // 30AE BNE.S
     // The ending, with its own frames.
     RC_LABEL(0x0430B0);
@@ -432,24 +399,22 @@ void body_exit(RC_TAIL_SCOPE) {
 // Steps 3 on: the grid, the heading, the picture, the music and the fade-in, once for
 // both players; then the phase of this call.
 void body_screen(RC_TAIL_SCOPE) {
-    tst_w_abs(w_name_screen_drawn);                                           // 2CDE TST.W (w_name_screen_drawn).L
-    if (!CPU.flag_z) {                                                        // 2CE4 BNE.W
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_name_screen_drawn));                                           // 2CDE TST.W (w_name_screen_drawn).L
+    if (RC_BCCW_FOLDED(!CPU.flag_z)) {                                                        // 2CE4 BNE.W
         RC_TAIL_CALL(body_phase);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_name_screen_drawn, 1); nz_w(1);   // 2CE8 MOVE.W #1,(w_name_screen_drawn).L
 
     // The grid: 4 rows of 7 cells 0x400 apart, each row 0x10 before the one above.
-    lea_abs(kGridFirst, 0);                                                   // 2CF0 LEA ($70435C).L,A0
-    lea_abs(NAME_GRID_TILES, 1);                                              // 2CF6 LEA (NAME_GRID_TILES).L,A1
-    move_l_imm_dn(0xC8000000, 0);                                             // 2CFC MOVE.L #$C8000000,D0
-    moveq(1, 2);                                                              // 2D02 MOVEQ #1,D2
-    moveq(0, 3);                                                              // 2D04 MOVEQ #0,D3
-    moveq(3, 7);                                                              // 2D06 MOVEQ #3,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGridFirst);                                                   // 2CF0 LEA ($70435C).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_GRID_TILES);                                              // 2CF6 LEA (NAME_GRID_TILES).L,A1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC8000000);                                             // 2CFC MOVE.L #$C8000000,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2D02 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2D04 MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                              // 2D06 MOVEQ #3,D7
     RC_LABEL(0x042D08);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[0];                 // 2D08 MOVEA.L A0,A2
-    moveq(6, 6);                                                              // 2D0A MOVEQ #6,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 6);                                                              // 2D0A MOVEQ #6,D6
     RC_LABEL(0x042D0C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D0C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
@@ -460,12 +425,12 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_DBRA(7, 0x042D20, 0x042D08);                                           // 2D20 DBRA D7
 
     // The heading: 13 blocks of 2 x 2, 512 apart, a gap word 256 more.
-    lea_abs(kHeadingFirst, 0);                                                // 2D24 LEA ($704188).L,A0
-    lea_abs(NAME_HEADING, 1);                                                 // 2D2A LEA (NAME_HEADING).L,A1
-    move_l_imm_dn(0xC0000000, 0);                                             // 2D30 MOVE.L #$C0000000,D0
-    moveq(1, 2);                                                              // 2D36 MOVEQ #1,D2
-    moveq(1, 3);                                                              // 2D38 MOVEQ #1,D3
-    moveq(12, 7);                                                             // 2D3A MOVEQ #12,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kHeadingFirst);                                                // 2D24 LEA ($704188).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_HEADING);                                                 // 2D2A LEA (NAME_HEADING).L,A1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC0000000);                                             // 2D30 MOVE.L #$C0000000,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2D36 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);                                                              // 2D38 MOVEQ #1,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 12);                                                             // 2D3A MOVEQ #12,D7
     RC_LABEL(0x042D3C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D3C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
@@ -479,17 +444,17 @@ void body_screen(RC_TAIL_SCOPE) {
 
     // The picture on layer 0, the music, the colours and the fade-in (w_fade cleared
     // first, so that the fade always starts).
-    lea_abs(kPictureFirst, 0);                                                // 2D54 LEA ($50004C).L,A0
-    move_l_imm_dn(0x100032D4, 0);                                             // 2D5A MOVE.L #$100032D4,D0
-    moveq(19, 2);                                                             // 2D60 MOVEQ #19,D2
-    moveq(14, 3);                                                             // 2D62 MOVEQ #14,D3
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPictureFirst);                                                // 2D54 LEA ($50004C).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x100032D4);                                             // 2D5A MOVE.L #$100032D4,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 19);                                                             // 2D60 MOVEQ #19,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 14);                                                             // 2D62 MOVEQ #14,D3
     RC_JSR_L(0x042D6A, rc_tile_block_seq_128w);                               // 2D64 JSR
-    move_w_imm_dn(kEntryMusic, 0);                                            // 2D6A MOVE.W #$E8,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kEntryMusic);                                            // 2D6A MOVE.W #$E8,D0
     RC_JSR_L(0x042D74, rc_sound_script_start);                                // 2D6E JSR
-    lea_abs(NAME_PALETTE, 0);                                                 // 2D74 LEA (NAME_PALETTE).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_PALETTE);                                                 // 2D74 LEA (NAME_PALETTE).L,A0
     RC_JSR_L(0x042D80, rc_palette_load);                                      // 2D7A JSR
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_fade, 0); nz_l(0);                    // 2D80 CLR.L (w_fade).L
-    lea_abs(NAME_FADE_SOURCE, 0);                                             // 2D86 LEA (NAME_FADE_SOURCE).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_FADE_SOURCE);                                             // 2D86 LEA (NAME_FADE_SOURCE).L,A0
     RC_JSR_L(0x042D92, rc_fade_start_10);                                     // 2D8C JSR
     RC_TAIL_CALL(body_phase);                                                 // on into 2D92
 }
@@ -507,37 +472,33 @@ void body_screen(RC_TAIL_SCOPE) {
 //       CLR.W 30(A4) ; (player 1: BRA.W 0x042CDE; player 2 runs on into it)
 void name_entry_prologue(RC_TAIL_SCOPE, const NamePlayer& p) {
     RC_JSR_L(p.entry + 0x06, p.input_read);
-    lea_abs(p.record, 4);
-    lea_abs(p.controls, 3);
-    tst_w_rec(kCalls);
-    if (!CPU.flag_z) {                                                        // +16 BNE.W
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, p.record);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, p.controls);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kCalls)));
+    if (RC_BCCW_FOLDED(!CPU.flag_z)) {                                                        // +16 BNE.W
         RC_TAIL_CALL(body_phase);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    move_w_imm_rec(p.bit_no, kBitNo);
-    move_w_imm_rec(p.attr, kAttr);
-    move_w_imm_rec(kAnimFirst, kAnim);
-    move_w_imm_rec(p.index, kIndex);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kBitNo), p.bit_no);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAttr), p.attr);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAnim), kAnimFirst);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kIndex), p.index);
     RC_JSR_L(p.entry + 0x36, p.slot_find);
-    if (vxm_cond(CC_CS)) {                                                    // +36 BCS.W: not ranked
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_CS))) {                                                    // +36 BCS.W: not ranked
         RC_TAIL_CALL(body_exit);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(rec(kName), CPU.a[0]); nz_l(CPU.a[0]);
-    tst_w_abs(w_name_screen_drawn);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_name_screen_drawn));
     RC_BCC_FWD(!CPU.flag_z, 0x044, 0x04C);
     RC_JSR_L(p.entry + 0x04C, rc_screen_clear);
     RC_LABEL(0x04C);
     // The rank label: entry 4 - i of the table for the name i, three blocks 256 apart.
-    lea_abs(NAME_RANK_LABELS, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_RANK_LABELS);
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[4], vxm_flags_shift(2, CPU.d[4], 3, 2));   // ASL.W #3,D4
-    adda_w(4, 1);
-    lea_abs(p.label_first, 0);
-    moveq(1, 2);
-    moveq(0, 3);
-    move_l_imm_dn(0xC0000000, 0);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[4]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p.label_first);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC0000000);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_JSR_L(p.entry + 0x06E, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
@@ -546,13 +507,13 @@ void name_entry_prologue(RC_TAIL_SCOPE, const NamePlayer& p) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_JSR_L(p.entry + 0x086, rc_tile_block_seq_256w);
-    move_l_imm_rec(p.cursor_xy, kX);
-    clr_w_rec(kPos);
-    clr_w_rec(kCell);
-    clr_w_rec(kSpare24);
-    clr_w_rec(kEnd);
-    clr_w_rec(kSpare30);
-    if (p.entry == kPlayer1.entry) RC_CYC(VXM_T_BRA);                         // +A2 BRA.W 0x042CDE
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(rec(kX), p.cursor_xy);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kPos));
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kCell));
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kSpare24));
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kEnd));
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kSpare30));
+    if (p.entry == kPlayer1.entry) RC_BRA_FOLDED();                         // +A2 BRA.W 0x042CDE
     RC_TAIL_CALL(body_screen);
 }
 

@@ -4,6 +4,7 @@
 // attract mode outside the demo, or else moves both players' pending points into their
 // scores, player 1 first, after setting the hi-score-reached flag from the scores as they
 // were.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_table.h"
@@ -23,34 +24,15 @@ constexpr uint32_t kRankChains[5] = {0x0096, 0x0096, 0x0096, 0x0095, 0x0095};
 constexpr uint32_t kRankContinues[5] = {5, 7, 0, 5, 5};
 constexpr uint32_t kStartScreen = 4, kDemo = 5;
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void lea_abs(uint32_t a, int r) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[r] = a; }
-inline void move_l_imm_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(a, v); nz_l(v); }
-inline void move_w_imm_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(a, v); nz_w(v); }
-inline void move_l_imm_a0_inc(uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
-inline void move_w_imm_a0_inc(uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
-inline void move_w_a1_a0_inc() {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-    const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v);
-}
-inline void move_l_abs_dn(uint32_t a, int r) { RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[r] = RL(a); nz_l(CPU.d[r]); }
-inline void cmp_l_abs_dn(uint32_t a, int r) { RC_CYC(vxm_t_cmp(EA_ABSL, 4)); vxm_flags_sub(RL(a), CPU.d[r], 4, 0); }
-inline void cmpi_w_abs(uint32_t v, uint32_t a) { RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(v, RW(a), 2, 0); }
-inline void btst_a6(uint32_t bit, uint32_t off) {
-    RC_CYC(vxm_t_btst_mem(off ? EA_D16 : EA_IND, true)); vxm_flag_btst(RB(CPU.a[6] + off), bit);
-}
-
 // D<r> := the larger of two BCD longs (unsigned).
 //   MOVE.L (a).L,Dr ; CMP.L (b).L,Dr ; BCC.S + ; MOVE.L (b).L,Dr ; +:
 inline void larger_of(uint32_t a, uint32_t b, int r) {
-    move_l_abs_dn(a, r);
-    cmp_l_abs_dn(b, r);
-    if (vxm_cond(CC_CC)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(r, RL(a));
+    RC_CYC(vxm_t_cmp(EA_ABSL, 4)); cmp_l(CPU.d[r], RL(b));
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_l_abs_dn(b, r);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(r, RL(b));
 }
 
 }  // namespace
@@ -64,66 +46,66 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
 
     // The 24 digit places: x 0x0128, y 84 a group and 8 a place; the last place of each
     // group shows a 0, the others nothing.
-    lea_abs(w_score_digits, 0);                                                // 498C LEA (w_score_digits).L,A0
-    moveq(0, 1);                                                               // 4992 MOVEQ #0,D1: y
-    moveq(2, 2);                                                               // 4994 MOVEQ #2,D2: groups
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_score_digits);                                                // 498C LEA (w_score_digits).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 4992 MOVEQ #0,D1: y
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 2);                                                               // 4994 MOVEQ #2,D2: groups
     RC_LABEL(0x044996);
-    moveq(6, 3);                                                               // 4996 MOVEQ #6,D3: blank places
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 6);                                                               // 4996 MOVEQ #6,D3: blank places
     RC_LABEL(0x044998);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0); // 4998 CLR.L (A0)+
-    move_w_imm_a0_inc(kDigitX);                                                // 499A MOVE.W #$128,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 499A MOVE.W #$128,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 499E MOVE.W D1,(A0)+
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(8, CPU.d[1], 2, 1));   // 49A0 ADDQ.W #8,D1
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 8);                                           // 49A0 ADDQ.W #8,D1
     RC_DBRA(3, 0x0449A2, 0x044998);                                            // 49A2 DBRA D3
-    move_l_imm_a0_inc(kDigitZero);                                             // 49A6 MOVE.L #$0F300100,(A0)+
-    move_w_imm_a0_inc(kDigitX);                                                // 49AC MOVE.W #$128,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), kDigitZero);                                             // 49A6 MOVE.L #$0F300100,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 49AC MOVE.W #$128,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 49B0 MOVE.W D1,(A0)+
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kDigitGroupGap, CPU.d[1], 2, 1));  // 49B2 ADDI.W #28,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kDigitGroupGap);                   // 49B2 ADDI.W #28,D1
     RC_DBRA(2, 0x0449B6, 0x044996);                                            // 49B6 DBRA D2
-    move_l_imm_abs(kHiScore, w_hi_score);                                      // 49BA MOVE.L #$590806,(w_hi_score).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_hi_score, kHiScore);                                      // 49BA MOVE.L #$590806,(w_hi_score).L
 
     // The ranking's defaults; its sets and stages are left as they are.
-    lea_abs(w_rank_scores, 0);                                                 // 49C4 LEA (w_rank_scores).L,A0
-    for (uint32_t v : kRankScores) move_l_imm_a0_inc(v);                       // 49CA + 6k MOVE.L #score,(A0)+
-    lea_abs(RANK_DEFAULT_NAMES, 1);                                            // 49E8 LEA ($044D1E).L,A1: on into w_rank_names
-    moveq(14, 0);                                                              // 49EE MOVEQ #14,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_scores);                                                 // 49C4 LEA (w_rank_scores).L,A0
+    for (uint32_t v : kRankScores) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), v); }                       // 49CA + 6k MOVE.L #score,(A0)+
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, RANK_DEFAULT_NAMES);                                            // 49E8 LEA ($044D1E).L,A1: on into w_rank_names
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 14);                                                              // 49EE MOVEQ #14,D0
     RC_LABEL(0x0449F0);
-    move_w_a1_a0_inc();                                                        // 49F0 MOVE.W (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), RW(rc_postinc(1, 2)));                                                        // 49F0 MOVE.W (A1)+,(A0)+
     RC_DBRA(0, 0x0449F2, 0x0449F0);                                            // 49F2 DBRA D0
-    lea_abs(w_rank_chains, 0);                                                 // 49F6 LEA (w_rank_chains).L,A0
-    for (uint32_t v : kRankChains) move_w_imm_a0_inc(v);                       // 49FC + 4k MOVE.W #chain,(A0)+
-    lea_abs(w_rank_choices, 0);                                                // 4A10 LEA (w_rank_choices).L,A0
-    lea_abs(RANK_DEFAULT_CHOICES, 1);                                          // 4A16 LEA ($044D3C).L,A1
-    moveq(4, 0);                                                               // 4A1C MOVEQ #4,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_chains);                                                 // 49F6 LEA (w_rank_chains).L,A0
+    for (uint32_t v : kRankChains) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), v); }                       // 49FC + 4k MOVE.W #chain,(A0)+
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_choices);                                                // 4A10 LEA (w_rank_choices).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, RANK_DEFAULT_CHOICES);                                          // 4A16 LEA ($044D3C).L,A1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                                                               // 4A1C MOVEQ #4,D0
     RC_LABEL(0x044A1E);
-    move_w_a1_a0_inc();                                                        // 4A1E MOVE.W (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), RW(rc_postinc(1, 2)));                                                        // 4A1E MOVE.W (A1)+,(A0)+
     RC_DBRA(0, 0x044A20, 0x044A1E);                                            // 4A20 DBRA D0
-    lea_abs(w_rank_continues, 0);                                              // 4A24 LEA (w_rank_continues).L,A0
-    for (uint32_t v : kRankContinues) move_w_imm_a0_inc(v);                    // 4A2A + 4k MOVE.W #n,(A0)+
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_continues);                                              // 4A24 LEA (w_rank_continues).L,A0
+    for (uint32_t v : kRankContinues) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), v); }                    // 4A2A + 4k MOVE.W #n,(A0)+
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score1, 0); nz_l(0);                   // 4A3E CLR.L (w_score1).L
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score2, 0); nz_l(0);                   // 4A44 CLR.L (w_score2).L
-    move_l_imm_abs(0x017301BE, w_edge_code1);                                  // 4A4A MOVE.L #$017301BE
-    move_l_imm_abs(0x001C0003, w_edge_anim_index);                             // 4A54 MOVE.L #$001C0003
-    move_w_imm_abs(0x0209, w_edge_code3);                                      // 4A5E MOVE.W #$0209
-    move_l_imm_abs(0x0002062B, w_p1_prompt_timer);                             // 4A66 MOVE.L #$0002062B
-    move_l_imm_abs(0x00020653, w_p2_prompt_timer);                             // 4A70 MOVE.L #$00020653
-    move_w_imm_abs(0x0105, w_continue_digit_hi);                               // 4A7A MOVE.W #$0105
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_code1, 0x017301BE);                                  // 4A4A MOVE.L #$017301BE
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_anim_index, 0x001C0003);                             // 4A54 MOVE.L #$001C0003
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_edge_code3, 0x0209);                                      // 4A5E MOVE.W #$0209
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_p1_prompt_timer, 0x0002062B);                             // 4A66 MOVE.L #$0002062B
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_p2_prompt_timer, 0x00020653);                             // 4A70 MOVE.L #$00020653
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_continue_digit_hi, 0x0105);                               // 4A7A MOVE.W #$0105
     RC_RTS();                                                                  // 4A82 RTS
 
     // Later passes.
     RC_LABEL(0x044A84);
-    lea_abs(kFlowLow, 6);                                                      // 4A84 LEA (w_flow_flags+1).L,A6
-    moveq(6, 0);                                                               // 4A8A MOVEQ #6,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, kFlowLow);                                                      // 4A84 LEA (w_flow_flags+1).L,A6
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                               // 4A8A MOVEQ #6,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4A8C AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x044A92, 0x044AFE);                          // 4A92 BEQ.W: no name entry
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(6, CPU.d[0], 2, 0);            // 4A96 CMPI.W #6,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);                         // 4A96 CMPI.W #6,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044A9A, 0x044ABA);                           // 4A9A BEQ.S: both
-    btst_a6(1, kModeLow);                                                      // 4A9C BTST #1,4(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kModeLow), 1);                                                      // 4A9C BTST #1,4(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044AA2, 0x044AAA);                           // 4AA2 BEQ.S
     RC_JSR_L(0x044AAA, rc_name_entry_p1);                                      // 4AA4 JSR
     RC_LABEL(0x044AAA);
-    btst_a6(2, kModeLow);                                                      // 4AAA BTST #2,4(A6): read again
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kModeLow), 2);                                                      // 4AAA BTST #2,4(A6): read again
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044AB0, 0x044AB8);                           // 4AB0 BEQ.S
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_name_entry_p2);                             // 4AB2 JMP
     RC_LABEL(0x044AB8);
@@ -133,7 +115,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x044ABA);
     larger_of(w_score1, w_best_score1, 0);                                     // 4ABA a into D0
     larger_of(w_score2, w_best_score2, 1);                                     // 4ACE b into D1
-    RC_CYC(vxm_t_cmp(EA_DN, 4)); vxm_flags_sub(CPU.d[0], CPU.d[1], 4, 0);      // 4AE2 CMP.L D0,D1
+    RC_CYC(vxm_t_cmp(EA_DN, 4)); cmp_l(CPU.d[1], CPU.d[0]);                    // 4AE2 CMP.L D0,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044AE4, 0x044AF2);                           // 4AE4 BCS.S: b < a
     RC_JSR_L(0x044AEC, rc_name_entry_p2);                                      // 4AE6 JSR
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_name_entry_p1);                             // 4AEC JMP
@@ -143,13 +125,13 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
 
     // No name entry: idle in the start screen and in attract mode outside the demo.
     RC_LABEL(0x044AFE);
-    cmpi_w_abs(kStartScreen, w_flow_state);                                    // 4AFE CMPI.W #4,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kStartScreen);                                    // 4AFE CMPI.W #4,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B06, 0x044B20);                           // 4B06 BEQ.S
-    btst_a6(7, 0);                                                             // 4B08 BTST #7,(A6): attract
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 7);                                                                 // 4B08 BTST #7,(A6): attract
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B0C, 0x044B22);                           // 4B0C BEQ.S
-    cmpi_w_abs(kDemo, w_flow_state);                                           // 4B0E CMPI.W #5,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kDemo);                                           // 4B0E CMPI.W #5,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044B16, 0x044B20);                           // 4B16 BNE.S
-    btst_a6(7, kModeLow);                                                      // 4B18 BTST #7,4(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kModeLow), 7);                                                      // 4B18 BTST #7,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044B1E, 0x044B22);                           // 4B1E BNE.S
     RC_LABEL(0x044B20);
     RC_RTS();                                                                  // 4B20 RTS
@@ -157,45 +139,45 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     // The hi-score flag from the reference score chosen by the out-of-play bits, before
     // this pass's commits.
     RC_LABEL(0x044B22);
-    moveq(0x30, 0);                                                            // 4B22 MOVEQ #$30,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                                            // 4B22 MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4B24 AND.W (w_mode_bits).L,D0
     { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B2A, 0x044B3A);                           // 4B2A BEQ.S: both play
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x10, CPU.d[0], 2, 0);         // 4B2C CMPI.W #$10,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x10);                      // 4B2C CMPI.W #$10,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B30, 0x044B50);                           // 4B30 BEQ.S: player 1 out
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x20, CPU.d[0], 2, 0);         // 4B32 CMPI.W #$20,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x20);                      // 4B32 CMPI.W #$20,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B36, 0x044B58);                           // 4B36 BEQ.S: player 2 out
     RC_BRA_FWD(0x044B38, 0x044B70);                                            // 4B38 BRA.S: both out, no reference
     RC_LABEL(0x044B3A);
     larger_of(w_score1, w_score2, 1);                                          // 4B3A the larger into D1
     RC_BRA_FWD(0x044B4E, 0x044B5E);                                            // 4B4E BRA.S
     RC_LABEL(0x044B50);
-    move_l_abs_dn(w_score2, 1);                                                // 4B50 MOVE.L (w_score2).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(1, RL(w_score2));                                                // 4B50 MOVE.L (w_score2).L,D1
     RC_BRA_FWD(0x044B56, 0x044B5E);                                            // 4B56 BRA.S
     RC_LABEL(0x044B58);
-    move_l_abs_dn(w_score1, 1);                                                // 4B58 MOVE.L (w_score1).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(1, RL(w_score1));                                                // 4B58 MOVE.L (w_score1).L,D1
     RC_LABEL(0x044B5E);
-    moveq(0, 2);                                                               // 4B5E MOVEQ #0,D2
-    cmp_l_abs_dn(w_hi_score, 1);                                               // 4B60 CMP.L (w_hi_score).L,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                               // 4B5E MOVEQ #0,D2
+    RC_CYC(vxm_t_cmp(EA_ABSL, 4)); cmp_l(CPU.d[1], RL(w_hi_score));                                               // 4B60 CMP.L (w_hi_score).L,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044B66, 0x044B6A);                           // 4B66 BCS.S
-    moveq(1, 2);                                                               // 4B68 MOVEQ #1,D2: equality counts
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                               // 4B68 MOVEQ #1,D2: equality counts
     RC_LABEL(0x044B6A);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_hi_score_reached, CPU.d[2]); nz_w(CPU.d[2]);   // 4B6A MOVE.W D2,(w_hi_score_reached).L
 
     // The commits, player 1 then player 2; the first leaves A1 at player 2's pending long.
     RC_LABEL(0x044B70);
-    lea_abs(w_pending1, 1);                                                    // 4B70 LEA (w_pending1).L,A1
-    lea_abs(w_score1 + 4, 0);                                                  // 4B76 LEA (w_score1+4).L,A0
-    lea_abs(w_extend_threshold1, 2);                                           // 4B7C LEA
-    lea_abs(w_p1_lives, 3);                                                    // 4B82 LEA
-    lea_abs(w_extend_step1, 4);                                                // 4B88 LEA
-    moveq(5, 7);                                                               // 4B8E MOVEQ #5,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending1);                                                    // 4B70 LEA (w_pending1).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_score1 + 4);                                                  // 4B76 LEA (w_score1+4).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_extend_threshold1);                                           // 4B7C LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_lives);                                                    // 4B82 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_extend_step1);                                                // 4B88 LEA
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 5);                                                               // 4B8E MOVEQ #5,D7
     RC_BSR(0x044B94, rc_score_commit);                                         // 4B90 BSR.W
-    lea_abs(w_score2 + 4, 0);                                                  // 4B94 LEA (w_score2+4).L,A0
-    lea_abs(w_extend_threshold2, 2);                                           // 4B9A LEA
-    lea_abs(w_p2_lives, 3);                                                    // 4BA0 LEA
-    lea_abs(w_extend_step2, 4);                                                // 4BA6 LEA
-    moveq(6, 7);                                                               // 4BAC MOVEQ #6,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_score2 + 4);                                                  // 4B94 LEA (w_score2+4).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_extend_threshold2);                                           // 4B9A LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_lives);                                                    // 4BA0 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_extend_step2);                                                // 4BA6 LEA
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 6);                                                               // 4BAC MOVEQ #6,D7
     RC_TAIL(VXM_T_BRA, rc_score_commit);                                       // 4BAE BRA.W
 }
 

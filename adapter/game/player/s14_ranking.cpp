@@ -3,6 +3,7 @@
 // least as high, so the older of two equal scores keeps the better place. While a name is
 // pending its first word holds the player's placeholder (0 player 1, 1 player 2), which
 // the name entry finds and at its end replaces in every entry that still holds it.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -17,17 +18,6 @@ constexpr uint32_t SET_ALL = 254, SET_ALL_OVERRIDE = 255, SET_OVERRIDE = 3;
 
 // MOVE.W D3,...: D3 = n (the entries that move) for the DBRA that follows a BRA to it.
 inline void moves_count() { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[1]); nz_w(CPU.d[3]); }
-inline void move_l_predec() {                                                          // MOVE.L -(A1),-(A3)
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4));
-    CPU.a[1] -= 4; const uint32_t v = RL(CPU.a[1]);
-    CPU.a[3] -= 4; WL(CPU.a[3], v); nz_l(v);
-}
-inline void move_w_predec() {                                                          // MOVE.W -(A1),-(A3)
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 2));
-    CPU.a[1] -= 2; const uint32_t v = RW(CPU.a[1]);
-    CPU.a[3] -= 2; WW(CPU.a[3], v); nz_w(v);
-}
-
 
 // D0 = the placeholder: the first name entry whose first word equals it. Found: A0 = the
 // entry, D4.w = 4 - its index, carry clear (the equal compare). None: D0 = D4.w = 0xFFFF
@@ -37,7 +27,7 @@ inline void name_slot_search() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);                                       // MOVEQ #4,D4
     RC_LABEL(0x0431D8);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;                                      // ADDQ.L #6,A0
-    RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(RW(CPU.a[0]), CPU.d[0], 2, 0);        // CMP.W (A0),D0
+    RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_DBCC(vxm_cond(CC_EQ), 4, 0x0431DC, 0x0431D8);                                   // DBEQ D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0431E0, 0x0431E8);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFFF; nz_l(CPU.d[0]);                       // MOVEQ #-1,D0
@@ -61,7 +51,7 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     moves_count();
     RC_BRA_FWD(0x043108, 0x04310C);
     RC_LABEL(0x04310A);
-    move_l_predec();
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4)); move_l_m(rc_predec(3, 4), RL(rc_predec(1, 4)));
     RC_LABEL(0x04310C);
     RC_DBRA(3, 0x04310C, 0x04310A);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[7]); nz_l(CPU.d[7]);     // MOVE.L D7,(A1)
@@ -71,8 +61,8 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     moves_count();
     RC_BRA_FWD(0x04311E, 0x043124);
     RC_LABEL(0x043120);
-    move_w_predec();
-    move_l_predec();
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 2)); move_w_m(rc_predec(3, 2), RW(rc_predec(1, 2)));
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4)); move_l_m(rc_predec(3, 4), RL(rc_predec(1, 4)));
     RC_LABEL(0x043124);
     RC_DBRA(3, 0x043124, 0x043120);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[4] + kNamePtr, CPU.a[1]); nz_l(CPU.a[1]);  // MOVE.L A1,38(A4)
@@ -86,7 +76,7 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     moves_count();
     RC_BRA_FWD(0x043140, 0x043144);
     RC_LABEL(0x043142);
-    move_w_predec();
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 2)); move_w_m(rc_predec(3, 2), RW(rc_predec(1, 2)));
     RC_LABEL(0x043144);
     RC_DBRA(3, 0x043144, 0x043142);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A6)+,(A1)
@@ -100,7 +90,7 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);                       // ADDA.W D2,A1 x 2
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = SET_OVERRIDE; nz_l(SET_OVERRIDE);                  // MOVEQ #3,D3
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(SET_ALL, RW(CPU.a[1]), 2, 0);         // CMPI.W #254,(A1)
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[1]), SET_ALL);                      // CMPI.W #254,(A1)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04316A, 0x043170);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], SET_ALL_OVERRIDE); nz_w(SET_ALL_OVERRIDE);
     RC_LABEL(0x043170);
@@ -123,16 +113,16 @@ RC_ROUTINE(0x0431A4, rc_ranking_place_find) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4; nz_l(4);                                       // MOVEQ #4,D2
     RC_LABEL(0x0431AC);
     RC_CYC(vxm_t_cmp(EA_PREDEC, 4));                                                  // CMP.L -(A1),D7
-    CPU.a[1] -= 4; vxm_flags_sub(RL(CPU.a[1]), CPU.d[7], 4, 0);
+    CPU.a[1] -= 4; cmp_l(CPU.d[7], RL(CPU.a[1]));
     RC_DBCC(vxm_cond(CC_LS), 2, 0x0431AE, 0x0431AC);                                   // DBLS D2
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(1, CPU.d[2], 2, 1)); // ADDQ.W #1,D2
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);                                         // ADDQ.W #1,D2
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[0]);  // MOVE.W D2,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[4] + kPlace4, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,24(A4)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 4; nz_l(4);                                       // MOVEQ #4,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[2], CPU.d[1], 2, 1));  // SUB.W D2,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[2]);                            // SUB.W D2,D1
     RC_RTS();
 }
 
@@ -140,7 +130,7 @@ RC_ROUTINE(0x0431A4, rc_ranking_place_find) {
 // search that player 2's entry runs into).
 RC_ROUTINE(0x0431CA, rc_name_slot_find_p1) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                       // MOVEQ #0,D0
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S
+    RC_BRA_FOLDED();                                                                 // BRA.S
     name_slot_search();
     RC_RTS();
 }
@@ -163,7 +153,7 @@ RC_ROUTINE(0x0431EA, rc_name_store) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_rank_names;
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);                                       // MOVEQ #4,D4
     RC_LABEL(0x0431FA);
-    RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(RW(CPU.a[0]), CPU.d[0], 2, 0);        // CMP.W (A0),D0
+    RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0431FC, 0x043202);
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 3)); vxm_movem_store(0x000E, CPU.a[0], 2);   // MOVEM.W D1-D3,(A0)
     RC_LABEL(0x043202);

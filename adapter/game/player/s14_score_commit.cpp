@@ -3,7 +3,7 @@
 // when the score reaches the player's threshold, and the hi score follows the best score.
 // The thresholds come from two ROM tables picked by a game option: the first threshold by
 // option, then a step added at each extend.
-#include "s14_bcd_ops.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -39,20 +39,20 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_CYC(vxm_t_btst_mem(EA_IND, false)); vxm_flag_btst(RB(CPU.a[6]), CPU.d[7] & 7); // BTST D7,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044BC4, 0x044C2C);                                   // the points are discarded
     RC_ANDI_CCR(0xEF);                                                                // X := 0
-    rc_s14_abcd_predec(1, 0);                                                          // ABCD -(A1),-(A0) x 4
-    rc_s14_abcd_predec(1, 0);
-    rc_s14_abcd_predec(1, 0);
-    rc_s14_abcd_predec(1, 0);
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));  // ABCD -(A1),-(A0) x 4
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
+    RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));
     RC_BCC_FWD(vxm_cond(CC_CC), 0x044BD2, 0x044BDC);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], SCORE_CAP); nz_l(SCORE_CAP);  // MOVE.L #SCORE_CAP,(A0)
     RC_BRA_FWD(0x044BDA, 0x044C04);
     RC_LABEL(0x044BDC);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[0] = RL(CPU.a[2]); nz_l(CPU.d[0]);    // MOVE.L (A2),D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(EXTEND_NONE, CPU.d[0], 4, 0);         // CMPI.L #EXTEND_NONE,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 4)); cmpi_l(CPU.d[0], EXTEND_NONE);                      // CMPI.L #EXTEND_NONE,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044BE4, 0x044C04);
-    RC_CYC(vxm_t_cmp(EA_IND, 4)); vxm_flags_sub(RL(CPU.a[0]), CPU.d[0], 4, 0);        // CMP.L (A0),D0
+    RC_CYC(vxm_t_cmp(EA_IND, 4)); cmp_l(CPU.d[0], RL(CPU.a[0]));                      // CMP.L (A0),D0
     RC_BCC_FWD(vxm_cond(CC_HI), 0x044BE8, 0x044C04);                                   // threshold above the score
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[3], vxm_flags_add(1, RW(CPU.a[3]), 2, 1)); // ADDQ.W #1,(A3)
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[3], 1);                              // ADDQ.W #1,(A3)
     RC_BSR(0x044BF0, rc_extend_next);                                                  // BSR.W
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4));                                          // MOVE.L D7,-(A7)
     CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]); nz_l(CPU.d[7]);
@@ -65,7 +65,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 0; nz_l(0);                                       // MOVEQ #0,D6
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                                         // MOVE.L D6,(A1)+
     WL(CPU.a[1], CPU.d[6]); CPU.a[1] += 4; nz_l(0);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(5, CPU.d[7], 2, 0);                   // CMPI.W #5,D7
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], 5);                                // CMPI.W #5,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044C0C, 0x044C12);
     RC_BSR(0x044C10, rc_score_digits_p1);                                              // BSR.S
     RC_BRA_FWD(0x044C10, 0x044C14);
@@ -73,7 +73,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_BSR(0x044C14, rc_score_digits_p2);                                              // BSR.S
     RC_LABEL(0x044C14);
     // Only a strictly higher score takes the hi score, and with it the player's digit.
-    RC_CYC(vxm_t_cmp(EA_ABSL, 4)); vxm_flags_sub(RL(w_hi_score), CPU.d[4], 4, 0);     // CMP.L (w_hi_score).L,D4
+    RC_CYC(vxm_t_cmp(EA_ABSL, 4)); cmp_l(CPU.d[4], RL(w_hi_score));                   // CMP.L (w_hi_score).L,D4
     RC_BCC_FWD(vxm_cond(CC_LS), 0x044C1A, 0x044C2A);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_hi_score, CPU.d[4]); nz_l(CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_continue_digit_hi, CPU.d[6]); nz_w(CPU.d[6]);
@@ -90,7 +90,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
 RC_ROUTINE(0x044CB0, rc_extend_init_p1) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_extend_threshold1;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = w_extend_step1;
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S to the shared tail
+    RC_BRA_FOLDED();                                                                 // BRA.S to the shared tail
     extend_init_tail();
     RC_RTS();
 }
@@ -113,7 +113,7 @@ RC_ROUTINE(0x044CEA, rc_extend_next) {
     { const uint32_t v = RW(CPU.a[4]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4));                                           // MOVE.L step(PC,D0.W),D1
     CPU.d[1] = RL(EXTEND_STEP_TABLE + rc_sx_w(CPU.d[0])); nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(EXTEND_NONE, CPU.d[1], 4, 0);         // CMPI.L #EXTEND_NONE,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 4)); cmpi_l(CPU.d[1], EXTEND_NONE);                      // CMPI.L #EXTEND_NONE,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044CF6, 0x044D1E);
     RC_CYC(vxm_t_bclr_dn(true));                                                      // BCLR #31,D1
     vxm_flag_btst(CPU.d[1], STEP_REPEATS); CPU.d[1] &= ~(1u << STEP_REPEATS);
@@ -125,8 +125,8 @@ RC_ROUTINE(0x044CEA, rc_extend_next) {
     RC_ANDI_CCR(0xEF);                                                                // X := 0
     RC_LABEL(0x044D0A);
     RC_CYC(VXM_T_ABCD_REG); rc_set_b(CPU.d[2], vxm_flags_abcd(CPU.d[1], CPU.d[2]));   // ABCD D1,D2
-    RC_CYC(vxm_t_shift(4, 8)); CPU.d[1] = vxm_flags_shift(VXM_ROR, CPU.d[1], 8, 4);   // ROR.L #8,D1 (X kept)
-    RC_CYC(vxm_t_shift(4, 8)); CPU.d[2] = vxm_flags_shift(VXM_ROR, CPU.d[2], 8, 4);   // ROR.L #8,D2
+    RC_CYC(vxm_t_shift(4, 8)); ror_l(1, 8);                                           // ROR.L #8,D1 (X kept)
+    RC_CYC(vxm_t_shift(4, 8)); ror_l(2, 8);                                           // ROR.L #8,D2
     RC_DBRA(3, 0x044D10, 0x044D0A);
     // MOVEQ #0,D0 ; ADDX.B D0,D0: D0 := the carry out of the top pair.
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);

@@ -3,6 +3,7 @@
 // the status display copies into the sprite list every pass. Only the attribute and code
 // long of a place is written here; the position words are set once by the player-records
 // task. Leading zeros are blank places (long 0), so a score of 0 shows no digit at all.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -18,7 +19,7 @@ inline void digit_places() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 7; nz_l(7);                                       // MOVEQ #7,D1
     RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 0; nz_l(0);                                       // MOVEQ #0,D5
     RC_LABEL(0x044C76);
-    RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_ROL, CPU.d[0], 4, 4);   // ROL.L #4,D0
+    RC_CYC(vxm_t_shift(4, 4)); rol_l(0, 4);                                           // ROL.L #4,D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 15; nz_l(15);                                     // MOVEQ #15,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                                // AND.W D0,D2
     { const uint32_t r = CPU.d[2] & CPU.d[0] & 0xFFFF; rc_set_w(CPU.d[2], r); nz_w(r); }
@@ -46,7 +47,7 @@ RC_ROUTINE(0x044C3A, rc_score_digits_p1) {
     { const uint32_t v = RW(w_p1_continue_code); rc_set_w(CPU.d[6], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[4]; nz_l(CPU.d[0]);         // MOVE.L D4,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_score_digits;
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S to the places
+    RC_BRA_FOLDED();                                                                 // BRA.S to the places
     digit_places();
     RC_RTS();
 }
@@ -58,7 +59,7 @@ RC_ROUTINE(0x044C50, rc_score_digits_p2) {
     { const uint32_t v = RW(w_p2_continue_code); rc_set_w(CPU.d[6], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[4]; nz_l(CPU.d[0]);         // MOVE.L D4,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = GROUP_P2;
-    RC_CYC(VXM_T_BRA);                                                                 // BRA.S to the places
+    RC_BRA_FOLDED();                                                                 // BRA.S to the places
     digit_places();
     RC_RTS();
 }

@@ -4,6 +4,7 @@
 // pixel, D1 attribute, D2 code, D3 x, D4 y, D5 size) and ends by jumping into it for its
 // last sprite, so its return goes straight back to the caller. Digit glyphs are
 // 0x0100 + digit; BCD values are drawn most significant digit first.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -13,36 +14,11 @@ namespace {
 constexpr uint32_t kDigitGlyph = 0x0100;
 constexpr uint32_t kClipLow = 0x0300, kClipHigh = 0x3700;   // the points line's y range
 
-// MOVE.W #v,Dn
-inline void imm_w(int reg, uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[reg], v); nz_w(v);
-}
-// ADDI.W / SUBI.W #v,Dn
-inline void addi_w(int reg, uint32_t v) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[reg], vxm_flags_add(v, CPU.d[reg], 2, 1));
-}
-inline void subi_w(int reg, uint32_t v) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[reg], vxm_flags_sub(v, CPU.d[reg], 2, 1));
-}
-inline void moveq(int reg, uint32_t v) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[reg] = v; nz_l(v);
-}
-// ROL.W #4,Dn and ROL.L #4,Dn: the next digit into the low nibble.
-inline void rol4_w(int reg) {
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[reg], vxm_flags_shift(VXM_ROL, CPU.d[reg], 4, 2));
-}
-inline void rol4_l(int reg) {
-    RC_CYC(vxm_t_shift(4, 4)); CPU.d[reg] = vxm_flags_shift(VXM_ROL, CPU.d[reg], 4, 4);
-}
 // MOVEQ #15,D2 ; AND.W Dn,D2: the digit in the low nibble of Dn.
 inline void digit_of(int reg) {
-    moveq(2, 15);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & CPU.d[reg]); nz_w(CPU.d[2]);
 }
-// TST.W Dn
-inline void tst_w(int reg) { RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[reg]); }
-// CMPI.W #v,Dn
-inline void cmpi_w(int reg, uint32_t v) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(v, CPU.d[reg], 2, 0); }
 // BTST #0,(w_frame_count+1).L: Z set on even passes.
 inline void test_odd_pass() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
@@ -52,15 +28,15 @@ inline void test_odd_pass() {
 //   MOVE.W #$0230,D1 ; CMPI.W #$0050,D0 ; BCS.S ; MOVE.W #$0130,D1 ; CMPI.W #$0100,D0 ;
 //   BCS.S ; MOVE.W #$0330,D1
 inline void value_attribute() {
-    imm_w(1, 0x0230);
-    cmpi_w(0, 0x0050);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0230);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0050);
     RC_CYC(vxm_cond(CC_CS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     if (vxm_cond(CC_CS)) return;
-    imm_w(1, 0x0130);
-    cmpi_w(0, 0x0100);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0130);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0100);
     RC_CYC(vxm_cond(CC_CS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
     if (vxm_cond(CC_CS)) return;
-    imm_w(1, 0x0330);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0330);
 }
 
 }  // namespace
@@ -70,51 +46,51 @@ inline void value_attribute() {
 // low seven digits. In steady style the glyph 0x010A stands before the first digit; in
 // the other style the line blinks. Sprites outside y 0x0300-0x3700 are left out.
 RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
-    imm_w(1, 0x0F30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0F30);
     RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[4]);                                 // 45914 TST.L D4
     RC_BCC_FWD(vxm_cond(CC_MI), 0x045916, 0x045926);
     test_odd_pass();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045920, 0x045926);
-    imm_w(1, 0x0D30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0D30);
     RC_LABEL(0x045926);
-    imm_w(3, 0x4480);
-    imm_w(5, 0x0101);
-    moveq(6, 0);                                                                 // nothing drawn yet
-    rol4_l(0);                                                                   // past the top digit
-    moveq(7, 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4480);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);                                                                 // nothing drawn yet
+    RC_CYC(vxm_t_shift(4, 4)); rol_l(0, 4);                                                                   // past the top digit
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 6);
     RC_LABEL(0x045934);
-    rol4_l(0);
+    RC_CYC(vxm_t_shift(4, 4)); rol_l(0, 4);
     digit_of(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04593A, 0x045958);
-    tst_w(6);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04593E, 0x045958);
     // A leading zero: the prefix glyph when the next digit starts the number.
     RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[4]);                                 // 45940 TST.L D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x045942, 0x045970);
-    tst_w(7);                                                                    // the last place: the fixed 0 follows
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);                                                                    // the last place: the fixed 0 follows
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045946, 0x045970);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[2] = CPU.d[0]; nz_l(CPU.d[2]);    // 45948 MOVE.L D0,D2
-    rol4_l(2);
+    RC_CYC(vxm_t_shift(4, 4)); rol_l(2, 4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 15); nz_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045950, 0x045970);
-    imm_w(2, 0x010A);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010A);
     RC_BRA_FWD(0x045956, 0x04595E);
     RC_LABEL(0x045958);
-    moveq(6, 1);
-    addi_w(2, kDigitGlyph);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kDigitGlyph);
     RC_LABEL(0x04595E);
-    cmpi_w(4, kClipLow);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kClipLow);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x045962, 0x045970);
-    cmpi_w(4, kClipHigh);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kClipHigh);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x045968, 0x045970);
     RC_JSR_L(0x045970, rc_sprite_add_regs);                                      // 4596A
     RC_LABEL(0x045970);
-    addi_w(4, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x045974, 0x045934);
-    imm_w(2, kDigitGlyph);                                                       // the trailing 0
-    cmpi_w(4, kClipLow);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kDigitGlyph);                                                       // the trailing 0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kClipLow);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x045980, 0x045990);
-    cmpi_w(4, kClipHigh);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kClipHigh);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x045986, 0x045990);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                             // 45988 JMP
     RC_LABEL(0x045990);
@@ -124,31 +100,31 @@ RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
 // D0.w = the small chain count (BCD), D2.w = its highlight, D4.w = the first y: the low
 // three digits (leading zeros blank, so 000 draws none), then the glyph 0x010E.
 RC_ROUTINE(0x0459A8, rc_status_chain_count_draw) {
-    imm_w(3, 0x4740);
-    imm_w(5, 0x0101);
-    imm_w(1, 0x0230);
-    tst_w(2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4740);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0230);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0459B6, 0x0459BC);
-    imm_w(1, 0x0030);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
     RC_LABEL(0x0459BC);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);
-    rol4_w(6);                                                                   // past the top digit
-    moveq(0, 0);                                                                 // nothing drawn yet
-    moveq(7, 2);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);                                                                   // past the top digit
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                 // nothing drawn yet
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x0459C4);
-    rol4_w(6);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);
     digit_of(6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0459CA, 0x0459D0);
-    tst_w(0);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0459CE, 0x0459DC);
     RC_LABEL(0x0459D0);
-    moveq(0, 1);
-    addi_w(2, kDigitGlyph);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kDigitGlyph);
     RC_JSR_L(0x0459DC, rc_sprite_add_regs);                                      // 459D6
     RC_LABEL(0x0459DC);
-    addi_w(4, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x0459E0, 0x0459C4);
-    imm_w(2, 0x010E);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010E);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                             // 459E8 JMP
 }
 
@@ -159,33 +135,33 @@ RC_ROUTINE(0x0459A8, rc_status_chain_count_draw) {
 // alternates too. D6 bit 31 marks the first digit drawn (the pop-in's x offset).
 RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     uint32_t& d2 = CPU.d[2];
-    imm_w(3, 0x3A00);
-    tst_w(2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x3A00);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0459F4, 0x0459FC);
-    imm_w(1, 0x0030);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
     RC_BRA_FWD(0x0459FA, 0x045A14);
     RC_LABEL(0x0459FC);
     value_attribute();
     RC_LABEL(0x045A14);
     RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] &= 0x7FFFFFFFu;   // BCLR #31,D6
-    rol4_w(0);                                                                   // past the top digit
-    moveq(7, 2);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);                                                                   // past the top digit
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x045A1C);
-    rol4_w(0);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);
     digit_of(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045A22, 0x045A2A);
     RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[6]);                                 // TST.L D6: a digit drawn yet?
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x045A26, 0x045A7E);
     RC_LABEL(0x045A2A);
-    cmpi_w(6, 12);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 12);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x045A2E, 0x045A5A);
     // Pop-in frame age / 3: MOVEQ #0,D5 ; MOVE.W D6,D5 ; DIVU #3,D5 ; LSL.W #2,D5 ;
     // LEA (STATUS_POPIN_TABLE).L,A0 ; MOVEA.L 0(A0,D5.W),A0
-    moveq(5, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[5]);
     RC_CYC(vxm_t_divu(EA_IMM));
     CPU.d[5] = ((CPU.d[5] % 3) << 16) | (CPU.d[5] / 3); nz_w(CPU.d[5]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[5], vxm_flags_shift(VXM_LSL, CPU.d[5], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(5, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = STATUS_POPIN_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[5]));
     // Its shift, code base and size: MOVE.W (A0)+,D5 ; ANDI.W #63,D5 ; LSL.W D5,D2 ;
@@ -198,45 +174,45 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     // The x offset once, at the first digit drawn: BSET #31,D6 ; BNE.S ; ADD.W (A0),D3
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045A54, 0x045A78);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[3], vxm_flags_add(RW(CPU.a[0]), CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(3, RW(CPU.a[0]));
     RC_BRA_FWD(0x045A58, 0x045A78);
     // Plain large digits: the pass's base + 2 x digit.
     RC_LABEL(0x045A5A);
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
-    imm_w(5, 0x0259);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0259);
     test_odd_pass();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045A6C, 0x045A72);
-    imm_w(5, 0x026D);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x026D);
     RC_LABEL(0x045A72);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[5], d2, 2, 1));
-    imm_w(5, 0x0201);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);
     RC_LABEL(0x045A78);
     RC_JSR_L(0x045A7E, rc_sprite_add_regs);
     RC_LABEL(0x045A7E);
-    addi_w(4, 0x0480);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0480);
     RC_DBRA(7, 0x045A82, 0x045A1C);
 
     // The label, 0x0280 past the last digit.
-    subi_w(4, 0x0200);
-    imm_w(3, 0x3700);
-    imm_w(5, 0x0202);
-    cmpi_w(6, 23);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x3700);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 23);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x045A96, 0x045AAC);
-    imm_w(2, 0x034D);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x034D);
     test_odd_pass();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045AA4, 0x045ABA);
-    imm_w(2, 0x0409);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0409);
     RC_BRA_FWD(0x045AAA, 0x045ABA);
     // 0x0409 - 4 x ((23 - age) / 2): MOVEQ #23,D2 ; SUB.W D6,D2 ; LSR.W #1,D2 ; LSL.W #2,D2 ;
     // NEG.W D2 ; ADDI.W #$0409,D2
     RC_LABEL(0x045AAC);
-    moveq(2, 23);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 23);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(CPU.d[6], d2, 2, 1));
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 1, 2));
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, 2, 2));
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
-    addi_w(2, 0x0409);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0409);
     RC_LABEL(0x045ABA);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
 }
@@ -245,83 +221,83 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
 // and the big count (low word). The best count shows highlighted while it is the big
 // count on show, else in the colour of its value; then its glyph 0x010E and its label.
 RC_ROUTINE(0x045AFA, rc_status_chain_best_draw) {
-    tst_w(2);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045AFC, 0x045B0C);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[4], CPU.d[0], 2, 0);        // CMP.W D4,D0
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);                      // CMP.W D4,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045B00, 0x045B0C);
-    imm_w(1, 0x0030);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
     RC_BRA_FWD(0x045B06, 0x045B24);
     RC_LABEL(0x045B0C);
     value_attribute();
     RC_LABEL(0x045B24);
     RC_CYC(VXM_T_SWAP); CPU.d[4] = CPU.d[4] << 16 | CPU.d[4] >> 16; nz_l(CPU.d[4]);
-    imm_w(3, 0x4740);
-    imm_w(5, 0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4740);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);
-    rol4_w(6);                                                                   // past the top digit
-    moveq(0, 0);                                                                 // nothing drawn yet
-    moveq(7, 2);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);                                                                   // past the top digit
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                 // nothing drawn yet
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x045B38);
-    rol4_w(6);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);
     digit_of(6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045B3E, 0x045B44);
-    tst_w(0);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045B42, 0x045B50);
     RC_LABEL(0x045B44);
-    moveq(0, 1);
-    addi_w(2, kDigitGlyph);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kDigitGlyph);
     RC_JSR_L(0x045B50, rc_sprite_add_regs);
     RC_LABEL(0x045B50);
-    addi_w(4, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x045B54, 0x045B38);
-    cmpi_w(1, 0x0030);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 0x0030);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045B5C, 0x045B62);
-    imm_w(1, 0x0F30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0F30);
     RC_LABEL(0x045B62);
-    imm_w(2, 0x010E);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010E);
     RC_JSR_L(0x045B6C, rc_sprite_add_regs);
-    subi_w(4, 0x0B80);
-    imm_w(2, 0x010C);
-    imm_w(5, 0x0102);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0B80);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
 }
 
 // D0.w = the alternate count (BCD), D4.w = the first y: the low three digits with the
 // glyph 0x0078 in the last blank place before the number, then the label 0x010C.
 RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
-    imm_w(1, 0x0330);
-    imm_w(3, 0x4740);
-    imm_w(5, 0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0330);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4740);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);
-    rol4_w(6);                                                                   // past the top digit
-    moveq(0, 0);                                                                 // nothing drawn yet
-    moveq(7, 2);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);                                                                   // past the top digit
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                 // nothing drawn yet
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x045B8E);
-    rol4_w(6);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);
     digit_of(6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045B94, 0x045BAE);
-    tst_w(0);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045B98, 0x045BAE);
     // A blank place: the glyph when the next digit starts the number.
-    tst_w(7);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045B9C, 0x045BBA);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[6]); nz_w(CPU.d[2]);
-    rol4_w(2);
+    RC_CYC(vxm_t_shift(2, 4)); rol_w(2, 4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 15); nz_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045BA6, 0x045BBA);
-    imm_w(2, 0x0078);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0078);
     RC_BRA_FWD(0x045BAC, 0x045BB4);
     RC_LABEL(0x045BAE);
-    moveq(0, 1);
-    addi_w(2, kDigitGlyph);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kDigitGlyph);
     RC_LABEL(0x045BB4);
     RC_JSR_L(0x045BBA, rc_sprite_add_regs);
     RC_LABEL(0x045BBA);
-    addi_w(4, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x045BBE, 0x045B8E);
-    imm_w(1, 0x0030);
-    imm_w(2, 0x010C);
-    imm_w(5, 0x0102);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
 }
 
@@ -330,13 +306,13 @@ RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
 RC_ROUTINE(0x045CB8, rc_status_chain_timer_draw) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | 0x0B30); nz_w(CPU.d[1]);   // ORI.W
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_bullet_set)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = STATUS_TIMER_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
-    moveq(2, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); rc_set_b(CPU.d[2], RB(CPU.a[0] + rc_sx_w(CPU.d[6]))); nz_b(CPU.d[2]);
-    addi_w(2, 0x030D);
-    imm_w(3, 0x4300);
-    imm_w(5, 0x0201);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x030D);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4300);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
 }

@@ -7,6 +7,7 @@
 // a direction near 32, their velocity and a random offset of its picture code; variant
 // B does the same without the code offset. Kind 16 lies past the table's end, on the
 // first instruction of variant A.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -17,12 +18,10 @@ constexpr uint32_t kStatusLow = 1, kCode = 4, kSpeed = 26, kDir = 27, kWord28 = 
 constexpr uint32_t kSpeedDir = 0x0420;    // speed 4, direction 32
 constexpr uint32_t kTaskWord26 = 26;      // kind 5: the spawning task's group-flag number
 
-inline uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
-
 // SWAP D0 ; MOVE.W #$0420,26(A0) ; JSR rc_random_byte ; BPL.S ; NEG.B D0 ; EXT.W D0: the
 // random byte made a signed magnitude, 0x80 staying -128. `ret` is the JSR's return.
 #define S19_RANDOM_MAGNITUDE(ret, bpl_at, ext_at)                                               \
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);                      \
+    RC_CYC(VXM_T_SWAP); swap(0);                      \
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kSpeed, kSpeedDir); nz_w(kSpeedDir);  \
     RC_JSR_L(ret, rc_random_byte);                                                             \
     RC_BCC_FWD(vxm_cond(CC_PL), bpl_at, ext_at);                                               \
@@ -36,15 +35,15 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     if (from_b) goto L_0x04D850;
     S19_RANDOM_MAGNITUDE(0x04D846, 0x04D846, 0x04D84A);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,4(A0)
-    WW(CPU.a[0] + kCode, vxm_flags_add(CPU.d[0], RW(CPU.a[0] + kCode), 2, 1));
+    add_w_m(CPU.a[0] + kCode, CPU.d[0]);
     RC_LABEL(0x04D850);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));  // LSR.W #1,D0
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);                                                   // LSR.W #1,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kSpeed), 1, 1));
+    add_b_m(CPU.a[0] + kSpeed, CPU.d[0]);
     RC_JSR_L(0x04D85C, rc_random_tab64a);                                              // JSR rc_random_tab64a
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));  // SUBQ.B #1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 1);                                          // SUBQ.B #1,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,27(A0)
-    WB(CPU.a[0] + kDir, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kDir), 1, 1));
+    add_b_m(CPU.a[0] + kDir, CPU.d[0]);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0);                                // CLR.W D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); rc_set_b(CPU.d[0], v);  // MOVE.B 26(A0),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); rc_set_b(CPU.d[1], v);    // MOVE.B 27(A0),D1
@@ -54,7 +53,7 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord28, CPU.d[2]);            // MOVE.W D2,28(A0)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord30, CPU.d[3]);            // MOVE.W D3,30(A0)
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = swap_halves(CPU.d[0]); nz_l(CPU.d[0]);              // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);              // SWAP D0
     RC_RTS();
 }
 
@@ -95,7 +94,7 @@ RC_ROUTINE(0x04D8B8, rc_04d8b8) {
     RC_BSR(0x04D8BA, rc_04d886);                                                       // BSR.S rc_04d886
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[0] + kStatusLow, 0); nz_b(0);               // CLR.B 1(A0)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_add(5, RB(CPU.a[0] + kSpeed), 1, 1));
+    add_b_m(CPU.a[0] + kSpeed, 5);
     RC_RTS();
 }
 
@@ -103,7 +102,7 @@ RC_ROUTINE(0x04D8B8, rc_04d8b8) {
 RC_ROUTINE(0x04D8C4, rc_04d8c4) {
     RC_BSR(0x04D8C6, rc_04d886);                                                       // BSR.S rc_04d886
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_add(5, RB(CPU.a[0] + kSpeed), 1, 1));
+    add_b_m(CPU.a[0] + kSpeed, 5);
     RC_RTS();
 }
 

@@ -6,6 +6,8 @@
 // end in by a jump, whose return is the handler's.
 //
 // Freeing clears the status and then x: the hit pass skips a cell whose x is 0.
+#include "s19_free_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -26,25 +28,18 @@ inline bool cancelled() {
     return vxm_cond(CC_MI);
 }
 
-// BTST #bit,D1, for the branch that follows.
-inline void btst_d1(uint32_t bit) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], bit);
-}
-
 // ADDQ.W #1,(tally).L ; CMPI.W #1000,(tally).L: true when held (the BCS falls through).
 inline bool tally_held(uint32_t tally) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(tally, vxm_flags_add(1, RW(tally), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyCap, RW(tally), 2, 0);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(tally, 1);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(tally), kTallyCap);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 // SUBQ.W #1,(tally).L: back to 999.
 inline void tally_hold(uint32_t tally) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(tally, vxm_flags_sub(1, RW(tally), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(tally, 1);
 }
 
 // MOVE.L #form,16(A6)
@@ -73,30 +68,21 @@ inline void mark_display() {
 //   CMPI.W #$A090,(A0) ; BNE.S done ; MOVE.W #$A000,(A0) ; MOVE.W #24,24(A6)
 inline void animate_a000() {
     uint32_t v;
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
-    if (vxm_cond(CC_CC)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;
     RC_CYC(vxm_t_addi(EA_IND, 2)); v = vxm_flags_add(9, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(0xA090, v, 2, 0);
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); return; }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(v, 0xA090);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0xA000);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 24); nz_w(24);
 }
 
 // x (+6) below -0x600: CMPI.W #$FA00,6(A6), for the BLT back to the freeing code.
 inline bool far_left() {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFarLeft, RW(CPU.a[6] + kX), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kFarLeft);
     return vxm_cond(CC_LT);
-}
-
-// Freeing: MOVEQ #0,D0 ; MOVE.W D0,(A6) ; MOVE.W D0,6(A6) ; RTS (in the callers).
-inline void free_cell() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);
 }
 
 }  // namespace
@@ -104,15 +90,14 @@ inline void free_cell() {
 // Kind 4, the large item: 1000 points, moved by speed and direction, speeding up every
 // eighth frame, lost in a bullet cancel, freed below x -0x600; staging list B.
 RC_ROUTINE(0x04D5C4, rc_04d5c4) {
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D630; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D630; }  // BMI.S free
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D5D0, 0x04D5F0);                                  // BNE.S player 1
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D5D6, 0x04D63A);                                  // BEQ.S frame
     if (tally_held(w_p2_items_b)) {                                                   // BCS.S award
         tally_hold(w_p2_items_b);
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+        RC_BRA_FOLDED();                                                            // BRA.S award
     }
     goto L_0x04D606;
     RC_LABEL(0x04D5F0);
@@ -127,7 +112,7 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D630);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D63A);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                // MOVEQ #7,D0
@@ -137,7 +122,7 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                         // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D64A, 0x04D650);                                  // BNE.S move
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // ADDQ.B #1,26(A6)
-    WB(CPU.a[6] + kSpeed, vxm_flags_add(1, RB(CPU.a[6] + kSpeed), 1, 1));
+    add_b_m(CPU.a[6] + kSpeed, 1);
     RC_LABEL(0x04D650);
     RC_JSR_L(0x04D656, rc_obj_move);                                                  // JSR rc_obj_move
     RC_BCC_BACK(far_left(), 0x04D65C, 0x04D630);                                      // BLT.S free
@@ -158,14 +143,14 @@ RC_ROUTINE(0x04D740, rc_04d740) {
 // the player's stock (no cap), starts the extend sound and redraws the stock icons.
 RC_ROUTINE(0x04D75C, rc_04d75c) {
     uint32_t d6, d7, v;
-    btst_d1(12);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D760, 0x04D76A);                                  // BEQ.S player 2?
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p1_lives, vxm_flags_add(1, RW(w_p1_lives), 2, 1));  // ADDQ.W #1,(w_p1_lives).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p1_lives, 1);                                 // ADDQ.W #1,(w_p1_lives).L
     RC_BRA_FWD(0x04D768, 0x04D776);                                                   // BRA.S collected
     RC_LABEL(0x04D76A);
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D76E, 0x04D78E);                                  // BEQ.S frame
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_p2_lives, vxm_flags_add(1, RW(w_p2_lives), 2, 1));  // ADDQ.W #1,(w_p2_lives).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p2_lives, 1);                                 // ADDQ.W #1,(w_p2_lives).L
     RC_LABEL(0x04D776);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x48; nz_l(0x48);                                 // MOVEQ #$48,D0
     RC_JSR_L(0x04D77E, rc_sound_script_start);                                        // JSR rc_sound_script_start
@@ -176,25 +161,23 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
     CPU.d[6] = d6;
     CPU.d[7] = d7;
     RC_LABEL(0x04D784);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D78E);
     RC_JSR_L(0x04D794, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
     RC_JSR_L(0x04D79A, rc_ground_window_test);                                        // JSR rc_ground_window_test
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D79A, 0x04D784);                                 // BCS.S free
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,28(A6)
-    WB(CPU.a[6] + kTimer10, vxm_flags_sub(1, RB(CPU.a[6] + kTimer10), 1, 1));
+    sub_b_m(CPU.a[6] + kTimer10, 1);
     if (!vxm_cond(CC_CC)) {                                                           // BCC.S draw
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 1));                                                // ADDQ.B #4,28(A6)
-        WB(CPU.a[6] + kTimer10, vxm_flags_add(4, RB(CPU.a[6] + kTimer10), 1, 1));
+        add_b_m(CPU.a[6] + kTimer10, 4);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xC729, v, 2, 0);                // CMPI.W #$C729,4(A6)
-        if (vxm_cond(CC_NE)) {                                                        // BNE.S draw
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC729);                             // CMPI.W #$C729,4(A6)
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC719);      // MOVE.W #$C719,4(A6)
         }
     } else {
@@ -208,34 +191,29 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
 // drifts left by 96 a frame plus a chain of motion steps. Both flash colour 23/24.
 RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     uint32_t v;
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D330; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D330; }  // BMI.S free
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D2C8, 0x04D2D0);                                  // BNE.S collect
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2CE, 0x04D33A);                                  // BEQ.S frame
     RC_LABEL(0x04D2D0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead));      // MOVE.W (w_series_count).L,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_series_bonus).L,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(w_series_bonus), CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kSeriesLast, CPU.d[0], 2, 0);         // CMPI.W #21,D0
-    if (vxm_cond(CC_LS)) {                                                            // BLS.S in range
-        RC_CYC(VXM_T_BCC_TAKEN);
+    add_w(0, RW(w_series_bonus));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kSeriesLast);                      // CMPI.W #21,D0
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                            // BLS.S in range
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kSeriesLast);        // MOVE.W #21,D0
     }
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kSeriesRaise, RW(w_items_lead), 2, 0);  // CMPI.W #12,(w_series_count).L
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S count
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_items_lead), kSeriesRaise);               // CMPI.W #12,(w_series_count).L
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S count
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_ABSL, 2));                                               // ADDQ.W #1,(w_series_bonus).L
-        WW(w_series_bonus, vxm_flags_add(1, RW(w_series_bonus), 2, 1));
+        add_w_m(w_series_bonus, 1);
         RC_CYC(vxm_t_bset_mem(EA_IND, true));                                         // BSET #5,(A6): status bit 13
         v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
     }
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_items_lead, vxm_flags_add(1, RW(w_items_lead), 2, 1));  // ADDQ.W #1,(w_series_count).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                   // ADDQ.W #1,(w_series_count).L
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                             // LEA (SERIES_POINTS).L,A0
@@ -250,7 +228,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D330);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D33A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]);                // MOVE.W D1,D0
@@ -261,19 +239,17 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_JSR_L(0x04D34E, rc_ground_window_test);                                        // JSR rc_ground_window_test
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D34E, 0x04D330);                                 // BCS.S free
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 23);                  // MOVE.B #23,2(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));  // SUBQ.W #1,24(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S kind 7?
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S kind 7?
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 2);              // MOVE.W #2,24(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 24);              // MOVE.B #24,2(A6)
     }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 2);         // BTST #2,1(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D36E, 0x04D3A0);                                  // BEQ.S draw
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_sub(96, RW(CPU.a[6] + kX), 2, 1));  // SUBI.W #96,6(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 96);                                    // SUBI.W #96,6(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,31(A6)
-    WB(CPU.a[6] + kStepFrames, vxm_flags_sub(1, RB(CPU.a[6] + kStepFrames), 1, 1));
+    sub_b_m(CPU.a[6] + kStepFrames, 1);
     if (vxm_cond(CC_NE)) {                                                            // BNE.S step
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
@@ -288,9 +264,9 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kStepDx, RL(CPU.a[0]));  // MOVE.L (A0),26(A6)
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx));  // MOVE.W 26(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));  // ADD.W D0,6(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);             // ADD.W D0,6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDy));  // MOVE.W 28(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));  // ADD.W D0,8(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);             // ADD.W D0,8(A6)
     RC_LABEL(0x04D3A0);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                                // JMP rc_staging_a_add_obj
 }
@@ -300,17 +276,16 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
 // into staging list A, the others into the sprite list.
 RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     uint32_t v;
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D558; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D558; }  // BMI.S free
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D4FC, 0x04D516);                                  // BEQ.S player 2?
     if (tally_held(w_p1_items_a)) {                                                   // BCS.S award
         tally_hold(w_p1_items_a);
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+        RC_BRA_FOLDED();                                                            // BRA.S award
     }
     goto L_0x04D532;
     RC_LABEL(0x04D516);
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D51A, 0x04D562);                                  // BEQ.S frame
     if (tally_held(w_p2_items_a)) tally_hold(w_p2_items_a);
     RC_LABEL(0x04D532);
@@ -323,7 +298,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D558);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D562);
     RC_JSR_L(0x04D568, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
@@ -337,46 +312,39 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_destroyed_marks)); // MOVE.W (w_group_flags).L,D1
     RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[1], CPU.d[0] & 31);             // BTST D0,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D582, 0x04D58E);                                  // BEQ.S animate
-    free_cell();                                                                      // the group is gone
+    vxm_pool_free_cell();                                                                      // the group is gone
     RC_RTS();
     RC_LABEL(0x04D58E);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));  // SUBQ.W #1,24(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 3);              // MOVE.W #3,24(A6)
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xC050, v, 2, 0);                // CMPI.W #$C050,4(A6)
-        if (vxm_cond(CC_NE)) {                                                        // BNE.S draw
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC050);                             // CMPI.W #$C050,4(A6)
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC010);      // MOVE.W #$C010,4(A6)
         }
     }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S staging list A
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S staging list A
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                            // JMP rc_staging_a_add_obj
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj
 }
 
 // Kind 6: 1000 points into the player's tally, on layer 1, freed only below x -0x600
 // (whatever its y); 16 codes from 0xA000 with a hold; the sprite list.
 RC_ROUTINE(0x04D68E, rc_04d68e) {
-    if (cancelled()) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04D6FA; }                    // BMI.S free
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(12);
+    if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D6FA; }  // BMI.S free
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D69A, 0x04D6BA);                                  // BNE.S player 1
-    btst_d1(11);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D6A0, 0x04D704);                                  // BEQ.S frame
     if (tally_held(w_p2_items_a)) {                                                   // BCS.S award
         tally_hold(w_p2_items_a);
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S award
+        RC_BRA_FOLDED();                                                            // BRA.S award
     }
     goto L_0x04D6D0;
     RC_LABEL(0x04D6BA);
@@ -391,7 +359,7 @@ RC_ROUTINE(0x04D68E, rc_04d68e) {
     mark_display();                                                                   // MOVE.B #$81,1(A6)
     RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D6FA);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D704);
     RC_JSR_L(0x04D70A, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x

@@ -11,6 +11,7 @@
 // stays one native loop however its cells are reached.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -33,13 +34,6 @@ constexpr uint32_t kTouchBits = 0x1800;         // touched by player 1 (bit 12) 
 constexpr uint32_t kSmallPoints = 0x10;         // BCD points of a small item
 constexpr uint32_t kSmallSound = 0x98;          // sound request of a small item's pickup
 constexpr uint32_t kTallyCap = 1000;            // the tally words stop at 999
-
-// MOVE.W #imm,<ea> with its flags.
-inline void move_w_imm(uint32_t address, uint32_t value, VxmEa dst) {
-    RC_CYC(vxm_t_move(EA_IMM, dst, 2));
-    WW(address, value);
-    nz_w(value);
-}
 
 // The second (and third) picture's entry straight into the sprite list from D1-D5:
 //   MOVEA.L (w_sprite_ptr).L,A0 ; MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ; MOVE.L A0,(w_sprite_ptr).L
@@ -87,14 +81,14 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_sub(CPU.d[6], RW(CPU.a[6] + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kY, CPU.d[6]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                                 // AND.W D1,D0
     rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1AC, 0x04D228);                                   // BEQ.S small item
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D1B0, 0x04D2C2);                                   // BMI.S points display
-    RC_CYC(vxm_t_shift(4, 2)); CPU.d[0] = vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 4);    // LSL.L #2,D0
+    RC_CYC(vxm_t_shift(4, 2)); lsl_l(0, 2);                                            // LSL.L #2,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04D1B4, 0x04D1B8, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
     RC_LABEL(0x04D1B8);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
@@ -110,45 +104,45 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addi(EA_D16, 1));                                                     // EORI.B #$10,2(A6)
     v = RB(CPU.a[6] + kAttr) ^ 0x10; WB(CPU.a[6] + kAttr, v); nz_b(v);
     RC_LABEL(0x04D2DC);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + kStepTimer), 2, 0);  // CMPI.W #4,20(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kStepTimer), 4);               // CMPI.W #4,20(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D2E2, 0x04D2EE);                                   // BCC.S fly
     RC_CYC(vxm_t_addi(EA_D16, 2));                                                     // ADDI.W #64,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_add(64, RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, 64);
     RC_BRA_FWD(0x04D2EA, 0x04D2F4);                                                    // BRA.S timer
     RC_LABEL(0x04D2EE);
     RC_JSR_L(0x04D2F4, rc_obj_move);                                                   // JSR rc_obj_move
     RC_LABEL(0x04D2F4);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,20(A6)
-    WW(CPU.a[6] + kStepTimer, vxm_flags_sub(1, RW(CPU.a[6] + kStepTimer), 2, 1));
+    sub_w_m(CPU.a[6] + kStepTimer, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D2F8, 0x04D346);                                   // BNE.S draw
-    move_w_imm(CPU.a[6] + kStepTimer, 2, EA_D16);                                      // MOVE.W #2,20(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kStepTimer, 2);                                      // MOVE.W #2,20(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,25(A6)
-    WB(CPU.a[6] + kStepsAll, vxm_flags_sub(1, RB(CPU.a[6] + kStepsAll), 1, 1));
+    sub_b_m(CPU.a[6] + kStepsAll, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D304, 0x04D464);                                   // BEQ.S free
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,24(A6)
-    WB(CPU.a[6] + kStepsHold, vxm_flags_sub(1, RB(CPU.a[6] + kStepsHold), 1, 1));
+    sub_b_m(CPU.a[6] + kStepsHold, 1);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D30A, 0x04D332);                                   // BMI.S shrink
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D30C, 0x04D314);                                   // BNE.S grow
-    move_w_imm(CPU.a[6] + kStepTimer, 40, EA_D16);                                     // MOVE.W #40,20(A6): the hold
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kStepTimer, 40);                                     // MOVE.W #40,20(A6): the hold
     RC_LABEL(0x04D314);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // ADDQ.W #2,4(A6)
-    WW(CPU.a[6] + kCode, vxm_flags_add(2, RW(CPU.a[6] + kCode), 2, 1));
+    add_w_m(CPU.a[6] + kCode, 2);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // ADDQ.W #1,22(A6)
-    WW(CPU.a[6] + kSecondCode, vxm_flags_add(1, RW(CPU.a[6] + kSecondCode), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(2, RW(CPU.a[6] + kVariant), 2, 0);    // CMPI.W #2,18(A6)
+    add_w_m(CPU.a[6] + kSecondCode, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kVariant), 2);                 // CMPI.W #2,18(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D326, 0x04D346);                                   // BCS.S draw
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // ADDQ.W #1,22(A6)
-    WW(CPU.a[6] + kSecondCode, vxm_flags_add(1, RW(CPU.a[6] + kSecondCode), 2, 1));
+    add_w_m(CPU.a[6] + kSecondCode, 1);
     RC_BRA_FWD(0x04D32C, 0x04D346);                                                    // BRA.S draw
     RC_LABEL(0x04D332);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #2,4(A6)
-    WW(CPU.a[6] + kCode, vxm_flags_sub(2, RW(CPU.a[6] + kCode), 2, 1));
+    sub_w_m(CPU.a[6] + kCode, 2);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,22(A6)
-    WW(CPU.a[6] + kSecondCode, vxm_flags_sub(1, RW(CPU.a[6] + kSecondCode), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(2, RW(CPU.a[6] + kVariant), 2, 0);    // CMPI.W #2,18(A6)
+    sub_w_m(CPU.a[6] + kSecondCode, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kVariant), 2);                 // CMPI.W #2,18(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D340, 0x04D346);                                   // BCS.S draw
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,22(A6)
-    WW(CPU.a[6] + kSecondCode, vxm_flags_sub(1, RW(CPU.a[6] + kSecondCode), 2, 1));
+    sub_w_m(CPU.a[6] + kSecondCode, 1);
     RC_LABEL(0x04D346);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D34C, 0x04D37A);                                   // BEQ.S staged
@@ -156,6 +150,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                      // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;  // MOVE.L (A1)+,D0
@@ -165,11 +160,11 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);    // LSR.L #6,D0
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }    // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals; 8, or LEA, would miss the draw's 198.
-    RC_CYC(4); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
     RC_BRA_FWD(0x04D376, 0x04D3A0);                                                    // BRA.S second picture
@@ -195,25 +190,25 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAttr); rc_set_w(CPU.d[1], v);        // MOVE.W 2(A6),D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kSecondCode); rc_set_w(CPU.d[2], v);  // MOVE.W 22(A6),D2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kX); rc_set_w(CPU.d[3], v);           // MOVE.W 6(A6),D3
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x200, CPU.d[3], 2, 1));       // SUBI.W #$200,D3
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);                                               // SUBI.W #$200,D3
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kY); rc_set_w(CPU.d[4], v);           // MOVE.W 8(A6),D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x200, CPU.d[4], 2, 1));       // ADDI.W #$200,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x200);                                               // ADDI.W #$200,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);              // MOVE.W #$0101,D5
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[0], 2, 0);                    // CMPI.W #1,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);                                 // CMPI.W #1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3C4, 0x04D3D8);                                   // BEQ.S placed
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0102); nz_w(0x0102);    // MOVE.W #$0102,D5
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(3, CPU.d[0], 2, 0);                    // CMPI.W #3,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 3);                                 // CMPI.W #3,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3D0, 0x04D3D8);                                   // BEQ.S placed
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x200, CPU.d[4], 2, 1));  // SUBI.W #$200,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x200);                                          // SUBI.W #$200,D4
     RC_LABEL(0x04D3D8);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3DE, 0x04D41A);                                   // BEQ.S staged
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3], 6, 2));  // LSR.W #6,D3
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4], 6, 2));  // LSR.W #6,D4
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(3, 6);                                                   // LSR.W #6,D3
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(4, 6);                                                   // LSR.W #6,D4
     sprite_from_regs();
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);                    // CMPI.W #4,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);                                 // CMPI.W #4,D0
     RC_BCC_BACK(vxm_cond(CC_NE), 0x04D3F8, 0x04D1B8);                                  // BNE.S next
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(16, CPU.d[4], 2, 1));  // ADDI.W #16,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 16);                                          // ADDI.W #16,D4
     // The third picture repeats the whole append, pointer load included, and ends in a
     // next-cell step of its own: the 68000's count for this path has no branch back.
     sprite_from_regs();
@@ -222,9 +217,9 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_RTS();
     RC_LABEL(0x04D41A);
     staged_from_regs();
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + kVariant), 2, 0);    // CMPI.W #4,18(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kVariant), 4);                 // CMPI.W #4,18(A6)
     RC_BCC_BACK(vxm_cond(CC_NE), 0x04D43A, 0x04D1B8);                                  // BNE.S next
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x400, CPU.d[4], 2, 1));  // ADDI.W #$400,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x400);                                          // ADDI.W #$400,D4
     staged_from_regs();                                                                // the third, as above
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
     RC_DBRA(7, 0x04D45E, 0x04D1A0);                                                    // DBRA D7,loop
@@ -243,19 +238,19 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 12);                          // BTST #12,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D1C6, 0x04D1DC);                                   // BNE.S player 1
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // ADDQ.W #1,(w_p2_items_b).L
-    WW(w_p2_items_b, vxm_flags_add(1, RW(w_p2_items_b), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyCap, RW(w_p2_items_b), 2, 0);  // CMPI.W #1000,(w_p2_items_b).L
+    add_w_m(w_p2_items_b, 1);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p2_items_b), kTallyCap);               // CMPI.W #1000,(w_p2_items_b).L
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D1D2, 0x04D1F0);                                   // BCS.S award
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // SUBQ.W #1,(w_p2_items_b).L: back to 999
-    WW(w_p2_items_b, vxm_flags_sub(1, RW(w_p2_items_b), 2, 1));
+    sub_w_m(w_p2_items_b, 1);
     RC_BRA_FWD(0x04D1DA, 0x04D1F0);                                                    // BRA.S award
     RC_LABEL(0x04D1DC);
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // ADDQ.W #1,(w_p1_items_b).L
-    WW(w_p1_items_b, vxm_flags_add(1, RW(w_p1_items_b), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyCap, RW(w_p1_items_b), 2, 0);  // CMPI.W #1000,(w_p1_items_b).L
+    add_w_m(w_p1_items_b, 1);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p1_items_b), kTallyCap);               // CMPI.W #1000,(w_p1_items_b).L
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D1E8, 0x04D1F0);                                   // BCS.S award
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // SUBQ.W #1,(w_p1_items_b).L: back to 999
-    WW(w_p1_items_b, vxm_flags_sub(1, RW(w_p1_items_b), 2, 1));
+    sub_w_m(w_p1_items_b, 1);
     RC_LABEL(0x04D1F0);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, 0x00010000);        // MOVE.L #$00010000,16(A6)
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kSmallPoints; nz_l(kSmallPoints);                  // MOVEQ #$10,D0
@@ -279,7 +274,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                          // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D23A, 0x04D25A);                                   // BNE.S move
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #1,26(A6)
-    WB(CPU.a[6] + kSpeed, vxm_flags_add(1, RB(CPU.a[6] + kSpeed), 1, 1));
+    add_b_m(CPU.a[6] + kSpeed, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                 // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kSpeed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                // MOVEQ #63,D1
@@ -291,20 +286,20 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_LABEL(0x04D25A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kVelX);            // MOVE.L 28(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,6(A6)
-    WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D268, 0x04D2AC);                                   // BMI.S free: x left 0-0x7FFF
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,24(A6)
-    WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
+    sub_w_m(CPU.a[6] + kTimer, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D26E, 0x04D286);                                   // BCC.S draw
-    move_w_imm(CPU.a[6] + kTimer, 3, EA_D16);                                          // MOVE.W #3,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kTimer, 3);                                          // MOVE.W #3,24(A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;                            // LEA 4(A6),A0
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(1, RW(CPU.a[0]), 2, 1)); // ADDQ.W #1,(A0)
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(0xC010, RW(CPU.a[0]), 2, 0);          // CMPI.W #$C010,(A0)
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 1);                              // ADDQ.W #1,(A0)
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 0xC010);                       // CMPI.W #$C010,(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D284, 0x04D286);                                   // BNE.S draw
-    move_w_imm(CPU.a[0], 0xC000, EA_IND);                                              // MOVE.W #$C000,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 0xC000);                                              // MOVE.W #$C000,(A0)
     RC_LABEL(0x04D286);
     // Staging list B; the copy runs through A6, which it leaves at the cell's +16 whether
     // or not the capacity guard let it write.
@@ -339,11 +334,11 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                 // LEA 32(A0),A0
     RC_DBRA(1, 0x04D13E, 0x04D136);                                                    // DBRA D1,search
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));  // SUBQ.W #1,D1: full
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);                                          // SUBQ.W #1,D1: full
     RC_RTS();
     RC_LABEL(0x04D148);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[2], vxm_flags_shift(VXM_LSL, CPU.d[2], 2, 2));  // LSL.W #2,D2
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(2, 2);                                                   // LSL.W #2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
     CPU.a[2] = RL(BONUS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
@@ -353,7 +348,7 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D1,8(A0)
-    WW(CPU.a[0] + kY, vxm_flags_add(CPU.d[1], RW(CPU.a[0] + kY), 2, 1));
+    add_w_m(CPU.a[0] + kY, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0)
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
     for (uint32_t off = kOffX; off <= kSecondCode - 2; off += 4) {                     // MOVE.L (A2)+,12/16/20(A0)

@@ -2,6 +2,7 @@
 // into a picture of what it was worth, which the pool's pass then grows, flies off,
 // shrinks and frees. The handler has written the picture index (+16) and the variant
 // (+18) and set the status low byte to 0x81 before it comes here.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -37,7 +38,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kVariant);                // MOVE.W 18(A6),D0
     rc_set_w(CPU.d[0], v); nz_w(v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D9D8, 0x04D9F6);                                   // BEQ.S no variant
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kColourOnly, CPU.d[0], 2, 0);         // CMPI.W #5,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kColourOnly);                      // CMPI.W #5,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D9DE, 0x04D9E4);                                   // BCS.S
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kVariant, 0);                          // CLR.W 18(A6)
     RC_LABEL(0x04D9E4);
@@ -51,18 +52,18 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_LABEL(0x04D9F6);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                                // ADD.W 8(A6),D1
-    rc_set_w(CPU.d[1], vxm_flags_add(RW(CPU.a[6] + kY), CPU.d[1], 2, 1));
+    add_w(1, RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kDir, 48);                    // MOVE.B #48,27(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kUpperBand, CPU.d[1], 2, 0);          // CMPI.W #$1E00,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kUpperBand);                       // CMPI.W #$1E00,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04DA0A, 0x04DA12);                                   // BCC.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kDir, 16);                    // MOVE.B #16,27(A6)
     RC_LABEL(0x04DA12);
     RC_JSR_L(0x04DA18, rc_random_byte);                                                // JSR rc_random_byte
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DA18, 0x04DA1C);                                   // BPL.S
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));       // NEG.B D0
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                             // NEG.B D0
     RC_LABEL(0x04DA1C);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 6);                   // ANDI.W #6,D0
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(6, CPU.d[0], 2, 1));  // ADDQ.W #6,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 6);                                          // ADDQ.W #6,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kSpeed, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,26(A6)
     RC_RTS();
 }

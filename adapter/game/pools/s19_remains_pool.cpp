@@ -10,6 +10,7 @@
 // The handlers of the other types share one output step, entered by branches back.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -25,8 +26,6 @@ constexpr uint32_t kStaged = 0x8000;
 constexpr uint32_t kLayer1ScrollX = w_scroll_frac + 4;   // pending x scroll of layer 1
 constexpr uint32_t kBandShift = 0x2800, kBandWidth = 0x2000;   // freed: x in -0x2800..-0x801
 
-inline void swap_d0() { CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); }
-
 // The pattern step: +16 counts the passes to the next step (reloaded with 4), +18 the
 // steps to the code's return to its first pattern (reloaded with 3), code += s.
 //   SUBQ.W #1,16(A6) ; BCC.S done ; MOVE.W #4,16(A6) ; SUBQ.W #1,18(A6) ; BCC.S step ;
@@ -39,19 +38,14 @@ inline void animate(uint32_t s) {
         WW(CPU.a[6] + kCode, sub ? vxm_flags_sub(by, v, 2, 1) : vxm_flags_add(by, v, 2, 1));
     };
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(CPU.a[6] + kFrameCount, vxm_flags_sub(1, RW(CPU.a[6] + kFrameCount), 2, 1));
-    if (!CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    sub_w_m(CPU.a[6] + kFrameCount, 1);
+    if (RC_BCC_FOLDED(!CPU.flag_c)) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kFrameCount, 4);
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(CPU.a[6] + kStepCount, vxm_flags_sub(1, RW(CPU.a[6] + kStepCount), 2, 1));
-    if (!CPU.flag_c) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    sub_w_m(CPU.a[6] + kStepCount, 1);
+    if (!RC_BCC_FOLDED(!CPU.flag_c)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kStepCount, 3);
         add_code(4 * s, true, 4 * s <= 8 ? EA_DN : EA_IMM);
     }
@@ -64,14 +58,14 @@ inline void scroll_x() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u;
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + kX, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    sub_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
 }
 
 // The band test: ADDI.W #$2800,D0 ; CMPI.W #$2000,D0, for the BCS that frees.
 inline bool in_band() {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kBandShift, CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kBandWidth, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kBandShift);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kBandWidth);
     return CPU.flag_c;
 }
 
@@ -81,20 +75,21 @@ inline bool in_band() {
 inline void sprite_from_head(uint32_t& src) {
     uint32_t a0 = RL(w_sprite_ptr), v;
     const bool room = vxm_sprite_list_room(a0);
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (An)+,(A0)+
     v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(src); src += 4;            // MOVE.L (An)+,D0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (An)+,4(A0)
     v = RW(src); src += 2; if (room) WW(a0 + 4, v);
-    RC_CYC(VXM_T_SWAP); swap_d0();                                                     // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0
-    RC_CYC(VXM_T_SWAP); swap_d0();                                                     // SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);    // LSR.L #6,D0
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; } // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals: at 8 (or LEA) type 0's 184 is out of reach.
-    RC_CYC(4); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
 }
@@ -132,12 +127,12 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (A6),D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD1A, 0x04DD2E);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_sub(CPU.d[6], RW(CPU.a[6] + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kY, CPU.d[6]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD24, 0x04DD5C);                                   // BEQ.S type 0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04DD2A, 0x04DD2E, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
     RC_LABEL(0x04DD2E);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
@@ -153,7 +148,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(in_band(), 0x04DD9A, 0x04DDCA);                                         // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_sprite_ptr).L,A0
     // ADDQ to An counted 4, as the game's 184 has it; LEA or a real 8 cannot meet it.
-    RC_CYC(4); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6 (the game's count: 4)
     sprite_from_head(CPU.a[6]);
     if (as_handler) {
         CPU.a[6] -= 16;
@@ -216,12 +211,11 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
 void animate_and_branch(RC_TAIL_SCOPE, uint32_t s, uint32_t to_sprite_at, uint32_t to_staged_at) {
     animate(s);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCC_TAKEN);                                                       // BMI.S
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
+        // BMI.S
         RC_CYC(VXM_T_BRA); vxm_checkpoint(to_staged_at);                               // BRA.W back
         RC_TAIL_CALL(handler_body, kToStaged, 0);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_BRA); vxm_checkpoint(to_sprite_at);                                   // BRA.W back
     RC_TAIL_CALL(handler_body, kToSprite, 0);
 }
@@ -257,9 +251,9 @@ RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
 RC_ROUTINE(0x04DD0A, rc_pool_6836_update_all) { RC_TAIL_CALL(remains_pass, false); }
 
 // Table entries of types 0, 4 and 8: type 0's step for the one cell.
-RC_ROUTINE(0x04DD38, rc_04dd38) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD48, rc_04dd48) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD58, rc_04dd58) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD38, rc_04dd38) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD48, rc_04dd48) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD58, rc_04dd58) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
 RC_ROUTINE(0x04DD3C, rc_04dd3c) { RC_TAIL(VXM_T_BRA, rc_04de10); }
 RC_ROUTINE(0x04DD40, rc_04dd40) { RC_TAIL(VXM_T_BRA, rc_04de7c); }
 RC_ROUTINE(0x04DD44, rc_04dd44) { RC_TAIL(VXM_T_BRA, rc_04deac); }
@@ -270,7 +264,7 @@ RC_ROUTINE(0x04DD50, rc_04dd50) { RC_TAIL(VXM_T_BRA, rc_04deac); }
 // init's entry and run the init over the pass's registers, writing a cell image through
 // whatever A0 the last output left, on every pass; the output step is what every other
 // type does after its animation.
-RC_ROUTINE(0x04DD54, rc_04dd54) { RC_CYC(VXM_T_BRA); RC_TAIL_CALL(handler_body, kTest, 0); }
+RC_ROUTINE(0x04DD54, rc_04dd54) { RC_BRA_FOLDED(); RC_TAIL_CALL(handler_body, kTest, 0); }
 
 // Type 1: pattern step 9.
 RC_ROUTINE(0x04DE10, rc_04de10) { RC_TAIL_CALL(handler_body, kAnimate, 9); }
@@ -283,14 +277,14 @@ RC_ROUTINE(0x04DEAC, rc_04deac) { RC_TAIL_CALL(animate_and_branch, 1, 0x04DED0, 
 // refused on the last stage once the stage controller's trigger counter has reached 255.
 RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     uint32_t v;
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(7, CPU.d[0], 1, 0);                   // CMPI.B #7,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 7);                                // CMPI.B #7,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DEEC, 0x04DF5C);                                   // BEQ.S block
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 15;                                                // MOVEQ #15,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & CPU.d[0]); nz_w(CPU.d[2]);  // AND.W D0,D2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DEF2, 0x04DF08);                                   // BNE.S descriptor
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(5, RW(w_stage), 2, 0);              // CMPI.W #5,(w_stage).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);                           // CMPI.W #5,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DEFC, 0x04DF08);                                   // BNE.S descriptor
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(255, RW(w_bg_counter), 2, 0);       // CMPI.W #255,(w_bg_counter).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), 255);                    // CMPI.W #255,(w_bg_counter).L
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04DF06, 0x04DF5A);                                   // BCC.S refused
     RC_LABEL(0x04DF08);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);             // ADD.W D2,D2
@@ -314,9 +308,9 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     WL(CPU.a[0] + kFrameCount, v);
     RC_JSR_L(0x04DF3C, rc_random_byte2);                                               // JSR rc_random_byte2
     // 85, 85 and 86 of the 256 byte values pick the three codes.
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(85, CPU.d[0], 1, 0);                  // CMPI.B #85,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 85);                               // CMPI.B #85,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04DF40, 0x04DF50);                                   // BCS.S pick
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(170, CPU.d[0], 1, 0);                 // CMPI.B #170,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 170);                              // CMPI.B #170,D0
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04DF46, 0x04DF70);                                   // BCC.S third
     // ADDA.L, not ADDQ or LEA (8): only the long immediate forms give the 48 and 60 the game counts.
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 2;                                      // ADDA.L #2,A2
@@ -325,7 +319,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DF58, 0x04DF5A);                                   // BEQ.S done
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #4,3(A0): flip y
-    WB(CPU.a[0] + kAttrLow, vxm_flags_add(4, RB(CPU.a[0] + kAttrLow), 1, 1));
+    add_b_m(CPU.a[0] + kAttrLow, 4);
     RC_LABEL(0x04DF5A);
     RC_RTS();
     // Type 7: the caller's block, no random draw, no countdowns.
@@ -350,7 +344,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
 // D0 := the byte of the 16-byte table behind the routine at the next random index & 15.
 RC_ROUTINE(0x04DFF2, rc_random_tab16) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                    // ADDQ.B #1,(w_random_index+1).L
-    WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
+    add_b_m(w_random_index + 1, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));  // AND.W (w_random_index).L,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                            // MOVE.B table(PC,D0.W),D0

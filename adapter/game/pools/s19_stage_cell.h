@@ -14,7 +14,7 @@ inline void vxm_pool_stage_cell(uint32_t ptr_var, uint32_t list) {
     uint32_t a0 = RL(ptr_var);
     const bool room = vxm_staging_list_room(a0, list);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, 0x8000); a0 += 2; }  // MOVE.W #$8000,(A0)+
-    RC_CYC(4); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6
+    RC_CYC(vxm_t_addq(EA_DN, 2)); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A6)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         const uint32_t v = RL(CPU.a[6]); CPU.a[6] += 4; if (room) { WL(a0, v); a0 += 4; }

@@ -8,6 +8,7 @@
 // themselves; the walk stays one native loop (vxm_walk.h): each body ends with the
 // next-cell step at its own check point and returns to the loop natively.
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_walk.h"
@@ -52,30 +53,26 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
     uint32_t code;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2
-    RC_CYC(vxm_t_cmp(EA_DN, 1)); vxm_flags_sub(CPU.d[6], CPU.d[0], 1, 0);             // CMP.B D6,D0
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S step
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[0], CPU.d[6]);                           // CMP.B D6,D0
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2;                                            // MOVEQ #2,D2
-        RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(middle, CPU.d[0], 1, 0);          // CMPI.B #middle,D0
-        if (vxm_cond(CC_CC)) {                                                        // BCC.S step
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], middle);                       // CMPI.B #middle,D0
+        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2
         }
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                 // MOVE.W D0,D1
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 2));  // LSR.W #1,D1
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);                                                   // LSR.W #1,D1
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[1] = RL(table + rc_sx_w(CPU.d[1]));  // MOVE.L spins(PC,D1.W),D1
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(32, CPU.d[0], 2, 0);                   // CMPI.W #32,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 32);                                // CMPI.W #32,D0
     if (vxm_cond(CC_CS)) {                                                             // BCC.S down
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // ADD.W D2,-(A2)
         code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
-        RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(code, CPU.d[1], 2, 0);             // CMP.W (A2),D1
+        RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], code);                           // CMP.W (A2),D1
         if (vxm_cond(CC_HI)) {                                                         // BHI.S done: below the limit
             RC_CYC(VXM_T_BCC_TAKEN);
             RC_RTS();
@@ -84,7 +81,7 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // SUB.W D2,-(A2)
         code = vxm_flags_sub(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
-        RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(code, CPU.d[1], 2, 0);             // CMP.W (A2),D1
+        RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], code);                           // CMP.W (A2),D1
         if (vxm_cond(CC_CS)) {                                                         // BCS.S done: above the limit
             RC_CYC(VXM_T_BCC_TAKEN);
             RC_RTS();
@@ -92,10 +89,10 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // SUB.W D1,(A2)
-    WW(CPU.a[2], vxm_flags_sub(CPU.d[1], RW(CPU.a[2]), 2, 1));
+    sub_w_m(CPU.a[2], CPU.d[1]);
     RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);                // SWAP D1
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // ADD.W D1,(A2)
-    WW(CPU.a[2], vxm_flags_add(CPU.d[1], RW(CPU.a[2]), 2, 1));
+    add_w_m(CPU.a[2], CPU.d[1]);
     RC_RTS();
 }
 
@@ -104,12 +101,10 @@ void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
     uint32_t code;
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                             // ADD.W D2,-(A2)
     code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(end, code, 2, 0);                    // CMPI.W #end,(A2)
-    if (vxm_cond(CC_CS)) {                                                            // BCS.S done
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(code, end);                                 // CMPI.W #end,(A2)
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                            // BCS.S done
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[2], first); nz_w(first);          // MOVE.W #first,(A2)
     RC_RTS();
 }
@@ -119,17 +114,13 @@ void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
 void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t first, uint32_t end) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = top;                                              // MOVEQ #top,D2
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(16, CPU.d[0], 1, 0);                  // CMPI.B #16,D0
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S step
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 16);                               // CMPI.B #16,D0
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid;                                          // MOVEQ #mid,D2
-        RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(10, CPU.d[0], 1, 0);              // CMPI.B #10,D0
-        if (vxm_cond(CC_CC)) {                                                        // BCC.S step
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 10);                           // CMPI.B #10,D0
+        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2
         }
     }
@@ -165,19 +156,19 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04E078, 0x04E06C);                                 // BEQ.S next: free
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[6] + kY;                              // LEA 8(A6),A2
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                              // SUB.W D4,(A2): the view
-    WW(CPU.a[2], vxm_flags_sub(CPU.d[4], RW(CPU.a[2]), 2, 1));
+    sub_w_m(CPU.a[2], CPU.d[4]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kSpeed;                          // LEA 26(A6),A4
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                // MOVEQ #1,D1
-    RC_CYC(vxm_t_cmp(EA_IND, 1)); vxm_flags_sub(RB(CPU.a[4]), CPU.d[5], 1, 0);        // CMP.B (A4),D5
+    RC_CYC(vxm_t_cmp(EA_IND, 1)); cmp_b(CPU.d[5], RB(CPU.a[4]));                      // CMP.B (A4),D5
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E088, 0x04E092);                                  // BCS.S above 8: every 2nd
-    RC_CYC(vxm_t_cmpi(EA_IND, 1)); vxm_flags_sub(6, RB(CPU.a[4]), 1, 0);              // CMPI.B #6,(A4)
+    RC_CYC(vxm_t_cmpi(EA_IND, 1)); cmpi_b(RB(CPU.a[4]), 6);                           // CMPI.B #6,(A4)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E08E, 0x04E09C);                                  // BCS.S below 6: none
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 3;                                                // MOVEQ #3,D1: every 4th
     RC_LABEL(0x04E092);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D1
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_frame_count)); nz_w(CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E098, 0x04E09C);                                  // BNE.S move
-    RC_CYC(vxm_t_addq(EA_IND, 1)); WB(CPU.a[4], vxm_flags_sub(1, RB(CPU.a[4]), 1, 1));  // SUBQ.B #1,(A4)
+    RC_CYC(vxm_t_addq(EA_IND, 1)); subq_b_m(CPU.a[4], 1);                               // SUBQ.B #1,(A4)
     RC_LABEL(0x04E09C);
     RC_JSR_L(0x04E0A2, rc_obj_move);                                                  // JSR rc_obj_move
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                             // MOVE.W 16(A6),D0
@@ -190,27 +181,27 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     // Plain fragments drift left, by 70 a frame once at their final speed 5.
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                // MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[4]));           // MOVE.B (A4),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(kDrift, CPU.d[1], 2, 1));  // SUBI.W #40,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));  // ADD.W D1,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, kDrift);                                          // SUBI.W #40,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                            // ADD.W D1,D1
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                            // ADD.W D1,-(A2): x
-    WW(CPU.a[2], vxm_flags_add(CPU.d[1], RW(CPU.a[2]), 2, 1));
+    add_w_m(CPU.a[2], CPU.d[1]);
     RC_LABEL(0x04E0BA);
     // Off screen (y first, then x, both unsigned): freed before its handler.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(CPU.a[2]); nz_l(CPU.d[1]);    // MOVE.L (A2),D1
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kScreenBottom, CPU.d[1], 2, 0);       // CMPI.W #$3C00,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kScreenBottom);                    // CMPI.W #$3C00,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04E0C0, 0x04E12E);                                  // BCC.S free
     RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16); nz_l(CPU.d[1]);  // SWAP D1
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kScreenRight, CPU.d[1], 2, 0);        // CMPI.W #$5000,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kScreenRight);                     // CMPI.W #$5000,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04E0C8, 0x04E12E);                                  // BCC.S free
     // The handler offset reaches only 0-60 from the types of the data model; any other
     // would run a draw body, which walks on nested, and the outer walk then past the pool.
     v = CPU.d[0] & 0xFFFF;
     if (v > kLastHandler || (v & 1) != 0) vxm_throw_untraced(kHandlerTable + v);
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04E0CA, 0x04E0CE, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
-    RC_CYC(vxm_t_cmp(EA_IND, 1)); vxm_flags_sub(RB(CPU.a[4]), CPU.d[6], 1, 0);        // CMP.B (A4),D6
+    RC_CYC(vxm_t_cmp(EA_IND, 1)); cmp_b(CPU.d[6], RB(CPU.a[4]));                      // CMP.B (A4),D6
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E0D0, 0x04E0E0);                                  // BCS.S draw: fast
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,18(A6): slow
-    WW(CPU.a[6] + kLife, vxm_flags_sub(1, RW(CPU.a[6] + kLife), 2, 1));
+    sub_w_m(CPU.a[6] + kLife, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0D6, 0x04E12E);                                  // BEQ.S free: life over
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kLifeLow), 0);  // BTST #0,19(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0DE, 0x04E130);                                  // BEQ.S next: even, not drawn
@@ -219,7 +210,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x30;                                             // MOVEQ #$30,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                                               // AND.W (A1),D1: priority
     rc_set_w(CPU.d[1], CPU.d[1] & RW(CPU.a[1])); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 2));  // LSR.W #2,D1
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04E0EA, kDrawTable + rc_sx_w(CPU.d[1]), 0x04E076);  // JMP draws(PC,D1.W)
 
     RC_LABEL(0x04E12E);
@@ -267,6 +258,7 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     bool room;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
+    // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10);             // MOVE.B #$10,-3(A0)
@@ -277,11 +269,11 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);   // LSR.L #6,D0
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals (the draw's 172).
-    RC_CYC(4);                                                                        // ADDQ.W #8,A0
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6

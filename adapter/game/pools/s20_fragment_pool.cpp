@@ -9,6 +9,7 @@
 // complement, 0xB0-0xBF as 0xF0-0xFF), the aimed base direction in bits 8-15, the count
 // minus 1 in bits 16-31. The init reads the type byte and the base direction back from
 // the spawn's saved D0 on the stack, so it is entered from the spawn only.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -27,18 +28,6 @@ constexpr uint32_t kColourA = 0x26, kColourB = 0x2F;
 // lies above the type word and the return address.
 constexpr uint32_t kSavedBaseDir = 8, kSavedType = 9;
 
-inline void swap_d(int r) { CPU.d[r] = (CPU.d[r] << 16) | (CPU.d[r] >> 16); }
-
-// MOVE.B #imm,d16(A0)
-inline void move_b_cell(uint32_t off, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + off, value); nz_b(value);
-}
-
-// CMPI.W #imm,D0 for the branch that follows.
-inline void cmpi_w_d0(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(imm, CPU.d[0], 2, 0);
-}
-
 }  // namespace
 
 // Throws D0's count of fragments from A6. Carry clear when all were placed (N and Z by
@@ -47,7 +36,7 @@ RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]);  // MOVE.L D7,-(A7)
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0];                         // MOVE.L D0,D7
-    RC_CYC(VXM_T_SWAP); swap_d(7); nz_l(CPU.d[7]);                                    // SWAP D7: the count - 1
+    RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fragment_pool;                           // LEA (w_fragment_pool).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 19); nz_w(19);           // MOVE.W #19,D1
@@ -108,13 +97,13 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
 
     // Colour and priority by type: 4 always colour 0x26 in list B; 1, 3 and 6 keep the
     // spawner's colour; the rest change it one time in four.
-    cmpi_w_d0(4);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E36A, 0x04E398);                                  // BEQ.S type 4
-    cmpi_w_d0(1);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E370, 0x04E3A4);                                  // BEQ.S priority draw
-    cmpi_w_d0(3);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E376, 0x04E3A4);                                  // BEQ.S priority draw
-    cmpi_w_d0(6);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E37C, 0x04E3A4);                                  // BEQ.S priority draw
     RC_JSR_L(0x04E384, rc_random_byte);                                               // JSR rc_random_byte
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);                // MOVE.B D0,D1
@@ -122,22 +111,22 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E38A, 0x04E3A4);                                  // BNE.S priority draw
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E38E, 0x04E39E);                                  // BMI.S colour 0x26
-    move_b_cell(kAttr, kColourB);                                                     // MOVE.B #$2F,2(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttr, kColourB);                                                     // MOVE.B #$2F,2(A0)
     RC_BRA_FWD(0x04E396, 0x04E3A4);                                                   // BRA.S priority draw
     RC_LABEL(0x04E398);
-    move_b_cell(kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
     RC_LABEL(0x04E39E);
-    move_b_cell(kAttr, kColourA);                                                     // MOVE.B #$26,2(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttr, kColourA);                                                     // MOVE.B #$26,2(A0)
     RC_LABEL(0x04E3A4);
     RC_JSR_L(0x04E3AA, rc_random_byte);                                               // JSR rc_random_byte
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E3AA, 0x04E3B2);                                  // BMI.S life
-    move_b_cell(kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
     RC_LABEL(0x04E3B2);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kLife0);                 // MOVE.W #30,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kLife, kLife0);               // MOVE.W D0,18(A0)
     RC_JSR_L(0x04E3C0, rc_random_byte2);                                              // JSR rc_random_byte2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 15);                  // ANDI.B #15,D0
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(22, CPU.d[0], 1, 1));  // ADDI.B #22,D0
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 22);                                          // ADDI.B #22,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kSpeed, CPU.d[0]);            // MOVE.B D0,26(A0)
 
     // The handler offset from the caller's type byte: 4 x byte (plain) or the byte
@@ -145,15 +134,13 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                             // MOVE.B 9(A7),D0
     v = RB(CPU.a[7] + kSavedType); rc_set_b(CPU.d[0], v); nz_b(v);
-    if (vxm_cond(CC_MI)) {                                                            // BMI.S aimed
-        RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 1));  // LSL.B #2,D0
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(3, CPU.d[0], 1, 1));       // ADDQ.B #3,D0
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                            // BMI.S aimed
+        RC_CYC(vxm_t_shift(1, 2)); lsl_b(0, 2);                                                   // LSL.B #2,D0
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 3);                                               // ADDQ.B #3,D0
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);                 // EXT.W D0
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S store
+        RC_BRA_FOLDED();                                                            // BRA.S store
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));  // LSL.W #2,D0
+        RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                   // LSL.W #2,D0
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kHandler, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,16(A0)
 
@@ -164,38 +151,32 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         RC_JSR_L(0x04E3E2, rc_random_byte2);                                          // JSR rc_random_byte2
         RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F);            // ANDI.B #$3F,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                          // ADD.B D0,26(A0)
-        WB(CPU.a[0] + kSpeed, vxm_flags_add(CPU.d[0], RB(CPU.a[0] + kSpeed), 1, 1));
+        add_b_m(CPU.a[0] + kSpeed, CPU.d[0]);
         RC_JSR_L(0x04E3F0, rc_random_byte);                                           // JSR rc_random_byte
-        RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0], 2, 1));  // ASR.B #2,D0
+        RC_CYC(vxm_t_shift(1, 2)); asr_b(0, 2);                                                   // ASR.B #2,D0
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                           // ADD.B 8(A7),D0
-        rc_set_b(CPU.d[0], vxm_flags_add(RB(CPU.a[7] + kSavedBaseDir), CPU.d[0], 1, 1));
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S store
+        add_b(0, RB(CPU.a[7] + kSavedBaseDir));
+        RC_BRA_FOLDED();                                                            // BRA.S store
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         // Plain: 0-63 from the table, with 22-41 turned a half circle, and turned a
         // further 18 steps for the types 8-15 (bit 5 of the offset, cleared here).
         RC_JSR_L(0x04E3FE, rc_random_tab128);                                         // JSR rc_random_tab128
-        cmpi_w_d0(22);
-        if (vxm_cond(CC_CS)) {                                                        // BCS.S turn
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 22);
+        if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                        // BCS.S turn
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            cmpi_w_d0(41);
-            if (vxm_cond(CC_HI)) {                                                    // BHI.S turn
-                RC_CYC(VXM_T_BCC_TAKEN);
+            RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 41);
+            if (RC_BCC_FOLDED(vxm_cond(CC_HI))) {                                                    // BHI.S turn
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-                RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(32, CPU.d[0], 2, 1));  // ADDI.W #32,D0
+                RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 32);  // ADDI.W #32,D0
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
             }
         }
         RC_CYC(vxm_t_bset_mem(EA_D16, true));                                         // BCLR #5,17(A0)
         v = RB(CPU.a[0] + kHandlerLow); vxm_flag_btst(v, 5); WB(CPU.a[0] + kHandlerLow, v & ~0x20u);
-        if (vxm_cond(CC_EQ)) {                                                        // BEQ.S store
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S store
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(18, CPU.d[0], 2, 1));  // ADDI.W #18,D0
+            RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 18);                                          // ADDI.W #18,D0
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
         }
     }
@@ -204,9 +185,9 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0
     v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
 
-    cmpi_w_d0(7);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E42E, 0x04E436);                                  // BEQ.S spin
-    cmpi_w_d0(0);                                                                     // CMPI.W #0,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0);                                                                     // CMPI.W #0,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E434, 0x04E45C);                                  // BNE.S others
     RC_LABEL(0x04E436);
     // Types 0 and 7 spin: the octant of the direction (aimed: of a fresh random value)
@@ -219,10 +200,10 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(4, CPU.d[1], 1, 1));       // ADDQ.B #4,D1
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);                                               // ADDQ.B #4,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);        // ANDI.W #$38,D1
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kOctant, CPU.d[1]);                   // MOVE.W D1,30(A0)
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 2));  // LSR.W #2,D1
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 6); nz_w(CPU.d[1]);           // ANDI.W #6,D1
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D1.W),4(A0)
     v = RW(FRAGMENT_OCTANT_CODES + rc_sx_w(CPU.d[1])); WW(CPU.a[0] + kCode, v); nz_w(v);
@@ -231,12 +212,12 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_LABEL(0x04E45C);
     // The others: priority raised by one flip bit for a direction value of 32 or more,
     // as computed (not reduced to 0-63).
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(32, CPU.d[1], 2, 0);                  // CMPI.W #32,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 32);                               // CMPI.W #32,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E460, 0x04E466);                                  // BCS.S type 6?
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // ADDQ.B #4,3(A0)
-    WB(CPU.a[0] + kAttrLow, vxm_flags_add(4, RB(CPU.a[0] + kAttrLow), 1, 1));
+    add_b_m(CPU.a[0] + kAttrLow, 4);
     RC_LABEL(0x04E466);
-    cmpi_w_d0(6);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E46A, 0x04E490);                                  // BNE.S return
     // Type 6 starts one speed-255 step out, 9 slower, with a random code.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x00FF);                 // MOVE.W #$FF,D0
@@ -246,7 +227,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_JSR_L(0x04E47E, rc_obj_move_by);                                               // JSR rc_obj_move_by
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;               // EXG A0,A6
     RC_CYC(vxm_t_addi(EA_D16, 1));                                                    // SUBI.B #9,26(A0)
-    WB(CPU.a[0] + kSpeed, vxm_flags_sub(9, RB(CPU.a[0] + kSpeed), 1, 1));
+    sub_b_m(CPU.a[0] + kSpeed, 9);
     RC_BSR(0x04E48A, rc_fragment_frame_random);                                       // BSR.W rc_fragment_frame_random
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D0.W),4(A0)
     v = RW(FRAGMENT_T6_CODES + rc_sx_w(CPU.d[0])); WW(CPU.a[0] + kCode, v); nz_w(v);
@@ -258,7 +239,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
 RC_ROUTINE(0x04E4B2, rc_fragment_frame_random) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                   // ADDQ.B #1,(w_random_index+1).L
-    WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
+    add_b_m(w_random_index + 1, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                               // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_random_index).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));

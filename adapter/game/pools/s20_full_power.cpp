@@ -9,13 +9,12 @@
 // shadow-and-draw and the full-power item's pick-up through its collection ending, whose
 // calls therefore push the power-up's return addresses.
 #include "s20_power_up.h"
-#include "s20_item_ops.h"
+#include "s19_free_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
-
-using namespace s20;
 
 namespace {
 
@@ -27,19 +26,13 @@ constexpr uint32_t kFullSound = 0x90;
 
 // A byte of the cell: NEG.B, ADD.B D0 and ANDI.B #$3F in memory, the reflection's steps.
 inline void neg_dir() {
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_neg(RB(CPU.a[6] + kDir), 1));
+    RC_CYC(vxm_t_clr(EA_D16, 1)); neg_b_m(CPU.a[6] + kDir);
 }
 inline void add_d0_dir() {
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_add(CPU.d[0], RB(CPU.a[6] + kDir), 1, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kDir, CPU.d[0]);
 }
 inline void and_dir() {
     RC_CYC(vxm_t_andi(EA_D16, 1)); const uint32_t v = RB(CPU.a[6] + kDir) & 0x3F; WB(CPU.a[6] + kDir, v); nz_b(v);
-}
-inline void cmpi_b_dir(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(imm, RB(CPU.a[6] + kDir), 1, 0);
-}
-inline void cmpi_w_x(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(imm, RW(CPU.a[6] + kX), 2, 0);
 }
 // SUBQ.B #1,28(A6) ; BCC.W draw ; MOVE.B #2,28(A6) ; ADDQ.W #4,4(A6) ; CMPI.W #last,4(A6) ;
 // BLS.W draw ; MOVE.W #first,4(A6) ; BRA.W draw, the draw being the power-up's shadow and
@@ -53,7 +46,7 @@ inline void cmpi_w_x(uint32_t imm) {
             RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                          \
         }                                                                                          \
         RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                              \
-        move_imm(CPU.a[6] + kAnimCount, 2, EA_D16, 1);                                             \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAnimCount, 2);                 \
         RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1)); \
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(last, RW(CPU.a[6] + kCode), 2, 0);           \
         if (vxm_cond(CC_LS)) {                                                                     \
@@ -61,7 +54,7 @@ inline void cmpi_w_x(uint32_t imm) {
             RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                          \
         }                                                                                          \
         RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                              \
-        move_imm(CPU.a[6] + kCode, first, EA_D16, 2);                                              \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, first);                  \
         RC_CYC(VXM_T_BRA); vxm_checkpoint((at) + 0x1E);                                            \
         RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                              \
     } while (0)
@@ -90,9 +83,9 @@ void full_power_display(RC_TAIL_SCOPE) {
     RC_JSR_L(0x04EC24, rc_score_award);                                                 // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kFullSound); nz_w(kFullSound);  // MOVE.W #$0090,D0
     RC_JSR_L(0x04EC2E, rc_sound_script_start);                                          // JSR rc_sound_script_start
-    move_imm(CPU.a[6] + kForm, 1, EA_D16, 2);                                           // MOVE.W #1,16(A6)
-    move_imm(CPU.a[6] + kVariant, 3, EA_D16, 2);                                        // MOVE.W #3,18(A6)
-    move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kForm, 1);                                           // MOVE.W #1,16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kVariant, 3);                                        // MOVE.W #3,18(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04EC46, 0x04D994, rc_bonus_convert);             // JMP rc_bonus_convert
 }
 
@@ -102,49 +95,45 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.record + PlayerRecord::level_a));  // MOVE.W (P+32).L,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                // ADD.W (P+34).L,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(p.record + PlayerRecord::level_b), CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 2, 1));  // SUBQ.W #8,D0
+    add_w(0, RW(p.record + PlayerRecord::level_b));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 8);                                          // SUBQ.W #8,D0
     if (vxm_cond(CC_EQ)) {                                                              // BNE.S collect
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         if (!p.second) {
             RC_CYC(vxm_t_jmp(EA_ABSL));                                                 // JMP display
         } else {
-            RC_CYC(VXM_T_BRA);                                                          // BRA.W display
+            RC_BRA_FOLDED();                                                          // BRA.W display
         }
         RC_TAIL_CALL(full_power_display);
     }
     RC_CYC(VXM_T_BCC_TAKEN);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(4, RW(p.record + PlayerRecord::level_b), 2, 0);  // CMPI.W #4,(P+34).L
-    if (vxm_cond(CC_EQ)) {                                                              // BEQ.S second level full
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(p.record + PlayerRecord::level_b), 4);               // CMPI.W #4,(P+34).L
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S second level full
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        move_imm(p.record + PlayerRecord::level_b, 4, EA_ABSL, 2);                      // MOVE.W #4,(P+34).L
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.record + PlayerRecord::level_b, 4);                      // MOVE.W #4,(P+34).L
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.work, 0); nz_w(0);                          // CLR.W (slot-56 word).L
         RC_JSR_L(p.at + 0x34, p.reset);                                                 // JSR rc_player_pool_reset_pN
         RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(p.subrec) & 0xDFFB; WW(p.subrec, v); nz_w(v);  // ANDI.W #$DFFB,(sub-record).L
     }
-    move_imm(p.record + PlayerRecord::level_a, 4, EA_ABSL, 2);                          // MOVE.W #4,(P+32).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.record + PlayerRecord::level_a, 4);                          // MOVE.W #4,(P+32).L
     // The shot scripts of full power: the tables' longs by 4 x type, each pointer then one
     // step of 8 bytes on within its 64K (the low word only).
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.type); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (type).L,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                              // ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE0;                       // LEA ($0061A6).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE0 + 12;                  // LEA ($0061B2).L,A1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.record + PlayerRecord::mode));             // TST.W (P+30).L
-    if (vxm_cond(CC_EQ)) {                                                              // BEQ.S
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE1;                   // LEA ($0061BE).L,A0
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE1 + 12;              // LEA ($0061CA).L,A1
     }
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(p.ptr1, v); nz_l(v);  // MOVE.L 0(A0,D0.W),(ptr1).L
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.ptr1 + 2, vxm_flags_add(8, RW(p.ptr1 + 2), 2, 1));  // ADDI.W #8,(ptr1+2).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.ptr1 + 2, 8);                                 // ADDI.W #8,(ptr1+2).L
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 4)); v = RL(CPU.a[1] + rc_sx_w(CPU.d[0])); WL(p.ptr2, v); nz_l(v);  // MOVE.L 0(A1,D0.W),(ptr2).L
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.ptr2 + 2, vxm_flags_add(8, RW(p.ptr2 + 2), 2, 1));  // ADDI.W #8,(ptr2+2).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.ptr2 + 2, 8);                                 // ADDI.W #8,(ptr2+2).L
     // Player 1 leaves through player 2's jump to the pick-up ending.
     if (!p.second) RC_CYC(vxm_t_jmp(EA_ABSL));                                          // JMP (player 2's JMP)
     RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x04EC12);                               // JMP pick-up ending
@@ -172,11 +161,11 @@ const StockPlayer kAs2 = {w_player2, w_p2_points_rate, w_p2_points_rate + 2, w_p
 // to the stock.
 void stock_award(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6])); nz_b(CPU.d[1]);  // MOVE.B (A6),D1
-    moveq(0, 0x10);                                                                     // MOVEQ #$10,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x10);                                                                     // MOVEQ #$10,D0
     RC_JSR_L(0x04EF4A, rc_score_award);                                                 // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xC4); nz_w(0xC4);         // MOVE.W #$00C4,D0
     RC_JSR_L(0x04EF54, rc_sound_script_start);                                          // JSR rc_sound_script_start
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
 }
 
@@ -189,66 +178,62 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); v = RB(stock); rc_set_b(CPU.d[6], v); nz_b(v);  // MOVE.B (P+36).L,D6
     if (!p.second) {
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[6]); nz_b(CPU.d[2]);  // MOVE.B D6,D2
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(1, CPU.d[2], 1, 1));  // ADDQ.B #1,D2
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);                                          // ADDQ.B #1,D2
     }
-    RC_CYC(vxm_t_cmp(EA_ABSL, 1)); vxm_flags_sub(RB(limit), CPU.d[6], 1, 0);           // CMP.B (P+37).L,D6
-    if (vxm_cond(CC_EQ)) {                                                              // BEQ.W stock already full
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmp(EA_ABSL, 1)); cmp_b(CPU.d[6], RB(limit));                         // CMP.B (P+37).L,D6
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.W stock already full
         goto L_0x04EE30;
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     if (p.second) {
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[6]); nz_b(CPU.d[2]);  // MOVE.B D6,D2
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_add(1, CPU.d[2], 1, 1));  // ADDQ.B #1,D2
+        RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);                                          // ADDQ.B #1,D2
     }
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(stock, CPU.d[2]); nz_b(CPU.d[2]);         // MOVE.B D2,(P+36).L
     if (!p.second) {
-        RC_CYC(vxm_t_cmp(EA_ABSL, 1)); vxm_flags_sub(RB(limit), CPU.d[2], 1, 0);       // CMP.B (P+37).L,D2
+        RC_CYC(vxm_t_cmp(EA_ABSL, 1)); cmp_b(CPU.d[2], RB(limit));                     // CMP.B (P+37).L,D2
         if (!vxm_cond(CC_EQ)) {                                                         // BEQ.W just full
             RC_CYC(VXM_T_BCCW_NOT_TAKEN);
             RC_JSR_L(p.at + 0x2C, p.cell);                                              // JSR rc_hud_cell_p1 (D6 = c)
-            RC_CYC(VXM_T_BRA);                                                          // BRA.W award
+            RC_BRA_FOLDED();                                                          // BRA.W award
             RC_TAIL_CALL(stock_award);
         }
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); v = RB(limit); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B (P+37).L,D0
-        RC_CYC(vxm_t_cmp(EA_DN, 1)); vxm_flags_sub(CPU.d[0], CPU.d[2], 1, 0);           // CMP.B D0,D2
-        if (!vxm_cond(CC_EQ)) {                                                         // BNE.S one more cell
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[2], CPU.d[0]);                         // CMP.B D0,D2
+        if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {                                                         // BNE.S one more cell
             RC_JSR_L(0x04EF40, p.cell);                                                 // JSR rc_hud_cell_p2 (D6 = c)
             RC_TAIL_CALL(stock_award);
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     }
     // The stock just filled: the player task may now lower the counters, which rise.
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
-    moveq(0, 22);                                                                       // MOVEQ #22,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_a), CPU.d[0], 2, 1));  // ADD.W (A).L,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 22);                                                                       // MOVEQ #22,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(p.counter_a));                     // ADD.W (A).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_a, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(A).L
     RC_JSR_L(p.at + 0x4C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(p.counter_a_bcd, CPU.d[2]); nz_l(CPU.d[2]);  // MOVE.L D2,(A BCD).L
-    moveq(0, 1);                                                                        // MOVEQ #1,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(p.counter_b), CPU.d[0], 2, 1));  // ADD.W (B).L,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                                        // MOVEQ #1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(p.counter_b));                     // ADD.W (B).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b, CPU.d[0]); nz_w(CPU.d[0]);   // MOVE.W D0,(B).L
     RC_JSR_L(p.at + 0x5C, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.counter_b_bcd, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,(B BCD).L
     RC_JSR_L(p.at + 0x64, p.gauge);                                                     // JSR rc_hud_gauge_pN
-    RC_CYC(VXM_T_BRA);                                                                  // BRA award
+    RC_BRA_FOLDED();                                                                  // BRA award
     RC_TAIL_CALL(stock_award);
 
     // The stock already full: the counters rise, twice the first time both flags are clear.
     RC_LABEL(0x04EE30);
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.counter_a, vxm_flags_add(22, RW(p.counter_a), 2, 1));  // ADDI.W #22,(A).L
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(p.counter_b, vxm_flags_add(1, RW(p.counter_b), 2, 1));   // ADDQ.W #1,(B).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);                                  // ADDI.W #22,(A).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);                                   // ADDQ.W #1,(B).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
     if (vxm_cond(CC_EQ)) {                                                              // BNE.S BCD copies
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record + 1); vxm_flag_btst(v, 1); WB(p.record + 1, v | 0x02);  // BSET #1,(P+1).L
         if (vxm_cond(CC_EQ)) {                                                          // BNE.S BCD copies
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(p.counter_a, vxm_flags_add(22, RW(p.counter_a), 2, 1));  // ADDI.W #22,(A).L
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(p.counter_b, vxm_flags_add(1, RW(p.counter_b), 2, 1));   // ADDQ.W #1,(B).L
+            RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);  // ADDI.W #22,(A).L
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);  // ADDQ.W #1,(B).L
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
@@ -268,9 +253,9 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_JSR_L(p.at + 0xAE, rc_score_award);                                              // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kFullSound); nz_w(kFullSound);  // MOVE.W #$0090,D0
     RC_JSR_L(p.at + 0xB6, rc_sound_script_start);                                      // JSR rc_sound_script_start
-    move_imm(CPU.a[6] + kForm, 1, EA_D16, 2);                                           // MOVE.W #1,16(A6)
-    move_imm(CPU.a[6] + kVariant, 2, EA_D16, 2);                                        // MOVE.W #2,18(A6)
-    move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kForm, 1);                                           // MOVE.W #1,16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kVariant, 2);                                        // MOVE.W #2,18(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(p.at + 0xBA);                           // JMP rc_bonus_convert
     RC_TAIL(0, rc_bonus_convert);
 }
@@ -279,24 +264,22 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
 
 // The full-power item. A6 = the cell, D1.w = its status as the pass read it; keeps D7.
 RC_ROUTINE(0x04E9B6, rc_04e9b6) {
-    btst_d1(4);                                                                         // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E9BA, 0x04E9E2);                                    // BNE.S set up already
     // First call: flight count, speed 12 and a direction never straight along an axis.
     RC_CYC(vxm_t_addi(EA_IND, 2)); { const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s); }  // ORI.W #$0010,(A6)
-    move_imm(CPU.a[6] + kCount, 0x07000C00, EA_D16, 4);                                 // MOVE.L #$07000C00,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kCount, 0x07000C00);                                 // MOVE.L #$07000C00,24(A6)
     RC_JSR_L(0x04E9CE, rc_random_byte2);                                                // JSR rc_random_byte2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F); nz_b(CPU.d[0]); // ANDI.B #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,27(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                               // BSET #3,27(A6)
     { const uint32_t d = RB(CPU.a[6] + kDir); vxm_flag_btst(d, 3); WB(CPU.a[6] + kDir, d | 0x08); }
-    move_imm(CPU.a[6] + kAnimCount, 0x0200, EA_D16, 2);                                 // MOVE.W #$0200,28(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E9E2);
-    btst_d1(12);                                                                        // BTST #12,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(full_power_collect, kFp1); }  // BNE.W player 1
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    btst_d1(11);                                                                        // BTST #11,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(full_power_collect, kFp2); }  // BNE.W player 2
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(full_power_collect, kFp1); }  // BNE.W player 1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(full_power_collect, kFp2); }  // BNE.W player 2
 
     // Flight: the bounce part while the count runs and no event stops it.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
@@ -305,33 +288,33 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04EA02, 0x04EAC4);                                    // BEQ.S straight on
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                           // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EA0A, 0x04EA10);                                    // BNE.S frozen
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     RC_LABEL(0x04EA10);
-    moveq(1, 0);                                                                        // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                                        // MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                               // MOVE.B 27(A6),D1
     { const uint32_t d = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], d); nz_b(d); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); nz_w(CPU.d[0]);  // MOVE.W 8(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0x0A00, CPU.d[0], 2, 1));  // ADDI.W #$0A00,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0D00, CPU.d[0], 2, 0);                // CMPI.W #$0D00,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0D00);                             // CMPI.W #$0D00,D0
     RC_BCCW_FWD(vxm_cond(CC_LS), 0x04EA22, 0x04EA48);                                   // BLS.W low bound
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x4300, CPU.d[0], 2, 0);                // CMPI.W #$4300,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x4300);                             // CMPI.W #$4300,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA2A, 0x04EA78);                                    // BCS.S x bounds
     // High y bound: held at 0x3900; a course of 32 or less is reflected, from 24 right of x 0x2B00.
-    move_imm(CPU.a[6] + kY, 0x3900, EA_D16, 2);                                         // MOVE.W #$3900,8(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x3900);                                         // MOVE.W #$3900,8(A6)
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);                                 // CMPI.B #32,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA36, 0x04EA78);                                    // BHI.S x bounds
-    cmpi_w_x(0x2B00);                                                                   // CMPI.W #$2B00,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x2B00);                                                                   // CMPI.W #$2B00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA3E, 0x04EA64);                                    // BCS.S reflect
-    move_imm(CPU.a[6] + kDir, 24, EA_D16, 1);                                           // MOVE.B #24,27(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, 24);                                           // MOVE.B #24,27(A6)
     RC_BRA_FWD(0x04EA46, 0x04EA64);                                                     // BRA.S reflect
     // Low y bound: held at 0x0300; a course of 32 or more is reflected, from 40 right of x 0x3500.
     RC_LABEL(0x04EA48);
-    move_imm(CPU.a[6] + kY, 0x0300, EA_D16, 2);                                         // MOVE.W #$0300,8(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                    // CMPI.B #32,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x0300);                                         // MOVE.W #$0300,8(A6)
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);                                 // CMPI.B #32,D1
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x04EA52, 0x04EA78);                                   // BCS.W x bounds
-    cmpi_w_x(0x3500);                                                                   // CMPI.W #$3500,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x3500);                                                                   // CMPI.W #$3500,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EA5C, 0x04EA64);                                    // BCS.S reflect
-    move_imm(CPU.a[6] + kDir, 40, EA_D16, 1);                                           // MOVE.B #40,27(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, 40);                                           // MOVE.B #40,27(A6)
     RC_LABEL(0x04EA64);
     neg_dir();                                                                          // NEG.B 27(A6)
     RC_JSR_L(0x04EA6E, rc_random_byte);                                                 // JSR rc_random_byte
@@ -339,22 +322,22 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     and_dir();                                                                          // ANDI.B #$3F,27(A6)
     // The x bounds, with the direction as it now is.
     RC_LABEL(0x04EA78);
-    cmpi_w_x(0x4D00);                                                                   // CMPI.W #$4D00,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x4D00);                                                                   // CMPI.W #$4D00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04EA7E, 0x04EA9A);                                    // BCC.S high x bound
-    cmpi_w_x(0x0700);                                                                   // CMPI.W #$0700,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x0700);                                                                   // CMPI.W #$0700,6(A6)
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA86, 0x04EAC4);                                    // BHI.S inside
-    cmpi_b_dir(16);                                                                     // CMPI.B #16,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 16);                                                                     // CMPI.B #16,27(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04EA8E, 0x04EAC4);                                    // BLS.S away from the edge
-    cmpi_b_dir(48);                                                                     // CMPI.B #48,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 48);                                                                     // CMPI.B #48,27(A6)
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04EA96, 0x04EAC4);                                    // BHI.S away from the edge
     RC_BRA_FWD(0x04EA98, 0x04EAAA);                                                     // BRA.S reflect
     RC_LABEL(0x04EA9A);
-    cmpi_b_dir(16);                                                                     // CMPI.B #16,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 16);                                                                     // CMPI.B #16,27(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04EAA0, 0x04EAAA);                                    // BCS.S reflect
-    cmpi_b_dir(48);                                                                     // CMPI.B #48,27(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), 48);                                                                     // CMPI.B #48,27(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04EAA8, 0x04EAC4);                                    // BLS.S away from the edge
     RC_LABEL(0x04EAAA);
-    RC_CYC(vxm_t_addi(EA_D16, 1)); WB(CPU.a[6] + kDir, vxm_flags_add(32, RB(CPU.a[6] + kDir), 1, 1));  // ADDI.B #32,27(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 1)); addi_b_m(CPU.a[6] + kDir, 32);                       // ADDI.B #32,27(A6)
     neg_dir();                                                                          // NEG.B 27(A6)
     RC_JSR_L(0x04EABA, rc_random_byte);                                                 // JSR rc_random_byte
     add_d0_dir();                                                                       // ADD.B D0,27(A6)
@@ -366,18 +349,18 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kFpShadow); nz_w(kFpShadow);  // MOVE.W #$594A,D2
     ANIMATE_AND_DRAW(0x04EADC, kFpFirst, kFpLast);
     RC_LABEL(0x04EAFE);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
 }
 
 // The attack-stock item. A6 = the cell, D1.w = its status as the pass read it; keeps D7.
 RC_ROUTINE(0x04EC4C, rc_04ec4c) {
-    btst_d1(4);                                                                         // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EC50, 0x04EC82);                                    // BNE.S set up already
     // First call: count, speed 12, aimed at the home point, the first spiral leg.
     RC_CYC(vxm_t_addi(EA_IND, 2)); { const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s); }  // ORI.W #$0010,(A6)
-    move_imm(CPU.a[6] + kCount, 0x0700, EA_D16, 2);                                     // MOVE.W #$0700,24(A6)
-    move_imm(CPU.a[6] + kSpeed, 0x0C200200, EA_D16, 4);                                 // MOVE.L #$0C200200,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 0x0700);                                     // MOVE.W #$0700,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kSpeed, 0x0C200200);                                 // MOVE.L #$0C200200,26(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]);    // MOVE.W D1,-(A7)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kHomeY); nz_w(kHomeY);     // MOVE.W #$1E00,D3
@@ -385,44 +368,42 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[1]); nz_b(CPU.d[1]);  // MOVE.B D1,27(A6)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                           // MOVE.W (A7)+,D1
     { const uint32_t w = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[1], w); nz_w(w); }
-    move_imm(CPU.a[6] + kLegLeft, 0x0714, EA_D16, 2);                                   // MOVE.W #$0714,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kLegLeft, 0x0714);                                   // MOVE.W #$0714,30(A6)
     RC_LABEL(0x04EC82);
-    moveq(6, 0);                                                                        // MOVEQ #0,D6
-    moveq(2, 0);                                                                        // MOVEQ #0,D2
-    btst_d1(12);                                                                        // BTST #12,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(stock_collect, kAs1); }  // BNE.W player 1
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    btst_d1(11);                                                                        // BTST #11,D1
-    if (vxm_cond(CC_NE)) { RC_CYC(VXM_T_BCC_TAKEN); RC_TAIL_CALL(stock_collect, kAs2); }  // BNE.W player 2
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);                                                                        // MOVEQ #0,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                                        // MOVEQ #0,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(stock_collect, kAs1); }  // BNE.W player 1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(stock_collect, kAs2); }  // BNE.W player 2
 
     // Flight: nothing steers while event bit 6 is set.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04EC9E, 0x04ED9A);                                   // BNE.W straight on
-    btst_d1(8);                                                                         // BTST #8,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 8);                                                                         // BTST #8,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ECA6, 0x04ED0C);                                    // BEQ.S homing
     // Circling: the count and the leg run only without the motion freeze; each leg ends
     // in a quarter turn and the next is 8 frames longer.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                           // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ECAE, 0x04ED9A);                                    // BNE.S straight on
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04ECB4, 0x04ED9A);                                    // BMI.S spiral over
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kLegLeft, vxm_flags_sub(1, RB(CPU.a[6] + kLegLeft), 1, 1));  // SUBQ.B #1,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kLegLeft, 1);                    // SUBQ.B #1,30(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ECBA, 0x04ED9A);                                    // BNE.S on the leg
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);  // MOVE.B 27(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(16, CPU.d[0], 2, 1));  // ADDI.W #16,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 16);                                          // ADDI.W #16,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);  // ANDI.W #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,27(A6)
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kLegLength)); nz_b(CPU.d[0]);  // MOVE.B 31(A6),D0
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));  // ADDQ.W #8,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 8);                                          // ADDQ.W #8,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kLegLength, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,31(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kLegLeft, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,30(A6)
     RC_CYC(vxm_t_jmp(EA_ABSL)); goto L_0x04ED9A;                                        // JMP straight on
     // Homing: re-aimed every eighth frame, the distance tested every frame.
     RC_LABEL(0x04ED0C);
-    moveq(0, 7);                                                                        // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                                        // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);  // AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ED14, 0x04ED2C);                                    // BNE.S no re-aim
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
@@ -433,25 +414,25 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kHomeY); nz_w(kHomeY);     // MOVE.W #$1E00,D3
     RC_JSR_L(0x04ED3A, rc_dist_to_point);                                               // JSR rc_dist_to_point
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0200, CPU.d[0], 2, 0);                // CMPI.W #$0200,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0200);                             // CMPI.W #$0200,D0
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04ED3E, 0x04ED9A);                                    // BHI.S not there yet
     // Arrived: the circling phase at speed 10, on the axis the course was nearest to.
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #0,(A6)
     { const uint32_t s = RB(CPU.a[6]); vxm_flag_btst(s, 0); WB(CPU.a[6], s | 1); }
-    move_imm(CPU.a[6] + kSpeed, 10, EA_D16, 1);                                         // MOVE.B #10,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kSpeed, 10);                                         // MOVE.B #10,26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);  // MOVE.B 27(A6),D0
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 1, 1));  // SUBQ.B #8,D0
-    moveq(1, 64);                                                                       // MOVEQ #64,D1
+    RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 8);                                          // SUBQ.B #8,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 64);                                                                       // MOVEQ #64,D1
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 4);                            // BTST #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ED5C, 0x04ED62);                                    // BEQ.S
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(16, CPU.d[1], 1, 1));  // SUBI.B #16,D1
+    RC_CYC(vxm_t_addi(EA_DN, 1)); subi_b(1, 16);                                          // SUBI.B #16,D1
     RC_LABEL(0x04ED62);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 5);                            // BTST #5,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ED66, 0x04ED70);                                    // BEQ.S along x
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(32, CPU.d[1], 1, 1));  // SUBI.B #32,D1
+    RC_CYC(vxm_t_addi(EA_DN, 1)); subi_b(1, 32);                                          // SUBI.B #32,D1
     RC_BRA_FWD(0x04ED6C, 0x04ED72);                                                     // BRA.S
     RC_LABEL(0x04ED70);
-    moveq(1, 0);                                                                        // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                                        // MOVEQ #0,D1
     RC_LABEL(0x04ED72);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[1]); nz_b(CPU.d[1]);  // MOVE.B D1,27(A6)
     RC_LABEL(0x04ED9A);
@@ -461,6 +442,6 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kAsShadow); nz_w(kAsShadow);  // MOVE.W #$594B,D2
     ANIMATE_AND_DRAW(0x04EDB2, kAsFirst, kAsLast);
     RC_LABEL(0x04EDC6);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
 }

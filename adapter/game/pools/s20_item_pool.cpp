@@ -6,6 +6,7 @@
 //
 // The cells lie directly before the bonus pool's, and the player hit pass walks both as
 // one run: a free cell has status 0 and x 0, and a touched one gets bit 12 or 11.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -50,11 +51,11 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                             // MOVE.W (w_view_y_delta).L,D0
     v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D0,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                       // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04E5A6, 0x04E5AA, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
     RC_LABEL(0x04E5AA);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
@@ -82,8 +83,8 @@ RC_ROUTINE(0x04F2A6, rc_pool_a9f6_init) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D1
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));  // ADD.W D2,D2
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));  // ADD.W D2,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                              // ADD.W D2,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                             // ADD.W D2,D2
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = ITEM_DESCRIPTORS;                           // LEA (descriptors).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[2])); // MOVEA.L 0(A2,D2.W),A2
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | kLive); nz_w(CPU.d[1]);  // ORI.W #$8000,D1

@@ -3,12 +3,11 @@
 // its touch bit and neither moves nor draws then; the extra-stock item vanishes, the
 // others turn into points displays that the power-up item's handler runs from the next
 // frame. Untouched items move, animate and are freed when they leave their bounds.
-#include "s20_item_ops.h"
+#include "s19_free_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
-
-using namespace s20;
 
 namespace {
 
@@ -17,9 +16,6 @@ constexpr uint32_t kCount = 24, kSpeed = 26, kDir = 27, kAnimCount = 28, kDx = 2
 constexpr uint32_t kStepNext = 30, kStepLeft = 31;
 constexpr uint32_t kTallyMax = 999;
 
-inline void addq_abs_w(uint32_t address, uint32_t n) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(address, vxm_flags_add(n, RW(address), 2, 1));
-}
 inline void ori_status_10() {
     RC_CYC(vxm_t_addi(EA_IND, 2)); const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s);
 }
@@ -38,125 +34,108 @@ constexpr BonusItem kLarge = {0x04F0BC, 0x00010002, 0x1000, 0x94, true, 9, 0xA09
 
 // Tally word += 1, held at 999.
 inline void tally_up(uint32_t tally) {
-    addq_abs_w(tally, 1);                                                               // ADDQ.W #1,(tally).L
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kTallyMax, RW(tally), 2, 0);          // CMPI.W #999,(tally).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(tally, 1);                                                               // ADDQ.W #1,(tally).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(tally), kTallyMax);                       // CMPI.W #999,(tally).L
 }
 
 void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
     uint32_t v;
-    btst_d1(4);                                                                         // BTST #4,D1
-    if (vxm_cond(CC_NE)) {                                                              // BNE.S set up already
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S set up already
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         // Set-up: speed 9 plus half a random byte's size, a course near 0x20 at random.
         ori_status_10();                                                                // ORI.W #$0010,(A6)
-        move_imm(CPU.a[6] + kCount, 1, EA_D16, 2);                                      // MOVE.W #1,24(A6)
-        move_imm(CPU.a[6] + kSpeed, 0x0920, EA_D16, 2);                                 // MOVE.W #$0920,26(A6)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 1);                                      // MOVE.W #1,24(A6)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSpeed, 0x0920);                                 // MOVE.W #$0920,26(A6)
         RC_JSR_L(b.at + 0x1A, rc_random_byte);                                          // JSR rc_random_byte
-        if (vxm_cond(CC_PL)) {                                                          // BPL.S
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                          // BPL.S
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));  // NEG.B D0
+            RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                        // NEG.B D0
         }
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);       // EXT.W D0
-        RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));  // LSR.W #1,D0
+        RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);                                                   // LSR.W #1,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                            // ADD.B D0,26(A6)
-        WB(CPU.a[6] + kSpeed, vxm_flags_add(CPU.d[0], RB(CPU.a[6] + kSpeed), 1, 1));
+        add_b_m(CPU.a[6] + kSpeed, CPU.d[0]);
         RC_JSR_L(b.at + 0x2E, rc_random_tab64a);                                        // JSR rc_random_tab64a
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));  // SUBQ.B #1,D0
+        RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 1);                                          // SUBQ.B #1,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                            // ADD.B D0,27(A6)
-        WB(CPU.a[6] + kDir, vxm_flags_add(CPU.d[0], RB(CPU.a[6] + kDir), 1, 1));
+        add_b_m(CPU.a[6] + kDir, CPU.d[0]);
     }
     // Player 1 first: with both bits set only player 1's tally counts.
-    btst_d1(12);                                                                        // BTST #12,D1
-    if (vxm_cond(CC_NE)) {                                                              // BNE.S player 1
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S player 1
         tally_up(w_p1_items_b);
-        if (vxm_cond(CC_LS)) {                                                          // BLS.S collect
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                          // BLS.S collect
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            move_imm(w_p1_items_b, kTallyMax, EA_ABSL, 2);                              // MOVE.W #999,(tally).L
+            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p1_items_b, kTallyMax);                              // MOVE.W #999,(tally).L
         }
         goto collect;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    btst_d1(11);                                                                        // BTST #11,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F000, 0x04F05C);                                    // BEQ.S not touched
     tally_up(w_p2_items_b);
-    if (vxm_cond(CC_LS)) {                                                              // BLS.S collect
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S collect
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        move_imm(w_p2_items_b, kTallyMax, EA_ABSL, 2);                                  // MOVE.W #999,(tally).L
-        RC_CYC(VXM_T_BRA);                                                              // BRA.S collect
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_items_b, kTallyMax);                                  // MOVE.W #999,(tally).L
+        RC_BRA_FOLDED();                                                              // BRA.S collect
     }
 collect:
     // The points to every player whose touch bit is set, then the points display.
-    move_imm(CPU.a[6] + kForm, b.form, EA_D16, 4);                                      // MOVE.L #form,16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kForm, b.form);                                      // MOVE.L #form,16(A6)
     if (b.large) {
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = b.points; nz_l(b.points);      // MOVE.L #$1000,D0
     } else {
-        moveq(0, b.points);                                                             // MOVEQ #$10,D0
+        RC_CYC(VXM_T_MOVEQ); moveq(0, b.points);                                                             // MOVEQ #$10,D0
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
     RC_JSR_L(b.at + 0x74, rc_score_award);                                              // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], b.sound); nz_w(b.sound);   // MOVE.W #sound,D0
     RC_JSR_L(b.at + 0x7E, rc_sound_script_start);                                       // JSR rc_sound_script_start
-    move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(b.at + 0x84);                            // JMP rc_bonus_convert
     RC_TAIL(0, rc_bonus_convert);
 free:
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04F05C);
     // Speed +1 every eighth frame unless frozen, the move, the x bound, the codes.
-    moveq(0, 7);                                                                        // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                                        // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);  // AND.W (w_frame_count).L,D0
-    if (vxm_cond(CC_NE)) {                                                              // BNE.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S move
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                       // TST.W (w_motion_freeze).L
-        if (vxm_cond(CC_NE)) {                                                          // BNE.S move
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S move
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kSpeed, vxm_flags_add(1, RB(CPU.a[6] + kSpeed), 1, 1));  // ADDQ.B #1,26(A6)
+            RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);  // ADDQ.B #1,26(A6)
         }
     }
     RC_JSR_L(b.at + 0xAC, rc_obj_move);                                                 // JSR rc_obj_move
     if (b.large) {
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xFA00, RW(CPU.a[6] + kX), 2, 0);  // CMPI.W #$FA00,6(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0xFA00);               // CMPI.W #$FA00,6(A6)
     } else {
         RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kX));                          // TST.W 6(A6)
     }
-    if (vxm_cond(CC_LT)) {                                                              // BLT.S / BMI.S free
-        RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(b.at + 0xB2);
+    if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {                                                              // BLT.S / BMI.S free
+        vxm_checkpoint(b.at + 0xB2);
         goto free;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     if (vxm_cond(CC_NE)) {                                                              // BNE.S draw
         RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         // A code step every 2 frames; after the last code the first one holds longer.
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        moveq(0, 2);                                                                    // MOVEQ #2,D0
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                                                    // MOVEQ #2,D0
         if (b.large) {
             RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDI.W #9,4(A6)
         } else {
             RC_CYC(vxm_t_addq(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDQ.W #1,4(A6)
         }
         WW(CPU.a[6] + kCode, v);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(b.code_end, RW(CPU.a[6] + kCode), 2, 0);  // CMPI.W #end,4(A6)
-        if (vxm_cond(CC_NE)) {                                                          // BNE.S count
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), b.code_end);               // CMPI.W #end,4(A6)
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S count
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            move_imm(CPU.a[6] + kCode, b.code_start, EA_D16, 2);                        // MOVE.W #start,4(A6)
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, b.code_start);                        // MOVE.W #start,4(A6)
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = b.hold; nz_l(b.hold);      // MOVE.L #hold,D0
         }
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCount, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,24(A6)
@@ -173,38 +152,38 @@ RC_ROUTINE(0x04EF5C, rc_04ef5c) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                               // BSET #4,1(A6)
     v = RB(CPU.a[6] + 1); vxm_flag_btst(v, 4); WB(CPU.a[6] + 1, v | 0x10);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EF62, 0x04EF6A);                                    // BNE.S set up already
-    move_imm(CPU.a[6] + kAnimCount, 0x0200, EA_D16, 2);                                 // MOVE.W #$0200,28(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04EF6A);
-    btst_d1(12);                                                                        // BTST #12,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04EF6E, 0x04EF7A);                                    // BEQ.S player 2?
-    addq_abs_w(w_p1_lives, 1);                                                          // ADDQ.W #1,(w_p1_lives).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p1_lives, 1);                                                          // ADDQ.W #1,(w_p1_lives).L
     RC_BRA_FWD(0x04EF76, 0x04EF86);                                                     // BRA.S collected
     RC_LABEL(0x04EF7A);
-    btst_d1(11);                                                                        // BTST #11,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04EF7E, 0x04EFA2);                                    // BEQ.S not touched
-    addq_abs_w(w_p2_lives, 1);                                                          // ADDQ.W #1,(w_p2_lives).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p2_lives, 1);                                                          // ADDQ.W #1,(w_p2_lives).L
     RC_LABEL(0x04EF86);
-    moveq(0, 0x48);                                                                     // MOVEQ #$48,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x48);                                                                     // MOVEQ #$48,D0
     RC_JSR_L(0x04EF8E, rc_sound_script_start);                                          // JSR rc_sound_script_start
     // The icons' loops count on D7, the pass's cell counter: kept here, off the stack.
     d7 = CPU.d[7];
     RC_JSR_L(0x04EF94, rc_player_icons_draw);                                           // JSR rc_player_icons_draw
     CPU.d[7] = d7;
     RC_LABEL(0x04EF94);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04EFA2);
     RC_JSR_L(0x04EFA8, rc_world_to_screen_x);                                           // JSR rc_world_to_screen_x
     RC_JSR_L(0x04EFAE, rc_ground_window_test);                                          // JSR rc_ground_window_test
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04EFAE, 0x04EF94);                                   // BCS.S free
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                      // SUBQ.B #1,28(A6)
-    WB(CPU.a[6] + kAnimCount, vxm_flags_sub(1, RB(CPU.a[6] + kAnimCount), 1, 1));
+    sub_b_m(CPU.a[6] + kAnimCount, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04EFB4, 0x04EFC8);                                    // BCC.S draw
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kAnimCount, vxm_flags_add(4, RB(CPU.a[6] + kAnimCount), 1, 1));  // ADDQ.B #4,28(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1));  // ADDQ.W #4,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0xC729, RW(CPU.a[6] + kCode), 2, 0);   // CMPI.W #$C729,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kAnimCount, 4);                  // ADDQ.B #4,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 4);  // ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), 0xC729);                // CMPI.W #$C729,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EFC2, 0x04EFC8);                                    // BNE.S draw
-    move_imm(CPU.a[6] + kCode, 0xC719, EA_D16, 2);                                      // MOVE.W #$C719,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, 0xC719);                                      // MOVE.W #$C719,4(A6)
     RC_LABEL(0x04EFC8);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                     // JMP rc_sprite_add_obj
 }
@@ -218,38 +197,38 @@ RC_ROUTINE(0x04F0BC, rc_04f0bc) { RC_TAIL_CALL(bonus_item, kLarge); }
 // stage raises the series bonus and blinks.
 RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     uint32_t v;
-    btst_d1(4);                                                                         // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F1B6, 0x04F1D2);                                    // BNE.S set up already
     ori_status_10();                                                                    // ORI.W #$0010,(A6)
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kCount, 0); nz_w(0);                    // CLR.W 24(A6)
-    move_imm(CPU.a[6] + kStepNext, 0x9601, EA_D16, 2);                                  // MOVE.W #$9601,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kStepNext, 0x9601);                                  // MOVE.W #$9601,30(A6)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_event_flags));                             // TST.W (w_event_flags).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04F1CE, 0x04F268);                                    // BMI.S bullet cancel: free
     RC_LABEL(0x04F1D2);
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
-    btst_d1(12);                                                                        // BTST #12,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F1D8, 0x04F1E2);                                    // BNE.S collect
-    btst_d1(11);                                                                        // BTST #11,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F1DE, 0x04F272);                                    // BEQ.S not touched
     RC_LABEL(0x04F1E2);
     // The index: count + bonus, at most 21; the 13th pickup of a stage (count 12) still
     // uses the old bonus, then raises it.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_items_lead); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (w_series_count).L,D1
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[1], vxm_flags_add(RW(w_series_bonus), CPU.d[1], 2, 1));  // ADD.W (w_series_bonus).L,D1
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(21, CPU.d[1], 2, 0);                    // CMPI.W #21,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(1, RW(w_series_bonus));                  // ADD.W (w_series_bonus).L,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 21);                                 // CMPI.W #21,D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04F1F8, 0x04F1FE);                                    // BLS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 21); nz_w(21);             // MOVE.W #21,D1
     RC_LABEL(0x04F1FE);
-    addq_abs_w(w_items_lead, 1);                                                        // ADDQ.W #1,(w_series_count).L
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(12, CPU.d[0], 2, 0);                    // CMPI.W #12,D0
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                                        // ADDQ.W #1,(w_series_count).L
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 12);                                 // CMPI.W #12,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F208, 0x04F218);                                    // BNE.S
-    addq_abs_w(w_series_bonus, 1);                                                      // ADDQ.W #1,(w_series_bonus).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_series_bonus, 1);                                                      // ADDQ.W #1,(w_series_bonus).L
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #5,(A6): the display blinks
     v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
     RC_LABEL(0x04F218);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));  // ADD.W D1,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));  // ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);  // ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                              // ADD.W D1,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                               // LEA (SERIES_POINTS).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); nz_l(CPU.d[0]);  // MOVE.L 0(A0,D1.W),D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_FORMS;                                // LEA (SERIES_FORMS).L,A0
@@ -258,26 +237,26 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_JSR_L(0x04F244, rc_score_award);                                                 // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x9C); nz_w(0x9C);         // MOVE.W #$009C,D0
     RC_JSR_L(0x04F24E, rc_sound_play);                                                  // JSR rc_sound_play
-    move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04F262, 0x04D994, rc_bonus_convert);             // JMP rc_bonus_convert
     RC_LABEL(0x04F268);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04F272);
     RC_JSR_L(0x04F278, rc_ground_window_test);                                          // JSR rc_ground_window_test
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04F278, 0x04F268);                                   // BCS.S free
     // Colour 0x18 on every third visit, 0x17 on the others.
-    move_imm(CPU.a[6] + kAttrHi, 0x17, EA_D16, 1);                                      // MOVE.B #$17,2(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCount, vxm_flags_sub(1, RW(CPU.a[6] + kCount), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrHi, 0x17);                                      // MOVE.B #$17,2(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04F284, 0x04F292);                                    // BCC.S
-    move_imm(CPU.a[6] + kCount, 2, EA_D16, 2);                                          // MOVE.W #2,24(A6)
-    move_imm(CPU.a[6] + kAttrHi, 0x18, EA_D16, 1);                                      // MOVE.B #$18,2(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 2);                                          // MOVE.W #2,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrHi, 0x18);                                      // MOVE.B #$18,2(A6)
     RC_LABEL(0x04F292);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_sub(0x60, RW(CPU.a[6] + kX), 2, 1));  // SUBI.W #$0060,6(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kStepLeft, vxm_flags_sub(1, RB(CPU.a[6] + kStepLeft), 1, 1));  // SUBQ.B #1,31(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x60);  // SUBI.W #$0060,6(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kStepLeft, 1);                   // SUBQ.B #1,31(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F29C, 0x04F2B0);                                    // BNE.S same step
     // The next motion step: its offset and frames, then dx and dy.
-    moveq(0, 0);                                                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kStepNext); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 30(A6),D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = KIND7_STEPS;                                 // LEA (KIND7_STEPS).L,A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                        // ADDA.W D0,A0
@@ -286,7 +265,7 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_LABEL(0x04F2B0);
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                                           // MOVEM.W 26(A6),D0-D1
     CPU.d[0] = rc_sx_w(RW(CPU.a[6] + kDx)); CPU.d[1] = rc_sx_w(RW(CPU.a[6] + kDy));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));  // ADD.W D0,6(A6)
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[1], RW(CPU.a[6] + kY), 2, 1));  // ADD.W D1,8(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);  // ADD.W D0,6(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[1]);              // ADD.W D1,8(A6)
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                     // JMP rc_sprite_add_obj
 }

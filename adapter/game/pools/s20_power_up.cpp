@@ -6,14 +6,13 @@
 // The other items of the pool turn into these same two forms when collected, so any
 // cell whose status says pick-up animation (bit 6) or points display (bit 7) runs here.
 #include "s08_sprite_guard.h"
-#include "s20_item_ops.h"
 #include "s20_power_up.h"
+#include "s19_free_cell.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
-
-using namespace s20;
 
 namespace {
 
@@ -52,16 +51,16 @@ inline void draw_cell() {
     const bool room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + kOffX), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[6] + kOffY), CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffY));
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, CPU.d[0]); a0 += 4;
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[6] + kSize); if (room) WW(a0, v);
     // ADDQ to An is counted 4, as in the game's totals for this draw (and rc_sprite_add_obj's).
-    RC_CYC(4); a0 += 8;
+    RC_CYC(vxm_t_addq(EA_DN, 2)); a0 += 8;
     if (!room) a0 = RL(w_sprite_ptr);   // a full list keeps its pointer
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);
     CPU.a[0] = a0;
@@ -137,13 +136,13 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E5EA, 0x04E612);                                   // BNE.S set up already
     // First run: life, speed and a random direction that is never straight along an axis.
     RC_CYC(vxm_t_addi(EA_IND, 2)); v = RW(CPU.a[6]) | 0x0010; WW(CPU.a[6], v); nz_w(v);  // ORI.W #$0010,(A6)
-    move_imm(CPU.a[6] + kLife, kFlightStart, EA_D16, 4);                                // MOVE.L #$07000C00,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kLife, kFlightStart);                                // MOVE.L #$07000C00,24(A6)
     RC_JSR_L(0x04E5FE, rc_random_byte2);                                               // JSR rc_random_byte2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F); nz_b(CPU.d[0]); // ANDI.B #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,27(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                              // BSET #3,27(A6)
     v = RB(CPU.a[6] + kDir); vxm_flag_btst(v, 3); WB(CPU.a[6] + kDir, v | 0x08);
-    move_imm(CPU.a[6] + kAnimCount, 0x0200, EA_D16, 2);                                 // MOVE.W #$0200,28(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E612);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 12);                          // BTST #12,D1
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E616, 0x04E690);                                  // BEQ.W not player 1
@@ -157,15 +156,15 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     // pick-up animation then plays on from.
     RC_LABEL(0x04E704);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
-    move_imm(CPU.a[6] + 1, 0x40, EA_D16, 1);                                            // MOVE.B #$40,1(A6)
-    move_imm(CPU.a[6] + kAttr, 0x1A, EA_D16, 1);                                        // MOVE.B #$1A,2(A6)
-    move_imm(CPU.a[6] + kCode, kPickupCode, EA_D16, 2);                                 // MOVE.W #$4652,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x40);                                            // MOVE.B #$40,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, 0x1A);                                        // MOVE.B #$1A,2(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kPickupCode);                                 // MOVE.W #$4652,4(A6)
     // x only: the word add carries out of x as the long add of 0x03000000 would.
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(0x0300, RW(CPU.a[6] + kX), 2, 1));  // ADDI.W #$0300,6(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x0300);                    // ADDI.W #$0300,6(A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kSize;                            // LEA 10(A6),A0
-    move_imm(CPU.a[0], 0x0203, EA_POSTINC, 2); CPU.a[0] += 2;                           // MOVE.W #$0203,(A0)+
-    move_imm(CPU.a[0], 0xFC00FA00, EA_POSTINC, 4); CPU.a[0] += 4;                       // MOVE.L #$FC00FA00,(A0)+
-    move_imm(CPU.a[0], 0x00C80002, EA_IND, 4);                                          // MOVE.L #$00C80002,(A0): 200, 2
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(CPU.a[0], 0x0203); CPU.a[0] += 2;                           // MOVE.W #$0203,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(CPU.a[0], 0xFC00FA00); CPU.a[0] += 4;                       // MOVE.L #$FC00FA00,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], 0x00C80002);                                          // MOVE.L #$00C80002,(A0): 200, 2
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kPickupPoints; nz_l(kPickupPoints);                // MOVEQ #$10,D0
     RC_JSR_L(0x04E736, rc_score_award);                                                // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kPickupSound); nz_w(kPickupSound);  // MOVE.W #$00C0,D0
@@ -181,9 +180,9 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kFullPoints; nz_l(kFullPoints);   // MOVE.L #$00001000,D0
     RC_JSR_L(0x04E76E, rc_score_award);                                                // JSR rc_score_award
-    move_imm(CPU.a[6] + kAnimIndex, 1, EA_D16, 2);                                      // MOVE.W #1,16(A6): picture
-    move_imm(CPU.a[6] + kAnimFrames, 2, EA_D16, 2);                                     // MOVE.W #2,18(A6): variant
-    move_imm(CPU.a[6] + 1, 0x80, EA_D16, 1);                                            // MOVE.B #$80,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimIndex, 1);                                      // MOVE.W #1,16(A6): picture
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimFrames, 2);                                     // MOVE.W #2,18(A6): variant
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04E780, 0x04D994, rc_bonus_convert);            // JMP rc_bonus_convert
 
     // Flight: bounce while alive, move, leave the ground window, animate, shadow, draw.
@@ -194,51 +193,51 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E796, 0x04E858);                                   // BEQ.S straight on (life over)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                          // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E79E, 0x04E7A4);                                   // BNE.S frozen
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kLife, vxm_flags_sub(1, RW(CPU.a[6] + kLife), 2, 1));  // SUBQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLife, 1);                      // SUBQ.W #1,24(A6)
     RC_LABEL(0x04E7A4);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B 27(A6),D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));       // MOVE.W 8(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(0x0A00, CPU.d[0], 2, 1));  // ADDI.W #$0A00,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0D00, CPU.d[0], 2, 0);               // CMPI.W #$0D00,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0D00);                            // CMPI.W #$0D00,D0
     RC_BCCW_FWD(vxm_cond(CC_LS), 0x04E7B8, 0x04E7D8);                                  // BLS.W top band
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x4300, CPU.d[0], 2, 0);               // CMPI.W #$4300,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x4300);                            // CMPI.W #$4300,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E7C0, 0x04E80E);                                   // BCS.S x edges
     // Bottom band: y held at 0x3900; only a course downward (above 32) is left alone.
-    move_imm(CPU.a[6] + kY, 0x3900, EA_D16, 2);                                         // MOVE.W #$3900,8(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                   // CMPI.B #32,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x3900);                                         // MOVE.W #$3900,8(A6)
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);                                // CMPI.B #32,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04E7CA, 0x04E80E);                                   // BHI.S x edges
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x2AFF, RW(CPU.a[6] + kX), 2, 0);     // CMPI.W #$2AFF,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x2AFF);                  // CMPI.W #$2AFF,6(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04E7D2, 0x04E7F8);                                   // BLS.S reflect
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 24; nz_l(24);                                      // MOVEQ #24,D1
     RC_BRA_FWD(0x04E7D6, 0x04E7F8);                                                    // BRA.S reflect
     // Top band: y held at 0x0300; only a course upward (below 32) is left alone.
     RC_LABEL(0x04E7D8);
-    move_imm(CPU.a[6] + kY, 0x0300, EA_D16, 2);                                         // MOVE.W #$0300,8(A6)
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(32, CPU.d[1], 1, 0);                   // CMPI.B #32,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kY, 0x0300);                                         // MOVE.W #$0300,8(A6)
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);                                // CMPI.B #32,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E7E4, 0x04E80E);                                   // BCS.S x edges
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x2AFF, RW(CPU.a[6] + kX), 2, 0);     // CMPI.W #$2AFF,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x2AFF);                  // CMPI.W #$2AFF,6(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04E7EC, 0x04E7F8);                                   // BLS.S reflect
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 40; nz_l(40);                                      // MOVEQ #40,D1
     RC_LABEL(0x04E7F8);
     REFLECT(0x04E800);
     RC_LABEL(0x04E80E);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x4D00, RW(CPU.a[6] + kX), 2, 0);     // CMPI.W #$4D00,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x4D00);                  // CMPI.W #$4D00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04E814, 0x04E82A);                                   // BCC.S right edge
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x0700, RW(CPU.a[6] + kX), 2, 0);     // CMPI.W #$0700,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x0700);                  // CMPI.W #$0700,6(A6)
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04E81C, 0x04E858);                                   // BHI.S inside
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(16, CPU.d[1], 1, 0);                   // CMPI.B #16,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 16);                                // CMPI.B #16,D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04E822, 0x04E858);                                   // BLS.S away from the edge
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(48, CPU.d[1], 1, 0);                   // CMPI.B #48,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 48);                                // CMPI.B #48,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04E826, 0x04E858);                                   // BHI.S away from the edge
     RC_BRA_FWD(0x04E828, 0x04E838);                                                    // BRA.S reflect
     RC_LABEL(0x04E82A);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(16, CPU.d[1], 1, 0);                   // CMPI.B #16,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 16);                                // CMPI.B #16,D1
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E82C, 0x04E838);                                   // BCS.S reflect
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(48, CPU.d[1], 1, 0);                   // CMPI.B #48,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 48);                                // CMPI.B #48,D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04E834, 0x04E858);                                   // BLS.S away from the edge
     RC_LABEL(0x04E838);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(32, CPU.d[1], 1, 1));  // ADDI.B #32,D1
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 32);                                          // ADDI.B #32,D1
     REFLECT(0x04E84E);
     RC_LABEL(0x04E858);
     RC_JSR_L(0x04E85E, rc_obj_move);                                                   // JSR rc_obj_move
@@ -246,13 +245,13 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x04E864, 0x04E8D4);                                  // BCS.W outside: free
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kShadowCode); nz_w(kShadowCode);  // MOVE.W #$5949,D2
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,28(A6)
-    WB(CPU.a[6] + kAnimCount, vxm_flags_sub(1, RB(CPU.a[6] + kAnimCount), 1, 1));
+    sub_b_m(CPU.a[6] + kAnimCount, 1);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x04E870, 0x04E88C);                                  // BCC.W no step
-    move_imm(CPU.a[6] + kAnimCount, 2, EA_D16, 1);                                      // MOVE.B #2,28(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1));  // ADDQ.W #4,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFlightCodesEnd, RW(CPU.a[6] + kCode), 2, 0);  // CMPI.W #$446E,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAnimCount, 2);                                      // MOVE.B #2,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 4);  // ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kFlightCodesEnd);               // CMPI.W #$446E,4(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E884, 0x04E88C);                                   // BCS.S
-    move_imm(CPU.a[6] + kCode, kFlightCodes, EA_D16, 2);                                // MOVE.W #$445E,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kFlightCodes);                                // MOVE.W #$445E,4(A6)
     RC_LABEL(0x04E88C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kShadowAttr); nz_w(kShadowAttr);  // MOVE.W #$3F30,D1
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                                          // MOVEM.W 6(A6),D3-D4
@@ -265,13 +264,11 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     // Pick-up animation: the current picture until its frames run out, then the next
     // entry of the table from 20 down to 0; after entry 0 the cell is freed.
     RC_LABEL(0x04E8C0);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kAnimFrames, vxm_flags_sub(1, RW(CPU.a[6] + kAnimFrames), 2, 1));  // SUBQ.W #1,18(A6)
-    if (vxm_cond(CC_NE)) {                                                             // BNE draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kAnimFrames, 1);                // SUBQ.W #1,18(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                             // BNE draw
         draw_cell();
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAnimIndex); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W 16(A6),D0
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E8C8, 0x04E8D4);                                   // BMI.S free
     {
@@ -282,12 +279,12 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); WL(CPU.a[6] + kOffX, RL(at + 4));       // MOVE.L 4(A0,D0.W),12(A6)
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(at + 8); WW(CPU.a[6] + kAnimFrames, v); nz_w(v);  // MOVE.W 8(A0,D0.W),18(A6)
         RC_CYC(vxm_t_addi(EA_D16, 2));                                                 // SUBI.W #10,16(A6)
-        WW(CPU.a[6] + kAnimIndex, vxm_flags_sub(10, RW(CPU.a[6] + kAnimIndex), 2, 1));
+        sub_w_m(CPU.a[6] + kAnimIndex, 10);
     }
     draw_cell();
     RC_RTS();
     RC_LABEL(0x04E8D4);
-    free_cell();
+    vxm_pool_free_cell();
     RC_RTS();
 }
 

@@ -9,6 +9,7 @@
 // end in the fill step (a type change, undrawn this frame) or the follow-and-draw step,
 // both lying below them, so each branch there is a check point.
 #include "s21_attached_fx.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -43,18 +44,14 @@ inline void refill_args() {
 void animate(RC_TAIL_SCOPE, const Cycle& c) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S return: even frame
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S return: even frame
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(c.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
     v = vxm_flags_add(c.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(c.wrap, v, 2, 0);                    // CMPI.W #wrap,4(A6)
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, c.wrap);                                 // CMPI.W #wrap,4(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, c.first); nz_w(c.first);  // MOVE.W #first,4(A6)
     }
     branch_back(c.follow_branch);                                                     // BRA.W follow and draw
@@ -65,12 +62,10 @@ void animate(RC_TAIL_SCOPE, const Cycle& c) {
 // type's own timer (the fill's first entry).
 void timed(RC_TAIL_SCOPE, uint32_t next, uint32_t fill_branch, const Cycle& c) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
-    WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S animate
-        RC_CYC(VXM_T_BCC_TAKEN);
+    sub_w_m(CPU.a[6] + kTimer, 1);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S animate
         RC_TAIL_CALL(animate, c);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = next; nz_l(next);                                 // MOVEQ #next,D0
     refill_args();
     branch_back(fill_branch);                                                         // BRA.W fill
@@ -88,7 +83,7 @@ struct Watch {
 void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kRefBelow, CPU.d[1], 2, 1));  // ADDI.W #$800,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;                                                // MOVEQ #0,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base; nz_l(w.base);                             // MOVEQ #b,D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kSettle));                       // TST.W 28(A6)
@@ -96,36 +91,32 @@ void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
         // Settling: the reference follows the parent.
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
-        WW(CPU.a[6] + kSettle, vxm_flags_sub(1, RW(CPU.a[6] + kSettle), 2, 1));
+        sub_w_m(CPU.a[6] + kSettle, 1);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,24(A6)
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S timer
+        RC_BRA_FOLDED();                                                            // BRA.S timer
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + kRefY), CPU.d[1], 2, 0);  // CMP.W 24(A6),D1
-        if (vxm_cond(CC_EQ)) {                                                        // BEQ.S timer
-            RC_CYC(VXM_T_BCC_TAKEN);
+        RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
+        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S timer
         } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            if (vxm_cond(CC_CS)) {                                                    // BCS.S smaller
-                RC_CYC(VXM_T_BCC_TAKEN);
+            if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                    // BCS.S smaller
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 3; nz_l(CPU.d[0]);           // MOVEQ #b+3,D0
             } else {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 6; nz_l(CPU.d[0]);           // MOVEQ #b+6,D0
-                RC_CYC(VXM_T_BRA);                                                    // BRA.S keep timer
+                RC_BRA_FOLDED();                                                    // BRA.S keep timer
             }
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kTimer);          // MOVE.W 26(A6),D3
             rc_set_w(CPU.d[3], v); nz_w(v);
         }
     }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
-    WW(CPU.a[6] + kTimer, vxm_flags_sub(1, RW(CPU.a[6] + kTimer), 2, 1));
+    sub_w_m(CPU.a[6] + kTimer, 1);
     if (vxm_cond(CC_EQ)) {                                                            // BNE.S own type?
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));  // ADDQ.W #1,D0
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // ADDQ.W #1,D0
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(w.base, CPU.d[0], 2, 0);          // CMPI.W #b,D0
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], w.base);                       // CMPI.W #b,D0
         if (vxm_cond(CC_EQ)) {                                                        // BNE.S refill
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_TAIL_CALL(animate, c);

@@ -9,6 +9,7 @@
 // adds the type's code step phase times and advances the phase.
 #include "s08_sprite_guard.h"
 #include "s21_attached_fx.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -49,15 +50,13 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+: ref_y
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S own timer
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer
         v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2;  // MOVE.W D3,(A0)+
         RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] += 2;                                  // ADDQ.L #2,A2
-        RC_CYC(VXM_T_BRA);                                                            // BRA.S settle
+        RC_BRA_FOLDED();                                                            // BRA.S settle
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A2)+,(A0): settle_timer
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v);
@@ -68,12 +67,12 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     if (!vxm_cond(CC_EQ)) {                                                           // BEQ.S phase done
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D4,-24(A0): code
-        WW(CPU.a[0] - kCodeBack, vxm_flags_add(CPU.d[4], RW(CPU.a[0] - kCodeBack), 2, 1));
+        add_w_m(CPU.a[0] - kCodeBack, CPU.d[4]);
         RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] - 1);               // SUBQ.W #1,D0
         RC_BRA_BACK(0x04FBD4, 0x04FBCA);                                              // BRA.S phase loop
     }
     RC_CYC(VXM_T_BCC_TAKEN);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_fx_phase, vxm_flags_add(1, RW(w_fx_phase), 2, 1));  // ADDQ.W #1,(w_fx_phase).L
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_fx_phase, 1);                                 // ADDQ.W #1,(w_fx_phase).L
     RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(w_fx_phase) & 3; WW(w_fx_phase, v); nz_w(v);      // ANDI.W #3,(w_fx_phase).L
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0: carry clear
     v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
@@ -86,15 +85,13 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,8(A6)
-        WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+        add_w_m(CPU.a[6] + kY, CPU.d[0]);
         RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);           // SWAP D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,6(A6)
-        WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+        add_w_m(CPU.a[6] + kX, CPU.d[0]);
     }
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                    // MOVEA.L (w_stage_ptr_b).L,A0
     room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
@@ -121,11 +118,9 @@ RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = kCells - 1;                                       // MOVEQ #39,D4
     RC_LABEL(0x04FB76);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                 // TST.W (A0)
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S fill
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S fill
         RC_TAIL_CALL(rc_attached_fx_fill, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                // LEA 32(A0),A0
     RC_DBRA(4, 0x04FB7E, 0x04FB76);                                                   // DBRA D4,search
     RC_ORI_CCR(0x11);                                                                 // ORI #$11,CCR: full
@@ -153,7 +148,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_BRA_FWD(0x04FE1C, 0x04FE2E);                                                   // BRA.S next
     RC_LABEL(0x04FE1E);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,24(A6): the view
-    WW(CPU.a[6] + kRefY, vxm_flags_sub(CPU.d[6], RW(CPU.a[6] + kRefY), 2, 1));
+    sub_w_m(CPU.a[6] + kRefY, CPU.d[6]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F);                // ANDI.W #$1F,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1); nz_w(CPU.d[0]);  // ADD.W D0,D0

@@ -1,6 +1,7 @@
 // The shared end of the player effect spawns: the search for free cells and their fill.
 #include "s21_fx_spawn.h"
 
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -28,7 +29,7 @@ void vxm_fx_search_fill(RC_TAIL_SCOPE) {
     RC_JSR_L(0x04F420, rc_pool_cf16_init);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F422, 0x04F430);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(1, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(2, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;
     RC_DBRA(1, 0x04F42C, 0x04F404);
     RC_LABEL(0x04F430);

@@ -6,6 +6,7 @@
 // The number and order of the random draws of each fill are part of the game: every
 // later random value depends on them.
 #include "s21_fx_spawn.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -37,19 +38,17 @@ inline void place_at_cancel_reach() {
 inline void code_plus_variant(uint32_t variant) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0] + kCode));       // MOVE.W 4(A0),D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // ADD.W (variant).L,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(variant), CPU.d[0], 2, 1));
+    add_w(0, RW(variant));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kCode, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,4(A0)
 }
 
 // The variant word steps 0, 14, 28, 0, ...
 inline void step_variant(uint32_t variant) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(variant));               // MOVE.W (variant).L,D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kVariantStep, CPU.d[0], 2, 1));  // ADDI.W #14,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kVariantEnd, CPU.d[0], 2, 0);             // CMPI.W #42,D0
-    if (vxm_cond(CC_NE)) {                                                                // BNE.S store
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kVariantStep);                                          // ADDI.W #14,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kVariantEnd);                          // CMPI.W #42,D0
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S store
     } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
     }
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(variant, CPU.d[0]); nz_w(CPU.d[0]);         // MOVE.W D0,(variant).L
@@ -58,22 +57,18 @@ inline void step_variant(uint32_t variant) {
 // BPL.S over ADDQ.B #n,3(A0): the attribute's low byte moves on by n when the random
 // byte just drawn is negative.
 inline void attr_step_if_negative(uint32_t n) {
-    if (!vxm_cond(CC_MI)) {                                                               // BPL.S on
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {                                                               // BPL.S on
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                        // ADDQ.B #n,3(A0)
-    WB(CPU.a[0] + kAttrLow, vxm_flags_add(n, RB(CPU.a[0] + kAttrLow), 1, 1));
+    add_b_m(CPU.a[0] + kAttrLow, n);
 }
 
 // BPL.S over MOVEQ #alt,D3.
 inline void d3_if_negative(uint32_t alt) {
-    if (!vxm_cond(CC_MI)) {                                                               // BPL.S on
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {                                                               // BPL.S on
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = alt;                                                  // MOVEQ #alt,D3
 }
 
@@ -85,7 +80,7 @@ inline void store_velocity(uint32_t dx) {
 
 // ADD.B D3,D1 ; ANDI.B #63,D1: the base direction turned by D3, 64 steps.
 inline void turn_dir_by_d3() {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[3], CPU.d[1], 1, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
 }
 
@@ -97,16 +92,14 @@ RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                    // MOVEQ #1,D1
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // SUB.W (w_bullet_set).L,D1
-    rc_set_w(CPU.d[1], vxm_flags_sub(RW(w_bullet_set), CPU.d[1], 2, 1));
+    sub_w(1, RW(w_bullet_set));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFirstPlayer2Shot, CPU.d[7], 2, 0);       // CMPI.W #36,D7
-    if (vxm_cond(CC_CC)) {                                                                // BCC.S search
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], kFirstPlayer2Shot);                    // CMPI.W #36,D7
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                                // BCC.S search
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
-    RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
+    RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
 
@@ -117,13 +110,11 @@ RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + 29));                                // TST.B 29(A6)
-    if (vxm_cond(CC_NE)) {                                                                // BNE.S search
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S search
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
-    RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
+    RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
 
@@ -133,7 +124,7 @@ RC_ROUTINE(0x04F3DA, rc_pool_cf16_spawn_first) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                    // MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
-    RC_CYC(VXM_T_BRA);                                                                    // BRA.S search
+    RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
 
@@ -152,8 +143,8 @@ RC_ROUTINE(0x04F3EA, rc_pool_cf16_spawn_second) {
 RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[0]);                    // MOVE.W D0,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));  // ADD.W D3,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));  // ADD.W D3,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                               // MOVEA.L types(PC,D3.W),A2
     CPU.a[2] = RL(PlayerFxTypeTable + rc_sx_w(CPU.d[3]));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] | 0x8000); nz_w(CPU.d[3]);  // ORI.W #$8000,D3
@@ -167,13 +158,13 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[0] + kDir, RB(CPU.a[6] + kDir));      // MOVE.B 27(A6),27(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kColour);                    // MOVE.B 30(A6),2(A0)
     WB(CPU.a[0] + kAttr, v); nz_b(v);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(4, CPU.d[0], 1, 0);                       // CMPI.B #4,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 4);                                    // CMPI.B #4,D0
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04F7B0, 0x04F7CC);                                      // BCC.S sparks
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                          // TST.B D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04F7B4, 0x04F87C);                                     // BEQ.W type 0
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(3, CPU.d[0], 1, 0);                       // CMPI.B #3,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 3);                                    // CMPI.B #3,D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04F7BC, 0x04F8B8);                                     // BEQ.W type 3
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(1, CPU.d[0], 1, 0);                       // CMPI.B #1,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 1);                                    // CMPI.B #1,D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04F7C4, 0x04F8F2);                                     // BEQ.W type 1
     RC_BRA_FWD(0x04F7C8, 0x04F992);                                                       // BRA.W type 2
 
@@ -184,30 +175,30 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_MOVEM_PUSH_W(0x0007);                                                              // MOVEM.W D0-D2,-(A7)
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0x801C);                          // MOVE.W #$801C,(A0)
     RC_JSR_L(0x04F7DA, rc_random_tab128);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));   // ADDQ.W #8,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(36, CPU.d[0], 2, 0);                      // CMPI.W #36,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 8);                                           // ADDQ.W #8,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 36);                                   // CMPI.W #36,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F7E0, 0x04F7E4);                                      // BCS.S speed
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 36;                                                   // MOVEQ #36,D0
     RC_LABEL(0x04F7E4);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.B D0,26(A0)
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(4, CPU.d[6], 1, 0);                       // CMPI.B #4,D6
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[6], 4);                                    // CMPI.B #4,D6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F7EC, 0x04F802);                                      // BNE.S not 4
     // 4: a 64-step direction turned by the spawner's.
     RC_BSR(0x04F7F2, rc_fx_random_dir);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                                   // ADD.B 27(A0),D1
-    rc_set_b(CPU.d[1], vxm_flags_add(RB(CPU.a[0] + kDir), CPU.d[1], 1, 1));
+    add_b(1, RB(CPU.a[0] + kDir));
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);      // ANDI.B #63,D1
     RC_JSR_L(0x04F800, rc_velocity_64);
     RC_BRA_FWD(0x04F800, 0x04F82A);                                                       // BRA.S out
     RC_LABEL(0x04F802);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(6, CPU.d[6], 1, 0);                       // CMPI.B #6,D6
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[6], 6);                                    // CMPI.B #6,D6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F806, 0x04F81C);                                      // BNE.S other
     // 6: a 256-step direction, the base times 4 plus the spawner's.
     RC_BSR(0x04F80C, rc_fx_random_dir);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 1, 1));  // ADD.B D1,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 1, 1));  // ADD.B D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);  // ADD.B D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);                                // ADD.B D1,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                                   // ADD.B 27(A0),D1
-    rc_set_b(CPU.d[1], vxm_flags_add(RB(CPU.a[0] + kDir), CPU.d[1], 1, 1));
+    add_b(1, RB(CPU.a[0] + kDir));
     RC_JSR_L(0x04F81A, rc_velocity_256);
     RC_BRA_FWD(0x04F81A, 0x04F82A);                                                       // BRA.S out
     // Any other value: the base direction alone.
@@ -217,19 +208,19 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_JSR_L(0x04F82A, rc_velocity_64);
     RC_LABEL(0x04F82A);
     store_velocity(18);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));  // ADD.W D2,D2
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[2], CPU.d[2], 2, 1));  // ADD.W D2,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);  // ADD.W D2,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                                // ADD.W D2,D2
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                                  // ADD.W D2,6(A0)
-    WW(CPU.a[0] + kX, vxm_flags_add(CPU.d[2], RW(CPU.a[0] + kX), 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));  // ADD.W D3,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));  // ADD.W D3,D3
+    add_w_m(CPU.a[0] + kX, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);  // ADD.W D3,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                                  // ADD.W D3,8(A0)
-    WW(CPU.a[0] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[0] + kY), 2, 1));
+    add_w_m(CPU.a[0] + kY, CPU.d[3]);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + 28, 0x0F0E);                     // MOVE.W #$0F0E,28(A0)
     RC_JSR_L(0x04F84E, rc_random_byte);
     attr_step_if_negative(4);
     RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);             // EXT.W D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                // ADD.W D0,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                              // MOVE.W codes(PC,D0.W),4(A0)
     WW(CPU.a[0] + kCode, RW(PLAYER_FX_SPARK_CODES + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                              // MOVE.W timers(PC,D0.W),30(A0)
@@ -252,7 +243,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_BSR(0x04F896, rc_fx_random_dir);
     turn_dir_by_d3();
     RC_JSR_L(0x04F8A2, rc_random_tab128);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));   // ADDQ.B #4,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);                                           // ADDQ.B #4,D0
     RC_JSR_L(0x04F8AA, rc_velocity_64);
     store_velocity(18);
     RC_MOVEM_POP_W(0x0007);                                                               // MOVEM.W (A7)+,D0-D2
@@ -266,9 +257,9 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + 28, CPU.d[4]);                    // MOVE.B D4,28(A0)
     RC_CYC(vxm_t_addi(EA_D16, 1)); v = RB(CPU.a[0] + 28) ^ 6; WB(CPU.a[0] + 28, v);       // EORI.B #6,28(A0)
     RC_BSR(0x04F8D4, rc_fx_random_dir);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[5], CPU.d[1], 1, 1));  // ADD.B D5,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[5]);  // ADD.B D5,D1
     RC_JSR_L(0x04F8DC, rc_random_tab128);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));   // ADDQ.B #4,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);                                           // ADDQ.B #4,D0
     RC_JSR_L(0x04F8E4, rc_velocity_256);
     store_velocity(18);
     RC_MOVEM_POP_W(0x0007);                                                               // MOVEM.W (A7)+,D0-D2
@@ -282,7 +273,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     attr_step_if_negative(8);
     place_at_cancel_reach();
     code_plus_variant(w_fx_variant1);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(4, CPU.d[0], 2, 1));   // ADDQ.W #4,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);                                           // ADDQ.W #4,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 24, CPU.d[0]);                    // MOVE.W D0,24(A0)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + 26, 0x0202);                     // MOVE.W #$0202,26(A0)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 28, 0xFC00FC00u);                // MOVE.L #$FC00FC00,28(A0)
@@ -294,9 +285,9 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_BSR(0x04F96C, rc_fx_random_dir);
     turn_dir_by_d3();
     RC_JSR_L(0x04F978, rc_random_tab128);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(4, CPU.d[0], 1, 1));   // ADDQ.B #4,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));  // ADD.W D0,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);                                           // ADDQ.B #4,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);  // ADD.W D0,D0
     RC_JSR_L(0x04F984, rc_velocity_64);
     store_velocity(16);
     RC_MOVEM_POP_W(0x0007);                                                               // MOVEM.W (A7)+,D0-D2
@@ -309,11 +300,11 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     attr_step_if_negative(8);
     place_at_cancel_reach();
     code_plus_variant(w_fx_variant2);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));   // SUBQ.W #1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                           // SUBQ.W #1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 28, CPU.d[0]);                    // MOVE.W D0,28(A0): c - 1
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(5, CPU.d[0], 2, 1));   // SUBQ.W #5,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 5);                                           // SUBQ.W #5,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 24, CPU.d[0]);                    // MOVE.W D0,24(A0): c - 6
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(3, CPU.d[0], 2, 1));   // SUBQ.W #3,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 3);                                           // SUBQ.W #3,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.W D0,26(A0): c - 9
     step_variant(w_fx_variant2);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 24;                                                   // MOVEQ #24,D3
@@ -322,7 +313,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_BSR(0x04FA02, rc_fx_random_dir);
     turn_dir_by_d3();
     RC_JSR_L(0x04FA0E, rc_random_tab128);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(24, CPU.d[0], 2, 1));  // ADDI.W #24,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 24);                                          // ADDI.W #24,D0
     RC_JSR_L(0x04FA18, rc_velocity_64);
     store_velocity(16);
     RC_MOVEM_POP_W(0x0007);                                                               // MOVEM.W (A7)+,D0-D2
@@ -333,7 +324,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
 RC_ROUTINE(0x04FB1A, rc_fx_random_dir) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                       // ADDQ.B #1,(w_random_index+1).L
-    WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
+    add_b_m(w_random_index + 1, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                   // MOVEQ #63,D1
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // AND.W (w_random_index).L,D1
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_random_index));

@@ -8,6 +8,7 @@
 // next-cell step at its own check point and returns to the loop natively. The type-2
 // conversion ends the whole pass with its own RTS, so the cells after it wait a frame.
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_walk.h"
@@ -29,15 +30,15 @@ enum SharedEntry : int { kPathA, kType1Window, kFree, kPathB };
 // MOVE.W dy(A6),D0 ; ADD.W D0,8(A6) ; MOVE.W dx(A6),D0 ; ADD.W D0,6(A6)
 inline void move_by(uint32_t dx_at) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at + 2));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kY), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
 
 // CMPI.W #$5400,6(A6): carry clear once the cell has left the window to the right or
 // wrapped below 0.
 inline bool outside_window() {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kWindowRight, RW(CPU.a[6] + kX), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kWindowRight);
     return vxm_cond(CC_CC);
 }
 
@@ -56,11 +57,11 @@ inline void draw_cell() {
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);   // LSR.L #6,D0
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+
     RC_CYC(vxm_t_addq(EA_AN, 2));                                                     // ADDQ.W #8,A0
@@ -80,10 +81,10 @@ inline void draw_second() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX);              // MOVE.L 6(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D1
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));  // ADD.W D1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));  // ADD.W D1,D0
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);   // LSR.L #6,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); if (room) WW(entry + 8, RW(CPU.a[6] + 26));        // MOVE.W 26(A6),(A0)
@@ -121,22 +122,18 @@ void move_a_tail(RC_TAIL_SCOPE, bool free_only) {
 // the cell is freed where its code would become 0x1E97.
 void type0_life(RC_TAIL_SCOPE, uint32_t at) {
     const bool own = at == 0x04F512;   // type 0's own copy; type 3's lies above the tail
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + 30, vxm_flags_sub(1, RB(CPU.a[6] + 30), 1, 1));  // SUBQ.B #1,30(A6)
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 30, 1);                                    // SUBQ.B #1,30(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S move
         if (!own) vxm_checkpoint(at + 0x04);
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 20);                     // MOVE.B #20,30(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(1, RW(CPU.a[6] + kCode), 2, 1));  // ADDQ.W #1,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kType0End, RW(CPU.a[6] + kCode), 2, 0);  // CMPI.W #$1E97,4(A6)
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 1);                     // ADDQ.W #1,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kType0End);               // CMPI.W #$1E97,4(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S free
         if (!own) vxm_checkpoint(at + 0x16);
         RC_TAIL_CALL(move_a_tail, true);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     if (own) RC_TAIL_CALL(move_a_tail, false);                                        // on into the move
     RC_CYC(VXM_T_BRA); vxm_checkpoint(at + 0x18);                                     // BRA.S move
     RC_TAIL_CALL(move_a_tail, false);
@@ -177,7 +174,7 @@ void moving_b(RC_TAIL_SCOPE, SharedEntry entry) {
 }  // namespace
 
 RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kFlowSequence, RW(w_flow_state), 2, 0);  // CMPI.W #11,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowSequence);               // CMPI.W #11,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F460, 0x04F48A);                                  // BEQ.S out
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fx_pool1;                                // LEA (w_fx_pool1).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));    // MOVE.W (w_view_y_delta).L,D6
@@ -186,7 +183,7 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6])); nz_w(CPU.d[4]);  // MOVE.W (A6),D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view
-    WW(CPU.a[6] + kY, vxm_flags_sub(CPU.d[6], RW(CPU.a[6] + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kY, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]);                // MOVE.W D4,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3C); nz_w(CPU.d[0]);  // ANDI.W #$3C,D0
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04F47E, kHandlerTable + (CPU.d[0] & 0xFFFF), 0x04F470);  // JMP handlers(PC,D0.W)
@@ -214,7 +211,7 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 13);                         // BTST #13,D4
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4AC, 0x04F4C8);                                  // BNE.S own colour
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 5);                   // MOVE.B #5,2(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + 29, vxm_flags_sub(1, RB(CPU.a[6] + 29), 1, 1));  // SUBQ.B #1,29(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 29, 1);                                    // SUBQ.B #1,29(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4B8, 0x04F4DE);                                  // BNE.S pace
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 29, 7);                      // MOVE.B #7,29(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 15);                  // MOVE.B #15,2(A6)
@@ -225,32 +222,26 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4D6, 0x04F4DE);                                  // BNE.S pace
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[6] + kAttr, RB(CPU.a[6] + 28));   // MOVE.B 28(A6),2(A6)
     RC_LABEL(0x04F4DE);
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(2, RB(CPU.a[6] + 31), 1, 0);         // CMPI.B #2,31(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + 31), 2);                      // CMPI.B #2,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F4E4, 0x04F4EC);                                  // BCS.S step
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                             // BCHG #0,(A6): bit 8
     vxm_flag_btst(RB(CPU.a[6]), 0); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);
-    if (vxm_cond(CC_EQ)) {                                                            // BEQ.S move: was clear
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S move: was clear
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_LABEL(0x04F4EC);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(1, RW(CPU.a[6] + kCode), 2, 1));  // ADDQ.W #1,4(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + 30, vxm_flags_sub(1, RB(CPU.a[6] + 30), 1, 1));  // SUBQ.B #1,30(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 1);  // ADDQ.W #1,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 30, 1);                                    // SUBQ.B #1,30(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S move
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(8, RW(CPU.a[6] + kCode), 2, 1));  // ADDQ.W #8,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 8);                     // ADDQ.W #8,4(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 3);                      // MOVE.B #3,30(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + 31, vxm_flags_sub(1, RB(CPU.a[6] + 31), 1, 1));  // SUBQ.B #1,31(A6)
-    if (vxm_cond(CC_CC)) {                                                            // BCC.S move
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 31, 1);                                    // SUBQ.B #1,31(A6)
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S move
         RC_TAIL_CALL(move_a_tail, false);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    RC_CYC(VXM_T_BRA);                                                                // BRA.S free
+    RC_BRA_FOLDED();                                                                // BRA.S free
     RC_TAIL_CALL(move_a_tail, true);
 }
 
@@ -272,7 +263,7 @@ RC_ROUTINE(0x04F582, rc_04f582) {
 RC_ROUTINE(0x04F5AE, rc_04f5ae) {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);             // BCHG #0,(A6): bit 8
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + 21, vxm_flags_sub(1, RB(CPU.a[6] + 21), 1, 1));  // SUBQ.B #1,21(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 21, 1);                                    // SUBQ.B #1,21(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04F5B6, 0x04F5F4);                                  // BCC.S move
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + 21, 0);                               // CLR.B 21(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 24));   // MOVE.W 24(A6),4(A6)
@@ -281,21 +272,19 @@ RC_ROUTINE(0x04F5AE, rc_04f5ae) {
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BSET #1,(A6): bit 9
     vxm_flag_btst(v, 1); WB(CPU.a[6], v | 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F5D2, 0x04F5E8);                                  // BNE.S stepping
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + 24, vxm_flags_add(4, RW(CPU.a[6] + 24), 2, 1));  // ADDQ.W #4,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 4);                                    // ADDQ.W #4,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0101);                 // MOVE.W #$0101,26(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFE00FE00u);            // MOVE.L #$FE00FE00,28(A6)
     RC_BRA_FWD(0x04F5E6, 0x04F5F4);                                                   // BRA.S move
     RC_LABEL(0x04F5E8);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + 24, vxm_flags_add(1, RW(CPU.a[6] + 24), 2, 1));  // ADDQ.W #1,24(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + 22, vxm_flags_sub(1, RW(CPU.a[6] + 22), 2, 1));  // SUBQ.W #1,22(A6)
-    if (vxm_cond(CC_CS)) {                                                            // BCS.W free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 1);                                    // ADDQ.W #1,24(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 22, 1);                                    // SUBQ.W #1,22(A6)
+    if (RC_BCCW_FOLDED(vxm_cond(CC_CS))) {                                                            // BCS.W free
         RC_TAIL_CALL(moving_b, kFree);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_LABEL(0x04F5F4);
     move_by(16);
-    RC_CYC(VXM_T_BRA);                                                                // BRA.S window
+    RC_BRA_FOLDED();                                                                // BRA.S window
     RC_TAIL_CALL(moving_b, kType1Window);
 }
 
@@ -306,9 +295,9 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);             // BTST #1,(A6): bit 9
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F60A, 0x04F632);                                  // BNE.S closing
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 28));   // MOVE.W 28(A6),4(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + 28, vxm_flags_sub(1, RW(CPU.a[6] + 28), 2, 1));  // SUBQ.W #1,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 28, 1);                                    // SUBQ.W #1,28(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D0
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + 24), CPU.d[0], 2, 0);   // CMP.W 24(A6),D0
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + 24));                 // CMP.W 24(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F61E, 0x04F640);                                  // BNE.S draw path
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, 0x0202);              // MOVE.W #$0202,10(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kOffsets, 0xFC00FC00u);      // MOVE.L #$FC00FC00,12(A6)
@@ -321,11 +310,9 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_LABEL(0x04F640);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BCHG #2,(A6): bit 10
     vxm_flag_btst(v, 2); WB(CPU.a[6], v ^ 4);
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S path B
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S path B
         RC_TAIL_CALL(moving_b, kPathB);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_TAIL_CALL(moving_b, kPathA);
 
     // The conversion: the type-1 template's looks, a fresh type-1 life, the code stepped
@@ -341,15 +328,15 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 20, 0x01020005u);            // MOVE.L #$01020005,20(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kCode));   // MOVE.W 4(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_fx_variant1).L,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(w_fx_variant1), CPU.d[0], 2, 1));
+    add_w(0, RW(w_fx_variant1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCode, CPU.d[0]);             // MOVE.W D0,4(A6)
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(4, CPU.d[0], 2, 1));  // ADDQ.W #4,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);                                          // ADDQ.W #4,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 24, CPU.d[0]);                // MOVE.W D0,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0202);                 // MOVE.W #$0202,26(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFC00FC00u);            // MOVE.L #$FC00FC00,28(A6)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_variant1));     // MOVE.W (w_fx_variant1).L,D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(14, CPU.d[0], 2, 1));  // ADDI.W #14,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(42, CPU.d[0], 2, 0);                  // CMPI.W #42,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 14);                                          // ADDI.W #14,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 42);                               // CMPI.W #42,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F750, 0x04F754);                                  // BNE.S store
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
     RC_LABEL(0x04F754);

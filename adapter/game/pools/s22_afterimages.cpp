@@ -4,6 +4,7 @@
 // oldest first and with the highest code base. Called by slot 55's object pass while
 // the player is present and its afterimage byte (+63) is set.
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -53,15 +54,15 @@ void afterimages(RC_TAIL_SCOPE) {
     room = vxm_sprite_list_room(CPU.a[4]);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) WW(CPU.a[4], kAttr);         // MOVE.W #$0C30,(A4)+
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[3] + 6));       // MOVE.W 6(A3),D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[2], CPU.d[0], 2, 1));  // ADD.W D2,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);  // ADD.W D2,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[4] + 2, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(A4)+
     put_coordinate(3, 12, 4, room);                                                   // x from 12(A2)
     put_coordinate(4, 14, 6, room);                                                   // y from 14(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) WW(CPU.a[4] + 8, kSize);     // MOVE.W #$0202,(A4)+
     RC_CYC(vxm_t_lea(EA_D16)); if (room) CPU.a[4] += 16;                              // LEA 6(A4),A4: the next entry
     RC_LABEL(0x009E50);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(kBaseStep, CPU.d[2], 2, 1));  // SUBI.W #60,D2
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(1, CPU.d[7], 2, 1));          // SUBQ.W #1,D7
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, kBaseStep);                                          // SUBI.W #60,D2
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);                                                  // SUBQ.W #1,D7
     RC_BCC_BACK(vxm_cond(CC_NE), 0x009E5C, 0x009E08);                                 // 9E5C BNE.S
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[4]);               // MOVE.L A4,(w_sprite_ptr).L
     // Entry 0: this frame's position and code.
@@ -77,7 +78,7 @@ void afterimages(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x009DCA, rc_pos_trail_draw_p2) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p2_trail;                                // 9DCA LEA (w_p2_trail).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_p2_trail_codes;                          // 9DD0 LEA (w_p2_trail_codes).L,A1
-    RC_CYC(VXM_T_BRA);                                                                // 9DD6 BRA.S body
+    RC_BRA_FOLDED();                                                                // 9DD6 BRA.S body
     RC_TAIL_CALL(afterimages);
 }
 

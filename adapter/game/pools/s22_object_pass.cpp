@@ -7,6 +7,7 @@
 // pass: no bullet-cancel drawing and no shot record run or scrolled. Otherwise the pass
 // draws the bullet-cancel object and ends in the shot loop.
 #include "s22_shot_loop.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_table.h"
@@ -23,23 +24,6 @@ constexpr uint32_t kCurtainMove = 1;           // bit of w_curtain's first byte:
 constexpr uint32_t kCurtainLeft = 0x012B;
 constexpr uint32_t kAfterimage = 63;            // PlayerRecord byte: non-zero = afterimages
 
-inline void move_w_imm_fld(uint32_t value, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_IMM, field ? EA_D16 : EA_IND, 2)); WW(CPU.a[6] + field, value); nz_w(value);
-}
-inline void move_l_imm_fld(uint32_t value, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + field, value); nz_l(value);
-}
-inline void clr_w_fld(uint32_t field) {
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + field, 0); nz_w(0);
-}
-inline void addq_w_fld(uint32_t field, uint32_t n) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + field, vxm_flags_add(n, RW(CPU.a[6] + field), 2, 1));
-}
-inline void subq_w_fld(uint32_t field, uint32_t n) {
-    RC_CYC(vxm_t_addq(field ? EA_D16 : EA_IND, 2));
-    WW(CPU.a[6] + field, vxm_flags_sub(n, RW(CPU.a[6] + field), 2, 1));
-}
-
 // The scripted sprite sequence, one frame (A5 = the task record). The record is set up
 // on the first frame after the task was started; each script word shows one more entry
 // of the sprite list after its wait, an end marker moves on to the next entry-table
@@ -50,29 +34,29 @@ void sequence_step(RC_TAIL_SCOPE) {
     v = RB(CPU.a[5]); vxm_flag_btst(v, 0); WB(CPU.a[5], v | 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[5] + 2;                               // 9E90 LEA 2(A5),A6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009E94, 0x009EC6);                                  // 9E94 BNE.S set up already
-    move_w_imm_fld(kFirstWait, kWait);                                                // 9E96 MOVE.W #60,(A6)
-    move_w_imm_fld(0xFFFF, kShown);                                                   // 9E9A MOVE.W #-1,2(A6)
-    clr_w_fld(kEntryOffset);                                                          // 9EA0 CLR.W 4(A6)
-    clr_w_fld(kReload);                                                               // 9EA4 CLR.W 14(A6)
-    move_l_imm_fld(OBJPASS_SEQ_SCRIPT, kScript);                                      // 9EA8 MOVE.L #script,6(A6)
-    move_l_imm_fld(OBJPASS_SEQ_SPRITES, kSprites);                                    // 9EB0 MOVE.L #sprites,10(A6)
-    move_l_imm_fld(OBJPASS_SEQ_ENTRIES, kEntries);                                    // 9EB8 MOVE.L #entries,26(A6)
-    move_w_imm_fld(kEndAt, kEndOffset);                                               // 9EC0 MOVE.W #8,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kWait, kFirstWait);                                                // 9E96 MOVE.W #60,(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9E9A MOVE.W #-1,2(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kEntryOffset);                                                          // 9EA0 CLR.W 4(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kReload);                                                               // 9EA4 CLR.W 14(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kScript, OBJPASS_SEQ_SCRIPT);                                      // 9EA8 MOVE.L #script,6(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kSprites, OBJPASS_SEQ_SPRITES);                                    // 9EB0 MOVE.L #sprites,10(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kEntries, OBJPASS_SEQ_ENTRIES);                                    // 9EB8 MOVE.L #entries,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kEndOffset, kEndAt);                                               // 9EC0 MOVE.W #8,30(A6)
 
     RC_LABEL(0x009EC6);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6] + kWait));                        // 9EC6 TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EC8, 0x009ECE);                                  // 9EC8 BEQ.S take
-    subq_w_fld(kWait, 1);                                                             // 9ECA SUBQ.W #1,(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kWait, 1);                                                             // 9ECA SUBQ.W #1,(A6)
     RC_BRA_FWD(0x009ECC, 0x009F3E);                                                   // 9ECC BRA.S draw
 
     RC_LABEL(0x009ECE);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kEntryOffset));  // 9ECE MOVE.W 4(A6),D0
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[6] + kEndOffset), CPU.d[0], 2, 0);  // 9ED2 CMP.W 30(A6),D0
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kEndOffset));                // 9ED2 CMP.W 30(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009ED6, 0x009F1E);                                  // 9ED6 BEQ.S end
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kReload));                      // 9ED8 TST.W 14(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EDC, 0x009EF6);                                  // 9EDC BEQ.S next word
-    clr_w_fld(kReload);                                                               // 9EDE CLR.W 14(A6)
-    move_w_imm_fld(0xFFFF, kShown);                                                   // 9EE2 MOVE.W #-1,2(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kReload);                                                               // 9EDE CLR.W 14(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9EE2 MOVE.W #-1,2(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kEntries);        // 9EE8 MOVEA.L 26(A6),A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                      // 9EEC ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6)
@@ -80,20 +64,20 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + kSprites, v); nz_l(v);  // 9EF2 MOVE.L (A0),10(A6)
 
     RC_LABEL(0x009EF6);
-    addq_w_fld(kShown, 1);                                                            // 9EF6 ADDQ.W #1,2(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kShown, 1);                                                            // 9EF6 ADDQ.W #1,2(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kScript);         // 9EFA MOVEA.L 6(A6),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // 9EFE MOVE.W (A0)+,D0
     v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x009F00, 0x009F14);                                  // 9F00 BPL.S a wait
     // An end marker: no new sprite; the next entry, after the wait behind the marker.
-    subq_w_fld(kShown, 1);                                                            // 9F02 SUBQ.W #1,2(A6)
-    addq_w_fld(kEntryOffset, kEntryBytes);                                            // 9F06 ADDQ.W #8,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kShown, 1);                                                            // 9F02 SUBQ.W #1,2(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kEntryOffset, kEntryBytes);                                            // 9F06 ADDQ.W #8,4(A6)
     RC_CYC(vxm_t_move(EA_IND, EA_IND, 2)); v = RW(CPU.a[0]); WW(CPU.a[6] + kWait, v); nz_w(v);  // 9F0A MOVE.W (A0),(A6)
-    move_w_imm_fld(1, kReload);                                                       // 9F0C MOVE.W #1,14(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kReload, 1);                                                       // 9F0C MOVE.W #1,14(A6)
     RC_BRA_FWD(0x009F12, 0x009F3E);                                                   // 9F12 BRA.S draw
 
     RC_LABEL(0x009F14);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));  // 9F14 SUBQ.W #1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                          // 9F14 SUBQ.W #1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6] + kWait, CPU.d[0]); nz_w(CPU.d[0]);  // 9F16 MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + kScript, CPU.a[0]);          // 9F18 MOVE.L A0,6(A6)
     RC_BRA_FWD(0x009F1C, 0x009F3E);                                                   // 9F1C BRA.S draw
@@ -125,7 +109,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[3], RW(CPU.a[0] + rc_sx_w(CPU.d[6])));      // 9F54 MOVE.W 0(A0,D6.W),D3
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[6])));  // 9F58 MOVE.W 2(A0,D6.W),D4
     RC_JSR_L(0x009F62, rc_sprite_add_regs);                                           // 9F5C JSR rc_sprite_add_regs
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(kSpriteBytes, CPU.d[6], 2, 1));  // 9F62 ADDQ.W #6,D6
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(6, kSpriteBytes);                                          // 9F62 ADDQ.W #6,D6
     RC_DBRA(7, 0x009F64, 0x009F50);                                                   // 9F64 DBRA D7
     RC_LABEL(0x009F68);
     RC_RTS();                                                                         // 9F68 RTS
@@ -134,11 +118,9 @@ void sequence_step(RC_TAIL_SCOPE) {
 // A player's afterimages are drawn while it is present and its afterimage byte is set.
 inline bool afterimages_wanted() {
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                                 // TST.W (A6)
-    if (vxm_cond(CC_PL)) { RC_CYC(VXM_T_BCC_TAKEN); return false; }                   // BPL.S: absent
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return false; }  // BPL.S: absent
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kAfterimage));                   // TST.B 63(A6)
-    if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); return false; }                   // BEQ.S: none
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return false; }  // BEQ.S: none
     return true;
 }
 
@@ -162,17 +144,15 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player2;                                 // 913C LEA (w_player2).L,A6
     if (afterimages_wanted()) RC_BSR(0x009150, rc_pos_trail_draw_p2);                 // 9142..914C BSR.W
 
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(11, RW(w_flow_state), 2, 0);        // 9150 CMPI.W #11,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 9150 CMPI.W #11,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009158, 0x009172);                                  // 9158 BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));                          // 915A TST.W (w_players_held).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009160, 0x009172);                                  // 9160 BNE.S
     RC_JSR_L(0x009168, rc_04ce98);                                                    // 9162 JSR: the screen object
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_last_stage_begun));                      // 9168 TST.W (w_last_stage_begun).L
-    if (vxm_cond(CC_NE)) {                                                            // 916E BNE.W the sequence
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                            // 916E BNE.W the sequence
         RC_TAIL_CALL(sequence_step);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_LABEL(0x009172);
     RC_JSR_L(0x009178, rc_cancel_obj_draw);                                           // 9172 JSR
     RC_TAIL_CALL(vxm_shot_loop);                                                      // 9178 the shot loop, to the RTS

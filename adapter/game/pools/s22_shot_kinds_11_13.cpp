@@ -15,6 +15,7 @@
 //
 // The status bits are those the loop read into D0, not the word in memory.
 #include "s22_shot_ops.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
@@ -52,8 +53,8 @@ inline bool flight_b_y_out() {
     vxm_shot_load_d1(VXM_SHOT_DY);
     vxm_shot_add_d1(VXM_SHOT_Y);
     vxm_shot_load_d1(VXM_SHOT_Y);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(kYLow, CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kYSpan, CPU.d[1], 2, 0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kYLow);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kYSpan);
     return vxm_cond(CC_CC);
 }
 // Its x step: x += dx, then the x test.
@@ -96,27 +97,25 @@ inline void mark_impact() {
 //   BRA.S draw ; f: ADDQ.W #4,4(A6) ; BRA.S draw
 inline bool timer_out() {
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(CPU.a[6] + VXM_SHOT_TIMER, vxm_flags_sub(1, RW(CPU.a[6] + VXM_SHOT_TIMER), 2, 1));
+    sub_w_m(CPU.a[6] + VXM_SHOT_TIMER, 1);
     return vxm_cond(CC_CS);
 }
 // The code step; returns the offset of the BRA.S draw taken, from the CMPI.
 inline uint32_t step_code() {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(4, RW(CPU.a[6] + VXM_SHOT_ANIM), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + VXM_SHOT_ANIM), 4);
     const bool small = vxm_cond(CC_CS);
     RC_CYC(small ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(small ? 1 : 4, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+    add_w_m(CPU.a[6] + VXM_SHOT_CODE, small ? 1 : 4);
     return small ? 12 : 18;
 }
 
 // Kind 11, normal table.
 void run_kind11(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry;
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
         goto struck;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 flight:
     if (branch_taken(flight_a())) goto out;                             // +6..+38 ; +44 BCC.S free
 draw:
@@ -139,7 +138,7 @@ struck:
     if (!vxm_shot_d0_bit(kFlown)) {                                     // +104 BTST #8,D0 ; +108 BNE.S
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addi(EA_D16, 2));                                  // +110 SUBI.W #$400,6(A6)
-        WW(CPU.a[6] + VXM_SHOT_X, vxm_flags_sub(kPullBack, RW(CPU.a[6] + VXM_SHOT_X), 2, 1));
+        sub_w_m(CPU.a[6] + VXM_SHOT_X, kPullBack);
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
@@ -157,11 +156,9 @@ struck:
 // Kinds 12 and 13, normal table.
 void run_kind12(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry;
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
         goto struck;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 flight:
     if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
     if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
@@ -198,11 +195,9 @@ out:
 
 // Kinds 12 and 13 under flow state 11: a struck shot is freed, no impact.
 void twin_kind12(RC_TAIL_SCOPE, uint32_t h, uint32_t next) {
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S free
         goto out;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
     if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
     vxm_shot_draw();                                                    // +44

@@ -14,6 +14,7 @@
 // shot flies on, and an impact under way stands in its countdown with its code
 // toggled from the impact code, to pick it up again under the normal table.
 #include "s22_shot_ops.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
@@ -52,18 +53,14 @@ void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry, next = h - 6, p = h + (k.pull_back ? 128 : 116);
     uint32_t v;
     bool big;
-    if (vxm_shot_d0_bit(kStruck)) {                                     // +0 BTST #12,D0 ; +4 BNE.S impact
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S impact
         goto impact;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     mark_and_toggle(k.toggles);                                         // +6..+20
 flight:
-    if (vxm_shot_fly()) {                                                        // +24..+52 ; +58 BCC.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_fly())) {                                                        // +24..+52 ; +58 BCC.S free
         goto out;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
 draw:
     vxm_shot_draw();                                                    // +60
     SHOT_TO_NEXT(h + 102, next);                                        // +102 BRA.S next
@@ -76,20 +73,20 @@ impact:
     if (!CPU.flag_z) {                                                  // +114 BNE.S later
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // p+60 SUBQ.W #1,36(A6)
-        WW(CPU.a[6] + VXM_SHOT_TIMER, vxm_flags_sub(1, RW(CPU.a[6] + VXM_SHOT_TIMER), 2, 1));
+        sub_w_m(CPU.a[6] + VXM_SHOT_TIMER, 1);
         if (vxm_cond(CC_CS)) SHOT_BACK(VXM_T_BCC_TAKEN, p + 64, out);   // p+64 BCS.S free
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(kBigStepFrom, RB(CPU.a[6] + VXM_SHOT_ANIM), 1, 0);  // p+66 CMPI.B #8,28(A6)
+        RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + VXM_SHOT_ANIM), kBigStepFrom);  // p+66 CMPI.B #8,28(A6)
         big = vxm_cond(CC_CC);
         if (!big) {                                                     // p+72 BCC.S nine
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_addq(EA_D16, 2));                              // p+74 ADDQ.W #4,4(A6)
-            WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(4, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+            add_w_m(CPU.a[6] + VXM_SHOT_CODE, 4);
             SHOT_BACK(VXM_T_BRA, p + 78, draw);                         // p+78 BRA.S draw
         }
         RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addi(EA_D16, 2));                                  // p+80 ADDI.W #9,4(A6)
-        WW(CPU.a[6] + VXM_SHOT_CODE, vxm_flags_add(9, RW(CPU.a[6] + VXM_SHOT_CODE), 2, 1));
+        add_w_m(CPU.a[6] + VXM_SHOT_CODE, 9);
         SHOT_BACK(VXM_T_BRA, p + 86, draw);                             // p+86 BRA.S draw
     }
     RC_CYC(VXM_T_BCCS_NOT_TAKEN);
@@ -97,7 +94,7 @@ impact:
         if (!vxm_shot_d0_bit(kFlown)) {                                 // +116 BTST #8,D0 ; +120 BNE.S
             RC_CYC(VXM_T_BCCS_NOT_TAKEN);
             RC_CYC(vxm_t_addi(EA_D16, 2));                              // +122 SUBI.W #pull,6(A6)
-            WW(CPU.a[6] + VXM_SHOT_X, vxm_flags_sub(k.pull_back, RW(CPU.a[6] + VXM_SHOT_X), 2, 1));
+            sub_w_m(CPU.a[6] + VXM_SHOT_X, k.pull_back);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }
@@ -122,11 +119,9 @@ impact:
 void twin_kind8(RC_TAIL_SCOPE, uint32_t h, uint32_t toggles) {
     const uint32_t next = h - 6;
     mark_and_toggle(toggles);                                           // +0..+14
-    if (vxm_shot_fly()) {                                                        // +18..+46 ; +52 BCC.S free
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_shot_fly())) {                                                        // +18..+46 ; +52 BCC.S free
         goto out;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     vxm_shot_draw();                                                    // +54
     SHOT_TO_NEXT(h + 96, next);                                         // +96 BRA.S next
 out:

@@ -1,6 +1,7 @@
 // The shot loop and its two handler tables (see s22_shot_loop.h).
 #include "s22_shot_loop.h"
 
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -10,15 +11,15 @@ namespace {
 inline void kind_offset() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 15;
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
 // SUB.W D6,8(A6): the record moves with the view, 16-bit.
 inline void scroll_record() {
     const uint32_t y = CPU.a[6] + 8;
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(y, vxm_flags_sub(CPU.d[6], RW(y), 2, 1));
+    sub_w_m(y, CPU.d[6]);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 71; nz_l(71);                                     // 917E MOVEQ #71,D7
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // 9180 MOVE.W (w_view_y_delta).L,D6
     v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(11, RW(w_flow_state), 2, 0);        // 9186 CMPI.W #11,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 9186 CMPI.W #11,(w_flow_state).L
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00918E, 0x00A6F6);                                 // 918E BEQ.W the other scan
 
     // The scan of the normal table, right in front of it. A free record is a status

@@ -9,6 +9,7 @@
 
 #include "s08_sprite_guard.h"
 #include "s22_shot_loop.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -58,11 +59,11 @@ inline void vxm_shot_draw() {
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[1]), CPU.d[0], 2, 1)); CPU.a[1] += 2;
-    RC_CYC(vxm_t_shift(4, 6)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 4);
+    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 2));
@@ -76,12 +77,12 @@ inline void vxm_shot_load_d1(uint32_t from) {
 }
 inline void vxm_shot_add_d1(uint32_t at) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + at, vxm_flags_add(CPU.d[1], RW(CPU.a[6] + at), 2, 1));
+    add_w_m(CPU.a[6] + at, CPU.d[1]);
 }
 
 // CMPI.W #$5800,6(A6): true (carry clear) when x, unsigned, has reached the bound.
 inline bool vxm_shot_x_out() {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(VXM_SHOT_X_BOUND, RW(CPU.a[6] + VXM_SHOT_X), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + VXM_SHOT_X), VXM_SHOT_X_BOUND);
     return vxm_cond(CC_CC);
 }
 
@@ -95,7 +96,7 @@ inline bool vxm_shot_fly() {
     if (!CPU.flag_z) {
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         vxm_shot_load_d1(VXM_SHOT_SPEED);
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
         vxm_shot_load_d1(VXM_SHOT_DY);

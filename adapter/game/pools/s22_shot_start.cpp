@@ -12,6 +12,7 @@
 //
 // Every handler ends by branching back to the next-record copy in front of it.
 #include "s22_shot_ops.h"
+#include "vxm_ops.h"
 #include "vxm_routines.h"
 
 namespace {
@@ -104,7 +105,7 @@ void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
         RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                              // +42 MOVEQ #0,D1
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));   // +44 MOVE.B 28(A6),D1
         RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));                           // +48 ADD.W codes(PC,D1.W),D0
-        rc_set_w(CPU.d[0], vxm_flags_add(RW(k.codes + (CPU.d[1] & 0xFFFF)), CPU.d[0], 2, 1));
+        add_w(0, RW(k.codes + (CPU.d[1] & 0xFFFF)));
     } else {
         RC_CYC(VXM_T_BCC_TAKEN);
     }
@@ -130,7 +131,7 @@ void start_kind3(RC_TAIL_SCOPE, uint32_t h) {
     if (byte_set(VXM_SHOT_MOVE_MODE)) {                                 // +28 TST.B 31(A6) ; +32 BEQ.S
         RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + VXM_SHOT_SPEED));  // +34 MOVE.W 26(A6),D0
-        RC_CYC(vxm_t_shift(2, 5)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 5, 2));  // +38 LSR.W #5,D0
+        RC_CYC(vxm_t_shift(2, 5)); lsr_w(0, 5);                                                   // +38 LSR.W #5,D0
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SPEED, CPU.d[0]); nz_w(CPU.d[0]);  // +40 MOVE.W D0,26(A6)
         SHOT_TO_NEXT(h + 44, next);                                     // +44 BRA.S next
     }

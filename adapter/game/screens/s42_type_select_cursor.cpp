@@ -195,7 +195,7 @@ void select_step(RC_TAIL_SCOPE, const SelectPlayer& p) {
     SELECT_SPRITE(p.entry + 0x0E8);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.positions;
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = p.attributes;
-    RC_CYC(VXM_T_BRA);                                             // BRA.W 0x0487A0
+    RC_BRA_FOLDED();                 // BRA.W 0x0487A0
     RC_TAIL_CALL(select_draw_tail);
     // Close: the confirmation sound, the choice stored, the records released.
     RC_LABEL(0x0F4);

@@ -248,11 +248,9 @@ inline void bit_set(uint32_t a, uint32_t bit, VxmEa ea) {
 inline void bit_clr(uint32_t a, uint32_t bit, VxmEa ea) {
     RC_CYC(vxm_t_bset_mem(ea, true)); const uint32_t v = RB(a); vxm_flag_btst(v, bit); WB(a, v & ~(1u << bit));
 }
-// A branch whose condition has been computed: its cost (taken or not), and the result.
-inline bool taken(bool cond) { RC_CYC(cond ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN); return cond; }
 // CMPI.B #v,speed(A6) ; BNE.S: whether the speed byte holds v.
 inline bool speed_is(uint32_t speed, uint32_t v) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); (void)vxm_flags_sub(v, RB(CPU.a[6] + speed), 1, 0); return !taken(!CPU.flag_z);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); (void)vxm_flags_sub(v, RB(CPU.a[6] + speed), 1, 0); return !RC_BCC_FOLDED(!CPU.flag_z);
 }
 
 // The sprite orders of the phases.
@@ -268,7 +266,7 @@ namespace vxm_s42 {
 // bit, with the branch's cost.
 inline bool while_set(uint32_t a, uint32_t bit, VxmEa ea) {
     const bool set = bit_test(a, bit, ea);
-    taken(!set);
+    RC_BCC_FOLDED(!set);
     return set;
 }
 }  // namespace vxm_s42

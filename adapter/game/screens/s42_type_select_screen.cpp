@@ -10,6 +10,7 @@
 // clear carry are the screen's; every later call is one frame pass, in which each player
 // in the game goes through his panel: a slide-in, the variant, a slide-out into the
 // option, the option, and the exit.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -102,57 +103,6 @@ constexpr uint32_t kClosingSound = 0xB4;
 // The layer-1 band that the closing writes again in attribute 0x8B (row 6, column 19).
 constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
-inline void add_w_rec_dn(uint32_t off, int r) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[r], vxm_flags_add(RW(CPU.a[6] + off), CPU.d[r], 2, 1));
-}
-inline void clr_w_rec(uint32_t off) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
-inline void move_w_imm_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + off, v); nz_w(v); }
-inline void move_b_imm_rec(uint32_t v, uint32_t off) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + off, v); nz_b(v); }
-inline void addq_w_rec(uint32_t q, uint32_t off) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + off, vxm_flags_add(q, RW(CPU.a[6] + off), 2, 1));
-}
-inline void subq_w_rec(uint32_t q, uint32_t off) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + off, vxm_flags_sub(q, RW(CPU.a[6] + off), 2, 1));
-}
-inline void andi_w_rec(uint32_t imm, uint32_t off) {
-    RC_CYC(vxm_t_andi(EA_D16, 2)); const uint32_t v = RW(CPU.a[6] + off) & imm; WW(CPU.a[6] + off, v); nz_w(v);
-}
-inline void cmpi_w_rec(uint32_t imm, uint32_t off) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); (void)vxm_flags_sub(imm, RW(CPU.a[6] + off), 2, 0);
-}
-inline void cmpi_b_rec(uint32_t imm, uint32_t off) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); (void)vxm_flags_sub(imm, RB(CPU.a[6] + off), 1, 0);
-}
-inline void tst_w_rec(uint32_t off) { RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + off)); }
-inline void tst_b_rec(uint32_t off) { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + off)); }
-inline void btst_abs(uint32_t bit, uint32_t a) { RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(a), bit); }
-inline void btst_rec(uint32_t bit, uint32_t off) { RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + off), bit); }
-inline void bset_rec(uint32_t bit, uint32_t off) {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t v = RB(CPU.a[6] + off);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[6] + off, v | 1u << bit);
-}
-inline void bclr_rec(uint32_t bit, uint32_t off) {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t v = RB(CPU.a[6] + off);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[6] + off, v & ~(1u << bit));
-}
-// MOVE.W d16(A6),Dn
-inline void move_w_rec_dn(uint32_t off, int r) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t v = RW(CPU.a[6] + off); rc_set_w(CPU.d[r], v); nz_w(v);
-}
-// MOVE.B d16(A6),Dn
-inline void move_b_rec_dn(uint32_t off, int r) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); const uint32_t v = RB(CPU.a[6] + off); rc_set_b(CPU.d[r], v); nz_b(v);
-}
-// ADD.W Dn,Dn
-inline void add_w_self(int r) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[r], CPU.d[r], 2, 1)); }
-
 // One slide's pre-roll: the speed byte from 0, 20 velocity steps adding the direction's
 // component to the word, the speed back by one step so that it ends at 76.
 //   CLR.B sp(A6) ; MOVEQ #19,D7 ; loop: MOVEQ #0,D0 ; MOVE.B sp(A6),D0 ; MOVEQ #dir,D1 ;
@@ -160,11 +110,11 @@ inline void add_w_self(int r) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.
 //   SUBQ.B #4,sp(A6)
 #define SLIDE_PREROLL(sp, dir, comp, word, loop, ret, dbra)                                   \
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + (sp), 0); nz_b(0);                            \
-    moveq(19, 7);                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 19);                                                        \
     RC_LABEL(loop);                                                                           \
-    moveq(0, 0);                                                                              \
-    move_b_rec_dn((sp), 0);                                                                   \
-    moveq((dir), 1);                                                                          \
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         \
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + ((sp))));                   \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, (dir));                                                     \
     RC_JSR_L((ret), rc_velocity_64);                                                          \
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                                      \
     WW(CPU.a[6] + (word), vxm_flags_add(CPU.d[(comp)], RW(CPU.a[6] + (word)), 2, 1));         \
@@ -183,36 +133,36 @@ inline void add_w_self(int r) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.
 //   c: CMPI.W #ymin,y(A6) ; BGE.S end ; MOVEQ #32,D1 ; SUB.B D0,D1 ; ANDI.B #63,D1 ;
 //   store: MOVE.B D1,dir(A6) ; end:
 #define HOVER(x, y, dir, ymin, ymax, at, la, lb, lc, lstore, lend)                            \
-    moveq(5, 0);                                                                              \
-    moveq(0, 1);                                                                              \
-    move_b_rec_dn((dir), 1);                                                                  \
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 5);                                                         \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                         \
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + ((dir))));                  \
     RC_JSR_L((at) + 0x0E, rc_velocity_64);                                                    \
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + (x), vxm_flags_add(CPU.d[2], RW(CPU.a[6] + (x)), 2, 1)); \
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + (y), vxm_flags_add(CPU.d[3], RW(CPU.a[6] + (y)), 2, 1)); \
     RC_JSR_L((at) + 0x1C, rc_random_tab128);                                                  \
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 31); nz_w(CPU.d[0]);          \
-    cmpi_w_rec(0x4200, (x));                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x4200);                      \
     RC_BCC_FWD(vxm_cond(CC_LE), (at) + 0x26, la);                                             \
-    moveq(16, 1);                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_BRA_FWD((at) + 0x2C, lstore);                                                          \
     RC_LABEL(la);                                                                             \
-    cmpi_w_rec(0x3E00, (x));                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x3E00);                      \
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x34, lb);                                             \
-    moveq(16, 1);                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
     RC_BRA_FWD((at) + 0x3E, lstore);                                                          \
     RC_LABEL(lb);                                                                             \
-    cmpi_w_rec((ymax), (y));                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymax));                      \
     RC_BCC_FWD(vxm_cond(CC_LE), (at) + 0x46, lc);                                             \
-    moveq(32, 1);                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_BRA_FWD((at) + 0x4C, lstore);                                                          \
     RC_LABEL(lc);                                                                             \
-    cmpi_w_rec((ymin), (y));                                                                  \
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymin));                      \
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x54, lend);                                           \
-    moveq(32, 1);                                                                             \
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 1, 1)); \
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
     RC_LABEL(lstore);                                                                         \
@@ -229,44 +179,44 @@ inline void add_w_self(int r) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.
 //   ADD.W D0,D0 ; LEA lists(PC),A0 ; MOVEA.L 0(A0,D0.W),A0 ; MOVE.W (A0),D2 ;
 //   have: TST.W 86(A6) ; BNE.S draw ; MOVE.W #$75C7,D2 ; draw: MOVE.W #$1230,D1 ;
 //   MOVE.W #$4780,D3 ; MOVE.W #y,D4 ; MOVE.W #$201,D5 ; JSR rc_sprite_add_regs
-#define TIMER_DIGIT(bit, count, roll, tens, y, at, lnext, lread, lstill, lhave, ldraw, lend)   \
-    btst_rec((bit), kRollFlags);                                                              \
+#define TIMER_DIGIT(bit, count, roll, tens, y, at, lnext, lread, lstill, lhave, ldraw, lend)  \
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kRollFlags), (bit));           \
     RC_BCC_FWD(CPU.flag_z, (at) + 0x06, lstill);                                              \
-    tst_b_rec((count));                                                                       \
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + ((count))));                            \
     RC_BCC_FWD(CPU.flag_z, (at) + 0x0C, lnext);                                               \
     RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + (count), vxm_flags_sub(1, RB(CPU.a[6] + (count)), 1, 1)); \
     RC_BRA_FWD((at) + 0x12, lread);                                                           \
     RC_LABEL(lnext);                                                                          \
-    move_b_imm_rec(3, (count));                                                               \
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + ((count)), 3);                 \
     RC_CYC(vxm_t_addq(EA_D16, 4)); WL(CPU.a[6] + (roll), vxm_flags_add(4, RL(CPU.a[6] + (roll)), 4, 1)); \
     RC_LABEL(lread);                                                                          \
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + (roll));                   \
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0])); nz_w(CPU.d[2]);   \
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); (void)vxm_flags_sub(0xFFFF, CPU.d[2], 2, 0);                \
     RC_BCC_FWD(!CPU.flag_z, (at) + 0x28, lhave);                                              \
-    bclr_rec((bit), kRollFlags);                                                              \
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kRollFlags, (bit));             \
     RC_LABEL(lstill);                                                                         \
-    moveq(0, 0);                                                                              \
-    move_b_rec_dn(kTimer, 0);                                                                 \
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         \
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));                   \
     if (tens) {                                                                               \
         RC_CYC(vxm_t_shift(1, 4)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 1)); \
     } else {                                                                                  \
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x0F); nz_w(CPU.d[0]);    \
     }                                                                                         \
-    add_w_self(0);                                                                            \
-    add_w_self(0);                                                                            \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                    \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                    \
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = SELECT_DIGIT_LISTS;                               \
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));        \
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0])); nz_w(CPU.d[2]);   \
     RC_LABEL(lhave);                                                                          \
-    tst_w_rec(kSelecting);                                                                    \
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSelecting));                           \
     RC_BCC_FWD(!CPU.flag_z, (lhave) + 0x04, ldraw);                                           \
-    move_w_imm_dn(0x75C7, 2);                                                                 \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x75C7);                                  \
     RC_LABEL(ldraw);                                                                          \
-    move_w_imm_dn(0x1230, 1);                                                                 \
-    move_w_imm_dn(0x4780, 3);                                                                 \
-    move_w_imm_dn((y), 4);                                                                    \
-    move_w_imm_dn(0x0201, 5);                                                                 \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1230);                                  \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4780);                                  \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, (y));                                     \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);                                  \
     RC_JSR_L(lend, rc_sprite_add_regs)
 
 }  // namespace
@@ -281,9 +231,9 @@ RC_ROUTINE(0x045D84, rc_045d84) {
 
     // ---- first frame -----------------------------------------------------------------
     RC_JSR_L(0x045D9A, rc_sound_stop_all);
-    move_w_imm_dn(0xEC, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xEC);
     RC_JSR_L(0x045DA4, rc_sound_script_start);
-    move_w_imm_dn(0xBC, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xBC);
     RC_JSR_L(0x045DAE, rc_sound_script_start);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_status_sprites_hold, 1); nz_w(1);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_status_display, 0); nz_w(0);
@@ -314,36 +264,36 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     for (const TileBlock& b : kBlocks) {
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = b.cell;
         if (b.tile != kKeep) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = (uint32_t)b.tile; nz_l(CPU.d[0]); }
-        if (b.columns >= 0) moveq(b.columns, 7);
-        if (b.rows >= 0) moveq(b.rows, 6);
+        if (b.columns >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(7, b.columns); }
+        if (b.rows >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(6, b.rows); }
         RC_JSR_L(b.ret, rc_04891e);
     }
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_palette_load_default);                      // 61C4 JMP: its RTS ends the call
+    RC_JMP_TAIL(rc_palette_load_default);                                      // 61C4 JMP: its RTS ends the call
 
     // ---- frame pass ------------------------------------------------------------------
     // 1. Background: every 16th frame two columns of the picture are laid again, column
     // g in attribute 0x18 and column g + 7 in 0x19, so the band of 0x19 moves along.
     RC_LABEL(0x046320);
-    addq_w_rec(1, kColumnFrames);
-    andi_w_rec(15, kColumnFrames);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kColumnFrames, 1);
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + kColumnFrames, 15);
     RC_BCC_FWD(!CPU.flag_z, 0x04632A, 0x046398);
-    move_w_rec_dn(kColumn, 1);
-    add_w_self(1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kColumn));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = SELECT_BG_COLUMNS;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x18000000; nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1] + rc_sx_w(CPU.d[1]))); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = LAYER0_MAP;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
-    moveq(0, 7);
-    moveq(7, 6);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 7);
     RC_JSR_L(0x046354, rc_04891e);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 1024;                               // rows 8-15
     RC_JSR_L(0x04635E, rc_04891e);
-    move_w_rec_dn(kColumn, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kColumn));
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(7, CPU.d[1], 2, 1));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 31); nz_w(CPU.d[1]);
-    add_w_self(1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x19000000; nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1] + rc_sx_w(CPU.d[1]))); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = LAYER0_MAP;
@@ -352,23 +302,23 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_JSR_L(0x046384, rc_04891e);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 1024;
     RC_JSR_L(0x04638E, rc_04891e);
-    addq_w_rec(1, kColumn);
-    andi_w_rec(31, kColumn);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kColumn, 1);
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + kColumn, 31);
     RC_LABEL(0x046398);
-    moveq(0x40, 0);                                                            // one pixel a frame
-    moveq(0, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x40);                                       // one pixel a frame
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_JSR_L(0x0463A2, rc_scroll_offset_add);
 
     // 2. Palette pulse, whenever no fade runs.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fade));
     RC_BCC_FWD(!CPU.flag_z, 0x0463A8, 0x0463CA);
-    tst_w_rec(kPulse);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPulse));
     RC_BCC_FWD(CPU.flag_z, 0x0463AE, 0x0463BA);
-    clr_w_rec(kPulse);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPulse);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = SELECT_PULSE_A;
     RC_BRA_FWD(0x0463B8, 0x0463C4);
     RC_LABEL(0x0463BA);
-    move_w_imm_rec(1, kPulse);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kPulse, 1);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = SELECT_PULSE_B;
     RC_LABEL(0x0463C4);
     RC_JSR_L(0x0463CA, rc_fade_start_04);
@@ -397,7 +347,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kExitStages); rc_set_b(CPU.d[0], v); nz_b(v);
         RC_CYC(vxm_t_andi(EA_DN, 1));
         v = CPU.d[0] & (1u << p.exit_a | 1u << p.exit_b) & 0xFF; rc_set_b(CPU.d[0], v); nz_b(v);
-        if (!taken(v == 0)) {
+        if (!RC_BCC_FOLDED(v == 0)) {
             for (int i = 0; i < 5; ++i) {
                 panel_sprite_regs(p, kOptionOrder[i], PH_EXIT);
                 RC_JSR_L(p.exit_base + 0x80 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
@@ -407,16 +357,16 @@ RC_ROUTINE(0x045D84, rc_045d84) {
 
     // 4. Time-out: a run-down timer confirms every choosing player in this frame.
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimeOut, 0); nz_b(0);
-    tst_b_rec(kTimer);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kTimer));
     RC_BCC_FWD(!CPU.flag_z, 0x0463DC, 0x0463EA);
-    move_b_imm_rec(1, kTimeOut);
-    move_b_imm_rec(0x20, kTimer);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimeOut, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
     RC_LABEL(0x0463EA);
 
     // 5. The closing countdown, else the panels and, with nobody selecting, the closing.
-    tst_w_rec(kClosing);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kClosing));
     RC_BCC_FWD(CPU.flag_z, 0x0463EE, 0x04642E);
-    subq_w_rec(1, kClosing);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kClosing, 1);
     RC_BCCW_FWD(!CPU.flag_z, 0x0463F4, 0x0464D2);
     // The last frame: present players moved off the raster, the 14 cells released, the
     // first-run flag cleared so that a later call starts afresh; carry set, D0.w = -1.
@@ -428,13 +378,13 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04640E, 0x046418);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_player2 + kX, 0x6000); nz_w(0x6000);
     RC_LABEL(0x046418);
-    moveq(13, 7);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 13);
     RC_LABEL(0x04641A);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += 32;
     RC_DBRA(7, 0x046420, 0x04641A);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + 8, 0); nz_w(0);
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));   // SUBQ.W #1,D0: carry set
     RC_RTS();
 
@@ -443,17 +393,17 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     for (const Panel* pp : kPanels) {
         const Panel& p = *pp;
         const uint32_t S = p.state, b = p.base;
-        if (taken(bit_test(kModeLow, p.mode_bit, EA_ABSL))) continue;
-        tst_b_rec(p.done);
-        if (taken(!CPU.flag_z)) continue;
+        if (RC_BCC_FOLDED(bit_test(kModeLow, p.mode_bit, EA_ABSL))) continue;
+        RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + p.done));
+        if (RC_BCC_FOLDED(!CPU.flag_z)) continue;
         // 1. His first frame: one more player selecting, the timer from 20 again.
-        if (!taken(bit_test(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL))) {
+        if (!RC_BCC_FOLDED(bit_test(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL))) {
             bit_set(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL);
-            addq_w_rec(1, kSelecting);
-            move_b_imm_rec(0x20, kTimer);
+            RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kSelecting, 1);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
             RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
             RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(p.type_phase, 1); nz_w(1);
-            clr_w_rec(p.cursor);
+            RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + p.cursor);
             bit_set(S, S_SLIDE_IN, EA_ABSL);
         }
         // 2. Slide-in: timing word 1 from the first frame, the variant frame and panel
@@ -463,7 +413,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 if (speed_is(p.t1_speed, 56)) bit_set(kRecord + kSlideIns, p.in_b, EA_D16);
                 slide_args(p.t1_speed, 32);
                 RC_JSR_L(b + 0x46, rc_velocity_64);
-                if (!taken(slide_in_step(p.t1, p.t1_speed, 32) != 0)) bit_clr(kRecord + kSlideIns, p.in_a, EA_D16);
+                if (!RC_BCC_FOLDED(slide_in_step(p.t1, p.t1_speed, 32) != 0)) bit_clr(kRecord + kSlideIns, p.in_a, EA_D16);
             }
             if (while_set(kRecord + kSlideIns, p.in_b, EA_D16)) {
                 slide_args(p.xf_speed, 32);
@@ -471,7 +421,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 slide_in_step(p.xf, p.xf_speed, 32);
                 slide_args(p.xv_speed, 32);
                 RC_JSR_L(b + 0x86, rc_velocity_64);
-                if (!taken(slide_in_step(p.xv, p.xv_speed, 32) != 0)) {
+                if (!RC_BCC_FOLDED(slide_in_step(p.xv, p.xv_speed, 32) != 0)) {
                     bit_clr(kRecord + kSlideIns, p.in_b, EA_D16);
                     bit_clr(S, S_SLIDE_IN, EA_ABSL);
                     bit_set(S, S_VARIANT, EA_ABSL);
@@ -484,57 +434,57 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         }
         if (while_set(S, S_VARIANT, EA_ABSL)) {
             // 3. Variant phase: a time-out confirms at once; input waits for a move to end.
-            tst_b_rec(kTimeOut);
-            if (taken(!CPU.flag_z)) goto_confirm = true;
-            else if (taken(bit_test(S, S_VARIANT_MOVE, EA_ABSL))) goto_confirm = false, skip_buttons = true;
+            RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kTimeOut));
+            if (RC_BCC_FOLDED(!CPU.flag_z)) goto_confirm = true;
+            else if (RC_BCC_FOLDED(bit_test(S, S_VARIANT_MOVE, EA_ABSL))) goto_confirm = false, skip_buttons = true;
             if (!goto_confirm && !skip_buttons) {
-                move_b_rec_dn(p.dirs, 0);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + p.dirs));
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
-                if (!taken(CPU.flag_z)) {
-                    tst_w_rec(p.cursor);                         // up: nothing at variant 0
-                    if (!taken(CPU.flag_z)) {
-                        subq_w_rec(1, p.cursor);
+                if (!RC_BCC_FOLDED(CPU.flag_z)) {
+                    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + p.cursor));  // up: nothing at variant 0
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
+                        RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + p.cursor, 1);
                         bit_set(S, S_VARIANT_MOVE, EA_ABSL);
-                        cmpi_w_rec(1, p.cursor);
-                        const bool one = !taken(!CPU.flag_z);
-                        move_w_imm_rec(one ? 0x766F : 0x764B, p.vprog);
-                        move_w_imm_rec(one ? 0x764B : 0x7627, p.vtarget);
-                        move_w_imm_rec(0xFFFA, p.vstep);
-                        move_w_imm_rec(0xFFFE, p.fstep);
-                        moveq(4, 0);
+                        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + p.cursor), 1);
+                        const bool one = !RC_BCC_FOLDED(!CPU.flag_z);
+                        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vprog, one ? 0x766F : 0x764B);
+                        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vtarget, one ? 0x764B : 0x7627);
+                        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vstep, 0xFFFA);
+                        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.fstep, 0xFFFE);
+                        RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
                         RC_JSR_L(b + 0x1A0, rc_sound_script_start);
                     }
                 } else {
                     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);
-                    if (!taken(CPU.flag_z)) {
-                        cmpi_w_rec(2, p.cursor);                 // down: below 2 only
-                        if (!taken(!vxm_cond(CC_CS))) {
-                            addq_w_rec(1, p.cursor);
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
+                        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + p.cursor), 2);  // down: below 2 only
+                        if (!RC_BCC_FOLDED(!vxm_cond(CC_CS))) {
+                            RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + p.cursor, 1);
                             bit_set(S, S_VARIANT_MOVE, EA_ABSL);
-                            cmpi_w_rec(1, p.cursor);
-                            const bool one = !taken(!CPU.flag_z);
-                            move_w_imm_rec(one ? 0x7627 : 0x764B, p.vprog);
-                            move_w_imm_rec(one ? 0x764B : 0x766F, p.vtarget);
-                            move_w_imm_rec(6, p.vstep);
-                            move_w_imm_rec(2, p.fstep);
-                            moveq(4, 0);
+                            RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + p.cursor), 1);
+                            const bool one = !RC_BCC_FOLDED(!CPU.flag_z);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vprog, one ? 0x7627 : 0x764B);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vtarget, one ? 0x764B : 0x766F);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.vstep, 6);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.fstep, 2);
+                            RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
                             RC_JSR_L(b + 0x1E8, rc_sound_script_start);
                         }
                     }
                 }
                 RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
-                goto_confirm = !taken(CPU.flag_z);
+                goto_confirm = !RC_BCC_FOLDED(CPU.flag_z);
             }
             if (goto_confirm) {
                 // Confirmed: the timer from 20, the variant panel slides out.
-                move_b_imm_rec(0x20, kTimer);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
                 RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
                 bit_clr(S, S_VARIANT, EA_ABSL);
                 bit_set(S, S_SLIDE_OUT, EA_ABSL);
                 bit_set(kRecord + kSlideOuts, p.out_a, EA_D16);
                 bit_set(S, S_CONFIRMED, EA_ABSL);
-                moveq(8, 0);
+                RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
                 RC_JSR_L(b + 0x23A, rc_sound_script_start);
             }
             goto_confirm = skip_buttons = false;
@@ -543,17 +493,17 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 RC_JSR_L(b + 0x240 + 0x20 * (uint32_t)i, rc_sprite_add_regs);
             }
             if (while_set(S, S_VARIANT_MOVE, EA_ABSL)) {
-                move_w_rec_dn(p.fstep, 0);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.fstep));
                 RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + p.frame, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.frame), 2, 1));
-                move_w_rec_dn(p.vstep, 0);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.vstep));
                 RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.vprog), 2, 1); WW(CPU.a[6] + p.vprog, v);
-                move_w_rec_dn(p.vtarget, 0);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.vtarget));
                 RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.vprog), CPU.d[0], 2, 0);
-                if (!taken(!CPU.flag_z)) bit_clr(S, S_VARIANT_MOVE, EA_ABSL);
+                if (!RC_BCC_FOLDED(!CPU.flag_z)) bit_clr(S, S_VARIANT_MOVE, EA_ABSL);
             }
-            move_w_rec_dn(p.cursor, 0);
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.cursor));
             RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.variant_result, CPU.d[0]); nz_w(CPU.d[0]);
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             continue;
         }
         // 4.1 Slide-out: the variant panel leaves in 20 frames, timing word 1 follows from
@@ -582,7 +532,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 if (speed_is(p.t2_speed, 56)) bit_set(kRecord + kSlideOuts, p.out_d, EA_D16);
                 slide_args(p.t2_speed, p.t2_dir);
                 RC_JSR_L(b + 0x3EC, rc_velocity_64);
-                if (!taken(slide_in_step(p.t2, p.t2_speed, p.t2_dir) != 0)) bit_clr(kRecord + kSlideOuts, p.out_c, EA_D16);
+                if (!RC_BCC_FOLDED(slide_in_step(p.t2, p.t2_speed, p.t2_dir) != 0)) bit_clr(kRecord + kSlideOuts, p.out_c, EA_D16);
             }
             if (while_set(kRecord + kSlideOuts, p.out_d, EA_D16)) {
                 slide_args(p.xo_speed, 32);
@@ -590,7 +540,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 slide_in_step(p.xo, p.xo_speed, 32);
                 slide_args(p.yo_speed, p.yo_dir);
                 RC_JSR_L(b + 0x42C, rc_velocity_64);
-                if (!taken(slide_in_step(p.yo, p.yo_speed, p.yo_dir) != 0)) {
+                if (!RC_BCC_FOLDED(slide_in_step(p.yo, p.yo_speed, p.yo_dir) != 0)) {
                     bit_clr(kRecord + kSlideOuts, p.out_d, EA_D16);
                     bit_clr(S, S_SLIDE_OUT, EA_ABSL);
                     bit_set(S, S_OPTION, EA_ABSL);
@@ -605,53 +555,53 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         }
         // 4.2 Option phase.
         if (while_set(S, S_OPTION, EA_ABSL)) {
-            tst_b_rec(kTimeOut);
-            if (taken(!CPU.flag_z)) goto_confirm = true;
-            else if (taken(bit_test(S, S_OPTION_MOVE, EA_ABSL))) skip_buttons = true;
+            RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kTimeOut));
+            if (RC_BCC_FOLDED(!CPU.flag_z)) goto_confirm = true;
+            else if (RC_BCC_FOLDED(bit_test(S, S_OPTION_MOVE, EA_ABSL))) skip_buttons = true;
             if (!goto_confirm && !skip_buttons) {
-                move_b_rec_dn(p.dirs, 0);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + p.dirs));
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
-                if (!taken(CPU.flag_z)) {
+                if (!RC_BCC_FOLDED(CPU.flag_z)) {
                     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // left: from option 1 only
-                    if (!taken(CPU.flag_z)) {
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         bit_set(S, S_OPTION_MOVE, EA_ABSL);
                         RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.option_result, 0); nz_w(0);
-                        move_w_imm_rec(0x769F, p.oprog);
-                        move_w_imm_rec(0x7675, p.otarget);
-                        move_w_imm_rec(0xFFFA, p.ostep);
-                        clr_w_rec(p.oanim);
-                        moveq(4, 0);
+                        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.oprog, 0x769F);
+                        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.otarget, 0x7675);
+                        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.ostep, 0xFFFA);
+                        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + p.oanim);
+                        RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
                         RC_JSR_L(b + 0x64E, rc_sound_script_start);
                     }
                 } else {
                     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
-                    if (!taken(CPU.flag_z)) {
+                    if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // right: from option 0 only
-                        if (!taken(!CPU.flag_z)) {
+                        if (!RC_BCC_FOLDED(!CPU.flag_z)) {
                             bit_set(S, S_OPTION_MOVE, EA_ABSL);
                             RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(p.option_result, 1); nz_w(1);
-                            move_w_imm_rec(0x7675, p.oprog);
-                            move_w_imm_rec(0x769F, p.otarget);
-                            move_w_imm_rec(6, p.ostep);
-                            clr_w_rec(p.oanim);
-                            moveq(4, 0);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.oprog, 0x7675);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.otarget, 0x769F);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.ostep, 6);
+                            RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + p.oanim);
+                            RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
                             RC_JSR_L(b + 0x68C, rc_sound_script_start);
                         }
                     }
                 }
                 RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
-                goto_confirm = !taken(CPU.flag_z);
+                goto_confirm = !RC_BCC_FOLDED(CPU.flag_z);
             }
             if (goto_confirm) {
                 // Both choices made: this player is done.
-                move_b_imm_rec(0x20, kTimer);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
                 RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
                 bit_clr(S, S_OPTION, EA_ABSL);
-                move_b_imm_rec(1, p.done);
-                subq_w_rec(1, kSelecting);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + p.done, 1);
+                RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kSelecting, 1);
                 bit_set(kRecord + kExitStages, p.exit_a, EA_D16);
-                moveq(8, 0);
+                RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
                 RC_JSR_L(b + 0x6D8, rc_sound_script_start);
             }
             goto_confirm = skip_buttons = false;
@@ -662,108 +612,108 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         }
         // 4.3 An option change runs its 7 frames.
         if (while_set(S, S_OPTION_MOVE, EA_ABSL)) {
-            addq_w_rec(2, p.oanim);
-            move_w_rec_dn(p.ostep, 0);
+            RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + p.oanim, 2);
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.ostep));
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.oprog), 2, 1); WW(CPU.a[6] + p.oprog, v);
-            move_w_rec_dn(p.otarget, 0);
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.otarget));
             RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.oprog), CPU.d[0], 2, 0);
-            if (!taken(!CPU.flag_z)) bit_clr(S, S_OPTION_MOVE, EA_ABSL);
+            if (!RC_BCC_FOLDED(!CPU.flag_z)) bit_clr(S, S_OPTION_MOVE, EA_ABSL);
         }
     }
-    tst_w_rec(kSelecting);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSelecting));
     RC_BCCW_FWD(!CPU.flag_z, 0x046452, 0x0464D2);
     // The closing starts: 96 frames to go, the status object started, the credit count
     // no longer redrawn, the screen's sounds stopped, the band of layer 1 dimmed.
-    move_w_imm_rec(96, kClosing);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kClosing, 96);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_curtain, 0x8000); nz_w(0x8000);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_credits_redraw, 0); nz_w(0);
     for (int i = 0; i < 8; ++i) {
-        if (kClosingStops[i] > 127) move_w_imm_dn(kClosingStops[i], 0);
-        else moveq((int32_t)kClosingStops[i], 0);
+        if (kClosingStops[i] > 127) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kClosingStops[i]); }
+        else { RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kClosingStops[i]); }
         RC_JSR_L(kClosingStopRets[i], rc_sound_stop);
     }
-    move_w_imm_dn(kClosingSound, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kClosingSound);
     RC_JSR_L(0x0464B8, rc_sound_script_start);
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimer, 0); nz_b(0);         // the next frame's time-out
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kBandCell;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kBandTile; nz_l(CPU.d[0]);
-    moveq(11, 7);
-    moveq(2, 6);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 11);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 2);
     RC_JSR_L(0x0464D2, rc_04891e);
 
     // 6. The markers of the players who are selecting.
     RC_LABEL(0x0464D2);
-    cmpi_w_rec(3, kP1Cursor);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kP1Cursor), 3);
     RC_BCC_FWD(CPU.flag_z, 0x0464D8, 0x0464F8);
-    move_w_imm_dn(0x1630, 1);
-    move_w_imm_dn(0x7617, 2);
-    add_w_rec_dn(kMarkerAnim, 2);
-    move_w_imm_dn(0x4AC0, 3);
-    move_w_imm_dn(0x0200, 4);
-    move_w_imm_dn(0x0102, 5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1630);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x7617);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kMarkerAnim));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4AC0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);
     RC_JSR_L(0x0464F8, rc_sprite_add_regs);
     RC_LABEL(0x0464F8);
-    cmpi_w_rec(3, kP2Cursor);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kP2Cursor), 3);
     RC_BCC_FWD(CPU.flag_z, 0x0464FE, 0x04651E);
-    move_w_imm_dn(0x1630, 1);
-    move_w_imm_dn(0x761F, 2);
-    add_w_rec_dn(kMarkerAnim, 2);
-    move_w_imm_dn(0x4AC0, 3);
-    move_w_imm_dn(0x3200, 4);
-    move_w_imm_dn(0x0102, 5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1630);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x761F);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kMarkerAnim));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4AC0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x3200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);
     RC_JSR_L(0x04651E, rc_sprite_add_regs);
     RC_LABEL(0x04651E);
-    btst_abs(0, kFrameLow);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameLow), 0);
     RC_BCC_FWD(!CPU.flag_z, 0x046526, 0x046532);
-    addq_w_rec(2, kMarkerAnim);
-    andi_w_rec(7, kMarkerAnim);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kMarkerAnim, 2);
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + kMarkerAnim, 7);
     RC_LABEL(0x046532);
 
     // 7. The credit count, 2 pixels higher and with the second-credit mark when a start
     // costs two credits.
-    moveq(0, 7);
-    btst_abs(0, w_option_flags);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), 0);
     RC_BCC_FWD(CPU.flag_z, 0x04653C, 0x046542);
-    move_w_imm_dn(0xFE00, 7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 0xFE00);
     RC_LABEL(0x046542);
-    move_w_imm_dn(0x0830, 1);
-    move_w_imm_dn(0xCA08, 2);
-    add_w_rec_dn(kCreditLabel, 2);
-    move_w_imm_dn(0x1700, 3);
-    move_w_imm_dn(0x1600, 4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0830);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xCA08);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kCreditLabel));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1700);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x1600);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[7], CPU.d[4], 2, 1));
-    move_w_imm_dn(0x0103, 5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0103);
     RC_JSR_L(0x046562, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_credits); rc_set_w(CPU.d[2], v); nz_w(v);
     RC_CYC(vxm_t_mulu(7, EA_IMM)); CPU.d[2] = (CPU.d[2] & 0xFFFF) * 7; nz_l(CPU.d[2]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0xCA1D, CPU.d[2], 2, 1));
-    add_w_rec_dn(kCreditDigit, 2);
-    move_w_imm_dn(0x2440 - 0x200, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kCreditDigit));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2440 - 0x200);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[7], CPU.d[4], 2, 1));
-    move_w_imm_dn(0x0101, 5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_JSR_L(0x046584, rc_sprite_add_regs);
-    btst_abs(0, w_option_flags);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), 0);
     RC_BCC_FWD(CPU.flag_z, 0x04658C, 0x0465BE);
-    move_w_imm_dn(0x3D30, 1);
-    move_w_imm_dn(0xC92F, 2);
-    move_w_imm_dn(0x1780, 3);
-    move_w_imm_dn(0x23C0, 4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x3D30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xC92F);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1780);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x23C0);
     RC_JSR_L(0x0465A4, rc_sprite_add_regs);
-    move_w_imm_dn(0x0830, 1);
-    move_w_imm_dn(0xCA2B, 2);
-    add_w_rec_dn(kCreditDigit, 2);
-    move_w_imm_dn(0x1700, 3);
-    move_w_imm_dn(0x2540, 4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0830);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xCA2B);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kCreditDigit));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1700);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2540);
     RC_JSR_L(0x0465BE, rc_sprite_add_regs);
     RC_LABEL(0x0465BE);
-    btst_abs(0, kFrameLow);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameLow), 0);
     RC_BCC_FWD(!CPU.flag_z, 0x0465C6, 0x0465E0);
-    addq_w_rec(3, kCreditLabel);
-    addq_w_rec(1, kCreditDigit);
-    cmpi_w_rec(7, kCreditDigit);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCreditLabel, 3);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCreditDigit, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCreditDigit), 7);
     RC_BCC_FWD(!CPU.flag_z, 0x0465D6, 0x0465E0);
-    clr_w_rec(kCreditLabel);
-    clr_w_rec(kCreditDigit);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kCreditLabel);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kCreditDigit);
     RC_LABEL(0x0465E0);
 
     // 8. Hover, player 1 then player 2.
@@ -773,13 +723,13 @@ RC_ROUTINE(0x045D84, rc_045d84) {
           0x046670, 0x046682, 0x046690, 0x0466A0, 0x0466A4);
 
     // 9. Bob: A swings between -0x200 and +0x200, B mirrors it.
-    move_w_rec_dn(kBobStepA, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kBobStepA));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kBobA, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kBobA), 2, 1));
-    move_w_rec_dn(kBobStepB, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kBobStepB));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kBobB, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kBobB), 2, 1));
-    cmpi_w_rec(0xFE00, kBobA);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kBobA), 0xFE00);
     RC_BCC_FWD(CPU.flag_z, 0x0466BA, 0x0466C4);
-    cmpi_w_rec(0x0200, kBobA);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kBobA), 0x0200);
     RC_BCC_FWD(!CPU.flag_z, 0x0466C2, 0x0466CC);
     RC_LABEL(0x0466C4);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kBobStepA, vxm_flags_neg(RW(CPU.a[6] + kBobStepA), 2));   // NEG.W
@@ -790,91 +740,91 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
     RC_BCC_FWD(!CPU.flag_z, 0x0466D6, 0x0466E8);
-    addq_w_rec(2, kCodeOffset);
-    cmpi_w_rec(6, kCodeOffset);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCodeOffset, 2);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCodeOffset), 6);
     RC_BCC_FWD(!CPU.flag_z, 0x0466E2, 0x0466E8);
-    clr_w_rec(kCodeOffset);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kCodeOffset);
     RC_LABEL(0x0466E8);
-    btst_abs(0, kFrameLow);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameLow), 0);
     RC_BCC_FWD(!CPU.flag_z, 0x0466F0, 0x04672E);
-    addq_w_rec(6, kCycleCode);
-    cmpi_w_rec(0x76F3, kCycleCode);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCycleCode, 6);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCycleCode), 0x76F3);
     RC_BCC_FWD(!CPU.flag_z, 0x0466FC, 0x046704);
-    move_w_imm_rec(0x76D5, kCycleCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCycleCode, 0x76D5);
     RC_LABEL(0x046704);
-    addq_w_rec(2, kAnim8);
-    cmpi_w_rec(8, kAnim8);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kAnim8, 2);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kAnim8), 8);
     RC_BCC_FWD(!CPU.flag_z, 0x04670E, 0x046714);
-    clr_w_rec(kAnim8);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kAnim8);
     RC_LABEL(0x046714);
-    addq_w_rec(2, kCounter28);
-    cmpi_w_rec(28, kCounter28);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCounter28, 2);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCounter28), 28);
     RC_BCC_FWD(!CPU.flag_z, 0x04671E, 0x046724);
-    clr_w_rec(kCounter28);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kCounter28);
     RC_LABEL(0x046724);
-    addq_w_rec(2, kCounter16);
-    andi_w_rec(15, kCounter16);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCounter16, 2);
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + kCounter16, 15);
     RC_LABEL(0x04672E);
     // Open-close: wait 8 frames, open in 14, close a step every 5 frames, wait again.
-    move_w_rec_dn(kOpenState, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kOpenState));
     RC_BCC_FWD(!CPU.flag_z, 0x046732, 0x046742);
-    subq_w_rec(1, kOpenDelay);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kOpenDelay, 1);
     RC_BCC_FWD(!CPU.flag_z, 0x046738, 0x046782);
-    move_w_imm_rec(1, kOpenState);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kOpenState, 1);
     RC_BRA_FWD(0x046740, 0x046748);
     RC_LABEL(0x046742);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); (void)vxm_flags_sub(1, CPU.d[0], 2, 0);
     RC_BCC_FWD(!CPU.flag_z, 0x046746, 0x04675A);
     RC_LABEL(0x046748);
-    addq_w_rec(4, kOpenCode);
-    cmpi_w_rec(0x7550, kOpenCode);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kOpenCode, 4);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kOpenCode), 0x7550);
     RC_BCC_FWD(!CPU.flag_z, 0x046752, 0x046782);
-    move_w_imm_rec(2, kOpenState);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kOpenState, 2);
     RC_LABEL(0x04675A);
-    tst_w_rec(kOpenDelay);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kOpenDelay));
     RC_BCC_FWD(CPU.flag_z, 0x04675E, 0x046766);
-    subq_w_rec(1, kOpenDelay);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kOpenDelay, 1);
     RC_BRA_FWD(0x046764, 0x046782);
     RC_LABEL(0x046766);
-    move_w_imm_rec(4, kOpenDelay);
-    subq_w_rec(4, kOpenCode);
-    cmpi_w_rec(0x7518, kOpenCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kOpenDelay, 4);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kOpenCode, 4);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kOpenCode), 0x7518);
     RC_BCC_FWD(!CPU.flag_z, 0x046776, 0x046782);
-    clr_w_rec(kOpenState);
-    move_w_imm_rec(8, kOpenDelay);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kOpenState);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kOpenDelay, 8);
     RC_LABEL(0x046782);
 
     // 11. The timer: 59 frames a BCD second (the ADDQ leaves X clear for the SBCD);
     // at frame 44 the digits about to change start rolling.
     RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, vxm_flags_add(1, RB(CPU.a[6] + kTimerFrames), 1, 1));
-    cmpi_b_rec(59, kTimerFrames);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kTimerFrames), 59);
     RC_BCC_FWD(!CPU.flag_z, 0x04678C, 0x04679E);
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
-    move_b_rec_dn(kTimer, 0);
-    moveq(1, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
     RC_CYC(VXM_T_ABCD_REG); rc_set_b(CPU.d[0], vxm_sbcd(CPU.d[1], CPU.d[0]));   // SBCD D1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kTimer, CPU.d[0]); nz_b(CPU.d[0]);
     RC_LABEL(0x04679E);
-    cmpi_b_rec(44, kTimerFrames);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kTimerFrames), 44);
     RC_BCC_FWD(!CPU.flag_z, 0x0467A4, 0x0467EA);
-    bset_rec(0, kRollFlags);
-    moveq(0, 0);
-    move_b_rec_dn(kTimer, 0);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kRollFlags, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x0F); nz_w(CPU.d[0]);
-    add_w_self(0);
-    add_w_self(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = SELECT_DIGIT_LISTS;
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + kUnitsRoll, v); nz_l(v);
-    move_b_imm_rec(3, kUnitsCount);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kUnitsCount, 3);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
     RC_BCC_FWD(!CPU.flag_z, 0x0467CC, 0x0467EA);
-    bset_rec(1, kRollFlags);                                                   // units 0: the tens roll too
-    move_b_rec_dn(kTimer, 0);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kRollFlags, 1);  // units 0: the tens roll too
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));
     RC_CYC(vxm_t_shift(1, 4)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 1));
-    add_w_self(0);
-    add_w_self(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + kTensRoll, v); nz_l(v);
-    move_b_imm_rec(3, kTensCount);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTensCount, 3);
     RC_LABEL(0x0467EA);
     TIMER_DIGIT(0, kUnitsCount, kUnitsRoll, false, 0x1D40, 0x0467EA,
                 0x0467FE, 0x046808, 0x04681A, 0x046832, 0x04683C, 0x046852);

@@ -155,8 +155,7 @@ inline void test_carried(uint32_t base, uint32_t bay) {
 // Returns whether the player is present.
 inline bool carry_player(uint32_t player, uint32_t bay, uint32_t ship, uint32_t flags) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(player + PlayerRecord::status));
-    RC_CYC(vxm_cond(CC_PL) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (vxm_cond(CC_PL)) return false;
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) return false;
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                            // BSET #0,B(A6)
     { const uint32_t v = RB(CPU.a[6] + bay); vxm_flag_btst(v, 0); WB(CPU.a[6] + bay, v | 1); }
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[7], CPU.d[7] | flags); nz_w(CPU.d[7]);   // ORI.W #,D7
@@ -278,7 +277,7 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A95E, 0x04A970);
     subrecords_on(w_p2_subrecs);
     RC_LABEL(0x04A970);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04A970, 0x048B0C, rc_obj_task_end);      // 4A970 JMP
+    RC_JMP_TAIL_BACK(0x04A970, 0x048B0C, rc_obj_task_end);                      // 4A970 JMP
 
     // A ship is still carried: the script runs until the carrier faces 0x60.
     RC_LABEL(0x04A976);

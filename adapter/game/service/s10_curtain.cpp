@@ -9,6 +9,7 @@
 // ends in the clear-all code itself, over all 300 records.
 #include "s08_sprite_guard.h"
 #include "s10_curtain.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -54,42 +55,14 @@ inline void draw_block() {
 // LEA 16(A6),A6
 inline void next_record() { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kRecordBytes; }
 
-// BTST #bit,(An): Z = the bit is clear.
-inline void btst_ind(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(address), bit);
-}
-// BSET #bit,(An)
-inline void bset_ind(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_bset_mem(EA_IND, true));
-    const uint32_t v = RB(address);
-    vxm_flag_btst(v, bit);
-    WB(address, v | (1u << bit));
-}
-// TST.W (address).L
-inline void tst_w_abs(uint32_t address) { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(address)); }
 // SUBQ.W #1,(w_curtain_count).L
 inline void count_down() {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_curtain_count, vxm_flags_sub(1, RW(w_curtain_count), 2, 1));
-}
-// MOVE.W #value,offset(A6)
-inline void move_w_imm_rec(uint32_t offset, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec(offset), value); nz_w(value);
 }
 // ADDQ.W #1,2(A6) ; CMPI.W #code,2(A6): Z = the code has reached `code`.
 inline void step_code_to(uint32_t code) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec(kCode), vxm_flags_add(1, RW(rec(kCode)), 2, 1));
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(code, RW(rec(kCode)), 2, 0);
-}
-// MOVE.W offset(A6),D0
-inline void move_w_rec_d0(uint32_t offset) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(rec(offset));
-    rc_set_w(CPU.d[0], v);
-    nz_w(v);
-}
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void addi_w_dn(uint32_t v, int r) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(v, CPU.d[r], 2, 1));
 }
 
 }  // namespace
@@ -98,24 +71,22 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]); nz_l(CPU.a[6]);   // 4CE98 MOVE.L A6,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 4CE9A LEA (w_curtain).L,A6
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                          // 4CEA0 TST.W (A6)
-    if (vxm_cond(CC_EQ)) {                                                     // 4CEA2 BEQ.W exit: off
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                     // 4CEA2 BEQ.W exit: off
         RC_TAIL_CALL(vxm_curtain_exit);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    btst_ind(CPU.a[6], kSetUp);                                                // 4CEA6 BTST #0,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kSetUp);        // 4CEA6 BTST #0,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04CEAA, 0x04CEC4);                           // 4CEAA BNE.S pass
 
     // Set-up: the grid from the top left, row by row. V (D3) is the row's delay base and
     // B (D4) the next record's; B takes V after each record and V drops after each row,
     // so a row's first record still has the row before's base.
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_curtain_count, kBlocks); nz_w(kBlocks);   // 4CEAC MOVE.W #300,(w_curtain_count).L
-    moveq(kDelayBase, 3);                                                      // 4CEB4 MOVEQ #$50,D3
-    moveq(kDelayBase, 4);                                                      // 4CEB6 MOVEQ #$50,D4
+    RC_CYC(VXM_T_MOVEQ); moveq(3, kDelayBase);                                 // 4CEB4 MOVEQ #$50,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(4, kDelayBase);                                 // 4CEB6 MOVEQ #$50,D4
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = CURTAIN_Y_SPEEDS;                  // 4CEB8 LEA CURTAIN_Y_SPEEDS(PC),A1
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                  // 4CEBC MOVEA.L A1,A2
-    moveq(0, 1);                                                               // 4CEBE MOVEQ #0,D1: x
-    moveq(kRows - 1, 7);                                                       // 4CEC0 MOVEQ #19,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 4CEBE MOVEQ #0,D1: x
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kRows - 1);                                  // 4CEC0 MOVEQ #19,D7
     RC_BRA_FWD(0x04CEC2, 0x04CF3E);                                            // 4CEC2 BRA.S row
 
     RC_LABEL(0x04CEC4);                                                        // pass: A4 = the first record
@@ -124,16 +95,14 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttr); nz_w(kAttr);   // 4CECA MOVE.W #$0D30,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kSize); nz_w(kSize);   // 4CECE MOVE.W #$0101,D5
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);        // 4CED2 MOVEA.L (w_sprite_ptr).L,A0
-    btst_ind(CPU.a[4], kScatter);                                              // 4CED8 BTST #1,(A4)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[4]), kScatter);      // 4CED8 BTST #1,(A4)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04CEDC, 0x04CFFA);                          // 4CEDC BNE.W scatter
-    tst_w_abs(w_curtain_count);                                                // 4CEE0 TST.W (w_curtain_count).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_curtain_count));                 // 4CEE0 TST.W (w_curtain_count).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04CEE6, 0x04CFA4);                          // 4CEE6 BNE.W gather
-    tst_w_abs(w_curtain_hide);                                                 // 4CEEA TST.W (w_curtain_hide).L
-    if (vxm_cond(CC_NE)) {                                                     // 4CEF0 BNE.W exit: hidden
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_curtain_hide));                  // 4CEEA TST.W (w_curtain_hide).L
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                     // 4CEF0 BNE.W exit: hidden
         RC_TAIL_CALL(vxm_curtain_exit);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
 
     // Closed: every block where it is.
     RC_LABEL(0x04CEF4);
@@ -143,14 +112,14 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
 
     RC_LABEL(0x04CF16);                                                        // store
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);   // 4CF16 MOVE.L A0,(w_sprite_ptr).L
-    RC_CYC(VXM_T_BRA);                                                         // 4CF1C BRA.W exit
+    RC_BRA_FOLDED();                                                           // 4CF1C BRA.W exit
     RC_TAIL_CALL(vxm_curtain_exit);
 
     // (0x04CF20-0x04CF3D: CURTAIN_Y_SPEEDS)
 
     RC_LABEL(0x04CF3E);                                                        // row: D1 = x
-    moveq(0, 2);                                                               // 4CF3E MOVEQ #0,D2: y
-    moveq(kColumns - 1, 6);                                                    // 4CF40 MOVEQ #14,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                          // 4CF3E MOVEQ #0,D2: y
+    RC_CYC(VXM_T_MOVEQ); moveq(6, kColumns - 1);                               // 4CF40 MOVEQ #14,D6
     RC_LABEL(0x04CF42);                                                        // column
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[6], 0x81000000u); nz_l(0x81000000u);   // 4CF42 MOVE.L #$81000000,(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(kX), CPU.d[1]); nz_w(CPU.d[1]);   // 4CF48 MOVE.W D1,4(A6)
@@ -174,13 +143,13 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[2]), CPU.d[0], 2, 1)); CPU.a[2] += 2;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(kSpeedY), CPU.d[0]); nz_w(CPU.d[0]);   // 4CF84 MOVE.W D0,14(A6)
     next_record();                                                             // 4CF88 LEA 16(A6),A6
-    addi_w_dn(kCellStep, 2);                                                   // 4CF8C ADDI.W #$400,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kCellStep);                        // 4CF8C ADDI.W #$400,D2
     RC_DBRA(6, 0x04CF90, 0x04CF42);                                            // 4CF90 DBRA D6,column
     RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_sub(kDelayRowStep, CPU.d[3], 1, 1));   // 4CF94 SUBQ.B #3,D3
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                  // 4CF96 MOVEA.L A1,A2
-    addi_w_dn(kCellStep, 1);                                                   // 4CF98 ADDI.W #$400,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kCellStep);                        // 4CF98 ADDI.W #$400,D1
     RC_DBRA(7, 0x04CF9C, 0x04CF3E);                                            // 4CF9C DBRA D7,row
-    RC_CYC(VXM_T_BRA);                                                         // 4CFA0 BRA.W exit
+    RC_BRA_FOLDED();                                                           // 4CFA0 BRA.W exit
     RC_TAIL_CALL(vxm_curtain_exit);
 
     // Gather: a block waits out its delay, then closes one code a pass and is counted
@@ -191,14 +160,14 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                             // 4CFAA SUBQ.B #1,8(A6)
     WB(rec(kGatherDelay), vxm_flags_sub(1, RB(rec(kGatherDelay)), 1, 1));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04CFAE, 0x04CFEE);                           // 4CFAE BNE.S next
-    move_w_imm_rec(kCode, kCodeDue);                                           // 4CFB0 MOVE.W #$04CF,2(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), kCodeDue);     // 4CFB0 MOVE.W #$04CF,2(A6)
     RC_BRA_FWD(0x04CFB6, 0x04CFEE);                                            // 4CFB6 BRA.S next: not yet drawn
     RC_LABEL(0x04CFB8);
-    btst_ind(CPU.a[6], kClosed);                                               // 4CFB8 BTST #2,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kClosed);       // 4CFB8 BTST #2,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04CFBC, 0x04CFD4);                           // 4CFBC BNE.S draw
     step_code_to(kCodeClosed);                                                 // 4CFBE ADDQ.W #1 ; 4CFC2 CMPI.W #$04DB
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04CFC8, 0x04CFD4);                           // 4CFC8 BNE.S draw
-    bset_ind(CPU.a[6], kClosed);                                               // 4CFCA BSET #2,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kClosed);         // 4CFCA BSET #2,(A6)
     count_down();                                                              // 4CFCE SUBQ.W #1,(w_curtain_count).L
     RC_LABEL(0x04CFD4);
     draw_block();                                                              // 4CFD4-4CFEC
@@ -210,15 +179,13 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     // Scatter: a block waits out its delay where it is, then animates, moves and, on
     // even passes while its x speed is below 0x200, speeds up, until it is off screen.
     RC_LABEL(0x04CFFA);
-    tst_w_abs(w_curtain_count);                                                // 4CFFA TST.W (w_curtain_count).L
-    if (vxm_cond(CC_EQ)) {                                                     // 4D000 BEQ.W clear-all: the curtain ends
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_curtain_count));                 // 4CFFA TST.W (w_curtain_count).L
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                     // 4D000 BEQ.W clear-all: the curtain ends
         RC_TAIL_CALL(vxm_curtain_clear_all);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
-    moveq(0, 6);                                                               // 4D004 MOVEQ #0,D6: moving blocks
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);                                          // 4D004 MOVEQ #0,D6: moving blocks
     RC_LABEL(0x04D006);
-    btst_ind(CPU.a[6], kLeft);                                                 // 4D006 BTST #3,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kLeft);         // 4D006 BTST #3,(A6)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04D00A, 0x04D0F6);                          // 4D00A BNE.W next
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(rec(kScatterDelay)));               // 4D00E TST.B 9(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D012, 0x04D01C);                           // 4D012 BEQ.S move
@@ -232,15 +199,15 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_LABEL(0x04D01C);
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); nz_b(RB(kAttractByte));                    // 4D01C TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D022, 0x04D05E);                           // 4D022 BMI.S anim
-    tst_w_abs(w_stage);                                                        // 4D024 TST.W (w_stage).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_stage));                         // 4D024 TST.W (w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D02A, 0x04D05E);                           // 4D02A BNE.S anim
-    btst_ind(CPU.a[4], kFadeStarted);                                          // 4D02C BTST #4,(A4)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[4]), kFadeStarted);  // 4D02C BTST #4,(A4)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D030, 0x04D05E);                           // 4D030 BNE.S anim
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(1, CPU.d[6], 2, 1));   // 4D032 ADDQ.W #1,D6
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadeCount, CPU.d[6], 2, 0);  // 4D034 CMPI.W #60,D6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D038, 0x04D05E);                           // 4D038 BNE.S anim
     RC_MOVEM_PUSH_L(0x0302);                                                   // 4D03A MOVEM.L D1/A0-A1,-(A7)
-    tst_w_abs(w_bullet_set);                                                   // 4D03E TST.W (w_bullet_set).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                    // 4D03E TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D044, 0x04D052);                           // 4D044 BNE.S set B
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = CURTAIN_FADE_SOURCE;               // 4D046 LEA CURTAIN_FADE_SOURCE(PC),A0
     RC_JSR_L(0x04D050, rc_fade_start_14);                                      // 4D04A JSR rc_fade_start_14
@@ -249,36 +216,36 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = CURTAIN_FADE_SOURCE_B;             // 4D052 LEA CURTAIN_FADE_SOURCE_B(PC),A0
     RC_LABEL(0x04D056);
     RC_MOVEM_POP_L(0x0302);                                                    // 4D056 MOVEM.L (A7)+,D1/A0-A1
-    bset_ind(CPU.a[4], kFadeStarted);                                          // 4D05A BSET #4,(A4)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[4], kFadeStarted);    // 4D05A BSET #4,(A4)
 
     // One code step every other pass, 0x04DB-0x04EA round.
     RC_LABEL(0x04D05E);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                             // 4D05E SUBQ.W #1,10(A6)
     WW(rec(kAnimTimer), vxm_flags_sub(1, RW(rec(kAnimTimer)), 2, 1));
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D062, 0x04D07C);                           // 4D062 BCC.S move
-    move_w_imm_rec(kAnimTimer, 1);                                             // 4D064 MOVE.W #1,10(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAnimTimer), 1);       // 4D064 MOVE.W #1,10(A6)
     step_code_to(kCodeScatterPast);                                            // 4D06A ADDQ.W #1 ; 4D06E CMPI.W #$04EB
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D074, 0x04D07C);                           // 4D074 BNE.S move
-    move_w_imm_rec(kCode, kCodeClosed);                                        // 4D076 MOVE.W #$04DB,2(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), kCodeClosed);  // 4D076 MOVE.W #$04DB,2(A6)
 
     RC_LABEL(0x04D07C);
-    move_w_rec_d0(kSpeedX);                                                    // 4D07C MOVE.W 12(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kSpeedX)));         // 4D07C MOVE.W 12(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(kX), vxm_flags_sub(CPU.d[0], RW(rec(kX)), 2, 1));   // 4D080 SUB.W D0,4(A6)
-    move_w_rec_d0(kSpeedY);                                                    // 4D084 MOVE.W 14(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kSpeedY)));         // 4D084 MOVE.W 14(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(kY), vxm_flags_add(CPU.d[0], RW(rec(kY)), 2, 1));   // 4D088 ADD.W D0,6(A6)
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParity), 0);   // 4D08C BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D094, 0x04D0B0);                           // 4D094 BNE.S xtest: odd pass
-    move_w_rec_d0(kSpeedX);                                                    // 4D096 MOVE.W 12(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kSpeedX)));         // 4D096 MOVE.W 12(A6),D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFE00); nz_w(CPU.d[0]);   // 4D09A ANDI.W #$FE00,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D09E, 0x04D0B0);                           // 4D09E BNE.S xtest
     RC_JSR_L(0x04D0A6, rc_random_byte);                                        // 4D0A0 JSR rc_random_byte
     RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);  // 4D0A6 EXT.W D0
-    addi_w_dn(0x30, 0);                                                        // 4D0A8 ADDI.W #$30,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x30);                             // 4D0A8 ADDI.W #$30,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(kSpeedX), vxm_flags_add(CPU.d[0], RW(rec(kSpeedX)), 2, 1));   // 4D0AC ADD.W D0,12(A6)
 
     // Off screen once x lies in 0xD800..0xFBFF, from either side.
     RC_LABEL(0x04D0B0);
-    move_w_rec_d0(kX);                                                         // 4D0B0 MOVE.W 4(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kX)));              // 4D0B0 MOVE.W 4(A6),D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kGoneFrom, CPU.d[0], 2, 0);   // 4D0B4 CMPI.W #$D800,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D0B8, 0x04D0DC);                           // 4D0B8 BCS.S draw
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kGoneUntil, CPU.d[0], 2, 0);  // 4D0BA CMPI.W #$FC00,D0
@@ -288,7 +255,7 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_status_display, 1); nz_w(1);  // 4D0C8 MOVE.W #1,(w_status_display_on).L
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_status_sprites_hold, 0); nz_w(0);      // 4D0D0 CLR.W (w_transition_hold).L
     RC_LABEL(0x04D0D6);
-    bset_ind(CPU.a[6], kLeft);                                                 // 4D0D6 BSET #3,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kLeft);           // 4D0D6 BSET #3,(A6)
     RC_BRA_FWD(0x04D0DA, 0x04D0F6);                                            // 4D0DA BRA.S next
     RC_LABEL(0x04D0DC);
     draw_block();                                                              // 4D0DC-4D0F4

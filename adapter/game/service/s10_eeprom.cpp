@@ -5,6 +5,7 @@
 // An operation runs with the interrupts masked and lasts many frames of board time.
 #include "s10_eeprom.h"
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_spin.h"
@@ -39,34 +40,6 @@ inline void dbra_self(int reg, uint32_t at) {
     }
     rc_set_w(c.d[reg], 0xFFFF);
     c.cycles += VXM_T_DBCC_EXPIRED;
-}
-
-// MOVE.W #imm,Dn
-inline void move_w_imm(uint32_t& reg, uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));
-    rc_set_w(reg, v);
-    nz_w(v);
-}
-
-// MOVE.W Dn,Dm
-inline void move_w_reg(uint32_t& dst, uint32_t src) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
-    rc_set_w(dst, src);
-    nz_w(src);
-}
-
-// CLR.W Dn
-inline void clr_w(uint32_t& reg) {
-    RC_CYC(vxm_t_clr(EA_DN, 2));
-    rc_set_w(reg, 0);
-    nz_w(0);
-}
-
-// ORI.W #imm,Dn
-inline void ori_w(uint32_t& reg, uint32_t imm) {
-    RC_CYC(vxm_t_addi(EA_DN, 2));
-    rc_set_w(reg, reg | imm);
-    nz_w(reg);
 }
 
 // ROL.W #1,Dn: the bit rotated out of bit 15 is the carry.
@@ -116,20 +89,20 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04A498, 0x04A4FC);
 
     // Count-up: word 2 += 1, read back; a word that does not read back is reset to 0.
-    move_w_imm(CPU.d[7], EEPROM_CMD_EWEN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_EWEN);
     RC_BSR(0x04A4A4, rc_eeprom_send_command);
     RC_BSR(0x04A4A8, rc_eeprom_clock);
     RC_BSR(0x04A4AC, rc_eeprom_clock);
-    move_w_imm(CPU.d[7], EEPROM_CMD_READ | 2 << 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_READ | 2 << 6);
     RC_BSR(0x04A4B4, rc_eeprom_send_command);
     RC_BSR(0x04A4B8, rc_eeprom_read_word);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(1, CPU.d[7], 2, 1));
     store_a4(COUNTER, CPU.d[7]);
-    move_w_imm(CPU.d[7], EEPROM_CMD_WRITE | 2 << 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_WRITE | 2 << 6);
     RC_BSR(0x04A4C6, rc_eeprom_send_command);
     load_a4(CPU.d[7], COUNTER);
     RC_BSR(0x04A4CE, rc_eeprom_write_word);
-    move_w_imm(CPU.d[7], EEPROM_CMD_READ | 2 << 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_READ | 2 << 6);
     RC_BSR(0x04A4D6, rc_eeprom_send_command);
     RC_BSR(0x04A4DA, rc_eeprom_read_word);
     RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(CPU.a[4] + COUNTER), CPU.d[7], 2, 0);
@@ -137,9 +110,9 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     status_set(0);
     RC_BRA_FWD(0x04A4E6, 0x04A62E);
     RC_LABEL(0x04A4EA);
-    move_w_imm(CPU.d[7], EEPROM_CMD_WRITE | 2 << 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_WRITE | 2 << 6);
     RC_BSR(0x04A4F2, rc_eeprom_send_command);
-    clr_w(CPU.d[7]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(7);
     RC_BSR(0x04A4F8, rc_eeprom_write_word);
     RC_BRA_FWD(0x04A4F8, 0x04A62E);
 
@@ -151,8 +124,8 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     // clear and the word in D7.w.
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 6, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x0FC0); nz_w(CPU.d[1]);
-    move_w_reg(CPU.d[7], CPU.d[1]);
-    ori_w(CPU.d[7], EEPROM_CMD_READ);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[1]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(7, EEPROM_CMD_READ);
     RC_BSR(0x04A514, rc_eeprom_send_command);
     RC_BSR(0x04A518, rc_eeprom_read_word);
     store_a4(LINES, CPU.d[7]);
@@ -177,7 +150,7 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
 
     // Write block: every word is read back before the next; the sum and then the count
     // go in last, so an interrupted write leaves the old count and sum in place.
-    move_w_imm(CPU.d[7], EEPROM_CMD_EWEN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_EWEN);
     RC_BSR(0x04A552, rc_eeprom_send_command);
     RC_BSR(0x04A556, rc_eeprom_clock);
     RC_BSR(0x04A55A, rc_eeprom_clock);
@@ -187,11 +160,11 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 2));
-    move_w_imm(CPU.d[2], 4 << 6);
-    clr_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 4 << 6);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);
     RC_LABEL(0x04A56C);
-    move_w_reg(CPU.d[7], CPU.d[2]);
-    ori_w(CPU.d[7], EEPROM_CMD_WRITE);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[2]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(7, EEPROM_CMD_WRITE);
     RC_BSR(0x04A576, rc_eeprom_send_command);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                         // MOVE.W (A0)+,D7
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
@@ -199,26 +172,26 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[7]); nz_w(CPU.d[7]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[7], CPU.d[3], 2, 1));
     RC_BSR(0x04A580, rc_eeprom_write_word);
-    move_w_reg(CPU.d[7], CPU.d[2]);
-    ori_w(CPU.d[7], EEPROM_CMD_READ);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[2]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(7, EEPROM_CMD_READ);
     RC_BSR(0x04A58A, rc_eeprom_send_command);
     RC_BSR(0x04A58E, rc_eeprom_read_word);
-    move_w_reg(CPU.d[6], CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[7]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                         // MOVE.W (A7)+,D7
     { const uint32_t v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[6], CPU.d[7], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A594, 0x04A5C4);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(1 << 6, CPU.d[2], 2, 1));
     RC_DBRA(1, 0x04A59A, 0x04A56C);
-    move_w_imm(CPU.d[7], EEPROM_CMD_WRITE | 1 << 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_WRITE | 1 << 6);
     RC_BSR(0x04A5A6, rc_eeprom_send_command);
-    move_w_reg(CPU.d[7], CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[3]);
     RC_BSR(0x04A5AC, rc_eeprom_write_word);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                         // MOVE.W (A7)+,D1
     { const uint32_t v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
-    move_w_imm(CPU.d[7], EEPROM_CMD_WRITE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_WRITE);
     RC_BSR(0x04A5B6, rc_eeprom_send_command);
-    move_w_reg(CPU.d[7], CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[1]);
     RC_BSR(0x04A5BC, rc_eeprom_write_word);
     status_set(0);
     RC_BRA_FWD(0x04A5C0, 0x04A62E);
@@ -230,23 +203,23 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     // Read block: the last word of an odd count gives only its high byte to the buffer,
     // but all of it to the sum.
     RC_LABEL(0x04A5CA);
-    move_w_imm(CPU.d[2], 4 << 6);
-    clr_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 4 << 6);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04A5D2, 0x04A5EC);
-    move_w_imm(CPU.d[7], EEPROM_CMD_READ);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_READ);
     RC_BSR(0x04A5DE, rc_eeprom_send_command);
     RC_BSR(0x04A5E2, rc_eeprom_read_word);
-    move_w_reg(CPU.d[1], CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[7]);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(120, CPU.d[1], 2, 0);
     RC_BCCW_FWD(vxm_cond(CC_HI), 0x04A5E8, 0x04A62E);
     RC_LABEL(0x04A5EC);
-    move_w_reg(CPU.d[7], CPU.d[2]);
-    ori_w(CPU.d[7], EEPROM_CMD_READ);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[2]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(7, EEPROM_CMD_READ);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(1 << 6, CPU.d[2], 2, 1));
     RC_BSR(0x04A5FA, rc_eeprom_send_command);
     RC_BSR(0x04A5FE, rc_eeprom_read_word);
-    clr_w(CPU.d[4]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);
     RC_JSR_L(0x04A606, rc_eeprom_port_d4);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[7], CPU.d[3], 2, 1));
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(2, CPU.d[1], 2, 1));
@@ -262,7 +235,7 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     RC_CYC(vxm_t_shift(2, 8)); rc_set_w(CPU.d[7], vxm_flags_shift(VXM_LSR, CPU.d[7], 8, 2));
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[0], CPU.d[7]); nz_b(CPU.d[7]);
     RC_LABEL(0x04A61A);
-    move_w_imm(CPU.d[7], EEPROM_CMD_READ | 1 << 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_READ | 1 << 6);
     RC_BSR(0x04A622, rc_eeprom_send_command);
     RC_BSR(0x04A626, rc_eeprom_read_word);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[3], CPU.d[7], 2, 0);
@@ -285,16 +258,16 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
 // the word address. Leaves D7.w rotated left by ten; saves D4-D6.
 RC_ROUTINE(0x04A644, rc_eeprom_send_command) {
     RC_MOVEM_PUSH_L(0x0070);                                          // D4-D6,-(A7)
-    move_w_imm(CPU.d[4], 0x0200);                                     // chip select, clock low
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0200);          // chip select, clock low
     RC_JSR_L(0x04A652, rc_eeprom_port_d4);
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 9; nz_l(9);
     RC_LABEL(0x04A654);
-    clr_w(CPU.d[5]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(5);
     rol_w1(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04A658, 0x04A65E);
-    move_w_imm(CPU.d[5], 0x0800);                                     // data in
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0800);          // data in
     RC_LABEL(0x04A65E);
-    ori_w(CPU.d[5], 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(5, 0x0200);
     store_a4(LINES, CPU.d[5]);
     RC_BSR(0x04A66A, rc_eeprom_clock);
     RC_DBRA(6, 0x04A66A, 0x04A654);
@@ -305,14 +278,14 @@ RC_ROUTINE(0x04A644, rc_eeprom_send_command) {
 // Clocks out the sixteen bits of D7.w, then drops chip select for three clocks, which
 // makes the chip store the word. Changes D5.w and D6.w; D7.w ends 0.
 RC_ROUTINE(0x04A674, rc_eeprom_write_word) {
-    move_w_imm(CPU.d[6], 15);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 15);
     RC_LABEL(0x04A678);
     rol_w1(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04A67A, 0x04A682);
-    move_w_imm(CPU.d[5], 0x0A00);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0A00);
     RC_BRA_FWD(0x04A680, 0x04A686);
     RC_LABEL(0x04A682);
-    move_w_imm(CPU.d[5], 0x0200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0200);
     RC_LABEL(0x04A686);
     store_a4(LINES, CPU.d[5]);
     RC_BSR(0x04A68E, rc_eeprom_clock);
@@ -320,7 +293,7 @@ RC_ROUTINE(0x04A674, rc_eeprom_write_word) {
     RC_BSR(0x04A696, rc_eeprom_clock);
     RC_BSR(0x04A69A, rc_eeprom_clock);
     RC_BSR(0x04A69E, rc_eeprom_clock);
-    clr_w(CPU.d[7]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(7);
     RC_JSR_L(0x04A6A6, rc_eeprom_port_d7);
     RC_RTS();
 }
@@ -328,9 +301,9 @@ RC_ROUTINE(0x04A674, rc_eeprom_write_word) {
 // Reads sixteen bits into D7.w after the chip's leading zero, first bit into bit 15,
 // then ends the command. D4.w ends 0; changes D5.w and D6.w.
 RC_ROUTINE(0x04A6A8, rc_eeprom_read_word) {
-    clr_w(CPU.d[7]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(7);
     RC_BSR(0x04A6AE, rc_eeprom_read_bit);
-    move_w_imm(CPU.d[6], 15);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 15);
     RC_LABEL(0x04A6B2);
     rol_w1(CPU.d[7]);
     RC_BSR(0x04A6B8, rc_eeprom_read_bit);
@@ -339,7 +312,7 @@ RC_ROUTINE(0x04A6A8, rc_eeprom_read_word) {
     RC_BSR(0x04A6C2, rc_eeprom_clock);
     RC_BSR(0x04A6C6, rc_eeprom_clock);
     RC_BSR(0x04A6CA, rc_eeprom_clock);
-    clr_w(CPU.d[4]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);
     RC_JSR_L(0x04A6D2, rc_eeprom_port_d4);
     RC_RTS();
 }
@@ -353,7 +326,7 @@ RC_ROUTINE(0x04A6D4, rc_eeprom_clock) {
     RC_JSR_L(0x04A6E0, rc_eeprom_port_d4);
     RC_JSR_L(0x04A6E6, rc_eeprom_delay);
     load_a4(CPU.d[4], LINES);
-    ori_w(CPU.d[4], 0x0400);                                          // the rising edge
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(4, 0x0400);                   // the rising edge
     RC_JSR_L(0x04A6F4, rc_eeprom_port_d4);
     RC_JSR_L(0x04A6FA, rc_eeprom_delay);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[4] + LINES, 0); nz_w(0);
@@ -366,7 +339,7 @@ RC_ROUTINE(0x04A6D4, rc_eeprom_clock) {
 // edge after it moves the chip on to its next bit. Saves D4 and D7.
 RC_ROUTINE(0x04A702, rc_eeprom_read_bit) {
     RC_MOVEM_PUSH_L(0x0090);                                          // D4/D7,-(A7)
-    move_w_imm(CPU.d[7], 0x0200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 0x0200);
     RC_JSR_L(0x04A710, rc_eeprom_port_d7);
     RC_JSR_L(0x04A716, rc_eeprom_delay);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
@@ -374,7 +347,7 @@ RC_ROUTINE(0x04A702, rc_eeprom_read_bit) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 0x0800); nz_w(CPU.d[5]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[4] = 11; nz_l(11);   // MOVE.L #11,D4
     RC_CYC(vxm_t_shift(2, 11)); rc_set_w(CPU.d[5], vxm_flags_shift(VXM_LSR, CPU.d[5], 11, 2));
-    move_w_imm(CPU.d[7], 0x0600);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 0x0600);
     RC_JSR_L(0x04A732, rc_eeprom_port_d7);
     RC_JSR_L(0x04A738, rc_eeprom_delay);
     RC_MOVEM_POP_L(0x0090);
@@ -400,7 +373,7 @@ RC_ROUTINE(0x04A74C, rc_eeprom_port_d4) {
 // word it reads lands just below the stack pointer, where nothing reads it.
 RC_ROUTINE(0x04A75A, rc_eeprom_delay) {
     RC_MOVEM_PUSH_L(0x0080);                                          // D7,-(A7)
-    move_w_imm(CPU.d[7], 0x0320);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 0x0320);
     dbra_self(7, 0x04A762);                                           // DBRA D7,* at 0x04A762
     RC_MOVEM_POP_L(0x0080);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(WATCHDOG, 0); nz_w(0);

@@ -12,10 +12,7 @@ constexpr uint32_t DIGIT_TILE = 0x40000030;
 // in D1 (whose upper bits are 0).
 inline void digit_tile() {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(9, CPU.d[1], 1, 0);
-    if (vxm_cond(CC_LS)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {
         RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(7, CPU.d[1], 1, 1));
     }
     RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[1] = vxm_flags_add(DIGIT_TILE, CPU.d[1], 4, 1);

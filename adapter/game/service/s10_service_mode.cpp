@@ -202,13 +202,13 @@ RC_ROUTINE(0x04B02C, rc_service_mode) {
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04B1EA, 0x04B178);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(60, RW(w_test_hold), 2, 0);
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04B1F4, 0x04B178);
-    RC_TAIL(VXM_T_BRA, rc_service_exit);
+    RC_BRA_TAIL(rc_service_exit);
 }
 
 // The menu's branch table: each entry is a BRA.W to its screen.
-RC_ROUTINE(0x04B216, rc_04b216) { RC_TAIL(VXM_T_BRA, rc_switch_test_screen); }
-RC_ROUTINE(0x04B21A, rc_04b21a) { RC_TAIL(VXM_T_BRA, rc_settings_screen); }
-RC_ROUTINE(0x04B21E, rc_04b21e) { RC_TAIL(VXM_T_BRA, rc_sound_test); }
+RC_ROUTINE(0x04B216, rc_04b216) { RC_BRA_TAIL(rc_switch_test_screen); }
+RC_ROUTINE(0x04B21A, rc_04b21a) { RC_BRA_TAIL(rc_settings_screen); }
+RC_ROUTINE(0x04B21E, rc_04b21e) { RC_BRA_TAIL(rc_sound_test); }
 
 // The way out of every service screen: 61 frames with the screen as it is, a cleared
 // screen and a new power-on.
@@ -217,9 +217,7 @@ RC_ROUTINE(0x04B5F6, rc_service_exit) {
     RC_JSR_L(0x04B600, rc_wait_frames);
     RC_JSR_L(0x04B606, rc_screen_clear);
     // JMP rc_reset: backward, so a check point, then the runtime's re-entry.
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    vxm_checkpoint(0x04B606);
-    vxm_reenter_reset();
+    RC_JMP_TAIL_BACK(0x04B606, 0x0052EA, vxm_reenter_reset);
 }
 
 // One ramp of 32 levels n x D3.w from A0: levels 0-15 as colours 0-15 of the first block,

@@ -1,6 +1,7 @@
 // The settings screen of service mode: the option word shown item by item and edited with
 // player 1's controls, written back to the EEPROM when the operator holds the test switch,
 // and the three value printers it shows the items with.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -21,11 +22,6 @@ constexpr uint32_t FIRST_VALUE_TEXT = 0x4D;
 constexpr uint32_t MARK_ROW = 0x704200;
 constexpr uint32_t MARK_TILE = 0xC000001C;
 constexpr uint32_t COIN_TABLE_ALT = 0x0010;   // the selector word of the second coin texts
-
-// BTST #bit,D7: the level word of this frame is kept in D7.
-inline void btst_d7(uint32_t bit) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[7], bit);
-}
 
 // BSET/BCLR #bit,5(A6): Z from the latch bit before.
 inline void latch_set(uint32_t bit) {
@@ -117,7 +113,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
 
     // Button 2 clears the word on every frame it is held, whatever the latches say.
     RC_LABEL(0x04B2A6);
-    btst_d7(5);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B2AA, 0x04B2B0);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kEdited, 0); nz_w(0);
 
@@ -134,7 +130,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
 
     // A one-bit item: button 1 inverts it once per press.
     RC_LABEL(0x04B2C6);
-    btst_d7(4);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B2CA, 0x04B2E0);
     latch_set(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B2D2, 0x04B358);
@@ -151,7 +147,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_LABEL(0x04B314);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ROR, CPU.d[0], CPU.d[2] & 63, 2));
-    btst_d7(4);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B31E, 0x04B32E);
     latch_set(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B326, 0x04B358);
@@ -159,7 +155,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
     RC_BRA_FWD(0x04B32C, 0x04B340);
     RC_LABEL(0x04B32E);
-    btst_d7(5);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B332, 0x04B352);
     latch_set(1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B33A, 0x04B358);
@@ -237,7 +233,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 12; nz_l(12);
     RC_BSR(0x04B434, rc_eeprom_command);
-    RC_TAIL(VXM_T_BRA, rc_service_exit);
+    RC_BRA_TAIL(rc_service_exit);
 }
 
 // Message D0 + bit 0 of D1; D0.w advances by 2. D0 and D1 are saved around the print.

@@ -6,6 +6,7 @@
 // descriptor. Each pass also runs one more sound-driver step besides the interrupt's, so
 // scripts advance two steps a frame here. It never returns: the armed test switch held
 // for 120 vertical blanks leaves through the service exit, which restarts the game.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -20,11 +21,9 @@ constexpr uint32_t PLAYING_CELL = 0x704E4C;      // blanked, with the cell below
 constexpr uint32_t FIRST_SCRIPT = 0x37;
 constexpr uint32_t LAST_SCRIPT = 0x0A, LAST_SAMPLE = 0x32;
 
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
-
 // LEA (CURSOR_ROW).L,A0 ; ADDA.W (w_sound_test_cursor).L,A0 ; MOVE.L #tile,(A0)
 inline void cursor_cell(uint32_t tile) {
-    lea_abs(0, CURSOR_ROW);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CURSOR_ROW);
     RC_CYC(vxm_t_adda(EA_ABSL, 2)); CPU.a[0] += rc_sx_w(RW(w_sound_test_cursor));
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], tile); nz_l(tile);
 }
@@ -43,7 +42,7 @@ inline void pressed_test(uint32_t bit) { RC_CYC(vxm_t_btst_dn(true)); vxm_flag_b
 
 // LEA (PLAYING_CELL).L,A0 ; MOVE.L #blank,(A0) ; MOVE.L #blank,$100(A0)
 inline void playing_cells_blank() {
-    lea_abs(0, PLAYING_CELL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PLAYING_CELL);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], BLANK_TILE);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 0x100, BLANK_TILE); nz_l(BLANK_TILE);
 }
@@ -52,17 +51,11 @@ inline void playing_cells_blank() {
 // CLR.B (value).L: one step of a value, wrapping both ways within 0..last.
 inline void value_step(uint32_t value, uint32_t last) {
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 1)); WB(value, vxm_flags_add(CPU.d[1], RB(value), 1, 1));
-    if (vxm_cond(CC_PL)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(value, last); nz_b(last);
     }
     RC_CYC(vxm_t_cmpi(EA_ABSL, 1)); vxm_flags_sub(last + 1, RB(value), 1, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_clr(EA_ABSL, 1)); WB(value, 0); nz_b(0);
     }
 }
@@ -77,8 +70,8 @@ inline void byte_to_d0(uint32_t address) {
 // A label string at `cell` from `string`, the call at `at` + 12.
 #define SOUND_TEST_LABEL(at, cell, string)                                            \
     do {                                                                              \
-        lea_abs(0, cell);                                                             \
-        lea_abs(1, string);                                                           \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, cell);                                     \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, string);                                   \
         RC_BSR((at) + 16, rc_print_string);                                           \
     } while (0)
 
@@ -88,7 +81,7 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     SOUND_TEST_LABEL(0x04B6FA, 0x704090, SOUND_TEST_TITLE);
     SOUND_TEST_LABEL(0x04B70A, 0x704A70, SOUND_TEST_SCRIPT_LABEL);
     SOUND_TEST_LABEL(0x04B71A, 0x704A60, SOUND_TEST_SAMPLE_LABEL);
-    lea_abs(0, CURSOR_ROW + SCRIPT_LINE);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CURSOR_ROW + SCRIPT_LINE);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], CURSOR_TILE); nz_l(CURSOR_TILE);
     SOUND_TEST_LABEL(0x04B736, 0x704528, SOUND_TEST_LABEL_A);
     SOUND_TEST_LABEL(0x04B746, 0x704520, SOUND_TEST_LABEL_B);
@@ -107,7 +100,7 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B7A8, 0x04B7B8);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(0x77, RW(w_test_hold), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04B7B2, 0x04B7B8);
-    RC_TAIL_BACK(VXM_T_BRA, 0x04B7B4, 0x04B5F6, rc_service_exit);  // BRA.W
+    RC_BRA_TAIL_BACK(0x04B7B4, 0x04B5F6, rc_service_exit);  // BRA.W
     RC_LABEL(0x04B7B8);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_raw_controls); rc_set_w(CPU.d[7], v); nz_w(v); }
 
@@ -203,17 +196,17 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x00FF); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    lea_abs(1, VoiceDescriptorTable);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, VoiceDescriptorTable);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 1));
     { const uint32_t length = RB(CPU.a[1] + 2); WB(w_sound_test_fade_count, length); nz_b(length); }
 
     // The two values.
     RC_LABEL(0x04B992);
-    lea_abs(0, SCRIPT_VALUE_CELL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SCRIPT_VALUE_CELL);
     byte_to_d0(w_sound_test_script);
     RC_BSR(0x04B9A2, rc_print_hex_byte);
-    lea_abs(0, SAMPLE_VALUE_CELL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SAMPLE_VALUE_CELL);
     byte_to_d0(w_sound_test_sample);
     RC_BSR(0x04B9B2, rc_print_hex_byte);
     RC_BRA_BACK(0x04B9B2, 0x04B78C);                                // BRA.W

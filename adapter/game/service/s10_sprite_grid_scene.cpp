@@ -4,6 +4,7 @@
 // frames of a ROM table; after the last frame has been held the grid comes back and steps
 // down to 1243. Its state is six words of the caller's task record (A5); the scene has no
 // end of its own.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -27,30 +28,6 @@ constexpr uint32_t kFrameParity = w_frame_count + 1;   // bit 0: odd pass
 
 inline uint32_t scene(uint32_t offset) { return CPU.a[5] + offset; }
 
-inline void moveq(int32_t v, int r) { RC_CYC(VXM_T_MOVEQ); CPU.d[r] = (uint32_t)v; nz_l(CPU.d[r]); }
-inline void move_w_imm_dn(uint32_t v, int r) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v);
-}
-inline void move_l_imm_dn(uint32_t v, int r) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[r] = v; nz_l(v); }
-inline void clr_w_dn(int r) { RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[r], 0); nz_w(0); }
-// MOVE.W #v,offset(A5) and CLR.W offset(A5)
-inline void move_w_imm_scene(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(scene(offset), v); nz_w(v);
-}
-inline void clr_w_scene(uint32_t offset) { RC_CYC(vxm_t_clr(EA_D16, 2)); WW(scene(offset), 0); nz_w(0); }
-// TST.W offset(A5)
-inline void tst_w_scene(uint32_t offset) { RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(scene(offset))); }
-// CMPI.W #v,offset(A5)
-inline void cmpi_w_scene(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(v, RW(scene(offset)), 2, 0);
-}
-// ADDQ.W #v,offset(A5) and SUBQ.W #v,offset(A5)
-inline void addq_w_scene(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(scene(offset), vxm_flags_add(v, RW(scene(offset)), 2, 1));
-}
-inline void subq_w_scene(uint32_t offset, uint32_t v) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(scene(offset), vxm_flags_sub(v, RW(scene(offset)), 2, 1));
-}
 // BTST #0,(w_frame_count+1).L: Z = an even pass.
 inline void test_frame_parity() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParity), 0);
@@ -58,18 +35,12 @@ inline void test_frame_parity() {
 // The grid's start registers: D3 = x of the right column, D4 = y 0, D2 = the code,
 // D1 = attribute, D5 = size, D7 = columns - 1.
 inline void grid_registers() {
-    move_w_imm_dn(kGridRight, 3);
-    clr_w_dn(4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kGridRight);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(scene(kGridCode))); nz_w(CPU.d[2]);
-    move_w_imm_dn(kGridAttr, 1);
-    move_w_imm_dn(kGridSize, 5);
-    moveq(kGridColumns - 1, 7);
-}
-inline void addi_w_dn(uint32_t v, int r) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(v, CPU.d[r], 2, 1));
-}
-inline void subi_w_dn(uint32_t v, int r) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_sub(v, CPU.d[r], 2, 1));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kGridAttr);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kGridSize);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kGridColumns - 1);
 }
 
 }  // namespace
@@ -77,14 +48,14 @@ inline void subi_w_dn(uint32_t v, int r) {
 // Sets the scene's words and loads its palette: the jump into the palette load leaves
 // D0, A0 and A1 as that routine does, and its return ends this one.
 RC_ROUTINE(0x04BF7E, rc_sprite_grid_scene_init) {
-    clr_w_scene(kFrameOffset);                                    // 4BF7E CLR.W 4(A5)
-    move_w_imm_scene(kGridCode, kCodeLow);                        // 4BF82 MOVE.W #1243,6(A5)
-    move_w_imm_scene(kState, kGridUp);                            // 4BF88 MOVE.W #2,8(A5)
-    move_w_imm_scene(kStartDelay, 34);                            // 4BF8E MOVE.W #34,10(A5)
-    move_w_imm_scene(kEndHold, 64);                               // 4BF94 MOVE.W #64,12(A5)
-    move_w_imm_scene(kFrameDelay, 40);                            // 4BF9A MOVE.W #40,14(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(scene(kFrameOffset));   // 4BF7E CLR.W 4(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kGridCode), kCodeLow);  // 4BF82 MOVE.W #1243,6(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kState), kGridUp);  // 4BF88 MOVE.W #2,8(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kStartDelay), 34);  // 4BF8E MOVE.W #34,10(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kEndHold), 64);  // 4BF94 MOVE.W #64,12(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kFrameDelay), 40);  // 4BF9A MOVE.W #40,14(A5)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SCENE_PALETTE;         // 4BFA0 LEA (SCENE_PALETTE).L,A0
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04BFA6, 0x049034, rc_palette_load);   // 4BFA6 JMP rc_palette_load
+    RC_JMP_TAIL_BACK(0x04BFA6, 0x049034, rc_palette_load);        // 4BFA6 JMP rc_palette_load
 }
 
 // One frame of the scene; every register kept.
@@ -93,76 +64,76 @@ RC_ROUTINE(0x04BFAC, rc_sprite_grid_scene_draw) {
 
     // Grid up: drawn, and after the start delay its code steps on even passes until it
     // would reach 1248, where the grid goes off at 1247.
-    cmpi_w_scene(kState, kGridUp);                                // 4BFB0 CMPI.W #2,8(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(scene(kState)), kGridUp);  // 4BFB0 CMPI.W #2,8(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04BFB6, 0x04C00E);              // 4BFB6 BNE.S
     grid_registers();                                             // 4BFB8-4BFCA
     RC_LABEL(0x04BFCC);
-    moveq(kGridRows - 1, 6);                                      // 4BFCC MOVEQ #15,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(6, kGridRows - 1);                 // 4BFCC MOVEQ #15,D6
     RC_LABEL(0x04BFCE);
     RC_JSR_L(0x04BFD4, rc_sprite_add_regs);                       // 4BFCE JSR rc_sprite_add_regs
-    addi_w_dn(kGridStep, 4);                                      // 4BFD4 ADDI.W #$400,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, kGridStep);           // 4BFD4 ADDI.W #$400,D4
     RC_DBRA(6, 0x04BFD8, 0x04BFCE);                               // 4BFD8 DBRA D6
-    subi_w_dn(kGridStep, 3);                                      // 4BFDC SUBI.W #$400,D3
-    clr_w_dn(4);                                                  // 4BFE0 CLR.W D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, kGridStep);           // 4BFDC SUBI.W #$400,D3
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);                        // 4BFE0 CLR.W D4
     RC_DBRA(7, 0x04BFE2, 0x04BFCC);                               // 4BFE2 DBRA D7
-    tst_w_scene(kStartDelay);                                     // 4BFE6 TST.W 10(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(scene(kStartDelay)));  // 4BFE6 TST.W 10(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04BFEA, 0x04C00E);              // 4BFEA BNE.S
     test_frame_parity();                                          // 4BFEC BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04BFF4, 0x04C00E);              // 4BFF4 BNE.S
-    addq_w_scene(kGridCode, 1);                                   // 4BFF6 ADDQ.W #1,6(A5)
-    cmpi_w_scene(kGridCode, kCodePast);                           // 4BFFA CMPI.W #1248,6(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(scene(kGridCode), 1);  // 4BFF6 ADDQ.W #1,6(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(scene(kGridCode)), kCodePast);  // 4BFFA CMPI.W #1248,6(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C000, 0x04C00E);              // 4C000 BNE.S
-    move_w_imm_scene(kState, kGridOff);                           // 4C002 MOVE.W #1,8(A5)
-    move_w_imm_scene(kGridCode, kCodeHigh);                       // 4C008 MOVE.W #1247,6(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kState), kGridOff);  // 4C002 MOVE.W #1,8(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(scene(kGridCode), kCodeHigh);  // 4C008 MOVE.W #1247,6(A5)
 
     // Grid down: drawn, its code stepping down on even passes to 1243.
     RC_LABEL(0x04C00E);
-    tst_w_scene(kState);                                          // 4C00E TST.W 8(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(scene(kState)));       // 4C00E TST.W 8(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C012, 0x04C058);              // 4C012 BNE.S
     grid_registers();                                             // 4C014-4C026
     RC_LABEL(0x04C028);
-    moveq(kGridRows - 1, 6);                                      // 4C028 MOVEQ #15,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(6, kGridRows - 1);                 // 4C028 MOVEQ #15,D6
     RC_LABEL(0x04C02A);
     RC_JSR_L(0x04C030, rc_sprite_add_regs);                       // 4C02A JSR rc_sprite_add_regs
-    addi_w_dn(kGridStep, 4);                                      // 4C030 ADDI.W #$400,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, kGridStep);           // 4C030 ADDI.W #$400,D4
     RC_DBRA(6, 0x04C034, 0x04C02A);                               // 4C034 DBRA D6
-    subi_w_dn(kGridStep, 3);                                      // 4C038 SUBI.W #$400,D3
-    clr_w_dn(4);                                                  // 4C03C CLR.W D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, kGridStep);           // 4C038 SUBI.W #$400,D3
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);                        // 4C03C CLR.W D4
     RC_DBRA(7, 0x04C03E, 0x04C028);                               // 4C03E DBRA D7
     test_frame_parity();                                          // 4C042 BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C04A, 0x04C058);              // 4C04A BNE.S
-    cmpi_w_scene(kGridCode, kCodeLow);                            // 4C04C CMPI.W #1243,6(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(scene(kGridCode)), kCodeLow);  // 4C04C CMPI.W #1243,6(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04C052, 0x04C058);              // 4C052 BEQ.S
-    subq_w_scene(kGridCode, 1);                                   // 4C054 SUBQ.W #1,6(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(scene(kGridCode), 1);  // 4C054 SUBQ.W #1,6(A5)
 
     // Nothing more until the start delay has run out.
     RC_LABEL(0x04C058);
-    tst_w_scene(kStartDelay);                                     // 4C058 TST.W 10(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(scene(kStartDelay)));  // 4C058 TST.W 10(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04C05C, 0x04C066);              // 4C05C BEQ.S
-    subq_w_scene(kStartDelay, 1);                                 // 4C05E SUBQ.W #1,10(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(scene(kStartDelay), 1);  // 4C05E SUBQ.W #1,10(A5)
     RC_BRA_FWD(0x04C062, 0x04C0EE);                               // 4C062 BRA.W
 
     // Layer 0: all 32 x 32 cells one tile.
     RC_LABEL(0x04C066);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kLayer0Right;          // 4C066 LEA ($50007C).L,A0
-    move_l_imm_dn(kLayer0Tile, 0);                                // 4C06C MOVE.L #$89000242,D0
-    moveq(31, 7);                                                 // 4C072 MOVEQ #31,D7
-    moveq(31, 6);                                                 // 4C074 MOVEQ #31,D6
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kLayer0Tile);  // 4C06C MOVE.L #$89000242,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 31);                            // 4C072 MOVEQ #31,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 31);                            // 4C074 MOVEQ #31,D6
     RC_JSR_L(0x04C07C, rc_tile_block_fill_128_saved);             // 4C076 JSR
 
     // The picture block of the current frame: consecutive codes from the table word, or
     // the blank tile for the table's blank word.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(scene(kFrameOffset))); nz_w(CPU.d[1]);   // 4C07C MOVE.W 4(A5),D1
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = SCENE_FRAME_TABLE;    // 4C080 LEA SCENE_FRAME_TABLE(PC),A1
-    move_l_imm_dn(kPictureAttr, 0);                               // 4C084 MOVE.L #$9D000000,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kPictureAttr);  // 4C084 MOVE.L #$9D000000,D0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                         // 4C08A MOVE.W 0(A1,D1.W),D0
     rc_set_w(CPU.d[0], RW(CPU.a[1] + rc_sx_w(CPU.d[1]))); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kPictureCell;          // 4C08E LEA ($700A70).L,A0
-    moveq(kPictureColumns - 1, 7);                                // 4C094 MOVEQ #12,D7
-    moveq(kPictureRows - 1, 6);                                   // 4C096 MOVEQ #10,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kPictureColumns - 1);           // 4C094 MOVEQ #12,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(6, kPictureRows - 1);              // 4C096 MOVEQ #10,D6
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kBlankFrame, CPU.d[0], 2, 0);   // 4C098 CMPI.W #$3F71,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C09C, 0x04C0AC);              // 4C09C BNE.S
-    move_l_imm_dn(kBlankTile, 0);                                 // 4C09E MOVE.L #$89000000,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kBlankTile);  // 4C09E MOVE.L #$89000000,D0
     RC_JSR_L(0x04C0AA, rc_cell_block_fill_b);                     // 4C0A4 JSR rc_cell_block_fill_b
     RC_BRA_FWD(0x04C0AA, 0x04C0B2);                               // 4C0AA BRA.S
     RC_LABEL(0x04C0AC);
@@ -171,25 +142,25 @@ RC_ROUTINE(0x04BFAC, rc_sprite_grid_scene_draw) {
     // The last frame is held, then the grid comes down; before it, after the frame
     // delay, the picture advances on even passes while the grid is off.
     RC_LABEL(0x04C0B2);
-    cmpi_w_scene(kFrameOffset, kLastFrame);                       // 4C0B2 CMPI.W #$9A,4(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(scene(kFrameOffset)), kLastFrame);  // 4C0B2 CMPI.W #$9A,4(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C0B8, 0x04C0CC);              // 4C0B8 BNE.S
-    tst_w_scene(kEndHold);                                        // 4C0BA TST.W 12(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(scene(kEndHold)));     // 4C0BA TST.W 12(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04C0BE, 0x04C0EE);              // 4C0BE BEQ.S
-    subq_w_scene(kEndHold, 1);                                    // 4C0C0 SUBQ.W #1,12(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(scene(kEndHold), 1);  // 4C0C0 SUBQ.W #1,12(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C0C4, 0x04C0EE);              // 4C0C4 BNE.S
-    clr_w_scene(kState);                                          // 4C0C6 CLR.W 8(A5): grid down
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(scene(kState));         // 4C0C6 CLR.W 8(A5): grid down
     RC_BRA_FWD(0x04C0CA, 0x04C0EE);                               // 4C0CA BRA.S
     RC_LABEL(0x04C0CC);
-    tst_w_scene(kFrameDelay);                                     // 4C0CC TST.W 14(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(scene(kFrameDelay)));  // 4C0CC TST.W 14(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04C0D0, 0x04C0D8);              // 4C0D0 BEQ.S
-    subq_w_scene(kFrameDelay, 1);                                 // 4C0D2 SUBQ.W #1,14(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(scene(kFrameDelay), 1);  // 4C0D2 SUBQ.W #1,14(A5)
     RC_BRA_FWD(0x04C0D6, 0x04C0EE);                               // 4C0D6 BRA.S
     RC_LABEL(0x04C0D8);
     test_frame_parity();                                          // 4C0D8 BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C0E0, 0x04C0EE);              // 4C0E0 BNE.S
-    cmpi_w_scene(kState, kGridOff);                               // 4C0E2 CMPI.W #1,8(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(scene(kState)), kGridOff);  // 4C0E2 CMPI.W #1,8(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C0E8, 0x04C0EE);              // 4C0E8 BNE.S
-    addq_w_scene(kFrameOffset, 2);                                // 4C0EA ADDQ.W #2,4(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(scene(kFrameOffset), 2);  // 4C0EA ADDQ.W #2,4(A5)
 
     RC_LABEL(0x04C0EE);
     RC_MOVEM_POP_L(0x7FFF);                                       // 4C0EE MOVEM.L (A7)+,D0-D7/A0-A6

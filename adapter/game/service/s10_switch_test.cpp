@@ -58,7 +58,7 @@ RC_ROUTINE(0x04B4DC, rc_switch_test_screen) {
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04B526, 0x04B4F2);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(59, RW(w_test_hold), 2, 0);
     RC_BCC_BACK(vxm_cond(CC_LS), 0x04B530, 0x04B4F2);
-    RC_TAIL(VXM_T_BRA, rc_service_exit);                           // BRA.W
+    RC_BRA_TAIL(rc_service_exit);                                  // BRA.W
 }
 
 // D7.w + 1 indicators from A4 for the input byte in D2: each entry's cell offset and bit

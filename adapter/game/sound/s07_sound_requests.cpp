@@ -30,19 +30,15 @@ inline void key_off_and_free(int v) {
 inline bool slot_plays_sound(int t) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t w = RW(CPU.a[0]); rc_set_w(CPU.d[t], w); nz_w(w); }
-    if (vxm_cond(CC_PL)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[t], CPU.d[t] & 0xFF); nz_w(CPU.d[t]);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[t], vxm_flags_shift(VXM_LSL, CPU.d[t], 2, 2));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[0], CPU.d[t], 2, 0);
-    if (vxm_cond(CC_NE)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 
@@ -119,7 +115,7 @@ RC_ROUTINE(0x06D7C8, rc_sound_play) {
     RC_BCC_BACK(vxm_cond(CC_NE), 0x06D80A, 0x06D7D6);
     RC_LABEL(0x06D80C);
     RC_MOVEM_POP_L(0x010E);
-    RC_TAIL(VXM_T_BRA, rc_sound_script_start);                     // BRA.W
+    RC_BRA_TAIL(rc_sound_script_start);                            // BRA.W
 }
 
 // Keys off voices 0-7 in order and clears the music word and the seven voice slots. The

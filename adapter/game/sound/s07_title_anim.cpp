@@ -17,6 +17,7 @@
 // slide speed, +19 and +22 flash stages of the animations and the logo, +23 final-flash
 // frame, +28 voice countdown. Sparks from +30, 8 bytes each: +0 bit 7 alive, +2 x, +4 y,
 // +6 life (also the speed index), +7 direction (64 steps).
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -67,22 +68,6 @@ inline void quick_or_imm_cost(uint32_t off, uint32_t imm, int size) {
     const VxmEa ea = rec_ea(off);
     RC_CYC(imm >= 1 && imm <= 8 ? vxm_t_addq(ea, size) : vxm_t_addi(ea, size));
 }
-inline void add_w(int an, uint32_t off, uint32_t imm) {
-    quick_or_imm_cost(off, imm, 2);
-    WW(CPU.a[an] + off, vxm_flags_add(imm, RW(CPU.a[an] + off), 2, 1));
-}
-inline void sub_w(int an, uint32_t off, uint32_t imm) {
-    quick_or_imm_cost(off, imm, 2);
-    WW(CPU.a[an] + off, vxm_flags_sub(imm, RW(CPU.a[an] + off), 2, 1));
-}
-inline void add_b(int an, uint32_t off, uint32_t imm) {
-    quick_or_imm_cost(off, imm, 1);
-    WB(CPU.a[an] + off, vxm_flags_add(imm, RB(CPU.a[an] + off), 1, 1));
-}
-inline void sub_b(int an, uint32_t off, uint32_t imm) {
-    quick_or_imm_cost(off, imm, 1);
-    WB(CPU.a[an] + off, vxm_flags_sub(imm, RB(CPU.a[an] + off), 1, 1));
-}
 // MOVE.B and MOVE.W #imm,off(A6); CLR.B and CLR.W off(A6).
 inline void set_b(uint32_t off, uint32_t v) {
     RC_CYC(vxm_t_move(EA_IMM, rec_ea(off), 1)); WB(CPU.a[6] + off, v); nz_b(v);
@@ -109,10 +94,6 @@ inline void add_from(int dn, int an, uint32_t off) {
     RC_CYC(vxm_t_alu_to_dn(rec_ea(off), 2));
     rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[an] + off), CPU.d[dn], 2, 1));
 }
-// MOVEQ #v,Dn and MOVE.W #v,Dn.
-inline void moveq(int dn, uint32_t v) { RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = rc_sx_b(v); nz_l(CPU.d[dn]); }
-inline void move_w_imm(int dn, uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], v); nz_w(v); }
-inline void lea_abs(int an, uint32_t address) { RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address; }
 // CMPI.W #4,(w_flow_state).L: Z in the second title state, which skips the intro.
 inline void flow_state_test() {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(4, RW(w_flow_state), 2, 0);
@@ -124,20 +105,20 @@ inline void odd_frame_test() {
 // LEA (TEXT_PICTURE).L,A0 ; MOVE.L #tile,D0 ; MOVEQ #39,D7 ; MOVEQ #29,D6: the whole
 // title picture on the text layer.
 inline void text_picture_setup(uint32_t tile) {
-    lea_abs(0, TEXT_PICTURE);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TEXT_PICTURE);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = tile; nz_l(tile);
-    moveq(7, 39);
-    moveq(6, 29);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 39);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 29);
 }
 // MOVE.W #attr,D1 ; MOVE.W #code,D2 ; MOVE.W #x,D3 ; MOVE.W #y,D4 ; MOVE.W #size,D5
 inline void sprite_regs(uint32_t attr, uint32_t code, uint32_t x, uint32_t y, uint32_t size) {
-    move_w_imm(1, attr); move_w_imm(2, code); move_w_imm(3, x); move_w_imm(4, y); move_w_imm(5, size);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, attr); RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, code); RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, x); RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, y); RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, size);
 }
 // MOVE.W #$0F30,D1 ; MOVE.W (A0),D2 ; MOVE.W 2(A0),D3 ; ADD.W 6(A0),D3 ; MOVE.W 4(A0),D4 ;
 // ADD.W 8(A0),D4 ; MOVE.W 10(A0),D5: a burst or animation frame at A0, moved by its
 // offsets.
 inline void frame_sprite_regs() {
-    move_w_imm(1, 0x0F30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0F30);
     load_w(2, 0, 0);
     load_w(3, 0, 2); add_from(3, 0, 6);
     load_w(4, 0, 4); add_from(4, 0, 8);
@@ -146,7 +127,7 @@ inline void frame_sprite_regs() {
 // LEA (TITLE_ANIMATIONS).L,A0 ; MOVE.W 4(A6),D0 ; MOVEA.L 0(A0,D0.W),A0: the frames of
 // the running animation.
 inline void animation_frames() {
-    lea_abs(0, TITLE_ANIMATIONS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_ANIMATIONS);
     load_w(0, 6, 4);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
 }
@@ -156,25 +137,25 @@ inline void animation_frames() {
 // A flash at `at`, step 0 (bright) or 15 (back): the flash colours brightened, loaded.
 #define TITLE_FLASH(at, step)                                                         \
     do {                                                                              \
-        lea_abs(1, TITLE_FLASH_COLOURS);                                              \
-        moveq(0, step);                                                               \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TITLE_FLASH_COLOURS);                      \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, step);                                          \
         RC_JSR_L((at) + 14, rc_pal16_fade_up);                                        \
-        lea_abs(0, TITLE_LOAD_FLASH);                                                 \
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_FLASH);                         \
         RC_JSR_L((at) + 26, rc_palette_load);                                         \
     } while (0)
 // A title voice at `at`: MOVEQ #number,D0 ; MOVEQ #voice,D1 ; JSR rc_voice_play_direct
 #define TITLE_VOICE(at, number, voice)                                                \
     do {                                                                              \
-        moveq(0, number);                                                             \
-        moveq(1, voice);                                                              \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, number);                                        \
+        RC_CYC(VXM_T_MOVEQ); moveq(1, voice);                                         \
         RC_JSR_L((at) + 10, rc_voice_play_direct);                                    \
     } while (0)
 // Voices 1 and 2 keyed off, at `at`.
 #define TITLE_KEY_OFF(at)                                                             \
     do {                                                                              \
-        moveq(0, 1);                                                                  \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                             \
         RC_JSR_L((at) + 8, rc_voice_key_off);                                         \
-        moveq(0, 2);                                                                  \
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                             \
         RC_JSR_L((at) + 16, rc_voice_key_off);                                        \
     } while (0)
 // The text-layer picture with its first tile `tile`, at `at`.
@@ -190,9 +171,9 @@ inline void animation_frames() {
 // 8, ..., 152, which the slide then takes off again from 152 down. Leaves A6 = the record; changes D0-D7
 // and A0-A4.
 RC_ROUTINE(0x06DDC2, rc_title_init) {
-    lea_abs(6, TITLE);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, TITLE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
-    move_w_imm(0, TITLE_CLEAR_LONGS - 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, TITLE_CLEAR_LONGS - 1);
     RC_LABEL(0x06DDCE);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
     RC_DBRA(0, 0x06DDD0, 0x06DDCE);
@@ -207,29 +188,29 @@ RC_ROUTINE(0x06DDC2, rc_title_init) {
     set_w(26, COVER_FRAMES);
     set_w(28, 0x0900);                            // voice countdown 9 in the byte +28
 
-    moveq(7, 19);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 19);
     RC_LABEL(0x06DE20);
     load_byte_zx(0, 6, 18);
-    moveq(1, DIRECTION_DOWN);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, DIRECTION_DOWN);
     RC_JSR_L(0x06DE2E, rc_velocity_64);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 14, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + 14), 2, 1));
-    add_b(6, 18, 8);
+    quick_or_imm_cost(18, 8, 1); add_b_m(CPU.a[6] + 18, 8);
     RC_DBRA(7, 0x06DE36, 0x06DE20);
     set_b(18, 152);
 
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + SPARKS;
-    move_w_imm(0, SPARK_COUNT * SPARK_BYTES / 4 - 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, SPARK_COUNT * SPARK_BYTES / 4 - 1);
     RC_LABEL(0x06DE48);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
     RC_DBRA(0, 0x06DE4A, 0x06DE48);
 
-    lea_abs(0, TITLE_LOAD_START);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_START);
     RC_JSR_L(0x06DE5A, rc_palette_load);
     clear_w(16);
-    lea_abs(1, TITLE_FADE_IN_COLOURS);
-    moveq(0, 7);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TITLE_FADE_IN_COLOURS);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);
     RC_JSR_L(0x06DE6C, rc_pal16_fade_down);
-    lea_abs(0, TITLE_LOAD_COLOURS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_COLOURS);
     RC_JSR_L(0x06DE78, rc_palette_load);
     TITLE_TEXT_PICTURE(0x06DE78, TITLE_TEXT_TILE);
     RC_RTS();
@@ -241,8 +222,8 @@ RC_ROUTINE(0x06DDC2, rc_title_init) {
 // D3 kept (saved around the velocity); changes D0, D1, D5, D6, D7, A3 and A4.
 RC_ROUTINE(0x06DF14, rc_title_sparks_spawn) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + SPARKS;
-    move_w_imm(7, SPARK_COUNT - 1);
-    moveq(6, SPAWN_MAX);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, SPARK_COUNT - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, SPAWN_MAX);
     RC_LABEL(0x06DF1E);
     test_b(4, 0);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x06DF20, 0x06DF7A);
@@ -257,7 +238,7 @@ RC_ROUTINE(0x06DF14, rc_title_sparks_spawn) {
     RC_JSR_L(0x06DF4E, rc_random_tab64c);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(CPU.a[4] + 6, vxm_flags_add(CPU.d[0], RB(CPU.a[4] + 6), 1, 1));
     RC_MOVEM_PUSH_L(0x000C);                                       // D2-D3,-(A7)
-    moveq(0, 8);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
     load_byte_zx(1, 4, 7);
     RC_JSR_L(0x06DF64, rc_velocity_64);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[4]); nz_w(CPU.d[4]);
@@ -279,12 +260,12 @@ RC_ROUTINE(0x06DF14, rc_title_sparks_spawn) {
 // init) every frame lays the logo's text picture and draws the logo and the letters at
 // their final spacing without the slide. Leaves A6 = the record; changes D0-D7 and A0-A4.
 RC_ROUTINE(0x06DF88, rc_title_step) {
-    lea_abs(6, TITLE);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, TITLE);
 
     // Settle: after the slide, a pause before the letters spread.
     bit_test(6, 1, 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DF94, 0x06DFA8);
-    sub_w(6, 20, 1);
+    quick_or_imm_cost(20, 1, 2); sub_w_m(CPU.a[6] + 20, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06DF9A, 0x06DFA8);
     bit_set(6, 1, 4);
     bit_clear(6, 1, 7);
@@ -312,12 +293,12 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_LABEL(0x06E024);
     sprite_regs(0x1F30, 0xAD98, 0x2800, 0x0600, 0x0A0C);
     RC_JSR_L(0x06E03E, rc_sprite_add_regs);
-    move_w_imm(2, 0xAE10);
-    moveq(3, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xAE10);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_JSR_L(0x06E04A, rc_sprite_add_regs);
     test_w(6, 26);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E04E, 0x06E054);
-    sub_w(6, 26, 1);
+    quick_or_imm_cost(26, 1, 2); sub_w_m(CPU.a[6] + 26, 1);
 
     // Fade-in: one step of the title colours every other frame, 16 steps.
     RC_LABEL(0x06E054);
@@ -325,12 +306,12 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E05A, 0x06E094);
     odd_frame_test();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E064, 0x06E094);
-    lea_abs(1, TITLE_FADE_IN_COLOURS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TITLE_FADE_IN_COLOURS);
     load_w(0, 6, 16);
     RC_JSR_L(0x06E076, rc_pal16_fade_up);
-    lea_abs(0, TITLE_LOAD_COLOURS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_COLOURS);
     RC_JSR_L(0x06E082, rc_palette_load);
-    add_w(6, 16, 1);
+    quick_or_imm_cost(16, 1, 2); add_w_m(CPU.a[6] + 16, 1);
     compare_w(16, 16);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E08C, 0x06E094);
     bit_clear(6, 1, 6);
@@ -339,7 +320,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_LABEL(0x06E094);
     bit_test(6, 1, 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E09A, 0x06E0D0);
-    sub_w(6, 6, 128);
+    quick_or_imm_cost(6, 128, 2); sub_w_m(CPU.a[6] + 6, 128);
     compare_w(6, SPACING_FINAL);
     RC_BCC_FWD(vxm_cond(CC_GT), 0x06E0A8, 0x06E0D0);
     set_w(6, SPACING_FINAL);
@@ -352,7 +333,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_LABEL(0x06E0D0);
     bit_test(6, 1, 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E0D6, 0x06E0F8);
-    add_w(6, 6, 128);
+    quick_or_imm_cost(6, 128, 2); add_w_m(CPU.a[6] + 6, 128);
     compare_w(6, SPACING_WIDE);
     RC_BCC_FWD(vxm_cond(CC_LT), 0x06E0E4, 0x06E0F8);
     set_w(6, SPACING_WIDE);
@@ -374,29 +355,29 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     load_w(0, 6, 6);
     RC_CYC(vxm_t_mulu(10, EA_IMM)); CPU.d[0] = (CPU.d[0] & 0xFFFF) * 10; nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 8, CPU.d[0]); nz_w(CPU.d[0]);
-    lea_abs(0, TITLE_LETTER_CODES);
-    moveq(7, 9);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LETTER_CODES);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 9);
     RC_LABEL(0x06E12C);
     load_w(0, 6, 6);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 8, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + 8), 2, 1));
-    move_w_imm(1, 0x0E30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0E30);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
     { const uint32_t code = RW(CPU.a[0]); rc_set_w(CPU.d[2], code); nz_w(code); }
     CPU.a[0] += 2;
-    move_w_imm(3, 0x2400);
-    move_w_imm(4, 0x0400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2400);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0400);
     add_from(4, 6, 8);
     add_from(4, 6, 14);
-    move_w_imm(5, 0x0202);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
     RC_JSR_L(0x06E154, rc_sprite_add_regs);
     RC_DBRA(7, 0x06E154, 0x06E12C);
     test_b(6, 18);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E15C, 0x06E17C);
     load_byte_zx(0, 6, 18);
-    moveq(1, DIRECTION_DOWN);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, DIRECTION_DOWN);
     RC_JSR_L(0x06E16C, rc_velocity_64);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 14, vxm_flags_sub(CPU.d[3], RW(CPU.a[6] + 14), 2, 1));
-    sub_b(6, 18, 8);
+    quick_or_imm_cost(18, 8, 1); sub_b_m(CPU.a[6] + 18, 8);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E174, 0x06E17C);
     bit_set(6, 1, 7);
 
@@ -415,7 +396,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     animation_frames();
     load_w(2, 0, 2);
     load_w(3, 0, 4);
-    moveq(4, 50);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 50);
     RC_BSR(0x06E1E6, rc_title_sparks_spawn);                       // BSR.W
     RC_BRA_FWD(0x06E1E6, 0x06E210);
     RC_LABEL(0x06E1E8);
@@ -430,7 +411,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_JSR_L(0x06E242, rc_sprite_add_regs);
     test_b(6, 28);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E246, 0x06E27A);
-    sub_b(6, 28, 1);
+    quick_or_imm_cost(28, 1, 1); sub_b_m(CPU.a[6] + 28, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E24C, 0x06E27A);
     TITLE_KEY_OFF(0x06E24E);
     compare_w(4, 12);
@@ -440,11 +421,11 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_LABEL(0x06E27A);
     odd_frame_test();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E282, 0x06E2B6);
-    add_w(6, 2, 12);
+    quick_or_imm_cost(2, 12, 2); add_w_m(CPU.a[6] + 2, 12);
     compare_w(2, 60);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E290, 0x06E2B6);
     clear_w(2);
-    add_w(6, 4, 4);
+    quick_or_imm_cost(4, 4, 2); add_w_m(CPU.a[6] + 4, 4);
     clear_b(6, 19);
     set_b(28, 9);
     compare_w(4, 16);
@@ -458,7 +439,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E2BC, 0x06E2DA);
     test_b(6, 28);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E2C2, 0x06E2DA);
-    sub_b(6, 28, 1);
+    quick_or_imm_cost(28, 1, 1); sub_b_m(CPU.a[6] + 28, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E2C8, 0x06E2DA);
     TITLE_KEY_OFF(0x06E2CA);
 
@@ -470,25 +451,25 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     test_b(6, 23);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E2E6, 0x06E310);
     TITLE_FLASH(0x06E2E8, 0);
-    lea_abs(0, TITLE_LOAD_FINAL_A);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_FINAL_A);
     RC_JSR_L(0x06E30E, rc_palette_load);
     RC_BRA_FWD(0x06E30E, 0x06E33E);
     RC_LABEL(0x06E310);
     compare_b(23, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E316, 0x06E33E);
     TITLE_FLASH(0x06E318, 15);
-    lea_abs(0, TITLE_LOAD_FINAL_B);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_FINAL_B);
     RC_JSR_L(0x06E33E, rc_palette_load);
     RC_LABEL(0x06E33E);
     compare_b(23, 4);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x06E344, 0x06E36C);
     sprite_regs(0x1130, 0xAC88, 0x2800, 0x0600, 0x0A0C);
     RC_JSR_L(0x06E360, rc_sprite_add_regs);
-    move_w_imm(2, 0xAD00);
-    moveq(3, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xAD00);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_JSR_L(0x06E36C, rc_sprite_add_regs);
     RC_LABEL(0x06E36C);
-    add_b(6, 23, 1);
+    quick_or_imm_cost(23, 1, 1); add_b_m(CPU.a[6] + 23, 1);
     compare_b(23, 14);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x06E376, 0x06E3E6);
     bit_clear(6, 0, 4);
@@ -496,20 +477,20 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     { const uint32_t v = RB(CPU.a[6]) | 0x0F; WB(CPU.a[6], v); nz_b(v); }
     RC_CYC(vxm_t_addi(EA_D16, 1));                                 // ORI.B #$0C,1(A6)
     { const uint32_t v = RB(CPU.a[6] + 1) | 0x0C; WB(CPU.a[6] + 1, v); nz_b(v); }
-    lea_abs(0, TITLE_FINAL_FADE);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_FINAL_FADE);
     RC_JSR_L(0x06E394, rc_fade_start_14);
-    move_w_imm(2, 0x4080);
-    move_w_imm(3, 0x1B00);
-    moveq(4, 50);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x4080);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1B00);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 50);
     RC_BSR(0x06E3A2, rc_title_sparks_spawn);                       // BSR.W
-    move_w_imm(2, 0x3000);
-    move_w_imm(3, 0x1600);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x3000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1600);
     RC_BSR(0x06E3AE, rc_title_sparks_spawn);
-    move_w_imm(2, 0x2800);
-    move_w_imm(3, 0x2200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x2800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2200);
     RC_BSR(0x06E3BA, rc_title_sparks_spawn);
-    move_w_imm(2, 0x1800);
-    move_w_imm(3, 0x2000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x1800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2000);
     RC_BSR(0x06E3C6, rc_title_sparks_spawn);
     TITLE_VOICE(0x06E3C6, 34, 3);
     TITLE_TEXT_PICTURE(0x06E3D0, LOGO_TEXT_TILE);
@@ -526,7 +507,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     TITLE_VOICE(0x06E400, 54, 1);
     TITLE_VOICE(0x06E40A, 54, 2);
     TITLE_VOICE(0x06E414, 42, 3);
-    lea_abs(0, TITLE_SPARK_ORIGINS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_SPARK_ORIGINS);
     load_w(0, 6, 2);
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
@@ -544,20 +525,20 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_LABEL(0x06E45E);
     TITLE_FLASH(0x06E45E, 15);
     RC_LABEL(0x06E478);
-    lea_abs(0, TITLE_BURSTS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_BURSTS);
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + 2));
     frame_sprite_regs();
     RC_JSR_L(0x06E4A2, rc_sprite_add_regs);
-    sub_w(6, 10, 1);
+    quick_or_imm_cost(10, 1, 2); sub_w_m(CPU.a[6] + 10, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E4A6, 0x06E4AE);
     set_w(12, 4);
     RC_LABEL(0x06E4AE);
     test_w(6, 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E4B2, 0x06E4DE);
-    sub_w(6, 12, 1);
+    quick_or_imm_cost(12, 1, 2); sub_w_m(CPU.a[6] + 12, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E4B8, 0x06E4DE);
     set_w(10, 4);
-    add_w(6, 2, 16);
+    quick_or_imm_cost(2, 16, 2); add_w_m(CPU.a[6] + 2, 16);
     compare_w(2, 64);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E4CC, 0x06E4DE);
     bit_clear(6, 1, 0);
@@ -567,7 +548,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     // Sparks: each moves at its life as speed, so it slows as it ages, and ends at 0.
     RC_LABEL(0x06E4DE);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + SPARKS;
-    move_w_imm(7, SPARK_COUNT - 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, SPARK_COUNT - 1);
     RC_LABEL(0x06E4E6);
     test_b(4, 0);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06E4E8, 0x06E53C);
@@ -579,18 +560,18 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_JSR_L(0x06E50A, rc_random_tab64a);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E50C, 0x06E510);
-    moveq(0, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_LABEL(0x06E510);
-    move_w_imm(1, 0x0630);
-    move_w_imm(2, 0x1E93);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0630);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x1E93);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[0], CPU.d[2], 2, 1));
     load_w(3, 4, 2);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0200, CPU.d[3], 2, 1));
     load_w(4, 4, 4);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0200, CPU.d[4], 2, 1));
-    move_w_imm(5, 0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_JSR_L(0x06E534, rc_sprite_add_regs);
-    sub_b(4, 6, 1);
+    quick_or_imm_cost(6, 1, 1); sub_b_m(CPU.a[4] + 6, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E538, 0x06E53C);
     clear_b(4, 0);
     RC_LABEL(0x06E53C);
@@ -601,14 +582,14 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     // the last one on even frames.
     test_w(6, 26);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E546, 0x06E58A);
-    move_w_imm(1, 0x0D30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0D30);
     load_w(2, 6, 24);
-    move_w_imm(5, 0x0101);
-    move_w_imm(3, 0x4E00);
-    moveq(7, 21);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4E00);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 21);
     RC_LABEL(0x06E55A);
-    moveq(4, 0);
-    moveq(6, 15);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 15);
     RC_LABEL(0x06E55E);
     RC_JSR_L(0x06E564, rc_sprite_add_regs);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0400, CPU.d[4], 2, 1));
@@ -619,7 +600,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E57C, 0x06E58A);
     compare_w(24, COVER_LAST);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E584, 0x06E58A);
-    sub_w(6, 24, 1);
+    quick_or_imm_cost(24, 1, 2); sub_w_m(CPU.a[6] + 24, 1);
     RC_LABEL(0x06E58A);
     RC_RTS();
 }

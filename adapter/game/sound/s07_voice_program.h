@@ -77,11 +77,9 @@ inline void triple_fixed(uint32_t v4, uint32_t k) {
 // BTST #4,Dm ; BEQ.S: whether the loop triples follow (taken branch skips them).
 inline bool loop_fields(int m) {
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[m], MODE_LOOP_BIT);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     return true;
 }
 

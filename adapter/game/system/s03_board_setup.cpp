@@ -3,11 +3,11 @@
 // the layer control words with the scroll offset table, the parked sprite banks and the
 // cleared tile memory.
 #include "s03_board_ops.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
-using vxm_s03::move_w_imm_abs;
 using vxm_s03::watchdog_and_input;
 
 namespace {
@@ -56,22 +56,22 @@ RC_ROUTINE(0x00558A, rc_video_regs_init) {
     watchdog_and_input();
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); nz_b(RB(w_flip_flag));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00559E, 0x0055B2);
-    move_w_imm_abs(0x800000, 0x0183);
-    move_w_imm_abs(0x800002, 0x0001);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800000, 0x0183);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800002, 0x0001);
     RC_BRA_FWD(0x0055B0, 0x0055C2);
     RC_LABEL(0x0055B2);
     // Bit 15 of both words mirrors the sprites.
-    move_w_imm_abs(0x800000, 0x81BD);
-    move_w_imm_abs(0x800002, 0x80F0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800000, 0x81BD);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800002, 0x80F0);
     RC_LABEL(0x0055C2);
-    move_w_imm_abs(0x800004, 0);                                   // draw sprite bank 0
-    move_w_imm_abs(0x800006, 0);
-    move_w_imm_abs(0x800008, 0);
-    move_w_imm_abs(0x80000A, 0x0F00);
-    for (uint32_t a = 0x80000C; a < 0x80000C + 13 * 2; a += 2) move_w_imm_abs(a, 0);
-    for (uint32_t a = 0x800070; a <= 0x800078; a += 2) move_w_imm_abs(a, 0);
-    move_w_imm_abs(0x80007A, 0x0069);
-    for (uint32_t v : kWord7CValues) move_w_imm_abs(0x80007C, v);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800004, 0);  // draw sprite bank 0
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800006, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800008, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x80000A, 0x0F00);
+    for (uint32_t a = 0x80000C; a < 0x80000C + 13 * 2; a += 2) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(a, 0); }
+    for (uint32_t a = 0x800070; a <= 0x800078; a += 2) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(a, 0); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x80007A, 0x0069);
+    for (uint32_t v : kWord7CValues) { RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x80007C, v); }
     RC_RTS();
 }
 

@@ -6,6 +6,7 @@
 //
 // Every change of w_eeprom_ctrl is written out to EEPROM_PORT; on this board only its
 // EEPROM lines (bits 9-11) reach anything.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -16,25 +17,6 @@ constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t SWITCH_LEVELS = w_sys_switches;      // high byte: bit 1 coin 1, bit 4 coin 2
 constexpr uint32_t SWITCH_EVENTS = w_sys_switches + 1;  // bit 1, 4 coin released, bit 5 service
 constexpr uint32_t COIN_ERROR_MESSAGE = 0x8E;
-
-// BTST #bit,abs.L
-inline void btst_abs(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
-    vxm_flag_btst(RB(address), bit);
-}
-
-// ADDQ.W #1,abs.L
-inline void addq_word_abs(uint32_t address) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2));
-    WW(address, vxm_flags_add(1, RW(address), 2, 1));
-}
-
-// CLR.W abs.L
-inline void clr_word_abs(uint32_t address) {
-    RC_CYC(vxm_t_clr(EA_ABSL, 2));
-    WW(address, 0);
-    nz_w(0);
-}
 
 // MOVEQ #0,D0: the coin sound.
 inline void coin_sound_number() {
@@ -77,11 +59,9 @@ inline void coinage_count(uint32_t count) {
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_cmp(EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; vxm_flags_sub(v, CPU.d[0], 2, 0); }
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] - 4, 0); nz_w(0);
     credits_remember();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
@@ -97,22 +77,18 @@ inline void coinage_count(uint32_t count) {
 //   MOVE.W #70,timer ; next:
 inline void counter_pulse(uint32_t timer, uint32_t pulses, uint32_t bit) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(timer));
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(timer, vxm_flags_sub(1, RW(timer), 2, 1));
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
         { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v & ~(1u << bit)); }
         eeprom_ctrl_out();
-        RC_CYC(VXM_T_BRA);
+        RC_BRA_FOLDED();
         return;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(pulses));
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
     { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v | (1u << bit)); }
     eeprom_ctrl_out();
@@ -132,36 +108,36 @@ inline void port_base_mark(uint32_t bits) {
 
 RC_ROUTINE(0x03FCCE, rc_coin_service) {
     // The service event gives a credit whatever else happens.
-    btst_abs(SWITCH_EVENTS, 5);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_EVENTS), 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FCD6, 0x03FCF0);
     coin_sound_number();
     RC_JSR_L(0x03FCE0, rc_sound_script_start);
     credits_remember();
-    addq_word_abs(w_credits);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_credits, 1);
 
     RC_LABEL(0x03FCF0);
     RC_BSR(0x03FCF4, rc_coin_jam_check);
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x03FCF4, 0x03FDA4);
-    btst_abs(w_option_flags, 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), 0);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x03FD00, 0x03FE72);
 
     // Coinage: each chute's coins count toward its batch.
-    btst_abs(SWITCH_EVENTS, 1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_EVENTS), 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FD0C, 0x03FD4C);
-    clr_word_abs(w_coin1_hold);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_coin1_hold);
     coin_sound_number();
     RC_JSR_L(0x03FD1C, rc_sound_script_start);
-    addq_word_abs(w_coin1_pulses);
-    addq_word_abs(w_coin_total);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin1_pulses, 1);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin_total, 1);
     coinage_count(w_coin1_count);
     RC_LABEL(0x03FD4C);
-    btst_abs(SWITCH_EVENTS, 4);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_EVENTS), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FD54, 0x03FD92);
-    clr_word_abs(w_coin2_hold);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_coin2_hold);
     coin_sound_number();
     RC_JSR_L(0x03FD62, rc_sound_script_start);
-    addq_word_abs(w_coin2_pulses);
-    addq_word_abs(w_coin_total);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin2_pulses, 1);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin_total, 1);
     coinage_count(w_coin2_count);
 
     // The credit cap: nine at most, and no more coins are accepted then.
@@ -198,27 +174,27 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
 
     // One credit a coin, whatever the coinage says.
     RC_LABEL(0x03FE72);
-    btst_abs(SWITCH_EVENTS, 1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_EVENTS), 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FE7A, 0x03FEAE);
-    clr_word_abs(w_coin1_hold);
-    addq_word_abs(w_coin1_pulses);
-    addq_word_abs(w_coin_total);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_coin1_hold);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin1_pulses, 1);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin_total, 1);
     coin_sound_number();
     RC_JSR_L(0x03FE96, rc_sound_script_start);
     port_base_mark(0x0001);
     credits_remember();
-    addq_word_abs(w_credits);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_credits, 1);
     RC_LABEL(0x03FEAE);
-    btst_abs(SWITCH_EVENTS, 4);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_EVENTS), 4);
     RC_BCCW_BACK(vxm_cond(CC_EQ), 0x03FEB6, 0x03FD92);
-    clr_word_abs(w_coin2_hold);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_coin2_hold);
     coin_sound_number();
     RC_JSR_L(0x03FEC8, rc_sound_script_start);
-    addq_word_abs(w_coin2_pulses);
-    addq_word_abs(w_coin_total);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin2_pulses, 1);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin_total, 1);
     port_base_mark(0x0002);
     credits_remember();
-    addq_word_abs(w_credits);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_credits, 1);
     RC_BRA_BACK(0x03FEEC, 0x03FD92);
 }
 
@@ -226,15 +202,15 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
 // which shows the coin error on a cleared screen and leaves bit 11 (chute 1) or 12
 // (chute 2) of w_flow_flags for the next frame end's soft reset. Carry set: a jam.
 RC_ROUTINE(0x03FEF0, rc_coin_jam_check) {
-    btst_abs(SWITCH_LEVELS, 1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_LEVELS), 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FEF8, 0x03FF0C);
-    addq_word_abs(w_coin1_hold);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin1_hold, 1);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(32, RW(w_coin1_hold), 2, 0);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x03FF08, 0x03FF2C);
     RC_LABEL(0x03FF0C);
-    btst_abs(SWITCH_LEVELS, 4);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_LEVELS), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FF14, 0x03FF28);
-    addq_word_abs(w_coin2_hold);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin2_hold, 1);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(32, RW(w_coin2_hold), 2, 0);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x03FF24, 0x03FF38);
     RC_LABEL(0x03FF28);

@@ -171,12 +171,6 @@ HP_INLINE void both_bits_5_0(int dn) {
     nz_b(CPU.d[dn]);
 }
 
-// A forward Bcc.S inside a helper: its cost, and whether it is taken.
-HP_INLINE bool bcc_s_taken(bool taken) {
-    RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    return taken;
-}
-
 // ---- sequences the pass repeats ------------------------------------------------------
 
 // MOVE.W pos(An),Dh ; ADD.W D6,Dh ; MOVE.W Dh,Dl ; ADD.W hi(An),Dh ; SUB.W lo(An),Dl:
@@ -201,10 +195,10 @@ HP_INLINE bool axis_miss(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, i
     move_w_reg_q(tl, th);
     add_w_load_q(th, rec + hi, EA_D16);
     cmp_w_reg(th, ol);
-    if (bcc_s_taken(CPU.flag_c)) return true;
+    if (RC_BCC_FOLDED(CPU.flag_c)) return true;
     sub_w_load_q(tl, rec + lo, EA_D16);
     cmp_w_reg(oh, tl);
-    return bcc_s_taken(CPU.flag_c);
+    return RC_BCC_FOLDED(CPU.flag_c);
 }
 HP_INLINE bool x_miss(uint32_t rec, int th, int tl, int oh, int ol) {
     return axis_miss(rec, box::x, box::left, box::right, th, tl, oh, ol);
@@ -237,7 +231,7 @@ HP_INLINE void mark_weapon_hit(int dn, uint32_t rec) {
 // the effect level is 0 the damage in Dd loses its part shifted right by n.
 HP_INLINE void reduce_damage(int dd, int dt, int n) {
     tst_w(w_fx_level, EA_ABSL);
-    if (bcc_s_taken(!CPU.flag_z)) return;
+    if (RC_BCC_FOLDED(!CPU.flag_z)) return;
     move_w_reg(dt, dd);
     RC_CYC(vxm_t_shift(2, n));
     rc_set_w(CPU.d[dt], vxm_flags_shift(VXM_LSR, CPU.d[dt], n, 2));
@@ -252,19 +246,19 @@ HP_INLINE bool bullet_hits_ship(uint32_t offset) {
     const uint32_t b = CPU.a[5] + offset;
     move_w_load_q(4, b + box::x, EA_D16);
     cmp_w_reg(0, 4);
-    if (bcc_s_taken(CPU.flag_c)) return false;
+    if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     cmp_w_reg(4, 1);
-    if (bcc_s_taken(CPU.flag_c)) return false;
+    if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     move_w_load_q(4, b + box::y, EA_D16);
     cmp_w_reg(4, 3);
-    if (bcc_s_taken(CPU.flag_c)) return false;
+    if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     cmp_w_reg(2, 4);
-    if (bcc_s_taken(CPU.flag_c)) return false;
+    if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     moveq(4, 0x51);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
     rc_set_b(CPU.d[4], 0x51 & RB(b));
     nz_b(CPU.d[4]);
-    if (bcc_s_taken(!CPU.flag_z)) return false;
+    if (RC_BCC_FOLDED(!CPU.flag_z)) return false;
     ori_b_mem(b, EA_D16, 0x10);
     return true;
 }
@@ -275,13 +269,13 @@ HP_INLINE bool segment_skipped(bool by_btst) {
     const uint32_t s = CPU.a[6];
     if (by_btst) {
         btst_mem(s, EA_IND, 7);
-        if (bcc_s_taken(CPU.flag_z)) return true;
+        if (RC_BCC_FOLDED(CPU.flag_z)) return true;
     } else {
         tst_b(s, EA_IND);
-        if (bcc_s_taken(!CPU.flag_n)) return true;
+        if (RC_BCC_FOLDED(!CPU.flag_n)) return true;
     }
     btst_mem(s, EA_IND, 1);
-    return bcc_s_taken(!CPU.flag_z);
+    return RC_BCC_FOLDED(!CPU.flag_z);
 }
 
 // The tests of a shot at A1 against the part box in D4/D5 (x) and D2/D3 (y), up to the
@@ -292,7 +286,7 @@ HP_INLINE bool segment_skipped(bool by_btst) {
 HP_INLINE bool shot_skipped(bool word_test, bool power_in_d0) {
     const uint32_t s = CPU.a[1];
     tst_w(s, EA_IND);
-    if (bcc_s_taken(!CPU.flag_n)) return true;
+    if (RC_BCC_FOLDED(!CPU.flag_n)) return true;
     if (x_miss(s, 0, 1, 4, 5) || y_miss(s, 0, 1, 2, 3)) return true;
     if (word_test) {
         move_w_load(0, s, EA_IND);
@@ -307,10 +301,10 @@ HP_INLINE bool shot_skipped(bool word_test, bool power_in_d0) {
         rc_set_b(CPU.d[0], CPU.d[0] & 0x30);
         nz_b(CPU.d[0]);
     }
-    if (bcc_s_taken(!CPU.flag_z)) return true;
+    if (RC_BCC_FOLDED(!CPU.flag_z)) return true;
     if (power_in_d0) move_w_load(0, s + ShotRecord::power, EA_D16);
     else tst_w(s + ShotRecord::power, EA_D16);
-    return bcc_s_taken(CPU.flag_n);
+    return RC_BCC_FOLDED(CPU.flag_n);
 }
 
 // A shot hits a part: ORI.B #$10,(A1) ; MOVE.B 30(A5),30(A1) ; MOVE.W 24(A5),D1 ;

@@ -8,6 +8,7 @@
 // The handler has a second entry at the write-back of a group's dirty mask (0x000804);
 // both entries share the code from there on through the helpers below, which make no
 // calls, so the two calls of the tail stay in the routine bodies.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -28,30 +29,6 @@ constexpr uint32_t PALETTE_ROM_DEST = 0xC0A020;   // where the ROM palette banks
 constexpr uint32_t PALETTE_CYCLE_TOP = 0xC08C1E;  // colour 15 of bank 70, top of the cycled seven
 constexpr uint32_t PALETTE_BAND = 0xC08842;       // colour 33 of bank 68, start of the demo band
 constexpr uint32_t LAYER_CTRL[6] = {0x900000, 0x900002, 0xA00000, 0xA00002, 0xB00000, 0xB00002};
-
-// MOVE.L (Ax)+,(Ay)+
-inline void move_long_postinc(uint32_t& src, uint32_t& dst) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-    const uint32_t v = RL(src);
-    src += 4;
-    WL(dst, v);
-    dst += 4;
-    nz_l(v);
-}
-
-// MOVE.W abs.L,abs.L
-inline void move_word_abs(uint32_t src, uint32_t dst) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
-    const uint32_t v = RW(src);
-    WW(dst, v);
-    nz_w(v);
-}
-
-// LEA <ea>,An with the address the caller worked out for that mode.
-inline void lea(uint32_t& reg, VxmEa ea, uint32_t address) {
-    RC_CYC(vxm_t_lea(ea));
-    reg = address;
-}
 
 // ANDI.W #$3F,(A0)+ ; LSR.W #6,D0 ; ADD.W D0,(A1) ; ANDI.W #$1FF,(A1)+
 // The whole pixels of the fraction in D0 move the position forward.
@@ -80,12 +57,10 @@ inline void scroll_axis_forward() {
 inline void scroll_axis_both_ways() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t f = RW(CPU.a[0]); rc_set_w(CPU.d[0], f); nz_w(f); }
-    if (vxm_cond(CC_PL)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         scroll_forward_tail();
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_clr(EA_DN, 2));
     rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
@@ -102,7 +77,7 @@ inline void scroll_axis_both_ways() {
     WW(CPU.a[1], vxm_flags_sub(CPU.d[0], RW(CPU.a[1]), 2, 1));
     RC_CYC(vxm_t_andi(EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[1]) & 0x1FF; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
-    RC_CYC(VXM_T_BRA);
+    RC_BRA_FOLDED();
 }
 
 // The upload of the blocks marked dirty, group by group: A0 the group's PALETTE_RAM,
@@ -124,10 +99,10 @@ inline void palette_groups(bool at_write_back) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0007E0, 0x000800);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[6]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 5)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 5, 2));
-    lea(CPU.a[3], EA_D8X, CPU.a[2] + rc_sx_w(CPU.d[1]));          // LEA 0(A2,D1.W),A3
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(3, CPU.a[2] + rc_sx_w(CPU.d[1]));  // LEA 0(A2,D1.W),A3
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 4, 2));
-    lea(CPU.a[4], EA_D8X, CPU.a[0] + rc_sx_w(CPU.d[1]));          // LEA 0(A0,D1.W),A4
-    for (int i = 0; i < 8; ++i) move_long_postinc(CPU.a[3], CPU.a[4]);
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(4, CPU.a[0] + rc_sx_w(CPU.d[1]));  // LEA 0(A0,D1.W),A4
+    for (int i = 0; i < 8; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(4, 4), RL(rc_postinc(3, 4))); }
     RC_LABEL(0x000800);
     RC_DBRA(6, 0x000800, 0x0007DE);
 
@@ -135,8 +110,8 @@ inline void palette_groups(bool at_write_back) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                          // MOVE.L D0,-4(A1)
     WL(CPU.a[1] - 4, CPU.d[0]); nz_l(CPU.d[0]);
     RC_LABEL(0x000808);
-    lea(CPU.a[0], EA_D16, CPU.a[0] + 0x4000);
-    lea(CPU.a[2], EA_D16, CPU.a[2] + 0x400);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x4000);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[2] + 0x400);
     RC_DBRA(7, 0x000810, 0x0007D6);
 }
 
@@ -147,12 +122,12 @@ inline void palette_rom_banks() {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00081A, 0x000932);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     rc_set_w(CPU.d[7], RW(w_palette_rom_load)); nz_w(CPU.d[7]);
-    lea(CPU.a[0], EA_ABSL, PALETTE_ROM_BANKS);
-    lea(CPU.a[1], EA_ABSL, PALETTE_ROM_DEST);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PALETTE_ROM_BANKS);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, PALETTE_ROM_DEST);
     RC_LABEL(0x000830);
-    for (int i = 0; i < 120; ++i) move_long_postinc(CPU.a[0], CPU.a[1]);
-    lea(CPU.a[0], EA_D16, CPU.a[0] + 32);
-    lea(CPU.a[1], EA_D16, CPU.a[1] + 36);
+    for (int i = 0; i < 120; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4))); }
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 32);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 36);
     RC_DBRA(7, 0x000928, 0x000830);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_palette_rom_load, 0); nz_w(0);
     RC_LABEL(0x000932);
@@ -166,7 +141,7 @@ inline void colour_cycle() {
     rc_set_w(CPU.d[0], RW(w_frame_count)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000944, 0x000964);
-    lea(CPU.a[0], EA_ABSL, PALETTE_CYCLE_TOP);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PALETTE_CYCLE_TOP);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[0], v); nz_w(v); }
     for (uint32_t below = 0; below <= 8; below += 4) {            // MOVE.L -4-b(A0),-2-b(A0)
@@ -183,7 +158,7 @@ inline void colour_cycle() {
 // The option copies, the input words, the switch levels and events, and the test-switch
 // hold count.
 inline void inputs_and_switches() {
-    move_word_abs(w_options_a, w_options_a_copy);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_options_a_copy, RW(w_options_a));
 
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // the levels of the last flip
     rc_set_b(CPU.d[2], RB(w_sys_switches)); nz_b(CPU.d[2]);
@@ -210,7 +185,7 @@ inline void inputs_and_switches() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[0]); nz_b(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_sys_switches + 1, CPU.d[2]); nz_b(CPU.d[2]);
 
-    move_word_abs(w_options_b, w_options_b_copy);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_options_b_copy, RW(w_options_b));
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // BCLR #2: the test level
     { const uint32_t v = RB(w_sys_switches); vxm_flag_btst(v, 2); WB(w_sys_switches, v & ~0x04u); }
 
@@ -245,12 +220,12 @@ inline void demo_band() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_LABEL(0x000A2E);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_demo_band, CPU.d[1]); nz_w(CPU.d[1]);
-    lea(CPU.a[1], EA_ABSL, PALETTE_BAND);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, PALETTE_BAND);
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    lea(CPU.a[0], EA_ABSL, DEMO_BAND_TABLE);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DEMO_BAND_TABLE);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
-    for (int i = 0; i < 7; ++i) move_long_postinc(CPU.a[0], CPU.a[1]);
+    for (int i = 0; i < 7; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4))); }
     RC_LABEL(0x000A54);
 }
 
@@ -293,7 +268,7 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     rc_set_w(CPU.d[0], RW(SOUND_DATA)); nz_w(CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 1; nz_l(1);
-    lea(CPU.a[0], EA_ABSL, w_voice_slots);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_voice_slots);
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 6; nz_l(6);
     RC_LABEL(0x00065A);
     RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[0], CPU.d[6] & 31);
@@ -336,8 +311,8 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
 
     // Scrolls: the fractions move the positions, then the control words get the
     // positions of the previous flip plus the table's offsets.
-    lea(CPU.a[0], EA_ABSL, w_scroll_frac);
-    lea(CPU.a[1], EA_ABSL, w_scroll);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_scroll_frac);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll);
     scroll_axis_forward();
     scroll_axis_forward();
     scroll_axis_both_ways();
@@ -345,7 +320,7 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
     scroll_axis_forward();
     scroll_axis_forward();
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[1] = RL(w_scroll_table);
-    lea(CPU.a[0], EA_ABSL, w_scroll_sent);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_scroll_sent);
     for (uint32_t control : LAYER_CTRL) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
         { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
@@ -353,12 +328,12 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1)); }
         RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(control, CPU.d[0]); nz_w(CPU.d[0]);
     }
-    lea(CPU.a[1], EA_ABSL, w_scroll_sent);                         // A0 is at w_scroll now
-    for (int i = 0; i < 3; ++i) move_long_postinc(CPU.a[0], CPU.a[1]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_sent);             // A0 is at w_scroll now
+    for (int i = 0; i < 3; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4))); }
 
-    lea(CPU.a[0], EA_ABSL, PALETTE_RAM);
-    lea(CPU.a[1], EA_ABSL, w_palette_dirty);
-    lea(CPU.a[2], EA_ABSL, w_palette_buf);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PALETTE_RAM);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_dirty);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_palette_buf);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 3); nz_w(3);
     palette_groups(false);
     palette_rom_banks();

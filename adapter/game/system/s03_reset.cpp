@@ -12,11 +12,11 @@
 // those totals come out whole: the delay's last outer turn costs 68, and the final
 // fall-through of the other three loops costs what their taken branch costs.
 #include "s03_board_ops.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
-using vxm_s03::move_w_imm_abs;
 using vxm_s03::watchdog_and_input;
 
 namespace {
@@ -60,8 +60,8 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(VXM_T_DBCC_EXPIRED + DELAY_LAST_TURN_EXTRA);
 
     for (int i = 0; i < 3; ++i) {
-        move_w_imm_abs(0x800020, 0x0000);
-        move_w_imm_abs(0x80007A, 0x0069);
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800020, 0x0000);
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x80007A, 0x0069);
     }
     watchdog_and_input();
 
@@ -133,7 +133,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, CPU.d[2], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0053F4, 0x0053FE);
     RC_LABEL(0x0053F6);
-    move_w_imm_abs(w_checksum_error, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_checksum_error, 1);
     RC_LABEL(0x0053FE);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_checksum_error));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005404, 0x005412);
@@ -163,22 +163,22 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // Both checks passed: the EEPROM lines, the interrupt acknowledge, the sound chip.
     RC_LABEL(0x00544A);
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2700);
-    move_w_imm_abs(w_eeprom_ctrl, 0xCF00);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_eeprom_ctrl, 0xCF00);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
     { const uint32_t v = RW(w_eeprom_ctrl); WW(EEPROM_PORT, v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(IRQ_WORD2); rc_set_w(d0, v); nz_w(v); }
-    move_w_imm_abs(IRQ_WORD2, 0x01F0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(IRQ_WORD2, 0x01F0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(IRQ_WORD3); rc_set_w(d0, v); nz_w(v); }
-    move_w_imm_abs(IRQ_WORD3, 0x0000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(IRQ_WORD3, 0x0000);
     for (const auto& r : kSoundSetup) {
-        move_w_imm_abs(SOUND_REGISTER, r[0]);
-        move_w_imm_abs(SOUND_DATA, r[1]);
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(SOUND_REGISTER, r[0]);
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(SOUND_DATA, r[1]);
     }
     // From here on the level-1 interrupt runs at the check points.
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2000);
 
     RC_JSR_L(0x0054C6, rc_screen_clear);
-    move_w_imm_abs(w_palette_rom_load, 15);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_palette_rom_load, 15);
     RC_JSR_L(0x0054D4, rc_palette_load_default);
     RC_JSR_L(0x0054DA, rc_sound_stop_all);
     RC_JSR_L(0x0054E0, rc_coin_reset);
@@ -223,7 +223,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_LABEL(0x000A92);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(120, RW(w_test_hold), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x000A9A, 0x000AA2);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_service_mode);
+    RC_JMP_TAIL(rc_service_mode);
     RC_LABEL(0x000AA2);
     RC_JSR_L(0x000AA8, rc_staging_reset);
 
@@ -266,7 +266,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_player_pool1 + 20 * 32;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_player_pool1 + 23 * 32;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = w_player1;
-    move_w_imm_abs(w_hit_player_bit, 0x1000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_player_bit, 0x1000);
     RC_JSR_W(0x000BC0, rc_player_hit_pass);
     RC_BRA_FWD(0x000BC0, 0x000BEC);
     RC_LABEL(0x000BC2);
@@ -275,7 +275,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_player_pool2 + 20 * 32;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_player_pool2 + 23 * 32;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = w_player2;
-    move_w_imm_abs(w_hit_player_bit, 0x0800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_player_bit, 0x0800);
     RC_JSR_W(0x000BEC, rc_player_hit_pass);
     RC_LABEL(0x000BEC);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_frame_count, vxm_flags_add(1, RW(w_frame_count), 2, 1));

@@ -2,6 +2,7 @@
 // players' sub-records and the bullet-cancel object's state), lets the bullet-cancel
 // after-time run out and then clears the marks that object left on the players, and
 // steps the two animated sprite codes of the player-start screens.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -28,11 +29,6 @@ constexpr uint32_t kTallyWord8 = 8;      // word
 constexpr uint32_t kTallyTimer = 10;     // word, restarts at 1
 constexpr uint32_t kTallyLong22 = 22;    // long
 
-inline void move_w_imm_absl(uint32_t address, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));
-    WW(address, value);
-    nz_w(value);
-}
 
 // MOVE.W D0,(xxx).L / MOVE.L D0,(xxx).L with D0 = 0.
 inline void clear_w_d0(uint32_t address) {
@@ -54,11 +50,6 @@ inline void bclr6_absl(uint32_t address) {
     WB(address, v & ~0x40u);
 }
 
-// TST.W (xxx).L
-inline void tst_w_absl(uint32_t address) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2));
-    nz_w(RW(address));
-}
 
 // One animation step: SUBQ.B #1,div(A5) and, on its borrow, the reload, ADDQ.W #step to
 // the code, and its wrap from `past_last` back to `first`. Returns nothing; the branches
@@ -67,11 +58,9 @@ inline void anim_step(uint32_t divider, uint32_t reload, uint32_t code, uint32_t
                       uint32_t past_last, uint32_t first) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,div(A5)
     WB(CPU.a[5] + divider, vxm_flags_sub(1, RB(CPU.a[5] + divider), 1, 1));
-    if (!vxm_cond(CC_CS)) {                                         // BCC.S next
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_CS))) {                          // BCC.S next
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                          // MOVE.B #reload,div(A5)
     WB(CPU.a[5] + divider, reload);
     nz_b(reload);
@@ -79,12 +68,10 @@ inline void anim_step(uint32_t divider, uint32_t reload, uint32_t code, uint32_t
     WW(code, vxm_flags_add(step, RW(code), 2, 1));
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2));                                 // CMPI.W #past_last,(code).L
     vxm_flags_sub(past_last, RW(code), 2, 0);
-    if (!vxm_cond(CC_EQ)) {                                         // BNE.S next
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {                          // BNE.S next
         return;
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-    move_w_imm_absl(code, first);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(code, first);
 }
 
 }  // namespace
@@ -117,15 +104,15 @@ void vxm_task_body_player_objects(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                          // MOVE.L #$30001,46(A5)
     WL(CPU.a[5] + kDividers, 0x00030001);
     nz_l(0x00030001);
-    move_w_imm_absl(w_anim_code_a, 0x040D);
-    move_w_imm_absl(w_anim_code_b, 0x042D);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_anim_code_a, 0x040D);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_anim_code_b, 0x042D);
 
     RC_LABEL(0x03FBD4);
     RC_JSR_L(0x03FBDA, rc_player_subrecs_run);
     RC_JSR_L(0x03FBE0, rc_c976_state_dispatch);
 
     // The after-time runs only while the object is idle, and ends once.
-    tst_w_absl(w_bullet_cancel_obj);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03FBE6, 0x03FC68);
     RC_CYC(vxm_t_tst(EA_D16, 2));                                   // TST.W 44(A5)
     nz_w(RW(CPU.a[5] + kAfterTime));
@@ -141,20 +128,20 @@ void vxm_task_body_player_objects(RC_TAIL_SCOPE, uint32_t entry) {
     bclr6_absl(w_player1 + PlayerRecord::status + 1);
     bclr6_absl(w_player2 + PlayerRecord::status + 1);
 
-    tst_w_absl(w_tally_flag1);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally_flag1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FC1E, 0x03FC40);
     clear_w_d0(w_tally_flag1);
     clear_w_d0(w_tally1 + kTallyWord8);
-    move_w_imm_absl(w_tally1 + kTallyTimer, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_tally1 + kTallyTimer, 1);
     clear_l_d0(w_tally1 + kTallyLong0);
     clear_l_d0(w_tally1 + kTallyLong22);
 
     RC_LABEL(0x03FC40);
-    tst_w_absl(w_tally_flag2);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally_flag2));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FC46, 0x03FC68);
     clear_w_d0(w_tally_flag2);
     clear_w_d0(w_tally2 + kTallyWord8);
-    move_w_imm_absl(w_tally2 + kTallyTimer, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_tally2 + kTallyTimer, 1);
     clear_l_d0(w_tally2 + kTallyLong0);
     clear_l_d0(w_tally2 + kTallyLong22);
 

@@ -45,7 +45,7 @@ inline void task_entry(RC_TAIL_SCOPE, uint32_t entry) {
     VxmTaskBody body = override_count ? body_overrides[slot] : nullptr;
     if (!body) body = handler.body;
     if (body) RC_TAIL_CALL(body, entry);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), handler.routine);
+    RC_JMP_TAIL(handler.routine);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
     { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v & ~0x20u); }
     // JMP rc_reset: a backward jump, so a check point, then the runtime's re-entry.
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x057270, 0x0052EA, vxm_reenter_reset);
+    RC_JMP_TAIL_BACK(0x057270, 0x0052EA, vxm_reenter_reset);
 
     // The switch-wait request: wait while bit 13 of w_sys_switches is set.
     RC_LABEL(0x057276);

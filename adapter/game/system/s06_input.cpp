@@ -6,6 +6,7 @@
 // Every update keeps level := new and newly pressed := new AND NOT old, so a control
 // held over many calls is newly pressed on the first only. Each live byte is read once
 // per call: the interrupt handler may change it at any check point.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -62,11 +63,6 @@ void input_read_body() {
     vxm_rts_op();
 }
 
-// LEA (xxx).L,An
-inline void lea_abs(uint32_t& reg, uint32_t address) {
-    RC_CYC(vxm_t_lea(EA_ABSL));
-    reg = address;
-}
 
 // MOVE.B (A0),D1 ; MOVE.B D0,(A0)+ ; NOT.B D1 ; AND.B D1,D0: one player's level byte at
 // A0 := the new byte in D0, D0 := its newly pressed bits, A0 left at the newly-pressed
@@ -86,20 +82,20 @@ inline void raw_update() {
 
 // Player 1's control bytes w_p1_controls, from the live byte or the demo script.
 RC_ROUTINE(0x05729C, rc_input_read_p1) {
-    lea_abs(CPU.a[0], w_p1_controls + 1);
-    lea_abs(CPU.a[2], w_demo_ptr1);
-    lea_abs(CPU.a[3], w_demo_count1);
-    lea_abs(CPU.a[4], w_input0 + 1);
-    RC_CYC(VXM_T_BRA);                                             // BRA.S 0x0572CE
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls + 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_demo_ptr1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_demo_count1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_input0 + 1);
+    RC_BRA_FOLDED();                                               // BRA.S 0x0572CE
     input_read_body();
 }
 
 // Player 2's: w_p2_controls; it runs straight into the shared body.
 RC_ROUTINE(0x0572B6, rc_input_read_p2) {
-    lea_abs(CPU.a[0], w_p2_controls + 1);
-    lea_abs(CPU.a[2], w_demo_ptr2);
-    lea_abs(CPU.a[3], w_demo_count2);
-    lea_abs(CPU.a[4], w_input1 + 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_controls + 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_demo_ptr2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_demo_count2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_input1 + 1);
     input_read_body();
 }
 
@@ -111,8 +107,8 @@ RC_ROUTINE(0x0572B6, rc_input_read_p2) {
 // phase right counts as newly pressed on every frame and button 1 never does.
 // D1 ends as w_frame_count AND 0x100.
 RC_ROUTINE(0x05735E, rc_input_auto) {
-    lea_abs(CPU.a[0], w_p1_controls + 1);
-    lea_abs(CPU.a[4], w_input0 + 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls + 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_input0 + 1);
     RC_CYC(vxm_t_cmpa(EA_IMM, 4)); vxm_flags_sub(w_player1, CPU.a[6], 4, 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x057370, 0x057376);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 2;                  // player 2's bytes
@@ -155,8 +151,8 @@ RC_ROUTINE(0x05735E, rc_input_auto) {
 // Raw copies of both live bytes in w_raw_controls, whatever the mode: the service and
 // test screens and the type selection read the real players here.
 RC_ROUTINE(0x0573C2, rc_input_update_both) {
-    lea_abs(CPU.a[0], w_raw_controls);
-    lea_abs(CPU.a[4], w_input0 + 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_raw_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_input0 + 1);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[4]); rc_set_b(CPU.d[0], v); nz_b(v); }
     raw_update();

@@ -6,6 +6,7 @@
 // and moved 8 pixels back on both axes. On stages whose table long is non-zero a ground
 // test runs on the layer-1 tile under that point and hides the shadow where it finds no
 // ground.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -52,16 +53,9 @@ inline void stage_test_lookup() {
 
 // MOVEQ #4,D0 (before the probe) and SWAP D0 (after it): the tile's upper word in D0.w.
 inline void probe_layer() { RC_CYC(VXM_T_MOVEQ); CPU.d[0] = GROUND_TEST_LAYER; nz_l(GROUND_TEST_LAYER); }
-inline void swap_d0() {
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
-}
 // TST.W D1: Z clear when the test hid the shadow.
 inline void test_hidden() { RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]); }
 
-// LEA (address).L,An
-inline void lea_abs(int an, uint32_t address) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address;
-}
 
 // TST.W (A6): N set when the record's player is in play.
 inline void test_status() { RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6])); }
@@ -98,24 +92,24 @@ RC_ROUTINE(0x05887C, rc_players_odd_frame_step) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0588B4, 0x058908);
     RC_MOVEM_PUSH_L(0x6000);                                       // A5-A6,-(A7)
 
-    lea_abs(6, w_player1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player1);
     test_status();
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0588C2, 0x0588D4);
-    lea_abs(0, w_p1_controls);
-    lea_abs(5, P1_TASK);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P1_TASK);
     RC_BSR(0x0588D4, rc_player_shadow_draw);
     RC_LABEL(0x0588D4);
-    lea_abs(6, w_p1_subrecs);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_p1_subrecs);
     RC_BSR(0x0588DE, rc_subrec_shadows_draw);
 
-    lea_abs(6, w_player2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);
     test_status();
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0588E6, 0x0588F8);
-    lea_abs(0, w_p2_controls);
-    lea_abs(5, P2_TASK);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P2_TASK);
     RC_BSR(0x0588F8, rc_player_shadow_draw);
     RC_LABEL(0x0588F8);
-    lea_abs(6, w_p2_subrecs);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_p2_subrecs);
     RC_BSR(0x058902, rc_subrec_shadows_draw);
 
     RC_MOVEM_POP_L(0x6000);
@@ -138,7 +132,7 @@ RC_ROUTINE(0x05890C, rc_player_shadow_draw) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058948, 0x05895A);
     probe_layer();
     RC_JSR_L(0x058952, rc_bg_tile_at);
-    swap_d0();
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_JSR_IND(vxm_t_jsr(EA_IND), 0x058954, 0x058956, CPU.a[0]);
     test_hidden();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058958, 0x05898A);
@@ -164,7 +158,7 @@ RC_ROUTINE(0x05890C, rc_player_shadow_draw) {
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[0], d2, 2, 1));
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d5, ONE_CELL); nz_w(ONE_CELL);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x05898A);
     RC_RTS();
 }
@@ -208,7 +202,7 @@ RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0589F8, 0x058A0A);
     probe_layer();
     RC_JSR_L(0x058A02, rc_bg_tile_at);
-    swap_d0();
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_JSR_IND(vxm_t_jsr(EA_IND), 0x058A04, 0x058A06, CPU.a[0]);
     test_hidden();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058A08, 0x058A2E);
@@ -233,15 +227,15 @@ RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058A32, 0x058A44);
     subrec_shadow_code(0x1159, 0x117D);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x058A44);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[6], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058A48, 0x058A5A);
     subrec_shadow_code(0x1165, 0x1180);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x058A5A);
     subrec_shadow_code(0x1171, 0x1183);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
 }
 
 // The ship drawing of both players: player 2 first while its record is in composite
@@ -255,14 +249,14 @@ RC_ROUTINE(0x058AB4, rc_players_main_step) {
     RC_BCC_FWD(vxm_cond(CC_MI), 0x058ABC, 0x058ADC);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(d1, 8);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058AC2, 0x058ADC);
-    lea_abs(6, w_player2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], d1); nz_w(d1);
-    lea_abs(4, w_p2_controls);
-    lea_abs(5, P2_TASK);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_p2_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P2_TASK);
     RC_BSR(0x058ADC, rc_player_ship_draw);
 
     RC_LABEL(0x058ADC);
-    lea_abs(6, w_player1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player1);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_MI), 0x058AE4, 0x058AEC);
@@ -271,19 +265,19 @@ RC_ROUTINE(0x058AB4, rc_players_main_step) {
     RC_LABEL(0x058AEC);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058AF4, 0x058B06);
-    lea_abs(4, w_p1_controls);
-    lea_abs(5, P1_TASK);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_p1_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P1_TASK);
     RC_BSR(0x058B06, rc_player_ship_draw);
 
     RC_LABEL(0x058B06);
-    lea_abs(6, w_player2);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_BCC_FWD(vxm_cond(CC_PL), 0x058B0E, 0x058B2A);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 3);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058B18, 0x058B2A);
-    lea_abs(4, w_p2_controls);
-    lea_abs(5, P2_TASK);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_p2_controls);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P2_TASK);
     RC_BSR(0x058B2A, rc_player_ship_draw);
 
     RC_LABEL(0x058B2A);

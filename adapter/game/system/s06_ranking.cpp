@@ -8,6 +8,7 @@
 // with a second call that sets new cells but no new source. The attribute of a rank
 // comes from a five-long table at the byte offset 4 x D7 + D6: rank 1 is drawn with
 // D6 = 16, D7 = 0 (the last long), ranks 2-5 with D6 = 0 and D7 counting 3..0.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -37,15 +38,7 @@ inline void block_setup(uint32_t cell, uint32_t tile, uint32_t d2, uint32_t d3) 
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = d3; nz_l(d3);
 }
 
-// LEA (address).L,An
-inline void lea_abs(int an, uint32_t address) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = address;
-}
 
-// MOVEQ #value,Dn
-inline void moveq(int dn, uint32_t value) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value);
-}
 
 // MOVE.W D7,D0 ; LSL.W #2,D0 ; ADD.W D6,D0 ; MOVE.L table(PC,D0.W),D0: the rank's long.
 inline void rank_long(uint32_t table) {
@@ -88,7 +81,7 @@ inline void next_byte_d1() {
 // the type icon's tile long.
 inline void type_icon_tile() {
     uint32_t& d1 = CPU.d[1];
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     next_byte_d1();
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d1, vxm_flags_shift(VXM_LSL, d1, 2, 2));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[0] = RL(RANK_TYPE_ICONS + rc_sx_w(d1)); nz_l(CPU.d[0]);
@@ -118,9 +111,9 @@ RC_ROUTINE(0x058294, rc_ranking_screen_draw) {
     // The layer-0 and layer-1 pictures (the second keeps the first's 15 rows in D3).
     block_setup(map_cell(LAYER0_MAP, 0, 19), 0x090032D4, 19, 14);
     RC_BSR(0x0582A8, rc_tile_block_seq_128w);
-    lea_abs(0, map_cell(LAYER1_MAP, 0, 17));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, map_cell(LAYER1_MAP, 0, 17));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x0E003614; nz_l(CPU.d[0]);
-    moveq(2, 16);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 16);
     RC_BSR(0x0582BA, rc_tile_block_seq_128w);
     // The title banner, then labels a, b and c of ranks 1-5: one set of tiles, an
     // attribute byte per rank.
@@ -158,91 +151,91 @@ RC_ROUTINE(0x058294, rc_ranking_screen_draw) {
     RC_BSR(0x0583FA, rc_tile_block_seq_256w);
 
     // Names.
-    lea_abs(6, w_rank_names);
-    lea_abs(0, text_cell(8, 33));
-    moveq(7, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_rank_names);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, text_cell(8, 33));
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_BSR(0x05840C, rc_ranking_names_draw);
-    lea_abs(0, text_cell(8, 26));
-    moveq(7, 3);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, text_cell(8, 26));
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_BSR(0x058418, rc_ranking_names_draw);
     // Progress.
-    lea_abs(3, w_rank_sets);
-    lea_abs(6, w_rank_stages);
-    lea_abs(2, text_cell(16, 30));
-    lea_abs(4, text_cell(17, 30));
-    moveq(6, 16);
-    moveq(7, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_rank_sets);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_rank_stages);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, text_cell(16, 30));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(17, 30));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 16);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_BSR(0x058438, rc_ranking_progress_draw);
-    lea_abs(2, text_cell(16, 23));
-    lea_abs(4, text_cell(17, 23));
-    moveq(6, 0);
-    moveq(7, 3);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, text_cell(16, 23));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(17, 23));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_BSR(0x05844C, rc_ranking_progress_draw);
     // Scores.
-    lea_abs(6, w_rank_scores);
-    lea_abs(4, text_cell(24, 33));
-    moveq(6, 16);
-    moveq(7, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_rank_scores);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(24, 33));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 16);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_BSR(0x058460, rc_ranking_scores_draw);
-    lea_abs(4, text_cell(24, 26));
-    moveq(6, 0);
-    moveq(7, 3);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(24, 26));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_BSR(0x05846E, rc_ranking_scores_draw);
     // The digit after each score.
-    lea_abs(6, w_rank_continues);
-    lea_abs(4, text_cell(25, 33));
-    moveq(6, 16);
-    moveq(7, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_rank_continues);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(25, 33));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 16);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_BSR(0x058482, rc_ranking_last_digits_draw);
-    lea_abs(4, text_cell(25, 26));
-    moveq(6, 0);
-    moveq(7, 3);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(25, 26));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_BSR(0x058490, rc_ranking_last_digits_draw);
     // Chain counts.
-    lea_abs(6, w_rank_chains);
-    lea_abs(4, text_cell(25, 30));
-    moveq(6, 16);
-    moveq(7, 0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_rank_chains);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(25, 30));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 16);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_BSR(0x0584A4, rc_ranking_chains_draw);
-    lea_abs(4, text_cell(25, 23));
-    moveq(6, 0);
-    moveq(7, 3);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(25, 23));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_BSR(0x0584B2, rc_ranking_chains_draw);
 
     // Rank 1's icons: the type icon, then the selection icon with attribute 0xC000
     // (D1's high byte is still clear from the type index).
-    lea_abs(6, w_rank_choices);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_rank_choices);
     type_icon_tile();
-    lea_abs(0, text_cell(6, 30));
-    moveq(2, 1);
-    moveq(3, 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, text_cell(6, 30));
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_BSR(0x0584D0, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = RANK1_SELECTION_ATTR; nz_l(RANK1_SELECTION_ATTR);
     next_byte_d1();
     selection_icon_code();
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x200;
-    moveq(3, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 3);
     RC_BSR(0x0584E8, rc_tile_block_seq_256w);
     // The two icon tables lie here, behind the branch.
     RC_BRA_FWD(0x0584E8, 0x058506);
 
     // Ranks 2-5: D6 is 0 as the chain counts left it.
     RC_LABEL(0x058506);
-    lea_abs(4, text_cell(6, 23));
-    moveq(7, 3);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, text_cell(6, 23));
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x05850E);
     type_icon_tile();
     movea(0, 4);
-    moveq(2, 1);
-    moveq(3, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_BSR(0x058522, rc_tile_block_seq_256w);
     rank_long(RANK_SELECTION_ATTRS);
-    moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     next_byte_d1();
     selection_icon_code();
     movea(0, 4);
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[0] += 0x200;
-    moveq(3, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 3);
     RC_BSR(0x058544, rc_tile_block_seq_256w);
     next_rank(4);
     RC_DBRA(7, 0x05854A, 0x05850E);
@@ -252,12 +245,12 @@ RC_ROUTINE(0x058294, rc_ranking_screen_draw) {
 // Three 16 x 16 letters a rank, each two rows after the last, in attribute 0xC3.
 RC_ROUTINE(0x058564, rc_ranking_names_draw) {
     RC_LABEL(0x058564);
-    moveq(5, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 2);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = NAME_ATTR; nz_l(NAME_ATTR);
     RC_LABEL(0x05856C);
     next_word_d0();
-    moveq(2, 1);
-    moveq(3, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_BSR(0x058576, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[0] += 0x200;
     RC_DBRA(5, 0x05857C, 0x05856C);
@@ -286,8 +279,8 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     RC_BSR(0x0585A6, rc_057bf4);
     tile_code(SEPARATOR);
     movea(0, 4);
-    moveq(2, 1);
-    moveq(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_BSR(0x0585B4, rc_tile_block_seq_256w);
     next_word_d0();
     RC_BSR(0x0585BA, rc_bin_to_bcd);
@@ -299,7 +292,7 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     RC_LABEL(0x0585C4);
     next_word_d0();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0585C6, 0x0585CA);
-    moveq(0, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_LABEL(0x0585CA);
     RC_BSR(0x0585CE, rc_bin_to_bcd);
     movea(0, 4);
@@ -313,8 +306,8 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += 2;
     tile_code(GLYPH_A);
     movea(0, 2);
-    moveq(2, 1);
-    moveq(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_BSR(0x058604, rc_tile_block_seq_256w);
     tile_code(GLYPH_L);
     movea(0, 4);
@@ -372,7 +365,7 @@ RC_ROUTINE(0x058668, rc_ranking_last_digits_draw) {
 // The chain count of a rank (four BCD digits in a word), its units digit at A4.
 RC_ROUTINE(0x0586A2, rc_ranking_chains_draw) {
     RC_LABEL(0x0586A2);
-    moveq(2, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; rc_set_w(CPU.d[2], v); nz_w(v); }
     movea(0, 4);

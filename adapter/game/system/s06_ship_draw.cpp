@@ -11,6 +11,7 @@
 // The exhaust of types 0 and 2 and the composite pictures other than the plain central
 // picture sit after the exhaust's last list table, from 0x058EB8 on: the fixed entries
 // and tables between 0x058C2C and there leave them no room.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -43,24 +44,8 @@ inline void imm_w(int dn, uint32_t value) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], value); nz_w(value);
 }
 
-// ADDI.W #value,Dn and SUBI.W #value,Dn
-inline void addi_w(int dn, uint32_t value) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_add(value, CPU.d[dn], 2, 1));
-}
-inline void subi_w(int dn, uint32_t value) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[dn], vxm_flags_sub(value, CPU.d[dn], 2, 1));
-}
 
-// ADD.W d(A6),Dn
-inline void add_field_w(int dn, uint32_t field) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[6] + field), CPU.d[dn], 2, 1));
-}
 
-// MOVEQ #value,Dn
-inline void moveq(int dn, uint32_t value) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = value; nz_l(value);
-}
 
 // MOVE.W 28(A6),D7 ; ADD.W D7,D7 ; LEA table(PC),A0 ; MOVE.W 0(A0,D7.W),Dn: the word
 // of a table by ship type.
@@ -79,7 +64,7 @@ inline void by_type(int dn, uint32_t table) {
 // code of the current frame.
 inline void overlay_code(uint32_t table) {
     uint32_t& d6 = CPU.d[6];
-    moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::overlay_frame); rc_set_b(d6, v); nz_b(v); }
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table;
@@ -92,9 +77,9 @@ inline void overlay_code(uint32_t table) {
 // MOVE.W 6(A6),D3 ; SUBI.W #dx,D3 ; MOVE.W 8(A6),D4 ; SUBI.W #dy,D4
 inline void corner(uint32_t dx, uint32_t dy) {
     field_w(3, PlayerRecord::x);
-    subi_w(3, dx);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, dx);
     field_w(4, PlayerRecord::y);
-    subi_w(4, dy);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, dy);
 }
 
 // SUBQ.B #n,d(A6): the counter byte stepped down; C set on a borrow, N on a negative.
@@ -116,8 +101,8 @@ inline void test_players_held() { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_playe
 // ADD.W 42(A6),D3 ; ADD.W 44(A6),D4 (D2 the code, D3/D4 the ship's x and y).
 inline void central_point() {
     field_w(5, PlayerRecord::central_size);
-    add_field_w(3, PlayerRecord::central_dx);
-    add_field_w(4, PlayerRecord::central_dy);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[6] + (PlayerRecord::central_dx)));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[6] + (PlayerRecord::central_dy)));
 }
 
 }  // namespace
@@ -200,12 +185,12 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
 
     // 0x7CE2 and above: four copies downwards from the y held in word +44.
     field_w(5, PlayerRecord::central_size);
-    add_field_w(3, PlayerRecord::central_dx);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[6] + (PlayerRecord::central_dx)));
     field_w(4, PlayerRecord::central_dy);
-    moveq(7, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x058F6E);
     RC_JSR_L(0x058F74, rc_sprite_add_regs);
-    addi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x1000);
     RC_DBRA(7, 0x058F78, 0x058F6E);
     RC_RTS();
 
@@ -214,18 +199,18 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     RC_LABEL(0x058F7E);
     field_w(2, PlayerRecord::beam_code);
     imm_w(5, SIZE_16X48);
-    subi_w(3, 0x200);
-    subi_w(4, 0x1C00);
-    moveq(7, 3);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x1C00);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x058F90);
     RC_JSR_L(0x058F96, rc_sprite_add_regs);
-    subi_w(4, 0xC00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0xC00);
     RC_DBRA(7, 0x058F9A, 0x058F90);
-    addi_w(4, 0x5C00);
-    moveq(7, 3);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x5C00);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x058FA4);
     RC_JSR_L(0x058FAA, rc_sprite_add_regs);
-    addi_w(4, 0xC00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0xC00);
     RC_DBRA(7, 0x058FAE, 0x058FA4);
     RC_BRA_FWD(0x058FB2, 0x058FDC);
 
@@ -234,10 +219,10 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     RC_LABEL(0x058FB4);
     imm_w(2, PAIR_CODE);
     imm_w(5, SIZE_16X48);
-    subi_w(3, 0x200);
-    subi_w(4, 0x1A00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x1A00);
     RC_JSR_L(0x058FCA, rc_sprite_add_regs);
-    addi_w(4, 0x2800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x2800);
     imm_w(1, COMPOSITE_ATTR + FLIP_Y);
     RC_JSR_L(0x058FD8, rc_sprite_add_regs);
     imm_w(1, COMPOSITE_ATTR);
@@ -245,20 +230,20 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     field_w(2, PlayerRecord::central_code);
     field_w(3, PlayerRecord::x);
     field_w(4, PlayerRecord::y);
-    RC_BACK(VXM_T_BRA, 0x058FE8, 0x058C06);
+    RC_BRA_BACK(0x058FE8, 0x058C06);
 
     // 0x7C3A-0x7CE1: the quad, four copies of the central picture flipped round the
     // point at +42/+44.
     RC_LABEL(0x058FEC);
     central_point();
     RC_JSR_L(0x058FFE, rc_sprite_add_regs);
-    addi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x1000);
     imm_w(1, COMPOSITE_ATTR + FLIP_Y);
     RC_JSR_L(0x05900C, rc_sprite_add_regs);
-    subi_w(3, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x1000);
     imm_w(1, COMPOSITE_ATTR + FLIP_X + FLIP_Y);
     RC_JSR_L(0x05901A, rc_sprite_add_regs);
-    subi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x1000);
     imm_w(1, COMPOSITE_ATTR + FLIP_X);
     RC_JSR_L(0x059028, rc_sprite_add_regs);
     imm_w(1, COMPOSITE_ATTR);
@@ -271,25 +256,25 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     // beam cells above and three below, the 64 pixels round the ship left to the pair.
     imm_w(2, QUAD_PAIR_CODE);
     imm_w(5, SIZE_32X64);
-    subi_w(3, 0x400);
-    subi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x1000);
     imm_w(1, COMPOSITE_ATTR + FLIP_Y);
     RC_JSR_L(0x059054, rc_sprite_add_regs);
-    addi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x1000);
     imm_w(1, COMPOSITE_ATTR);
     RC_JSR_L(0x059062, rc_sprite_add_regs);
     field_w(2, PlayerRecord::beam_code);
-    subi_w(4, 0x2000);
-    moveq(7, 2);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x2000);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x05906C);
     RC_JSR_L(0x059072, rc_sprite_add_regs);
-    subi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x1000);
     RC_DBRA(7, 0x059076, 0x05906C);
-    addi_w(4, 0x6000);
-    moveq(7, 2);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x6000);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x059080);
     RC_JSR_L(0x059086, rc_sprite_add_regs);
-    addi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x1000);
     RC_DBRA(7, 0x05908A, 0x059080);
     RC_RTS();
 
@@ -298,18 +283,18 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     RC_LABEL(0x059090);
     field_w(2, PlayerRecord::beam_code);
     imm_w(5, SIZE_16X64);
-    subi_w(3, 0x200);
-    subi_w(4, 0x1000);
-    moveq(7, 3);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x1000);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x0590A2);
     RC_JSR_L(0x0590A8, rc_sprite_add_regs);
-    subi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x1000);
     RC_DBRA(7, 0x0590AC, 0x0590A2);
-    addi_w(4, 0x5000);
-    moveq(7, 3);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x5000);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x0590B6);
     RC_JSR_L(0x0590BC, rc_sprite_add_regs);
-    addi_w(4, 0x1000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x1000);
     RC_DBRA(7, 0x0590C0, 0x0590B6);
     RC_RTS();
 }
@@ -325,7 +310,7 @@ RC_ROUTINE(0x058C2C, rc_058c2c) {
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::status), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058C30, 0x058C98);
     field_w(4, PlayerRecord::y);
-    subi_w(4, 0x400);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
     imm_w(1, EXHAUST_ATTR);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(1, RW(CPU.a[6] + PlayerRecord::type), 2, 0);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x058C44, 0x058EB8);
@@ -337,13 +322,13 @@ RC_ROUTINE(0x058C2C, rc_058c2c) {
     field_w(0, PlayerRecord::bank);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 2, 2));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(EXHAUST_T1_LISTS + rc_sx_w(d0));
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::exhaust_frame_t1); rc_set_b(d0, v); nz_b(v); }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d0)); rc_set_w(CPU.d[2], v); nz_w(v); }
     field_w(3, PlayerRecord::x);
-    subi_w(3, 0x280);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x280);
     imm_w(5, SIZE_32X32);
     test_players_held();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058C7C, 0x058C86);
@@ -376,8 +361,8 @@ RC_ROUTINE(0x058C2C, rc_058c2c) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_LARGE_X;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d7)); rc_set_w(CPU.d[3], v); nz_w(v); }
-    add_field_w(3, PlayerRecord::x);
-    subi_w(3, 0x400);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[6] + (PlayerRecord::x)));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
     imm_w(5, SIZE_32X32);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_LARGE_T0;
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d7);
@@ -389,8 +374,8 @@ RC_ROUTINE(0x058C2C, rc_058c2c) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_SMALL_X;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d7)); rc_set_w(CPU.d[3], v); nz_w(v); }
-    add_field_w(3, PlayerRecord::x);
-    subi_w(3, 0x200);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[6] + (PlayerRecord::x)));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);
     imm_w(5, SIZE_16X32);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_SMALL_T0;
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d7);
@@ -399,7 +384,7 @@ RC_ROUTINE(0x058C2C, rc_058c2c) {
     // The list by the bank's magnitude (D6 = -4 x |bank|), the code by the frame byte.
     RC_LABEL(0x058F1E);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(d6));
-    moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[6] + PlayerRecord::exhaust_frame); rc_set_b(d0, v); nz_b(v); }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
@@ -410,7 +395,7 @@ RC_ROUTINE(0x058C2C, rc_058c2c) {
     RC_LABEL(0x058F38);
     test_players_held();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058F3E, 0x058F46);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_regs);
+    RC_JMP_TAIL(rc_staging_a_add_regs);
     RC_LABEL(0x058F46);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
+    RC_JMP_TAIL(rc_sprite_add_regs);
 }

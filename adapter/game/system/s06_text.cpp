@@ -142,7 +142,7 @@ RC_ROUTINE(0x057760, rc_print_messages_18_19) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x18); nz_w(0x18);
     RC_BSR(0x057768, rc_print_message_typed);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x19); nz_w(0x19);
-    RC_TAIL(VXM_T_BRA, rc_print_message_typed);                    // BRA.W
+    RC_BRA_TAIL(rc_print_message_typed);                           // BRA.W
 }
 
 // Steps the tile codes past a 7 x 2 block (nothing stored), then prints the caption list

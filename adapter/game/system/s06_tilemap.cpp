@@ -283,7 +283,7 @@ RC_ROUTINE(0x0575CA, rc_screen_clear_keep_edges) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = 63; nz_l(63);
     RC_JSR_L(0x0575EE, rc_tile_block_clear_256);
     // JMP rc_scroll_vars_clear: backward, so a check point; its return ends this one.
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0575EE, 0x05759C, rc_scroll_vars_clear);
+    RC_JMP_TAIL_BACK(0x0575EE, 0x05759C, rc_scroll_vars_clear);
 }
 
 // A 2 x 2 group of a background strip on a 128-byte-row map: t at A0, t + 1 one row
@@ -318,25 +318,25 @@ RC_ROUTINE(0x057A2E, rc_scroll_offset_add) {
 // and so a check point.
 RC_ROUTINE(0x05882A, rc_text_clear_c3_4_r9_21) {
     text_clear_setup(text_cell(9, 4), 1, 12);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058834, 0x05750A, rc_tile_block_clear_256);
+    RC_JMP_TAIL_BACK(0x058834, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05883A, rc_text_clear_c17_26_r8_22) {
     text_clear_setup(text_cell(8, 26), 9, 14);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058844, 0x05750A, rc_tile_block_clear_256);
+    RC_JMP_TAIL_BACK(0x058844, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05884A, rc_text_clear_c32_33_r0_29) {
     text_clear_setup(text_cell(0, 33), 1, 29);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058854, 0x05750A, rc_tile_block_clear_256);
+    RC_JMP_TAIL_BACK(0x058854, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05885A, rc_text_clear_c32_33_r0_9) {
     text_clear_setup(text_cell(0, 33), 1, 9);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058864, 0x05750A, rc_tile_block_clear_256);
+    RC_JMP_TAIL_BACK(0x058864, 0x05750A, rc_tile_block_clear_256);
 }
 
 RC_ROUTINE(0x05886A, rc_text_clear_c32_33_r18_27) {
     text_clear_setup(text_cell(18, 33), 1, 9);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x058874, 0x05750A, rc_tile_block_clear_256);
+    RC_JMP_TAIL_BACK(0x058874, 0x05750A, rc_tile_block_clear_256);
 }
