@@ -7,6 +7,7 @@
 #include "vxm_board.h"
 #include "vxm_bus.h"
 #include "vxm_cpu.h"
+#include "vxm_eeprom.h"
 #include "vxm_runtime.h"
 #include "vxm_sound.h"
 #include "vxm_video.h"
@@ -88,5 +89,10 @@ void vxm_frame_service() {
     const int coin0 = coin_line(0), coin1 = coin_line(1);
     vxm_input_latch_set(latch_word(0, coin0), latch_word(1, coin1));
 
-    if (h->fast_forward(h->user_data) == 0) h->pace(h->user_data);
+    // The answer holds for the game code up to the next frame: while a replayed run (one
+    // started from a state's start data) fast-forwards, the game's EEPROM writes stay in
+    // memory, so a cancelled restore leaves the file as it was.
+    const int32_t ff_after = h->fast_forward(h->user_data);
+    vxm_eeprom_hold_file(ff_after != 0 && vxm_eeprom_override_active());
+    if (ff_after == 0) h->pace(h->user_data);
 }
