@@ -51,10 +51,11 @@ const char* const CLEARED[] = {"APPDATA", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "U
         setrlimit(RLIMIT_FSIZE, &r);
     }
     std::vector<char*> argv;
+    for (const std::string& w : o.wrapper) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(const_cast<char*>(FE_E2E_PROGRAM));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(FE_E2E_PROGRAM, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
 }
 

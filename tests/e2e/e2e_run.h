@@ -29,6 +29,9 @@ struct E2eOptions {
     // Bytes a file of the child may grow to (0: no limit): writes beyond fail as on a
     // full disk.
     long file_size_limit = 0;
+    // A program that runs the frontend (its path and arguments, then the frontend's
+    // command line follow), such as a tracer; empty: the frontend itself.
+    std::vector<std::string> wrapper;
 };
 
 struct E2eResult {
