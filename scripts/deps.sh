@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libcjson-dev libstb-dev
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth unzip zip)
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth unzip zip strace)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
