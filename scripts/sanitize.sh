@@ -15,8 +15,17 @@ start=$SECONDS
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVXM_SANITIZE=ON -DVXM_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 cd build-asan
-# The full unwinder reaches past frames of libraries that are unloaded at exit.
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
+# Mesa's software driver (and its EGL vendor library, when there is no display) is
+# loaded by SDL's OpenGL renderer and unloaded again before the leak check at exit:
+# its blocks would be reported from a module without a name that no suppression can
+# match. Preloaded, the libraries stay, and what they keep stays reachable. ASan then
+# does not come first among the preloaded libraries, which it accepts when told.
+preload=""
+for lib in /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so /usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0; do
+    if [ -e "$lib" ]; then preload="$preload $lib"; fi
+done
+export LD_PRELOAD="${preload# }"
+export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
