@@ -12,7 +12,9 @@ root=$PWD
 jobs="${JOBS:-8}"
 bash scripts/deps.sh
 start=$SECONDS
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVXM_SANITIZE=ON -DVXM_BUILD_BENCH=OFF >/dev/null
+# The end-to-end runs take several times longer under the sanitizers.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVXM_SANITIZE=ON -DVXM_BUILD_BENCH=OFF \
+      -DFE_E2E_TIMEOUT=900 >/dev/null
 cmake --build build-asan -j"$jobs"
 cd build-asan
 # Mesa's software driver (and its EGL vendor library, when there is no display) is
@@ -29,5 +31,6 @@ export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export FE_E2E_TIME_SCALE=6
 xvfb-run -a ctest --output-on-failure -j"$jobs"
 echo "sanitize: build and suite in $((SECONDS - start)) s"

@@ -23,7 +23,7 @@ struct E2eFolders {
 
 struct E2eOptions {
     std::vector<std::pair<std::string, std::string>> env;  // set in the child
-    int timeout_s = 60;
+    int timeout_s = 60;   // times FE_E2E_TIME_SCALE when that is set
     // Sends SIGINT once standard error contains this text (empty: never).
     std::string interrupt_after;
     // Bytes a file of the child may grow to (0: no limit): writes beyond fail as on a

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -233,6 +234,9 @@ TEST(E2eSaveData, EveryReplacedFileReachesTheDiskBeforeItsRename) {
     // -y names the file behind every descriptor; only the main thread writes files.
     o.wrapper = {"/usr/bin/env", "strace", "-y", "-o", trace, "-e",
                  "trace=openat,write,fsync,fdatasync,close,rename,renameat,renameat2"};
+    // A sanitizer build's leak check cannot run under a tracer.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    o.env.push_back({"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"});
     const E2eResult r = g.continue_game(1000, o);
     ASSERT_FALSE(r.timed_out) << r.err;
     ASSERT_EQ(r.exit_code, 0) << r.err;
