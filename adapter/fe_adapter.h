@@ -13,6 +13,11 @@ constexpr int32_t FE_ADAPTER_API_VERSION = 1;
 
 enum FeLogLevel : int32_t { FE_LOG_INFO = 0, FE_LOG_WARNING = 1, FE_LOG_ERROR = 2 };
 
+// A warning whose text begins with this says that the game's own save data (its
+// settings and records) could not be written: the player would otherwise lose a changed
+// setting unawares, so the host tells him.
+constexpr const char FE_LOG_SAVE_DATA_FAILED[] = "save data not written";
+
 // Bits of the two 32-bit input words, one per player.
 constexpr uint32_t INPUT_UP = 0x1, INPUT_DOWN = 0x2, INPUT_LEFT = 0x4, INPUT_RIGHT = 0x8;
 constexpr uint32_t INPUT_BTN1 = 0x10, INPUT_BTN2 = 0x20, INPUT_BTN3 = 0x40, INPUT_BTN4 = 0x80;

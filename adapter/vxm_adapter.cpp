@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "vxm_board.h"
 #include "vxm_bus.h"
@@ -36,6 +37,10 @@ const AdapterDescriptor descriptor = {
     vxm_set_start_blob,
     vxm_set_nvram_dir,
 };
+
+void report_save_failure(const char* path, int error) {
+    vxm_log(FE_LOG_WARNING, "%s: %s: %s", FE_LOG_SAVE_DATA_FAILED, path, std::strerror(error));
+}
 
 }  // namespace
 
@@ -83,6 +88,10 @@ int32_t vxm_run(const HostCallbacks* host, const char* rom_path) {
     vxm_video_reset();
     vxm_snd_reset();
     vxm_eeprom_load();
+    vxm_eeprom_set_failure_report(report_save_failure);
+    // A replayed run is fast-forwarded from its start; the frame service then follows
+    // the host's answer.
+    vxm_eeprom_hold_file(vxm_eeprom_override_active());
     vxm_input_latch_set(0xFFFF, 0xF7FF);
     vxm_cpu.sr = 0x27;
     vxm_cpu.a[7] = vxm_bus_read32(0x000000);

@@ -7,6 +7,7 @@
 #include "vxm_board.h"
 #include "vxm_bus.h"
 #include "vxm_cpu.h"
+#include "vxm_eeprom.h"
 #include "vxm_runtime.h"
 #include "vxm_sound.h"
 #include "vxm_video.h"
@@ -91,8 +92,12 @@ void vxm_frame_service() {
     const int coin0 = coin_line(0), coin1 = coin_line(1);
     vxm_input_latch_set(latch_word(0, coin0), latch_word(1, coin1));
 
-    // The answer holds for the next frame too: its sound is mixed only when it is heard.
+    // The answer holds for the next frame too: its sound is mixed only when it is heard,
+    // and while a replayed run (one started from a state's start data) fast-forwards,
+    // the game's EEPROM writes stay in memory, so a cancelled restore leaves the file as
+    // it was.
     const int32_t ff_next = h->fast_forward(h->user_data);
     vxm_snd_set_mixing(ff_next == 0);
+    vxm_eeprom_hold_file(ff_next != 0 && vxm_eeprom_override_active());
     if (ff_next == 0) h->pace(h->user_data);
 }

@@ -98,6 +98,7 @@ struct FeContext {
     uint64_t restore_progress_ticks;
     uint32_t restore_frame_ends;
     int32_t restore_cancel;
+    int32_t save_data_warned;  // this run has told the player its save data failed
     uint32_t open_menu_at;
     int32_t turbo;
     int32_t shot_count;

@@ -3,7 +3,7 @@
 # The window tests look at a private X server with xwininfo (x11-utils) and xwd (x11-apps).
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libcjson-dev libstb-dev
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth unzip zip
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth unzip zip strace
       x11-utils x11-apps)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,7 +1,15 @@
 #include "vxm_eeprom.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "vxm_board.h"
 
@@ -31,6 +39,9 @@ Eeprom chip = {{}, IDLE, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 uint8_t override_image[VXM_EEPROM_IMAGE_SIZE];
 bool override_installed;
 char file_path[VXM_EEPROM_PATH_MAX + 1];
+bool file_held;       // completed writes change the cells only
+bool save_failing;    // the last save failed (reported once until one succeeds)
+void (*failure_report)(const char* path, int error);
 
 void cells_from_image(const uint8_t* image) {
     for (int i = 0; i < VXM_EEPROM_CELLS; ++i)
@@ -45,21 +56,64 @@ bool read_image(const char* path, uint8_t* image) {
     return ok;
 }
 
-// The image goes to "<path>.tmp" first and replaces the file by a rename, so a crash
-// or a full disk in the middle of a write leaves the previous file whole, never a
-// short one that the next load would silently pass over for the default image.
+// A renamed file's new name reaches the disk with its folder's entry, not with the
+// file: the folder is flushed too, or a power loss can bring back the old name.
+void sync_folder_of(const char* path) {
+#ifndef _WIN32
+    char folder[VXM_EEPROM_PATH_MAX + 1];
+    std::snprintf(folder, sizeof folder, "%s", path);
+    char* slash = std::strrchr(folder, '/');
+    if (!slash) std::snprintf(folder, sizeof folder, ".");
+    else if (slash == folder) slash[1] = 0;
+    else *slash = 0;
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+#else
+    (void)path;   // MoveFileEx with MOVEFILE_WRITE_THROUGH has flushed the rename
+#endif
+}
+
+int flush_to_disk(FILE* f) {
+    if (std::fflush(f) != 0) return 0;
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+// The image goes to "<path>.tmp" first, reaches the disk, and only then replaces the
+// file by a rename, so a crash, a power loss or a full disk in the middle of a write
+// leaves the previous file whole, never a short one that the next load would silently
+// pass over for the default image. errno tells why a write failed.
 bool write_image(const char* path, const uint8_t* image) {
-    if (!path[0]) return false;
+    if (!path[0]) {
+        errno = ENOENT;
+        return false;
+    }
     char tmp[VXM_EEPROM_PATH_MAX + 8];
     std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
     FILE* f = std::fopen(tmp, "wb");
     if (!f) return false;
     bool ok = std::fwrite(image, 1, VXM_EEPROM_IMAGE_SIZE, f) == VXM_EEPROM_IMAGE_SIZE;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp, path) != 0) {
+    ok = ok && flush_to_disk(f);
+    int error = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(tmp, path) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         std::remove(tmp);
+        errno = error;
         return false;
     }
+    sync_folder_of(path);
     return true;
 }
 
@@ -183,12 +237,30 @@ void vxm_eeprom_load() {
     chip.last_clock = 0;
     chip.last_select = 0;
     chip.data_out = 1;
+    save_failing = false;
 }
 
-void vxm_eeprom_save() {
+int vxm_eeprom_save() {
+    if (file_held) return 1;
     uint8_t image[VXM_EEPROM_IMAGE_SIZE];
     vxm_eeprom_export(image);
-    write_image(file_path, image);
+    if (write_image(file_path, image)) {
+        save_failing = false;
+        return 1;
+    }
+    // One report per spell of failures: the game saves its settings cell by cell.
+    const int error = errno;
+    if (!save_failing && failure_report) failure_report(file_path, error);
+    save_failing = true;
+    return 0;
+}
+
+void vxm_eeprom_hold_file(int held) { file_held = held != 0; }
+
+int vxm_eeprom_override_active() { return override_installed ? 1 : 0; }
+
+void vxm_eeprom_set_failure_report(void (*report)(const char* path, int error)) {
+    failure_report = report;
 }
 
 int vxm_eeprom_set_override(const void* image, int length) {

@@ -20,8 +20,20 @@ int vxm_eeprom_data_out();
 // Fills the cells from the override, else from the EEPROM file when it holds at least
 // 128 bytes, else from the ROM set's default image, and resets the serial state.
 void vxm_eeprom_load();
-// Writes the 128-byte image to the EEPROM file; failures are silent.
-void vxm_eeprom_save();
+// Writes the 128-byte image to the EEPROM file through "<file>.tmp", flushed to the
+// disk before it replaces the file. 1 when written or held (below); 0 when the write
+// failed, which leaves the old file whole and calls the failure report (when one is
+// set) for the first failure after a load or a successful save.
+int vxm_eeprom_save();
+// While held, completed writes change the cells only and the file keeps what it holds:
+// a replay fast-forwarding through a state's timeline must not leave that timeline's
+// settings behind when it is cancelled. The next write after the hold rewrites the
+// whole image, replayed cells included.
+void vxm_eeprom_hold_file(int held);
+// 1 while an override image is installed (the next load replays a save state's start).
+int vxm_eeprom_override_active();
+// Called with the file's path and errno when a save fails; none by default.
+void vxm_eeprom_set_failure_report(void (*report)(const char* path, int error));
 
 // With an image and length >= 128, installs its first 128 bytes as the image the next
 // vxm_eeprom_load uses instead of the file, returning 1; otherwise removes it, 0.

@@ -90,6 +90,19 @@ void build(const RomMember* const* m) {
     std::memcpy(vxm_default_eeprom, m[EEPROM]->data, VXM_EEPROM_IMAGE_SIZE);
 }
 
+// The last failure told, so that the same cause is told once: the frontend loads the
+// set for the start data and again for the run, and would print each line twice.
+char last_report[2 * VXM_ROMSET_PATH_MAX + 400];
+
+void report_unreadable(const char* path, int code, const char* cause) {
+    const char* what = code == VXM_ZIP_BAD_DEFLATE ? "a member cannot be unpacked" : "unreadable";
+    char report[sizeof last_report];
+    std::snprintf(report, sizeof report, "cannot read romset '%s' (%s)\nromset: %s\n", path, what, cause);
+    if (std::strcmp(report, last_report) == 0) return;
+    std::snprintf(last_report, sizeof last_report, "%s", report);
+    std::fputs(report, stderr);
+}
+
 int load(const char* path) {
     if (loaded && last_path[0] && std::strcmp(path, last_path) == 0) return VXM_ROMSET_OK;
 
@@ -100,8 +113,7 @@ int load(const char* path) {
                                              VXM_ROMSET_REQUIRED)
                          : vxm_romset_read_dir(path);
     if (code != 0) {
-        std::fprintf(stderr, "cannot read romset '%s' (%d)\n", path, code);
-        std::fprintf(stderr, "romset: %s\n", zip ? vxm_zip_error() : "the folder cannot be opened");
+        report_unreadable(path, code, zip ? vxm_zip_error() : "the folder cannot be opened");
         return VXM_ROMSET_UNREADABLE;
     }
     // Every member is looked up, so that each missing or wrong one is reported.
@@ -114,6 +126,7 @@ int load(const char* path) {
     if (!complete) return VXM_ROMSET_INCOMPLETE;
 
     build(m);
+    last_report[0] = 0;
     if (!vxm_eeprom_path()[0]) {
         char nv[VXM_EEPROM_PATH_MAX + 1];
         std::snprintf(nv, sizeof nv, "%s.nv", path);

@@ -13,6 +13,7 @@
 #include "fe_input.h"
 #include "fe_input_log.h"
 #include "fe_menu.h"
+#include "fe_replay.h"
 #include "fe_restore_step.h"
 #include "fe_selftest.h"
 #include "fe_shots.h"
@@ -65,6 +66,17 @@ void autosave_by_time(FeContext* ctx, double dt_ms) {
             fe_state_write(game_id(ctx), FE_STATE_SLOT_AUTOSAVE, &ctx->frame, ctx->adapter);
     } else {
         ctx->autosave_elapsed = s;
+    }
+}
+
+// A scripted run ends at its frame, replayed frames included: a state that replays for
+// hours must not hold it past its limit.
+void stop_at_frames_limit(FeContext* ctx) {
+    if (ctx->frames_limit == 0 || ctx->frame_count < ctx->frames_limit) return;
+    ctx->pending_action = FE_ACTION_QUIT;
+    if (ctx->restoring) {
+        ctx->restoring = 0;
+        fe_replay_end();
     }
 }
 
@@ -130,11 +142,13 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
     fe_trace("frame_end enter");
     ctx->frame_count += 1;
     ctx->now = SDL_GetTicks() / 1000.0;
-    // A replay draws no pictures: the frame is kept again once it is over.
+    // A replay draws no pictures: the frame is kept again once it is over. The frames
+    // limit of a scripted run counts the replayed frames too.
     if (ctx->restoring) {
-        const int32_t r = fe_restore_step(ctx);
+        fe_restore_step(ctx);
+        stop_at_frames_limit(ctx);
         if (!ctx->restoring) fe_keep_frame(ctx, desc);
-        return r;
+        return ctx->pending_action != 0;
     }
     fe_keep_frame(ctx, desc);
 
@@ -174,8 +188,7 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
 
     autosave_by_time(ctx, dt_ms);
 
-    if (ctx->frames_limit != 0 && ctx->frame_count >= ctx->frames_limit)
-        ctx->pending_action = FE_ACTION_QUIT;
+    stop_at_frames_limit(ctx);
 
     fe_trace("draw");
     if (!ctx->turbo || shot_due(ctx)) draw(ctx);

@@ -23,7 +23,9 @@ void fe_host_audio_push(void* user_data, const int16_t* samples, int32_t frames,
 int32_t fe_host_fast_forward(void* user_data);
 // Waits for the next frame (never while replaying or in turbo mode).
 void fe_host_pace(void* user_data);
-// "[adapter] %s\n" on standard error; the level is not shown.
+// "[adapter] %s\n" on standard error; the level is not shown. The first warning of a
+// run that the adapter's save data could not be written (FE_LOG_SAVE_DATA_FAILED) also
+// shows the toast "Game settings could not be saved".
 void fe_host_log(void* user_data, int32_t level, const char* text);
 // The last message of error level logged since fe_host_clear_error (at most 159
 // characters), or "" when none came.

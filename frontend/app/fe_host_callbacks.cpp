@@ -1,5 +1,6 @@
 // The callback table and the small callbacks: input, audio, fast-forward, pacing, log.
 #include <cstdio>
+#include <cstring>
 
 #include "fe_audio.h"
 #include "fe_context.h"
@@ -8,6 +9,7 @@
 #include "fe_input_log.h"
 #include "fe_replay.h"
 #include "fe_stats.h"
+#include "fe_toast.h"
 
 HostCallbacks fe_host_callbacks = {
     1,
@@ -73,10 +75,19 @@ char last_error[160];
 
 }  // namespace
 
-void fe_host_log(void*, int32_t level, const char* text) {
+void fe_host_log(void* user_data, int32_t level, const char* text) {
     std::fprintf(stderr, "[adapter] %s\n", text ? text : "");
     if (level >= FE_LOG_ERROR && text && text[0])
         std::snprintf(last_error, sizeof last_error, "%s", text);
+    // The game keeps running with the changed setting in memory only: say so, once a
+    // run, as the game may go on failing every time it saves.
+    FeContext* ctx = static_cast<FeContext*>(user_data);
+    if (ctx && level == FE_LOG_WARNING && text &&
+        std::strncmp(text, FE_LOG_SAVE_DATA_FAILED, sizeof FE_LOG_SAVE_DATA_FAILED - 1) == 0 &&
+        !ctx->save_data_warned) {
+        ctx->save_data_warned = 1;
+        fe_toast(ctx, "Game settings could not be saved");
+    }
 }
 
 const char* fe_host_last_error() { return last_error; }

@@ -20,6 +20,7 @@
 #include "fe_play_loop.h"
 #include "fe_restore_draw.h"
 #include "fe_savestate_hooks.h"
+#include "fe_stale_files.h"
 #include "fe_stats.h"
 #include "fe_strings.h"
 #include "fe_toast.h"
@@ -126,6 +127,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
                      fe_assets_dir(), fe_config_dir());
         return fail(ctx);
     }
+    fe_remove_stale_temporaries(ctx);
     if (fe_bind_adapters(ctx, builtin) == 0) {
         std::fprintf(stderr, "no usable game adapters\n");
         return fail(ctx);

@@ -26,6 +26,7 @@ void begin_run(FeContext* ctx) {
     ctx->pending_action = 0;
     ctx->restoring = 0;
     ctx->restore_cancel = 0;
+    ctx->save_data_warned = 0;
     ctx->frame_count = 0;
     ctx->autosave_elapsed = 0;
     ctx->last_frame_tick = 0;

@@ -58,7 +58,8 @@ int fe_state_thumbnail(const FrameDesc* frame, uint32_t thumb[FE_THUMB_PIXELS]);
 int fe_state_write(const char* game_id, int slot, const FrameDesc* frame,
                    const AdapterDescriptor* adapter);
 // Reads a slot into info (zeroed by the caller). with_log also reads the log, which
-// must lie whole in the file and hold no run of repeat count 0. 1 when read; a missing
+// must lie whole in the file, hold no run of repeat count 0 and cover exactly the
+// header's frame count (a mismatch is told on standard error). 1 when read; a missing
 // or short thumbnail leaves a valid state without one.
 int fe_state_read(const char* game_id, int slot, StateInfo* info, int with_log);
 // The summary the menus show; outputs are written only on success (1). thumb (19200

@@ -54,6 +54,13 @@ int log_runs_valid(const uint32_t* log, uint32_t words) {
     return 1;
 }
 
+// The frames the log's runs cover.
+uint64_t log_frames(const uint32_t* log, uint32_t words) {
+    uint64_t frames = 0;
+    for (uint32_t pos = 0; pos + 3 <= words; pos += 3) frames += log[pos];
+    return frames;
+}
+
 int read_body(OpenState* st, StateInfo* info, int with_log) {
     uint8_t header[FE_STATE_HEADER_SIZE];
     if (!read_exact(st->file, header, sizeof header)) return 0;
@@ -110,6 +117,19 @@ int fe_state_read(const char* game_id, int slot, StateInfo* info, int with_log) 
     if (!open_state(game_id, slot, &st)) return 0;
     int ok = read_body(&st, info, with_log);
     std::fclose(st.file);
+    // The writer's frame count is always its log's: a header claiming more would replay
+    // zeros for up to four billion frames (days) before the hash is compared, one
+    // claiming fewer would stop the replay inside its log.
+    if (ok && with_log) {
+        const uint64_t covered = log_frames(info->log, info->log_words);
+        if (covered != info->input_frames) {
+            std::fprintf(stderr,
+                         "state %s slot %d: the header says %u frames, its input log covers %llu; "
+                         "not loaded\n",
+                         game_id, slot, info->input_frames, static_cast<unsigned long long>(covered));
+            ok = 0;
+        }
+    }
     if (!ok) {
         fe_state_info_release(info);
         info->valid = 0;

@@ -1,6 +1,8 @@
-// Binary files replaced in one step: everything goes to "<path>.tmp", and only a
-// complete, flushed and closed temporary file is renamed over the target. Any failure
-// leaves the old file as it was and removes the temporary one.
+// Files replaced in one step: everything goes to "<path>.tmp", and only a complete
+// temporary file that has reached the disk (fsync) is renamed over the target, whose
+// folder is then flushed as well, so that neither a crash nor a power loss leaves an
+// empty or partial file under the target's name. Any failure leaves the old file as it
+// was and removes the temporary one.
 #pragma once
 #include <cstddef>
 #include <cstdio>
@@ -16,8 +18,9 @@ struct AtomicFile {
 int fe_atomic_open(AtomicFile* af, const char* path);
 // Writes len bytes; a short write marks the file failed (later writes are skipped).
 void fe_atomic_write(AtomicFile* af, const void* data, size_t len);
-// Flushes, closes and renames into place: 1 when the target now holds the complete new
-// contents. Otherwise the temporary file is removed and the target is untouched.
+// Flushes to the disk, closes, renames into place and flushes the folder: 1 when the
+// target now holds the complete new contents. Otherwise the temporary file is removed
+// and the target is untouched.
 int fe_atomic_commit(AtomicFile* af);
 // Gives up: closes and removes the temporary file.
 void fe_atomic_abort(AtomicFile* af);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fe_atomic_file.h"
 #include "fe_regular_file.h"
 #include "fe_strings.h"
 
@@ -44,30 +45,20 @@ cJSON* fe_json_read_file(const char* path) { return fe_json_read_file_checked(pa
 
 int fe_json_write_file(const char* path, const cJSON* tree) {
     if (!tree) return 0;
-    char tmp[600];
-    // A cut temporary name would be some other file, which the rename would then move
-    // over the target: refuse instead.
-    int n = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof tmp) return 0;
+    // Settings paths have room for "<path>.tmp" in 599 characters; a longer one is
+    // refused rather than cut.
+    if (std::strlen(path) + 4 > 599) return 0;
     char* text = cJSON_Print(tree);
     if (!text) return 0;
-    FILE* f = std::fopen(tmp, "wb");
-    if (!f) {
-        cJSON_free(text);
-        return 0;
+    // The old file is replaced only by a complete new one, and in one step.
+    AtomicFile af;
+    int ok = 0;
+    if (fe_atomic_open(&af, path)) {
+        fe_atomic_write(&af, text, std::strlen(text));
+        ok = fe_atomic_commit(&af);
     }
-    size_t len = std::strlen(text);
-    bool ok = std::fwrite(text, 1, len, f) == len;
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
     cJSON_free(text);
-    // The old file is replaced only by a complete new one, and in one step: rename(2)
-    // swaps it atomically, so a failure at any point leaves the old file intact.
-    if (!ok || std::rename(tmp, path) != 0) {
-        std::remove(tmp);
-        return 0;
-    }
-    return 1;
+    return ok;
 }
 
 double fe_json_number(const cJSON* object, const char* key, double def) {

@@ -52,10 +52,11 @@ const char* const CLEARED[] = {"APPDATA", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "U
         setrlimit(RLIMIT_FSIZE, &r);
     }
     std::vector<char*> argv;
+    for (const std::string& w : o.wrapper) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(const_cast<char*>(FE_E2E_PROGRAM));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(FE_E2E_PROGRAM, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
 }
 
@@ -125,7 +126,10 @@ E2eResult e2e_run(const E2eFolders& f, const std::vector<std::string>& args, con
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) exec_child(f, args, o, err_path);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_s);
+    // A slower build (the sanitizers) stretches every limit by FE_E2E_TIME_SCALE.
+    const char* scale_text = std::getenv("FE_E2E_TIME_SCALE");
+    const int scale = scale_text && std::atoi(scale_text) > 0 ? std::atoi(scale_text) : 1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_s * scale);
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(pid, &status, WNOHANG);

@@ -23,12 +23,15 @@ struct E2eFolders {
 
 struct E2eOptions {
     std::vector<std::pair<std::string, std::string>> env;  // set in the child
-    int timeout_s = 60;
+    int timeout_s = 60;   // times FE_E2E_TIME_SCALE when that is set
     // Sends SIGINT once standard error contains this text (empty: never).
     std::string interrupt_after;
     // Bytes a file of the child may grow to (0: no limit): writes beyond fail as on a
     // full disk.
     long file_size_limit = 0;
+    // A program that runs the frontend (its path and arguments, then the frontend's
+    // command line follow), such as a tracer; empty: the frontend itself.
+    std::vector<std::string> wrapper;
 };
 
 struct E2eResult {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         vxm_eeprom_set_override(nullptr, 0);
+        vxm_eeprom_hold_file(0);
         vxm_nvram_dir[0] = 0;
     }
 };
@@ -233,4 +235,63 @@ TEST_F(EepromFile, MigrationWithoutSaveDataFolderUsesTheCurrentFolder) {
     vxm_nvram_migrate((romdir + "/set.zip").c_str());
     ASSERT_EQ(0, chdir(here.c_str()));
     EXPECT_EQ(image_of(0x50), read_file(nvram));
+}
+
+namespace {
+
+std::vector<std::pair<std::string, int>> reported;
+void record_failure(const char* path, int error) { reported.emplace_back(path, error); }
+
+}  // namespace
+
+TEST_F(EepromFile, HeldWritesChangeTheCellsOnlyAndTheNextWriteSavesThemAll) {
+    write_file(nvram, image_of(0x40));
+    vxm_eeprom_load();
+    ewen();
+    vxm_eeprom_hold_file(1);
+    write_cell(0, 0x1234);
+    write_cell(63, 0xBEEF);
+    EXPECT_EQ(read_file(nvram), image_of(0x40));   // byte for byte as it was
+    EXPECT_FALSE(std::filesystem::exists(nvram + ".tmp"));
+    EXPECT_EQ(read_cell(63), 0xBEEF);
+    vxm_eeprom_hold_file(0);
+    EXPECT_EQ(read_file(nvram), image_of(0x40));   // releasing the hold writes nothing
+    write_cell(1, 0x0102);
+    std::vector<uint8_t> expected = image_of(0x40);
+    expected[0] = 0x12, expected[1] = 0x34, expected[2] = 0x01, expected[3] = 0x02;
+    expected[126] = 0xBE, expected[127] = 0xEF;
+    EXPECT_EQ(read_file(nvram), expected);
+}
+
+TEST_F(EepromFile, AFailedSaveKeepsTheOldFileAndIsReportedOnceASpell) {
+    reported.clear();
+    vxm_eeprom_set_failure_report(record_failure);
+    write_file(nvram, image_of(0x40));
+    vxm_eeprom_load();
+    ewen();
+    // The temporary file cannot be created while a folder holds its name.
+    std::filesystem::create_directories(nvram + ".tmp/kept");
+    write_cell(0, 0x1111);
+    write_cell(1, 0x2222);
+    EXPECT_EQ(read_file(nvram), image_of(0x40));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].first, nvram);
+    EXPECT_EQ(reported[0].second, EISDIR);
+    EXPECT_EQ(vxm_eeprom_save(), 0);
+    EXPECT_EQ(reported.size(), 1u);
+    // Saved again, then failing again: a new spell, told again.
+    std::filesystem::remove_all(nvram + ".tmp");
+    EXPECT_EQ(vxm_eeprom_save(), 1);
+    EXPECT_EQ(read_file(nvram)[1], 0x11);
+    EXPECT_EQ(read_file(nvram)[3], 0x22);
+    std::filesystem::create_directories(nvram + ".tmp/kept");
+    write_cell(2, 0x3333);
+    EXPECT_EQ(reported.size(), 2u);
+    // Every run starts a spell of its own.
+    vxm_eeprom_load();
+    ewen();
+    write_cell(2, 0x3333);
+    EXPECT_EQ(reported.size(), 3u);
+    std::filesystem::remove_all(nvram + ".tmp");
+    vxm_eeprom_set_failure_report(nullptr);
 }

@@ -271,34 +271,64 @@ TEST(RomsetLoad, UnreadableSetsReportTheReaderCode) {
     const std::vector<uint8_t> damaged = vxm_test_damaged_deflate_zip("u50.bin");
     ASSERT_TRUE(vxm_test_write_file(dir + "/damaged.zip", damaged.data(), damaged.size()));
 
-    // The Part's line gives only the code; the line after it names the cause.
+    // The first line says in words what kind of failure it is; the line after it names
+    // the cause.
     struct Case {
         std::string path;
-        int code;
+        std::string kind;
         const char* cause;    // the line after the code
         const char* failure;  // what the load says beyond the reader code
     };
     const Case cases[] = {
-        {dir + "/bzip2.zip", -2, "'u62.bin': compression method 12 is not supported (only stored and deflated)",
+        {dir + "/bzip2.zip", "a member cannot be unpacked", "'u62.bin': compression method 12 is not supported (only stored and deflated)",
          "u62.bin is packed with method 12, which cannot be read"},
-        {dir + "/damaged.zip", -2, "'u50.bin' does not inflate to its 4096 bytes: the member is damaged",
+        {dir + "/damaged.zip", "a member cannot be unpacked", "'u50.bin' does not inflate to its 4096 bytes: the member is damaged",
          "u50.bin does not inflate (damaged data)"},
-        {dir + "/nothing-here", -1, "the folder cannot be opened", ""},
-        {dir + "/nothing-here.zip", -1, "not a regular file that can be opened", ""},
-        {dir + "/text.zip", -1, "no end record: the file is not a zip archive or is cut short", ""},
-        {dir + "/short.zip", -1, "no end record: the file is not a zip archive or is cut short", ""},
-        {dir + "/plain-file", -1, "the folder cannot be opened", ""},   // a file is not a folder
-        {dir + "/pipe.zip", -1, "not a regular file that can be opened", ""},   // never opened
+        {dir + "/nothing-here", "unreadable", "the folder cannot be opened", ""},
+        {dir + "/nothing-here.zip", "unreadable", "not a regular file that can be opened", ""},
+        {dir + "/text.zip", "unreadable", "no end record: the file is not a zip archive or is cut short", ""},
+        {dir + "/short.zip", "unreadable", "no end record: the file is not a zip archive or is cut short", ""},
+        {dir + "/plain-file", "unreadable", "the folder cannot be opened", ""},   // a file is not a folder
+        {dir + "/pipe.zip", "unreadable", "not a regular file that can be opened", ""},   // never opened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string err;
         EXPECT_EQ(1, load_capturing(c.path, &err));
-        EXPECT_EQ("cannot read romset '" + c.path + "' (" + std::to_string(c.code) + ")\nromset: " +
-                      c.cause + "\n",
-                  err);
+        EXPECT_EQ("cannot read romset '" + c.path + "' (" + c.kind + ")\nromset: " + c.cause + "\n", err);
         EXPECT_STREQ(vxm_romset_failure(), c.failure);
     }
+}
+
+TEST(RomsetLoad, TheSameFailureIsToldOnceUntilTheCauseChanges) {
+    // The frontend loads a set for its start data and again for the run: a damaged
+    // member must not print its lines twice.
+    const std::string dir = vxm_test_tmpdir("told-once");
+    const std::vector<uint8_t> damaged = vxm_test_damaged_deflate_zip("u50.bin");
+    ASSERT_TRUE(vxm_test_write_file(dir + "/damaged.zip", damaged.data(), damaged.size()));
+    const std::string told = "cannot read romset '" + dir +
+                             "/damaged.zip' (a member cannot be unpacked)\nromset: 'u50.bin' does not inflate "
+                             "to its 4096 bytes: the member is damaged\n";
+    const std::string missing = "cannot read romset '" + dir + "/missing' (unreadable)\nromset: the folder cannot be opened\n";
+    struct Step {
+        std::string path;
+        std::string err;
+    };
+    const Step steps[] = {
+        {dir + "/damaged.zip", told}, {dir + "/damaged.zip", ""},   {dir + "/missing", missing},
+        {dir + "/missing", ""},       {dir + "/damaged.zip", told},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.path);
+        std::string err;
+        EXPECT_EQ(1, load_capturing(s.path, &err));
+        EXPECT_EQ(s.err, err);
+    }
+    // A set that loads clears the memory: the next failure is told again.
+    ASSERT_EQ(0, vxm_romset_load(vxm_test_romset_default_path().c_str()));
+    std::string err;
+    EXPECT_EQ(1, load_capturing(dir + "/damaged.zip", &err));
+    EXPECT_EQ(told, err);
 }
 
 TEST(RomsetLoad, ZipSuffixInAnyCaseIsAnArchiveButDotZipAloneIsAFolder) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fe_dirs.h"
 #include "fe_host_rig.h"
+#include "fe_state_bytes.h"
 #include "fe_state_file.h"
 
 namespace {
@@ -133,9 +135,8 @@ TEST(FeFrameEnd, WhileRestoringOnlyTheReplayStepRuns) {
     HostRig h("frame-end-restoring");
     h.ctx->restoring = 1;
     h.ctx->restore_frames = 1000;
-    h.ctx->frames_limit = 1;
     HostRig::push(HostRig::key(SDL_SCANCODE_F7));
-    // No events are handled (the key stays queued) and the frame limit is not looked at.
+    // No events are handled: the key stays queued.
     EXPECT_EQ(h.end(), 0);
     EXPECT_EQ(h.ctx->pending_action, 0);
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
@@ -154,6 +155,31 @@ TEST(FeFrameEnd, AReplayKeepsNoFrameUntilItIsOver) {
     EXPECT_EQ(h.end(), 0);
     ASSERT_NE(h.ctx->frame.pixels, nullptr);
     EXPECT_EQ(static_cast<const uint32_t*>(h.ctx->frame.pixels)[5], 0x00ABCDEFu);
+}
+
+TEST(FeFrameEnd, FramesLimitCountsTheReplayedFramesAndEndsTheReplay) {
+    HostRig h("frame-end-restoring-limit");
+    h.ctx->turbo = 1;
+    h.ctx->feat_save_states = 1;
+    h.ctx->frames_limit = 302;
+    StateBytes s;
+    s.log = {1000, 0x10, 0};
+    s.log_words = 3;
+    s.input_frames = 1000;
+    fe_make_dirs((h.folders.home + "/data/states/demo").c_str());
+    fe_test_write(h.state(3), s.bytes());
+    uint32_t frames = 0;
+    ASSERT_EQ(fe_state_restore("demo", 3, nullptr, &frames), 1);
+    h.ctx->restoring = 1;
+    h.ctx->restore_frames = frames;
+    // The replay stops at the limit, not at its 1000th frame, and a replay cut short is
+    // no game of the player's to autosave, however long its log.
+    EXPECT_EQ(h.run(1000), 302);
+    EXPECT_EQ(h.ctx->pending_action, FE_ACTION_QUIT);
+    EXPECT_EQ(h.ctx->restoring, 0);
+    EXPECT_EQ(fe_replay_active(), 0);
+    EXPECT_EQ(fe_input_log_frames(), 301u);
+    EXPECT_FALSE(fe_test_exists(h.state(FE_STATE_SLOT_AUTOSAVE)));
 }
 
 }  // namespace

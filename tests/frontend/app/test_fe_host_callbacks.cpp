@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fe_context.h"
@@ -83,6 +84,35 @@ TEST(FeHostCallbacks, FastForwardIsRestoring) {
     EXPECT_EQ(fe_host_fast_forward(ctx.get()), 0);
     ctx->restoring = 1;
     EXPECT_EQ(fe_host_fast_forward(ctx.get()), 1);
+}
+
+TEST(FeHostCallbacks, AFailedSaveOfTheGamesDataIsToastedOnceARun) {
+    auto ctx = new_context();
+    const std::string failed = std::string(FE_LOG_SAVE_DATA_FAILED) + ": /x/nvram.bin: No space left on device";
+    struct Step {
+        int32_t level;
+        std::string text;
+        bool new_run;
+        bool toast;
+    };
+    const Step steps[] = {
+        {FE_LOG_WARNING, "rts to unexpected address 001234", false, false},
+        {FE_LOG_ERROR, failed, false, false},        // an error is the run's failure, not this
+        {FE_LOG_WARNING, "save data", false, false},  // not the whole mark
+        {FE_LOG_WARNING, failed, false, true},
+        {FE_LOG_WARNING, failed, false, false},       // the same run goes on failing
+        {FE_LOG_WARNING, failed, true, true},
+    };
+    testing::internal::CaptureStderr();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.text);
+        if (s.new_run) ctx->save_data_warned = 0;
+        ctx->toast_text[0] = 0;
+        fe_host_log(ctx.get(), s.level, s.text.c_str());
+        EXPECT_STREQ(ctx->toast_text, s.toast ? "Game settings could not be saved" : "");
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[adapter] " + failed + "\n"), std::string::npos) << err;
 }
 
 TEST(FeHostCallbacks, PacingPeriodFollowsTheFrameRate) {

@@ -43,6 +43,8 @@ TEST_F(FeReplay, RestoreArmsTheReplayAndHandsBackTheStartData) {
     StateBytes s;
     s.blob.assign(128, 0);
     for (int i = 0; i < 128; ++i) s.blob[i] = static_cast<uint8_t>(i);
+    s.log = {7, 1, 2};
+    s.log_words = 3;
     s.input_frames = 7;
     put(1, s);
     const uint32_t earlier[2] = {3, 3};
@@ -77,6 +79,7 @@ TEST_F(FeReplay, TrailingWordsShortOfARunAreNotInput) {
     StateBytes s;
     s.log = {1, 5, 6, 9, 9};
     s.log_words = 5;
+    s.input_frames = 1;
     put(1, s);
     uint32_t frames;
     ASSERT_EQ(fe_state_restore("demo", 1, nullptr, &frames), 1);
@@ -87,6 +90,7 @@ TEST_F(FeReplay, EmptyLogGivesZeros) {
     StateBytes s;
     s.log.clear();
     s.log_words = 0;
+    s.input_frames = 0;
     put(1, s);
     uint32_t frames;
     ASSERT_EQ(fe_state_restore("demo", 1, nullptr, &frames), 1);

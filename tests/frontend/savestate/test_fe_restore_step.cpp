@@ -174,19 +174,6 @@ TEST_F(FeRestoreStep, WithoutAHashFunctionTheReplayIsAccepted) {
         << err;
 }
 
-TEST_F(FeRestoreStep, ShortLogFeedsZerosUpToTheFrameCount) {
-    restore({2, 7, 7}, 4, 0x1234);
-    for (int i = 0; i < 4; ++i) {
-        fe_restore_step_at(ctx.get(), 0);
-        poll();
-    }
-    fe_restore_step_at(ctx.get(), 0);
-    EXPECT_EQ(ctx->restoring, 0);
-    const uint32_t words[] = {2, 7, 7, 2, 0, 0};
-    ASSERT_EQ(fe_input_log()->used, 6u);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(fe_input_log()->words[i], words[i]);
-}
-
 TEST_F(FeRestoreStep, ProgressShowsOnceASecond) {
     restore({100, 0, 0}, 100, 0x1234);
     poll();

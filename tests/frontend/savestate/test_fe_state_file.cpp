@@ -293,6 +293,51 @@ TEST_F(FeStateFile, DamagedFilesAreRefusedWithoutHarm) {
     }
 }
 
+TEST_F(FeStateFile, HeaderFrameCountOtherThanItsLogsIsRefusedWithAMessage) {
+    ASSERT_EQ(fe_state_write("demo", 0, nullptr, nullptr), 1);  // creates the folder
+    // The default log covers 2 + 1 = 3 frames; a trailing part of a run counts nothing.
+    struct Case {
+        const char* name;
+        uint32_t header_frames;
+        std::vector<uint32_t> log;
+        int restores;
+        const char* message;   // what standard error says, "" for nothing
+    };
+    const std::vector<uint32_t> two_runs = {2, 0x10, 0x20, 1, 0x30, 0x40};
+    const Case cases[] = {
+        {"exact", 3, two_runs, 1, ""},
+        {"all ones", 0xFFFFFFFF, two_runs, 0,
+         "state demo slot 6: the header says 4294967295 frames, its input log covers 3; not loaded\n"},
+        {"one more", 4, two_runs, 0,
+         "state demo slot 6: the header says 4 frames, its input log covers 3; not loaded\n"},
+        {"one fewer", 2, two_runs, 0,
+         "state demo slot 6: the header says 2 frames, its input log covers 3; not loaded\n"},
+        {"runs summing past 32 bits", 0xFFFFFFFF, {0xFFFFFFFF, 1, 1, 1, 2, 2}, 0,
+         "state demo slot 6: the header says 4294967295 frames, its input log covers 4294967296; not loaded\n"},
+        {"empty log, no frames", 0, {}, 1, ""},
+        {"trailing words", 1, {1, 5, 6, 9, 9}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateBytes s;
+        s.input_frames = c.header_frames;
+        s.log = c.log;
+        s.log_words = static_cast<uint32_t>(c.log.size());
+        fe_test_write(slot(6), s.bytes());
+        fe_replay_end();
+        uint32_t frames = 99;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(fe_state_restore("demo", 6, fe_test_adapter(), &frames), c.restores);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+        EXPECT_EQ(fe_replay_active(), c.restores);
+        EXPECT_EQ(frames, c.restores ? c.header_frames : 99u);
+        // The menus' summary does not read the log and still shows the slot.
+        EXPECT_EQ(fe_state_peek("demo", 6, nullptr, nullptr, &frames, nullptr, nullptr), 1);
+        EXPECT_EQ(frames, c.header_frames);
+        fe_replay_end();
+    }
+}
+
 TEST_F(FeStateFile, MissingFilesAndFoldersReadAsNone) {
     StateInfoBox box;
     EXPECT_EQ(fe_state_read("demo", 8, box.info.get(), 1), 0);
