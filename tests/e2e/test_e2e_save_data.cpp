@@ -19,7 +19,7 @@
 
 #include "e2e_probe.h"
 #include "e2e_run.h"
-#include "support/game_romset.h"
+#include "support/image/game_romset.h"
 
 namespace {
 

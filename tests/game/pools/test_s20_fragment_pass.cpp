@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "pool_fixture.h"
@@ -174,7 +175,9 @@ TEST(FragmentPass, RoutesByPriorityBits) {
 }
 
 TEST(FragmentPass, TwentyDrawnCellsStayAtOneNativeDepth) {
-    static std::vector<uintptr_t> depths;
+    // Frame addresses by draw target: each target's frame has its own size (and a
+    // sanitizer's red zones), so only the calls of one target can be compared.
+    static std::map<uint32_t, std::vector<uintptr_t>> depths;
     depths.clear();
     begin();
     const uint8_t lows[4] = {0x00, 0x10, 0x20, 0x30};
@@ -184,14 +187,18 @@ TEST(FragmentPass, TwentyDrawnCellsStayAtOneNativeDepth) {
     CPU.trace_enabled = 1;
     vxm_test_entry_observer = [](uint32_t entry) {
         if (entry >= 0x04E13A && entry <= DRAW_B)   // the draw table's four targets
-            depths.push_back((uintptr_t)__builtin_frame_address(0));
+            depths[entry].push_back((uintptr_t)__builtin_frame_address(0));
     };
     const PoolPass p = pool_pass(PASS, {1, 0, 0});
     CPU.trace_enabled = 0;
     vxm_test_entry_observer = nullptr;
     ASSERT_EQ(p.stop, 0);
-    ASSERT_EQ(depths.size(), 20u);
-    for (uintptr_t d : depths) EXPECT_EQ(d, depths[0]);
+    size_t calls = 0;
+    for (const auto& [entry, at] : depths) {
+        calls += at.size();
+        for (uintptr_t d : at) EXPECT_EQ(d, at[0]) << std::hex << entry;
+    }
+    ASSERT_EQ(calls, 20u);
     EXPECT_EQ(p.sprites.size(), 5u);
     EXPECT_EQ(p.staging_a.size(), 10u);
     EXPECT_EQ(p.staging_b.size(), 5u);
