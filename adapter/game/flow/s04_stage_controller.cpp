@@ -122,6 +122,18 @@ inline void add_stage_to_d2() {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
     add_w(2, RW(w_stage));
 }
+// A player's weights into the difficulty D2, the player's record in A0 (3360-3376 for
+// player 1, 33A2-33B8 for player 2): ADDQ.W #2,D2 ; ADD.W 28(A0),D2 ; SUB.W 30(A0),D2
+// twice ; ADD.W 32(A0),D2 twice ; ADD.W 34(A0),D2.
+inline void add_player_weights_to_d2() {
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));
+}
 // One layer-1 step, when the accumulator holds one: SUBI.W #$0200 from a copy of +34;
 // the flags of the result decide.
 inline void accum1_test() {
@@ -620,14 +632,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);       // 3354 BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003358, 0x003396);               // 3358 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                 // 335A LEA (w_player1).L,A0
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 3360 ADDQ.W #2,D2
-    add_w(2, 2);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));  // 3362 ADD.W 28(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 3366 SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 336A SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 336E ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 3372 ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));  // 3376 ADD.W 34(A0),D2
+    add_player_weights_to_d2();                                    // 3360-3376
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p1_continue_code), 0x0100);  // 337A CMPI.W #$0100,(w_p1_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003380, 0x003396);               // 3380 BNE.S
     add_stage_to_d2();                                             // 3382 ADD.W (w_stage).L,D2
@@ -638,14 +643,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);       // 3396 BTST #1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00339A, 0x0033D8);               // 339A BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                 // 339C LEA (w_player2).L,A0
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 33A2 ADDQ.W #2,D2
-    add_w(2, 2);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));  // 33A4 ADD.W 28(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 33A8 SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 33AC SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 33B0 ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 33B4 ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));  // 33B8 ADD.W 34(A0),D2
+    add_player_weights_to_d2();                                    // 33A2-33B8
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p2_continue_code), 0x0100);  // 33BC CMPI.W #$0100,(w_p2_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0033C2, 0x0033D8);               // 33C2 BNE.S
     add_stage_to_d2();                                             // 33C4 ADD.W (w_stage).L,D2
