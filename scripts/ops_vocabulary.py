@@ -6,15 +6,18 @@ Usage: ops_vocabulary.py OPS_HEADER FOLDER_OR_FILE...
 The forms are the functions of OPS_HEADER (vxm_ops.h). A definition in a .cpp or .h
 below a FOLDER is a copy when its name is a form's name, a form's name with a suffix
 (move_w_imm_abs), an unsized mnemonic with a suffix (btst_abs, lea_a0), or a sized
-mnemonic with the size at its end or spelt out (tst_rec_w, addq_word_abs). Each copy is listed, and the exit status
-is 1 when there is one.
+mnemonic with the size at its end or spelt out (tst_rec_w, addq_word_abs), whatever
+qualifiers or attribute macros stand before it. Definitions under a comment that says
+"Flags dropped for speed" (up to the next blank line) are variants that leave flags no
+later instruction reads, and no copies. Each copy is listed, and the exit status is 1
+when there is one.
 """
 import os
 import re
 import sys
 
 TYPES = r"(?:void|bool|int|int32_t|uint8_t|uint16_t|uint32_t|uint64_t|auto)"
-QUALIFIERS = r"(?:(?:static|inline|constexpr|VXM_FLAG_OP|VXM_OP|\[\[[a-z_]+\]\])\s+)*"
+QUALIFIERS = r"(?:(?:static|inline|constexpr|[A-Z][A-Z0-9_]*|\[\[[a-z_]+\]\]|__attribute__\(\([a-z_]+\)\))\s+)*"
 DEFINITION = re.compile(r"^\s*" + QUALIFIERS + TYPES + r"\s+([A-Za-z_][A-Za-z0-9_]*)\s*\(")
 MACRO = re.compile(r"^\s*#\s*define\s+([A-Za-z_][A-Za-z0-9_]*)\(")
 
@@ -70,9 +73,17 @@ def main(argv):
         for root, _dirs, files in os.walk(folder):
             paths += [os.path.join(root, n) for n in sorted(files) if n.endswith((".cpp", ".h"))]
     for path in paths:
+        flagless = False
         for number, line in enumerate(open(path, encoding="utf-8"), 1):
+            # A comment that says "Flags dropped for speed" names the definitions up to
+            # the next blank line as variants that leave flags no later instruction
+            # reads; they are no copies.
+            if not line.strip():
+                flagless = False
+            elif line.lstrip().startswith("//") and "flags dropped for speed" in line.lower():
+                flagless = True
             m = DEFINITION.match(line) or MACRO.match(line)
-            if m and pattern.match(m.group(1)):
+            if m and pattern.match(m.group(1)) and not flagless:
                 copies.append("%s:%d: %s defines its own copy of a form of vxm_ops.h"
                               % (path, number, m.group(1)))
     for c in sorted(copies):

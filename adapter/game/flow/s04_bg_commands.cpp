@@ -203,7 +203,7 @@ RC_ROUTINE(0x003622, rc_003622) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4));                          // 364E MOVE.L (A1),D0
     CPU.d[0] = RL(CPU.a[1]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_DN, 4));                                  // 3650 SUBI.L #40,D0
-    CPU.d[0] = vxm_flags_sub(kStripBytes, CPU.d[0], 4, 1);
+    sub_l(0, kStripBytes);
     RC_LABEL(0x003656);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3656 MOVE.W -2(A1),D2
     { const uint32_t v = RW(CPU.a[1] - 2); rc_set_w(CPU.d[2], v); nz_w(v); }

@@ -121,7 +121,7 @@ void join_tail(RC_TAIL_SCOPE) {
     // Too few credits: the credit prompt instead of the start prompt.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0130);                   // 4BAE MOVE.W #$0130,D1
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_anim_code_a));       // 4BB2 MOVE.W (w_credit_sprite_code).L,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0800, CPU.d[4], 2, 1));   // 4BB8 SUBI.W #$800,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x0800);   // 4BB8 SUBI.W #$800,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0104);                   // 4BBC MOVE.W #$0104,D5
     RC_JMP_TAIL(rc_sprite_add_regs);                                           // 4BC0 JMP
     RC_LABEL(0x004BC6);
@@ -247,8 +247,8 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_LABEL(0x004982);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);      // 4982 CMP.W D1,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x004984, 0x00498C);                           // 4984 BCS.S
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 1));   // 4986 SUB.W D1,D0
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(1, CPU.d[2], 2, 1));   // 4988 SUBQ.W #1,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[1]);   // 4986 SUB.W D1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(2, 1);   // 4988 SUBQ.W #1,D2
     RC_BRA_BACK(0x00498A, 0x004982);                                           // 498A BRA.S
     RC_LABEL(0x00498C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0930);                   // 498C MOVE.W #$0930,D1

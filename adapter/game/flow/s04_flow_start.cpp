@@ -166,7 +166,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x0040CE, rc_sprite_add_regs);                                    // 40C8 JSR
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kDigitZero);               // 40CE MOVE.W #$C9FE,D2
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 40D2 ADD.W (w_credits).L,D2
-    rc_set_w(CPU.d[2], vxm_flags_add(RW(w_credits), CPU.d[2], 2, 1));
+    add_w(2, RW(w_credits));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kCountY);                  // 40D8 MOVE.W #$2600,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);                 // 40DC MOVE.W #$0101,D5
     RC_JSR_L(0x0040E6, rc_sprite_add_regs);                                    // 40E0 JSR

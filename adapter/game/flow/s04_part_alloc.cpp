@@ -2,6 +2,7 @@
 // cells from one of the three pools, the once-a-pass sweep that turns the released cells
 // of the first two pools back into free ones, and the choice of the player a new object
 // aims at.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -47,7 +48,7 @@ RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
 
     RC_LABEL(0x048A58);
     RC_CYC(vxm_t_addq(EA_DN, 2));                                    // 8A58 SUBQ.W #1,D2
-    rc_set_w(CPU.d[2], vxm_flags_sub(1, CPU.d[2], 2, 1));
+    sub_w(2, 1);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x048A5A, 0x048A78);                 // 8A5A BCS.S: pool exhausted
     RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[6]));                // 8A5C TST.B (A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 8A5E LEA 32(A6),A6

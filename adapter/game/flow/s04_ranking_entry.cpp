@@ -72,7 +72,7 @@ static void rank_insert_common(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 1);                    // 5242 ADDQ.W #1,D4
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + kStageMark, CPU.d[4]);  // 5244 MOVE.W D4,54(A4)
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // 5248 SUBI.W #$0100,D2
-    rc_set_w(CPU.d[2], vxm_flags_sub(kContinueCodeBase, CPU.d[2], 2, 1));
+    sub_w(2, kContinueCodeBase);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kType, CPU.d[0]);  // 524C MOVE.B D0,56(A4)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kTypeOption, CPU.d[3]);  // 5250 MOVE.B D3,57(A4)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + kChain, CPU.d[1]);  // 5254 MOVE.W D1,58(A4)

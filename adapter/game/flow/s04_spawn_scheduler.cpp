@@ -4,6 +4,7 @@
 // due entry is consumed in its pass, started or not.
 #include <utility>
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
@@ -49,7 +50,7 @@ void vxm_task_body_spawn_scheduler(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));           // 89AA TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0489B0, 0x0489B6);                 // 89B0 BEQ.S
     RC_CYC(vxm_t_addi(EA_DN, 2));                                    // 89B2 ADDI.W #24,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(kBulletSetOffset, CPU.d[0], 2, 1));
+    add_w(0, kBulletSetOffset);
     RC_LABEL(0x0489B6);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SPAWN_LIST_TABLE;         // 89B6 LEA (SPAWN_LIST_TABLE).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 89BC MOVEA.L 0(A0,D0.W),A0

@@ -95,7 +95,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x007F); nz_w(CPU.d[1]);   // 2440 ANDI.W #$7F,D1
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kDirection, CPU.d[1]);  // 2444 MOVE.B D1,21(A5)
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[1]); nz_b(CPU.d[1]);   // 2448 MOVE.B D1,D0
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(32, CPU.d[0], 1, 1));  // 244A ADDI.B #32,D0
+    RC_CYC(vxm_t_addi(EA_DN, 1)); add_b(0, 32);  // 244A ADDI.B #32,D0
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);      // 244E ANDI.B #63,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kOpposite, CPU.d[0]);  // 2452 MOVE.B D0,23(A5)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(64, CPU.d[1], 2, 0);           // 2456 CMPI.W #64,D1
@@ -126,7 +126,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                                      // 249C MOVE.L 0(A0,D1.W),D0
     { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); CPU.d[0] = v; nz_l(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[5] + kCodeUpper, CPU.d[0]); nz_w(CPU.d[0]);   // 24A0 MOVE.W D0,(A5)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(kLowerCodeStep, CPU.d[0], 2, 1));   // 24A2 ADDI.W #$A0,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(0, kLowerCodeStep);   // 24A2 ADDI.W #$A0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + kCodeLower, CPU.d[0]); nz_w(CPU.d[0]);   // 24A6 MOVE.W D0,2(A5)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = CPU.d[0] << 16 | CPU.d[0] >> 16; nz_l(CPU.d[0]);   // 24AA SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + kFrameTimer, CPU.d[0]); nz_w(CPU.d[0]);   // 24AC MOVE.W D0,24(A5)

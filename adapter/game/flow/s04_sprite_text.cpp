@@ -40,11 +40,11 @@ RC_ROUTINE(0x00454C, rc_sprite_text_print) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                // 4550 MOVE.B (A0)+,D2
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; rc_set_b(CPU.d[2], v); nz_b(v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004552, 0x00456C);                         // 4552 BEQ.S
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], vxm_flags_sub(0x20, CPU.d[2], 1, 1));   // 4554 SUBI.B #$20,D2
+    RC_CYC(vxm_t_addi(EA_DN, 1)); sub_b(2, 0x20);   // 4554 SUBI.B #$20,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xFF); nz_w(CPU.d[2]);       // 4558 ANDI.W #$FF,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(kGlyphBase, CPU.d[2], 2, 1));  // 455C ADDI.W #$C920,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, kGlyphBase);  // 455C ADDI.W #$C920,D2
     RC_JSR_L(0x004566, rc_sprite_add_regs);                                  // 4560 JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(kGlyphStep, CPU.d[4], 2, 1));  // 4566 ADDI.W #$200,D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, kGlyphStep);  // 4566 ADDI.W #$200,D4
     RC_BRA_BACK(0x00456A, 0x004550);                                         // 456A BRA.S
     RC_LABEL(0x00456C);
     RC_RTS();                                                                // 456C RTS

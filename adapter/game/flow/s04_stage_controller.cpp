@@ -120,7 +120,19 @@ constexpr uint32_t kDifficultyItems = w_items_lead + 1;
 inline uint32_t phase_byte() { return RB(CPU.a[5] + kPhase); }
 inline void add_stage_to_d2() {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[2], vxm_flags_add(RW(w_stage), CPU.d[2], 2, 1));
+    add_w(2, RW(w_stage));
+}
+// A player's weights into the difficulty D2, the player's record in A0 (3360-3376 for
+// player 1, 33A2-33B8 for player 2): ADDQ.W #2,D2 ; ADD.W 28(A0),D2 ; SUB.W 30(A0),D2
+// twice ; ADD.W 32(A0),D2 twice ; ADD.W 34(A0),D2.
+inline void add_player_weights_to_d2() {
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));
 }
 // One layer-1 step, when the accumulator holds one: SUBI.W #$0200 from a copy of +34;
 // the flags of the result decide.
@@ -128,7 +140,7 @@ inline void accum1_test() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                         // MOVE.W (A3),D0
     { const uint32_t v = RW(CPU.a[3]); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // SUBI.W #$0200,D0
-    rc_set_w(CPU.d[0], vxm_flags_sub(kStepBit, CPU.d[0], 2, 1));
+    sub_w(0, kStepBit);
 }
 inline void accum1_step() {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // MOVE.W D0,(A3)
@@ -136,7 +148,7 @@ inline void accum1_step() {
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kSteps1, 1);  // ADDQ.W #1,58(A5)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_bg_strip1));  // MOVE.W (w_bg_strip1).L,D1
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // ADDQ.W #1,D1
-    rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
+    add_w(1, 1);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // ANDI.W #$3F,D1
     rc_set_w(CPU.d[1], CPU.d[1] & 0x3F); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_bg_strip1, CPU.d[1]);  // MOVE.W D1,(w_bg_strip1).L
@@ -300,7 +312,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x0030CE);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[3]);      // 30CE MOVE.W D3,D4
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                            // 30D0 SUB.W (A0),D4
-    rc_set_w(CPU.d[4], vxm_flags_sub(RW(CPU.a[0]), CPU.d[4], 2, 1));
+    sub_w(4, RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0030D2, 0x0030DA);               // 30D2 BCS.S
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], 3);             // 30D4 CMPI.W #3,D4
     RC_BCC_FWD(vxm_cond(CC_LS), 0x0030D6, 0x0030DA);               // 30D6 BLS.S
@@ -361,7 +373,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // The three readers, each past the records that the scroll-in passes over.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[0]);      // 3128 MOVE.W D0,D3
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // 312A ADDI.W #41,D3
-    rc_set_w(CPU.d[3], vxm_flags_add(kReadersAhead, CPU.d[3], 2, 1));
+    add_w(3, kReadersAhead);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_SCRIPTS);             // 312C LEA (STAGE_SCRIPTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 3130 MOVEA.L 0(A2,D2.W),A2
     CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
@@ -413,7 +425,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_request));  // 3182 MOVE.W (w_view_request).L,D0
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0); // 3186 CLR.W (w_view_request).L
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                            // 318A ADD.W 42(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[5] + kViewWanted), CPU.d[0], 2, 1));
+    add_w(0, RW(CPU.a[5] + kViewWanted));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 318C MOVE.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00318E, 0x003192);               // 318E BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 2));                                   // 3190 NEG.W D1
@@ -436,7 +448,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 31A8 MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                            // 31AA SUB.W 40(A5),D0
-    rc_set_w(CPU.d[0], vxm_flags_sub(RW(CPU.a[5] + kView), CPU.d[0], 2, 1));
+    sub_w(0, RW(CPU.a[5] + kView));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 31AC MOVE.W D1,40(A5)
     WW(CPU.a[5] + kView, CPU.d[1]); nz_w(CPU.d[1]);
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0Y);                       // 31AE MOVEQ #2,D1
@@ -502,7 +514,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y, CPU.d[1]);  // 3210 MOVE.W D1,(w_view_y).L
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 3214 MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                           // 3216 SUB.W (w_view_y_prev).L,D1
-    rc_set_w(CPU.d[1], vxm_flags_sub(RW(w_view_y_prev), CPU.d[1], 2, 1));
+    sub_w(1, RW(w_view_y_prev));
     RC_CYC(vxm_t_shift(2, 6));                                     // 321A LSL.W #6,D1
     rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 6, 2));
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y_delta, CPU.d[1]);  // 321C MOVE.W D1,(w_view_y_delta).L
@@ -620,14 +632,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);       // 3354 BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003358, 0x003396);               // 3358 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                 // 335A LEA (w_player1).L,A0
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 3360 ADDQ.W #2,D2
-    rc_set_w(CPU.d[2], vxm_flags_add(2, CPU.d[2], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));  // 3362 ADD.W 28(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 3366 SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 336A SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 336E ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 3372 ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));  // 3376 ADD.W 34(A0),D2
+    add_player_weights_to_d2();                                    // 3360-3376
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p1_continue_code), 0x0100);  // 337A CMPI.W #$0100,(w_p1_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003380, 0x003396);               // 3380 BNE.S
     add_stage_to_d2();                                             // 3382 ADD.W (w_stage).L,D2
@@ -638,14 +643,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);       // 3396 BTST #1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00339A, 0x0033D8);               // 339A BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                 // 339C LEA (w_player2).L,A0
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 33A2 ADDQ.W #2,D2
-    rc_set_w(CPU.d[2], vxm_flags_add(2, CPU.d[2], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 28));  // 33A4 ADD.W 28(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 33A8 SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(2, RW(CPU.a[0] + 30));  // 33AC SUB.W 30(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 33B0 ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 32));  // 33B4 ADD.W 32(A0),D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[0] + 34));  // 33B8 ADD.W 34(A0),D2
+    add_player_weights_to_d2();                                    // 33A2-33B8
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p2_continue_code), 0x0100);  // 33BC CMPI.W #$0100,(w_p2_continue_code).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0033C2, 0x0033D8);               // 33C2 BNE.S
     add_stage_to_d2();                                             // 33C4 ADD.W (w_stage).L,D2
@@ -699,7 +697,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_quarter, CPU.d[1]);  // 3444 MOVE.B D1,(w_difficulty_quarter).L
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 344A MOVEQ #0,D1
     RC_CYC(vxm_t_addi(EA_DN, 1));                                  // 344C SUBI.B #32,D0
-    rc_set_b(CPU.d[0], vxm_flags_sub(32, CPU.d[0], 1, 1));
+    sub_b(0, 32);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x003450, 0x003456);               // 3450 BCS.S
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);      // 3452 MOVE.B D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);         // 3454 ADD.B D1,D1
@@ -747,7 +745,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 34DE MOVE.W 58(A5),D0
     { const uint32_t v = RW(CPU.a[5] + kSteps1); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 34E2 SUBQ.W #4,D0
-    rc_set_w(CPU.d[0], vxm_flags_sub(4, CPU.d[0], 2, 1));
+    sub_w(0, 4);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0034E4, 0x00353C);               // 34E4 BMI.S
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 34E6 MOVE.W D0,58(A5)
     WW(CPU.a[5] + kSteps1, CPU.d[0]); nz_w(CPU.d[0]);
@@ -768,12 +766,12 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 3512 MOVE.W (A2),D1
     { const uint32_t v = RW(CPU.a[2]); rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 3514 SUBQ.W #1,D1
-    rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));
+    sub_w(1, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 3516 SUB.W D0,D1
-    rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));
+    sub_w(1, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);         // 3518 ADD.W D1,D1
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 351A ADDQ.W #4,D1
-    rc_set_w(CPU.d[1], vxm_flags_add(4, CPU.d[1], 2, 1));
+    add_w(1, 4);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER1_MAP);                // 351C LEA ($600000).L,A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);   // 3522 ADDA.W D1,A0
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(CPU.a[2] + 2);   // 3524 MOVEA.L 2(A2),A1

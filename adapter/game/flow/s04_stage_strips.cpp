@@ -4,6 +4,7 @@
 // tenth strip moves the list back by ten strips first.
 #include <cstdint>
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -45,7 +46,7 @@ RC_ROUTINE(0x002F62, rc_bg_quad_strip_step) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 2F84 ADD.W D0,D0
     rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 2F86 ADDQ.W #4,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(4, CPU.d[0], 2, 1));
+    add_w(0, 4);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);   // 2F88 ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 2F8A MOVEA.L 2(A2),A1
     CPU.a[1] = RL(CPU.a[2] + kList);

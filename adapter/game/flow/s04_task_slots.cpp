@@ -4,6 +4,7 @@
 // fixed busy-wait of the sprite-script sequence.
 #include "s04_task_slots.h"
 
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -85,7 +86,7 @@ RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
     RC_LABEL(0x002656);
     RC_JSR_L(0x00265C, rc_task_kill);                              // 2656 JSR rc_task_kill
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 265C ADDQ.W #1,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    add_w(0, 1);
     RC_DBRA(2, 0x00265E, 0x002656);                                // 265E DBRA D2
 
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kPlayAreaStart;         // 2662 LEA (w_p1_shot_list).L,A0

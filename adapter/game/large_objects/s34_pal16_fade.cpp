@@ -7,6 +7,7 @@
 // source, A2 = the step table, A3 past w_pal16_buf, D0.w doubled, D5.w = the step,
 // D7.w = 0xFFFF, and change D1, D2, D4 and D6; nothing is saved. Bit 15 of a source
 // colour is dropped.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -71,19 +72,19 @@ RC_ROUTINE(0x02C66C, rc_pal16_fade_down) {
     fade_setup();
     RC_LABEL(0x02C680);
     colour_load();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(CPU.d[5], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[5]);
     compare(2, 0x0001);
     RC_BCC_FWD(vxm_cond(CC_GE), 0x02C68E, 0x02C692);
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1; nz_l(1);
     RC_LABEL(0x02C692);
     red_load();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(CPU.d[6], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(4, CPU.d[6]);
     compare(4, 0x0020);
     RC_BCC_FWD(vxm_cond(CC_GE), 0x02C6A2, 0x02C6A8);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[4], 0x0020); nz_w(0x0020);
     RC_LABEL(0x02C6A8);
     green_load();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[6], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[6]);
     compare(1, 0x0400);
     RC_BCC_FWD(vxm_cond(CC_GE), 0x02C6B8, 0x02C6BE);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0400); nz_w(0x0400);
@@ -99,19 +100,19 @@ RC_ROUTINE(0x02C6EE, rc_pal16_fade_up) {
     fade_setup();
     RC_LABEL(0x02C702);
     colour_load();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[5], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[5]);
     compare(2, 0x001F);
     RC_BCC_FWD(vxm_cond(CC_LE), 0x02C710, 0x02C714);
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0x1F; nz_l(0x1F);
     RC_LABEL(0x02C714);
     red_load();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[6], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     compare(4, 0x03E0);
     RC_BCC_FWD(vxm_cond(CC_LE), 0x02C724, 0x02C72A);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[4], 0x03E0); nz_w(0x03E0);
     RC_LABEL(0x02C72A);
     green_load();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[6], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);
     compare(1, 0x7C00);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x02C73A, 0x02C740);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x7C00); nz_w(0x7C00);

@@ -5,6 +5,7 @@
 // 50 BCD points per record to each live player, player 1's addition first. The pending
 // longs wrap at 99999999; the cap comes when the points reach the score.
 #include "s14_bcd_ops.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -73,7 +74,7 @@ RC_ROUTINE(0x0595D4, rc_bullets_cancel_award) {
         RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x10; nz_l(0x10);
     }
     if (player_live(w_player2)) {
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(8, CPU.d[1], 2, 1));
+        RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 8);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_bullets;
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);

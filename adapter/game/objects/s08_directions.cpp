@@ -294,12 +294,12 @@ RC_ROUTINE(0x059C86, rc_dir_to_point_256) { RC_TAIL_CALL(dir_body_256, true); }
 
 // The two tails of the 256-step body: the ratio taken from or added to the base.
 RC_ROUTINE(0x059CDE, rc_dirfix_sub) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
     RC_RTS();
 }
 RC_ROUTINE(0x059CE6, rc_dirfix_add) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
     RC_RTS();
 }
@@ -381,7 +381,7 @@ RC_ROUTINE(0x05A3FA, rc_dir_to_frame16) {
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(d2, d2 & 15); nz_b(d2);                    // ANDI.B #15,D2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0xF3); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 1));                                              // ADD.B bytes(PC,D2.W),D0
-    rc_set_b(CPU.d[0], vxm_flags_add(RB(FRAME16_BYTES + rc_sx_w(d2)), CPU.d[0], 1, 1));
+    add_b(0, RB(FRAME16_BYTES + rc_sx_w(d2)));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));      // ADD.W D2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                            // MOVE.W words(PC,D2.W),D1
     rc_set_w(CPU.d[1], RW(FRAME16_WORDS + rc_sx_w(d2))); nz_w(CPU.d[1]);

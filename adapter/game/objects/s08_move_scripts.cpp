@@ -9,6 +9,7 @@
 // returns to the loop instead of calling it again, so a script of many commands costs
 // no native call level per command. A handler entered from anywhere else runs the rest
 // of the step itself.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -195,7 +196,7 @@ void cmd_timer_low(RC_TAIL_SCOPE, bool from_loop) {
 // 0x82: n = 1 clears the flip bit of the head, any other n sets it.
 void cmd_flip(RC_TAIL_SCOPE, bool from_loop) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[0])); CPU.a[0] += 1; nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));   // SUBQ.B #1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); sub_b(0, 1);   // SUBQ.B #1,D0
     const bool set = RC_BCC_FOLDED(vxm_cond(CC_NE));
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                // BCLR/BSET #5,(A6)
     const uint32_t v = RB(CPU.a[6]);

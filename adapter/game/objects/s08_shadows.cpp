@@ -68,7 +68,7 @@ inline void pull_to_horizon(uint32_t k) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(k, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, k);
 }
 
 // A0 := D0 := the stage's handler entry (0: no probe).
@@ -114,7 +114,7 @@ void shadow_a_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_shift(2, (int)3)); lsl_w(0, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(3, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFFC0);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0600, CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x0600);
     displace_y();
     pull_to_horizon(0x0600);
     stage_handler(SHADOW_A_STAGE_HANDLERS);

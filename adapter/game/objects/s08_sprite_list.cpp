@@ -11,6 +11,7 @@
 //
 // Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_spin.h"
 #include "vxm_routines.h"
@@ -30,6 +31,7 @@ constexpr uint32_t FINISH_END = 0x3FF0;     // the finish parks up to index 1022
 // except the extend flag, which the shift leaves.
 #define S08_SEQ inline __attribute__((always_inline))
 
+// SWAP and ADD.W as values. Flags dropped for speed: no later instruction reads them.
 S08_SEQ uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
 S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u) | ((d + v) & 0xFFFF); }
 
@@ -253,7 +255,7 @@ RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
     bool room;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[4] = RL(w_sprite_base); nz_l(CPU.d[4]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(FINISH_END, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, FINISH_END);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = PARKED_XY; nz_l(PARKED_XY);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], PARKED_SIZE); nz_w(PARKED_SIZE);
     RC_LABEL(0x05A81C);

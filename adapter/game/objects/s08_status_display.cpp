@@ -88,7 +88,7 @@ inline void cell_place() {
 inline void gauge_setup(uint32_t count, uint32_t place) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[0], RB(count)); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(3, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));
     { const uint32_t v = RW(HUD_GAUGE_CODES + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
@@ -129,7 +129,7 @@ void column_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, OPEN_CODE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     read_count(7, column_open(CPU.a[6]));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(CPU.d[6], CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(7, CPU.d[6]);
     RC_BRA_FWD(0x059330, 0x059338);
     RC_LABEL(0x059332);
     RC_BSR(0x059336, rc_tile_block_seq_256w);
@@ -140,7 +140,7 @@ void column_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, CLOSED_CODE);
     read_count(6, column_open(CPU.a[6]));
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)PLACES);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_sub(CPU.d[6], CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(7, CPU.d[6]);
     RC_BRA_FWD(0x059348, 0x059350);
     RC_LABEL(0x05934A);
     RC_BSR(0x05934E, rc_tile_block_seq_256w);
@@ -326,7 +326,7 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
     // The next group two cells along the first row.
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; nz_l(CPU.d[4]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & 0x7F); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(8, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 8);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x500000);
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[4]);
     RC_DBRA(5, 0x05956C, 0x05954E);

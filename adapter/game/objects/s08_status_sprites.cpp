@@ -70,7 +70,7 @@ RC_ROUTINE(0x0590F2, rc_hud_anim_sprite) {
 //   MOVE.W #$1C80,D4 ; MOVE.W #$0201,D5 ; BRA.W rc_sprite_add_regs
 RC_ROUTINE(0x059134, rc_hud_fixed_sprite) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 759);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_sub(CPU.d[3], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[3]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2200);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x1C80);
@@ -114,7 +114,7 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_edge_code1, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(75, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(0, 75);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_edge_code2, CPU.d[0]); nz_w(CPU.d[0]);
     store_w_imm(w_edge_timer, 3);
 
@@ -197,7 +197,7 @@ RC_ROUTINE(0x05A830, rc_status_sprites_draw) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room()) WL(CPU.a[0] + 4, CPU.d[1]); nz_l(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) WW(CPU.a[0] + 8, SIZE_16X16); nz_w(SIZE_16X16);
     RC_CYC(vxm_t_lea(EA_D16)); if (room()) CPU.a[0] += 16;
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(LABEL_STEP, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(1, LABEL_STEP);
     RC_DBRA(2, 0x05A89C, 0x05A882);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);
 

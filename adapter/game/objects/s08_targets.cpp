@@ -95,7 +95,7 @@ RC_ROUTINE(0x05A688, rc_live_players_mask) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6A0, 0x05A6A8);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6A6, 0x05A6A8);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(2, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 2);
     RC_LABEL(0x05A6A8);
     RC_RTS();
 }
@@ -114,7 +114,7 @@ RC_ROUTINE(0x05A6AA, rc_live_players_award_bits) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6C6, 0x05A6D4);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player2), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6D0, 0x05A6D4);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 8);
     RC_LABEL(0x05A6D4);
     RC_RTS();
 }
@@ -131,7 +131,7 @@ RC_ROUTINE(0x05A6D6, rc_players_max_w32_34) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6E8, 0x05A6F8);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_player1 + kLevelA)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(w_player1 + kLevelB), CPU.d[0], 2, 1));
+    add_w(0, RW(w_player1 + kLevelB));
     RC_LABEL(0x05A6F8);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFFFu; nz_l(CPU.d[1]);
     tst_status(w_player2);
@@ -140,7 +140,7 @@ RC_ROUTINE(0x05A6D6, rc_players_max_w32_34) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A70A, 0x05A71A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_player2 + kLevelA)); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[1], vxm_flags_add(RW(w_player2 + kLevelB), CPU.d[1], 2, 1));
+    add_w(1, RW(w_player2 + kLevelB));
     RC_LABEL(0x05A71A);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A71C, 0x05A71E);
@@ -250,7 +250,7 @@ RC_ROUTINE(0x059FE4, rc_dist_to_point) {
 RC_ROUTINE(0x05A07C, rc_ydist_half_to_obj) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0] + kY)); nz_w(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(CPU.d[2], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[2]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));
     }

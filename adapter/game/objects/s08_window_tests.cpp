@@ -79,7 +79,7 @@ RC_ROUTINE(0x05A2EE, rc_window_test_margin) {
 RC_ROUTINE(0x05A322, rc_ground_window_test) {
     load_position();
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x1E00);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(w_view_y), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(w_view_y));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x8800);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05A334, 0x05A340);
     RC_CYC(VXM_T_SWAP); swap(0);
@@ -94,7 +94,7 @@ RC_ROUTINE(0x05A322, rc_ground_window_test) {
 RC_ROUTINE(0x05A342, rc_ground_window_test_wide) {
     load_position();
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x1E00);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(w_view_y), CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(w_view_y));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x8800);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05A354, 0x05A360);
     RC_CYC(VXM_T_SWAP); swap(0);

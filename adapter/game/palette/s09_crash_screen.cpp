@@ -5,6 +5,7 @@
 // memory-viewer step on the interrupted program's stack, end one frame and restart the
 // game at the reset routine. They never return. The runtime raises no exceptions, so
 // they run only when a computed jump or call reaches one of their addresses.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_reset_reentry.h"
 #include "vxm_routines.h"
@@ -33,7 +34,7 @@ inline void label_tiles() {
 inline void label_step(uint32_t letter) {
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], letter); nz_l(letter);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[0] + kNextCell, CPU.d[2]); nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[2] = vxm_flags_add(1, CPU.d[2], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); add_l(2, 1);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;
 }
 
@@ -77,7 +78,7 @@ void crash_body(RC_TAIL_SCOPE) {
     RC_BSR(0x049EF0, rc_hex_byte_draw);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kNextCell;
     RC_DBRA(6, 0x049EF4, 0x049EE8);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[4] = vxm_flags_sub(4, CPU.d[4], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(4, 4);
     RC_DBRA(5, 0x049EFA, 0x049EE4);
 
     // The six words of the exception frame above the saved A7.
@@ -92,7 +93,7 @@ void crash_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
     RC_BSR(0x049F16, rc_hex_word_draw);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[4] = vxm_flags_sub(4, CPU.d[4], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(4, 4);
     RC_DBRA(5, 0x049F18, 0x049F0E);
 
     // The viewer on the failed program's stack, set up afresh.

@@ -183,7 +183,7 @@ RC_ROUTINE(0x049444, rc_fade_step_04) {
     buffer_at_range();
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[6] = CPU.d[0]; nz_l(CPU.d[6]);
     RC_CYC(VXM_T_SWAP); swap(6);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_sub(1, CPU.d[6], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(6, 1);
     RC_LABEL(0x04945C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[3] = RL(CPU.a[2]); CPU.a[2] += 4;
     RC_CYC(VXM_T_MOVEQ); moveq(0, 15);
@@ -207,7 +207,7 @@ RC_ROUTINE(0x0494F0, rc_fade_step_0c) {
     buffer_at_range();
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_shift(2, 4)); lsl_w(0, 4);                                           // count x 16 colours
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);
     RC_LABEL(0x049508);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); nz_w(CPU.d[4]);
     pair_with_buffer_colour();

@@ -2,6 +2,7 @@
 // tile longs 0xC0000030 + d (0-9) and 0xC0000037 + d (A-F), one field character every
 // 256 bytes. The word printer runs into the byte printer for its low byte and the byte
 // printer into the digit printer for its low digit, so each ends on the other's return.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -36,10 +37,10 @@ RC_ROUTINE(0x04A3E8, rc_hex_byte_draw) {
 RC_ROUTINE(0x04A3F8, rc_hex_digit_draw) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(9, CPU.d[0], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04A3FC, 0x04A400);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(7, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 7);
     RC_LABEL(0x04A400);
     RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[0] &= 0xFF; nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(kDigitTile, CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); add_l(0, kDigitTile);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
     RC_RTS();
 }

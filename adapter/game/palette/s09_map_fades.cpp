@@ -43,7 +43,7 @@ inline void in_place() {
 inline void count_and_counter() {
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     RC_CYC(VXM_T_SWAP); swap(0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ RC_ROUTINE(0x0493A0, rc_fade_map_low_sub40) {
 // Entries 1, 2, ..., n - 1 -= D1.w. Changes D0.w and A1.
 RC_ROUTINE(0x0493A4, rc_fade_map_low_sub) {
     step_size_into_d0();
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] + 2;
     RC_BRA_FWD(0x0493B2, 0x0493B6);
     RC_LABEL(0x0493B4);

@@ -5,6 +5,7 @@
 // memory region that holds the address and a blinking cursor sprite. Only the crash
 // screen calls it, for one step on the stack of the failed program; called once a frame
 // it is a complete editor with key repeat.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -107,7 +108,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], ~CPU.d[1]); nz_b(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(a6 + kInputNow)); nz_b(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + kCursorX)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 8);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x049BAA, 0x049BDC);
     // Byte digits: A2 := the byte under the cursor, D3 := 16 (high digit) or 1 (low).
     //   MOVE.W D0,D2 ; LSR.W #1,D2 ; MOVE.W 8(A6),D3 ; LSL.W #3,D3 ; ADD.W D3,D2 ;
@@ -117,7 +118,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[2], vxm_flags_shift(VXM_LSR, CPU.d[2], 1, 2));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[3], RW(a6 + kCursorY)); nz_w(CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSL, CPU.d[3], 3, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[3], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[3]);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[2] = RL(a6 + kAddress);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[2]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 16; nz_l(16);
@@ -141,7 +142,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     //   down: BTST #1,D1 ; BEQ.S name ; SUB.L D2,2(A6) ; CMPI.L #1,D2 ; BNE.S name ;
     //   SUB.L D2,2(A6) ; name: BSR.W rc_mem_region_name_draw ; BRA.S redraw
     RC_LABEL(0x049BDC);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 8);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 0x10000000; nz_l(CPU.d[2]);
     RC_CYC(vxm_t_shift(4, (int)(CPU.d[0] & 63))); CPU.d[2] = vxm_flags_shift(VXM_LSR, CPU.d[2], CPU.d[0], 4);
@@ -223,7 +224,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     next_cell();
     RC_LABEL(0x049C9C);
     RC_DBRA(6, 0x049C9C, 0x049C86);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[4] = vxm_flags_sub(4, CPU.d[4], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(4, 4);
     RC_DBRA(5, 0x049CA2, 0x049C82);
 
     // The labels of rows 1-3: the low byte of mv_address + 8k.
@@ -234,11 +235,11 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[4] = CELL_LABELS; nz_l(CELL_LABELS);
     RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 2; nz_l(2);
     RC_LABEL(0x049CB2);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[2] = vxm_flags_add(8, CPU.d[2], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); add_l(2, 8);
     byte_to_d0(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
     RC_BSR(0x049CBE, rc_hex_byte_draw);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[4] = vxm_flags_sub(4, CPU.d[4], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(4, 4);
     RC_DBRA(5, 0x049CC0, 0x049CB2);
 
     // The cursor, shown while bit 3 of the frame counter is 0 (8 frames on, 8 off).
@@ -255,14 +256,14 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + kCursorY)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 3, 2));
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 52; nz_l(52);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(CPU.d[0], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(3, CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSL, CPU.d[3], 6, 2));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[4], RW(a6 + kCursorX)); nz_w(CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 3, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[0], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSL, CPU.d[4], 3, 2));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(4, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 4);
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSL, CPU.d[4], 6, 2));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kCursorAttr); nz_w(kCursorAttr);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kCursorCode); nz_w(kCursorCode);
@@ -314,10 +315,10 @@ RC_ROUTINE(0x049DA2, rc_mem_region_name_draw) {
     RC_CYC(vxm_t_cmp(EA_IND, 4)); vxm_flags_sub(RL(CPU.a[0]), CPU.d[0], 4, 0);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x049DAE, 0x049DB8);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kRegionEntry;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 1);
     RC_BRA_BACK(0x049DB6, 0x049DAC);
     RC_LABEL(0x049DB8);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(1, 1);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRegion, CPU.d[1]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] - kRegionEntry + kRegionName;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = CELL_NAME;
@@ -326,7 +327,7 @@ RC_ROUTINE(0x049DA2, rc_mem_region_name_draw) {
     RC_LABEL(0x049DD0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[3], RB(CPU.a[1])); CPU.a[1] += 1; nz_b(CPU.d[3]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); CPU.d[3] = vxm_flags_add(CPU.d[2], CPU.d[3], 4, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); add_l(3, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[3]); nz_l(CPU.d[3]);
     next_cell();
     RC_DBRA(5, 0x049DDC, 0x049DD0);

@@ -39,7 +39,7 @@ inline void buffer_at_range() {
 inline bool quarter_has_blocks() {
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     RC_CYC(VXM_T_SWAP); swap(0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);
     return !vxm_cond(CC_MI);
 }
 

@@ -1,6 +1,7 @@
 // Blocks of consecutive tiles: pictures are laid as one run of tile codes, column by
 // column, on layers 0 and 1 (the type-selection screen) and on the text layer (title and
 // scene pictures).
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
@@ -17,7 +18,7 @@ RC_ROUTINE(0x04891E, rc_04891e) {
     RC_LABEL(0x048926);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(5, 0x04892E, 0x048926);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;                   // SUBQ.L #4,A0
     RC_DBRA(7, 0x048934, 0x048922);
@@ -37,7 +38,7 @@ RC_ROUTINE(0x04893E, rc_cell_block_fill_a) {
     RC_LABEL(0x048946);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x100;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(5, 0x04894E, 0x048946);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;                   // SUBQ.L #4,A0
     RC_DBRA(7, 0x048954, 0x048942);

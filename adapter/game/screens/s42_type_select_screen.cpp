@@ -144,26 +144,26 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x4200);                      \
     RC_BCC_FWD(vxm_cond(CC_LE), (at) + 0x26, la);                                             \
     RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 1, 1)); \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[0]); \
     RC_BRA_FWD((at) + 0x2C, lstore);                                                          \
     RC_LABEL(la);                                                                             \
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x3E00);                      \
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x34, lb);                                             \
     RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 1, 1)); \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[0]); \
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
     RC_BRA_FWD((at) + 0x3E, lstore);                                                          \
     RC_LABEL(lb);                                                                             \
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymax));                      \
     RC_BCC_FWD(vxm_cond(CC_LE), (at) + 0x46, lc);                                             \
     RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                        \
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 1, 1)); \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[0]); \
     RC_BRA_FWD((at) + 0x4C, lstore);                                                          \
     RC_LABEL(lc);                                                                             \
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymin));                      \
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x54, lend);                                           \
     RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                        \
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_sub(CPU.d[0], CPU.d[1], 1, 1)); \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[0]); \
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
     RC_LABEL(lstore);                                                                         \
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + (dir), CPU.d[1]); nz_b(CPU.d[1]);     \
@@ -291,7 +291,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 1024;                               // rows 8-15
     RC_JSR_L(0x04635E, rc_04891e);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kColumn));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(7, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 7);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 31); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x19000000; nz_l(CPU.d[0]);
@@ -385,7 +385,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_DBRA(7, 0x046420, 0x04641A);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + 8, 0); nz_w(0);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));   // SUBQ.W #1,D0: carry set
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);   // SUBQ.W #1,D0: carry set
     RC_RTS();
 
     RC_LABEL(0x04642E);
@@ -681,15 +681,15 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kCreditLabel));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1700);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x1600);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[7], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[7]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0103);
     RC_JSR_L(0x046562, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_credits); rc_set_w(CPU.d[2], v); nz_w(v);
     RC_CYC(vxm_t_mulu(7, EA_IMM)); CPU.d[2] = (CPU.d[2] & 0xFFFF) * 7; nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0xCA1D, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0xCA1D);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kCreditDigit));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2440 - 0x200);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[7], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[7]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_JSR_L(0x046584, rc_sprite_add_regs);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), 0);

@@ -9,6 +9,7 @@
 // Parts (32 bytes each, from A6): 0 the carrier M, 1 and 3 the bays B1 and B2, 2 and 4
 // their ships (S = B + 32), 5 the animation part of the carrier's lights.
 #include "s08_sprite_guard.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -472,9 +473,9 @@ RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1630); nz_w(0x1630);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7767); nz_w(0x7767);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[3], RW(CPU.a[6] + kX)); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x400, CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x400);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6] + kY)); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x400, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x400);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x202); nz_w(0x202);
     RC_JSR_L(0x04AD4E, rc_staging_b_add_regs);                                  // 4AD48
     RC_LABEL(0x04AD4E);

@@ -126,13 +126,13 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(kY), CPU.d[2]); nz_w(CPU.d[2]);   // 4CF4C MOVE.W D2,6(A6)
     RC_JSR_L(0x04CF56, rc_random_tab128);                                      // 4CF50 JSR rc_random_tab128
     RC_CYC(vxm_t_shift(1, 1)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 1));   // 4CF56 LSR.B #1,D0
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_add(1, CPU.d[0], 1, 1));        // 4CF58 ADDQ.B #1,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); add_b(0, 1);        // 4CF58 ADDQ.B #1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(rec(kGatherDelay), CPU.d[0]); nz_b(CPU.d[0]);     // 4CF5A MOVE.B D0,8(A6)
     RC_JSR_L(0x04CF64, rc_random_byte);                                        // 4CF5E JSR rc_random_byte
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04CF64, 0x04CF68);                           // 4CF64 BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));   // 4CF66 NEG.B D0 (0x80 stays)
     RC_LABEL(0x04CF68);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[4], vxm_flags_sub(CPU.d[0], CPU.d[4], 1, 1));   // 4CF68 SUB.B D0,D4
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(4, CPU.d[0]);   // 4CF68 SUB.B D0,D4
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(rec(kScatterDelay), CPU.d[4]); nz_b(CPU.d[4]);   // 4CF6A MOVE.B D4,9(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[4], CPU.d[3]); nz_b(CPU.d[3]);         // 4CF6E MOVE.B D3,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec(kAnimTimer), 0x00010000u); nz_l(0x00010000u);  // 4CF70 MOVE.L #$00010000,10(A6)
@@ -140,12 +140,12 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);  // 4CF7E EXT.W D0
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASL, CPU.d[0], 2, 2));   // 4CF80 ASL.W #2,D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                    // 4CF82 ADD.W (A2)+,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(RW(CPU.a[2]), CPU.d[0], 2, 1)); CPU.a[2] += 2;
+    add_w(0, RW(CPU.a[2])); CPU.a[2] += 2;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(kSpeedY), CPU.d[0]); nz_w(CPU.d[0]);   // 4CF84 MOVE.W D0,14(A6)
     next_record();                                                             // 4CF88 LEA 16(A6),A6
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kCellStep);                        // 4CF8C ADDI.W #$400,D2
     RC_DBRA(6, 0x04CF90, 0x04CF42);                                            // 4CF90 DBRA D6,column
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[3], vxm_flags_sub(kDelayRowStep, CPU.d[3], 1, 1));   // 4CF94 SUBQ.B #3,D3
+    RC_CYC(vxm_t_addq(EA_DN, 1)); sub_b(3, kDelayRowStep);   // 4CF94 SUBQ.B #3,D3
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                  // 4CF96 MOVEA.L A1,A2
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kCellStep);                        // 4CF98 ADDI.W #$400,D1
     RC_DBRA(7, 0x04CF9C, 0x04CF3E);                                            // 4CF9C DBRA D7,row
@@ -203,7 +203,7 @@ RC_ROUTINE(0x04CE98, rc_04ce98) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D02A, 0x04D05E);                           // 4D02A BNE.S anim
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[4]), kFadeStarted);  // 4D02C BTST #4,(A4)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D030, 0x04D05E);                           // 4D030 BNE.S anim
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(1, CPU.d[6], 2, 1));   // 4D032 ADDQ.W #1,D6
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(6, 1);   // 4D032 ADDQ.W #1,D6
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadeCount, CPU.d[6], 2, 0);  // 4D034 CMPI.W #60,D6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D038, 0x04D05E);                           // 4D038 BNE.S anim
     RC_MOVEM_PUSH_L(0x0302);                                                   // 4D03A MOVEM.L D1/A0-A1,-(A7)

@@ -96,7 +96,7 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_READ | 2 << 6);
     RC_BSR(0x04A4B4, rc_eeprom_send_command);
     RC_BSR(0x04A4B8, rc_eeprom_read_word);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[7], vxm_flags_add(1, CPU.d[7], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(7, 1);
     store_a4(COUNTER, CPU.d[7]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_WRITE | 2 << 6);
     RC_BSR(0x04A4C6, rc_eeprom_send_command);
@@ -158,7 +158,7 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04A55C, 0x04A62E);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2));                          // MOVE.W D1,-(A7)
     CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(1, 1);
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 2));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 4 << 6);
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);
@@ -170,7 +170,7 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2));                          // MOVE.W D7,-(A7)
     CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[7]); nz_w(CPU.d[7]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[7], CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[7]);
     RC_BSR(0x04A580, rc_eeprom_write_word);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[2]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(7, EEPROM_CMD_READ);
@@ -181,7 +181,7 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     { const uint32_t v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[6], CPU.d[7], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A594, 0x04A5C4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(1 << 6, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 1 << 6);
     RC_DBRA(1, 0x04A59A, 0x04A56C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, EEPROM_CMD_WRITE | 1 << 6);
     RC_BSR(0x04A5A6, rc_eeprom_send_command);
@@ -216,13 +216,13 @@ RC_ROUTINE(0x04A474, rc_eeprom_command) {
     RC_LABEL(0x04A5EC);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[2]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(7, EEPROM_CMD_READ);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(1 << 6, CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 1 << 6);
     RC_BSR(0x04A5FA, rc_eeprom_send_command);
     RC_BSR(0x04A5FE, rc_eeprom_read_word);
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);
     RC_JSR_L(0x04A606, rc_eeprom_port_d4);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[7], CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(2, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[7]);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(1, 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A60A, 0x04A612);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04A60C, 0x04A616);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                         // MOVE.W D7,(A0)+

@@ -1,6 +1,7 @@
 // The hexadecimal byte printer of the service screens: D0.b as two digit tiles on the
 // text layer, the high digit in the cell at A0 and the low digit one character on
 // (256 bytes), each 0x40000030 + digit for 0-9 and 0x40000037 + digit for 10-15.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
@@ -13,9 +14,9 @@ constexpr uint32_t DIGIT_TILE = 0x40000030;
 inline void digit_tile() {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(9, CPU.d[1], 1, 0);
     if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {
-        RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(7, CPU.d[1], 1, 1));
+        RC_CYC(vxm_t_addq(EA_DN, 1)); add_b(1, 7);
     }
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[1] = vxm_flags_add(DIGIT_TILE, CPU.d[1], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); add_l(1, DIGIT_TILE);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // held long enough, its leave test shared with the service screens, the colour ramps of
 // its colour chart, the menu's branch table and the service exit, which always ends in a
 // new power-on.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -31,14 +32,14 @@ inline void chart_column_args() {
 
 // ADDQ.W #1,D0 ; ADDQ.L #4,A1: the next tile code, the next column.
 inline void chart_next_column() {
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 4;
 }
 
 // ADDI.L #$01000000,D0 ; SUBI.W #15,D0: the next attribute byte, the codes from 1 again.
 inline void chart_next_attribute() {
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(0x01000000, CPU.d[0], 4, 1);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(15, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 4)); add_l(0, 0x01000000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(0, 15);
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ RC_ROUTINE(0x04B02C, rc_service_mode) {
     chart_column_args();
     RC_JSR_L(0x04B108, rc_tile_block_fill_256);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[2] + 0x400;
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] = vxm_flags_add(0x01000000, CPU.d[0], 4, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 4)); add_l(0, 0x01000000);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0); nz_w(0);
     RC_DBRA(4, 0x04B114, 0x04B0BA);
 
@@ -133,7 +134,7 @@ RC_ROUTINE(0x04B02C, rc_service_mode) {
     RC_LABEL(0x04B128);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
     RC_DBRA(6, 0x04B12A, 0x04B128);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(4, 0x04B130, 0x04B126);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = UNITS_CELL;
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 1; nz_l(1);
@@ -142,7 +143,7 @@ RC_ROUTINE(0x04B02C, rc_service_mode) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 15; nz_l(15);
     RC_LABEL(0x04B144);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x3A, CPU.d[0], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B14C, 0x04B152);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x41); nz_w(0x41);
@@ -155,7 +156,7 @@ RC_ROUTINE(0x04B02C, rc_service_mode) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 2; nz_l(2);
     RC_LABEL(0x04B15E);
     RC_JSR_L(0x04B164, rc_print_message);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(4, 0x04B166, 0x04B15E);
 
     // Controls held now count as held, not as pressed, in the first menu pass.
@@ -229,14 +230,14 @@ RC_ROUTINE(0x04B6B2, rc_service_palette_ramp) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; nz_l(15);
     RC_LABEL(0x04B6B6);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[2]); CPU.a[0] += 2; nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[3], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[3]);
     RC_DBRA(0, 0x04B6BA, 0x04B6B6);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x1E0;
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 14; nz_l(14);
     RC_LABEL(0x04B6C6);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[2]); CPU.a[0] += 2; nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[3], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[3]);
     RC_DBRA(0, 0x04B6CA, 0x04B6C6);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x1E0;
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);

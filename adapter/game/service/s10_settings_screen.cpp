@@ -59,7 +59,7 @@ inline void mark_cell(uint32_t field) {
 // The printers' common body: message D0 + (D1 AND mask).
 inline void value_message(uint32_t mask) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & mask); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);
     RC_LABEL(0x04B232);
     RC_JSR_L(0x04B238, rc_print_message);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(4, 0x04B23A, 0x04B232);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6] + kCursor, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kRepeat, 0xFFFF); nz_w(0xFFFF);
@@ -152,7 +152,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     latch_set(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B326, 0x04B358);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 1);
     RC_BRA_FWD(0x04B32C, 0x04B340);
     RC_LABEL(0x04B32E);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 5);
@@ -160,7 +160,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     latch_set(1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B33A, 0x04B358);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_sub(1, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(1, 1);
     RC_LABEL(0x04B340);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 3); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFFFC); nz_w(CPU.d[0]);
@@ -201,7 +201,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_BSR(0x04B3AC, rc_setting_bit_print);                        // bit 12
     RC_BSR(0x04B3B0, rc_setting_field_print);                      // bits 12-13
     lsr_d1(2);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(2, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 2);
     lsr_d1(1);
     RC_BSR(0x04B3BA, rc_setting_bit_print);                        // bit 15
 
@@ -242,7 +242,7 @@ RC_ROUTINE(0x04B47C, rc_setting_bit_print) {
     value_message(1);
     RC_JSR_L(0x04B48C, rc_print_message);
     RC_MOVEM_POP_L(0x0003);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(2, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 2);
     RC_RTS();
 }
 
@@ -252,7 +252,7 @@ RC_ROUTINE(0x04B494, rc_setting_field_print) {
     value_message(3);
     RC_JSR_L(0x04B4A4, rc_print_message);
     RC_MOVEM_POP_L(0x0003);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(4, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 4);
     RC_RTS();
 }
 
@@ -266,10 +266,10 @@ RC_ROUTINE(0x04B4AC, rc_setting_coin_print) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
     RC_CYC(vxm_t_cmpi(EA_D8X, 2)); vxm_flags_sub(COIN_TABLE_ALT, RW(CPU.a[0] + rc_sx_w(CPU.d[1])), 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B4CA, 0x04B4CE);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(4, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 4);
     RC_LABEL(0x04B4CE);
     RC_JSR_L(0x04B4D4, rc_print_message);
     RC_MOVEM_POP_L(0x0103);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(8, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 8);
     RC_RTS();
 }

@@ -148,7 +148,7 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     RC_JSR_L(0x04B89C, rc_sound_stop_all);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
     byte_to_d0(w_sound_test_script);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(FIRST_SCRIPT, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(0, FIRST_SCRIPT);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_JSR_L(0x04B8B2, rc_sound_script_start);

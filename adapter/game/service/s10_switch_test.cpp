@@ -7,6 +7,7 @@
 // in the previous vertical blank, so they follow the switches one frame behind. The
 // handler has already cleared the test switch's own bit again when the screen samples
 // it, so an indicator on that bit always shows it clear.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -41,7 +42,7 @@ RC_ROUTINE(0x04B4DC, rc_switch_test_screen) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 10; nz_l(10);
     RC_LABEL(0x04B4E6);
     RC_JSR_L(0x04B4EC, rc_print_message);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(3, 0x04B4EE, 0x04B4E6);
 
     // One frame: system switches (5 indicators), player 1 and player 2 (7 each).

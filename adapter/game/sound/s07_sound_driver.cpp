@@ -7,6 +7,7 @@
 // A script is an initial wait, then pairs of a command word and the wait after it, ended
 // by a wait of 0xFFFF; a wait of N puts N + 1 steps between two commands.
 #include "s07_voice_program.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -86,7 +87,7 @@ RC_ROUTINE(0x06CE86, rc_script_voice_start) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06CEA4, 0x06CED2);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(1, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 1);
     RC_DBRA(6, 0x06CEAA, 0x06CEA2);
 
     // All busy: a voice whose priority is strictly below the command's.
@@ -102,7 +103,7 @@ RC_ROUTINE(0x06CE86, rc_script_voice_start) {
     RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[2], CPU.d[3], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x06CEC6, 0x06CED2);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(1, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 1);
     RC_DBRA(6, 0x06CECC, 0x06CEBE);
     RC_RTS();
 

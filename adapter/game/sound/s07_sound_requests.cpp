@@ -7,6 +7,7 @@
 // A sound number travels as D0.w = number x 4 and is compared with 4 x the effect
 // number in a voice slot's low byte.
 #include "s07_voice_program.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -105,7 +106,7 @@ RC_ROUTINE(0x06D7C8, rc_sound_play) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);
     RC_LABEL(0x06D7D6);
     if (!slot_plays_sound(2)) goto L_0x06D802;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(1, CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(3, 1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(2, CPU.d[3], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06D7EA, 0x06D802);
     key_off_and_free(1);

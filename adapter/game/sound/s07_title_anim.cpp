@@ -247,7 +247,7 @@ RC_ROUTINE(0x06DF14, rc_title_sparks_spawn) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 4, vxm_flags_add(CPU.d[3], RW(CPU.a[4] + 4), 2, 1));
     RC_DBRA(5, 0x06DF6E, 0x06DF66);
     RC_MOVEM_POP_L(0x000C);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_sub(1, CPU.d[6], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(6, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DF78, 0x06DF80);
     RC_LABEL(0x06DF7A);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[4] += SPARK_BYTES;
@@ -564,11 +564,11 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_LABEL(0x06E510);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0630);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x1E93);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(CPU.d[0], CPU.d[2], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);
     load_w(3, 4, 2);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0200, CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x0200);
     load_w(4, 4, 4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0200, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x0200);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_JSR_L(0x06E534, rc_sprite_add_regs);
     quick_or_imm_cost(6, 1, 1); sub_b_m(CPU.a[4] + 6, 1);
@@ -592,9 +592,9 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(6, 15);
     RC_LABEL(0x06E55E);
     RC_JSR_L(0x06E564, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0400, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0400);
     RC_DBRA(6, 0x06E568, 0x06E55E);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_sub(0x0400, CPU.d[3], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x0400);
     RC_DBRA(7, 0x06E570, 0x06E55A);
     odd_frame_test();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E57C, 0x06E58A);

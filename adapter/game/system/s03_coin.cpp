@@ -266,7 +266,7 @@ RC_ROUTINE(0x03FDBA, rc_coin_reset) {
         rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], c.shift, 2));
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
         RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[1], CPU.d[0], 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
         RC_CYC(vxm_t_move(EA_PCD8X, EA_IND, 4));                   // MOVE.L table(PC,D0.W),(A0)
         { const uint32_t v = RL(c.table + rc_sx_w(CPU.d[0])); WL(CPU.a[0], v); nz_l(v); }
     }

@@ -11,6 +11,7 @@
 // and A6 change; A2-A4 are kept. Boxes are compared unsigned with a bias of 0x2800
 // (0x1800 for the shots against the large parts) added to both sides, so that boxes
 // reaching a little below 0 do not wrap.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_routines.h"
@@ -25,53 +26,9 @@ namespace box = CollisionBox;
 #define HP_INLINE inline __attribute__((always_inline))
 
 // ---- single instructions on data registers -------------------------------------------
-
-// MOVE.W <memory>,Dn
-HP_INLINE void move_w_load(int dn, uint32_t address, VxmEa ea) {
-    RC_CYC(vxm_t_move(ea, EA_DN, 2));
-    const uint32_t v = RW(address);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
-}
-// MOVE.W Ds,Dd
-HP_INLINE void move_w_reg(int dd, int ds) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
-    const uint32_t v = CPU.d[ds] & 0xFFFF;
-    rc_set_w(CPU.d[dd], v);
-    nz_w(v);
-}
-// MOVE.W #imm,Dn
-HP_INLINE void move_w_imm(int dn, uint32_t imm) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));
-    rc_set_w(CPU.d[dn], imm);
-    nz_w(imm);
-}
-// MOVEQ #imm,Dn
-HP_INLINE void moveq(int dn, int32_t imm) {
-    RC_CYC(VXM_T_MOVEQ);
-    CPU.d[dn] = (uint32_t)imm;
-    nz_l(CPU.d[dn]);
-}
-// ADD.W <memory>,Dn and ADD.W Ds,Dd
-HP_INLINE void add_w_load(int dn, uint32_t address, VxmEa ea) {
-    RC_CYC(vxm_t_alu_to_dn(ea, 2));
-    rc_set_w(CPU.d[dn], vxm_flags_add(RW(address), CPU.d[dn], 2, 1));
-}
-HP_INLINE void add_w_reg(int dd, int ds) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
-    rc_set_w(CPU.d[dd], vxm_flags_add(CPU.d[ds], CPU.d[dd], 2, 1));
-}
-// SUB.W <memory>,Dn and SUB.W Ds,Dd
-HP_INLINE void sub_w_load(int dn, uint32_t address, VxmEa ea) {
-    RC_CYC(vxm_t_alu_to_dn(ea, 2));
-    rc_set_w(CPU.d[dn], vxm_flags_sub(RW(address), CPU.d[dn], 2, 1));
-}
-HP_INLINE void sub_w_reg(int dd, int ds) {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
-    rc_set_w(CPU.d[dd], vxm_flags_sub(CPU.d[ds], CPU.d[dd], 2, 1));
-}
-// The same instructions where the next instruction of their fixed sequence sets N, Z, V
-// and C again before any branch, check point or return can see them: only X (which
+// The single instructions are the forms of vxm_ops.h; below are MOVE, ADD and SUB where
+// the next instruction of their fixed sequence sets N, Z, V and C again before any
+// branch, check point or return can see them. Flags dropped for speed: only X (which
 // compares leave alone) is kept. The pass spends most of its time in such sequences.
 HP_INLINE void move_w_load_q(int dn, uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_move(ea, EA_DN, 2));
@@ -96,73 +53,10 @@ HP_INLINE void add_w_load_q(int dn, uint32_t address, VxmEa ea) { add_w_x(dn, RW
 HP_INLINE void add_w_reg_q(int dd, int ds) { add_w_x(dd, CPU.d[ds], EA_DN); }
 HP_INLINE void sub_w_load_q(int dn, uint32_t address, VxmEa ea) { sub_w_x(dn, RW(address), ea); }
 
-// CMP.W Ds,Dd: the flags of Dd - Ds.
-HP_INLINE void cmp_w_reg(int dd, int ds) {
-    RC_CYC(vxm_t_cmp(EA_DN, 2));
-    vxm_flags_sub(CPU.d[ds], CPU.d[dd], 2, 0);
-}
-// CMPI.W #imm,Dn
-HP_INLINE void cmpi_w_reg(int dn, uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_DN, 2));
-    vxm_flags_sub(imm, CPU.d[dn], 2, 0);
-}
-// CMPI.W #imm,d16(An)
-HP_INLINE void cmpi_w_mem(uint32_t address, uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2));
-    vxm_flags_sub(imm, RW(address), 2, 0);
-}
-// SUB.W Dn,<memory>
-HP_INLINE void sub_w_store(uint32_t address, int dn, VxmEa ea) {
-    RC_CYC(vxm_t_alu_to_mem(ea, 2));
-    WW(address, vxm_flags_sub(CPU.d[dn], RW(address), 2, 1));
-}
-// TST.W <memory> and TST.B <memory>
-HP_INLINE void tst_w(uint32_t address, VxmEa ea) {
-    RC_CYC(vxm_t_tst(ea, 2));
-    nz_w(RW(address));
-}
-HP_INLINE void tst_b(uint32_t address, VxmEa ea) {
-    RC_CYC(vxm_t_tst(ea, 1));
-    nz_b(RB(address));
-}
-// BTST #bit,<memory>: Z only.
-HP_INLINE void btst_mem(uint32_t address, VxmEa ea, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(ea, true));
-    vxm_flag_btst(RB(address), bit);
-}
-// ORI.B #imm,<memory>
-HP_INLINE void ori_b_mem(uint32_t address, VxmEa ea, uint32_t imm) {
-    RC_CYC(vxm_t_addi(ea, 1));
-    const uint32_t v = RB(address) | imm;
-    WB(address, v);
-    nz_b(v);
-}
-// SWAP Dn
-HP_INLINE void swap(int dn) {
-    RC_CYC(VXM_T_SWAP);
-    const uint32_t v = CPU.d[dn] << 16 | CPU.d[dn] >> 16;
-    CPU.d[dn] = v;
-    nz_l(v);
-}
-// LEA d16(An),An
-HP_INLINE void lea_step(int an, uint32_t stride) {
-    RC_CYC(vxm_t_lea(EA_D16));
-    CPU.a[an] += stride;
-}
-// LEA (xxx).L,An
-HP_INLINE void lea_abs(int an, uint32_t address) {
-    RC_CYC(vxm_t_lea(EA_ABSL));
-    CPU.a[an] = address;
-}
-// MOVEA.L As,Ad
-HP_INLINE void movea_l(int ad, int as) {
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4));
-    CPU.a[ad] = CPU.a[as];
-}
 // The test of a bit pattern in byte +0: MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z
 // set exactly when bits 5 and 0 are both set.
 HP_INLINE void both_bits_5_0(int dn) {
-    moveq(dn, -34);
+    RC_CYC(VXM_T_MOVEQ); moveq(dn, -34);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));
     rc_set_b(CPU.d[dn], CPU.d[dn] | RB(CPU.a[5]));
     nz_b(CPU.d[dn]);
@@ -194,10 +88,10 @@ HP_INLINE bool axis_miss(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, i
     add_w_reg_q(th, 6);
     move_w_reg_q(tl, th);
     add_w_load_q(th, rec + hi, EA_D16);
-    cmp_w_reg(th, ol);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[th], CPU.d[ol]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return true;
     sub_w_load_q(tl, rec + lo, EA_D16);
-    cmp_w_reg(oh, tl);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[oh], CPU.d[tl]);
     return RC_BCC_FOLDED(CPU.flag_c);
 }
 HP_INLINE bool x_miss(uint32_t rec, int th, int tl, int oh, int ol) {
@@ -209,7 +103,7 @@ HP_INLINE bool y_miss(uint32_t rec, int th, int tl, int oh, int ol) {
 
 // MOVE.W (w_hit_player_bit).L,Dn ; OR.W Dn,(An): the player's hit bit into a status word.
 HP_INLINE void mark_hit(int dn, uint32_t rec) {
-    move_w_load(dn, w_hit_player_bit, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(dn, RW(w_hit_player_bit));
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));
     const uint32_t v = RW(rec) | (CPU.d[dn] & 0xFFFF);
     WW(rec, v);
@@ -218,7 +112,7 @@ HP_INLINE void mark_hit(int dn, uint32_t rec) {
 // The same with ORI.W #$400,Dn in between: a hit by a weapon record, the beam or the
 // bullet-cancel object.
 HP_INLINE void mark_weapon_hit(int dn, uint32_t rec) {
-    move_w_load(dn, w_hit_player_bit, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(dn, RW(w_hit_player_bit));
     RC_CYC(vxm_t_addi(EA_DN, 2));
     rc_set_w(CPU.d[dn], CPU.d[dn] | 0x400);
     nz_w(CPU.d[dn]);
@@ -230,12 +124,12 @@ HP_INLINE void mark_weapon_hit(int dn, uint32_t rec) {
 // TST.W (w_fx_level).L ; BNE.S full ; MOVE.W Dd,Dt ; LSR.W #n,Dt ; SUB.W Dt,Dd: while
 // the effect level is 0 the damage in Dd loses its part shifted right by n.
 HP_INLINE void reduce_damage(int dd, int dt, int n) {
-    tst_w(w_fx_level, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));
     if (RC_BCC_FOLDED(!CPU.flag_z)) return;
-    move_w_reg(dt, dd);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(dt, CPU.d[dd]);
     RC_CYC(vxm_t_shift(2, n));
     rc_set_w(CPU.d[dt], vxm_flags_shift(VXM_LSR, CPU.d[dt], n, 2));
-    sub_w_reg(dd, dt);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(dd, CPU.d[dt]);
 }
 
 // One bullet of the five a turn of the ship's walk takes, at A5 + offset: its point
@@ -245,21 +139,21 @@ HP_INLINE void reduce_damage(int dd, int dt, int n) {
 HP_INLINE bool bullet_hits_ship(uint32_t offset) {
     const uint32_t b = CPU.a[5] + offset;
     move_w_load_q(4, b + box::x, EA_D16);
-    cmp_w_reg(0, 4);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
-    cmp_w_reg(4, 1);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[1]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     move_w_load_q(4, b + box::y, EA_D16);
-    cmp_w_reg(4, 3);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[3]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
-    cmp_w_reg(2, 4);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[2], CPU.d[4]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
-    moveq(4, 0x51);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0x51);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
     rc_set_b(CPU.d[4], 0x51 & RB(b));
     nz_b(CPU.d[4]);
     if (RC_BCC_FOLDED(!CPU.flag_z)) return false;
-    ori_b_mem(b, EA_D16, 0x10);
+    RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(b, 0x10);
     return true;
 }
 
@@ -268,13 +162,13 @@ HP_INLINE bool bullet_hits_ship(uint32_t offset) {
 HP_INLINE bool segment_skipped(bool by_btst) {
     const uint32_t s = CPU.a[6];
     if (by_btst) {
-        btst_mem(s, EA_IND, 7);
+        RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(s), 7);
         if (RC_BCC_FOLDED(CPU.flag_z)) return true;
     } else {
-        tst_b(s, EA_IND);
+        RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(s));
         if (RC_BCC_FOLDED(!CPU.flag_n)) return true;
     }
-    btst_mem(s, EA_IND, 1);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(s), 1);
     return RC_BCC_FOLDED(!CPU.flag_z);
 }
 
@@ -285,11 +179,11 @@ HP_INLINE bool segment_skipped(bool by_btst) {
 // or as byte +0 (MOVE.B (A1),D0 ; ANDI.B #$30). True when the shot is skipped.
 HP_INLINE bool shot_skipped(bool word_test, bool power_in_d0) {
     const uint32_t s = CPU.a[1];
-    tst_w(s, EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(s));
     if (RC_BCC_FOLDED(!CPU.flag_n)) return true;
     if (x_miss(s, 0, 1, 4, 5) || y_miss(s, 0, 1, 2, 3)) return true;
     if (word_test) {
-        move_w_load(0, s, EA_IND);
+        RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(s));
         RC_CYC(vxm_t_andi(EA_DN, 2));
         rc_set_w(CPU.d[0], CPU.d[0] & 0x3000);
         nz_w(CPU.d[0]);
@@ -302,8 +196,11 @@ HP_INLINE bool shot_skipped(bool word_test, bool power_in_d0) {
         nz_b(CPU.d[0]);
     }
     if (RC_BCC_FOLDED(!CPU.flag_z)) return true;
-    if (power_in_d0) move_w_load(0, s + ShotRecord::power, EA_D16);
-    else tst_w(s + ShotRecord::power, EA_D16);
+    if (power_in_d0) {
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(s + ShotRecord::power));
+    } else {
+        RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(s + ShotRecord::power));
+    }
     return RC_BCC_FOLDED(CPU.flag_n);
 }
 
@@ -312,15 +209,15 @@ HP_INLINE bool shot_skipped(bool word_test, bool power_in_d0) {
 // the part has hit points.
 HP_INLINE void shot_spends_power() {
     const uint32_t s = CPU.a[1], p = CPU.a[5];
-    ori_b_mem(s, EA_IND, 0x10);
+    RC_CYC(vxm_t_addi(EA_IND, 1)); ori_b_m(s, 0x10);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
     {
         const uint32_t v = RB(p + PartRecord::tag);
         WB(s + ShotRecord::tag, v);
         nz_b(v);
     }
-    move_w_load(1, p + PartRecord::hit_points, EA_D16);
-    sub_w_store(s + ShotRecord::power, 1, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(p + PartRecord::hit_points));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(s + ShotRecord::power, CPU.d[1]);
 }
 
 #undef HP_INLINE
@@ -329,25 +226,25 @@ HP_INLINE void shot_spends_power() {
 
 RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     // ---- the ship, only while the player is in play ----
-    tst_w(CPU.a[4], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[4]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x0057F0, 0x0059D4);
     // Its box without bias: D0/D1 the high and low x, D2/D3 the high and low y.
-    move_w_load(0, CPU.a[4] + box::x, EA_D16);
-    move_w_reg(1, 0);
-    add_w_load(0, CPU.a[4] + box::left, EA_D16);
-    sub_w_load(1, CPU.a[4] + box::right, EA_D16);
-    move_w_load(2, CPU.a[4] + box::y, EA_D16);
-    move_w_reg(3, 2);
-    add_w_load(2, CPU.a[4] + box::top, EA_D16);
-    sub_w_load(3, CPU.a[4] + box::bottom, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + box::x));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[4] + box::left));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(1, RW(CPU.a[4] + box::right));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[4] + box::y));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[4] + box::top));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(3, RW(CPU.a[4] + box::bottom));
 
     // Bullets: 45 turns of five records, 49 with the second bullet set. The walk looks
     // at points only, not at bit 15: a free bullet's x of 0xFFFF keeps it off the ship.
-    lea_abs(5, w_bullets);
-    moveq(7, 44);
-    tst_w(w_bullet_set, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_bullets);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 44);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00581E, 0x005822);
-    moveq(7, 48);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 48);
     RC_LABEL(0x005822);
     if (bullet_hits_ship(0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
     if (bullet_hits_ship(1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
@@ -357,85 +254,85 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BRA_FWD(0x0058F0, 0x0058F4);
     // The first bullet that touches the ship ends the ship's tests.
     RC_LABEL(0x0058F4);
-    ori_b_mem(CPU.a[4], EA_IND, 0x10);
+    RC_CYC(vxm_t_addi(EA_IND, 1)); ori_b_m(CPU.a[4], 0x10);
     RC_BRA_FWD(0x0058F8, 0x0059D4);
     RC_LABEL(0x0058FC);
-    lea_step(5, 5 * BulletRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + 5 * BulletRecord::size);
     RC_DBRA(7, 0x005900, 0x005822);
 
     // From here on the ship's box carries the bias.
-    move_w_imm(6, 0x2800);
-    add_w_reg(0, 6);
-    add_w_reg(1, 6);
-    add_w_reg(2, 6);
-    add_w_reg(3, 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x2800);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[6]);
 
     // Pick-up cells: both pools as one run of 160; every cell touched is marked.
-    lea_abs(5, w_pool_a9f6);
-    move_w_imm(7, 159);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_pool_a9f6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
-    move_w_load(4, CPU.a[5] + box::x, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
-    add_w_reg(4, 6);
-    move_w_reg(5, 4);
-    sub_w_load(4, CPU.a[5] + box::right, EA_D16);
-    cmp_w_reg(0, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::right));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x00592A, 0x00595C);
-    add_w_load(5, CPU.a[5] + box::left, EA_D16);
-    cmp_w_reg(5, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(5, RW(CPU.a[5] + box::left));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x005932, 0x00595C);
     if (y_miss(CPU.a[5], 4, 5, 2, 3)) goto L_0x00595C;
-    move_w_load(4, CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[5]));
     RC_CYC(vxm_t_andi(EA_DN, 2));
     rc_set_w(CPU.d[4], CPU.d[4] & 0x60);
     nz_w(CPU.d[4]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005952, 0x00595C);
     mark_hit(4, CPU.a[5]);
     RC_LABEL(0x00595C);
-    lea_step(5, PoolCell::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PoolCell::size);
     RC_DBRA(7, 0x005960, 0x00591A);
 
     // Parts ramming the ship: both part pools, 114 records; the first that rams ends it.
-    lea_abs(5, w_part_pool_a);
-    move_w_imm(7, 113);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
-    tst_b(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
-    move_w_load(4, CPU.a[5] + box::x, EA_D16);
-    add_w_reg(4, 6);
-    move_w_reg(5, 4);
-    sub_w_load(4, CPU.a[5] + box::right, EA_D16);
-    cmp_w_reg(0, 4);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::right));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);
     RC_BCC_FWD(vxm_cond(CC_LT), 0x005980, 0x0059CC);  // the pass's one signed comparison
-    add_w_load(5, CPU.a[5] + box::left, EA_D16);
-    cmp_w_reg(5, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(5, RW(CPU.a[5] + box::left));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x005988, 0x0059CC);
     if (y_miss(CPU.a[5], 4, 5, 2, 3)) goto L_0x0059CC;
-    btst_mem(CPU.a[5], EA_IND, 6);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 6);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0059A6, 0x0059CC);  // harmless on contact
     // Only a part whose near edge lies below plain x 0x5000 rams.
-    move_w_load(4, CPU.a[5] + box::x, EA_D16);
-    add_w_reg(4, 6);
-    sub_w_load(4, CPU.a[5] + box::right, EA_D16);
-    cmpi_w_reg(4, 0x7800);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::right));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], 0x7800);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0059B6, 0x0059CC);
-    ori_b_mem(CPU.a[4], EA_IND, 0x10);
+    RC_CYC(vxm_t_addi(EA_IND, 1)); ori_b_m(CPU.a[4], 0x10);
     mark_hit(4, CPU.a[5]);
     RC_CYC(vxm_t_addq(EA_D16, 2));  // SUBQ.W #1,24(A5), the result not looked at
     WW(CPU.a[5] + PartRecord::hit_points, vxm_flags_sub(1, RW(CPU.a[5] + PartRecord::hit_points), 2, 1));
     RC_BRA_FWD(0x0059C8, 0x0059D4);
     RC_LABEL(0x0059CC);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x0059D0, 0x00596E);
 
     // ---- the shots, present or not; nothing to do without an active one ----
     RC_LABEL(0x0059D4);
-    movea_l(6, 0);
-    moveq(7, ShotRecord::count - 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, ShotRecord::count - 1);
     RC_LABEL(0x0059D8);
-    tst_w(CPU.a[6], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
-    lea_step(6, ShotRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
     RC_DBRA(7, 0x0059E0, 0x0059D8);
     RC_BRA_FWD(0x0059E4, 0x005BA4);
     RC_LABEL(0x0059E8);
@@ -447,44 +344,44 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     // The 80 small parts. The step to the next part stands in front of the tests, so
     // every skip is a backward branch. The part counter shares D7 with the shot
     // counter, in the high word while the shots are walked.
-    lea_abs(5, w_part_pool_a);
-    moveq(7, 79);
-    move_w_imm(6, 0x2800);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 79);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x2800);
     RC_LABEL(0x0059F6);
     RC_BRA_FWD(0x0059F6, 0x005A04);
     RC_LABEL(0x0059F8);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x0059FC, 0x0059F6);
     RC_BRA_FWD(0x005A00, 0x005AC8);
     RC_LABEL(0x005A04);
-    tst_b(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005A06, 0x0059F8);
     both_bits_5_0(0);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005A0E, 0x0059F8);
     biased_box_x(CPU.a[5], 4, 5);
-    cmpi_w_reg(5, 0x7700);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7700);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005A24, 0x0059F8);
     biased_box_y(CPU.a[5], 2, 3);
-    movea_l(1, 0);
-    swap(7);
-    move_w_imm(7, ShotRecord::count - 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[0]);
+    RC_CYC(VXM_T_SWAP); swap(7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005A3E);
     if (shot_skipped(true, true)) goto L_0x005AB6;
     reduce_damage(0, 1, 2);
     mark_hit(1, CPU.a[5]);
     shot_spends_power();
     // Parts at plain x 0x4F00 or more are marked but lose no hit points.
-    cmpi_w_mem(CPU.a[5] + box::x, 0x4F00);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + box::x), 0x4F00);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005AAE, 0x005AB6);
-    sub_w_store(CPU.a[5] + PartRecord::hit_points, 0, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[5] + PartRecord::hit_points, CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005AB4, 0x005AC2);  // destroyed: the other shots keep their power
     RC_LABEL(0x005AB6);
-    lea_step(1, ShotRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + ShotRecord::size);
     RC_DBRA(7, 0x005ABA, 0x005A3E);
-    swap(7);
+    RC_CYC(VXM_T_SWAP); swap(7);
     RC_BRA_FWD(0x005AC0, 0x005AC4);
     RC_LABEL(0x005AC2);
-    swap(7);
+    RC_CYC(VXM_T_SWAP); swap(7);
     RC_LABEL(0x005AC4);
     RC_BRA_BACK(0x005AC4, 0x0059F8);
 
@@ -494,68 +391,68 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     CPU.a[7] += 4;
 
     // The 34 large parts, with a bias of 0x1800 and no x limit on the damage.
-    lea_abs(5, w_part_pool_b);
-    moveq(7, 33);
-    move_w_imm(6, 0x1800);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_b);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 33);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x1800);
     RC_LABEL(0x005AD6);
     RC_BRA_FWD(0x005AD6, 0x005AE6);
     RC_LABEL(0x005ADA);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005ADE, 0x005AD6);
     RC_BRA_FWD(0x005AE2, 0x005BA4);
     RC_LABEL(0x005AE6);
-    tst_w(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005AE8, 0x005ADA);
-    btst_mem(CPU.a[5], EA_IND, 5);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x005AEE, 0x005ADA);
     biased_box_x(CPU.a[5], 4, 5);
-    cmpi_w_reg(5, 0x6800);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x6800);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005B04, 0x005ADA);
     biased_box_y(CPU.a[5], 2, 3);
-    movea_l(1, 0);
-    swap(7);
-    move_w_imm(7, ShotRecord::count - 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[0]);
+    RC_CYC(VXM_T_SWAP); swap(7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005B1E);
     if (shot_skipped(false, false)) goto L_0x005B92;
     mark_hit(1, CPU.a[5]);
     // The damage is the power before the part's hit points are taken from it.
     {
         const uint32_t s = CPU.a[1], p = CPU.a[5];
-        ori_b_mem(s, EA_IND, 0x10);
+        RC_CYC(vxm_t_addi(EA_IND, 1)); ori_b_m(s, 0x10);
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
         const uint32_t tag = RB(p + PartRecord::tag);
         WB(s + ShotRecord::tag, tag);
         nz_b(tag);
-        move_w_load(0, s + ShotRecord::power, EA_D16);
-        move_w_load(1, p + PartRecord::hit_points, EA_D16);
-        sub_w_store(s + ShotRecord::power, 1, EA_D16);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(s + ShotRecord::power));
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(p + PartRecord::hit_points));
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(s + ShotRecord::power, CPU.d[1]);
     }
     reduce_damage(0, 1, 2);
-    sub_w_store(CPU.a[5] + PartRecord::hit_points, 0, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[5] + PartRecord::hit_points, CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005B90, 0x005B9E);
     RC_LABEL(0x005B92);
-    lea_step(1, ShotRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + ShotRecord::size);
     RC_DBRA(7, 0x005B96, 0x005B1E);
-    swap(7);
+    RC_CYC(VXM_T_SWAP); swap(7);
     RC_BRA_FWD(0x005B9C, 0x005BA0);
     RC_LABEL(0x005B9E);
-    swap(7);
+    RC_CYC(VXM_T_SWAP); swap(7);
     RC_LABEL(0x005BA0);
     RC_BRA_BACK(0x005BA0, 0x005ADA);
 
     // ---- the weapon records, only for a player in play; the pass ends otherwise ----
     RC_LABEL(0x005BA4);
-    move_w_load(0, CPU.a[4], EA_IND);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[4]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005BA6, 0x005EC8);
-    move_w_imm(6, 0x2800);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x2800);
     RC_CYC(vxm_t_tst(EA_DN, 1));  // TST.B D0: status bit 7 holds the weapon records
     nz_b(CPU.d[0]);
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005BB0, 0x005E2C);
-    tst_b(CPU.a[4] + PlayerRecord::weapons_armed, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[4] + PlayerRecord::weapons_armed));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x005BB8, 0x005E2C);
 
     // First weapon record: its hit mark cleared, then tested below plain x 0x5000 only.
-    tst_w(CPU.a[2], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[2]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005BBE, 0x005C70);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));  // BCLR #4,(A2)
     {
@@ -563,74 +460,74 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
         vxm_flag_btst(v, 4);
         WB(CPU.a[2], v & ~0x10u);
     }
-    cmpi_w_mem(CPU.a[2] + box::x, 0x5000);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[2] + box::x), 0x5000);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x005BCC, 0x005C70);
     biased_box_x(CPU.a[2], 0, 1);
     biased_box_y(CPU.a[2], 2, 3);
-    lea_abs(5, w_part_pool_a);
-    moveq(7, 113);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005BF8);
-    tst_w(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
-    cmpi_w_reg(5, 0x7800);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7800);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005C18, 0x005C68);
     if (y_miss(CPU.a[5], 4, 5, 2, 3)) goto L_0x005C68;
-    btst_mem(CPU.a[5], EA_IND, 5);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005C36, 0x005C68);
-    tst_w(CPU.a[5] + PartRecord::hit_points, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005C3C, 0x005C68);
-    move_w_load(4, CPU.a[2] + WeaponRecord::damage, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[2] + WeaponRecord::damage));
     reduce_damage(4, 5, 1);
     mark_weapon_hit(5, CPU.a[5]);
-    cmpi_w_mem(CPU.a[5] + box::x, 0x4F00);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + box::x), 0x4F00);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005C62, 0x005C68);
-    sub_w_store(CPU.a[5] + PartRecord::hit_points, 4, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[5] + PartRecord::hit_points, CPU.d[4]);
     RC_LABEL(0x005C68);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005C6C, 0x005BF8);
 
     // Second weapon record: no x limit of its own.
     RC_LABEL(0x005C70);
-    tst_w(CPU.a[3], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[3]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005C72, 0x005D18);
     biased_box_x(CPU.a[3], 0, 1);
     biased_box_y(CPU.a[3], 2, 3);
-    lea_abs(5, w_part_pool_a);
-    moveq(7, 113);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005C9E);
-    tst_b(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
-    move_w_load(4, CPU.a[5] + box::x, EA_D16);
-    add_w_reg(4, 6);
-    move_w_reg(5, 4);
-    sub_w_load(5, CPU.a[5] + box::right, EA_D16);
-    cmp_w_reg(0, 5);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(5, RW(CPU.a[5] + box::right));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[5]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x005CB0, 0x005D10);
-    add_w_load(4, CPU.a[5] + box::left, EA_D16);
-    cmp_w_reg(4, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[5] + box::left));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x005CB8, 0x005D10);
-    cmpi_w_reg(5, 0x7700);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7700);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005CBE, 0x005D10);
     if (y_miss(CPU.a[5], 4, 5, 2, 3)) goto L_0x005D10;
     both_bits_5_0(4);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005CDE, 0x005D10);
-    tst_w(CPU.a[5] + PartRecord::hit_points, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005CE4, 0x005D10);
-    move_w_load(4, CPU.a[3] + WeaponRecord::damage, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[3] + WeaponRecord::damage));
     reduce_damage(4, 5, 1);
     mark_weapon_hit(5, CPU.a[5]);
-    cmpi_w_mem(CPU.a[5] + box::x, 0x4F00);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + box::x), 0x4F00);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005D0A, 0x005D10);
-    sub_w_store(CPU.a[5] + PartRecord::hit_points, 4, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[5] + PartRecord::hit_points, CPU.d[4]);
     RC_LABEL(0x005D10);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005D14, 0x005C9E);
 
     // The beam: armed on its first pass, tested from the second on. Its reach starts
     // at plain x 0x5400 and is cut back by the first part it meets.
     RC_LABEL(0x005D18);
-    tst_w(CPU.a[1], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005D1A, 0x005E2C);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));  // BSET #1,(A1)
     {
@@ -654,49 +551,49 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     // shorter than 0x400), D2/D3 the high and low y.
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 3));
     vxm_movem_load(0x000E, CPU.a[1] + BeamRecord::origin_x, 2);
-    add_w_reg(1, 6);
-    move_w_reg(0, 1);
-    add_w_reg(0, 3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[3]);
     RC_CYC(vxm_t_addi(EA_DN, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(0x400, CPU.d[0], 2, 1));
-    add_w_reg(2, 6);
-    move_w_reg(3, 2);
-    add_w_load(2, CPU.a[1] + BeamRecord::width_top, EA_D16);
-    sub_w_load(3, CPU.a[1] + BeamRecord::width_bottom, EA_D16);
+    add_w(0, 0x400);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[1] + BeamRecord::width_top));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(3, RW(CPU.a[1] + BeamRecord::width_bottom));
     // All 114 parts; D7 below 34 means a large part.
-    lea_abs(5, w_part_pool_a);
-    moveq(7, 113);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005D58);
     RC_BRA_FWD(0x005D58, 0x005D66);
     RC_LABEL(0x005D5A);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005D5E, 0x005D58);
     RC_BRA_FWD(0x005D62, 0x005E28);
     RC_LABEL(0x005D66);
-    tst_b(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005D68, 0x005D5A);
     // MOVE.L 6(A5),D4: x in the high word, y in the low word.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));
     CPU.d[4] = RL(CPU.a[5] + box::x);
     nz_l(CPU.d[4]);
-    add_w_reg(4, 6);
-    move_w_reg(5, 4);
-    add_w_load(5, CPU.a[5] + box::top, EA_D16);
-    cmp_w_reg(5, 3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(5, RW(CPU.a[5] + box::top));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[3]);
     RC_BCC_BACK(vxm_cond(CC_CS), 0x005D78, 0x005D5A);
-    sub_w_load(4, CPU.a[5] + box::bottom, EA_D16);
-    cmp_w_reg(2, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::bottom));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[2], CPU.d[4]);
     RC_BCC_BACK(vxm_cond(CC_CS), 0x005D80, 0x005D5A);
-    swap(4);
-    add_w_reg(4, 6);
-    move_w_reg(5, 4);
-    sub_w_load(5, CPU.a[5] + box::right, EA_D16);
-    cmp_w_reg(0, 5);
+    RC_CYC(VXM_T_SWAP); swap(4);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(5, RW(CPU.a[5] + box::right));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[5]);
     RC_BCC_BACK(vxm_cond(CC_CS), 0x005D8E, 0x005D5A);
-    add_w_load(4, CPU.a[5] + box::left, EA_D16);
-    cmp_w_reg(4, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[5] + box::left));
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[1]);
     RC_BCC_BACK(vxm_cond(CC_CS), 0x005D96, 0x005D5A);
-    cmpi_w_reg(5, 0x7800);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7800);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005D9C, 0x005D5A);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));  // MOVE.B (A5),D4 ; ANDI.B #$21,D4 ; CMPI.B #$21,D4
     rc_set_b(CPU.d[4], RB(CPU.a[5]));
@@ -707,15 +604,15 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_cmpi(EA_DN, 1));
     vxm_flags_sub(0x21, CPU.d[4], 1, 0);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005DA8, 0x005D5A);
-    tst_w(CPU.a[5] + PartRecord::hit_points, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005DAE, 0x005E24);
-    move_w_load(4, CPU.a[1] + BeamRecord::damage, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[1] + BeamRecord::damage));
     // A part the beam passes through takes double damage and does not stop it.
-    tst_w(CPU.a[1] + BeamRecord::pass_through, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[1] + BeamRecord::pass_through));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005DB8, 0x005DC4);
-    btst_mem(CPU.a[5], EA_IND, 1);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005DBE, 0x005DC4);
-    add_w_reg(4, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_BRA_FWD(0x005DC2, 0x005DE4);
     // Any other part stops it, unless it lies beyond the current reach.
     RC_LABEL(0x005DC4);
@@ -731,25 +628,25 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));
     WW(CPU.a[1] + BeamRecord::stop_word, 0);
     nz_w(0);
-    cmp_w_reg(5, 1);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005DD6, 0x005DDE);
-    move_w_reg(5, 1);  // a part behind the origin: the beam keeps 0x400
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[1]);  // a part behind the origin: the beam keeps 0x400
     RC_CYC(vxm_t_addi(EA_DN, 2));
-    rc_set_w(CPU.d[5], vxm_flags_add(0x400, CPU.d[5], 2, 1));
+    add_w(5, 0x400);
     RC_LABEL(0x005DDE);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
     WW(CPU.a[1] + BeamRecord::reach, CPU.d[5]);
     nz_w(CPU.d[5]);
-    move_w_reg(0, 5);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[5]);
     // A large part turns the beam's damage into minus an eighth of it (the owner sets it
     // again before the next pass); a negative damage reaching one counts positive.
     RC_LABEL(0x005DE4);
-    cmpi_w_reg(7, 34);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], 34);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005DE8, 0x005DFC);
     RC_CYC(vxm_t_tst(EA_DN, 2));
     nz_w(CPU.d[4]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005DEC, 0x005DFA);
-    move_w_reg(5, 4);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
     RC_CYC(vxm_t_shift(2, 3));
     rc_set_w(CPU.d[5], vxm_flags_shift(VXM_LSR, CPU.d[5], 3, 2));
     RC_CYC(vxm_t_clr(EA_DN, 2));  // NEG.W D5
@@ -764,20 +661,20 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005DFC);
     reduce_damage(4, 5, 2);
     mark_weapon_hit(5, CPU.a[5]);
-    move_w_load(5, CPU.a[5] + box::x, EA_D16);
-    cmpi_w_reg(5, 0x4F00);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x4F00);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005E1E, 0x005E24);
-    sub_w_store(CPU.a[5] + PartRecord::hit_points, 4, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[5] + PartRecord::hit_points, CPU.d[4]);
     RC_LABEL(0x005E24);
     RC_BRA_BACK(0x005E24, 0x005D5A);
     RC_LABEL(0x005E28);
-    sub_w_store(CPU.a[1] + BeamRecord::reach, 6, EA_D16);  // back to plain x
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[1] + BeamRecord::reach, CPU.d[6]);  // back to plain x
 
     // ---- the bullet-cancel object, when it is active and this player's ----
     RC_LABEL(0x005E2C);
-    lea_abs(0, w_bullet_cancel_obj);
-    movea_l(6, 0);
-    tst_w(CPU.a[0], EA_IND);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullet_cancel_obj);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[0]);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005E36, 0x005EC8);
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(CPU.a[4] + PlayerRecord::status + 1), 6);
@@ -794,40 +691,40 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
 
     // Screen-wide: every hittable part on screen loses 80 points a pass (1 when
     // record 0's word +30 is 0); bullets are left alone.
-    moveq(4, 80);
-    tst_w(CPU.a[0] + CancelRecord::damage_mode, EA_D16);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 80);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[0] + CancelRecord::damage_mode));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005E62, 0x005E66);
-    moveq(4, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 1);
     RC_LABEL(0x005E66);
-    lea_abs(5, w_part_pool_a);
-    moveq(7, 113);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005E6E);
-    tst_w(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
-    tst_w(CPU.a[5] + PartRecord::hit_points, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005E76, 0x005EC0);
     both_bits_5_0(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005E7E, 0x005EC0);
-    move_w_load(0, CPU.a[5] + box::x, EA_D16);
-    add_w_load(0, CPU.a[5] + box::left, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[5] + box::left));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005E88, 0x005EC0);
-    move_w_load(0, CPU.a[5] + box::x, EA_D16);
-    sub_w_load(0, CPU.a[5] + box::right, EA_D16);
-    add_w_reg(0, 6);
-    cmpi_w_reg(0, 0x7800);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(CPU.a[5] + box::right));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x7800);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x005E98, 0x005EC0);
-    move_w_load(0, CPU.a[5] + box::y, EA_D16);
-    add_w_load(0, CPU.a[5] + box::top, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::y));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[5] + box::top));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005EA2, 0x005EC0);
-    move_w_load(0, CPU.a[5] + box::y, EA_D16);
-    sub_w_load(0, CPU.a[5] + box::bottom, EA_D16);
-    add_w_reg(0, 6);
-    cmpi_w_reg(0, 0x6400);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::y));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(CPU.a[5] + box::bottom));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x6400);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x005EB2, 0x005EC0);
-    sub_w_store(CPU.a[5] + PartRecord::hit_points, 4, EA_D16);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[5] + PartRecord::hit_points, CPU.d[4]);
     mark_hit(0, CPU.a[5]);
     RC_LABEL(0x005EC0);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005EC4, 0x005E6E);
     RC_LABEL(0x005EC8);
     RC_RTS();
@@ -836,38 +733,38 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     // blocker, and the reach ends at its near edge, never closer to the ship than
     // 0xC00. The segment counter shares D7 as in the shot walks.
     RC_LABEL(0x005ECA);
-    lea_abs(5, w_part_pool_b);
-    move_w_imm(7, 33);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_b);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 33);
     RC_LABEL(0x005ED4);
-    tst_w(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
-    tst_w(CPU.a[5] + PartRecord::hit_points, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005EDE, 0x005F94);
-    btst_mem(CPU.a[5], EA_IND, 5);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x005EE6, 0x005F94);
     biased_box_x(CPU.a[5], 0, 1);
-    cmpi_w_reg(1, 0x7800);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 0x7800);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x005EFE, 0x005F94);
     biased_box_y(CPU.a[5], 2, 3);
-    lea_abs(6, w_bullet_cancel_obj);
-    swap(7);
-    move_w_imm(7, CancelRecord::count - 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bullet_cancel_obj);
+    RC_CYC(VXM_T_SWAP); swap(7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, CancelRecord::count - 1);
     RC_LABEL(0x005F1E);
     if (segment_skipped(true)) goto L_0x005F8A;
     if (x_miss(CPU.a[6], 4, 5, 0, 1) || y_miss(CPU.a[6], 4, 5, 2, 3)) goto L_0x005F8A;
-    cmpi_w_reg(7, CancelRecord::count - 1);  // record 0 only controls
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], CancelRecord::count - 1);  // record 0 only controls
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005F5E, 0x005F8A);
-    move_w_load(4, CPU.a[5] + box::x, EA_D16);
-    sub_w_load(4, CPU.a[5] + box::right, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::right));
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));
     vxm_flags_sub(RW(w_cancel_reach), CPU.d[4], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005F6E, 0x005F8A);
-    move_w_load(5, CPU.a[4] + box::x, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(CPU.a[4] + box::x));
     RC_CYC(vxm_t_addi(EA_DN, 2));
-    rc_set_w(CPU.d[5], vxm_flags_add(0xC00, CPU.d[5], 2, 1));
-    cmp_w_reg(4, 5);
+    add_w(5, 0xC00);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[5]);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005F7A, 0x005F7E);
-    move_w_reg(4, 5);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[5]);
     RC_LABEL(0x005F7E);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));
     WW(w_cancel_reach, CPU.d[4]);
@@ -876,15 +773,15 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     WL(w_cancel_blocker, CPU.a[5]);
     nz_l(CPU.a[5]);
     RC_LABEL(0x005F8A);
-    lea_step(6, CancelRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + CancelRecord::size);
     RC_DBRA(7, 0x005F8E, 0x005F1E);
-    swap(7);
+    RC_CYC(VXM_T_SWAP); swap(7);
     RC_LABEL(0x005F94);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005F98, 0x005ED4);
 
     // The blocker itself is hit hard.
-    tst_w(w_cancel_blocker, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005FA2, 0x005FBC);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
     CPU.a[5] = RL(w_cancel_blocker);
@@ -894,24 +791,24 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
 
     // Small parts short of the reach lose 0x1E0 for every segment they touch.
     RC_LABEL(0x005FBC);
-    movea_l(1, 0);
-    lea_abs(5, w_part_pool_a);
-    move_w_imm(7, 79);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[0]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 79);
     RC_LABEL(0x005FC8);
-    tst_w(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
-    tst_w(CPU.a[5] + PartRecord::hit_points, EA_D16);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005FD2, 0x00608E);
-    move_w_load(0, CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[5]));
     RC_CYC(vxm_t_andi(EA_DN, 2));
     rc_set_w(CPU.d[0], CPU.d[0] & 0x2100);
     nz_w(CPU.d[0]);
-    cmpi_w_reg(0, 0x2100);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x2100);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x005FE0, 0x00608E);
-    move_w_load(0, CPU.a[5] + box::x, EA_D16);
-    cmpi_w_reg(0, 0x5000);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x5000);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x005FEC, 0x00608E);
-    tst_w(w_cancel_blocker, EA_ABSL);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005FF6, 0x006002);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));
     vxm_flags_sub(RW(w_cancel_reach), CPU.d[0], 2, 0);
@@ -919,9 +816,9 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x006002);
     biased_box_x(CPU.a[5], 0, 1);
     biased_box_y(CPU.a[5], 2, 3);
-    lea_abs(6, w_bullet_cancel_obj);
-    swap(7);
-    move_w_imm(7, CancelRecord::count - 1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bullet_cancel_obj);
+    RC_CYC(VXM_T_SWAP); swap(7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, CancelRecord::count - 1);
     RC_LABEL(0x00602E);
     if (segment_skipped(true)) goto L_0x006084;
     if (x_miss(CPU.a[6], 4, 5, 0, 1) || y_miss(CPU.a[6], 4, 5, 2, 3)) goto L_0x006084;
@@ -936,36 +833,36 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     WW(CPU.a[5] + PartRecord::hit_points, vxm_flags_sub(0x1E0, RW(CPU.a[5] + PartRecord::hit_points), 2, 1));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x006080, 0x00608C);
     RC_LABEL(0x006084);
-    lea_step(6, CancelRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + CancelRecord::size);
     RC_DBRA(7, 0x006088, 0x00602E);
     RC_LABEL(0x00608C);
-    swap(7);
+    RC_CYC(VXM_T_SWAP); swap(7);
     RC_LABEL(0x00608E);
-    lea_step(5, PartRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x006092, 0x005FC8);
 
     // Bullets short of the reach that touch a segment are cancelled: freed on the spot.
-    lea_abs(5, w_bullets);
-    move_w_imm(7, 224);
-    tst_w(w_bullet_set, EA_ABSL);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_bullets);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 224);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060A6, 0x0060AC);
-    move_w_imm(7, 244);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 244);
     RC_LABEL(0x0060AC);
-    tst_w(CPU.a[5], EA_IND);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
-    move_w_load(0, CPU.a[5] + box::x, EA_D16);
-    tst_w(w_cancel_blocker, EA_ABSL);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060BA, 0x0060C4);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));
     vxm_flags_sub(RW(w_cancel_reach), CPU.d[0], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0060C2, 0x006122);
     RC_LABEL(0x0060C4);
-    add_w_reg(0, 6);
-    move_w_load(1, CPU.a[5] + box::y, EA_D16);
-    add_w_reg(1, 6);
-    movea_l(6, 1);
-    swap(7);
-    move_w_imm(7, CancelRecord::count - 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + box::y));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[1]);
+    RC_CYC(VXM_T_SWAP); swap(7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, CancelRecord::count - 1);
     RC_LABEL(0x0060D4);
     if (segment_skipped(false)) goto L_0x006118;
     if (x_miss(CPU.a[6], 4, 5, 0, 0) || y_miss(CPU.a[6], 4, 5, 1, 1)) goto L_0x006118;
@@ -977,12 +874,12 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     nz_w(0xFFFF);
     RC_BRA_FWD(0x006116, 0x006120);
     RC_LABEL(0x006118);
-    lea_step(6, CancelRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + CancelRecord::size);
     RC_DBRA(7, 0x00611C, 0x0060D4);
     RC_LABEL(0x006120);
-    swap(7);
+    RC_CYC(VXM_T_SWAP); swap(7);
     RC_LABEL(0x006122);
-    lea_step(5, BulletRecord::size);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + BulletRecord::size);
     RC_DBRA(7, 0x006126, 0x0060AC);
     RC_RTS();
 }

@@ -214,7 +214,7 @@ inline void demo_band() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     rc_set_w(CPU.d[0], RW(w_demo_band)); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(1, CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(19, CPU.d[1], 2, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000A2A, 0x000A2E);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
@@ -276,7 +276,7 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
     RC_LABEL(0x000660);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_add(1, CPU.d[6], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(6, 1);
     RC_DBRA(7, 0x000664, 0x00065A);
     RC_LABEL(0x000668);
     RC_MOVEM_POP_L(SAVED_REGS);
@@ -325,7 +325,7 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
         { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
         RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], vxm_flags_add(v, CPU.d[0], 2, 1)); }
+        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; add_w(0, v); }
         RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(control, CPU.d[0]); nz_w(CPU.d[0]);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_sent);             // A0 is at w_scroll now

@@ -1,6 +1,7 @@
 // The stage-end screen's sprites, rebuilt on every pass: the two player panels with
 // their blinking and animated codes, the tally panel's frame with each present player's
 // three number rows, and the BCD conversion of the bonus count.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -40,20 +41,20 @@ RC_ROUTINE(0x001516, rc_stage_end_player_sprites) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x2130); nz_w(0x2130);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7E72); nz_w(0x7E72);
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF600, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF000, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF600);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF000);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0508); nz_w(0x0508);
     RC_JSR_L(0x001566, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7E6C); nz_w(0x7E6C);
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF600, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xE800, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF600);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xE800);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0302); nz_w(0x0302);
     RC_JSR_L(0x001582, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7E9A); nz_w(0x7E9A);
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xE200, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xE800, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xE200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xE800);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0506); nz_w(0x0506);
     RC_JSR_L(0x00159E, rc_sprite_add_regs);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player1));  // TST.W (w_player1).L
@@ -63,40 +64,40 @@ RC_ROUTINE(0x001516, rc_stage_end_player_sprites) {
     RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = STAGE_END_P1_CODES;  // LEA (STAGE_END_P1_CODES).W,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[2], v); nz_w(v); }  // MOVE.W 0(A0,D0.W),D2
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF600, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFC00, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF600);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFC00);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0404); nz_w(0x0404);
     RC_JSR_L(0x0015CE, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x2230); nz_w(0x2230);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 18); rc_set_w(CPU.d[2], v); nz_w(v); }  // MOVE.W 18(A5),D2
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF200, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xE680, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xE680);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0202); nz_w(0x0202);
     RC_JSR_L(0x0015EE, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 20); rc_set_w(CPU.d[2], v); nz_w(v); }  // MOVE.W 20(A5),D2
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF1C0, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xEE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF1C0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xEE80);
     RC_JSR_L(0x001606, rc_sprite_add_regs);
     RC_LABEL(0x001606);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x2130); nz_w(0x2130);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7EC1); nz_w(0x7EC1);
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF000, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF400, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF400);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0806); nz_w(0x0806);
     RC_JSR_L(0x001626, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7EB8); nz_w(0x7EB8);
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF000, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xE800, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xE800);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0303); nz_w(0x0303);
     RC_JSR_L(0x001642, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7EF1); nz_w(0x7EF1);
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xE800, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xE400, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xE800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xE400);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0208); nz_w(0x0208);
     RC_JSR_L(0x00165E, rc_sprite_add_regs);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player2));  // TST.W (w_player2).L
@@ -106,21 +107,21 @@ RC_ROUTINE(0x001516, rc_stage_end_player_sprites) {
     RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = STAGE_END_P2_CODES;  // LEA (STAGE_END_P2_CODES).W,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[2], v); nz_w(v); }  // MOVE.W 0(A0,D0.W),D2
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xE880, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xE480, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xE880);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xE480);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0404); nz_w(0x0404);
     RC_JSR_L(0x00168E, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x2230); nz_w(0x2230);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 18); rc_set_w(CPU.d[2], v); nz_w(v); }  // MOVE.W 18(A5),D2
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF800, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF300, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF300);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0202); nz_w(0x0202);
     RC_JSR_L(0x0016AE, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 20); rc_set_w(CPU.d[2], v); nz_w(v); }  // MOVE.W 20(A5),D2
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xED80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF200, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xED80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF200);
     RC_JSR_L(0x0016C6, rc_sprite_add_regs);
     RC_LABEL(0x0016C6);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);  // BTST #0,(w_frame_count+1).L
@@ -170,212 +171,212 @@ RC_ROUTINE(0x0016E6, rc_stage_end_panel_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2B); nz_w(0x7F2B);  // icon
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF600, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xEB00, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF600);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xEB00);
     RC_JSR_L(0x00178C, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 24); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 24(A5),D0
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFA80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xEF80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFA80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xEF80);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x0017AE, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0017B8, 0x0017E6);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x0017CA, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0017D4, 0x0017E6);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x0017E6, rc_sprite_add_regs);
     RC_LABEL(0x0017E6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2C); nz_w(0x7F2C);  // sign
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFC00, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF100, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFC00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF100);
     RC_JSR_L(0x0017FE, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F21); nz_w(0x7F21);  // last zero
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0500, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFA00, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0500);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFA00);
     RC_JSR_L(0x001816, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 26); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 26(A5),D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00181A, 0x0018AA);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x00182C, rc_sprite_add_regs);
     RC_JSR_L(0x001832, rc_bin_to_bcd);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[2]; nz_l(CPU.d[0]);  // MOVE.L D2,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1130); nz_w(0x1130);
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0200, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF700, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF700);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001856, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001860, 0x0018AA);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001872, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00187C, 0x0018AA);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x00188E, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001898, 0x0018AA);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x0018AA, rc_sprite_add_regs);
     RC_LABEL(0x0018AA);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1130); nz_w(0x1130);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2B); nz_w(0x7F2B);  // icon
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF600, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF400, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF600);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF400);
     RC_JSR_L(0x0018C6, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 28); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 28(A5),D0
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFA80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF880, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFA80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF880);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x0018E8, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0018F2, 0x001920);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001904, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00190E, 0x001920);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001920, rc_sprite_add_regs);
     RC_LABEL(0x001920);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2C); nz_w(0x7F2C);  // sign
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFC00, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFA00, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFC00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFA00);
     RC_JSR_L(0x001938, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F21); nz_w(0x7F21);  // last zero
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0500, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0300, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0500);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0300);
     RC_JSR_L(0x001950, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 30); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 30(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001954, 0x0019D4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x001964, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x001972, rc_sprite_add_regs);
     RC_JSR_L(0x001978, rc_bin_to_bcd);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[2]; nz_l(CPU.d[0]);  // MOVE.L D2,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1130); nz_w(0x1130);
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0080, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0080);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x00199C, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0019A6, 0x0019D4);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x0019B8, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0019C2, 0x0019D4);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x0019D4, rc_sprite_add_regs);
     RC_LABEL(0x0019D4);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1330); nz_w(0x1330);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F21); nz_w(0x7F21);  // last zero
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF300, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF980, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF300);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF980);
     RC_JSR_L(0x0019F0, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 32); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 32(A5),D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0019F4, 0x001AA0);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x001A06, rc_sprite_add_regs);
     RC_JSR_L(0x001A0C, rc_bin_to_bcd);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[2]; nz_l(CPU.d[0]);  // MOVE.L D2,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1330); nz_w(0x1330);
     movem_w_origin(8);  // MOVEM.W 8(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF000, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF680, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF000);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF680);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001A30, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001A3A, 0x001AA0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001A4C, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001A56, 0x001AA0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001A68, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001A72, 0x001AA0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001A84, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001A8E, 0x001AA0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001AA0, rc_sprite_add_regs);
     RC_LABEL(0x001AA0);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player2));  // TST.W (w_player2).L
@@ -384,212 +385,212 @@ RC_ROUTINE(0x0016E6, rc_stage_end_panel_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2B); nz_w(0x7F2B);  // icon
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFC00, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF780, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFC00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF780);
     RC_JSR_L(0x001ACA, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 34); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 34(A5),D0
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0080, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFC00, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0080);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFC00);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001AEC, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001AF6, 0x001B24);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001B08, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001B12, 0x001B24);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001B24, rc_sprite_add_regs);
     RC_LABEL(0x001B24);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2C); nz_w(0x7F2C);  // sign
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0200, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFD80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFD80);
     RC_JSR_L(0x001B3C, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F21); nz_w(0x7F21);  // last zero
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0B00, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0680, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0B00);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0680);
     RC_JSR_L(0x001B54, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 36); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 36(A5),D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x001B58, 0x001BE8);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x001B6A, rc_sprite_add_regs);
     RC_JSR_L(0x001B70, rc_bin_to_bcd);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[2]; nz_l(CPU.d[0]);  // MOVE.L D2,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1130); nz_w(0x1130);
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0800, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0380, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0380);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001B94, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001B9E, 0x001BE8);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001BB0, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001BBA, 0x001BE8);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001BCC, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001BD6, 0x001BE8);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001BE8, rc_sprite_add_regs);
     RC_LABEL(0x001BE8);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1130); nz_w(0x1130);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2B); nz_w(0x7F2B);  // icon
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF200, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xF780, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xF780);
     RC_JSR_L(0x001C04, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 38); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 38(A5),D0
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF680, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFC00, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF680);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFC00);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001C26, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001C30, 0x001C5E);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001C42, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));  // LSR.W #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001C4C, 0x001C5E);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001C5E, rc_sprite_add_regs);
     RC_LABEL(0x001C5E);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F2C); nz_w(0x7F2C);  // sign
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF800, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFD80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFD80);
     RC_JSR_L(0x001C76, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F21); nz_w(0x7F21);  // last zero
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0x0100, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0680, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0x0100);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0680);
     RC_JSR_L(0x001C8E, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 40); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 40(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001C92, 0x001D12);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x001CA2, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x001CB0, rc_sprite_add_regs);
     RC_JSR_L(0x001CB6, rc_bin_to_bcd);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[2]; nz_l(CPU.d[0]);  // MOVE.L D2,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1130); nz_w(0x1130);
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFC80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0200, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFC80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0200);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001CDA, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001CE4, 0x001D12);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001CF6, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001D00, 0x001D12);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001D12, rc_sprite_add_regs);
     RC_LABEL(0x001D12);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1330); nz_w(0x1330);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7F21); nz_w(0x7F21);  // last zero
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF780, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0680, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF780);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0680);
     RC_JSR_L(0x001D2E, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[5] + 42); rc_set_w(CPU.d[0], v); nz_w(v); }  // MOVE.W 42(A5),D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x001D32, 0x001DDE);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_JSR_L(0x001D44, rc_sprite_add_regs);
     RC_JSR_L(0x001D4A, rc_bin_to_bcd);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[2]; nz_l(CPU.d[0]);  // MOVE.L D2,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1330); nz_w(0x1330);
     movem_w_origin(12);  // MOVEM.W 12(A5),D3-D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xF480, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0x0380, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xF480);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0380);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001D6E, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001D78, 0x001DDE);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001D8A, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001D94, 0x001DDE);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001DA6, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001DB0, 0x001DDE);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001DC2, rc_sprite_add_regs);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(0xFE80, CPU.d[3], 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(0xFE80, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(3, 0xFE80);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0xFE80);
     RC_CYC(vxm_t_shift(4, 4)); CPU.d[0] = vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 4);  // LSR.L #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x001DCC, 0x001DDE);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xF); nz_w(CPU.d[2]);  // ANDI.W #$F,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[2], vxm_flags_add(0x7F21, CPU.d[2], 2, 1));  // ADDI.W #$7F21,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0x7F21);  // ADDI.W #$7F21,D2
     RC_JSR_L(0x001DDE, rc_sprite_add_regs);
     RC_LABEL(0x001DDE);
     RC_RTS();

@@ -11,6 +11,7 @@
 // type, each two rows further on, and the place after the last one cleared, so that an
 // icon left from a larger count goes. While the large objects' status counters run, the
 // rows move to their alternative places or are not drawn at all.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -53,7 +54,7 @@ inline void count_digit_setup() {
     uint32_t& d1 = CPU.d[1];
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_credits)); nz_w(d1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d1, d1, 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(d1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, d1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1; nz_l(1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
 }
@@ -220,7 +221,7 @@ RC_ROUTINE(0x057770, rc_player_icons_draw) {
 RC_ROUTINE(0x058704, rc_sprite_16x80_put) {
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0030); nz_w(0x0030);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_sub(0x0A00, CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x0A00);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0105); nz_w(0x0105);
     RC_JSR_L(0x058718, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));

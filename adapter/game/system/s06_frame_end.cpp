@@ -3,6 +3,7 @@
 // coin-jam and switch-wait reset requests of w_flow_flags by a soft reset. Also the
 // frame counter wait and two small tests used by the player-start states.
 #include "vxm_board.h"
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_spin.h"
@@ -131,7 +132,7 @@ RC_ROUTINE(0x05871C, rc_halt_flags_test) {
     RC_LABEL(0x058738);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                   // MOVEQ #0,D0
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // SUBQ.W #1,D0
-    rc_set_w(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 2, 1));
+    sub_w(0, 1);
     RC_LABEL(0x05873C);
     RC_RTS();
 }

@@ -35,7 +35,7 @@ void input_read_body() {
     RC_CYC(vxm_t_move(EA_AN, EA_IND, 4)); WL(CPU.a[2], CPU.a[1]); nz_l(CPU.a[1]);
     RC_LABEL(0x0572E4);
     RC_CYC(vxm_t_addq(EA_DN, 1));
-    rc_set_b(CPU.d[0], vxm_flags_sub(1, CPU.d[0], 1, 1));
+    sub_b(0, 1);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[3], CPU.d[0]); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
     { const uint32_t v = RB(CPU.a[1] + 1); rc_set_b(CPU.d[0], v); nz_b(v); }

@@ -3,6 +3,7 @@
 // The group's size comes from the task class table entry of the slot passed in D0, so
 // callers pass a group's first slot. Nothing here checks a slot number: the table's
 // group counts keep every scan inside the 61 records.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
@@ -64,7 +65,7 @@ RC_ROUTINE(0x058166, rc_task_start) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));              // TST.W (A0): bit 15 only
     RC_BCC_FWD(vxm_cond(CC_PL), 0x058186, 0x058198);
     RC_CYC(vxm_t_addq(EA_DN, 2));
-    rc_set_w(CPU.d[4], vxm_flags_add(1, CPU.d[4], 2, 1));
+    add_w(4, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += TaskRecord.size;
     RC_DBRA(5, 0x05818E, 0x058184);
     RC_ORI_CCR(0x01);                                              // carry: the group is full

@@ -9,6 +9,7 @@
 // layer through its 16 KB mirror); the plain members write wherever the addresses fall.
 // Every loop's back edge is a check point, so the interrupt handler can run between any
 // two stores.
+#include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -75,7 +76,7 @@ inline void fill_128_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x80;
     RC_DBRA(5, 0x057538, 0x057532);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[1] = vxm_flags_sub(4, CPU.d[1], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[1];
     RC_DBRA(2, 0x057540, 0x057530);
     RC_RTS();
@@ -98,7 +99,7 @@ RC_ROUTINE(0x0573F2, rc_0573f2) {
     RC_LABEL(0x0573F4);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[2]); nz_w(CPU.d[2]);
     RC_LABEL(0x0573F6);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(1, CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x80;
     RC_DBRA(5, 0x0573FC, 0x0573F6);
     next_column_128();
@@ -191,7 +192,7 @@ RC_ROUTINE(0x05750A, rc_tile_block_clear_256) {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], 0); nz_l(0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
     RC_DBRA(5, 0x05751A, 0x057514);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[1] = vxm_flags_sub(4, CPU.d[1], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[1];
     RC_DBRA(2, 0x057522, 0x057512);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[7]); CPU.a[7] += 4;
@@ -217,7 +218,7 @@ RC_ROUTINE(0x057546, rc_tile_block_fill_256) {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
     RC_DBRA(5, 0x057550, 0x05754A);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); CPU.d[1] = vxm_flags_sub(4, CPU.d[1], 4, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[1];
     RC_DBRA(2, 0x057558, 0x057548);
     RC_RTS();
