@@ -13,6 +13,36 @@ constexpr uint32_t kX = 6, kY = 8, kDir = 27;   // SpriteHead
 constexpr uint32_t kTarget = 5;                 // TaskRecord: bit 0 = player 2
 constexpr uint32_t kStanding = 0x40;            // a direction byte for no direction
 
+// The distance from A0's position to a present player into Dn (dn), D1 the other
+// value; an absent player leaves Dn as it is. The routine holds this code twice, for
+// player 1 into D4 from 0x014DB0 and for player 2 into D0 from 0x014DDC; the labels are
+// the first copy's.
+//   TST.W (player).L ; BPL.S out ; MOVE.W (A0),Dn ; SUB.W (player+6).L,Dn ; BPL.S ;
+//   NEG.W Dn ; MOVE.W 2(A0),D1 ; SUB.W (player+8).L,D1 ; BPL.S ; NEG.W D1 ;
+//   CMP.W Dn,D1 ; BCS.S ; EXG D1,Dn ; LSR.W #1,D1 ; ADD.W D1,Dn ; out:
+void player_distance(uint32_t player, int dn) {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(player));
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DB6, 0x014DDC);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(dn, RW(CPU.a[0]));
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(dn, RW(player + kX));
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DC0, 0x014DC4);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(dn);
+    RC_LABEL(0x014DC4);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[0] + 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(1, RW(player + kY));
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DCE, 0x014DD2);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
+    RC_LABEL(0x014DD2);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[dn]);
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x014DD4, 0x014DD8);
+    RC_CYC(VXM_T_EXG); exg(CPU.d[1], CPU.d[dn]);
+    RC_LABEL(0x014DD8);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(dn, CPU.d[1]);
+    RC_LABEL(0x014DDC);
+    return;
+}
+
 }  // namespace
 
 // Carry clear when A6 is inside the window (x 0x2000-0x53FF, y 0x0200-0x3C00) and no
@@ -23,10 +53,7 @@ constexpr uint32_t kStanding = 0x40;            // a direction byte for no direc
 //   LEA 6(A6),A0 ; MOVE.L (A0),D0 ; SUBI.W #$0200,D0 ; ADDI.W #$C5FF,D0 ; BCS.S rts ;
 //   SWAP D0 ; SUBI.W #$2000,D0 ; ADDI.W #$CC00,D0 ; BCS.S rts ;
 //   MOVE.W #$7FFF,D0 ; MOVE.W D0,D4 ;
-//   TST.W (w_player1).L ; BPL.S p2 ; MOVE.W (A0),D4 ; SUB.W (w_player1+6).L,D4 ; BPL.S ;
-//   NEG.W D4 ; MOVE.W 2(A0),D1 ; SUB.W (w_player1+8).L,D1 ; BPL.S ; NEG.W D1 ;
-//   CMP.W D4,D1 ; BCS.S ; EXG D1,D4 ; LSR.W #1,D1 ; ADD.W D1,D4 ;
-//   p2: the same for w_player2 into D0 ;
+//   (player 1's distance into D4) ; (player 2's into D0) ;
 //   CMP.W D0,D4 ; BCC.S ; MOVE.W D4,D0 ; MOVE.W (w_stage).L,D4 ; ADD.W D4,D4 ;
 //   MOVE.W distances(PC,D4.W),D4 ; CMP.W D4,D0 ; rts: RTS
 RC_ROUTINE(0x014D8E, rc_near_player_check) {
@@ -41,47 +68,9 @@ RC_ROUTINE(0x014D8E, rc_near_player_check) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x014DA8, 0x014E1C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x7FFF);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[0]);
-    // Player 1 into D4.
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DB6, 0x014DDC);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[0]));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(4, RW(w_player1 + kX));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DC0, 0x014DC4);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(4);
-    RC_LABEL(0x014DC4);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[0] + 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(1, RW(w_player1 + kY));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DCE, 0x014DD2);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
-    RC_LABEL(0x014DD2);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[4]);
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x014DD4, 0x014DD8);
-    RC_CYC(VXM_T_EXG); exg(CPU.d[1], CPU.d[4]);
-    RC_LABEL(0x014DD8);
-    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[1]);
-    // Player 2 into D0.
-    RC_LABEL(0x014DDC);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player2));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DE2, 0x014E08);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[0]));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(0, RW(w_player2 + kX));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DEC, 0x014DF0);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);
-    RC_LABEL(0x014DF0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[0] + 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(1, RW(w_player2 + kY));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x014DFA, 0x014DFE);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
-    RC_LABEL(0x014DFE);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[0]);
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x014E00, 0x014E04);
-    RC_CYC(VXM_T_EXG); exg(CPU.d[1], CPU.d[0]);
-    RC_LABEL(0x014E04);
-    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
+    player_distance(w_player1, 4);
+    player_distance(w_player2, 0);
     // The nearer one against the stage's distance.
-    RC_LABEL(0x014E08);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x014E0A, 0x014E0E);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[4]);

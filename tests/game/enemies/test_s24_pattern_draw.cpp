@@ -241,3 +241,40 @@ TEST(OddFrameSteps, OffTheCycleNeverWraps) {
     }
     EXPECT_EQ(code(), 0x6384u + 48);
 }
+
+// Own cycles by hand, the drawing routine's (entry to return) apart.
+TEST(PatternDrawRoutines, Cycles) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        bool freeze;
+        uint16_t frame, code;
+        uint64_t own;
+        uint32_t callee;
+    };
+    const Case cases[] = {
+        // TST.W 16, BNE 8, MOVEA.L 16, CMPI.B 16, BCC 8, SUBQ.W 16, BCC 8, ADDQ.W 16, LEA 8,
+        // the step forward 16 + 8 + 12 + 12 + 10, JMP 12.
+        {"anim3, a step", ANIM3, false, 0, 0x6000, 182, 0x05A7B0},
+        // TST.W 16, BNE 10, JMP 12.
+        {"anim3, frozen", ANIM3, true, 0, 0x6000, 38, 0x05A7B0},
+        // BTST 20, BEQ 10, RTS 16.
+        {"step 4 to B, even frame", STEP4_QB, false, 2, 0x6397, 46, 0},
+        // BTST 20, BEQ 8, ADDQ.W 16, CMPI.W 16, BNE 8, MOVE.W 16, JMP 12.
+        {"step 4 to B, a wrap", STEP4_QB, false, 3, 0x6397, 96, 0x05A9EE},
+        {"step 4 to the list, a wrap", STEP4_MAIN, false, 3, 0x6397, 96, 0x05A7B0},
+        // BTST 20, BEQ 8, ADDQ.W 16, CMPI.W 16, BNE 10, JMP 12.
+        {"step 1 to B, a step", STEP1_QB, false, 3, 0x64A3, 82, 0x05A9EE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(0x20, c.code, 0);
+        vxm_rig_w16(w_motion_freeze, c.freeze ? 1 : 0);
+        vxm_rig_w16(w_frame_count, c.frame);
+        vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
+        ASSERT_EQ(call(c.entry), 0);
+        const uint64_t callee = c.callee ? vxm_rig_entry_cycles(c.callee) : 0;
+        EXPECT_EQ(CPU.cycles - before - callee, c.own);
+    }
+}

@@ -233,3 +233,42 @@ TEST(MirrorXD6, MirrorsAboutTheMiddleLine) {
     EXPECT_EQ(CPU.d[6], 0xAAAA1A00u);
     EXPECT_FALSE(CPU.flag_c);
 }
+
+// Own cycles by hand, the callees' (entry to return) apart.
+TEST(PlayerSideRoutines, Cycles) {
+    struct Case {
+        const char* what;
+        uint32_t entry;
+        uint16_t input, player_y, part_y;
+        uint64_t own;
+        uint32_t callee;
+    };
+    const Case cases[] = {
+        // MOVE.W 16, ANDI 8, LEA.W 8, MOVE.B 22, BMI 10, MOVE.B 16, RTS 16.
+        {"steer, no direction", STEER, 0x0000, 0, 0x2000, 96, 0},
+        // ... BMI 8, JMP 12.
+        {"steer, moving", STEER, 0x0008, 0, 0x2000, 74, OBJ_MOVE},
+        // LEA 12, BTST 16, BEQ 10, MOVE.W 12, ADDI 8, MOVE.W 12, SUBI 8, BCC 8, SUBI 8, BCC 8,
+        // then the mirroring's NEG 4, ADDI 8, MOVE.W 12, RTS 16.
+        {"mirror, low side", MIRROR, 0, 0x1000, 0x1800, 142, 0},
+        // ... BCC 10, SUBI 8, BCS 8, BSR 18, MOVEQ 4, SUBQ 4, RTS 16.
+        {"mirror, high side", MIRROR, 0, 0x3000, 0x2800, 146, MIRROR_X},
+        {"mirror alone", MIRROR_X, 0, 0, 0x2000, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enemy_begin();
+        enemy_task({SLOT, 0x40, 0, 0});
+        enemy_player(0, 0x3000, c.player_y);
+        vxm_rig_w16(w_input1, c.input);
+        part_at(0x3000, c.part_y);
+        vxm_rig_w8(PART + 26, 2);
+        CPU.a[5] = enemy_record(SLOT);
+        CPU.d[6] = 0x0400;
+        vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
+        ASSERT_EQ(vxm_rig_call(c.entry), 0);
+        const uint64_t callee = c.callee ? vxm_rig_entry_cycles(c.callee) : 0;
+        EXPECT_EQ(CPU.cycles - before - callee, c.own);
+    }
+}

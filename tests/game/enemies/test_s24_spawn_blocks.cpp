@@ -114,7 +114,11 @@ TEST(StartTaskKindB3, StartsAGenericObjectTaskWithTheBlock) {
         vxm_rig_w16(enemy_record(5), 0x8005);
         CPU.d[1] = 0x11223344;
         CPU.d[2] = 0x55667788;
+        vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(KIND_B3), 0);
+        // MOVEQ 4, MOVE.L #imm 12, MOVE.L 6(A6),(xxx).L 32, JMP 12.
+        EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(0x0581A8), 60u);
         EXPECT_EQ(CPU.flag_c, full);
         EXPECT_EQ(block(), expected({0x31, 0x00, 0x24, 0x00}));
         const uint32_t r = enemy_record(6);
@@ -172,7 +176,9 @@ TEST(Entry0147F0, StopsInUntracedCode) {
     enemy_begin();
     CPU.d[0] = 0x12340000;
     CPU.d[1] = 0x56780001;
+    const uint64_t before = CPU.cycles;
     EXPECT_EQ(vxm_rig_call(0x0147F0), VXM_STOP_UNTRACED);
+    EXPECT_EQ(CPU.cycles - before, 26u);   // ORI.W 8 x 2, BRA 10
     EXPECT_EQ(vxm_untraced_target, 0x014818u);
     EXPECT_EQ(CPU.d[0], 0x12340001u);
     EXPECT_EQ(CPU.d[1], 0x5678007Fu);

@@ -132,3 +132,12 @@ TEST(TurnOffsetsStep, Cycles) {
     EXPECT_EQ(CPU.cycles - before, 226u);
     EXPECT_EQ(CPU.d[5], 0x40u);
 }
+
+TEST(TurnCountersSet, Cycles) {
+    // Stopping after direction 0x20: MOVE.B 12, ANDI 8, MOVE.B 12, ANDI 8, CMP.B 4,
+    // BEQ 8, TST.B 4, BEQ 8, BTST 16, BNE 10, MOVE.B #imm 16 x 2, MOVE.B 20, RTS 16.
+    begin(0x20, 0x40, 0, 0);
+    const uint64_t before = CPU.cycles;
+    ASSERT_EQ(call(SET), 0);
+    EXPECT_EQ(CPU.cycles - before, 158u);
+}
