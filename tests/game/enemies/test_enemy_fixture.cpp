@@ -62,3 +62,23 @@ TEST(EnemyFixture, HitsAsTheHitPassLeavesThem) {
     EXPECT_EQ(vxm_rig_r8(ENEMY_SCRATCH), 0x95u);
     EXPECT_EQ(vxm_rig_r16(ENEMY_SCRATCH + 24), 0xFFFEu);
 }
+
+// The seeded aiming table reaches the object library's direction body: a target
+// straight along +y from the source is block 0 at ratio 0; along -x, block 4 + 1.
+TEST(EnemyFixture, AimingTablesAsSeeded) {
+    struct Case {
+        uint16_t tx, ty;
+        uint32_t block;
+    };
+    const Case cases[] = {{0x2000, 0x3000, 0}, {0x1000, 0x2000, 5}};
+    for (const Case& c : cases) {
+        enemy_begin();
+        vxm_rig_w16(ENEMY_SCRATCH + 6, 0x2000);
+        vxm_rig_w16(ENEMY_SCRATCH + 8, 0x2000);
+        CPU.a[6] = ENEMY_SCRATCH;
+        CPU.d[2] = c.tx;
+        CPU.d[3] = c.ty;
+        ASSERT_EQ(vxm_rig_call(0x059A64), 0);
+        EXPECT_EQ(CPU.d[1] & 0xFFFF, enemy_angle(c.block, 0)) << c.block;
+    }
+}
