@@ -300,11 +300,13 @@ struct VxmTestSpawnEntry {
 };
 std::vector<VxmTestSpawnEntry> vxm_test_enemy_spawn_entries();
 // The enemy library's tables (game_romset_enemy_library.cpp): the stage distances of
-// the shooters' proximity test and object-table type 0x93, the object of the type-0x93
-// spawn block.
+// the shooters' proximity test, object-table type 0x93, the object of the type-0x93
+// spawn block, and task kind 0xB3, the kind of the library's task start.
 constexpr uint32_t VXM_TEST_TYPE93 = 0x93;
+constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
 void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
+void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);
