@@ -773,7 +773,9 @@
     X(TITLE_FADE_IN_COLOURS, 0x0F79C0)   /* 16 colour words (inside the default palette blocks): the title colours that fade in */ \
     X(DEFAULT_PALETTE_BANKS, 0x0F8000)   /* 64 banks of 512 bytes, colours 0-15 of each read: groups 2 and 3 */ \
     X(TITLE_FLASH_COLOURS, 0x0F9200)     /* 16 colour words (inside the default palette banks): the title's flashes */ \
-    X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */
+    X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */ \
+    /* enemy library */ \
+    X(STAGE_NEAR_DISTANCES, 0x014E1E)    /* 7 words by w_stage: a present player nearer than this keeps a shooter from firing */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

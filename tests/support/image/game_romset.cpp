@@ -615,6 +615,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_edge_codes_for_status_sprites_frame(rom.data()));
     STEP(vxm_test_codes_for_player_type_select(rom.data()));
     STEP(vxm_test_cursor_tables_for_type_select_cursor(rom.data()));
+    STEP(vxm_test_near_distances_for_near_player_check(rom.data()));
+    STEP(vxm_test_type93_for_objtab_spawn(rom.data()));
+    STEP(vxm_test_kind_b3_for_obj_task(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

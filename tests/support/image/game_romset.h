@@ -198,11 +198,12 @@ void vxm_test_explosion_kind_for_obj_task(uint8_t* rom);
 // thresholds (game_romset_game_start.cpp); vxm_test_game_program() calls them.
 constexpr uint32_t VXM_TEST_START_KIND = 0xA1;
 void vxm_test_start_kind_for_obj_task(uint8_t* rom);
-// rc_obj_task: the ObjectTypeTable entry of a one-part kind whose init is the routine at
-// `init` (the entry points at the two bytes in front of it, its count word, set to 0)
-// and whose update is `update`; VXM_TEST_OBJ_TASK_END is the generic object task's end.
+// rc_obj_task: the ObjectTypeTable entry of a kind whose init is the routine at `init`
+// (the entry points at the two bytes in front of it, its count word: the number of
+// parts minus one, 0 for a one-part kind) and whose update is `update`;
+// VXM_TEST_OBJ_TASK_END is the generic object task's end.
 constexpr uint32_t VXM_TEST_OBJ_TASK_END = 0x048B0C;
-void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update);
+void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update, uint32_t count_word);
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
 void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);
@@ -281,6 +282,41 @@ constexpr uint32_t VXM_TEST_MUSTER_KIND = VXM_TEST_VOLLEY_KIND + VXM_TEST_VOLLEY
 void vxm_test_muster_kind_for_obj_task(uint8_t* rom);
 void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom);
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom);  // after the stages' lists
+// The image's enemy rows (game_romset_enemies.cpp): objects of the enemy kinds, each
+// started by the first stage's spawn list at its trigger of the stage counter and run
+// on a path of its own. Row r's path is path 1 + r of every stage (path 0 is the
+// carrier's): its start position and MoveScript, written behind the carrier's path by
+// vxm_test_paths_for_motion_path_start; vxm_test_volleys_for_spawn_scheduler merges the
+// rows' entries by trigger into the first stage's list (a row after the volley entries
+// of its trigger). An issue that builds an enemy kind appends its rows, far enough from
+// the rows already there that a picture at a row's frames shows its kind alone; the
+// kind's ObjectTypeTable entry is the kind's own table function.
+struct VxmTestEnemyRow {
+    uint32_t kind;                  // the spawn entry's byte +4: the object kind
+    uint32_t trigger;               // the first stage's counter value that starts it
+    uint32_t obj_flags;             // the spawn entry's byte +5
+    uint32_t position;              // the path's start: x in the high word, y in the low
+    std::vector<uint8_t> script;    // an optional 0x82 n or 0x83 n prefix, then the MoveScript
+};
+const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows();
+// Writes the rows' paths from `at` on (each entry at an even address) and their offsets
+// from `base` into the path offset table `offsets` at path 1 + r.
+void vxm_test_enemy_paths(uint8_t* rom, uint32_t offsets, uint32_t base, uint32_t at);
+// The first stage's spawn entries of the rows: trigger word, 0, then the long
+// kind << 24 | obj_flags << 16 | path.
+struct VxmTestSpawnEntry {
+    uint32_t trigger;
+    uint32_t entry;
+};
+std::vector<VxmTestSpawnEntry> vxm_test_enemy_spawn_entries();
+// The enemy library's tables (game_romset_enemy_library.cpp): the stage distances of
+// the shooters' proximity test, object-table type 0x93, the object of the type-0x93
+// spawn block, and task kind 0xB3, the kind of the library's task start.
+constexpr uint32_t VXM_TEST_TYPE93 = 0x93;
+constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
+void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
+void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
+void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);

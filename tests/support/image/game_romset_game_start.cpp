@@ -7,8 +7,8 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update) {
-    vxm_test_poke16(rom, init - 2, 0x0000);
+void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update, uint32_t count_word) {
+    vxm_test_poke16(rom, init - 2, count_word);
     vxm_test_poke32(rom, ObjectTypeTable + 8 * kind, init - 2);
     vxm_test_poke32(rom, ObjectTypeTable + 8 * kind + 4, update);
 }
@@ -19,7 +19,7 @@ void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32
 // run and leaves the start's other tasks alone. In this image nothing else lies in the
 // two bytes in front of the end.
 void vxm_test_start_kind_for_obj_task(uint8_t* rom) {
-    vxm_test_put_object_kind(rom, VXM_TEST_START_KIND, VXM_TEST_OBJ_TASK_END, VXM_TEST_OBJ_TASK_END);
+    vxm_test_put_object_kind(rom, VXM_TEST_START_KIND, VXM_TEST_OBJ_TASK_END, VXM_TEST_OBJ_TASK_END, 0);
 }
 
 // rc_start_lives_get: the starting lives by option word bits 4-5, in the order the

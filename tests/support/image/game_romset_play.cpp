@@ -80,7 +80,8 @@ void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, CARRIER_SLIDE_SCRIPT + 2 * i, words[i]);
 }
 
-// rc_motion_path_start and rc_motion_script_run: every stage's path 0 is the carrier's.
+// rc_motion_path_start and rc_motion_script_run: every stage's path 0 is the carrier's,
+// the enemy rows' paths follow it (vxm_test_enemy_paths).
 // It starts at (CARRIER_X, CARRIER_Y) with no prefix; its script stands facing 0x60 for a
 // frame (the arrival), then heads down the screen (direction 0x20, towards lower x) for
 // ever, so that it leaves at once once both ships are launched. Written after the
@@ -92,6 +93,7 @@ void vxm_test_paths_for_motion_path_start(uint8_t* rom) {
     vxm_test_poke16(rom, PATHS, CARRIER_X);
     vxm_test_poke16(rom, PATHS + 2, CARRIER_Y);
     vxm_test_poke_bytes(rom, PATHS + 4, {0x60, 0x01, 0x20, 0x00});
+    vxm_test_enemy_paths(rom, PATH_OFFSETS, PATHS, PATHS + 8);
     for (uint32_t st = 0; st < kPathStages; ++st) {
         vxm_test_poke32(rom, PATH_OFFSET_TABLES + 4 * st, PATH_OFFSETS);
         vxm_test_poke32(rom, PATH_BASES + 4 * st, PATHS);

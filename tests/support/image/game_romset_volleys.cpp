@@ -12,7 +12,9 @@
 // are taken as the bullet's parent, a record here whose +6 and +8 words put the bullet
 // at its place in the row (D4 then holds the slot's status word 0x80nn, which the fire
 // entry adds to y as the parent offset; the rows allow for it).
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
@@ -50,7 +52,7 @@ constexpr uint32_t kOffsetY = 0x8007;
 // rc_obj_task: the volley kinds' ObjectTypeTable entries (one part each).
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom) {
     for (uint32_t k = 0; k < VXM_TEST_VOLLEY_KINDS; ++k)
-        vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_KIND + k, kFireEntries[k], VXM_TEST_OBJ_TASK_END);
+        vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_KIND + k, kFireEntries[k], VXM_TEST_OBJ_TASK_END, 0);
 }
 
 // rc_bullet_fire: the parent records of a row, bullet i at (kRowX, 0x0400 + 0x0400 i).
@@ -65,7 +67,7 @@ void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom) {
 // rc_obj_task: the muster kind's ObjectTypeTable entry (one part): the image's choice of
 // an object that takes its slot and cell and ends on its first run.
 void vxm_test_muster_kind_for_obj_task(uint8_t* rom) {
-    vxm_test_put_object_kind(rom, VXM_TEST_MUSTER_KIND, VXM_TEST_OBJ_TASK_END, VXM_TEST_OBJ_TASK_END);
+    vxm_test_put_object_kind(rom, VXM_TEST_MUSTER_KIND, VXM_TEST_OBJ_TASK_END, VXM_TEST_OBJ_TASK_END, 0);
 }
 
 // rc_spawn_scheduler: the list of the first stage with bullet set 0, the stage a game
@@ -73,25 +75,29 @@ void vxm_test_muster_kind_for_obj_task(uint8_t* rom) {
 // it; a muster at kMusterTrigger, between the carrier's end and the first row: objects
 // of the muster kind in one pass, two in the slot group from slot 5 (obj_flags bit 7)
 // and 48 in the one from slot 7, every slot of both, so that the main loop runs each
-// slot's handler; then a row every kTriggerStep counter values, and the closing entry.
+// slot's handler; then a row every kTriggerStep counter values with the enemy rows
+// merged in by trigger, and the closing entry.
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom) {
+    std::vector<VxmTestSpawnEntry> entries;
+    for (uint32_t m = 0; m < kMusterSlots; ++m)
+        entries.push_back({kMusterTrigger, VXM_TEST_MUSTER_KIND << 24 | (m < 2 ? 0x80u << 16 : 0)});
+    for (uint32_t r = 0; r < kRows; ++r)
+        for (uint32_t i = 0; i < kRowBullets; ++i)
+            entries.push_back({kFirstTrigger + kTriggerStep * r + i,
+                               (VXM_TEST_VOLLEY_KIND + r % VXM_TEST_VOLLEY_KINDS) << 24 | (ORIGINS + 16 * i)});
+    for (const VxmTestSpawnEntry& e : vxm_test_enemy_spawn_entries()) entries.push_back(e);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const VxmTestSpawnEntry& a, const VxmTestSpawnEntry& b) { return a.trigger < b.trigger; });
     uint32_t at = GAME_SPAWN_LIST;
     vxm_test_poke32(rom, at, 0x00000000);
     vxm_test_poke32(rom, at + 4, VXM_TEST_CARRIER_KIND << 24 | 0x40u << 16 | VXM_TEST_CARRIER_PATH);
     at += 8;
-    for (uint32_t m = 0; m < kMusterSlots; ++m) {
-        vxm_test_poke16(rom, at, kMusterTrigger);
+    for (const VxmTestSpawnEntry& e : entries) {
+        vxm_test_poke16(rom, at, e.trigger);
         vxm_test_poke16(rom, at + 2, 0);
-        vxm_test_poke32(rom, at + 4, VXM_TEST_MUSTER_KIND << 24 | (m < 2 ? 0x80u << 16 : 0));
+        vxm_test_poke32(rom, at + 4, e.entry);
         at += 8;
     }
-    for (uint32_t r = 0; r < kRows; ++r)
-        for (uint32_t i = 0; i < kRowBullets; ++i) {
-            vxm_test_poke16(rom, at, kFirstTrigger + kTriggerStep * r + i);
-            vxm_test_poke16(rom, at + 2, 0);
-            vxm_test_poke32(rom, at + 4, (VXM_TEST_VOLLEY_KIND + r % VXM_TEST_VOLLEY_KINDS) << 24 | (ORIGINS + 16 * i));
-            at += 8;
-        }
     vxm_test_poke16(rom, at, 0x7FFF);
     vxm_test_poke32(rom, SPAWN_LIST_TABLE, GAME_SPAWN_LIST);
 }
