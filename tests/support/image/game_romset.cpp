@@ -614,6 +614,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_fade_source_for_curtain(rom.data()));
     STEP(vxm_test_edge_codes_for_status_sprites_frame(rom.data()));
     STEP(vxm_test_codes_for_player_type_select(rom.data()));
+    STEP(vxm_test_burst_table_for_part_burst(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

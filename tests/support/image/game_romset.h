@@ -338,6 +338,8 @@ void vxm_test_fade_source_for_curtain(uint8_t* rom);
 // pair codes (game_romset_type_select.cpp); vxm_test_game_program() calls them.
 void vxm_test_edge_codes_for_status_sprites_frame(uint8_t* rom);
 void vxm_test_codes_for_player_type_select(uint8_t* rom);
+// The part burst's table of effect-task bytes (game_romset_part_burst.cpp).
+void vxm_test_burst_table_for_part_burst(uint8_t* rom);
 
 // The whole set (its program image's unwritten bytes `fill`).
 void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
