@@ -1,7 +1,7 @@
 // The shared update tail of objects whose parts all explode: object updates jump into it
 // (at 0x02C63A, right behind the RTS of rc_parts_rebuild_from_list) with A5 = the task,
-// A6 = part 0 and D6.w = the part count minus one, and enter it with RC_TAIL_CALL as
-// their last act. It has no entry of its own.
+// A6 = part 0 and D6.w = the part count minus one: an update charges its JMP, then enters
+// it with RC_TAIL_CALL as its last act. It has no entry of its own.
 //
 // While any of the parts still shows its explosion (byte +2 non-zero), every part takes
 // one explosion step, the finished ones too, and the tail returns from the update. On
