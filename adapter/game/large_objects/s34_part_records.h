@@ -1,5 +1,5 @@
 // The shared update tail of objects whose parts all explode: object updates jump into it
-// (at 0x02C63A, right behind the RTS of rc_parts_rebuild_from_list) with A5 = the task,
+// (at 0x02C63A, behind rc_parts_rebuild_from_list) with A5 = the task,
 // A6 = part 0 and D6.w = the part count minus one: an update charges its JMP, then enters
 // it with RC_TAIL_CALL as its last act. It has no entry of its own.
 //
