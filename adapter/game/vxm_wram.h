@@ -407,6 +407,8 @@
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
     /* sixteen-colour fade steps */ \
     X(PAL16_STEP_TABLE, 0x02C6CE)        /* 16 words by step index: the amount added to or taken from every colour component */ \
+    /* effect bursts */ \
+    X(PART_BURST_TABLE, 0x02E50C)        /* 11 bytes by pass counter 10-0: byte +14 of the pass's effect tasks, bit 7 set = no task */ \
     /* attract states */ \
     X(RANKING_MARKER_CODES, 0x003DEC)    /* 5 rows of 6 words: the ranking marker codes by row and step */ \
     /* title and start screens */ \

@@ -387,6 +387,8 @@ void vxm_test_codes_for_player_type_select(uint8_t* rom);
 // The position and attribute tables of the players' selections during play
 // (game_romset_type_select.cpp).
 void vxm_test_cursor_tables_for_type_select_cursor(uint8_t* rom);
+// The part burst's table of effect-task bytes (game_romset_part_burst.cpp).
+void vxm_test_burst_table_for_part_burst(uint8_t* rom);
 
 // The whole set (its program image's unwritten bytes `fill`).
 void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
