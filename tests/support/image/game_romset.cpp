@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/image/game_romset_large_c.h"
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
 #include "vxm_board.h"
@@ -614,6 +615,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_fade_source_for_curtain(rom.data()));
     STEP(vxm_test_edge_codes_for_status_sprites_frame(rom.data()));
     STEP(vxm_test_codes_for_player_type_select(rom.data()));
+    STEP(vxm_test_shell_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_tile_block_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_blast_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_blast_e_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_shell_init(rom.data()));
+    STEP(vxm_test_flash_codes_for_shell_init(rom.data()));
+    STEP(vxm_test_start_codes_for_tile_block_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
