@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/game_rig.h"
+#include "support/program_rom.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -243,4 +244,29 @@ TEST(SceneTransition, TheTenthCallEndsTheFightAndStartsTheLargeExplosion) {
         EXPECT_EQ(vxm_rig_r16(w_transition_running), 1u);
         EXPECT_EQ(vxm_rig_r16(w_line_slides), 16u);
     }
+}
+
+TEST(SceneTransition, AFullSlotGroupStartsNoExplosionButTheRestIsDone) {
+    // A slot group of slot 7 alone, and the caller in it: its kept status fills the group.
+    vxm_rig_reset();
+    vxm_test_rom_poke16(TaskClassTable + 8 * 7 + 6, 0x0000);
+    const uint32_t r = record(7);
+    vxm_rig_w16(r, 0x8007);
+    vxm_rig_w8(r + 4, 0);
+    vxm_rig_w32(r + 6, w_part_pool_a);
+    vxm_rig_w16(w_task_index, 7);
+    vxm_rig_w32(w_part_pool_a + 6, 0x30001400);
+    for (int call = 1; call <= 10; ++call) {
+        CPU.a[5] = r;
+        CPU.a[6] = w_part_pool_a;
+        vxm_rig_trace_entries(true);
+        ASSERT_EQ(vxm_rig_call(kTransition), 0);
+    }
+    EXPECT_EQ(vxm_rig_entry_calls(kStartWithBlock), 1);
+    EXPECT_EQ(vxm_rig_r16(r), 0x8007u);
+    EXPECT_EQ(vxm_rig_r8(r + 12), 0u);            // no kind written into the caller's record
+    EXPECT_EQ(vxm_rig_r16(w_blast_attr), 0x2200u);
+    EXPECT_EQ(vxm_rig_r32(w_spawn_params), 0x2C001400u);
+    EXPECT_EQ(vxm_rig_r16(w_transition_running), 0u);
+    EXPECT_EQ(line_word(kLines0, 160), 159u);
 }
