@@ -160,7 +160,13 @@ TEST(LargeExplosion90, InitBurstsAboveAndBelowAndThrowsTwentyOneFragmentPairs) {
     arrange(k90, 6);
     vxm_rig_w16(w_blast_attr, 0x3E01);   // not read by this kind
     vxm_rig_trace_entries(true);
+    const uint64_t t0 = CPU.cycles;
     ASSERT_EQ(vxm_rig_call(k90.init), 0);
+    // Statuses 92, attributes 88, positions 128, delays and drifts 224, colour 88, CLR 16,
+    // the bursts 104, passes 116 + 5 x 124 + 116.
+    EXPECT_EQ(CPU.cycles - t0 - vxm_rig_entry_cycles(kBurst) - vxm_rig_entry_cycles(kFragments) -
+                  vxm_rig_entry_cycles(kBeginKeep),
+              1592u);
     const auto bursts = calls_of(kBurst);
     ASSERT_EQ(bursts.size(), 2u);
     EXPECT_EQ(bursts[0]->d[0] & 0xFF, 24u);
@@ -193,7 +199,10 @@ TEST(LargeExplosion, UpdatesStepEveryPieceTheLastByAJump) {
         vxm_rig_trace_entries(true);
         CPU.a[5] = kTask;
         CPU.a[6] = kCells;
+        const uint64_t t0 = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(k.update), 0);
+        // (MOVE.B 12, JSR 20, LEA 8) per called piece, MOVE.B 12 and JMP 12 for the last.
+        EXPECT_EQ(CPU.cycles - t0 - vxm_rig_entry_cycles(kStep), 40u * (uint32_t)(k.parts - 1) + 24);
         const auto steps = calls_of(kStep);
         ASSERT_EQ((int)steps.size(), k.parts);
         for (int p = 0; p < k.parts; ++p) {

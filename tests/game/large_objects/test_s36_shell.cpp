@@ -68,7 +68,13 @@ TEST(Shell, FirstFrameDrawsTheFlashThenTheShell) {
     ASSERT_NE(vx | vy, 0u);
     arrange();
     vxm_rig_trace_entries(true);
+    const uint64_t t0 = CPU.cycles;
     ASSERT_EQ(vxm_rig_call(kInit), 0);
+    // MOVEA 4, LEA 12, JSR 20, the start 84, MOVEQ/MOVE.B 32, JSR 20, the velocity 24, the
+    // flash registers and counter 132, JSR 20, SUBI 20; on into the update at no cost.
+    EXPECT_EQ(CPU.cycles - t0 - vxm_rig_entry_cycles(0x059F28) - vxm_rig_entry_cycles(0x059980) -
+                  vxm_rig_entry_cycles(0x05AA24) - vxm_rig_entry_cycles(kUpdate),
+              352u);
     EXPECT_EQ(vxm_rig_returns_of(0x059F28), std::vector<uint32_t>{0x0336DA});
     EXPECT_EQ(vxm_rig_returns_of(0x059980), std::vector<uint32_t>{0x033704});
     EXPECT_EQ(vxm_rig_returns_of(0x05AA24), std::vector<uint32_t>{0x033746});
