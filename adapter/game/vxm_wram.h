@@ -35,7 +35,8 @@
     X(w_ram_error_addr, 0x100F72)         /* long */ \
     /* coin total and the end-of-loop pages */ \
     X(w_coin_total, 0x100F82)             /* word */ \
-    X(w_line_slides, 0x100F8A)            /* 6 LineSlide records of 4 bytes, one per label line */ \
+    X(w_transition_running, 0x100F88)     /* word: 1 while the scene transition runs, 0 between transitions */ \
+    X(w_line_slides, 0x100F8A)            /* 6 LineSlide records of 4 bytes, one per label line; its first word is also the transition band distance */ \
     /* frame end and sprite output */ \
     X(w_frame_ready, 0x10120C)            /* word, flag in bit 0 of its low byte */ \
     X(w_frame_sr, 0x10120E)               /* word: the status register the frame end restores, 0x2000 */ \
@@ -555,6 +556,10 @@
     X(BEAM_TIP_LISTS, 0x010752)          /* 3 x 5 longs by variant and level: the tip's code lists */ \
     X(BEAM_TIP_LISTS_STYLE1, 0x01096E)   /* 5 longs by level: the tip's code lists for style 1 */ \
     X(ObjectTypeTable, 0x015A8A)         /* ObjectTypeEntries of 8 bytes by kind: init long, update long */ \
+    /* the launched shell and the animated tile block */ \
+    X(SHELL_FLASH_CODES, 0x032CB8)       /* 3 words by w_variant_cycle (a byte offset): the muzzle flash's sprite code */ \
+    X(SHELL_TEMPLATE, 0x0337C8)          /* one 28-byte part template entry: the shell's part record */ \
+    X(TILE_BLOCK_CODES, 0x0337E4)        /* 4 words: the tile block's start codes, one drawn at random */ \
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
     X(COINAGE_TABLE_2, 0x03FE52)         /* longs {coins word, credits word} of chute 2 by option bits 6-7 */ \
@@ -583,6 +588,7 @@
     X(SPAWN_LIST_TABLE, 0x04895E)        /* 12 longs: a stage's SpawnListEntry list by 4 x w_stage, 24 more with w_bullet_set */ \
     /* palette fades: quarter list, fade sources, type table, stage palettes */ \
     X(FADE_QUARTERS_DEFAULT, 0x048BFE)   /* 4 PaletteRange longs: the quarter list of the starters without a source */ \
+    X(TRANSITION_FADE_SOURCE, 0x048CBE)  /* fade source of the scene transition's fade at its eighth call */ \
     X(RANKING_FADE_SOURCE, 0x048D5E)     /* fade source of the ranking screen's closing fade */ \
     X(STAGE_END_FADE_OUT, 0x048D7E)      /* fade source of the stage-end fade-out (not on the last stage of a loop) */ \
     X(FADE_TYPE_TABLE, 0x04918E)         /* 11 four-byte entries by fade_type: a return, then branches to the type steps */ \

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/image/game_romset_large_c.h"
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
 #include "vxm_board.h"
@@ -619,6 +620,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_type93_for_objtab_spawn(rom.data()));
     STEP(vxm_test_kind_b3_for_obj_task(rom.data()));
     STEP(vxm_test_burst_table_for_part_burst(rom.data()));
+    STEP(vxm_test_shell_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_tile_block_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_blast_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_blast_e_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_shell_init(rom.data()));
+    STEP(vxm_test_flash_codes_for_shell_init(rom.data()));
+    STEP(vxm_test_start_codes_for_tile_block_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
