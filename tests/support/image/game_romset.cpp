@@ -614,6 +614,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_fade_source_for_curtain(rom.data()));
     STEP(vxm_test_edge_codes_for_status_sprites_frame(rom.data()));
     STEP(vxm_test_codes_for_player_type_select(rom.data()));
+    STEP(vxm_test_label_lines_for_line_printer(rom.data()));
+    STEP(vxm_test_mark_codes_for_mark_rows(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

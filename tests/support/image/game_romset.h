@@ -339,6 +339,13 @@ void vxm_test_fade_source_for_curtain(uint8_t* rom);
 void vxm_test_edge_codes_for_status_sprites_frame(uint8_t* rom);
 void vxm_test_codes_for_player_type_select(uint8_t* rom);
 
+// The end-of-loop pages' label lines and item mark code lists
+// (game_romset_loop_end.cpp); vxm_test_game_program() calls them. The marks are the
+// sprite codes VXM_TEST_LOOP_END_MARK to VXM_TEST_LOOP_END_MARK + 3.
+constexpr uint32_t VXM_TEST_LOOP_END_MARK = 0x0300;
+void vxm_test_label_lines_for_line_printer(uint8_t* rom);
+void vxm_test_mark_codes_for_mark_rows(uint8_t* rom);
+
 // The whole set (its program image's unwritten bytes `fill`).
 void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
 
