@@ -107,7 +107,9 @@ TEST(LoopEndMarks, PageRoutinesDrawEachRowWithItsLinesSlide) {
             EXPECT_EQ(e.d[7] & 0xFFFF, c.rows[k].d7) << k;
             EXPECT_EQ(e.d[1] & 0xFFFF, 0x0B30u) << k;
             EXPECT_EQ(e.a[2], at) << k;
-            if (k < c.returns.size()) EXPECT_EQ(e.ret, c.returns[k]) << k;
+            if (k < c.returns.size()) {
+                EXPECT_EQ(e.ret, c.returns[k]) << k;
+            }
             // The row's marks lose its line's speed: line k + 1's is 0x10 (k + 1).
             EXPECT_EQ(vxm_rig_r16(at), 0x2000 - 0x10 * (k + 1)) << k;
             at += 6 * (c.rows[k].d7 + 1);

@@ -113,7 +113,9 @@ TEST(LoopEndPrinters, FlyInKeepsTheAttributeAroundEachDirectionCallAndPinsItsCyc
             EXPECT_EQ(e.d[0] & 0xFFFF, 238u);
             EXPECT_EQ(e.d[1] & 0xFFFF, 17u * (uint32_t)k++);
         }
-        if (e.address == 0x05A7DC) EXPECT_EQ(e.d[1], 0x1111'1030u) << "D1 back after the direction call";
+        if (e.address == 0x05A7DC) {
+            EXPECT_EQ(e.d[1], 0x1111'1030u) << "D1 back after the direction call";
+        }
     }
     reset();
     put_text({'A', ' ', 'B', 0});
@@ -247,7 +249,9 @@ TEST(LoopEndPrinters, PagePrintersSetEachLinesRegistersAndReturnThroughTheLastLi
             EXPECT_EQ(e.d[1] & 0xFFFF, l.attr) << k;
             EXPECT_EQ(e.a[2], kList + 6 * chars) << k;
             for (uint32_t a = l.text; vxm_rig_r8(a) != 0; ++a, ++chars) blanks += vxm_rig_r8(a) == ' ';
-            if (k < c.returns.size()) EXPECT_EQ(e.ret, c.returns[k]) << k;
+            if (k < c.returns.size()) {
+                EXPECT_EQ(e.ret, c.returns[k]) << k;
+            }
             ++k;
         }
         EXPECT_EQ(k, c.lines.size());

@@ -345,6 +345,10 @@ void vxm_test_codes_for_player_type_select(uint8_t* rom);
 constexpr uint32_t VXM_TEST_LOOP_END_MARK = 0x0300;
 void vxm_test_label_lines_for_line_printer(uint8_t* rom);
 void vxm_test_mark_codes_for_mark_rows(uint8_t* rom);
+// Their sprites and the pictures' text-layer tiles (game_romset_gfx.cpp);
+// vxm_test_game_graphics() calls them.
+void vxm_test_sprites_for_loop_end_pages(VxmTestRomset* set);
+void vxm_test_pictures_for_loop_end_sequence(std::vector<uint8_t>& chip);
 
 // The whole set (its program image's unwritten bytes `fill`).
 void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
