@@ -313,7 +313,7 @@
     X(w_pool_a9f6, 0x10A9F6)              /* 10 PoolCells of 32 bytes */ \
     X(w_bonus_pool, 0x10AB36)             /* 150 PoolCells of 32 bytes */ \
     /* player type selection; the title and start screens' prompt before it */ \
-    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets; also w_start_prompt (22 entries of 6 bytes: x, y, code words, the waving start prompt) */ \
+    X(w_type_sequence, 0x10BDF6)          /* the ship-type screen's sequence record: locks, states, marker positions, pressed bits, code offsets; also w_start_prompt (22 entries of 6 bytes: x, y, code words, the waving start prompt); also the end-of-loop pages' GlyphEntry list (x, y, aux words) */ \
     X(w_fragment_pool, 0x10C1F6)          /* 20 PoolCells of 32 bytes */ \
     X(w_attached_fx, 0x10C476)            /* 40 PoolCells of 32 bytes */ \
     X(w_bullet_cancel_obj, 0x10C976)      /* 45 records of 32 bytes */ \
@@ -563,6 +563,12 @@
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
     X(COINAGE_TABLE_2, 0x03FE52)         /* longs {coins word, credits word} of chute 2 by option bits 6-7 */ \
+    /* end-of-loop pages */ \
+    X(LOOP_END_LABELS, 0x041144)         /* 19 zero-ended label lines back to back: pages 1, 2, 3, 4, 5, 0 */ \
+    X(LOOP_END_MARKS_P1, 0x04124A)       /* words: page 1's item mark codes, 0xFFFF a gap before the next code */ \
+    X(LOOP_END_MARKS_P2, 0x04127C)       /* the same for page 2 */ \
+    X(LOOP_END_MARKS_P3, 0x0412A0)       /* the same for page 3 */ \
+    X(LOOP_END_MARKS_P4, 0x0412BE)       /* the same for page 4, up to 0x0412C8 */ \
     /* name entry */ \
     X(NAME_RANK_LABELS, 0x04326C)        /* 5 entries of 8 bytes: three tile codes of a rank label; entry 4 - i for name i */ \
     X(NAME_GRID_TILES, 0x043294)         /* 28 words: the first tile code of each grid cell, cell order */ \

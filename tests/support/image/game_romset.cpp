@@ -627,6 +627,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_shell_init(rom.data()));
     STEP(vxm_test_flash_codes_for_shell_init(rom.data()));
     STEP(vxm_test_start_codes_for_tile_block_init(rom.data()));
+    STEP(vxm_test_label_lines_for_line_printer(rom.data()));
+    STEP(vxm_test_mark_codes_for_mark_rows(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

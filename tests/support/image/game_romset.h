@@ -390,6 +390,17 @@ void vxm_test_cursor_tables_for_type_select_cursor(uint8_t* rom);
 // The part burst's table of effect-task bytes (game_romset_part_burst.cpp).
 void vxm_test_burst_table_for_part_burst(uint8_t* rom);
 
+// The end-of-loop pages' label lines and item mark code lists
+// (game_romset_loop_end.cpp); vxm_test_game_program() calls them. The marks are the
+// sprite codes VXM_TEST_LOOP_END_MARK to VXM_TEST_LOOP_END_MARK + 3.
+constexpr uint32_t VXM_TEST_LOOP_END_MARK = 0x0300;
+void vxm_test_label_lines_for_line_printer(uint8_t* rom);
+void vxm_test_mark_codes_for_mark_rows(uint8_t* rom);
+// Their sprites and the pictures' text-layer tiles (game_romset_gfx.cpp);
+// vxm_test_game_graphics() calls them.
+void vxm_test_sprites_for_loop_end_pages(VxmTestRomset* set);
+void vxm_test_pictures_for_loop_end_sequence(std::vector<uint8_t>& chip);
+
 // The whole set (its program image's unwritten bytes `fill`).
 void vxm_test_game_romset(VxmTestRomset* set, uint8_t fill = 0);
 

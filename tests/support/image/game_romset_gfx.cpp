@@ -414,6 +414,48 @@ void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set) {
     }
 }
 
+// The end-of-loop pages' sprites: the label glyphs of the plain set (code c) and of the
+// pages 5 and 0 set (code 0xA0 + c) for ' ' to '_' (the heading set is the sprite font),
+// and the four item marks from VXM_TEST_LOOP_END_MARK, diamonds in values 9-12.
+void vxm_test_sprites_for_loop_end_pages(VxmTestRomset* set) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (load_font(ttf, &font))
+        for (int c = 0x21; c < 0x60; ++c) {
+            const Bitmap g = sprite_glyph(font, (char)c);
+            put_sprite(set, (uint32_t)c, 16, g);
+            put_sprite(set, 0xA0 + (uint32_t)c, 16, g);
+        }
+    for (uint32_t k = 0; k < 4; ++k)
+        for (int r = 0; r < 16; ++r)
+            for (int x = 0; x < 16; ++x)
+                if (std::abs(r - 8) + std::abs(x - 8) <= 6) put_sprite_pixel(set, (VXM_TEST_LOOP_END_MARK + k) * 256 + (uint32_t)(r * 16 + x), (uint8_t)(9 + k));
+}
+
+// The end-of-loop sequence's text-layer pictures: tiles 0x2008-0x238B and 0x2CEC-0x2F7F
+// framed squares in value 1 + tile mod 15, and the band's group 0x316C-0x316F the four
+// quarters of a ring in value 6.
+void vxm_test_pictures_for_loop_end_sequence(std::vector<uint8_t>& chip) {
+    Bitmap square = solid(0);
+    for (uint32_t first : {0x2008u, 0x2CECu})
+        for (uint32_t tile = first; tile < first + (first == 0x2008u ? 900u : 660u); ++tile) {
+            const uint8_t v = (uint8_t)(1 + tile % 15);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) square.px[(size_t)y * 8 + x] = (x == 0 || y == 0 || x == 7 || y == 7) ? v : 0;
+            put_text_tile(chip, tile, square, 0, 0);
+        }
+    Bitmap ring;
+    ring.w = ring.h = 16;
+    ring.px.assign(256, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int d = (2 * x - 15) * (2 * x - 15) + (2 * y - 15) * (2 * y - 15);
+            if (d >= 100 && d <= 196) ring.px[(size_t)y * 16 + x] = 6;
+        }
+    const int quarters[4][2] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}};
+    for (uint32_t q = 0; q < 4; ++q) put_text_tile(chip, 0x316C + q, ring, quarters[q][0], quarters[q][1]);
+}
+
 std::vector<uint8_t> vxm_test_sprite_glyph(char c) {
     std::vector<uint8_t> ttf;
     stbtt_fontinfo font;
@@ -437,6 +479,8 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     framed_tiles_for_layers(vxm_test_romset_data(set, "u61.bin"));
     vxm_test_picture_for_type_select_screen(vxm_test_romset_data(set, "u60.bin"));
     vxm_test_panel_sprites_for_type_select_screen(set);
+    vxm_test_sprites_for_loop_end_pages(set);
+    vxm_test_pictures_for_loop_end_sequence(text);
     // The player ships' variants take their codes 20 apart (rc_player1_task).
     for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
     // rc_flow2_ranking_screen's markers.
