@@ -203,7 +203,7 @@ TEST(PartsRebuildFromList, LaysOutEveryPartAsAnExplodingPiece) {
 
         // One fragment a part, of the entry's type, at the new position.
         std::vector<uint32_t> types, spawners;
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == FRAGMENT_SPAWN) {
                 types.push_back(e.d[0]);
                 spawners.push_back(e.a[6]);
@@ -251,7 +251,7 @@ TEST(PartsExplodeUntilDone, StepsEveryPartWhileOneStillShows) {
     EXPECT_EQ(CPU.cycles - before, 16 + 200 + 104 + 4 + 10 + 400 + 104 + 16 + vxm_rig_entry_cycles(STEP));
 
     std::vector<uint32_t> stepped, modes;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == STEP) {
             stepped.push_back(e.a[6]);
             modes.push_back(e.d[4] & 0xFF);
@@ -341,7 +341,7 @@ TEST(SpawnListCall, TakesTheEntryOnceTheHitPointsReachItsThreshold) {
             EXPECT_EQ(vxm_rig_r32(w_attached_fx + 16), PART + 0x40);
             EXPECT_EQ(vxm_rig_r32(w_attached_fx + 20), 0x12345678u);
             EXPECT_EQ(vxm_rig_returns_of(FX_SPAWN), std::vector<uint32_t>{0x02C5B6});
-            for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+            for (const VxmRigCall& e : vxm_rig_entry_log()) {
                 if (e.address != FX_SPAWN) continue;
                 EXPECT_EQ(e.d[3], 0x40u);   // D3 = the offset, zero-extended
             }

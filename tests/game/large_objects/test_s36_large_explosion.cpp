@@ -61,9 +61,9 @@ void arrange(const Kind& k, uint32_t count_m1) {
     CPU.a[6] = kCells;
 }
 
-std::vector<const VxmStandinCall*> calls_of(uint32_t address) {
-    std::vector<const VxmStandinCall*> v;
-    for (const VxmStandinCall& e : vxm_rig_entry_log())
+std::vector<const VxmRigCall*> calls_of(uint32_t address) {
+    std::vector<const VxmRigCall*> v;
+    for (const VxmRigCall& e : vxm_rig_entry_log())
         if (e.address == address) v.push_back(&e);
     return v;
 }
@@ -173,7 +173,7 @@ TEST(LargeExplosion90, InitBurstsAboveAndBelowAndThrowsTwentyOneFragmentPairs) {
     EXPECT_EQ(bursts[0]->d[1], 0x20000400u);
     EXPECT_EQ(bursts[1]->d[0] & 0xFF, 46u);
     EXPECT_EQ(bursts[1]->d[1], 0x20002C00u);
-    for (const VxmStandinCall* b : bursts) {
+    for (const VxmRigCall* b : bursts) {
         EXPECT_EQ(b->d[2], 0x00010030u);
         EXPECT_EQ(b->d[3], 0x000A0028u);
     }

@@ -224,8 +224,8 @@ TEST(SceneTransition, TheTenthCallEndsTheFightAndStartsTheLargeExplosion) {
         }
         // The large explosion object: kind 0x8A in slot 7, the block with the point.
         ASSERT_EQ(vxm_rig_entry_calls(kStartWithBlock), 1);
-        VxmStandinCall start{};
-        for (const VxmStandinCall& e : vxm_rig_entry_log())
+        VxmRigCall start{};
+        for (const VxmRigCall& e : vxm_rig_entry_log())
             if (e.address == kStartWithBlock) start = e;
         EXPECT_EQ(start.d[0] & 0xFFFF, 7u);
         EXPECT_EQ(start.d[1], 0u);

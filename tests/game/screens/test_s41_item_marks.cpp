@@ -100,7 +100,7 @@ TEST(LoopEndMarks, PageRoutinesDrawEachRowWithItsLinesSlide) {
         EXPECT_EQ(sprites_written(), 5 * (int)marks);
         size_t k = 0;
         uint32_t at = kList;
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address != 0x041068) continue;
             ASSERT_LT(k, c.rows.size());
             EXPECT_EQ(e.a[4], c.rows[k].slide) << k;

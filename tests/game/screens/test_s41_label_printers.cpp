@@ -108,7 +108,7 @@ TEST(LoopEndPrinters, FlyInKeepsTheAttributeAroundEachDirectionCallAndPinsItsCyc
     EXPECT_EQ(vxm_rig_returns_of(0x0596C4), (std::vector<uint32_t>{0x04103E, 0x04103E, 0x04103E}));
     EXPECT_EQ(vxm_rig_returns_of(0x05A7DC), (std::vector<uint32_t>{0x041060, 0x041060}));
     int k = 0;
-    for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
         if (e.address == 0x0596C4) {
             EXPECT_EQ(e.d[0] & 0xFFFF, 238u);
             EXPECT_EQ(e.d[1] & 0xFFFF, 17u * (uint32_t)k++);
@@ -239,7 +239,7 @@ TEST(LoopEndPrinters, PagePrintersSetEachLinesRegistersAndReturnThroughTheLastLi
         EXPECT_EQ(CPU.cycles - start - vxm_rig_entry_cycles(0x040FEA), c.own);
         size_t k = 0;
         uint32_t chars = 0, blanks = 0;
-        for (const VxmStandinCall& e : vxm_rig_entry_log()) {
+        for (const VxmRigCall& e : vxm_rig_entry_log()) {
             if (e.address != 0x040FEA) continue;
             ASSERT_LT(k, c.lines.size());
             const Line& l = c.lines[k];

@@ -10,8 +10,7 @@ namespace {
 // rc_obj_task: the kind's ObjectTypeTable entry and the part-count word in front of its
 // init (cells - 1).
 void put_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update, uint32_t count_m1) {
-    vxm_test_put_object_kind(rom, kind, init, update);
-    vxm_test_poke16(rom, init - 2, count_m1);
+    vxm_test_put_object_kind(rom, kind, init, update, count_m1);
 }
 
 }  // namespace
