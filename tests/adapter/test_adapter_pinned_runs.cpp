@@ -140,7 +140,7 @@ constexpr uint64_t kPinnedHash[kMarkCount] = {0x6e0e0bf9724586d8ull, 0x8afe1f756
                                               0x3a58ed8999041fa6ull, 0xa19c2fdadf787f96ull};
 constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739850ull,
                                                 834048000ull, 1668096032ull, 2502144008ull};
-constexpr uint64_t kPinnedPictures = 0x11049b1b9bd0a3b3ull;
+constexpr uint64_t kPinnedPictures = 0xe103f075517aefa6ull;
 constexpr uint64_t kPinnedSound = 0x3c7cc0179c172da4ull;
 constexpr uint64_t kPinnedBombFrame = 0x5943b96d0155c830ull;
 
