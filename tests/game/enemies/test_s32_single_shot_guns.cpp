@@ -259,19 +259,27 @@ TEST(SlowGunUpdate, CountsTurnsNotFrames) {
     begin(SLOW, Template{5, 10, 3, 3, 2});
     enemy_pass(SLOT);
     std::vector<int> shots;
-    for (int f = 1; f <= 18; ++f)
+    std::vector<VxmStandinCall> fired;
+    for (int f = 1; f <= 18; ++f) {
         for (const VxmStandinCall& c : calls_of(enemy_pass(SLOT), FIRE)) {
-            (void)c;
+            fired.push_back(c);
             shots.push_back(f);
         }
+        if (f == 6) EXPECT_EQ(vxm_rig_r16(part() + 4), 0x830D + 8);
+    }
     EXPECT_EQ(shots, (std::vector<int>{6, 12, 18}));
+    // Frame 6 turns direction 8 to 7: the shot takes offset 8 and its own table's muzzle 2.
+    ASSERT_FALSE(fired.empty());
+    EXPECT_EQ(fired[0].d[1] & 0xFFFF, 8u);
+    EXPECT_EQ(fired[0].d[2], (((uint32_t)X << 16) | Y) + muzzle(2));
+    EXPECT_EQ(fired[0].d[4], 0u);
 
     begin(SLOW, Template{5, 10, 3, 3, 2});
     enemy_pass(SLOT);
     enemy_player_absent(0);
-    int fired = 0;
-    for (int f = 1; f <= 18; ++f) fired += (int)calls_of(enemy_pass(SLOT), FIRE).size();
-    EXPECT_EQ(fired, 0);
+    int absent_shots = 0;
+    for (int f = 1; f <= 18; ++f) absent_shots += (int)calls_of(enemy_pass(SLOT), FIRE).size();
+    EXPECT_EQ(absent_shots, 0);
     EXPECT_EQ(vxm_rig_r8(part() + 28), 3u);
     EXPECT_EQ(vxm_rig_r8(part() + 27), 10u);
 }
