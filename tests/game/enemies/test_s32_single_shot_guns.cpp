@@ -34,8 +34,6 @@ constexpr uint8_t TPL_ATTR = 0x2A;
 constexpr uint16_t X = 0x3000, Y = 0x2000;
 constexpr uint8_t AIM = 1;
 
-uint32_t muzzle(uint32_t i) { return 0x00010002u * (i + 1); }   // long i of a muzzle table
-
 struct Template {
     uint16_t hit_points = 5;
     uint8_t dir = 10;
@@ -55,7 +53,7 @@ void begin(const Gun& g, const Template& t, uint16_t stage = 0, uint16_t level =
     vxm_test_rom_poke32(g.tpl + 16, 0);
     vxm_test_rom_poke32(g.tpl + 20, ((uint32_t)t.hit_points << 16) | t.dir);
     vxm_test_rom_poke32(g.tpl + 24, ((uint32_t)t.count << 24) | ((uint32_t)t.reload << 16) | t.interval);
-    for (uint32_t i = 0; i < 16; ++i) vxm_test_rom_poke32(g.muzzles + 4 * i, muzzle(i));
+    enemy_muzzles(g.muzzles);
     enemy_kind(KIND, 0, g.init, g.update);
     enemy_stage_path(stage, 3, ((uint32_t)X << 16) | (Y + 0xA00), {0x40, 0});
     enemy_player(0, X, Y + 0x1800);
@@ -165,12 +163,12 @@ TEST(SingleShotGunUpdate, CountsFramesAndFiresFromTheDrawnFrame) {
     }
     ASSERT_EQ(shots, (std::vector<int>{3, 259}));
     EXPECT_EQ(fired[0].d[1] & 0xFFFF, 8u);
-    EXPECT_EQ(fired[0].d[2], (((uint32_t)X << 16) | Y) + muzzle(2));
+    EXPECT_EQ(fired[0].d[2], (((uint32_t)X << 16) | Y) + enemy_muzzle(2));
     EXPECT_EQ(fired[0].d[0], 0u);
     EXPECT_EQ(fired[0].d[3], 0u);
     EXPECT_EQ(fired[0].d[4], 0u);
     EXPECT_EQ(fired[1].d[1] & 0xFFFF, (AIM + 2u) & 0x3C);
-    EXPECT_EQ(fired[1].d[2], (((uint32_t)X << 16) | Y) + muzzle(0));
+    EXPECT_EQ(fired[1].d[2], (((uint32_t)X << 16) | Y) + enemy_muzzle(0));
     EXPECT_EQ(vxm_rig_r8(part() + 27), AIM);
 }
 
@@ -271,7 +269,7 @@ TEST(SlowGunUpdate, CountsTurnsNotFrames) {
     // Frame 6 turns direction 8 to 7: the shot takes offset 8 and its own table's muzzle 2.
     ASSERT_FALSE(fired.empty());
     EXPECT_EQ(fired[0].d[1] & 0xFFFF, 8u);
-    EXPECT_EQ(fired[0].d[2], (((uint32_t)X << 16) | Y) + muzzle(2));
+    EXPECT_EQ(fired[0].d[2], (((uint32_t)X << 16) | Y) + enemy_muzzle(2));
     EXPECT_EQ(fired[0].d[4], 0u);
 
     begin(SLOW, Template{5, 10, 3, 3, 2});
