@@ -53,6 +53,18 @@ E2eResult frontend(const std::string& name, const std::vector<std::string>& args
     return e2e_run(f, a);
 }
 
+// A player's stock as the game runs it down: the values seen up to the first 0 after
+// the first ships (the demo afterwards sets a stock of its own).
+std::vector<uint32_t> stock_run(const ProbeRun& run, uint32_t address) {
+    std::vector<uint32_t> v = values_seen(run, address);
+    for (size_t i = 1; i < v.size(); ++i)
+        if (v[i] == 0) {
+            v.resize(i + 1);
+            break;
+        }
+    return v;
+}
+
 }  // namespace
 
 TEST(WholeGame, AttractLoopRunsTwentyThousandFramesAndComesRound) {
@@ -84,9 +96,10 @@ TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop
     ASSERT_GE(states.size(), flow.size()) << run.out;
     EXPECT_EQ(std::vector<uint32_t>(states.begin(), states.begin() + (long)flow.size()), flow) << run.out;
 
-    // Three ships, each taken by a row: the stock runs 3, 2, 1, 0, and the countdown
-    // begins on the frame the last one is taken.
-    EXPECT_EQ(values_seen(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    // Three ships, each taken by a row or a gun: the stock runs 3, 2, 1, 0 (the demo
+    // that follows the attract cycle sets its own), and the countdown begins on the
+    // frame the last one is taken.
+    EXPECT_EQ(stock_run(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
     const int play = frame_of(run, w_flow_state, 7), countdown = frame_of(run, w_flow_state, 8);
     ASSERT_GT(play, 0);
     EXPECT_EQ(frame_of(run, w_p1_lives, 0, play), countdown);
@@ -150,8 +163,8 @@ TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
     EXPECT_EQ(run.at(w_credits, joined), 0u);
     EXPECT_EQ(frame_of(run, w_flow_state, 0, play), joined);
     EXPECT_EQ(run.at(w_player2, joined + 2) & 0x8000, 0x8000u);
-    EXPECT_EQ(values_seen(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
-    EXPECT_EQ(values_seen(run, w_p2_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    EXPECT_EQ(stock_run(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    EXPECT_EQ(stock_run(run, w_p2_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
     const int p1_out = frame_of(run, w_p1_lives, 0, play), p2_out = frame_of(run, w_p2_lives, 0, joined);
     EXPECT_LT(p1_out, p2_out);
     EXPECT_EQ(frame_of(run, w_flow_state, 6, play), p1_out);
@@ -194,8 +207,13 @@ TEST(WholeGame, PicturesOfPlay) {
     const struct {
         int frame;
         const char* name;
-    } shots[] = {{905, "play-shots"}, {1240, "play-bomb"}, {2860, "play-ship-down"}, {6300, "play-continue"}};
-    for (const auto& s : shots) {
+    } shots[] = {{905, "play-shots"}, {1240, "play-bomb"}, {2860, "play-ship-down"}, {0, "play-continue"}};
+    // The countdown's picture 300 frames into it, wherever the stage's enemies end the
+    // last ship.
+    const int countdown = frame_of(watch(9000, {w_flow_state}, kGame), w_flow_state, 8);
+    ASSERT_GT(countdown, 0);
+    for (auto s : shots) {
+        if (s.frame == 0) s.frame = countdown + 300;
         const Raster r = probe_shot(s.frame, s.name, kGame);
         std::set<uint32_t> colours(r.px.begin(), r.px.end());
         EXPECT_GT(colours.size(), 4u) << s.name;

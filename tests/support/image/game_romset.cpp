@@ -629,6 +629,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_start_codes_for_tile_block_init(rom.data()));
     STEP(vxm_test_label_lines_for_line_printer(rom.data()));
     STEP(vxm_test_mark_codes_for_mark_rows(rom.data()));
+    STEP(vxm_test_template_for_shot_gun_init(rom.data()));
+    STEP(vxm_test_template_for_slow_gun_init(rom.data()));
+    STEP(vxm_test_muzzles_for_shot_gun_update(rom.data()));
+    STEP(vxm_test_muzzles_for_slow_gun_update(rom.data()));
+    STEP(vxm_test_ground_gun_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_angles_for_dir_to_player_64(rom.data()));
+    STEP(vxm_test_ranges_for_player_in_stage_range(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -317,6 +317,18 @@ constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
 void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
 void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
+// The single-shot ground guns' templates, muzzle tables and kinds
+// (game_romset_ground_guns.cpp); the kind numbers are the image's choice.
+constexpr uint32_t VXM_TEST_SHOT_GUN_KIND = 0x64;
+constexpr uint32_t VXM_TEST_SLOW_GUN_KIND = 0x65;
+void vxm_test_template_for_shot_gun_init(uint8_t* rom);
+void vxm_test_template_for_slow_gun_init(uint8_t* rom);
+void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom);
+void vxm_test_muzzles_for_slow_gun_update(uint8_t* rom);
+void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom);
+// The aiming table of the 64-step direction finding and the guns' stage distances.
+void vxm_test_angles_for_dir_to_player_64(uint8_t* rom);
+void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom);
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);

@@ -2,9 +2,7 @@
 // spawn list starts, each on a path of its own. See game_romset.h.
 //
 // A row's spawn entry names path 1 + r (path 0 of every stage is the carrier's); its
-// kind's ObjectTypeTable entry and tables are written by the kind's own functions. No
-// kind has rows yet, so these write nothing and the first stage's list holds the
-// carrier and the volleys alone.
+// kind's ObjectTypeTable entry and tables are written by the kind's own functions.
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +10,12 @@
 #include "support/program_rom.h"
 
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
-    static const std::vector<VxmTestEnemyRow> rows = {};
+    // The single-shot ground guns: standing still (direction 0x40 held), near the top
+    // of the play area, between the volleys of triggers 75 and 325 and of 325 and 575.
+    static const std::vector<VxmTestEnemyRow> rows = {
+        {VXM_TEST_SHOT_GUN_KIND, 200, 0x00, 0x24001400, {0x40, 0x00}},
+        {VXM_TEST_SLOW_GUN_KIND, 450, 0x00, 0x44001400, {0x40, 0x00}},
+    };
     return rows;
 }
 

@@ -1,0 +1,79 @@
+// The program image's single-shot ground guns: their templates and muzzle tables and
+// their two object kinds. Which kinds the game gives these guns is the ROM set's; the
+// kind numbers are this image's choice. See game_romset.h.
+#include <cmath>
+#include <cstdint>
+
+#include "support/image/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kShotInit = 0x027BBC, kShotUpdate = 0x027C7A, kShotTemplate = 0x027B9E;
+constexpr uint32_t kShotMuzzles = 0x027D70;
+constexpr uint32_t kSlowInit = 0x02859C, kSlowUpdate = 0x02862C, kSlowTemplate = 0x02857E;
+constexpr uint32_t kSlowMuzzles = 0x028708;
+
+// One part in the long form: status 0x80, attribute 0x2D, a 16 x 16 picture centred on
+// the position, 8 hit points, facing down (direction 0x20); the fire countdown 0x30,
+// its reload 0x40 and a turn every 4 frames.
+void put_gun_template(uint8_t* rom, uint32_t at, uint32_t code) {
+    vxm_test_poke32(rom, at + 0, 0x80002D00);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, 0x0101);
+    vxm_test_poke32(rom, at + 8, 0xFE00FE00);
+    vxm_test_poke32(rom, at + 12, 0);
+    vxm_test_poke32(rom, at + 16, 0);
+    vxm_test_poke32(rom, at + 20, 0x00080020);
+    vxm_test_poke32(rom, at + 24, 0x30400004);
+}
+
+// The muzzle of frame k (direction 4k): 8 pixels out from the centre along the frame's
+// rough heading (down at 0x20, x grows toward direction 0x10), x in the high word.
+void put_muzzles(uint8_t* rom, uint32_t at) {
+    static const int16_t kX[16] = {0, 0x0100, 0x01C0, 0x01F0, 0x0200, 0x01F0, 0x01C0, 0x0100,
+                                   0, -0x0100, -0x01C0, -0x01F0, -0x0200, -0x01F0, -0x01C0, -0x0100};
+    for (uint32_t k = 0; k < 16; ++k) {
+        const int16_t x = kX[k], y = kX[(k + 12) & 15];
+        vxm_test_poke32(rom, at + 4 * k, (uint32_t)(((int32_t)x << 16) + y));
+    }
+}
+
+}  // namespace
+
+// rc_dir_to_player_64: block b's direction at a ratio of q eighths, on the velocity
+// tables' axes (direction 0 along +x, 16 along +y). Block bit 2: the target at or above
+// (y not greater), bit 1: to the right, bit 0: the ratio is |dy| over |dx|; ratios past
+// 8 eighths are never formed and hold the 8's.
+void vxm_test_angles_for_dir_to_player_64(uint8_t* rom) {
+    const double kPi = std::acos(-1.0);
+    for (uint32_t b = 0; b < 8; ++b)
+        for (uint32_t q = 0; q < 16; ++q) {
+            const double r = (q < 8 ? q : 8) / 8.0;
+            const double sx = (b & 2) ? 1 : -1, sy = (b & 4) ? -1 : 1;
+            const double dx = sx * ((b & 1) ? 1 : r), dy = sy * ((b & 1) ? r : 1);
+            const long d = std::lround(std::atan2(dy, dx) * 32 / kPi);
+            vxm_test_poke16(rom, ANGLE_TABLE + 2 * (16 * b + q), (uint32_t)(d & 63));
+        }
+}
+
+// rc_player_in_stage_range: a player nearer than 48 pixels keeps a gun from firing on
+// the first stage, 4 pixels more on each later one.
+void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom) {
+    for (uint32_t st = 0; st < 7; ++st) vxm_test_poke16(rom, STAGE_RANGE_TABLE + 2 * st, 0x0C00 + 0x0100 * st);
+}
+
+// rc_027bbc and rc_02859c (through rc_part_setup): the two guns' templates.
+void vxm_test_template_for_shot_gun_init(uint8_t* rom) { put_gun_template(rom, kShotTemplate, 0x824D); }
+void vxm_test_template_for_slow_gun_init(uint8_t* rom) { put_gun_template(rom, kSlowTemplate, 0x830D); }
+
+// rc_027c7a and rc_02862c: the muzzle tables.
+void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom) { put_muzzles(rom, kShotMuzzles); }
+void vxm_test_muzzles_for_slow_gun_update(uint8_t* rom) { put_muzzles(rom, kSlowMuzzles); }
+
+// rc_obj_task: the two kinds' ObjectTypeTable entries (one part each).
+void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_SHOT_GUN_KIND, kShotInit, kShotUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_SLOW_GUN_KIND, kSlowInit, kSlowUpdate, 0);
+}
