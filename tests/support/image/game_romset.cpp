@@ -617,6 +617,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_near_distances_for_near_player_check(rom.data()));
     STEP(vxm_test_type93_for_objtab_spawn(rom.data()));
     STEP(vxm_test_kind_b3_for_obj_task(rom.data()));
+    STEP(vxm_test_homing_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_homing_init(rom.data()));
+    STEP(vxm_test_muzzles_for_turret_shot(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

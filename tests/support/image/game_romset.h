@@ -307,6 +307,18 @@ constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
 void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
 void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
+// The homing ground vehicles (game_romset_enemies_23.cpp): their kinds (the image's
+// choice; the same kind with bit 4 as well), templates, the turret block's muzzle table,
+// and the sprites of their turret, overlay and shadow pictures.
+constexpr uint32_t VXM_TEST_HOMING7_KIND = 0x07;
+constexpr uint32_t VXM_TEST_HOMING8_KIND = 0x08;
+void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_homing_init(uint8_t* rom);
+void vxm_test_muzzles_for_turret_shot(uint8_t* rom);
+void vxm_test_sprites_for_turret_block(VxmTestRomset* set);
+// Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
+// 1 + code mod 15 (game_romset_gfx.cpp).
+void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);
