@@ -309,12 +309,18 @@ void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
 void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
 // The homing ground vehicles (game_romset_enemies_23.cpp): their kinds (the image's
 // choice; the same kind with bit 4 as well), templates, the turret block's muzzle table,
-// and the sprites of their turret, overlay and shadow pictures.
+// and the sprites of their turret, overlay and shadow pictures; the angle table of the
+// object library's 64-step aim, which the turret block is the first to read.
 constexpr uint32_t VXM_TEST_HOMING7_KIND = 0x07;
 constexpr uint32_t VXM_TEST_HOMING8_KIND = 0x08;
 void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_homing_init(uint8_t* rom);
 void vxm_test_muzzles_for_turret_shot(uint8_t* rom);
+void vxm_test_angles_for_dir_to_obj_64(uint8_t* rom);
+// The tables of the chain award and of the explosion step's first sound, which a
+// destroyed vehicle is the first to read (game_romset_enemies_23.cpp).
+void vxm_test_chain_tables_for_kill_award_chain(uint8_t* rom);
+void vxm_test_explosion_sounds_for_explode_step(uint8_t* rom);
 void vxm_test_sprites_for_turret_block(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).

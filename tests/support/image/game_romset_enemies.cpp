@@ -4,7 +4,8 @@
 // A row's spawn entry names path 1 + r (path 0 of every stage is the carrier's); its
 // kind's ObjectTypeTable entry and tables are written by the kind's own functions.
 //
-// The homing ground vehicles (game_romset_enemies_23.cpp) come between the volleys,
+// The homing ground vehicles (game_romset_enemies_23.cpp) come between the volleys and
+// before a game's first ships are lost,
 // near the high-x edge of the view, heading toward lower x at speed 0x10: kind 7 drives
 // on and turns toward the player; kind 8 drives 0x30 frames, stands, and from its stand
 // inside the view drives and turns as kind 7. The kinds with bit 4 start mirrored away
@@ -17,10 +18,10 @@
 
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> rows = {
-        {VXM_TEST_HOMING7_KIND, 200, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
-        {VXM_TEST_HOMING7_KIND | 0x10, 450, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
-        {VXM_TEST_HOMING8_KIND, 700, 0, 0x48003200, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
-        {VXM_TEST_HOMING8_KIND | 0x10, 950, 0, 0x48002000, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
+        {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
+        {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
+        {VXM_TEST_HOMING8_KIND, 280, 0, 0x48003200, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
+        {VXM_TEST_HOMING8_KIND | 0x10, 400, 0, 0x48002000, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 // count words and part templates, the turret block's muzzle table and the sprites of
 // their pictures. Their rows in the first stage's spawn list are in
 // game_romset_enemies.cpp. See game_romset.h.
+#include <cmath>
 #include <cstdint>
 
 #include "support/image/game_romset.h"
@@ -55,6 +56,37 @@ void vxm_test_muzzles_for_turret_shot(uint8_t* rom) {
         vxm_test_poke16(rom, TURRET_MUZZLES + 4 * n, (uint16_t)dx[n]);
         vxm_test_poke16(rom, TURRET_MUZZLES + 4 * n + 2, (uint16_t)dy[n]);
     }
+}
+
+// rc_dir_to_obj_64 (the turret block's aim at the player): block b of the angle table
+// is the octant of the target, word q its direction at a ratio min/max of q eighths:
+// the block's main axis turned by the angle of that ratio, toward the other axis. Words
+// 9-15 of each block are never read; they are 0.
+void vxm_test_angles_for_dir_to_obj_64(uint8_t* rom) {
+    // Block b: the main axis direction and the sense of the turn (D4 = 4 b: 16 target at
+    // lower or equal y, 8 at higher x, 4 the x distance the larger).
+    static const int axis[8] = {16, 32, 16, 0, 48, 32, 48, 64};
+    static const int sense[8] = {+1, -1, -1, +1, -1, +1, +1, -1};
+    const double kPi = 3.14159265358979323846;
+    for (uint32_t b = 0; b < 8; ++b)
+        for (uint32_t q = 0; q < 16; ++q) {
+            const int turn = q <= 8 ? (int)std::lround(std::atan(q / 8.0) * 32 / kPi) : 0;
+            const int dir = q <= 8 ? (axis[b] + sense[b] * turn) & 63 : 0;
+            vxm_test_poke16(rom, ANGLE_TABLE + 2 * (16 * b + q), (uint16_t)dir);
+        }
+}
+
+// rc_kill_award_chain, first reached by a destroyed vehicle: the chain timer's cap by
+// bullet set and the players' chain gain by ship variant (the image's values).
+void vxm_test_chain_tables_for_kill_award_chain(uint8_t* rom) {
+    for (uint32_t set = 0; set < 2; ++set) vxm_test_poke16(rom, CHAIN_CAP_TABLE + 2 * set, 0x0080);
+    for (uint32_t v = 0; v < 3; ++v) vxm_test_poke16(rom, CHAIN_GAIN_TABLE + 2 * v, (uint16_t)(0x0030 - 8 * v));
+}
+
+// rc_obj_explode_step, first reached by a destroyed vehicle: the first frame's sound by
+// explosion kind; negative, none (the image's explosions are silent).
+void vxm_test_explosion_sounds_for_explode_step(uint8_t* rom) {
+    for (uint32_t k = 0; k < 16; ++k) vxm_test_poke16(rom, EXPLODE_SOUND_TABLE + 2 * k, 0xFFFF);
 }
 
 // The turret block's pictures: the nine turret frames, the four overlay frames and the
