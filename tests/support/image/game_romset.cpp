@@ -623,6 +623,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_angles_for_dir_to_obj_64(rom.data()));
     STEP(vxm_test_chain_tables_for_kill_award_chain(rom.data()));
     STEP(vxm_test_explosion_sounds_for_explode_step(rom.data()));
+    STEP(vxm_test_hit_sound_for_kill_award(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -317,10 +317,12 @@ void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_homing_init(uint8_t* rom);
 void vxm_test_muzzles_for_turret_shot(uint8_t* rom);
 void vxm_test_angles_for_dir_to_obj_64(uint8_t* rom);
-// The tables of the chain award and of the explosion step's first sound, which a
-// destroyed vehicle is the first to read (game_romset_enemies_23.cpp).
+// The tables of the chain award, of the explosion step's first sound and the hit
+// sound's script, which a hit or destroyed vehicle is the first to read
+// (game_romset_enemies_23.cpp).
 void vxm_test_chain_tables_for_kill_award_chain(uint8_t* rom);
 void vxm_test_explosion_sounds_for_explode_step(uint8_t* rom);
+void vxm_test_hit_sound_for_kill_award(uint8_t* rom);
 void vxm_test_sprites_for_turret_block(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).

@@ -4,12 +4,11 @@
 // A row's spawn entry names path 1 + r (path 0 of every stage is the carrier's); its
 // kind's ObjectTypeTable entry and tables are written by the kind's own functions.
 //
-// The homing ground vehicles (game_romset_enemies_23.cpp) come between the volleys and
-// before a game's first ships are lost,
-// near the high-x edge of the view, heading toward lower x at speed 0x10: kind 7 drives
-// on and turns toward the player; kind 8 drives 0x30 frames, stands, and from its stand
-// inside the view drives and turns as kind 7. The kinds with bit 4 start mirrored away
-// from their target player.
+// The homing vehicles of type 7 (game_romset_enemies_23.cpp) come between the volleys
+// and before a game's first ship is lost, near the high-x edge of the view, heading
+// toward lower x at speed 0x10; they drive on and turn toward the player, kind 0x17
+// from a start mirrored away from its target player. Type 8's kinds have no rows yet:
+// a game with them reads program bytes that no builder table writes.
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +19,6 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> rows = {
         {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
-        {VXM_TEST_HOMING8_KIND, 280, 0, 0x48003200, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
-        {VXM_TEST_HOMING8_KIND | 0x10, 400, 0, 0x48002000, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
     };
     return rows;
 }

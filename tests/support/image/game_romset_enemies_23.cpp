@@ -89,6 +89,16 @@ void vxm_test_explosion_sounds_for_explode_step(uint8_t* rom) {
     for (uint32_t k = 0; k < 16; ++k) vxm_test_poke16(rom, EXPLODE_SOUND_TABLE + 2 * k, 0xFFFF);
 }
 
+// rc_sound_play, from rc_kill_award on a vehicle's hit: the hit sound's script (sound
+// 0x60, past the 64 scripts of the sound requests' table), played as sound 0x20 is.
+void vxm_test_hit_sound_for_kill_award(uint8_t* rom) {
+    constexpr uint32_t kHitSound = 0x60, kScript = 0x0E0300;
+    vxm_test_poke16(rom, kScript, 0);
+    vxm_test_poke16(rom, kScript + 2, 0x0120);
+    vxm_test_poke16(rom, kScript + 4, 0xFFFF);
+    vxm_test_poke32(rom, SoundScriptTable + 4 * kHitSound, kScript);
+}
+
 // The turret block's pictures: the nine turret frames, the four overlay frames and the
 // nine shadows, framed squares as the panel sprites are.
 void vxm_test_sprites_for_turret_block(VxmTestRomset* set) {
