@@ -789,7 +789,11 @@
     X(TITLE_FLASH_COLOURS, 0x0F9200)     /* 16 colour words (inside the default palette banks): the title's flashes */ \
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */ \
     /* enemy library */ \
-    X(STAGE_NEAR_DISTANCES, 0x014E1E)    /* 7 words by w_stage: a present player nearer than this keeps a shooter from firing */
+    X(STAGE_NEAR_DISTANCES, 0x014E1E)    /* 7 words by w_stage: a present player nearer than this keeps a shooter from firing */ \
+    /* enemy types, group 1: the homing ground vehicles and their turret block */ \
+    X(HOMING7_TEMPLATE, 0x01178C)        /* part template (one long-form record) of the homing ground vehicle */ \
+    X(TURRET_MUZZLES, 0x0118E8)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the muzzle */ \
+    X(HOMING8_TEMPLATE, 0x0119A2)        /* part template (one long-form record) of the path-then-homing vehicle */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -1,12 +1,13 @@
 // Whole games on the synthetic game ROM set, run by the real programs: the attract loop
 // round, a one-player game that loses every ship to the first stage's volleys (the rows
-// of enemy bullets the image's spawn list fires, game_romset_volleys.cpp) through the
-// continue countdown and the game over back into the attract loop, a second player
-// joining during play, and the determinism of such runs. Pictures of play go to
-// "e2e-shots" in the build folder, to be looked at; they are not compared with stored
-// images.
+// of enemy bullets the image's spawn list fires, game_romset_volleys.cpp) and to the
+// enemies' bullets, through the continue countdown and the game over back into the
+// attract loop, a second player joining during play, and the determinism of such runs.
+// Pictures of play go to "e2e-shots" in the build folder, to be looked at; they are not
+// compared with stored images.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,14 @@ bool changes_every_frame(const ProbeRun& run, uint32_t address, int first, int l
     return true;
 }
 
+// The values a watched word took up to frame `last`, repeats dropped.
+std::vector<uint32_t> values_until(const ProbeRun& run, uint32_t address, int last) {
+    std::vector<uint32_t> v;
+    for (const auto& [frame, value] : run.seen(address))
+        if (frame <= last && (v.empty() || v.back() != value)) v.push_back(value);
+    return v;
+}
+
 // A frontend run in test mode on a copy of the game's profile.
 E2eResult frontend(const std::string& name, const std::vector<std::string>& args) {
     E2eFolders f(name);
@@ -51,18 +60,6 @@ E2eResult frontend(const std::string& name, const std::vector<std::string>& args
     std::vector<std::string> a = {"--test", "--game", "vexmoor", "--rom", romset()};
     a.insert(a.end(), args.begin(), args.end());
     return e2e_run(f, a);
-}
-
-// A player's stock as the game runs it down: the values seen up to the first 0 after
-// the first ships (the demo afterwards sets a stock of its own).
-std::vector<uint32_t> stock_run(const ProbeRun& run, uint32_t address) {
-    std::vector<uint32_t> v = values_seen(run, address);
-    for (size_t i = 1; i < v.size(); ++i)
-        if (v[i] == 0) {
-            v.resize(i + 1);
-            break;
-        }
-    return v;
 }
 
 }  // namespace
@@ -96,12 +93,12 @@ TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop
     ASSERT_GE(states.size(), flow.size()) << run.out;
     EXPECT_EQ(std::vector<uint32_t>(states.begin(), states.begin() + (long)flow.size()), flow) << run.out;
 
-    // Three ships, each taken by a row or a gun: the stock runs 3, 2, 1, 0 (the demo
-    // that follows the attract cycle sets its own), and the countdown begins on the
-    // frame the last one is taken.
-    EXPECT_EQ(stock_run(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    // Three ships, each taken by a row or an enemy's bullet: the stock runs 3, 2, 1, 0,
+    // and the countdown begins on the frame the last one is taken (the attract demo
+    // that follows loads a stock of its own).
     const int play = frame_of(run, w_flow_state, 7), countdown = frame_of(run, w_flow_state, 8);
     ASSERT_GT(play, 0);
+    EXPECT_EQ(values_until(run, w_p1_lives, countdown), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
     EXPECT_EQ(frame_of(run, w_p1_lives, 0, play), countdown);
     // Each loss runs the down sequence: the status word 0x0100 (down), then the ship's
     // record cleared and a new ship present.
@@ -151,8 +148,12 @@ TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
     ASSERT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.frames, 9000);
     const std::vector<uint32_t> states = flow_states_seen(run);
-    const std::vector<uint32_t> flow = {0, 2, 4, 11, 7, 0, 6, 8, 0, 2, 13};
-    ASSERT_GE(states.size(), flow.size()) << run.out;
+    // Whoever is out first leaves the other playing: state 6 when it is player 1 (he may
+    // come back), 7 when it is player 2 (he may join again).
+    ASSERT_GE(states.size(), 11u) << run.out;
+    const uint32_t one_out = states[6];
+    EXPECT_TRUE(one_out == 6 || one_out == 7) << run.out;
+    const std::vector<uint32_t> flow = {0, 2, 4, 11, 7, 0, one_out, 8, 0, 2, 13};
     EXPECT_EQ(std::vector<uint32_t>(states.begin(), states.begin() + (long)flow.size()), flow) << run.out;
 
     const int play = frame_of(run, w_flow_state, 7);
@@ -163,12 +164,15 @@ TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
     EXPECT_EQ(run.at(w_credits, joined), 0u);
     EXPECT_EQ(frame_of(run, w_flow_state, 0, play), joined);
     EXPECT_EQ(run.at(w_player2, joined + 2) & 0x8000, 0x8000u);
-    EXPECT_EQ(stock_run(run, w_p1_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
-    EXPECT_EQ(stock_run(run, w_p2_lives), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    // Until the countdown (the attract demo after it loads a stock of its own).
+    const int countdown = frame_of(run, w_flow_state, 8, play);
+    EXPECT_EQ(values_until(run, w_p1_lives, countdown), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
+    EXPECT_EQ(values_until(run, w_p2_lives, countdown), (std::vector<uint32_t>{0, 3, 2, 1, 0}));
     const int p1_out = frame_of(run, w_p1_lives, 0, play), p2_out = frame_of(run, w_p2_lives, 0, joined);
-    EXPECT_LT(p1_out, p2_out);
-    EXPECT_EQ(frame_of(run, w_flow_state, 6, play), p1_out);
-    EXPECT_EQ(frame_of(run, w_flow_state, 8, play), p2_out);
+    EXPECT_NE(p1_out, p2_out);
+    EXPECT_EQ(frame_of(run, w_flow_state, one_out, joined), std::min(p1_out, p2_out));
+    EXPECT_EQ(countdown, std::max(p1_out, p2_out));
+    EXPECT_EQ(one_out, p1_out < p2_out ? 6u : 7u);
 }
 
 TEST(WholeGame, TheSameScriptTwiceGivesTheSameHash) {

@@ -326,9 +326,28 @@ void vxm_test_template_for_slow_gun_init(uint8_t* rom);
 void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom);
 void vxm_test_muzzles_for_slow_gun_update(uint8_t* rom);
 void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom);
-// The aiming table of the 64-step direction finding and the guns' stage distances.
-void vxm_test_angles_for_dir_to_player_64(uint8_t* rom);
+// The guns' stage distances.
 void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom);
+// The homing ground vehicles (game_romset_enemies_23.cpp): their kinds (the image's
+// choice; the same kind with bit 4 as well), templates, the turret block's muzzle table,
+// and the sprites of their turret, overlay and shadow pictures; the angle table of the
+// object library's 64-step aim, which the turret block is the first to read.
+constexpr uint32_t VXM_TEST_HOMING7_KIND = 0x07;
+constexpr uint32_t VXM_TEST_HOMING8_KIND = 0x08;
+void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_homing_init(uint8_t* rom);
+void vxm_test_muzzles_for_turret_shot(uint8_t* rom);
+void vxm_test_angles_for_dir_to_obj_64(uint8_t* rom);
+// The tables of the chain award, of the explosion step's first sound and the hit
+// sound's script, which a hit or destroyed vehicle is the first to read
+// (game_romset_enemies_23.cpp).
+void vxm_test_chain_tables_for_kill_award_chain(uint8_t* rom);
+void vxm_test_explosion_sounds_for_explode_step(uint8_t* rom);
+void vxm_test_hit_sound_for_kill_award(uint8_t* rom);
+void vxm_test_sprites_for_turret_block(VxmTestRomset* set);
+// Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
+// 1 + code mod 15 (game_romset_gfx.cpp).
+void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);
 // The players' shot templates and shot counts (the counts where the player tables'
 // pointers lead: after vxm_test_player_tables_for_player_tasks).
 void vxm_test_shot_templates_for_player_shots(uint8_t* rom);

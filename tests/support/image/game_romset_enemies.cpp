@@ -3,6 +3,12 @@
 //
 // A row's spawn entry names path 1 + r (path 0 of every stage is the carrier's); its
 // kind's ObjectTypeTable entry and tables are written by the kind's own functions.
+//
+// The homing vehicles of type 7 (game_romset_enemies_23.cpp) come between the volleys
+// and before a game's first ship is lost, near the high-x edge of the view, heading
+// toward lower x at speed 0x10; they drive on and turn toward the player, kind 0x17
+// from a start mirrored away from its target player. Type 8's kinds have no rows yet:
+// a game with them reads program bytes that no builder table writes.
 #include <cstdint>
 #include <vector>
 
@@ -10,9 +16,12 @@
 #include "support/program_rom.h"
 
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
-    // The single-shot ground guns: standing still (direction 0x40 held), near the top
-    // of the play area, between the volleys of triggers 75 and 325 and of 325 and 575.
     static const std::vector<VxmTestEnemyRow> rows = {
+        {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
+        {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
+        // The single-shot ground guns: standing still (direction 0x40 held), near the
+        // top of the play area, between the volleys of triggers 75 and 325 and of 325
+        // and 575.
         {VXM_TEST_SHOT_GUN_KIND, 200, 0x00, 0x24001400, {0x40, 0x00}},
         {VXM_TEST_SLOW_GUN_KIND, 450, 0x00, 0x44001400, {0x40, 0x00}},
     };

@@ -404,8 +404,10 @@ void grid_sprites_for_sprite_grid_scene(VxmTestRomset* set) {
 // The type-selection screen's own sprites (its markers, timer blank, open-close figure,
 // direction boxes, frames and panel pieces, codes 0x7500-0x77FF): each 16 x 16 code a
 // framed square with a diagonal in value 1 + code mod 15, like the layer tiles.
-void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set) {
-    for (uint32_t code = 0x7500; code < 0x7800; ++code) {
+void vxm_test_panel_sprites_for_type_select_screen(VxmTestRomset* set) { vxm_test_framed_sprites(set, 0x7500, 0x7800); }
+
+void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end) {
+    for (uint32_t code = first; code < end; ++code) {
         const uint8_t v = (uint8_t)(1 + code % 15);
         for (int r = 0; r < 16; ++r)
             for (int k = 0; k < 16; ++k)
@@ -481,6 +483,7 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     vxm_test_panel_sprites_for_type_select_screen(set);
     vxm_test_sprites_for_loop_end_pages(set);
     vxm_test_pictures_for_loop_end_sequence(text);
+    vxm_test_sprites_for_turret_block(set);
     // The player ships' variants take their codes 20 apart (rc_player1_task).
     for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
     // rc_flow2_ranking_screen's markers.

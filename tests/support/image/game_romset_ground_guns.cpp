@@ -42,22 +42,6 @@ void put_muzzles(uint8_t* rom, uint32_t at) {
 
 }  // namespace
 
-// rc_dir_to_player_64: block b's direction at a ratio of q eighths, on the velocity
-// tables' axes (direction 0 along +x, 16 along +y). Block bit 2: the target at or above
-// (y not greater), bit 1: to the right, bit 0: the ratio is |dy| over |dx|; ratios past
-// 8 eighths are never formed and hold the 8's.
-void vxm_test_angles_for_dir_to_player_64(uint8_t* rom) {
-    const double kPi = std::acos(-1.0);
-    for (uint32_t b = 0; b < 8; ++b)
-        for (uint32_t q = 0; q < 16; ++q) {
-            const double r = (q < 8 ? q : 8) / 8.0;
-            const double sx = (b & 2) ? 1 : -1, sy = (b & 4) ? -1 : 1;
-            const double dx = sx * ((b & 1) ? 1 : r), dy = sy * ((b & 1) ? r : 1);
-            const long d = std::lround(std::atan2(dy, dx) * 32 / kPi);
-            vxm_test_poke16(rom, ANGLE_TABLE + 2 * (16 * b + q), (uint32_t)(d & 63));
-        }
-}
-
 // rc_player_in_stage_range: a player nearer than 48 pixels keeps a gun from firing on
 // the first stage, 4 pixels more on each later one.
 void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom) {
