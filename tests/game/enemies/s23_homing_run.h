@@ -77,14 +77,14 @@ inline Start type8() {
 inline uint32_t task() { return enemy_record(SLOT); }
 inline uint32_t part() { return enemy_part(SLOT, 0); }
 
-inline const VxmStandinCall* first_call(const EnemyPass& p, uint32_t address) {
-    for (const VxmStandinCall& c : p.calls)
+inline const VxmRigCall* first_call(const EnemyPass& p, uint32_t address) {
+    for (const VxmRigCall& c : p.calls)
         if (c.address == address) return &c;
     return nullptr;
 }
 inline int calls_of(const EnemyPass& p, uint32_t address) {
     int n = 0;
-    for (const VxmStandinCall& c : p.calls) n += c.address == address;
+    for (const VxmRigCall& c : p.calls) n += c.address == address;
     return n;
 }
 
@@ -92,26 +92,26 @@ inline int calls_of(const EnemyPass& p, uint32_t address) {
 // (the calls that return into the vehicles' code) and of the routines it continued in
 // (`tails`, each by its first entry).
 inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, std::initializer_list<uint32_t> tails = {}) {
-    const VxmStandinCall* e = first_call(p, entry);
+    const VxmRigCall* e = first_call(p, entry);
     if (!e) return 0;
     uint64_t n = e->cycles_out - e->cycles_in;
-    std::vector<const VxmStandinCall*> spans;
+    std::vector<const VxmRigCall*> spans;
     for (uint32_t t : tails)
-        if (const VxmStandinCall* c = first_call(p, t)) spans.push_back(c);
-    auto inside = [](const VxmStandinCall& c, const VxmStandinCall& outer) {
+        if (const VxmRigCall* c = first_call(p, t)) spans.push_back(c);
+    auto inside = [](const VxmRigCall& c, const VxmRigCall& outer) {
         return c.cycles_in >= outer.cycles_in && c.cycles_out <= outer.cycles_out;
     };
-    for (const VxmStandinCall* t : spans) n -= t->cycles_out - t->cycles_in;
-    std::vector<const VxmStandinCall*> direct;
-    for (const VxmStandinCall& c : p.calls) {
+    for (const VxmRigCall* t : spans) n -= t->cycles_out - t->cycles_in;
+    std::vector<const VxmRigCall*> direct;
+    for (const VxmRigCall& c : p.calls) {
         if (&c == e || c.ret < CODE_FROM || c.ret >= CODE_TO || !c.returned || !inside(c, *e)) continue;
         bool in_tail = false;
-        for (const VxmStandinCall* t : spans) in_tail = in_tail || inside(c, *t);
+        for (const VxmRigCall* t : spans) in_tail = in_tail || inside(c, *t);
         if (!in_tail) direct.push_back(&c);
     }
-    for (const VxmStandinCall* c : direct) {
+    for (const VxmRigCall* c : direct) {
         bool nested = false;
-        for (const VxmStandinCall* o : direct) nested = nested || (o != c && inside(*c, *o));
+        for (const VxmRigCall* o : direct) nested = nested || (o != c && inside(*c, *o));
         if (!nested) n -= c->cycles_out - c->cycles_in;
     }
     return n;

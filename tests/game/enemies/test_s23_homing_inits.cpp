@@ -119,7 +119,7 @@ TEST(HomingInit, CallsAndCycles) {
             rets.pop_back();
         }
         EXPECT_EQ(rets, c.returns);
-        const VxmStandinCall* setup = first_call(p, PART_SETUP);
+        const VxmRigCall* setup = first_call(p, PART_SETUP);
         ASSERT_NE(setup, nullptr);
         EXPECT_EQ(setup->a[1], setup->a[6]);
         EXPECT_EQ(setup->a[6], part());

@@ -67,7 +67,7 @@ TEST(TurretFold, HeadingToAimStepPictureAndFlip) {
         EXPECT_EQ(vxm_rig_r8(part() + 3), c.flips);
         EXPECT_EQ(calls_of(p, c.stand_script ? SCRIPT_RUN : OBJ_MOVE), 1);
         EXPECT_EQ(vxm_rig_r16(task() + 28), c.stand_script ? 0u : 1u);
-        const VxmStandinCall* sh = first_call(p, SHADOW);
+        const VxmRigCall* sh = first_call(p, SHADOW);
         ASSERT_NE(sh, nullptr);
         EXPECT_EQ(sh->d[2] & 0xFFFF, 0x9381u + c.step);
         EXPECT_EQ(sh->d[1] & 0xFFFF, 0x3F00u + c.flips);
@@ -163,7 +163,7 @@ TEST(TurretShot, FromTheMuzzleAtThePlayer) {
         vxm_rig_w8(part() + 3, c.flip ? 0x34 : 0x30);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        const VxmStandinCall* f = first_call(p, BULLET_FIRE);
+        const VxmRigCall* f = first_call(p, BULLET_FIRE);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->d[0], 0x00040000u);
         EXPECT_EQ(f->d[3], 0u);
@@ -195,12 +195,12 @@ TEST(TurretDraw, PartOverlayAndShadow) {
         }
         EXPECT_EQ(vxm_rig_r16(task() + 32), odd ? 0x9366u : 0x935Du);
         std::vector<uint32_t> order;
-        for (const VxmStandinCall& c : p.calls)
+        for (const VxmRigCall& c : p.calls)
             if (c.address == STAGING_OBJ || c.address == STAGING_REGS || c.address == SHADOW) order.push_back(c.address);
         const std::vector<uint32_t> expected_order =
             odd ? std::vector<uint32_t>{STAGING_OBJ, STAGING_REGS, SHADOW} : std::vector<uint32_t>{STAGING_OBJ, SHADOW};
         EXPECT_EQ(order, expected_order);
-        const VxmStandinCall* sh = first_call(p, SHADOW);
+        const VxmRigCall* sh = first_call(p, SHADOW);
         ASSERT_NE(sh, nullptr);
         EXPECT_EQ(sh->d[1] & 0xFFFF, 0x3F34u);
         EXPECT_EQ(sh->d[2] & 0xFFFF, 0x938Du);
@@ -329,7 +329,7 @@ TEST(HomingUpdate, DestructionChainsAndExplodes) {
         enemy_watch(CLEAR_ALL, part() + 16, 6);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        const VxmStandinCall* chain = first_call(p, KILL_CHAIN);
+        const VxmRigCall* chain = first_call(p, KILL_CHAIN);
         ASSERT_NE(chain, nullptr);
         EXPECT_EQ(chain->d[0], 8u);
         EXPECT_EQ(chain->d[1] & 0xFF, 0x10u);
@@ -416,7 +416,7 @@ TEST(HomingUpdate, ExplodingGoesStraightToTheStep) {
         vxm_rig_w8(part() + 1, 0x85);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        const VxmStandinCall* step = first_call(p, EXPLODE_STEP);
+        const VxmRigCall* step = first_call(p, EXPLODE_STEP);
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->d[4] & 0xFF, 0x85u);
         EXPECT_EQ(calls_of(p, OBJ_MOVE) + calls_of(p, SCRIPT_RUN) + calls_of(p, GROUND_TEST), 0);
