@@ -617,6 +617,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_near_distances_for_near_player_check(rom.data()));
     STEP(vxm_test_type93_for_objtab_spawn(rom.data()));
     STEP(vxm_test_kind_b3_for_obj_task(rom.data()));
+    STEP(vxm_test_group6_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_wreck_inits(rom.data()));
+    STEP(vxm_test_bursts_for_wreck_kills(rom.data()));
+    STEP(vxm_test_effect_tables_for_loop_effect(rom.data()));
+    STEP(vxm_test_templates_for_ground_target_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -299,6 +299,21 @@ struct VxmTestSpawnEntry {
     uint32_t entry;
 };
 std::vector<VxmTestSpawnEntry> vxm_test_enemy_spawn_entries();
+// The group-6 enemy types' tables (game_romset_enemies_28.cpp): their kinds, the wreck
+// targets' templates and burst tables, the looping effect's template and code tables,
+// the ground target's templates. Kinds 21 and 22 are the ground target's own; the
+// others are the image's choice.
+constexpr uint32_t VXM_TEST_WRECK1_KIND = 0x60;
+constexpr uint32_t VXM_TEST_WRECK2_KIND = 0x61;
+constexpr uint32_t VXM_TEST_LOOP_FX_KIND = 0x62;
+constexpr uint32_t VXM_TEST_GROUND21_KIND = 21;
+constexpr uint32_t VXM_TEST_GROUND22_KIND = 22;
+constexpr uint32_t VXM_TEST_GROUND_KIND = 0x63;
+void vxm_test_group6_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_wreck_inits(uint8_t* rom);
+void vxm_test_bursts_for_wreck_kills(uint8_t* rom);
+void vxm_test_effect_tables_for_loop_effect(uint8_t* rom);
+void vxm_test_templates_for_ground_target_init(uint8_t* rom);
 // The enemy library's tables (game_romset_enemy_library.cpp): the stage distances of
 // the shooters' proximity test, object-table type 0x93, the object of the type-0x93
 // spawn block, and task kind 0xB3, the kind of the library's task start.
