@@ -3,7 +3,8 @@
 //
 // A row's spawn entry names path 1 + r (path 0 of every stage is the carrier's); its
 // kind's ObjectTypeTable entry and tables are written by the kind's own functions. The
-// rows lie between the volleys' triggers (75 + 250 k), one kind at a time.
+// rows lie between the volleys' triggers (75 + 250 k), one kind at a time, before the
+// counter value that a bot game's play reaches (about 860).
 #include <cstdint>
 #include <vector>
 
@@ -14,11 +15,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     // The group-6 ground types stand near the high x edge of the play area, y 0x2000
     // after the path start's -0xA00, and scroll down with layer 1.
     static const std::vector<VxmTestEnemyRow> rows = {
-        {VXM_TEST_WRECK1_KIND, 200, 0x01, 0x4C002A00, {0x00, 0x00}},
-        {VXM_TEST_WRECK2_KIND, 700, 0x01, 0x4C002A00, {0x00, 0x00}},
-        {VXM_TEST_GROUND21_KIND, 1200, 0x01, 0x4C002A00, {0x00, 0x00}},
-        {VXM_TEST_GROUND22_KIND, 1700, 0x01, 0x4C002A00, {0x00, 0x00}},
-        {VXM_TEST_GROUND_KIND, 2200, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_WRECK1_KIND, 140, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_WRECK2_KIND, 260, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND21_KIND, 450, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND22_KIND, 640, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND_KIND, 760, 0x01, 0x4C002A00, {0x00, 0x00}},
     };
     return rows;
 }
