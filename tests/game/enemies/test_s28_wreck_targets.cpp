@@ -58,10 +58,10 @@ EnemyPass start(uint32_t kind, uint16_t x, uint16_t y, uint16_t hp = 0x0800) {
 
 uint32_t part() { return enemy_part(SLOT, 0); }
 
-uint64_t own_cycles(const EnemyPass& p, std::initializer_list<uint32_t> entry) {
-    (void)p;
+// Cycles spent inside the traced calls of these routines.
+uint64_t callee_cycles(std::initializer_list<uint32_t> entries) {
     uint64_t callees = 0;
-    for (uint32_t e : entry) callees += vxm_rig_entry_cycles(e);
+    for (uint32_t e : entries) callees += vxm_rig_entry_cycles(e);
     return callees;
 }
 
@@ -150,7 +150,7 @@ TEST(WreckTargets, LiveFrameCycles) {
     const uint64_t before = CPU.cycles;
     ASSERT_EQ(vxm_rig_call(UPDATE1), 0);
     const uint64_t total = CPU.cycles - before;
-    const uint64_t callees = own_cycles({}, {SCREEN_X, WINDOW, SPAWN_STEP});
+    const uint64_t callees = callee_cycles({SCREEN_X, WINDOW, SPAWN_STEP});
     EXPECT_EQ(total - callees, 398u);
     EXPECT_EQ(vxm_rig_returns_of(SCREEN_X), std::vector<uint32_t>{0x01C08C});
     EXPECT_EQ(vxm_rig_returns_of(WINDOW), std::vector<uint32_t>{0x01C092});
@@ -183,10 +183,10 @@ TEST(WreckTargets, KillAwardsAndBurstTasks) {
         uint32_t table_long, path_word;
         uint16_t block_x;     // the block's x against the part's 0x3000
         uint32_t block16;
-        uint32_t loop_from, loop_to;
+        uint32_t loop_from;   // the burst loop's DBRA
     } const cases[] = {
-        {KIND1, 0x100, 0x11110000, 0x0100, 0x3000, 0x00010000, 0x01C0FC, 0x01C0EA},
-        {KIND2, 0x59, 0x22220000, 0x0200, 0x2C00, 0x00020000, 0x01C2C6, 0x01C2B4},
+        {KIND1, 0x100, 0x11110000, 0x0100, 0x3000, 0x00010000, 0x01C0FC},
+        {KIND2, 0x59, 0x22220000, 0x0200, 0x2C00, 0x00020000, 0x01C2C6},
     };
     for (const Case& c : cases) {
         start(c.kind, 0x3000, 0x4000, 0);
@@ -235,7 +235,6 @@ TEST(WreckTargets, KillAwardsAndBurstTasks) {
         for (uint32_t cp : p.check_points)
             if (cp >= 0x01C000 && cp < 0x01C600) own.push_back(cp);
         EXPECT_EQ(own, std::vector<uint32_t>(6, c.loop_from));
-        (void)c.loop_to;
     }
 }
 
