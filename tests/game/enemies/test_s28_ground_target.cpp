@@ -134,13 +134,24 @@ TEST(GroundTarget, KillMovesThenExplodes) {
 // One live, unhit frame's own cycles: MOVE.B 12, BPL 10, JSR 20, MOVE.W 12, ADDI 8,
 // CMPI 8, BLS 10, MOVEQ 4, AND.B 8, BNE 8, MOVE.B # 16, BRA 10; the sprite MOVEA 16,
 // MOVEA 20, MOVE.L 24, twice (12 + 12 + 18 + 8), MOVE.W 16, ADDQ 8, MOVE.L 20; RTS 16: 346.
+// The same with the sprite bank full: nothing written, the pointer kept, the same cycles.
 TEST(GroundTarget, LiveFrameCycles) {
-    start(40);
-    CPU.a[5] = enemy_record(SLOT);
-    CPU.a[6] = part();
-    vxm_rig_trace_entries(true);
-    const uint64_t before = CPU.cycles;
-    ASSERT_EQ(vxm_rig_call(UPDATE), 0);
-    EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(SCREEN_X), 346u);
-    EXPECT_EQ(vxm_rig_returns_of(SCREEN_X), std::vector<uint32_t>{0x01C458});
+    struct Case {
+        uint32_t ptr;
+        uint32_t written;
+    } const cases[] = {{ENEMY_SPRITE_BANK, 1}, {ENEMY_SPRITE_BANK + 0x4000, 0}};
+    for (const Case& c : cases) {
+        start(40);
+        vxm_rig_w32(w_sprite_ptr, c.ptr);
+        vxm_rig_w32(c.ptr, 0x55555555);
+        CPU.a[5] = enemy_record(SLOT);
+        CPU.a[6] = part();
+        vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
+        ASSERT_EQ(vxm_rig_call(UPDATE), 0);
+        EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(SCREEN_X), 346u);
+        EXPECT_EQ(vxm_rig_returns_of(SCREEN_X), std::vector<uint32_t>{0x01C458});
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), c.ptr + 16 * c.written);
+        EXPECT_EQ(vxm_rig_r32(c.ptr), c.written ? 0x20000C6Cu : 0x55555555u);
+    }
 }
