@@ -100,6 +100,12 @@ TEST(GroundTarget, WindowMargin) {
 TEST(GroundTarget, KillMovesThenExplodes) {
     for (uint32_t kind : {21u, 22u, 40u}) {
         start(kind, 0x3000, 0x0200);   // y 0x0200 - 0xA00 = 0xF800
+        // Explosion kind 0: no sound, its script's first frame the code 0x0A0A.
+        vxm_test_rom_poke16(EXPLODE_BLINK_TABLE, 0);
+        vxm_test_rom_poke32(EXPLODE_SCRIPT_TABLE, ENEMY_PATH_AREA + 0xC00);
+        vxm_test_rom_poke16(EXPLODE_SOUND_TABLE, 0x8000);
+        const uint16_t script[] = {0, 0x0A0A, 2, 0x0A0B};
+        for (uint32_t i = 0; i < 4; ++i) vxm_test_rom_poke16(ENEMY_PATH_AREA + 0xC00 + 2 * i, script[i]);
         const uint32_t a = part();
         ASSERT_EQ(vxm_rig_r16(a + 8), 0xF800u);
         vxm_rig_w16(a + 24, 0);
@@ -128,6 +134,12 @@ TEST(GroundTarget, KillMovesThenExplodes) {
         EXPECT_NE(vxm_rig_r8(a + 1) & 0x80, 0u);   // destroyed
         EXPECT_EQ(vxm_rig_r8(a) & 0x40, 0u);       // off the hit test
         EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01C496});
+        // Drawn once, by the explosion's first step, at the moved place: x 0x3001 and
+        // y 0x0100 in pixels.
+        ASSERT_EQ(p.sprites.size(), 1u);
+        EXPECT_EQ(p.sprites[0].w[1], 0x0A0Au);
+        EXPECT_EQ(p.sprites[0].w[2], 0x3001u >> 6);
+        EXPECT_EQ(p.sprites[0].w[3], 0x0100u >> 6);
     }
 }
 
