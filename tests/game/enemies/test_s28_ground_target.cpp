@@ -100,12 +100,13 @@ TEST(GroundTarget, WindowMargin) {
 TEST(GroundTarget, KillMovesThenExplodes) {
     for (uint32_t kind : {21u, 22u, 40u}) {
         start(kind, 0x3000, 0x0200);   // y 0x0200 - 0xA00 = 0xF800
-        // Explosion kind 0: no sound, its script's first frame the code 0x0A0A.
+        // Explosion kind 0: no sound, its script (behind the six stages' paths) showing
+        // the code 0x0A0A first.
         vxm_test_rom_poke16(EXPLODE_BLINK_TABLE, 0);
-        vxm_test_rom_poke32(EXPLODE_SCRIPT_TABLE, ENEMY_PATH_AREA + 0xC00);
+        vxm_test_rom_poke32(EXPLODE_SCRIPT_TABLE, ENEMY_PATH_AREA + 0xF00);
         vxm_test_rom_poke16(EXPLODE_SOUND_TABLE, 0x8000);
         const uint16_t script[] = {0, 0x0A0A, 2, 0x0A0B};
-        for (uint32_t i = 0; i < 4; ++i) vxm_test_rom_poke16(ENEMY_PATH_AREA + 0xC00 + 2 * i, script[i]);
+        for (uint32_t i = 0; i < 4; ++i) vxm_test_rom_poke16(ENEMY_PATH_AREA + 0xF00 + 2 * i, script[i]);
         const uint32_t a = part();
         ASSERT_EQ(vxm_rig_r16(a + 8), 0xF800u);
         vxm_rig_w16(a + 24, 0);
