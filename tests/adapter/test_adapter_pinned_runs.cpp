@@ -102,7 +102,8 @@ void play(PinnedRun* r, Forward f, bool stepped) {
     // A fresh EEPROM file for every run: a run that writes it must not start the next.
     static int runs = 0;
     vxm_set_nvram_dir(vxm_test_tmpdir("pinned-run-" + std::to_string(++runs)).c_str());
-    const std::string& rom = vxm_test_game_romset_path();
+    // Without the enemy rows, whose objects every new enemy kind adds to.
+    static const std::string rom = vxm_test_game_romset_without_enemy_rows();
     static const HostCallbacks host = {1, nullptr, frame_end, input_poll, audio_push,
                                        fast_forward, pace, log};
     r->forward = f;

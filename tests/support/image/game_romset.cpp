@@ -642,6 +642,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_chain_tables_for_kill_award_chain(rom.data()));
     STEP(vxm_test_explosion_sounds_for_explode_step(rom.data()));
     STEP(vxm_test_hit_sound_for_kill_award(rom.data()));
+    STEP(vxm_test_group6_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_wreck_inits(rom.data()));
+    STEP(vxm_test_bursts_for_wreck_kills(rom.data()));
+    STEP(vxm_test_effect_tables_for_loop_effect(rom.data()));
+    STEP(vxm_test_templates_for_ground_target_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
@@ -713,13 +718,11 @@ std::string vxm_test_game_romset_with_fill(uint8_t fill) {
     return dir;
 }
 
-std::string vxm_test_game_romset_with_volley_types(uint32_t first) {
-    VxmTestRomset set;
-    vxm_test_set_volley_bullet_types(first);
-    vxm_test_game_romset(&set);
-    vxm_test_set_volley_bullet_types(0);
-    char name[40];
-    std::snprintf(name, sizeof name, "game-romset-bullet-types-%02u", (unsigned)first);
+namespace {
+
+// A variant set in `name`: the program's two chips as `set` has them, every other member
+// a link to the plain set's.
+std::string write_program_variant(const VxmTestRomset& set, const char* name) {
     const std::string dir = vxm_test_tmpdir(name) + "/set";
     const std::filesystem::path plain = vxm_test_game_romset_path();
     VxmTestRomsetOptions opt;
@@ -734,6 +737,26 @@ std::string vxm_test_game_romset_with_volley_types(uint32_t first) {
         if (ec) ADD_FAILURE() << "cannot link " << member << " into " << dir;
     }
     return dir;
+}
+
+}  // namespace
+
+std::string vxm_test_game_romset_with_volley_types(uint32_t first) {
+    VxmTestRomset set;
+    vxm_test_set_volley_bullet_types(first);
+    vxm_test_game_romset(&set);
+    vxm_test_set_volley_bullet_types(0);
+    char name[40];
+    std::snprintf(name, sizeof name, "game-romset-bullet-types-%02u", (unsigned)first);
+    return write_program_variant(set, name);
+}
+
+std::string vxm_test_game_romset_without_enemy_rows() {
+    VxmTestRomset set;
+    vxm_test_set_enemy_rows(false);
+    vxm_test_game_romset(&set);
+    vxm_test_set_enemy_rows(true);
+    return write_program_variant(set, "game-romset-no-enemy-rows");
 }
 
 const std::string& vxm_test_game_romset_path() {

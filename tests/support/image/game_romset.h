@@ -299,6 +299,9 @@ struct VxmTestEnemyRow {
     std::vector<uint8_t> script;    // an optional 0x82 n or 0x83 n prefix, then the MoveScript
 };
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows();
+// Off: the image has no enemy rows (its kinds' tables stay), for runs that pin exact
+// figures which every new enemy row would change.
+void vxm_test_set_enemy_rows(bool on);
 // Writes the rows' paths from `at` on (each entry at an even address) and their offsets
 // from `base` into the path offset table `offsets` at path 1 + r.
 void vxm_test_enemy_paths(uint8_t* rom, uint32_t offsets, uint32_t base, uint32_t at);
@@ -309,6 +312,21 @@ struct VxmTestSpawnEntry {
     uint32_t entry;
 };
 std::vector<VxmTestSpawnEntry> vxm_test_enemy_spawn_entries();
+// The group-6 enemy types' tables (game_romset_enemies_28.cpp): their kinds, the wreck
+// targets' templates and burst tables, the looping effect's template and code tables,
+// the ground target's templates. Kinds 21 and 22 are the ground target's own; the
+// others are the image's choice.
+constexpr uint32_t VXM_TEST_WRECK1_KIND = 0x60;
+constexpr uint32_t VXM_TEST_WRECK2_KIND = 0x61;
+constexpr uint32_t VXM_TEST_LOOP_FX_KIND = 0x62;
+constexpr uint32_t VXM_TEST_GROUND21_KIND = 21;
+constexpr uint32_t VXM_TEST_GROUND22_KIND = 22;
+constexpr uint32_t VXM_TEST_GROUND_KIND = 0x63;
+void vxm_test_group6_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_wreck_inits(uint8_t* rom);
+void vxm_test_bursts_for_wreck_kills(uint8_t* rom);
+void vxm_test_effect_tables_for_loop_effect(uint8_t* rom);
+void vxm_test_templates_for_ground_target_init(uint8_t* rom);
 // The enemy library's tables (game_romset_enemy_library.cpp): the stage distances of
 // the shooters' proximity test, object-table type 0x93, the object of the type-0x93
 // spawn block, and task kind 0xB3, the kind of the library's task start.
@@ -444,6 +462,8 @@ std::string vxm_test_game_romset_with_fill(uint8_t fill);
 // vxm_test_set_volley_bullet_types), written as a folder whose members but the
 // program's two chips are links to the plain set's (vxm_test_game_romset_path).
 std::string vxm_test_game_romset_with_volley_types(uint32_t first);
+// The variant set without enemy rows (vxm_test_set_enemy_rows), written the same way.
+std::string vxm_test_game_romset_without_enemy_rows();
 
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.

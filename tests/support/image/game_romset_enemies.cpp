@@ -9,13 +9,25 @@
 // toward lower x at speed 0x10; they drive on and turn toward the player, kind 0x17
 // from a start mirrored away from its target player. Type 8's kinds have no rows yet:
 // a game with them reads program bytes that no builder table writes.
+//
+// The group-6 ground types (game_romset_enemies_28.cpp) lie between the volleys'
+// triggers (75 + 250 k), before the counter value that a bot game's play reaches
+// (about 860).
 #include <cstdint>
 #include <vector>
 
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 
+namespace {
+bool rows_on = true;
+}  // namespace
+
+void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
+
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
+    static const std::vector<VxmTestEnemyRow> none;
+    if (!rows_on) return none;
     static const std::vector<VxmTestEnemyRow> rows = {
         {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
@@ -24,6 +36,13 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // and 575.
         {VXM_TEST_SHOT_GUN_KIND, 200, 0x00, 0x24001400, {0x40, 0x00}},
         {VXM_TEST_SLOW_GUN_KIND, 450, 0x00, 0x44001400, {0x40, 0x00}},
+        // The group-6 ground types stand near the high x edge of the play area, y 0x2000
+        // after the path start's -0xA00, and scroll down with layer 1.
+        {VXM_TEST_WRECK1_KIND, 140, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_WRECK2_KIND, 260, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND21_KIND, 450, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND22_KIND, 640, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND_KIND, 760, 0x01, 0x4C002A00, {0x00, 0x00}},
     };
     return rows;
 }

@@ -1,0 +1,304 @@
+// The two wreck targets and their shared burst routine: the first frame, colours and
+// blinking, the kill's awards and burst tasks, the wreck countdown and its bonus items.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "enemy_fixture.h"
+#include "support/game_rig.h"
+#include "support/program_rom.h"
+#include "vxm_dispatch.h"
+#include "vxm_rc.h"
+#include "vxm_runtime.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t INIT1 = 0x01C05A, UPDATE1 = 0x01C078, INIT2 = 0x01C1B6, UPDATE2 = 0x01C1F4;
+constexpr uint32_t BURST7 = 0x01C2A0;
+constexpr uint32_t KIND1 = 0x30, KIND2 = 0x31;
+constexpr uint32_t PART_SETUP = 0x059F28, PATH_START = 0x059D3E, KILL_AWARD = 0x044010;
+constexpr uint32_t KILL_CHAIN = 0x0440D2, FRAGMENTS = 0x04E016, TASK_START = 0x0581A8;
+constexpr uint32_t BONUS = 0x04D12C, SCREEN_X = 0x05966E, WINDOW = 0x05A342, SPAWN_STEP = 0x014E2C;
+constexpr int SLOT = 9;
+
+// One long entry: active and hit-testable, colour 47, hp `hp`; an empty spawn list.
+void templates(uint16_t hp) {
+    for (uint32_t at : {0x01C17Eu, 0x01C334u})
+        enemy_template(at, {{0xC0002F00, 0x4321, 0x0101, 0, 0xFC000400, 0xFC000400, (uint32_t)hp << 16}});
+}
+
+// Burst table entry i: path word 0x0100 + i, long 0x11110000 + i (first table) or
+// 0x22220000 + i, and a last word that nobody reads.
+void burst_tables() {
+    for (uint32_t i = 0; i < 7; ++i) {
+        vxm_test_rom_poke16(0x01C11A + 8 * i, 0x0100 + i);
+        vxm_test_rom_poke32(0x01C11A + 8 * i + 2, 0x11110000 + i);
+        vxm_test_rom_poke16(0x01C11A + 8 * i + 6, 0xEEEE);
+        vxm_test_rom_poke16(0x01C2D0 + 8 * i, 0x0200 + i);
+        vxm_test_rom_poke32(0x01C2D0 + 8 * i + 2, 0x22220000 + i);
+        vxm_test_rom_poke16(0x01C2D0 + 8 * i + 6, 0xEEEE);
+    }
+}
+
+// A target of kind `kind` started on stage 0's path 1 at (x, y) and run through its first
+// pass (the init; the first type's update too).
+EnemyPass start(uint32_t kind, uint16_t x, uint16_t y, uint16_t hp = 0x0800) {
+    enemy_begin();
+    templates(hp);
+    burst_tables();
+    enemy_kind(KIND1, 0, INIT1, UPDATE1);
+    enemy_kind(KIND2, 0, INIT2, UPDATE2);
+    enemy_fake_kind(5);
+    enemy_stage_path(0, 1, (uint32_t)x << 16 | y, {0x10, 0x05});
+    enemy_task({SLOT, kind, 0x01, 1});
+    return enemy_pass(SLOT);
+}
+
+uint32_t part() { return enemy_part(SLOT, 0); }
+
+// Cycles spent inside the traced calls of these routines.
+uint64_t callee_cycles(std::initializer_list<uint32_t> entries) {
+    uint64_t callees = 0;
+    for (uint32_t e : entries) callees += vxm_rig_entry_cycles(e);
+    return callees;
+}
+
+}  // namespace
+
+// The first type draws on its init frame (its path start returns into the update), the
+// second from its next frame on.
+TEST(WreckTargets, FirstFrames) {
+    EnemyPass p = start(KIND1, 0x3000, 0x2000);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x01C064});
+    EXPECT_EQ(enemy_returns(p, PATH_START), std::vector<uint32_t>{0x01C078});
+    EXPECT_EQ(vxm_rig_r16(enemy_record(SLOT) + 30), 20u);
+    EXPECT_EQ(vxm_rig_r16(enemy_record(SLOT) + 22), 1u);   // seen inside the window
+    EXPECT_EQ(vxm_rig_r32(enemy_record(SLOT) + 54), 0x01C17Eu + 28);
+    ASSERT_EQ(p.sprites.size(), 1u);
+    // y: 0x2000 - 0xA00 from the path start; pixels are the 1/64 units >> 6.
+    const uint16_t want[5] = {0x2F00, 0x4321, 0x3000 >> 6, 0x1600 >> 6, 0x0101};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(p.sprites[0].w[i], want[i]) << i;
+
+    EnemyPass q = start(KIND2, 0x3000, 0x4000);
+    ASSERT_EQ(q.stop, 0);
+    EXPECT_EQ(enemy_returns(q, PART_SETUP), std::vector<uint32_t>{0x01C1C0});
+    EXPECT_EQ(enemy_returns(q, PATH_START), std::vector<uint32_t>{0x01C1D4});
+    EXPECT_TRUE(q.sprites.empty());
+    EnemyPass r = enemy_pass(SLOT);
+    EXPECT_EQ(r.sprites.size(), 1u);
+}
+
+// The second type's side choice: y + 0xA00 at most 0x27FF (16-bit) flips the part.
+TEST(WreckTargets, SecondTypeFlipsLowParts) {
+    struct Case {
+        uint16_t path_y;   // the part's y is this - 0xA00
+        bool flipped;
+    } const cases[] = {{0x0A00, true}, {0x0000, true}, {0x27FF, true}, {0x2800, false}, {0x4000, false}};
+    for (const Case& c : cases) {
+        start(KIND2, 0x3000, c.path_y);
+        const uint32_t a = part();
+        EXPECT_EQ(vxm_rig_r8(a + 3), c.flipped ? 4u : 0u) << c.path_y;
+        EXPECT_EQ(vxm_rig_r16(a + 20), c.flipped ? 0x0700u : 0xFC00u) << c.path_y;
+        EXPECT_EQ(vxm_rig_r16(a + 22), c.flipped ? 0x0600u : 0x0400u) << c.path_y;
+    }
+}
+
+// Colours of later frames: the flash on a hit frame, 47 otherwise, 0 on the blink frames
+// while hp (unsigned) is below 0x400; the hit bits are taken in every case.
+TEST(WreckTargets, ColoursAndBlinking) {
+    struct Case {
+        uint8_t old_colour;
+        uint32_t bits;
+        uint16_t hp;          // after the hit
+        uint16_t frame;
+        uint8_t colour;
+    } const cases[] = {
+        {0x2F, 0x10, 0x0800, 1, 0x12}, {0x00, 0x08, 0x0800, 1, 0x12}, {0x12, 0x04, 0x0800, 1, 0x2F},
+        {0x12, 0x00, 0x0800, 1, 0x2F}, {0x2F, 0x00, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x03FF, 1, 0x00},
+        {0x2F, 0x00, 0x03FF, 2, 0x2F}, {0x2F, 0x00, 0x03FF, 16, 0x00}, {0x2F, 0x00, 0x0400, 0, 0x2F},
+        {0x2F, 0x10, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x0000, 0, 0x00},
+    };
+    for (uint32_t init : {INIT1, INIT2}) {
+        for (const Case& c : cases) {
+            start(init == INIT1 ? KIND1 : KIND2, 0x3000, 0x2000);
+            const uint32_t a = part();
+            vxm_rig_w8(a + 2, c.old_colour);
+            vxm_rig_w8(a, vxm_rig_r8(a) | c.bits);
+            vxm_rig_w16(a + 24, c.hp);
+            vxm_rig_w16(w_frame_count, c.frame);
+            EnemyPass p = enemy_pass(SLOT);
+            ASSERT_EQ(p.stop, 0);
+            EXPECT_EQ(vxm_rig_r8(a + 2), c.colour) << std::hex << init << " " << (int)c.old_colour << " " << c.hp;
+            EXPECT_EQ(vxm_rig_r8(a) & 0x1C, 0u);
+            EXPECT_EQ(p.status, 0x8000u | SLOT);
+        }
+    }
+}
+
+// One live, unhit frame of the first type, its own cycles (callees apart): MOVE.B 12,
+// BPL 10, JSR 20, JSR 20, BCC 10, MOVE.W #,d 16, MOVEQ 4, AND.B 8, BNE 8, MOVEQ 4,
+// BRA 10, CMPI 16, BCC 10, MOVE.B 12, BSR 18; the sprite MOVEA 16, MOVEA 20, MOVE.L 24,
+// twice (12 + 12 + 18 + 8), MOVE.W 16, ADDQ 8, MOVE.L 20; RTS 16: 398.
+TEST(WreckTargets, LiveFrameCycles) {
+    start(KIND1, 0x3000, 0x2000);
+    CPU.a[5] = enemy_record(SLOT);
+    CPU.a[6] = part();
+    vxm_rig_trace_entries(true);
+    const uint64_t before = CPU.cycles;
+    ASSERT_EQ(vxm_rig_call(UPDATE1), 0);
+    const uint64_t total = CPU.cycles - before;
+    const uint64_t callees = callee_cycles({SCREEN_X, WINDOW, SPAWN_STEP});
+    EXPECT_EQ(total - callees, 398u);
+    EXPECT_EQ(vxm_rig_returns_of(SCREEN_X), std::vector<uint32_t>{0x01C08C});
+    EXPECT_EQ(vxm_rig_returns_of(WINDOW), std::vector<uint32_t>{0x01C092});
+    EXPECT_EQ(vxm_rig_returns_of(SPAWN_STEP), std::vector<uint32_t>{0x01C122});
+}
+
+// Leaving the window ends the task only after the part was seen inside.
+TEST(WreckTargets, WindowWithTheSeenFlag) {
+    struct Case {
+        uint16_t seen;
+        bool ends;
+    } const cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        start(KIND1, 0x3000, 0x2000);
+        vxm_rig_w16(part() + 6, 0x7000);
+        vxm_rig_w16(enemy_record(SLOT) + 22, c.seen);
+        EnemyPass p = enemy_pass(SLOT);
+        EXPECT_EQ(p.status, c.ends ? 0u : 0x8000u | SLOT);
+        EXPECT_EQ(p.sprites.size(), c.ends ? 0u : 1u);
+    }
+}
+
+// The kill: the hit award, then the kill award with the same bits; the first type's two
+// fragments and seven burst tasks from entries 6 down to 0, the second's through the
+// burst routine with its block moved; both take the wreck mark and colour 47.
+TEST(WreckTargets, KillAwardsAndBurstTasks) {
+    struct Case {
+        uint32_t kind;
+        uint32_t value;
+        uint32_t table_long, path_word;
+        uint16_t block_x;     // the block's x against the part's 0x3000
+        uint32_t block16;
+        uint32_t loop_from;   // the burst loop's DBRA
+    } const cases[] = {
+        {KIND1, 0x100, 0x11110000, 0x0100, 0x3000, 0x00010000, 0x01C0FC},
+        {KIND2, 0x59, 0x22220000, 0x0200, 0x2C00, 0x00020000, 0x01C2C6},
+    };
+    for (const Case& c : cases) {
+        start(c.kind, 0x3000, 0x4000, 0);
+        const uint32_t a = part();
+        enemy_hit(a, 0x10, 1);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        const uint32_t* award = nullptr;
+        uint32_t chain_d0 = 0, chain_d1 = 0;
+        int order = 0, award_at = -1, chain_at = -1;
+        for (const VxmStandinCall& call : p.calls) {
+            if (call.address == KILL_AWARD) { award = &call.d[1]; award_at = order; }
+            if (call.address == KILL_CHAIN) { chain_d0 = call.d[0]; chain_d1 = call.d[1]; chain_at = order; }
+            ++order;
+        }
+        ASSERT_NE(award, nullptr);
+        EXPECT_EQ(*award & 0xFF, 0x10u);
+        EXPECT_LT(award_at, chain_at);
+        EXPECT_EQ(chain_d0, c.value);
+        EXPECT_EQ(chain_d1 & 0xFF, 0x10u);
+        if (c.kind == KIND1) {
+            EXPECT_EQ(enemy_returns(p, FRAGMENTS), std::vector<uint32_t>{0x01C0E4});
+            for (const VxmStandinCall& call : p.calls)
+                if (call.address == FRAGMENTS) { EXPECT_EQ(call.d[0], 0x00010000u); }
+        }
+        // The group of slot 7 fills from its first free record: 7, 8, then 10 on.
+        std::vector<uint32_t> started;
+        for (int slot = 7; slot <= 54; ++slot)
+            if (slot != SLOT && vxm_rig_r16(enemy_record(slot)) != 0) started.push_back(enemy_record(slot));
+        ASSERT_EQ(started.size(), 7u);
+        for (uint32_t i = 0; i < 7; ++i) {
+            const uint32_t r = started[i], entry = 6 - i;
+            EXPECT_EQ(vxm_rig_r8(r + 12), 5u);
+            EXPECT_EQ(vxm_rig_r8(r + 13), 0x01u);
+            EXPECT_EQ(vxm_rig_r16(r + 14), c.path_word + entry);
+            EXPECT_EQ(vxm_rig_r32(r + 22), c.table_long + entry);
+            EXPECT_EQ(vxm_rig_r16(r + 16), c.block_x);
+            EXPECT_EQ(vxm_rig_r32(r + 32), c.block16);
+        }
+        EXPECT_EQ(vxm_rig_r16(a), 0x8080u);
+        EXPECT_EQ(vxm_rig_r8(a + 2), 0x2Fu);
+        EXPECT_EQ(p.sprites.size(), 1u);
+        // DBRA: six turns back, the seventh falls through; no other check point of the
+        // group's code on this frame.
+        std::vector<uint32_t> own;
+        for (uint32_t cp : p.check_points)
+            if (cp >= 0x01C000 && cp < 0x01C600) own.push_back(cp);
+        EXPECT_EQ(own, std::vector<uint32_t>(6, c.loop_from));
+    }
+}
+
+// The burst routine's registers: D0 = 7, D3 = 0x0501 : the word of entry 0; the block's
+// x moved by -0x400 and +16 = 0x00020000; the wreck mark.
+TEST(WreckTargets, BurstRoutineRegisters) {
+    start(KIND2, 0x3000, 0x4000);
+    CPU.a[6] = part();
+    CPU.a[5] = enemy_record(SLOT);
+    ASSERT_EQ(vxm_rig_call(BURST7), 0);
+    EXPECT_EQ(CPU.d[0], 7u);
+    EXPECT_EQ(CPU.d[3], 0x05010200u);
+    EXPECT_EQ(vxm_rig_r16(w_spawn_params), 0x2C00u);
+    EXPECT_EQ(vxm_rig_r32(w_spawn_params + 16), 0x00020000u);
+    EXPECT_EQ(vxm_rig_r16(part()), 0x8080u);
+}
+
+// The wreck stays 19 frames after the kill frame, drawn; on the 20th nothing is drawn,
+// the items drop and the task ends.
+TEST(WreckTargets, WreckCountdownAndItems) {
+    struct Case {
+        uint32_t kind;
+        uint16_t path_y;
+        std::vector<uint16_t> xs;
+        uint16_t y;      // the item row's y
+        uint32_t type;
+    } const cases[] = {
+        {KIND1, 0x4000, {0x2C00}, 0x3600, 6},
+        {KIND2, 0x4000, {0x2700, 0x2D00, 0x3300, 0x3900}, 0x3200, 2},
+        {KIND2, 0x1000, {0x2700, 0x2D00, 0x3300, 0x3900}, 0x0A00, 2},   // flipped: y + 0x400
+    };
+    for (const Case& c : cases) {
+        start(c.kind, 0x3000, c.path_y, 0);
+        const uint32_t a = part();
+        enemy_hit(a, 0x08, 1);
+        ASSERT_EQ(enemy_pass(SLOT).status, 0x8000u | SLOT);
+        for (int f = 1; f < 20; ++f) {
+            EnemyPass p = enemy_pass(SLOT);
+            ASSERT_EQ(p.sprites.size(), 1u) << f;
+            ASSERT_EQ(p.status, 0x8000u | SLOT) << f;
+        }
+        EnemyPass p = enemy_pass(SLOT);
+        EXPECT_TRUE(p.sprites.empty());
+        EXPECT_EQ(p.status, 0u);
+        const std::vector<EnemyItem> items = enemy_bonus_items();
+        ASSERT_EQ(items.size(), c.xs.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].status, 0x8000u | c.type) << i;
+            EXPECT_EQ(items[i].x, c.xs[i]) << i;
+            EXPECT_EQ(items[i].y, c.y) << i;
+        }
+    }
+}
+
+// The ten entries of the group are translated routines the dispatcher finds.
+TEST(WreckTargets, EntriesDispatch) {
+    for (uint32_t pc : {0x01C000u, INIT1, UPDATE1, INIT2, UPDATE2, BURST7, 0x01C36Cu, 0x01C3B2u, 0x01C41Au,
+                        0x01C446u}) {
+        bool real = false;
+        for (int i = 0; i < vxm_routine_info_count; ++i)
+            if (vxm_routine_info[i].address == pc) real = vxm_routine_info[i].real == 1;
+        EXPECT_TRUE(real) << std::hex << pc;
+        EXPECT_NE(vxm_routine_lookup(pc), nullptr) << std::hex << pc;
+    }
+    enemy_begin();
+    EXPECT_EQ(vxm_rig_call(0x01C000), 0);   // the data entry: nothing but its return
+}

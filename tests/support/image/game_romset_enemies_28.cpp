@@ -1,0 +1,86 @@
+// The program image's tables of the group-6 enemy types built so far: the two wreck
+// targets, the attached looping effect and the exploding ground target. See
+// game_romset.h. The kinds of the wreck targets, of the effect and the ground target's
+// third kind are the image's choice; 21 and 22 are the ground target's own kinds.
+#include <cstdint>
+
+#include "support/image/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kWreck1Init = 0x01C05A, kWreck1Update = 0x01C078;
+constexpr uint32_t kWreck2Init = 0x01C1B6, kWreck2Update = 0x01C1F4;
+constexpr uint32_t kEffectInit = 0x01C36C, kEffectUpdate = 0x01C3B2;
+constexpr uint32_t kGroundInit = 0x01C41A, kGroundUpdate = 0x01C446;
+
+// A long part entry: active and hit-testable, colour `colour`, sprite `code` 32 x 32
+// centred, a 32 x 32 hit box, hit points `hp`; the long +28 (the ground target's
+// explosion offset lies in +26..+29: 0 here).
+void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16_t hp) {
+    vxm_test_poke32(rom, at, 0xC0000000u | (uint32_t)colour << 8);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, 0x0101);
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);
+    vxm_test_poke32(rom, at + 12, 0xFC000400);
+    vxm_test_poke32(rom, at + 16, 0xFC000400);
+    vxm_test_poke32(rom, at + 20, (uint32_t)hp << 16);
+    vxm_test_poke32(rom, at + 24, 0);
+}
+
+}  // namespace
+
+// rc_obj_task: the ObjectTypeTable entries (one part each).
+void vxm_test_group6_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_WRECK1_KIND, kWreck1Init, kWreck1Update, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_WRECK2_KIND, kWreck2Init, kWreck2Update, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_LOOP_FX_KIND, kEffectInit, kEffectUpdate, 0);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_GROUND21_KIND, kGroundInit - 2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_GROUND21_KIND + 4, kGroundUpdate);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_GROUND22_KIND, kGroundInit - 2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_GROUND22_KIND + 4, kGroundUpdate);
+    vxm_test_put_object_kind(rom, VXM_TEST_GROUND_KIND, kGroundInit, kGroundUpdate, 0);
+}
+
+// rc_part_setup: the wreck targets' templates with an empty spawn list.
+void vxm_test_templates_for_wreck_inits(uint8_t* rom) {
+    long_entry(rom, 0x01C17E, 0x2F, 0x0140, 0x0600);
+    vxm_test_poke16(rom, 0x01C17E + 28, 0x8000);
+    long_entry(rom, 0x01C334, 0x2F, 0x0144, 0x0600);
+    vxm_test_poke16(rom, 0x01C334 + 28, 0x8000);
+}
+
+// rc_01c078 and rc_spawn_block_burst7: the burst tables, seven entries each with the
+// burst task's path word 0x0500 and +22 long 0.
+void vxm_test_bursts_for_wreck_kills(uint8_t* rom) {
+    for (uint32_t table : {0x01C11Au, 0x01C2D0u}) {
+        for (uint32_t i = 0; i < 7; ++i) {
+            vxm_test_poke16(rom, table + 8 * i, 0x0500);
+            vxm_test_poke32(rom, table + 8 * i + 2, 0);
+            vxm_test_poke16(rom, table + 8 * i + 6, 0);
+        }
+    }
+}
+
+// rc_01c36c and rc_01c3b2: the effect's template (one short entry) and its code tables:
+// animation a starts at 0x0200 + 0x40 a, loops back at + 0x10, ends at + 0x20.
+void vxm_test_effect_tables_for_loop_effect(uint8_t* rom) {
+    vxm_test_poke32(rom, 0x01C408, 0x00002000);
+    vxm_test_poke16(rom, 0x01C408 + 4, 0x0200);
+    vxm_test_poke16(rom, 0x01C408 + 6, 0x0101);
+    vxm_test_poke32(rom, 0x01C408 + 8, 0xFC00FC00);
+    vxm_test_poke32(rom, 0x01C408 + 12, 0);
+    for (uint32_t a = 0; a < 4; ++a) {
+        vxm_test_poke16(rom, 0x01C39A + 2 * a, 0x0200 + 0x40 * a);
+        vxm_test_poke16(rom, 0x01C3A2 + 2 * a, 0x0210 + 0x40 * a);
+        vxm_test_poke16(rom, 0x01C3AA + 2 * a, 0x0220 + 0x40 * a);
+    }
+}
+
+// rc_01c41a: the ground target's three templates.
+void vxm_test_templates_for_ground_target_init(uint8_t* rom) {
+    long_entry(rom, 0x01C4C6, 0x20, 0x0148, 0x0400);
+    long_entry(rom, 0x01C4E2, 0x20, 0x014C, 0x0400);
+    long_entry(rom, 0x01C4FE, 0x20, 0x0150, 0x0400);
+}
