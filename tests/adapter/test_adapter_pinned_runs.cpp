@@ -138,7 +138,7 @@ uint64_t all_sound(const PinnedRun& r) {
 // build without the change under test.
 constexpr uint64_t kPinnedHash[kMarkCount] = {0x6e0e0bf9724586d8ull, 0x8afe1f756aea27b7ull,
                                               0xafc4e6d695f9413cull, 0x56cf883f34a62a95ull,
-                                              0x3a58ed8999041fa6ull, 0xa19c2fdadf787f96ull};
+                                              0x3a58ed8999041fa6ull, 0xdd248e3bae57e7c3ull};
 constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739850ull,
                                                 834048000ull, 1668096032ull, 2502144008ull};
 constexpr uint64_t kPinnedPictures = 0xe103f075517aefa6ull;

@@ -114,7 +114,7 @@ TEST(GroundTarget, KillMovesThenExplodes) {
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
         int order = 0, award_at = -1, chain_at = -1, begin_at = -1;
-        for (const VxmStandinCall& call : p.calls) {
+        for (const VxmRigCall& call : p.calls) {
             if (call.address == KILL_AWARD) {
                 award_at = order;
                 EXPECT_EQ(call.d[1] & 0xFF, 0x08u);

@@ -197,7 +197,7 @@ TEST(WreckTargets, KillAwardsAndBurstTasks) {
         const uint32_t* award = nullptr;
         uint32_t chain_d0 = 0, chain_d1 = 0;
         int order = 0, award_at = -1, chain_at = -1;
-        for (const VxmStandinCall& call : p.calls) {
+        for (const VxmRigCall& call : p.calls) {
             if (call.address == KILL_AWARD) { award = &call.d[1]; award_at = order; }
             if (call.address == KILL_CHAIN) { chain_d0 = call.d[0]; chain_d1 = call.d[1]; chain_at = order; }
             ++order;
@@ -209,7 +209,7 @@ TEST(WreckTargets, KillAwardsAndBurstTasks) {
         EXPECT_EQ(chain_d1 & 0xFF, 0x10u);
         if (c.kind == KIND1) {
             EXPECT_EQ(enemy_returns(p, FRAGMENTS), std::vector<uint32_t>{0x01C0E4});
-            for (const VxmStandinCall& call : p.calls)
+            for (const VxmRigCall& call : p.calls)
                 if (call.address == FRAGMENTS) { EXPECT_EQ(call.d[0], 0x00010000u); }
         }
         // The group of slot 7 fills from its first free record: 7, 8, then 10 on.
