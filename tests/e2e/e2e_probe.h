@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -156,9 +157,11 @@ inline void save_png(const Raster& r, const std::string& name) {
     EXPECT_NE(stbi_write_png((shot_dir() + "/" + name + ".png").c_str(), r.h, r.w, 3, rgb.data(), r.h * 3), 0);
 }
 
-// A probe picture after `frames` frames with the inputs held, also saved as a PNG.
+// A probe picture after `frames` frames with the inputs held, also saved as a PNG. The
+// raw picture's file is the process's own: tests run side by side take the same screens,
+// and one's removal must not take another's picture away before it is read.
 inline Raster probe_shot(int frames, const std::string& name, const std::vector<std::string>& held = {}) {
-    const std::string ppm = shot_dir() + "/" + name + ".ppm";
+    const std::string ppm = shot_dir() + "/" + name + "." + std::to_string(getpid()) + ".ppm";
     std::vector<std::string> args = {"shot", romset(), std::to_string(frames), ppm};
     args.insert(args.end(), held.begin(), held.end());
     const ProbeRun run = probe(args);
