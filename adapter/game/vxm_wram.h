@@ -323,6 +323,7 @@
     X(w_part_pool_c, 0x10D696)            /* 73 PartRecords of 32 bytes */ \
     X(w_trail_records, 0x10DFB6)          /* 15 TrailRecords of 64 bytes */ \
     /* large objects and enemy groups */ \
+    X(w_kill_count_base, 0x10E734)        /* base of the kill-count slots 2, 4, 6, 8 (TaskRecord +56 as a byte offset) */ \
     X(w_large_obj_defeated, 0x10E736)     /* word; also w_kill_counter, w_group_kill_counts (4 words from here) */ \
     X(w_large_word0, 0x10E738)            /* word; also w_large_obj_param, w_obj_signal0, w_type_word_a */ \
     X(w_large_word1, 0x10E73A)            /* word; also w_obj_signal1, w_type_word_b */ \

@@ -4,6 +4,7 @@
 // frames and throws fragments when destroyed; its slow twin counts only the turns made
 // toward a present player and leaves no fragments.
 #include "s17_explosion.h"
+#include "s32_ground_gun.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -11,10 +12,10 @@
 
 namespace {
 
+using namespace vxm_ground_gun;
+
 // PartRecord
-constexpr uint32_t kStatus = 0, kBlast = 1, kAttr = 2, kCode = 4, kX = 6;
-constexpr uint32_t kDelay = 16, kScrollOff = 18, kHitPoints = 24, kDir = 27;
-constexpr uint32_t kFireCount = 28, kFireReload = 29, kTurnInterval = 31;
+constexpr uint32_t kStatus = 0, kBlast = 1, kAttr = 2, kCode = 4, kX = 6, kHitPoints = 24;
 // TaskRecord
 constexpr uint32_t kFlashMask = 22, kNormalAttr = 23, kTurnCounter = 24, kGroup = 26, kBonus = 28;
 
@@ -24,18 +25,6 @@ constexpr uint32_t kFiveFragments = 0x00040000;   // count - 1 high, fragment ty
 
 constexpr uint32_t kShotTemplate = 0x027B9E, kShotMuzzles = 0x027D70, kShotCodes = 0x824D;
 constexpr uint32_t kSlowTemplate = 0x02857E, kSlowMuzzles = 0x028708, kSlowCodes = 0x830D;
-
-// The level makes the part fire and turn sooner: its low byte comes off the countdown
-// and its reload, an eighth of it off the turn interval (byte subtractions that wrap).
-//   MOVE.W (w_level).L,D0 ; SUB.B D0,28(A6) ; SUB.B D0,29(A6) ; LSR.B #3,D0 ;
-//   SUB.B D0,31(A6)
-void level_take() {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kFireCount, CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kFireReload, CPU.d[0]);
-    RC_CYC(vxm_t_shift(1, 3)); lsr_b(0, 3);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kTurnInterval, CPU.d[0]);
-}
 
 // The bullet's start: the position long plus the muzzle long of the frame offset D7.w.
 //   MOVE.L 6(A6),D2 ; LEA table(PC),A0 ; ADD.L 0(A0,D7.W),D2 ;
@@ -48,22 +37,6 @@ void shot_registers(uint32_t muzzles) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[7]);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
-}
-
-// The frame offset of the direction as it stands, before this frame's turn.
-//   MOVE.B 27(A6),D1 ; MOVE.B D1,D7 ; ADDQ.W #2,D7 ; ANDI.W #$3C,D7
-void frame_offset() {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(7, CPU.d[1]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, 2);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(7, 0x3C);
-}
-
-// The explosion keeps its delay 0 and follows scroll word 4.
-//   CLR.W 16(A6) ; MOVE.W #4,18(A6)
-void blast_fields() {
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kDelay);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollOff, 4);
 }
 
 }  // namespace
