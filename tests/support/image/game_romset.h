@@ -339,10 +339,13 @@ void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
 // (game_romset_ground_guns.cpp); the kind numbers are the image's choice.
 constexpr uint32_t VXM_TEST_SHOT_GUN_KIND = 0x64;
 constexpr uint32_t VXM_TEST_SLOW_GUN_KIND = 0x65;
+constexpr uint32_t VXM_TEST_TWIN_GUN_KIND = 0x66;
 void vxm_test_template_for_shot_gun_init(uint8_t* rom);
 void vxm_test_template_for_slow_gun_init(uint8_t* rom);
 void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom);
 void vxm_test_muzzles_for_slow_gun_update(uint8_t* rom);
+void vxm_test_template_for_twin_gun_init(uint8_t* rom);
+void vxm_test_barrels_for_twin_gun_update(uint8_t* rom);
 void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom);
 // The guns' stage distances.
 void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom);

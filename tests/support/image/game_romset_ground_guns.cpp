@@ -1,5 +1,5 @@
-// The program image's single-shot ground guns: their templates and muzzle tables and
-// their two object kinds. Which kinds the game gives these guns is the ROM set's; the
+// The program image's single-shot and two-barrelled ground guns: their templates and muzzle tables and
+// their object kinds. Which kinds the game gives these guns is the ROM set's; the
 // kind numbers are this image's choice. See game_romset.h.
 #include <cmath>
 #include <cstdint>
@@ -14,6 +14,8 @@ constexpr uint32_t kShotInit = 0x027BBC, kShotUpdate = 0x027C7A, kShotTemplate =
 constexpr uint32_t kShotMuzzles = 0x027D70;
 constexpr uint32_t kSlowInit = 0x02859C, kSlowUpdate = 0x02862C, kSlowTemplate = 0x02857E;
 constexpr uint32_t kSlowMuzzles = 0x028708;
+constexpr uint32_t kTwinInit = 0x027822, kTwinUpdate = 0x027930, kTwinTemplate = 0x027804;
+constexpr uint32_t kFirstBarrel = 0x027B1E, kSecondBarrel = 0x027B5E;
 
 // One part in the long form: status 0x80, attribute 0x2D, a 16 x 16 picture centred on
 // the position, 8 hit points, facing down (direction 0x20); the fire countdown 0x30,
@@ -52,6 +54,18 @@ void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom) {
 void vxm_test_template_for_shot_gun_init(uint8_t* rom) { put_gun_template(rom, kShotTemplate, 0x824D); }
 void vxm_test_template_for_slow_gun_init(uint8_t* rom) { put_gun_template(rom, kSlowTemplate, 0x830D); }
 
+// rc_027822 (through rc_part_setup): the two-barrelled gun's template.
+void vxm_test_template_for_twin_gun_init(uint8_t* rom) { put_gun_template(rom, kTwinTemplate, 0x820D); }
+
+// rc_027930 and the guns of the enemy groups that share them: the two barrels' muzzle
+// tables, the second barrel's muzzles two pixels across from the first's.
+void vxm_test_barrels_for_twin_gun_update(uint8_t* rom) {
+    put_muzzles(rom, kFirstBarrel);
+    put_muzzles(rom, kSecondBarrel);
+    for (uint32_t k = 0; k < 16; ++k)
+        vxm_test_poke32(rom, kSecondBarrel + 4 * k, vxm_test_peek32(rom, kSecondBarrel + 4 * k) + 0x00800000u);
+}
+
 // rc_027c7a and rc_02862c: the muzzle tables.
 void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom) { put_muzzles(rom, kShotMuzzles); }
 void vxm_test_muzzles_for_slow_gun_update(uint8_t* rom) { put_muzzles(rom, kSlowMuzzles); }
@@ -60,4 +74,5 @@ void vxm_test_muzzles_for_slow_gun_update(uint8_t* rom) { put_muzzles(rom, kSlow
 void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SHOT_GUN_KIND, kShotInit, kShotUpdate, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_SLOW_GUN_KIND, kSlowInit, kSlowUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_TWIN_GUN_KIND, kTwinInit, kTwinUpdate, 0);
 }
