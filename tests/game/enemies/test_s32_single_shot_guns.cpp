@@ -64,13 +64,6 @@ void begin(const Gun& g, const Template& t, uint16_t stage = 0, uint16_t level =
 uint32_t task() { return enemy_record(SLOT); }
 uint32_t part() { return enemy_part(SLOT, 0); }
 
-std::vector<VxmRigCall> calls_of(const EnemyPass& p, uint32_t address) {
-    std::vector<VxmRigCall> out;
-    for (const VxmRigCall& c : p.calls)
-        if (c.address == address) out.push_back(c);
-    return out;
-}
-
 }  // namespace
 
 TEST(SingleShotGunInit, ColoursBonusAndGroupByStage) {
@@ -155,7 +148,7 @@ TEST(SingleShotGunUpdate, CountsFramesAndFiresFromTheDrawnFrame) {
     for (int f = 1; f <= 259; ++f) {
         const EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0) << f;
-        for (const VxmRigCall& c : calls_of(p, FIRE)) {
+        for (const VxmRigCall& c : enemy_calls(p, FIRE)) {
             shots.push_back(f);
             fired.push_back(c);
         }
@@ -180,9 +173,9 @@ TEST(SingleShotGunUpdate, FrozenOnlyTakesHits) {
         vxm_rig_w16(w_motion_freeze, 1);
         enemy_hit(part(), 0x10, 1);
         const EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(calls_of(p, TURN).size(), 0u);
-        EXPECT_EQ(calls_of(p, FIRE).size(), 0u);
-        EXPECT_EQ(calls_of(p, AWARD).size(), 1u);
+        EXPECT_EQ(enemy_calls(p, TURN).size(), 0u);
+        EXPECT_EQ(enemy_calls(p, FIRE).size(), 0u);
+        EXPECT_EQ(enemy_calls(p, AWARD).size(), 1u);
         EXPECT_EQ(vxm_rig_r8(part() + 28), 1u);
         EXPECT_EQ(vxm_rig_r8(part() + 27), 10u);
         EXPECT_EQ(vxm_rig_r8(part() + 2), (uint32_t)TPL_ATTR ^ vxm_rig_r8(task() + 22));
@@ -219,13 +212,13 @@ TEST(SingleShotGunUpdate, KillsAndGroupKills) {
         }
         const EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        const auto chain = calls_of(p, CHAIN);
+        const auto chain = enemy_calls(p, CHAIN);
         ASSERT_EQ((int)chain.size(), c.chain);
         if (c.chain) {
             EXPECT_EQ(chain[0].d[0], 0x12u);
             EXPECT_EQ(chain[0].d[1] & 0xFF, 0x08u);
         }
-        EXPECT_EQ(calls_of(p, GROUND).size(), c.group ? 0u : 1u);
+        EXPECT_EQ(enemy_calls(p, GROUND).size(), c.group ? 0u : 1u);
         int used = 0;
         for (uint32_t i = 0; i < 20; ++i) used += vxm_rig_r16(w_fragment_pool + 32 * i) != 0;
         EXPECT_EQ(used, c.fragments);
@@ -246,7 +239,7 @@ TEST(SingleShotGunUpdate, LeavingTheGroundEnds) {
         vxm_rig_w16(part() + 8, 0x7000);
         const EnemyPass p = enemy_pass(SLOT);
         EXPECT_EQ(p.status, 0u);
-        EXPECT_EQ(calls_of(p, TASK_END).size(), 1u);
+        EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
         EXPECT_EQ(vxm_rig_r8(part() + 1) & 0x80, 0u);
     }
 }
@@ -259,7 +252,7 @@ TEST(SlowGunUpdate, CountsTurnsNotFrames) {
     std::vector<int> shots;
     std::vector<VxmRigCall> fired;
     for (int f = 1; f <= 18; ++f) {
-        for (const VxmRigCall& c : calls_of(enemy_pass(SLOT), FIRE)) {
+        for (const VxmRigCall& c : enemy_calls(enemy_pass(SLOT), FIRE)) {
             fired.push_back(c);
             shots.push_back(f);
         }
@@ -276,7 +269,7 @@ TEST(SlowGunUpdate, CountsTurnsNotFrames) {
     enemy_pass(SLOT);
     enemy_player_absent(0);
     int absent_shots = 0;
-    for (int f = 1; f <= 18; ++f) absent_shots += (int)calls_of(enemy_pass(SLOT), FIRE).size();
+    for (int f = 1; f <= 18; ++f) absent_shots += (int)enemy_calls(enemy_pass(SLOT), FIRE).size();
     EXPECT_EQ(absent_shots, 0);
     EXPECT_EQ(vxm_rig_r8(part() + 28), 3u);
     EXPECT_EQ(vxm_rig_r8(part() + 27), 10u);
@@ -306,7 +299,7 @@ TEST(SingleShotGunUpdate, QuietFrameCyclesAndReturns) {
         for (const VxmRigCall& e : p.calls)
             if (e.address == c.g.update) own = e.cycles_out - e.cycles_in;
         for (uint32_t callee : {WORLD_X, GROUND, TURN, SPRITE})
-            for (const VxmRigCall& e : calls_of(p, callee)) own -= e.cycles_out - e.cycles_in;
+            for (const VxmRigCall& e : enemy_calls(p, callee)) own -= e.cycles_out - e.cycles_in;
         EXPECT_EQ(own, c.own);
         EXPECT_EQ(enemy_returns(p, TURN), std::vector<uint32_t>{c.turn_ret});
         EXPECT_EQ(enemy_returns(p, WORLD_X), std::vector<uint32_t>{c.world_ret});

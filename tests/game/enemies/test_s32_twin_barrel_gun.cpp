@@ -64,13 +64,6 @@ void begin(const Template& t, uint16_t stage = 0, uint16_t progress = 0) {
 uint32_t task() { return enemy_record(SLOT); }
 uint32_t part() { return enemy_part(SLOT, 0); }
 
-std::vector<VxmRigCall> calls_of(const EnemyPass& p, uint32_t address) {
-    std::vector<VxmRigCall> out;
-    for (const VxmRigCall& c : p.calls)
-        if (c.address == address) out.push_back(c);
-    return out;
-}
-
 }  // namespace
 
 TEST(TwinGunInit, ColoursGroupsBonusAndModeByStageAndProgress) {
@@ -132,7 +125,7 @@ TEST(TwinGunUpdate, TurningModeFiresAPairOnTheTurnThatEmptiesTheCountdown) {
     std::vector<int> frames;
     std::vector<VxmRigCall> fired;
     for (int f = 1; f <= 4; ++f)
-        for (const VxmRigCall& c : calls_of(enemy_pass(SLOT), FIRE)) {
+        for (const VxmRigCall& c : enemy_calls(enemy_pass(SLOT), FIRE)) {
             frames.push_back(f);
             fired.push_back(c);
         }
@@ -152,8 +145,8 @@ TEST(TwinGunUpdate, TurningModeFiresAPairOnTheTurnThatEmptiesTheCountdown) {
     enemy_pass(SLOT);
     vxm_rig_w16(w_motion_freeze, 1);
     const EnemyPass p = enemy_pass(SLOT);
-    EXPECT_TRUE(calls_of(p, TURN).empty());
-    EXPECT_TRUE(calls_of(p, FIRE).empty());
+    EXPECT_TRUE(enemy_calls(p, TURN).empty());
+    EXPECT_TRUE(enemy_calls(p, FIRE).empty());
     EXPECT_EQ(vxm_rig_r8(part() + 28), 1u);
     EXPECT_EQ(vxm_rig_r16(part() + 4), 0x820D + ((10 + 2) & 0x3C));
 }
@@ -169,7 +162,7 @@ TEST(TwinGunUpdate, AimingModeFiresGrowingBursts) {
     std::vector<uint16_t> order;
     for (int f = 1; f <= 220; ++f) {
         const uint16_t count = vxm_rig_r16(w_frame_count);
-        const std::vector<VxmRigCall> fired = calls_of(enemy_pass(SLOT), FIRE);
+        const std::vector<VxmRigCall> fired = enemy_calls(enemy_pass(SLOT), FIRE);
         if (fired.empty()) continue;
         ASSERT_EQ(fired.size(), 2u) << f;
         EXPECT_EQ(count & 7, 0) << f;
@@ -197,7 +190,7 @@ TEST(TwinGunUpdate, AimingModeFiresGrowingBursts) {
     vxm_rig_w8(task() + 35, 0xFF);
     enemy_pass(SLOT);
     int shots = 0;
-    for (int f = 1; f <= 60 && shots == 0; ++f) shots = (int)calls_of(enemy_pass(SLOT), FIRE).size();
+    for (int f = 1; f <= 60 && shots == 0; ++f) shots = (int)enemy_calls(enemy_pass(SLOT), FIRE).size();
     EXPECT_EQ(shots, 2);
     EXPECT_EQ(vxm_rig_r8(task() + 32), 2u);
     EXPECT_EQ(vxm_rig_r8(task() + 35), 0u);
@@ -228,10 +221,10 @@ TEST(TwinGunUpdate, EndsOutsideTheGroundUnlessItsGroupIsKilled) {
         vxm_rig_w16(part() + 8, 0x7000);
         if (group) vxm_rig_w16(w_destroyed_marks, 1u << 4);
         const EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(calls_of(p, TASK_END).size(), group ? 0u : 1u);
-        EXPECT_EQ(calls_of(p, GROUND).size(), group ? 0u : 1u);
-        EXPECT_EQ(calls_of(p, BONUS).size(), group ? 1u : 0u);
-        EXPECT_TRUE(calls_of(p, CHAIN).empty());
+        EXPECT_EQ(enemy_calls(p, TASK_END).size(), group ? 0u : 1u);
+        EXPECT_EQ(enemy_calls(p, GROUND).size(), group ? 0u : 1u);
+        EXPECT_EQ(enemy_calls(p, BONUS).size(), group ? 1u : 0u);
+        EXPECT_TRUE(enemy_calls(p, CHAIN).empty());
         EXPECT_EQ((vxm_rig_r8(part() + 1) & 0x80) != 0, group);
     }
 }
@@ -242,10 +235,10 @@ TEST(TwinGunUpdate, KilledByAHit) {
     enemy_pass(SLOT);
     enemy_hit(part(), 0x10, 4);
     const EnemyPass p = enemy_pass(SLOT);
-    const std::vector<VxmRigCall> chain = calls_of(p, CHAIN);
+    const std::vector<VxmRigCall> chain = enemy_calls(p, CHAIN);
     ASSERT_EQ(chain.size(), 1u);
     EXPECT_EQ(chain[0].d[0], 0x12u);
-    const std::vector<VxmRigCall> bonus = calls_of(p, BONUS);
+    const std::vector<VxmRigCall> bonus = enemy_calls(p, BONUS);
     ASSERT_EQ(bonus.size(), 1u);
     EXPECT_EQ(bonus[0].d[0] & 0xFFFF, 5u);
     EXPECT_EQ(vxm_rig_r8(part() + 19), 4u);
@@ -267,7 +260,7 @@ TEST(TwinGunUpdate, QuietFrameCyclesAndReturns) {
     for (const VxmRigCall& e : p.calls)
         if (e.address == UPDATE) own = e.cycles_out - e.cycles_in;
     for (uint32_t callee : {WORLD_X, GROUND, TURN, SPRITE})
-        for (const VxmRigCall& e : calls_of(p, callee)) own -= e.cycles_out - e.cycles_in;
+        for (const VxmRigCall& e : enemy_calls(p, callee)) own -= e.cycles_out - e.cycles_in;
     EXPECT_EQ(own, 296u);
     EXPECT_EQ(enemy_returns(p, TURN), std::vector<uint32_t>{0x0279AA});
     EXPECT_EQ(enemy_returns(p, WORLD_X), std::vector<uint32_t>{0x027942});
@@ -282,7 +275,7 @@ TEST(TwinGunUpdate, FrozenAimingModeStillCallsTheFireEntry) {
     enemy_pass(SLOT);
     vxm_rig_w16(w_motion_freeze, 1);
     int calls = 0;
-    for (int f = 1; f <= 60; ++f) calls += (int)calls_of(enemy_pass(SLOT), FIRE).size();
+    for (int f = 1; f <= 60; ++f) calls += (int)enemy_calls(enemy_pass(SLOT), FIRE).size();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(vxm_rig_r8(part() + 27), AIM);
 }
