@@ -7,8 +7,9 @@
 // The homing vehicles of type 7 (game_romset_enemies_23.cpp) come between the volleys
 // and before a game's first ship is lost, near the high-x edge of the view, heading
 // toward lower x at speed 0x10; they drive on and turn toward the player, kind 0x17
-// from a start mirrored away from its target player. Type 8's kinds have no rows yet:
-// a game with them reads program bytes that no builder table writes.
+// from a start mirrored away from its target player. Type 8's come between the third
+// and the fourth volley, run a short script first and then drive and turn as type 7's
+// do.
 //
 // The group-6 ground types (game_romset_enemies_28.cpp) lie between the volleys'
 // triggers (75 + 250 k), before the counter value that a bot game's play reaches
@@ -31,6 +32,10 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> rows = {
         {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
+        // Type 8 drives its script (speed 0x10 toward lower x for 48 frames) and then
+        // stands, which, inside the ground window, hands it over to the homing drive.
+        {VXM_TEST_HOMING8_KIND, 680, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
+        {VXM_TEST_HOMING8_KIND | 0x10, 720, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
         // The single-shot ground guns: standing still (direction 0x40 held), near the
         // top of the play area, between the volleys of triggers 75 and 325 and of 325
         // and 575.
