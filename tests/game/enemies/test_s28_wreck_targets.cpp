@@ -91,7 +91,8 @@ TEST(WreckTargets, SecondTypeFlipsLowParts) {
     struct Case {
         uint16_t path_y;   // the part's y is this - 0xA00
         bool flipped;
-    } const cases[] = {{0x0A00, true}, {0x0000, true}, {0x27FF, true}, {0x2800, false}, {0x4000, false}};
+    } const cases[] = {{0x0A00, true}, {0x0000, true}, {0x27FF, true}, {0x2800, false}, {0x4000, false},
+                        {0xFFFF, false}};
     for (const Case& c : cases) {
         start(KIND2, 0x3000, c.path_y);
         const uint32_t a = part();
@@ -114,7 +115,8 @@ TEST(WreckTargets, ColoursAndBlinking) {
         {0x2F, 0x10, 0x0800, 1, 0x12}, {0x00, 0x08, 0x0800, 1, 0x12}, {0x12, 0x04, 0x0800, 1, 0x2F},
         {0x12, 0x00, 0x0800, 1, 0x2F}, {0x2F, 0x00, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x03FF, 1, 0x00},
         {0x2F, 0x00, 0x03FF, 2, 0x2F}, {0x2F, 0x00, 0x03FF, 16, 0x00}, {0x2F, 0x00, 0x0400, 0, 0x2F},
-        {0x2F, 0x10, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x0000, 0, 0x00},
+        {0x2F, 0x10, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x0000, 0, 0x00}, {0x2F, 0x00, 0xFFFF, 0, 0x2F},
+        {0x2F, 0x00, 0x8000, 1, 0x2F},
     };
     for (uint32_t init : {INIT1, INIT2}) {
         for (const Case& c : cases) {
@@ -455,5 +457,24 @@ TEST(WreckTargets, SpawnListOneEntryPerFrame) {
                 EXPECT_EQ(types, s.types) << s.hp;
             }
         }
+    }
+}
+
+// Hit points exactly 0 after a hit are no kill: the hit award only, no kill award, no
+// burst task, no wreck mark; the flash shows and the part stays hit-testable.
+TEST(WreckTargets, HpZeroIsNoKill) {
+    for (uint32_t kind : {KIND1, KIND2}) {
+        start(kind, 0x3000, 0x4000, 1);
+        const uint32_t a = part();
+        enemy_hit(a, 0x08, 1);
+        vxm_rig_w16(w_frame_count, 2);   // no blink frame
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(enemy_returns(p, KILL_AWARD).size(), 1u) << kind;
+        EXPECT_TRUE(enemy_returns(p, KILL_CHAIN).empty()) << kind;
+        EXPECT_TRUE(enemy_returns(p, TASK_START).empty()) << kind;
+        EXPECT_TRUE(enemy_tasks(7, 54, SLOT).empty()) << kind;
+        EXPECT_EQ(vxm_rig_r16(a) & 0xFFE3, 0xC000u) << kind;
+        EXPECT_EQ(vxm_rig_r8(a + 2), 0x12u) << kind;
     }
 }
