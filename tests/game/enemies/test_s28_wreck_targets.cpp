@@ -60,6 +60,17 @@ uint64_t callee_cycles(std::initializer_list<uint32_t> entries) {
     return callees;
 }
 
+// The routine at `entry` called once with A5 and A6 the target's, its cycles less those
+// spent inside the calls of `callees`.
+uint64_t own_cycles(uint32_t entry, std::initializer_list<uint32_t> callees) {
+    CPU.a[5] = enemy_record(SLOT);
+    CPU.a[6] = part();
+    vxm_rig_trace_entries(true);
+    const uint64_t before = CPU.cycles;
+    EXPECT_EQ(vxm_rig_call(entry), 0);
+    return CPU.cycles - before - callee_cycles(callees);
+}
+
 }  // namespace
 
 // The first type draws on its init frame (its path start returns into the update), the
@@ -318,24 +329,14 @@ TEST(WreckTargets, InitCycles) {
     };
     for (const Case& c : cases) {
         start(c.kind, 0x3000, c.path_y);
-        CPU.a[5] = enemy_record(SLOT);
-        CPU.a[6] = part();
-        vxm_rig_trace_entries(true);
-        const uint64_t before = CPU.cycles;
-        ASSERT_EQ(vxm_rig_call(c.init), 0);
-        EXPECT_EQ(CPU.cycles - before - callee_cycles(c.callees), c.cycles) << std::hex << c.init << " " << c.path_y;
+        EXPECT_EQ(own_cycles(c.init, c.callees), c.cycles) << std::hex << c.init << " " << c.path_y;
     }
 }
 
 // The second type's live, unhit frame: the first type's steps with their forms, 398.
 TEST(WreckTargets, SecondTypeLiveFrameCycles) {
     start(KIND2, 0x3000, 0x4000);
-    CPU.a[5] = enemy_record(SLOT);
-    CPU.a[6] = part();
-    vxm_rig_trace_entries(true);
-    const uint64_t before = CPU.cycles;
-    ASSERT_EQ(vxm_rig_call(UPDATE2), 0);
-    EXPECT_EQ(CPU.cycles - before - callee_cycles({SCREEN_X, WINDOW, SPAWN_STEP}), 398u);
+    EXPECT_EQ(own_cycles(UPDATE2, {SCREEN_X, WINDOW, SPAWN_STEP}), 398u);
     EXPECT_EQ(vxm_rig_returns_of(SCREEN_X), std::vector<uint32_t>{0x01C208});
     EXPECT_EQ(vxm_rig_returns_of(WINDOW), std::vector<uint32_t>{0x01C20E});
     EXPECT_EQ(vxm_rig_returns_of(SPAWN_STEP), std::vector<uint32_t>{0x01C270});
@@ -346,12 +347,7 @@ TEST(WreckTargets, SecondTypeLiveFrameCycles) {
 // 20, JSR 20 (76), with DBRA six times 10 and once 14; MOVE.W #,(A6) 12, RTS 16: 696.
 TEST(WreckTargets, BurstRoutineCycles) {
     start(KIND2, 0x3000, 0x4000);
-    CPU.a[6] = part();
-    CPU.a[5] = enemy_record(SLOT);
-    vxm_rig_trace_entries(true);
-    const uint64_t before = CPU.cycles;
-    ASSERT_EQ(vxm_rig_call(BURST7), 0);
-    EXPECT_EQ(CPU.cycles - before - callee_cycles({SPAWN_BLOCK7, TASK_START}), 696u);
+    EXPECT_EQ(own_cycles(BURST7, {SPAWN_BLOCK7, TASK_START}), 696u);
     EXPECT_EQ(vxm_rig_returns_of(SPAWN_BLOCK7), std::vector<uint32_t>{0x01C2A4});
     EXPECT_EQ(vxm_rig_returns_of(TASK_START), std::vector<uint32_t>(7, 0x01C2C6));
 }
