@@ -26,13 +26,13 @@ RC_ROUTINE(0x01C41A, rc_01c41a) {
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 21);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C424, 0x01C42C);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, 0x01C4E2);
-    RC_BRA_FWD(0x01C42A, 0x01C43A);
+    RC_BRA_FWD(0x01C42A, 0x01C438);
     RC_LABEL(0x01C42C);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 22);
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x01C432, 0x01C43A);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x01C432, 0x01C438);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, 0x01C4FE);
-    RC_LABEL(0x01C43A);
-    RC_JSR_L(0x01C440, rc_part_setup);
+    RC_LABEL(0x01C438);
+    RC_JSR_L(0x01C43E, rc_part_setup);
     RC_JMP_TAIL(rc_motion_path_start);
 }
 
@@ -60,20 +60,20 @@ RC_ROUTINE(0x01C446, rc_01c446) {
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C470, 0x01C47A);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kNormal);
-    RC_BRA_FWD(0x01C478, 0x01C4A6);
+    RC_BRA_FWD(0x01C478, 0x01C4AC);
     RC_LABEL(0x01C47A);
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);
     RC_JSR_L(0x01C484, rc_kill_award);
     RC_CYC(vxm_t_andi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kFlash);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHp));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x01C48E, 0x01C4A6);
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x01C48E, 0x01C4AC);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x15);
-    RC_JSR_L(0x01C496, rc_kill_award_chain);
+    RC_JSR_L(0x01C498, rc_kill_award_chain);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, 4);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kBlast));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(CPU.a[6] + kPosition, CPU.d[0]);
     RC_JMP_TAIL(rc_obj_explode_begin);
-    RC_LABEL(0x01C4A6);
+    RC_LABEL(0x01C4AC);
     s28_first_part_sprite();
     RC_RTS();
 }

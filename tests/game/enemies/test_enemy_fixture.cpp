@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "enemy_fixture.h"
 #include "support/game_rig.h"
@@ -81,4 +82,55 @@ TEST(EnemyFixture, AimingTablesAsSeeded) {
         ASSERT_EQ(vxm_rig_call(0x059A64), 0);
         EXPECT_EQ(CPU.d[1] & 0xFFFF, enemy_angle(c.block, 0)) << c.block;
     }
+}
+
+// The bullet reader, on what rc_bullet_fire leaves from the fixture's descriptors: set A one bullet, set B (its shooter's
+// part without status bit 1) two at speed offsets +0 and +6 above the caller's.
+TEST(EnemyFixture, BulletsAsFired) {
+    struct Case {
+        uint16_t set;
+        std::vector<int> offsets;
+    } const cases[] = {{0, {2}}, {1, {2, 8}}};
+    for (const Case& c : cases) {
+        enemy_begin();
+        enemy_bullet_set(c.set);
+        enemy_bullet_descriptors();
+        const uint32_t shooter = ENEMY_SCRATCH, shooter_part = ENEMY_SCRATCH + 0x40;
+        vxm_rig_w32(shooter + 6, shooter_part);
+        vxm_rig_w8(shooter + 13, 0);
+        vxm_rig_w16(shooter_part, 0x8000);
+        CPU.a[5] = shooter;
+        CPU.d[0] = 0x00020003;   // type 3, speed offset +2
+        CPU.d[1] = 0x10;
+        CPU.d[2] = 0x12345678;
+        CPU.d[3] = 0;
+        ASSERT_EQ(vxm_rig_call(0x050DDC), 0);
+        const std::vector<EnemyBullet> b = enemy_bullets();
+        ASSERT_EQ(b.size(), c.offsets.size()) << c.set;
+        for (size_t i = 0; i < b.size(); ++i) {
+            EXPECT_EQ(b[i].type, 3u);
+            EXPECT_EQ(b[i].dir, 0x10u);
+            EXPECT_EQ(b[i].speed_offset, c.offsets[i]);
+            EXPECT_EQ(b[i].position, 0x12345678u);
+            EXPECT_EQ(b[i].parent, 0u);
+            EXPECT_FALSE(b[i].fine);
+        }
+    }
+}
+
+// The setters and the pending-points reader write and read the named words.
+TEST(EnemyFixture, GameWideWords) {
+    enemy_begin();
+    enemy_difficulty(0x0102, 0x0304, 0x0506);
+    enemy_view(0x0708, 0x090A);
+    enemy_motion_freeze(0x0B0C);
+    enemy_bg_counter(0x0D0E);
+    const uint32_t words[][2] = {{w_level, 0x0102}, {w_level_half, 0x0304}, {w_level_excess, 0x0506},
+                                 {w_view_y, 0x0708}, {w_view_y_delta, 0x090A}, {w_motion_freeze, 0x0B0C},
+                                 {w_bg_counter, 0x0D0E}};
+    for (const auto& w : words) EXPECT_EQ(vxm_rig_r16(w[0]), w[1]) << std::hex << w[0];
+    vxm_rig_w32(w_pending1, 0x00001234);
+    vxm_rig_w32(w_pending2, 0x00005678);
+    EXPECT_EQ(enemy_pending(0), 0x1234u);
+    EXPECT_EQ(enemy_pending(1), 0x5678u);
 }

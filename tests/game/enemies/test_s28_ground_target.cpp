@@ -53,7 +53,7 @@ TEST(GroundTarget, TemplateByKind) {
         EXPECT_TRUE(p.sprites.empty());
         EXPECT_EQ(vxm_rig_r32(enemy_record(SLOT) + 54), 0xD6D7EEEEu);   // the block's last bytes and the pattern behind them
         EXPECT_EQ(vxm_rig_r8(enemy_record(SLOT) + 63), 1u);
-        EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x01C440});
+        EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x01C43E});
     }
 }
 
@@ -134,7 +134,7 @@ TEST(GroundTarget, KillMovesThenExplodes) {
         EXPECT_EQ(vxm_rig_r8(a + 19), 4u);
         EXPECT_NE(vxm_rig_r8(a + 1) & 0x80, 0u);   // destroyed
         EXPECT_EQ(vxm_rig_r8(a) & 0x40, 0u);       // off the hit test
-        EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01C496});
+        EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01C498});
         // Drawn once, by the explosion's first step, at the moved place: x 0x3001 and
         // y 0x0100 in pixels.
         ASSERT_EQ(p.sprites.size(), 1u);
@@ -166,5 +166,27 @@ TEST(GroundTarget, LiveFrameCycles) {
         EXPECT_EQ(vxm_rig_returns_of(SCREEN_X), std::vector<uint32_t>{0x01C458});
         EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), c.ptr + 16 * c.written);
         EXPECT_EQ(vxm_rig_r32(c.ptr), c.written ? 0x20000C6Cu : 0x55555555u);
+    }
+}
+
+// The init's own cycles (the part setup and the path start it continues into apart):
+// LEA (PC) 8, CMPI.B #,d16 16, then kind 21: BNE 8, LEA 8, BRA 10; kind 22: BNE 10,
+// CMPI 16, BNE 8, LEA 8; any other: BNE 10, CMPI 16, BNE 10; then JSR 20, JMP 12.
+TEST(GroundTarget, InitCycles) {
+    constexpr uint32_t PATH_START = 0x059D3E;
+    struct Case {
+        uint32_t kind;
+        uint64_t cycles;
+    } const cases[] = {{21, 82}, {22, 98}, {40, 92}};
+    for (const Case& c : cases) {
+        start(c.kind);
+        CPU.a[5] = enemy_record(SLOT);
+        CPU.a[6] = part();
+        vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
+        ASSERT_EQ(vxm_rig_call(INIT), 0);
+        EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(PART_SETUP) - vxm_rig_entry_cycles(PATH_START), c.cycles)
+            << c.kind;
+        EXPECT_EQ(vxm_rig_returns_of(PART_SETUP), std::vector<uint32_t>{0x01C43E});
     }
 }

@@ -21,6 +21,7 @@ constexpr uint32_t KIND1 = 0x30, KIND2 = 0x31;
 constexpr uint32_t PART_SETUP = 0x059F28, PATH_START = 0x059D3E, KILL_AWARD = 0x044010;
 constexpr uint32_t KILL_CHAIN = 0x0440D2, FRAGMENTS = 0x04E016, TASK_START = 0x0581A8;
 constexpr uint32_t BONUS = 0x04D12C, SCREEN_X = 0x05966E, WINDOW = 0x05A342, SPAWN_STEP = 0x014E2C;
+constexpr uint32_t SPAWN_BLOCK7 = 0x016676;
 constexpr int SLOT = 9;
 
 // One long entry: active and hit-testable, colour 47, hp `hp`; an empty spawn list.
@@ -30,16 +31,10 @@ void templates(uint16_t hp) {
 }
 
 // Burst table entry i: path word 0x0100 + i, long 0x11110000 + i (first table) or
-// 0x22220000 + i, and a last word that nobody reads.
+// 0x0200 + i, 0x22220000 + i (second), and a last word that nobody reads.
 void burst_tables() {
-    for (uint32_t i = 0; i < 7; ++i) {
-        vxm_test_rom_poke16(0x01C11A + 8 * i, 0x0100 + i);
-        vxm_test_rom_poke32(0x01C11A + 8 * i + 2, 0x11110000 + i);
-        vxm_test_rom_poke16(0x01C11A + 8 * i + 6, 0xEEEE);
-        vxm_test_rom_poke16(0x01C2D0 + 8 * i, 0x0200 + i);
-        vxm_test_rom_poke32(0x01C2D0 + 8 * i + 2, 0x22220000 + i);
-        vxm_test_rom_poke16(0x01C2D0 + 8 * i + 6, 0xEEEE);
-    }
+    enemy_burst_table(0x01C11A, 7, 1);
+    enemy_burst_table(0x01C2D0, 7, 2);
 }
 
 // A target of kind `kind` started on stage 0's path 1 at (x, y) and run through its first
@@ -63,6 +58,17 @@ uint64_t callee_cycles(std::initializer_list<uint32_t> entries) {
     uint64_t callees = 0;
     for (uint32_t e : entries) callees += vxm_rig_entry_cycles(e);
     return callees;
+}
+
+// The routine at `entry` called once with A5 and A6 the target's, its cycles less those
+// spent inside the calls of `callees`.
+uint64_t own_cycles(uint32_t entry, std::initializer_list<uint32_t> callees) {
+    CPU.a[5] = enemy_record(SLOT);
+    CPU.a[6] = part();
+    vxm_rig_trace_entries(true);
+    const uint64_t before = CPU.cycles;
+    EXPECT_EQ(vxm_rig_call(entry), 0);
+    return CPU.cycles - before - callee_cycles(callees);
 }
 
 }  // namespace
@@ -96,7 +102,8 @@ TEST(WreckTargets, SecondTypeFlipsLowParts) {
     struct Case {
         uint16_t path_y;   // the part's y is this - 0xA00
         bool flipped;
-    } const cases[] = {{0x0A00, true}, {0x0000, true}, {0x27FF, true}, {0x2800, false}, {0x4000, false}};
+    } const cases[] = {{0x0A00, true}, {0x0000, true}, {0x27FF, true}, {0x2800, false}, {0x4000, false},
+                        {0xFFFF, false}};
     for (const Case& c : cases) {
         start(KIND2, 0x3000, c.path_y);
         const uint32_t a = part();
@@ -119,7 +126,8 @@ TEST(WreckTargets, ColoursAndBlinking) {
         {0x2F, 0x10, 0x0800, 1, 0x12}, {0x00, 0x08, 0x0800, 1, 0x12}, {0x12, 0x04, 0x0800, 1, 0x2F},
         {0x12, 0x00, 0x0800, 1, 0x2F}, {0x2F, 0x00, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x03FF, 1, 0x00},
         {0x2F, 0x00, 0x03FF, 2, 0x2F}, {0x2F, 0x00, 0x03FF, 16, 0x00}, {0x2F, 0x00, 0x0400, 0, 0x2F},
-        {0x2F, 0x10, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x0000, 0, 0x00},
+        {0x2F, 0x10, 0x03FF, 0, 0x00}, {0x2F, 0x00, 0x0000, 0, 0x00}, {0x2F, 0x00, 0xFFFF, 0, 0x2F},
+        {0x2F, 0x00, 0x8000, 1, 0x2F},
     };
     for (uint32_t init : {INIT1, INIT2}) {
         for (const Case& c : cases) {
@@ -301,4 +309,168 @@ TEST(WreckTargets, EntriesDispatch) {
     }
     enemy_begin();
     EXPECT_EQ(vxm_rig_call(0x01C000), 0);   // the data entry: nothing but its return
+}
+
+// The inits' own cycles (callees apart). Both: LEA (PC) 8, JSR 20, MOVE.L A0,d16 16,
+// CLR.W d16 16, MOVE.W #,d16 16, JSR 20: 96. The first runs on into its update's live
+// frame (398 as above): 494. The second: MOVE.W d16,D1 12, ADDI.W 8, CMPI.W 8, then
+// BHI taken 10, RTS 16: 150; or, flipped, BHI 8, ADDQ.B d16 16, MOVE.W # twice 16 + 16,
+// RTS 16: 196.
+TEST(WreckTargets, InitCycles) {
+    struct Case {
+        uint32_t kind, init;
+        uint16_t path_y;
+        uint64_t cycles;
+        std::initializer_list<uint32_t> callees;
+    } const cases[] = {
+        {KIND1, INIT1, 0x2000, 494, {PART_SETUP, PATH_START, SCREEN_X, WINDOW, SPAWN_STEP}},
+        {KIND2, INIT2, 0x4000, 150, {PART_SETUP, PATH_START}},
+        {KIND2, INIT2, 0x1000, 196, {PART_SETUP, PATH_START}},
+    };
+    for (const Case& c : cases) {
+        start(c.kind, 0x3000, c.path_y);
+        EXPECT_EQ(own_cycles(c.init, c.callees), c.cycles) << std::hex << c.init << " " << c.path_y;
+    }
+}
+
+// The second type's live, unhit frame: the first type's steps with their forms, 398.
+TEST(WreckTargets, SecondTypeLiveFrameCycles) {
+    start(KIND2, 0x3000, 0x4000);
+    EXPECT_EQ(own_cycles(UPDATE2, {SCREEN_X, WINDOW, SPAWN_STEP}), 398u);
+    EXPECT_EQ(vxm_rig_returns_of(SCREEN_X), std::vector<uint32_t>{0x01C208});
+    EXPECT_EQ(vxm_rig_returns_of(WINDOW), std::vector<uint32_t>{0x01C20E});
+    EXPECT_EQ(vxm_rig_returns_of(SPAWN_STEP), std::vector<uint32_t>{0x01C270});
+}
+
+// The burst routine's own cycles: BSR 18, SUBI.W #,abs.L 24, MOVE.W #,d16 16, MOVEQ 4;
+// seven turns of MOVE.W 4, LSL.W #3 12, LEA (PC,Xn) 12, MOVE.W (A1)+ 8, MOVE.L (A1),(A2)
+// 20, JSR 20 (76), with DBRA six times 10 and once 14; MOVE.W #,(A6) 12, RTS 16: 696.
+TEST(WreckTargets, BurstRoutineCycles) {
+    start(KIND2, 0x3000, 0x4000);
+    EXPECT_EQ(own_cycles(BURST7, {SPAWN_BLOCK7, TASK_START}), 696u);
+    EXPECT_EQ(vxm_rig_returns_of(SPAWN_BLOCK7), std::vector<uint32_t>{0x01C2A4});
+    EXPECT_EQ(vxm_rig_returns_of(TASK_START), std::vector<uint32_t>(7, 0x01C2C6));
+}
+
+// With task group 7 full, or with only a few records free, the starts that find no
+// record are left out: the free records take entries 6, 5, ... in turn, the taken
+// records stay as they were, all seven starts are still asked for, and the kill ends
+// as always (awards, wreck mark, colour 47, drawn).
+TEST(WreckTargets, FullTaskGroupAtTheKill) {
+    struct Case {
+        std::vector<int> free_slots;
+    } const cases[] = {{{}}, {{40, 41, 42}}, {{7}}};
+    for (uint32_t kind : {KIND1, KIND2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << std::hex << kind << " free " << c.free_slots.size());
+            start(kind, 0x3000, 0x4000, 0);
+            for (int slot = 7; slot <= 54; ++slot) {
+                if (slot == SLOT) continue;
+                bool free = false;
+                for (int f : c.free_slots) free = free || f == slot;
+                vxm_rig_w16(enemy_record(slot), free ? 0 : 0x8000 | (uint32_t)slot);
+                vxm_rig_w8(enemy_record(slot) + 12, free ? 0 : 0x77);
+            }
+            const uint32_t a = part();
+            enemy_hit(a, 0x10, 1);
+            EnemyPass p = enemy_pass(SLOT);
+            ASSERT_EQ(p.stop, 0);
+            EXPECT_EQ(enemy_returns(p, KILL_CHAIN).size(), 1u);
+            EXPECT_EQ(enemy_returns(p, TASK_START).size(), 7u);
+            std::vector<EnemyTaskRecord> bursts;
+            for (const EnemyTaskRecord& t : enemy_tasks(7, 54, SLOT)) {
+                if (t.kind == 0x77) {
+                    EXPECT_EQ(t.status, 0x8000u | (uint32_t)t.slot);
+                } else {
+                    bursts.push_back(t);
+                }
+            }
+            ASSERT_EQ(bursts.size(), c.free_slots.size());
+            const uint32_t tag = kind == KIND1 ? 1 : 2;
+            for (size_t i = 0; i < bursts.size(); ++i) {
+                EXPECT_EQ(bursts[i].slot, c.free_slots[i]);
+                EXPECT_EQ(bursts[i].kind, 5u);
+                EXPECT_EQ(bursts[i].path, enemy_burst_path(tag, 6 - (uint32_t)i));
+            }
+            EXPECT_EQ(vxm_rig_r16(a), 0x8080u);
+            EXPECT_EQ(vxm_rig_r8(a + 2), 0x2Fu);
+            EXPECT_EQ(p.status, 0x8000u | SLOT);
+            EXPECT_EQ(p.sprites.size(), 1u);
+        }
+    }
+}
+
+// The spawn list: an entry is due once the hit points (unsigned) are not above its
+// threshold, and one entry at most is taken per frame, so two entries due at once come
+// out on two frames; a negative hp, taken unsigned, is above every threshold.
+TEST(WreckTargets, SpawnListOneEntryPerFrame) {
+    // A target with three entries (thresholds 0x600, 0x500, 0x300; effect types 3, 4, 5)
+    // and hp 0x800, through its first frame.
+    auto begin = [](uint32_t kind) {
+        enemy_begin();
+        const std::vector<uint16_t> list =
+            enemy_spawn_list({{0x0600, 3, 0x00400080}, {0x0500, 4, 0x00100020}, {0x0300, 5, 0x00300010}});
+        for (uint32_t at : {0x01C17Eu, 0x01C334u})
+            enemy_template(at, {{0xC0002F00, 0x4321, 0x0101, 0, 0xFC000400, 0xFC000400, 0x0800u << 16}}, list);
+        enemy_burst_table(0x01C11A, 7, 1);
+        enemy_burst_table(0x01C2D0, 7, 2);
+        enemy_kind(KIND1, 0, INIT1, UPDATE1);
+        enemy_kind(KIND2, 0, INIT2, UPDATE2);
+        enemy_stage_path(0, 1, 0x30004000, {0x10, 0x05});
+        enemy_task({SLOT, kind, 0x01, 1});
+        enemy_pass(SLOT);
+    };
+    struct Step {
+        uint16_t hp;
+        std::vector<uint16_t> types;   // the attached effects' status words after the frame
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    } const cases[] = {
+        {"one by one",
+         {{0x0601, {}}, {0x0600, {0x8003}}, {0x0500, {0x8003, 0x8004}}, {0x0400, {0x8003, 0x8004}},
+          {0x0200, {0x8003, 0x8004, 0x8005}}, {0x0100, {0x8003, 0x8004, 0x8005}}}},
+        {"all due at once",
+         {{0x0100, {0x8003}}, {0x0100, {0x8003, 0x8004}}, {0x0100, {0x8003, 0x8004, 0x8005}},
+          {0x0100, {0x8003, 0x8004, 0x8005}}}},
+        {"the wreck's negative hp", {{0xFFFF, {}}, {0xFFFF, {}}}},
+    };
+    for (uint32_t kind : {KIND1, KIND2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << std::hex << kind << " " << c.name);
+            begin(kind);
+            const uint32_t a = part();
+            for (const Step& s : c.steps) {
+                vxm_rig_w16(a + 24, s.hp);
+                EnemyPass p = enemy_pass(SLOT);
+                ASSERT_EQ(p.stop, 0);
+                std::vector<uint16_t> types;
+                for (const EnemyCell& cell : enemy_cells(w_attached_fx, 40)) {
+                    types.push_back(cell.status);
+                    EXPECT_EQ(cell.l16, a);
+                }
+                EXPECT_EQ(types, s.types) << s.hp;
+            }
+        }
+    }
+}
+
+// Hit points exactly 0 after a hit are no kill: the hit award only, no kill award, no
+// burst task, no wreck mark; the flash shows and the part stays hit-testable.
+TEST(WreckTargets, HpZeroIsNoKill) {
+    for (uint32_t kind : {KIND1, KIND2}) {
+        start(kind, 0x3000, 0x4000, 1);
+        const uint32_t a = part();
+        enemy_hit(a, 0x08, 1);
+        vxm_rig_w16(w_frame_count, 2);   // no blink frame
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(enemy_returns(p, KILL_AWARD).size(), 1u) << kind;
+        EXPECT_TRUE(enemy_returns(p, KILL_CHAIN).empty()) << kind;
+        EXPECT_TRUE(enemy_returns(p, TASK_START).empty()) << kind;
+        EXPECT_TRUE(enemy_tasks(7, 54, SLOT).empty()) << kind;
+        EXPECT_EQ(vxm_rig_r16(a) & 0xFFE3, 0xC000u) << kind;
+        EXPECT_EQ(vxm_rig_r8(a + 2), 0x12u) << kind;
+    }
 }
