@@ -152,7 +152,9 @@ TEST(SingleShotGunUpdate, CountsFramesAndFiresFromTheDrawnFrame) {
             shots.push_back(f);
             fired.push_back(c);
         }
-        if (f == 3) EXPECT_EQ(vxm_rig_r16(part() + 4), 0x824D + 8);
+        if (f == 3) {
+            EXPECT_EQ(vxm_rig_r16(part() + 4), 0x824D + 8);
+        }
     }
     ASSERT_EQ(shots, (std::vector<int>{3, 259}));
     EXPECT_EQ(fired[0].d[1] & 0xFFFF, 8u);
@@ -256,7 +258,9 @@ TEST(SlowGunUpdate, CountsTurnsNotFrames) {
             fired.push_back(c);
             shots.push_back(f);
         }
-        if (f == 6) EXPECT_EQ(vxm_rig_r16(part() + 4), 0x830D + 8);
+        if (f == 6) {
+            EXPECT_EQ(vxm_rig_r16(part() + 4), 0x830D + 8);
+        }
     }
     EXPECT_EQ(shots, (std::vector<int>{6, 12, 18}));
     // Frame 6 turns direction 8 to 7: the shot takes offset 8 and its own table's muzzle 2.

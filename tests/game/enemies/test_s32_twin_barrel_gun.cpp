@@ -107,7 +107,9 @@ TEST(TwinGunInit, ColoursGroupsBonusAndModeByStageAndProgress) {
         // The aim is taken before the placement, from where the template leaves the
         // part: only its presence is pinned here.
         EXPECT_NE(vxm_rig_r8(task() + 34), 0x20u);
-        if (c.stage == 3) EXPECT_EQ(vxm_rig_r8(part() + 30), 0x2Eu);
+        if (c.stage == 3) {
+            EXPECT_EQ(vxm_rig_r8(part() + 30), 0x2Eu);
+        }
     }
     // No player: the aim stays 0x20.
     begin(Template{});
