@@ -93,6 +93,10 @@ inline constexpr uint32_t size = 32;
 namespace PartRecord {
 inline constexpr uint32_t size = 32;
 inline constexpr uint32_t status = 0;       // word: 15 active, 14 harms the ship, 13 hittable, 9 beam passes, 8 with 13
+inline constexpr uint32_t attr = 2;         // word: sprite attribute (colour in the high byte)
+inline constexpr uint32_t code = 4;         // word: sprite code
+inline constexpr uint32_t x = 6;            // word, 1/64 pixel
+inline constexpr uint32_t y = 8;            // word, 1/64 pixel
 inline constexpr uint32_t hit_points = 24;  // signed word; negative = destroyed
 inline constexpr uint32_t tag = 30;         // byte copied into the shot that hits the part
 }  // namespace PartRecord

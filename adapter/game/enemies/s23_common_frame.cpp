@@ -4,12 +4,12 @@
 // odd passes, cycling through four pictures.
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
 namespace {
 
-constexpr uint32_t kX = 6, kY = 8;                  // PartRecord
 constexpr uint32_t kOverlayCode = 32;               // TaskRecord word
 constexpr uint32_t kOverlayFirst = 0x935D, kOverlayStep = 9, kOverlayEnd = 0x9381;
 constexpr uint32_t kOverlayAttr = 0x2F30;           // colour 0x2F, priority bits 0x30
@@ -35,9 +35,9 @@ RC_ROUTINE(0x01190C, rc_01190c) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x011914, 0x01194A);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kOverlayAttr);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[5] + kOverlayCode));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, kHalfPicture);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kY));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + PartRecord::y));
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kHalfPicture);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kSize3x3);
     RC_JSR_L(0x011938, rc_staging_b_add_regs);

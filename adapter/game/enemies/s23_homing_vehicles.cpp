@@ -20,6 +20,7 @@
 #include "s17_explosion.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -28,9 +29,9 @@ namespace {
 // PartRecord
 constexpr uint32_t kExploding = 1;          // byte, bit 7
 constexpr uint32_t kColour = 2, kFlips = 3; // bytes of attr: colour; priority and flips
-constexpr uint32_t kCode = 4, kX = 6, kY = 8, kPosition = 6;
+constexpr uint32_t kPosition = 6;
 constexpr uint32_t kExplodeDelay = 16;      // word, kept by the explosion start
-constexpr uint32_t kHp = 24, kSpeed = 26, kDir = 27;
+constexpr uint32_t kSpeed = 26, kDir = 27;
 constexpr uint32_t kAimStep = 28;           // word
 // TaskRecord
 constexpr uint32_t kKind = 12;
@@ -87,7 +88,7 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
     RC_JSR_L(0x0117EE, rc_kill_award);
     RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kHitColourXor);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHp));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0117F6, 0x011810);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);
     RC_JSR_L(0x011800, rc_kill_award_chain);
@@ -129,7 +130,7 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kTurretCodes);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[1]);
 
     // rc_01186a, the timed shot: at the countdown's end, reloaded, and from the muzzle of
     // the picture (dy mirrored with the picture) at the player, when inside the window,
@@ -177,8 +178,8 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kFlips));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + kAimStep));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kShadowCodes);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kX));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kY));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PartRecord::x));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + PartRecord::y));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kSize2x2);
     RC_JMP_TAIL(rc_shadow_a_regs);
 }
@@ -302,7 +303,7 @@ RC_ROUTINE(0x0119BE, rc_0119be) {
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
     RC_JSR_L(0x011A20, rc_kill_award);
     RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kHitColourXor);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHp));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x011A28, 0x011A42);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);
     RC_JSR_L(0x011A32, rc_kill_award_chain);

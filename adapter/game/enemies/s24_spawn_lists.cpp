@@ -10,6 +10,7 @@
 // The returns of the word form and of the long form with offsets are the other form's RTS.
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr uint32_t kParts = 6;        // TaskRecord: the first part
 constexpr uint32_t kCounterL = 22;    // TaskRecord: the long counter of the long form with offsets
 constexpr uint32_t kSpawnList = 54;   // TaskRecord: the next entry to look at
-constexpr uint32_t kHp = 24;          // PartRecord: hit points
 
 // The entry after its time: type, the first part as the parent, param; the list moves
 // past the entry, then the spawn. Entered at 0x014E48 (from rc_spawn_list_step_w's
@@ -56,7 +56,7 @@ RC_ROUTINE(0x014E2C, rc_spawn_list_step_w) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kSpawnList));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(0, RW(rc_postinc(0, 2)));
     RC_BCC_RTS(vxm_cond(CC_MI), 0x014E32, 0x014E5A);
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kHp));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + PartRecord::hit_points));
     RC_BCC_RTS(vxm_cond(CC_CS), 0x014E38, 0x014E5A);
     RC_BRA_BODY(0x014E3A, 0x014E48, entry_read);
 }
@@ -82,7 +82,7 @@ RC_ROUTINE(0x0166F2, rc_spawn_list_step_wp) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kSpawnList));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(0, RW(rc_postinc(0, 2)));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0166F8, 0x016716);
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kHp));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0166FE, 0x016716);
     RC_TAIL_CALL(entry_read_part);
     RC_LABEL(0x016716);

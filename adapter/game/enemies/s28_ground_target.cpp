@@ -4,15 +4,15 @@
 #include "s28_part_sprite.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
 #include "vxm_wram.h"
 
 namespace {
 
-constexpr uint32_t kFlags = 1, kColour = 2, kX = 6, kPosition = 6;
+constexpr uint32_t kFlags = 1, kColour = 2, kPosition = 6;
 constexpr uint32_t kScrollIndex = 18;  // word +18: byte +19 picks the wreck's scroll word
-constexpr uint32_t kHp = 24;
 constexpr uint32_t kBlast = 26;        // long +26: added to the position at the kill
 constexpr uint32_t kNormal = 0x20, kFlash = 0x32;
 
@@ -50,7 +50,7 @@ RC_ROUTINE(0x01C446, rc_01c446) {
     RC_JMP_TAIL(rc_obj_explode_step);
     RC_LABEL(0x01C452);
     RC_JSR_L(0x01C458, rc_world_to_screen_x);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x800);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF7FF);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x01C464, 0x01C46C);
@@ -65,7 +65,7 @@ RC_ROUTINE(0x01C446, rc_01c446) {
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);
     RC_JSR_L(0x01C484, rc_kill_award);
     RC_CYC(vxm_t_andi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kFlash);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHp));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C48E, 0x01C4AC);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x15);
     RC_JSR_L(0x01C498, rc_kill_award_chain);

@@ -4,13 +4,13 @@
 #include "s08_sprite_guard.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
 #include "vxm_wram.h"
 
 namespace {
 
-constexpr uint32_t kCode = 4;         // PartRecord word +4: the animation frame
 constexpr uint32_t kPosition = 6;     // position long
 constexpr uint32_t kAnim = 16;        // word +16: 0, 2, 4 or 6 into the code tables
 constexpr uint32_t kLoops = 18;       // word +18: loops left
@@ -33,7 +33,7 @@ RC_ROUTINE(0x01C36C, rc_01c36c) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 6);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kAnim, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2)); v = RW(kStartCodes + (CPU.d[0] & 0xFFFF));
-    move_w_m(CPU.a[6] + kCode, v);
+    move_w_m(CPU.a[6] + PartRecord::code, v);
     RC_JSR_L(0x01C390, rc_random_tab128);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kLoops, CPU.d[0]);
@@ -57,14 +57,14 @@ RC_ROUTINE(0x01C3B2, rc_01c3b2) {
     bool room;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01C3BA, 0x01C41A);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 4);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + PartRecord::code, 4);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kAnim));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kCode));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PartRecord::code));
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kLoops));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01C3CC, 0x01C3E0);
     RC_CYC(vxm_t_cmp(EA_PCD8X, 2)); cmp_w(CPU.d[1], RW(kLoopEndCodes + (CPU.d[0] & 0xFFFF)));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C3D2, 0x01C3EC);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kCode, 0x20);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::code, 0x20);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLoops, 1);
     RC_BRA_FWD(0x01C3DE, 0x01C3EC);
     RC_LABEL(0x01C3E0);

@@ -9,6 +9,7 @@
 #include "s28_part_sprite.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_task_record.h"
 #include "vxm_wram.h"
@@ -18,9 +19,7 @@ namespace {
 constexpr uint32_t kFlags = 1;        // PartRecord byte +1: bit 7 destroyed
 constexpr uint32_t kColour = 2;       // byte +2
 constexpr uint32_t kAttrLow = 3;      // byte +3: bit 2 flips along y
-constexpr uint32_t kX = 6, kY = 8;
 constexpr uint32_t kBoxTop = 20, kBoxBottom = 22;
-constexpr uint32_t kHp = 24;
 constexpr uint32_t kSeen = 22;        // TaskRecord word +22: inside the window once
 constexpr uint32_t kWreck = 30;       // TaskRecord word +30: wreck countdown
 constexpr uint32_t kSpawnList = 54;
@@ -90,7 +89,7 @@ RC_ROUTINE(0x01C078, rc_01c078) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kNormal);
     RC_LABEL(0x01C0C2);
     RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kFlash);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHp));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C0CA, 0x01C106);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x100);
     RC_JSR_L(0x01C0D8, rc_kill_award_chain);
@@ -109,7 +108,7 @@ RC_ROUTINE(0x01C078, rc_01c078) {
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[6], 0x8080);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kNormal);
     RC_LABEL(0x01C106);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kHp), 0x400);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PartRecord::hit_points), 0x400);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01C10C, 0x01C11A);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 14);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(1, RW(w_frame_count));
@@ -122,7 +121,7 @@ RC_ROUTINE(0x01C078, rc_01c078) {
     RC_RTS();
     RC_LABEL(0x01C156);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x400);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x400);
     RC_JSR_L(0x01C164, rc_bonus_spawn);
     RC_JMP_TAIL(rc_048b1e);
 }
@@ -140,7 +139,7 @@ RC_ROUTINE(0x01C1B6, rc_01c1b6) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSeen);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWreck, 20);
     RC_JSR_L(0x01C1D4, rc_motion_path_start);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kY));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PartRecord::y));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 0xA00);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 0x27FF);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x01C1E0, 0x01C1F2);
@@ -187,14 +186,14 @@ RC_ROUTINE(0x01C1F4, rc_01c1f4) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kNormal);
     RC_LABEL(0x01C23E);
     RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kFlash);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHp));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C246, 0x01C254);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x59);
     RC_JSR_L(0x01C250, rc_kill_award_chain);
     RC_BSR(0x01C252, rc_spawn_block_burst7);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kNormal);
     RC_LABEL(0x01C254);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kHp), 0x400);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PartRecord::hit_points), 0x400);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01C25A, 0x01C268);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 14);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(1, RW(w_frame_count));
@@ -206,19 +205,19 @@ RC_ROUTINE(0x01C1F4, rc_01c1f4) {
     s28_first_part_sprite();
     RC_RTS();
     RC_LABEL(0x01C2A4);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x400);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::y, 0x400);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01C2B0, 0x01C2B8);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x800);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::y, 0x800);
     RC_LABEL(0x01C2B8);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x900);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x900);
     RC_JSR_L(0x01C2C6, rc_bonus_spawn);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x600);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::x, 0x600);
     RC_JSR_L(0x01C2D2, rc_bonus_spawn);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x600);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::x, 0x600);
     RC_JSR_L(0x01C2DE, rc_bonus_spawn);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x600);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::x, 0x600);
     RC_JSR_L(0x01C2EA, rc_bonus_spawn);
     RC_JMP_TAIL(rc_048b1e);
 }

@@ -7,6 +7,7 @@
 #include "s32_ground_gun.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -15,7 +16,7 @@ namespace {
 using namespace vxm_ground_gun;
 
 // PartRecord
-constexpr uint32_t kStatus = 0, kBlast = 1, kAttr = 2, kCode = 4, kX = 6, kHitPoints = 24;
+constexpr uint32_t kBlast = 1;
 // TaskRecord
 constexpr uint32_t kFlashMask = 22, kNormalAttr = 23, kTurnCounter = 24, kGroup = 26, kBonus = 28;
 
@@ -30,7 +31,7 @@ constexpr uint32_t kSlowTemplate = 0x02857E, kSlowMuzzles = 0x028708, kSlowCodes
 //   MOVE.L 6(A6),D2 ; LEA table(PC),A0 ; ADD.L 0(A0,D7.W),D2 ;
 //   MOVEQ #0,D0 ; MOVE.W D7,D1 ; MOVEQ #0,D3 ; MOVEQ #0,D4
 void shot_registers(uint32_t muzzles) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, muzzles);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[7])));
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
@@ -56,7 +57,7 @@ RC_ROUTINE(0x027BBC, rc_027bbc) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, 0x2D);  // 7BF4
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 1);                 // 7BFA
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027C02, 0x027C16);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, 0x2F);        // 7C04
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, 0x2F);        // 7C04
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, 0x3D);   // 7C0A
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, 0x2F);  // 7C10
     RC_LABEL(0x027C16);
@@ -77,7 +78,7 @@ RC_ROUTINE(0x027BBC, rc_027bbc) {
     RC_BCC_FWD(vxm_cond(CC_LT), 0x027C58, 0x027C5E);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kGroup);               // 7C5A
     RC_LABEL(0x027C5E);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, 0x24);        // 7C5E
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, 0x24);        // 7C5E
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, 0x36);   // 7C64
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, 0x24);  // 7C6A
     RC_LABEL(0x027C70);
@@ -101,18 +102,18 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x027CA4, 0x027CAC);
     RC_JMP_TAIL(rc_obj_task_end);                                           // 7CA6
     RC_LABEL(0x027CAC);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kStatus));        // 7CAC
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6] + PartRecord::status));        // 7CAC
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, kHitBits);                      // 7CAE
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x027CB2, 0x027CCE);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + kStatus, kHitClear); // 7CB4
+    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + PartRecord::status, kHitClear); // 7CB4
     RC_JSR_L(0x027CBE, rc_kill_award);                                      // 7CB8
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kFlashMask));     // 7CBE
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + kAttr, CPU.d[0]);       // 7CC2
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));         // 7CC6
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + PartRecord::attr, CPU.d[0]);       // 7CC2
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));         // 7CC6
     RC_BCC_FWD(vxm_cond(CC_MI), 0x027CCA, 0x027D30);
     RC_BRA_FWD(0x027CCC, 0x027CD4);
     RC_LABEL(0x027CCE);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[5] + kNormalAttr));  // 7CCE
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, RB(CPU.a[5] + kNormalAttr));  // 7CCE
     RC_LABEL(0x027CD4);
     frame_offset();                                                         // 7CD4-7CDF
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 7CE0
@@ -130,7 +131,7 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
     RC_JSR_L(0x027D22, rc_bullet_fire);                                     // 7D1C
     RC_LABEL(0x027D22);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(7, kShotCodes);                    // 7D22
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[7]);     // 7D26
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[7]);     // 7D26
     RC_JMP_TAIL(rc_sprite_add_obj);                                         // 7D2A
     // Destroyed by a hit: the chain award with the hit bits still in D1.
     RC_LABEL(0x027D30);
@@ -141,11 +142,11 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
     RC_LABEL(0x027D38);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFiveFragments);        // 7D38
     RC_JSR_L(0x027D44, rc_fragment_spawn);                                  // 7D3E
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x80);           // 7D44
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::x, 0x80);           // 7D44
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kBonus)); // 7D4A
     RC_JSR_L(0x027D54, rc_bonus_spawn);                                     // 7D4E
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x80);           // 7D54
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x200);          // 7D5A
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x80);           // 7D54
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x200);          // 7D5A
     blast_fields();                                                         // 7D60-7D69
     RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 7D6A JMP 0x053C60
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);                          // up to 7D70
@@ -201,18 +202,18 @@ RC_ROUTINE(0x02862C, rc_02862c) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x028656, 0x02865E);
     RC_JMP_TAIL(rc_obj_task_end);                                           // 8658
     RC_LABEL(0x02865E);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kStatus));        // 865E
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6] + PartRecord::status));        // 865E
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, kHitBits);                      // 8660
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x028664, 0x028680);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + kStatus, kHitClear); // 8666
+    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + PartRecord::status, kHitClear); // 8666
     RC_JSR_L(0x028670, rc_kill_award);                                      // 866A
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kFlashMask));     // 8670
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + kAttr, CPU.d[0]);       // 8674
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));         // 8678
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + PartRecord::attr, CPU.d[0]);       // 8674
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));         // 8678
     RC_BCC_FWD(vxm_cond(CC_MI), 0x02867C, 0x0286E4);
     RC_BRA_FWD(0x02867E, 0x028686);
     RC_LABEL(0x028680);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[5] + kNormalAttr));  // 8680
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, RB(CPU.a[5] + kNormalAttr));  // 8680
     RC_LABEL(0x028686);
     frame_offset();                                                         // 8686-8691
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 8692
@@ -230,7 +231,7 @@ RC_ROUTINE(0x02862C, rc_02862c) {
     RC_JSR_L(0x0286D6, rc_bullet_fire);                                     // 86D0
     RC_LABEL(0x0286D6);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(7, kSlowCodes);                    // 86D6
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[7]);     // 86DA
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[7]);     // 86DA
     RC_JMP_TAIL(rc_sprite_add_obj);                                         // 86DE
     RC_LABEL(0x0286E4);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kKillValue);                              // 86E4

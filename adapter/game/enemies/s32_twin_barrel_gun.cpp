@@ -7,6 +7,7 @@
 #include "s32_ground_gun.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -15,7 +16,7 @@ namespace {
 using namespace vxm_ground_gun;
 
 // PartRecord
-constexpr uint32_t kStatus = 0, kBlast = 1, kAttr = 2, kCode = 4, kX = 6, kHitPoints = 24;
+constexpr uint32_t kBlast = 1;
 constexpr uint32_t kStageColour = 30;
 // TaskRecord
 constexpr uint32_t kFlashMask = 22, kNormalAttr = 23, kTurnCounter = 24, kGroup = 26, kBonus = 28;
@@ -32,7 +33,7 @@ constexpr uint8_t kAiming = 1, kFiring = 2;
 // One barrel's start: the position long plus the barrel's muzzle long at offset Dn.w.
 //   MOVE.L 6(A6),D2 ; LEA barrel(PC),A0 ; ADD.L 0(A0,Dn.W),D2
 void barrel_start(uint32_t barrel, int dn) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, barrel);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[dn])));
 }
@@ -76,14 +77,14 @@ RC_ROUTINE(0x027822, rc_027822) {
     RC_LABEL(0x0278B4);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 256);                    // 78B4
     RC_BCC_FWD(vxm_cond(CC_LT), 0x0278B8, 0x0278D8);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, 0x29);        // 78BA
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, 0x29);        // 78BA
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, 0x3B);   // 78C0
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, 0x29);  // 78C6
-    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + kHitPoints);          // 78CC LSL.W 24(A6)
+    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + PartRecord::hit_points);          // 78CC LSL.W 24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kMode, 1);   // 78D0
     RC_BRA_FWD(0x0278D6, 0x0278EA);
     RC_LABEL(0x0278D8);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, 0x24);        // 78D8
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, 0x24);        // 78D8
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, 0x36);   // 78DE
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, 0x24);  // 78E4
     RC_LABEL(0x0278EA);
@@ -92,7 +93,7 @@ RC_ROUTINE(0x027822, rc_027822) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kMode, 1);   // 78F0
     // Work RAM that nothing of this type reads again: the update overwrites +2 before
     // the first drawing unless a hit flashes it.
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, 0x2E);        // 78F6
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, 0x2E);        // 78F6
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kStageColour, 0x2E); // 78FC
     RC_LABEL(0x027902);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kWait, kWaitFrames); // 7902
@@ -126,18 +127,18 @@ RC_ROUTINE(0x027930, rc_027930) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x02795A, 0x027962);
     RC_JMP_TAIL(rc_obj_task_end);                                           // 795C
     RC_LABEL(0x027962);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kStatus));        // 7962
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6] + PartRecord::status));        // 7962
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, kHitBits);                      // 7964
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x027968, 0x027986);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + kStatus, kHitClear); // 796A
+    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + PartRecord::status, kHitClear); // 796A
     RC_JSR_L(0x027974, rc_kill_award);                                      // 796E
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kFlashMask));     // 7974
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + kAttr, CPU.d[0]);       // 7978
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));         // 797C
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + PartRecord::attr, CPU.d[0]);       // 7978
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));         // 797C
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x027980, 0x027AE8);
     RC_BRA_FWD(0x027984, 0x02798C);
     RC_LABEL(0x027986);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[5] + kNormalAttr));  // 7986
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, RB(CPU.a[5] + kNormalAttr));  // 7986
     RC_LABEL(0x02798C);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kMode));              // 798C
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027990, 0x027A06);
@@ -169,7 +170,7 @@ RC_ROUTINE(0x027930, rc_027930) {
     RC_JSR_L(0x0279F8, rc_bullet_fire);                                     // 79F2
     RC_LABEL(0x0279F8);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(7, kCodes);                        // 79F8
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[7]);     // 79FC
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[7]);     // 79FC
     RC_JMP_TAIL(rc_sprite_add_obj);                                         // 7A00
 
     // Mode 1: wait (on frames inside the visible window), aim, fire a burst; the

@@ -10,6 +10,7 @@
 #include "s17_explosion.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_records.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -18,7 +19,7 @@ namespace {
 // TaskRecord: the launcher's block and the velocity the init works out.
 constexpr uint32_t kLauncher = 16, kOffsetX = 20, kOffsetY = 22, kSpeed = 24, kDir = 25, kVelocity = 26, kVelY = 28;
 // The part record.
-constexpr uint32_t kExplFlags = 1, kAttrByte = 2, kX = 6, kY = 8, kHitPoints = 24, kExtraLives = 31;
+constexpr uint32_t kExplFlags = 1, kAttrByte = 2, kExtraLives = 31;
 constexpr uint32_t kPos = 6;
 
 constexpr uint32_t kFlashAttr = 0x3238, kFlashSize = 0x0202, kFlashBack = 0x0400;   // 16 pixels up and left
@@ -70,7 +71,7 @@ RC_ROUTINE(0x0336CC, rc_0336cc) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kFlashBack);                         // 33738 SUBI.W #$400,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kFlashSize);                 // 3373C MOVE.W #$202,D5
     RC_JSR_L(0x033746, rc_staging_b_add_regs);                                   // 33740 JSR rc_staging_b_add_regs
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, kMuzzleBack);         // 33746 SUBI.W #$380,6(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, kMuzzleBack);         // 33746 SUBI.W #$380,6(A6)
     RC_TAIL(0, rc_03374c);                                                       // 3374C: on into the update
 }
 
@@ -85,10 +86,10 @@ RC_ROUTINE(0x03374C, rc_03374c) {
     RC_BCC_FWD(vxm_cond(CC_MI), 0x03375E, 0x0337D4);                             // 3375E BMI.S: all bullets cancelled
     // w_motion_freeze is not consulted: the shell moves on while the others stand.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kVelocity));   // 33760 MOVE.L 26(A5),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);       // 33764 ADD.W D0,8(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + PartRecord::y, CPU.d[0]);       // 33764 ADD.W D0,8(A6)
     RC_CYC(VXM_T_SWAP); swap(0);                                                 // 33768 SWAP D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);       // 3376A ADD.W D0,6(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kLowEdge);          // 3376E CMPI.W #$F800,6(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + PartRecord::x, CPU.d[0]);       // 3376A ADD.W D0,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PartRecord::x), kLowEdge);          // 3376E CMPI.W #$F800,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x033774, 0x0337DA);                             // 33774 BCC.S: gone past the low edge
     RC_CYC(VXM_T_MOVEQ); moveq(1, kHitMarks);                                    // 33776 MOVEQ #$1C,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                  // 33778 AND.B (A6),D1
@@ -99,7 +100,7 @@ RC_ROUTINE(0x03374C, rc_03374c) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kAttrByte));   // 33780 MOVE.B 2(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kFlashXor);                          // 33784 EORI.B #$24,D0
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], kHitMarksKept);            // 33788 ANDI.B #$E3,(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));              // 3378C TST.W 24(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));              // 3378C TST.W 24(A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x033790, 0x0337B0);                             // 33790 BPL.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_stage));                           // 33792 TST.W (w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x033798, 0x0337D4);                             // 33798 BNE.S
@@ -108,7 +109,7 @@ RC_ROUTINE(0x03374C, rc_03374c) {
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kHittable);         // 337A0 BCLR #6,(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kExtraLives, 1);          // 337A4 SUBQ.B #1,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0337A8, 0x0337D4);                             // 337A8 BCS.S: none left
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kHitPoints, kRevivedHitPoints);   // 337AA MOVE.W #8,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::hit_points, kRevivedHitPoints);   // 337AA MOVE.W #8,24(A6)
     RC_LABEL(0x0337B0);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrByte, CPU.d[0]);   // 337B0 MOVE.B D0,2(A6)
     // The staging-list B entry in line; a full list takes nothing and keeps its pointer.
