@@ -5,25 +5,23 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-namespace {
-
-// rc_obj_task: the kind's ObjectTypeTable entry and the part-count word in front of its
-// init (cells - 1).
-void put_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update, uint32_t count_m1) {
-    vxm_test_put_object_kind(rom, kind, init, update, count_m1);
-}
-
-}  // namespace
-
+// rc_obj_task: each kind's ObjectTypeTable entry and the part-count word in front of
+// its init (cells - 1).
 // One part.
-void vxm_test_shell_kind_for_obj_task(uint8_t* rom) { put_kind(rom, VXM_TEST_SHELL_KIND, 0x0336CC, 0x03374C, 0); }
+void vxm_test_shell_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_SHELL_KIND, 0x0336CC, 0x03374C, 0);
+}
 // Ten cells: the init fills ten records whatever the count says.
 void vxm_test_tile_block_kind_for_obj_task(uint8_t* rom) {
-    put_kind(rom, VXM_TEST_TILE_BLOCK_KIND, 0x0337EE, 0x033836, 9);
+    vxm_test_put_object_kind(rom, VXM_TEST_TILE_BLOCK_KIND, 0x0337EE, 0x033836, 9);
 }
 // Five and seven explosion pieces.
-void vxm_test_blast_kind_for_obj_task(uint8_t* rom) { put_kind(rom, VXM_TEST_BLAST_KIND, 0x033C16, 0x033DD2, 4); }
-void vxm_test_blast_e_kind_for_obj_task(uint8_t* rom) { put_kind(rom, VXM_TEST_BLAST_E_KIND, 0x035F8E, 0x0361CC, 6); }
+void vxm_test_blast_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_BLAST_KIND, 0x033C16, 0x033DD2, 4);
+}
+void vxm_test_blast_e_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_BLAST_E_KIND, 0x035F8E, 0x0361CC, 6);
+}
 
 // rc_0336cc: the shell's one long template entry. Status 0xC004: active, taken by the hit
 // pass, explosion type 4; attribute 0x3630 (drawn in staging list B); a 16 x 16 sprite
