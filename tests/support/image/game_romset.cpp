@@ -633,6 +633,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_slow_gun_init(rom.data()));
     STEP(vxm_test_muzzles_for_shot_gun_update(rom.data()));
     STEP(vxm_test_muzzles_for_slow_gun_update(rom.data()));
+    STEP(vxm_test_template_for_turning_gun_init(rom.data()));
+    STEP(vxm_test_muzzles_for_turning_gun_update(rom.data()));
     STEP(vxm_test_template_for_twin_gun_init(rom.data()));
     STEP(vxm_test_barrels_for_twin_gun_update(rom.data()));
     STEP(vxm_test_ground_gun_kinds_for_obj_task(rom.data()));

@@ -335,11 +335,14 @@ constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
 void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
 void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
-// The single-shot ground guns' templates, muzzle tables and kinds
+// The turning, single-shot and two-barrelled ground guns' templates, muzzle tables and kinds
 // (game_romset_ground_guns.cpp); the kind numbers are the image's choice.
 constexpr uint32_t VXM_TEST_SHOT_GUN_KIND = 0x64;
 constexpr uint32_t VXM_TEST_SLOW_GUN_KIND = 0x65;
 constexpr uint32_t VXM_TEST_TWIN_GUN_KIND = 0x66;
+constexpr uint32_t VXM_TEST_TURNING_GUN_KIND = 0x67;
+void vxm_test_template_for_turning_gun_init(uint8_t* rom);
+void vxm_test_muzzles_for_turning_gun_update(uint8_t* rom);
 void vxm_test_template_for_shot_gun_init(uint8_t* rom);
 void vxm_test_template_for_slow_gun_init(uint8_t* rom);
 void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom);

@@ -51,6 +51,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The two-barrelled ground gun stands as the single-shot guns do, after the
         // volley of trigger 575.
         {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
+        // The turning ground gun, the same way, near the end of the first stage's
+        // counter that a bot game reaches.
+        {VXM_TEST_TURNING_GUN_KIND, 780, 0x00, 0x2C001400, {0x40, 0x00}},
     };
     return rows;
 }
