@@ -335,6 +335,13 @@ constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
 void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
 void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
+// The group-2 enemy types' tables (game_romset_enemies_24.cpp); the kinds are the
+// image's choice.
+constexpr uint32_t VXM_TEST_EMPLACEMENT_KIND = 0x68;
+void vxm_test_group2_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_block_for_emplacement_init(uint8_t* rom);
+void vxm_test_template_for_emplacement_init(uint8_t* rom);
+void vxm_test_offsets_for_emplacement_burst(uint8_t* rom);
 // The turning, single-shot and two-barrelled ground guns' templates, muzzle tables and kinds
 // (game_romset_ground_guns.cpp); the kind numbers are the image's choice.
 constexpr uint32_t VXM_TEST_SHOT_GUN_KIND = 0x64;

@@ -54,6 +54,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The turning ground gun, the same way, near the end of the first stage's
         // counter that a bot game reaches.
         {VXM_TEST_TURNING_GUN_KIND, 780, 0x00, 0x2C001400, {0x40, 0x00}},
+        // The opening emplacement, standing the same way.
+        {VXM_TEST_EMPLACEMENT_KIND, 800, 0x00, 0x3C001800, {0x40, 0x00}},
     };
     return rows;
 }
