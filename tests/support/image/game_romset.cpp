@@ -633,6 +633,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_block_for_emplacement_init(rom.data()));
     STEP(vxm_test_template_for_emplacement_init(rom.data()));
     STEP(vxm_test_offsets_for_emplacement_burst(rom.data()));
+    STEP(vxm_test_template_for_turret3_init(rom.data()));
+    STEP(vxm_test_mirror_for_turret3_init(rom.data()));
     STEP(vxm_test_template_for_shot_gun_init(rom.data()));
     STEP(vxm_test_template_for_slow_gun_init(rom.data()));
     STEP(vxm_test_muzzles_for_shot_gun_update(rom.data()));

@@ -338,6 +338,9 @@ void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
 // The group-2 enemy types' tables (game_romset_enemies_24.cpp); the kinds are the
 // image's choice.
 constexpr uint32_t VXM_TEST_EMPLACEMENT_KIND = 0x68;
+constexpr uint32_t VXM_TEST_TURRET3_KIND = 0x69;
+void vxm_test_template_for_turret3_init(uint8_t* rom);
+void vxm_test_mirror_for_turret3_init(uint8_t* rom);
 void vxm_test_group2_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_block_for_emplacement_init(uint8_t* rom);
 void vxm_test_template_for_emplacement_init(uint8_t* rom);

@@ -56,6 +56,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_TURNING_GUN_KIND, 780, 0x00, 0x2C001400, {0x40, 0x00}},
         // The opening emplacement, standing the same way.
         {VXM_TEST_EMPLACEMENT_KIND, 800, 0x00, 0x3C001800, {0x40, 0x00}},
+        // The three-part turret low in the play area, so mirrored.
+        {VXM_TEST_TURRET3_KIND, 820, 0x00, 0x44002C00, {0x40, 0x00}},
     };
     return rows;
 }
