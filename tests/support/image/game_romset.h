@@ -366,6 +366,20 @@ void vxm_test_chain_tables_for_kill_award_chain(uint8_t* rom);
 void vxm_test_explosion_sounds_for_explode_step(uint8_t* rom);
 void vxm_test_hit_sound_for_kill_award(uint8_t* rom);
 void vxm_test_sprites_for_turret_block(VxmTestRomset* set);
+// The distance-keeping gun vehicle and the three swivel guns (game_romset_enemies_23.cpp):
+// their kinds (the image's choice), templates, muzzle and barrel tables and pictures, and
+// the 256-step aim's octant bases, which the swivel gun is the first to read.
+constexpr uint32_t VXM_TEST_KEEPER_KIND = 0x50;
+constexpr uint32_t VXM_TEST_SWIVEL_GUN_KIND = 0x51;
+constexpr uint32_t VXM_TEST_TWIN_SWIVEL_KIND = 0x52;
+constexpr uint32_t VXM_TEST_SLOW_SWIVEL_KIND = 0x53;
+void vxm_test_gun_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_gun_inits(uint8_t* rom);
+void vxm_test_muzzles_for_swivel_gun_update(uint8_t* rom);
+void vxm_test_barrels_for_twin_swivel_update(uint8_t* rom);
+void vxm_test_muzzles_for_swivel_volley(uint8_t* rom);
+void vxm_test_octant_bases_for_dir_to_player_256(uint8_t* rom);
+void vxm_test_sprites_for_gun_types(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);
