@@ -186,9 +186,12 @@ void vxm_test_octant_bases_for_dir_to_player_256(uint8_t* rom) {
     for (uint32_t b = 0; b < 8; ++b) vxm_test_poke16(rom, OCTANT_BASE_TABLE + 2 * b, base[b]);
 }
 
-// The pictures of the four types: the bodies 0x926A-0x935C (nine frames each) and the
-// shadows 0x93C9-0x9434.
+// The pictures of the four types: the bodies of the distance-keeping vehicle
+// (0x926A-0x92BA) and of the turrets (0x930C-0x935C) and the shadows 0x93C9-0x9434. The
+// swivel gun's bodies 0x92BB-0x930B stay as the sprite set has them: the image's game
+// without enemy rows draws codes among them, and its pictures are pinned.
 void vxm_test_sprites_for_gun_types(VxmTestRomset* set) {
-    vxm_test_framed_sprites(set, 0x926A, 0x935D);
+    vxm_test_framed_sprites(set, 0x926A, 0x92BB);
+    vxm_test_framed_sprites(set, 0x930C, 0x935D);
     vxm_test_framed_sprites(set, 0x93C9, 0x9411 + 0x20 + 4);
 }
