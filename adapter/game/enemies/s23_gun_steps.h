@@ -1,10 +1,12 @@
 // Steps that the distance-keeping vehicle and the swivel guns share instruction for
-// instruction: the picture of a folded gun direction, a shot's start at the muzzle of
-// the picture, and the drawing with the ground shadow that ends their passes.
+// instruction: the view rule and the hit test, the picture of a folded gun direction, a
+// shot's start at the muzzle of the picture, and the drawing with the ground shadow that
+// ends their passes.
 #pragma once
 
 #include <cstdint>
 
+#include "s17_explosion.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -14,11 +16,70 @@
 namespace vxm_gun_steps {
 
 // PartRecord
+constexpr uint32_t kColour = 2;
 constexpr uint32_t kFlips = 3;      // attr's low byte: priority bits, flip x 3, flip y 2
 constexpr uint32_t kAimStep = 28;   // word
 constexpr uint32_t kFlipY = 2;      // bit of kFlips
+constexpr uint32_t kExplodeDelay = 16;   // word, kept by the explosion start
+constexpr uint32_t kSpeed = 26;
+// TaskRecord
+constexpr uint32_t kInView = 22;    // word; the long from here holds the counts
+
+constexpr uint32_t kHitBits = 0x1C;
 
 constexpr uint32_t kShadowAttr = 0x3F00, kSize2x2 = 0x0202;
+
+// A type's colours and points for the hit test; `speed_up`: its destruction raises the
+// speed by 8 for the explosion.
+struct GunHits {
+    uint32_t normal, flash_xor, points;
+    bool speed_up;
+};
+
+// The view rule and the hit test, from the window test whose call returns to `ret`:
+// outside the window a part that has been in view ends the pass. A hit part loses its
+// hit bits, is awarded and flashes, and with no hit points left is destroyed (the points
+// awarded, the explosion delay cleared). Then colour +2 := D0, and the pass goes on to
+// `next`, only to draw it while motion is frozen.
+//   JSR (rc_ground_window_test).L ; BCC.S inside ; TST.W 22(A5) ; BEQ.S hits ;
+//   JMP (rc_obj_task_end).L ; inside: MOVE.W #1,22(A5) ;
+//   hits: MOVEQ #$1C,D1 ; AND.B (A6),D1 ; BEQ.S calm ; ANDI.B #$E3,(A6) ;
+//   JSR (rc_kill_award).L ; EORI.B #flash,D0 ; TST.W 24(A6) ; BPL.S colour ;
+//   MOVEQ #points,D0 ; JSR (rc_kill_award_chain).L ; CLR.W 16(A6) ; (ADDQ.B #8,26(A6)) ;
+//   JMP ($053C60).L ; calm: MOVEQ #normal,D0 ; colour: MOVE.B D0,2(A6) ;
+//   TST.W (w_motion_freeze).L ; BNE.W draw
+inline void view_and_hits(RC_TAIL_SCOPE, uint32_t ret, const GunHits& h,
+                          void (*next)(RcCallScope, bool draw_only)) {
+    RC_JSR_L(ret, rc_ground_window_test);
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInView, 1);
+    } else {
+        RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kInView));
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) RC_JMP_TAIL(rc_obj_task_end);
+    }
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
+    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
+        RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)h.normal);
+    } else {
+        RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
+        RC_JSR_L(ret + 0x24, rc_kill_award);
+        RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, h.flash_xor);
+        RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
+        if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
+            RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)h.points);
+            RC_JSR_L(ret + 0x36, rc_kill_award_chain);
+            RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kExplodeDelay);
+            if (h.speed_up) { RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 8); }
+            RC_CYC(vxm_t_jmp(EA_ABSL));
+            RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);
+        }
+    }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) RC_TAIL_CALL(next, true);
+    RC_TAIL_CALL(next, false);
+}
 
 // The gun direction D1.b folded into the half turn the nine pictures cover (0x21-0x3F
 // are shown as the pictures of 0x100 - d, flipped in y; flip x always cleared), then the

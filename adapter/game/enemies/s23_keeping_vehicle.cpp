@@ -32,20 +32,15 @@ using namespace vxm_gun_steps;
 
 // PartRecord
 constexpr uint32_t kExploding = 1;          // byte, bit 7
-constexpr uint32_t kColour = 2;
-constexpr uint32_t kExplodeDelay = 16;      // word, kept by the explosion start
 constexpr uint32_t kDir = 27;
 constexpr uint32_t kPathMode = 31;          // byte: not 0 on the path
 // TaskRecord
-constexpr uint32_t kInView = 22;            // word; the long from here holds the counts
 constexpr uint32_t kFireCount = 24, kFireReload = 25, kShotsLeft = 26, kShotsReload = 27;
 constexpr uint32_t kKeepLeft = 28;          // word: keeping-mode shots that still turn the body
 constexpr uint32_t kPlayerDist = 30;        // word
 constexpr uint32_t kTurretDir = 35;
 
-constexpr uint32_t kHitBits = 0x1C;
-constexpr uint32_t kNormalColour = 0x2A, kHitColourXor = 0x38;
-constexpr uint32_t kPoints = 7;
+constexpr GunHits kHits = {0x2A, 0x38, 7, false};   // colour, flash, points
 constexpr uint32_t kCodes = 0x926A, kShadowCodes = 0x93C9;
 constexpr uint32_t kShot = 0xFFFB0000;      // bullet type 0, speed offset -5
 constexpr uint32_t kShotSpacing = 4;
@@ -73,61 +68,11 @@ RC_ROUTINE(0x012B0C, rc_012b0c) {
     RC_RTS();
 }
 
-// The update. Frozen in keeping mode the pass only draws, so its hit marks wait; on the
-// path the script itself stands still while frozen, and the view rule and the hit test
-// still run.
-RC_ROUTINE(0x012B58, rc_012b58) {
-    //   MOVE.B 1(A6),D4 ; BPL.S alive ; JMP (rc_obj_explode_step).L
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x012B5C, 0x012B64);
-    RC_JMP_TAIL(rc_obj_explode_step);
-    //   alive: TST.B 31(A6) ; BEQ.S keeping ; JSR (rc_motion_script_run).L ; BRA.S window ;
-    //   keeping: TST.W (w_motion_freeze).L ; BNE.W draw ; JSR (rc_obj_move).L
-    RC_LABEL(0x012B64);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kPathMode));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x012B68, 0x012B72);
-    RC_JSR_L(0x012B70, rc_motion_script_run);
-    RC_BRA_FWD(0x012B70, 0x012B82);
-    RC_LABEL(0x012B72);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x012B78, 0x012CC0);
-    RC_JSR_L(0x012B82, rc_obj_move);
-    //   window: JSR (rc_ground_window_test).L ; BCC.S inside ; TST.W 22(A5) ; BEQ.S hits ;
-    //   JMP (rc_obj_task_end).L ; inside: MOVE.W #1,22(A5)
-    RC_LABEL(0x012B82);
-    RC_JSR_L(0x012B88, rc_ground_window_test);
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x012B88, 0x012B96);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kInView));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x012B8E, 0x012B9C);
-    RC_JMP_TAIL(rc_obj_task_end);
-    RC_LABEL(0x012B96);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInView, 1);
-    //   hits: MOVEQ #$1C,D1 ; AND.B (A6),D1 ; BEQ.S calm ; ANDI.B #$E3,(A6) ;
-    //   JSR (rc_kill_award).L ; EORI.B #$38,D0 ; TST.W 24(A6) ; BPL.S colour ;
-    //   MOVEQ #7,D0 ; JSR (rc_kill_award_chain).L ; CLR.W 16(A6) ; JMP ($053C60).L ;
-    //   calm: MOVEQ #$2A,D0 ; colour: MOVE.B D0,2(A6)
-    RC_LABEL(0x012B9C);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x012BA0, 0x012BC8);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
-    RC_JSR_L(0x012BAC, rc_kill_award);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kHitColourXor);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x012BB4, 0x012BCA);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);
-    RC_JSR_L(0x012BBE, rc_kill_award_chain);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kExplodeDelay);
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);
-    RC_LABEL(0x012BC8);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kNormalColour);
-    RC_LABEL(0x012BCA);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, CPU.d[0]);
-    //   TST.W (w_motion_freeze).L ; BNE.W draw ; TST.B 31(A6) ; BEQ.S keeping ;
-    //   MOVE.B 27(A6),D1 ; BRA.S picture
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x012BD4, 0x012CC0);
+// The steps after the hit test: the body and gun turns or the path heading, the picture,
+// the shot and the drawing; `draw_only` (motion frozen): only the drawing.
+void keeper_steps(RC_TAIL_SCOPE, bool draw_only) {
+    //   TST.B 31(A6) ; BEQ.S keeping ; MOVE.B 27(A6),D1 ; BRA.S picture
+    if (draw_only) RC_TAIL_CALL(draw_with_shadow, 0x012CC0, kShadowCodes, false);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kPathMode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x012BDC, 0x012BE4);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));
@@ -209,4 +154,28 @@ RC_ROUTINE(0x012B58, rc_012b58) {
     //   draw: (the part, and the shadow of codes 0x93C9)
     RC_LABEL(0x012CC0);
     RC_TAIL_CALL(draw_with_shadow, 0x012CC0, kShadowCodes, false);
+}
+
+// The update. Frozen in keeping mode the pass only draws, so its hit marks wait; on the
+// path the script itself stands still while frozen, and the view rule and the hit test
+// still run.
+RC_ROUTINE(0x012B58, rc_012b58) {
+    //   MOVE.B 1(A6),D4 ; BPL.S alive ; JMP (rc_obj_explode_step).L
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x012B5C, 0x012B64);
+    RC_JMP_TAIL(rc_obj_explode_step);
+    //   alive: TST.B 31(A6) ; BEQ.S keeping ; JSR (rc_motion_script_run).L ; BRA.S window ;
+    //   keeping: TST.W (w_motion_freeze).L ; BNE.W draw ; JSR (rc_obj_move).L
+    RC_LABEL(0x012B64);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kPathMode));
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x012B68, 0x012B72);
+    RC_JSR_L(0x012B70, rc_motion_script_run);
+    RC_BRA_FWD(0x012B70, 0x012B82);
+    RC_LABEL(0x012B72);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) RC_TAIL_CALL(keeper_steps, true);
+    RC_JSR_L(0x012B82, rc_obj_move);
+    //   window: (the view rule and the hit test)
+    RC_LABEL(0x012B82);
+    RC_TAIL_CALL(view_and_hits, 0x012B88, kHits, keeper_steps);
 }

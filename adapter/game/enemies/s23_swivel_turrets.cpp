@@ -47,11 +47,8 @@ using namespace vxm_gun_steps;
 
 // PartRecord
 constexpr uint32_t kExploding = 1;          // byte, bit 7
-constexpr uint32_t kColour = 2;
-constexpr uint32_t kExplodeDelay = 16;      // word, kept by the explosion start
-constexpr uint32_t kSpeed = 26, kDir = 27;
+constexpr uint32_t kDir = 27;
 // TaskRecord
-constexpr uint32_t kInView = 22;            // word; the long from here holds the counts
 constexpr uint32_t kFireCount = 24, kFireReload = 25;
 constexpr uint32_t kTrackLeft = 26;         // word, the swivel gun
 constexpr uint32_t kTurnCount = 26, kTurnReload = 27;   // the turrets
@@ -60,7 +57,6 @@ constexpr uint32_t kFirePhase = 34;         // bit 0: the next due shot is the s
 constexpr uint32_t kTurretDir = 35;
 constexpr uint32_t kHomingLeft = 40;        // word
 
-constexpr uint32_t kHitBits = 0x1C;
 constexpr uint32_t kOverlayStart = 0x935D0000;   // overlay_code 0x935D, fire_phase 0
 constexpr uint32_t kTurns = 50;
 
@@ -70,21 +66,15 @@ constexpr uint32_t kLayout = 0x012F96;
 struct Swivel {
     uint32_t update;                         // the update's entry
     void (*explode)();                       // where an exploding part's pass goes
-    uint32_t normal, flash_xor, points;
+    GunHits hits;
     void (*rest)(RcCallScope, bool draw_only);   // the type's further steps, or only its drawing
 };
 uint32_t at(const Swivel& t, uint32_t address) { return t.update + (address - kLayout); }
 
-// Destroyed test, freeze, motion and view rule, hit test and colour, destruction with
-// the speed raised by 8 for the explosion, and the second freeze test.
+// Destroyed test, freeze and motion, then the view rule and the hit test, destruction
+// raising the speed by 8 for the explosion.
 //   MOVE.B 1(A6),D4 ; BPL.S alive ; JMP (explode).L ; alive: TST.W (w_motion_freeze).L ;
-//   BNE.W draw ; JSR (rc_obj_move).L ; JSR (rc_ground_window_test).L ; BCC.S inside ;
-//   TST.W 22(A5) ; BEQ.S hits ; JMP (rc_obj_task_end).L ; inside: MOVE.W #1,22(A5) ;
-//   hits: MOVEQ #$1C,D1 ; AND.B (A6),D1 ; BEQ.S calm ; ANDI.B #$E3,(A6) ;
-//   JSR (rc_kill_award).L ; EORI.B #flash,D0 ; TST.W 24(A6) ; BPL.S colour ;
-//   MOVEQ #points,D0 ; JSR (rc_kill_award_chain).L ; CLR.W 16(A6) ; ADDQ.B #8,26(A6) ;
-//   JMP ($053C60).L ; calm: MOVEQ #normal,D0 ; colour: MOVE.B D0,2(A6) ;
-//   TST.W (w_motion_freeze).L ; BNE.W draw
+//   BNE.W draw ; JSR (rc_obj_move).L ; (the view rule and the hit test)
 void swivel_frame(RC_TAIL_SCOPE, const Swivel& t) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x012F9A, 0x012FA2);
@@ -93,35 +83,7 @@ void swivel_frame(RC_TAIL_SCOPE, const Swivel& t) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) RC_TAIL_CALL(t.rest, true);
     RC_JSR_L(at(t, 0x012FB2), rc_obj_move);
-    RC_JSR_L(at(t, 0x012FB8), rc_ground_window_test);
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x012FB8, 0x012FC6);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kInView));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x012FBE, 0x012FCC);
-    RC_JMP_TAIL(rc_obj_task_end);
-    RC_LABEL(0x012FC6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInView, 1);
-    RC_LABEL(0x012FCC);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x012FD0, 0x012FFC);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
-    RC_JSR_L(at(t, 0x012FDC), rc_kill_award);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, t.flash_xor);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x012FE4, 0x012FFE);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)t.points);
-    RC_JSR_L(at(t, 0x012FEE), rc_kill_award_chain);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kExplodeDelay);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 8);
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);
-    RC_LABEL(0x012FFC);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)t.normal);
-    RC_LABEL(0x012FFE);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, CPU.d[0]);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) RC_TAIL_CALL(t.rest, true);
-    RC_TAIL_CALL(t.rest, false);
+    RC_TAIL_CALL(view_and_hits, at(t, 0x012FB8), t.hits, t.rest);
 }
 
 // ---- the swivel gun ---------------------------------------------------------------
@@ -214,7 +176,7 @@ void gun_rest(RC_TAIL_SCOPE, bool draw_only) {
     RC_TAIL_CALL(draw_with_shadow, 0x012EF2, kGunShadows, false);
 }
 
-const Swivel kSwivelGun = {0x012D56, rc_obj_explode_advance, 0x24, 0x36, 7, gun_rest};
+const Swivel kSwivelGun = {0x012D56, rc_obj_explode_advance, {0x24, 0x36, 7, true}, gun_rest};
 
 // ---- the turrets ------------------------------------------------------------------
 
@@ -356,8 +318,8 @@ void turret_rest(RC_TAIL_SCOPE, bool slow, bool draw_only) {
 void twin_rest(RC_TAIL_SCOPE, bool draw_only) { RC_TAIL_CALL(turret_rest, false, draw_only); }
 void slow_rest(RC_TAIL_SCOPE, bool draw_only) { RC_TAIL_CALL(turret_rest, true, draw_only); }
 
-const Swivel kTwinTurret = {0x012F96, rc_obj_explode_step, 0x28, 0x3A, 0x12, twin_rest};
-const Swivel kSlowTurret = {0x013206, rc_obj_explode_step, 0x28, 0x3A, 0x12, slow_rest};
+const Swivel kTwinTurret = {0x012F96, rc_obj_explode_step, {0x28, 0x3A, 0x12, true}, twin_rest};
+const Swivel kSlowTurret = {0x013206, rc_obj_explode_step, {0x28, 0x3A, 0x12, true}, slow_rest};
 
 // The turrets' init: the part from the template, in_view 0 and the counts, the
 // overlay's first picture, fire_phase 0, 50 turns; then the path's start and its first

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "enemy_fixture.h"
 #include "s23_homing_run.h"
 #include "support/game_rig.h"
@@ -90,6 +92,22 @@ inline GunStart of_type(int type) {
 
 inline uint32_t task() { return enemy_record(SLOT); }
 inline uint32_t part() { return enemy_part(SLOT, 0); }
+
+// The destruction in pass `p`, which watched the six words from the part's +16 (the
+// explosion delay first, the speed in the last's high byte): the chain award of
+// `points` for the hit bits `bits` returning to `ret`, the delay cleared, the speed
+// `speed`, the part exploding.
+inline void expect_destroyed(const EnemyPass& p, uint32_t points, uint32_t bits, uint32_t ret, uint32_t speed) {
+    const VxmRigCall* chain = first_call(p, s23::KILL_CHAIN);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->d[0], points);
+    EXPECT_EQ(chain->d[1] & 0xFF, bits);
+    EXPECT_EQ(chain->ret, ret);
+    ASSERT_EQ(p.watched.size(), 6u);
+    EXPECT_EQ(p.watched[0], 0u);
+    EXPECT_EQ(p.watched[5] >> 8, speed);
+    EXPECT_EQ(vxm_rig_r8(part() + 1) & 0x80, 0x80u);
+}
 
 inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, std::initializer_list<uint32_t> tails = {}) {
     return enemy_own_cycles(p, entry, CODE_FROM, CODE_TO, tails);

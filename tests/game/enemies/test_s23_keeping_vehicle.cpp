@@ -272,15 +272,7 @@ TEST(KeeperUpdate, HitsAndDestruction) {
             EXPECT_EQ(vxm_rig_r8(part() + 1) & 0x80, 0u);
             continue;
         }
-        const VxmRigCall* chain = first_call(p, s23::KILL_CHAIN);
-        ASSERT_NE(chain, nullptr);
-        EXPECT_EQ(chain->d[0], 7u);
-        EXPECT_EQ(chain->d[1] & 0xFF, 0x10u);
-        EXPECT_EQ(chain->ret, 0x012BBEu);
-        ASSERT_EQ(p.watched.size(), 6u);
-        EXPECT_EQ(p.watched[0], 0u);
-        EXPECT_EQ(p.watched[5] >> 8, 5u);
-        EXPECT_EQ(vxm_rig_r8(part() + 1) & 0x80, 0x80u);
+        expect_destroyed(p, 7, 0x10, 0x012BBE, 5);
         EXPECT_EQ(calls_of(p, s23::SHADOW), 0);
         // Exploding: every later pass goes straight to the step. MOVE.B 12, BPL.S 8, JMP 12.
         vxm_rig_w8(part() + 1, 0x85);

@@ -324,15 +324,7 @@ TEST(SwivelGun, HitsDestructionAndExplosion) {
     enemy_watch(s23::CLEAR_ALL, part() + 16, 6);
     EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
-    const VxmRigCall* chain = first_call(p, s23::KILL_CHAIN);
-    ASSERT_NE(chain, nullptr);
-    EXPECT_EQ(chain->d[0], 7u);
-    EXPECT_EQ(chain->d[1] & 0xFF, 0x10u);
-    EXPECT_EQ(chain->ret, 0x012DAEu);
-    ASSERT_EQ(p.watched.size(), 6u);
-    EXPECT_EQ(p.watched[0], 0u);
-    EXPECT_EQ(p.watched[5] >> 8, 13u);
-    EXPECT_EQ(vxm_rig_r8(part() + 1) & 0x80, 0x80u);
+    expect_destroyed(p, 7, 0x10, 0x012DAE, 13);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const uint8_t blast = (uint8_t)vxm_rig_r8(part() + 1);
@@ -537,14 +529,7 @@ TEST(SwivelTurret, HitsAndDestruction) {
         enemy_watch(s23::CLEAR_ALL, part() + 16, 6);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        const VxmRigCall* chain = first_call(p, s23::KILL_CHAIN);
-        ASSERT_NE(chain, nullptr);
-        EXPECT_EQ(chain->d[0], 0x12u);
-        EXPECT_EQ(chain->d[1] & 0xFF, 0x08u);
-        EXPECT_EQ(chain->ret, 0x012FEE + shift);
-        ASSERT_EQ(p.watched.size(), 6u);
-        EXPECT_EQ(p.watched[0], 0u);
-        EXPECT_EQ(p.watched[5] >> 8, 10u);
+        expect_destroyed(p, 0x12, 0x08, 0x012FEE + shift, 10);
         vxm_rig_w8(part() + 1, 0x86);
         EnemyPass q = enemy_pass(SLOT);
         ASSERT_EQ(q.stop, 0);
