@@ -794,7 +794,16 @@
     /* enemy types, group 1: the homing ground vehicles and their turret block */ \
     X(HOMING7_TEMPLATE, 0x01178C)        /* part template (one long-form record) of the homing ground vehicle */ \
     X(TURRET_MUZZLES, 0x0118E8)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the muzzle */ \
-    X(HOMING8_TEMPLATE, 0x0119A2)        /* part template (one long-form record) of the path-then-homing vehicle */
+    X(HOMING8_TEMPLATE, 0x0119A2)        /* part template (one long-form record) of the path-then-homing vehicle */ \
+    /* enemy types, group 1: the distance-keeping vehicle and the swivel guns */ \
+    X(KEEPER_TEMPLATE, 0x012B3C)         /* part template (one long-form record) of the distance-keeping gun vehicle */ \
+    X(SWIVEL_GUN_TEMPLATE, 0x012D3A)     /* part template (one long-form record) of the swivel gun */ \
+    X(SWIVEL_GUN_MUZZLES, 0x012F20)      /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of both fire patterns */ \
+    X(TWIN_SWIVEL_TEMPLATE, 0x012F7A)    /* part template (one long-form record) of the twin-barrel swivel turret */ \
+    X(TWIN_SWIVEL_BARREL1, 0x0130D2)     /* 9 longs by aim step / 4: dx (high word), dy (low word) of the first barrel */ \
+    X(TWIN_SWIVEL_BARREL2, 0x0130F6)     /* the same for the second barrel */ \
+    X(SWIVEL_VOLLEY_MUZZLES, 0x013190)   /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the turrets' aimed shots */ \
+    X(SLOW_SWIVEL_TEMPLATE, 0x0131EA)    /* part template (one long-form record) of the slow swivel turret */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

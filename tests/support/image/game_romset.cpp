@@ -652,6 +652,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_chain_tables_for_kill_award_chain(rom.data()));
     STEP(vxm_test_explosion_sounds_for_explode_step(rom.data()));
     STEP(vxm_test_hit_sound_for_kill_award(rom.data()));
+    STEP(vxm_test_gun_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_gun_inits(rom.data()));
+    STEP(vxm_test_muzzles_for_swivel_gun_update(rom.data()));
+    STEP(vxm_test_barrels_for_twin_swivel_update(rom.data()));
+    STEP(vxm_test_muzzles_for_swivel_volley(rom.data()));
+    STEP(vxm_test_octant_bases_for_dir_to_player_256(rom.data()));
     STEP(vxm_test_group6_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_wreck_inits(rom.data()));
     STEP(vxm_test_bursts_for_wreck_kills(rom.data()));

@@ -83,3 +83,12 @@ void vxm_test_mirror_for_turret3_init(uint8_t* rom) {
     vxm_test_poke32(rom, kTurretMirror + 4, 0xFC000400);
     vxm_test_poke32(rom, kTurretMirror + 8, 0xFC000400);
 }
+
+// The pictures of the emplacement (closed 0x9435 to open 0x9507, 30 apart, the last one
+// taking the 16 codes after it) and of the three-part turret (its closed-to-open run
+// 0x9585-0x95BD and the two side parts' codes), framed squares as the panel sprites are.
+void vxm_test_sprites_for_group2_guns(VxmTestRomset* set) {
+    vxm_test_framed_sprites(set, 0x9435, 0x9507 + 16);
+    vxm_test_framed_sprites(set, 0x9585, 0x95BD + 8);
+    vxm_test_framed_sprites(set, 0x95C0, 0x95C8);
+}

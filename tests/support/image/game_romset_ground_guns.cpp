@@ -85,3 +85,7 @@ void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TWIN_GUN_KIND, kTwinInit, kTwinUpdate, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_TURNING_GUN_KIND, kTurnInit, kTurnUpdate, 0);
 }
+
+// The turning gun's sixteen frames (0x81CD, 4 apart), framed squares as the panel
+// sprites are.
+void vxm_test_sprites_for_turning_gun(VxmTestRomset* set) { vxm_test_framed_sprites(set, 0x81CD, 0x81CD + 0x3C + 4); }
