@@ -209,6 +209,9 @@ TEST(SparkGatherInit, TooFewCellsWarnOnceAndEndTheTaskBeforeAPartIsWritten) {
     EXPECT_NE(warnings[0].find("6 part cells"), std::string::npos) << warnings[0];
     EXPECT_EQ(p.status, 0u);
     EXPECT_EQ(enemy_calls(p, SETUP_N).size(), 0u);
+    // The check costs nothing: the init's time is the common end's.
+    EXPECT_EQ(enemy_calls(p, 0x048B1E).size(), 1u);
+    EXPECT_EQ(own_cycles(p, INIT, {0x048B1E}), 0u);
     // The six cells it got are released; nothing else of them, nor the cell after, is written.
     for (int n = 0; n < 7; ++n) {
         EXPECT_EQ(vxm_rig_r8(part(n)), n < 6 ? 0x01u : 0u) << n;
@@ -318,6 +321,7 @@ TEST(SparkGather, SparksStartEveryFiveFramesFlyOutAndAreDrawnBackIn) {
                 }
             }
             EXPECT_EQ(next, drawn.size());
+            if (u % 2) EXPECT_EQ(enemy_returns(p, STAGING_B), std::vector<uint32_t>(drawn.size(), 0x02C2B2));
             // The last frame stops them all and hands over to part 1's animation.
             EXPECT_EQ(phases() & 6, u == 1 ? 0 : u < 43 ? 2 : 4);
         });
@@ -439,6 +443,7 @@ TEST(SparkGather, ThePairAnimatesWithPart3sBoxThenTheCentreClosesAndTheChildEnds
                 ASSERT_EQ(centre.size(), 1u);
                 const uint32_t code = u == 84 ? CLOSE - 6 : u <= 86 ? CLOSE : CLOSE - 6 * (uint32_t)((u - 86) / 2);
                 EXPECT_EQ(centre[0].w[2], code);
+                EXPECT_EQ(enemy_returns(p, STAGING_B)[0], 0x02C104u);
             }
             EXPECT_EQ(enemy_calls(p, SOUND).size(), 0u);
         });
