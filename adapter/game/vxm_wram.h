@@ -407,6 +407,13 @@
     X(STAGE_SCRIPTS, 0x002E3E)           /* longs: the address of the stage's three background-script addresses */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
+    /* the spark-gather child */ \
+    X(SPARK_CENTRE_TEMPLATE, 0x02BF5E)   /* one 16-byte part template entry: the centre, part 0 */ \
+    X(SPARK_TEMPLATE, 0x02BF6E)          /* one 16-byte part template entry: each of the sparks, parts 1-6 */ \
+    X(SPARK_PART1_FRAMES, 0x02C300)      /* 11 entries of 8 bytes by index 0, 8 ... 80: part 1's code word, offset long, size word */ \
+    X(SPARK_PAIR_FRAMES, 0x02C360)       /* 10 entries of 16 bytes by index 0, 16 ... 144: part 1, then part 2 (code, offsets, size) */ \
+    X(SPARK_PAIR_FRAMES_MIRRORED, 0x02C410)   /* the same for a mirrored parent */ \
+    X(SPARK_HIT_BOXES, 0x02C4C0)         /* 11 entries of 8 bytes by index / 2: part 3's box longs +16 and +20 */ \
     /* sixteen-colour fade steps */ \
     X(PAL16_STEP_TABLE, 0x02C6CE)        /* 16 words by step index: the amount added to or taken from every colour component */ \
     /* effect bursts */ \

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/image/game_romset_large_c.h"
+#include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
 #include "vxm_board.h"
@@ -663,6 +664,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_bursts_for_wreck_kills(rom.data()));
     STEP(vxm_test_effect_tables_for_loop_effect(rom.data()));
     STEP(vxm_test_templates_for_ground_target_init(rom.data()));
+    STEP(vxm_test_spark_gather_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_centre_template_for_spark_gather_init(rom.data()));
+    STEP(vxm_test_spark_template_for_spark_gather_init(rom.data()));
+    STEP(vxm_test_part1_frames_for_spark_gather_update(rom.data()));
+    STEP(vxm_test_pair_frames_for_spark_gather_update(rom.data()));
+    STEP(vxm_test_mirrored_pair_frames_for_spark_gather_update(rom.data()));
+    STEP(vxm_test_hit_boxes_for_spark_gather_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
