@@ -644,6 +644,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_chain_tables_for_kill_award_chain(rom.data()));
     STEP(vxm_test_explosion_sounds_for_explode_step(rom.data()));
     STEP(vxm_test_hit_sound_for_kill_award(rom.data()));
+    STEP(vxm_test_tank_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_work_fields_for_tank_a_init(rom.data()));
+    STEP(vxm_test_templates_for_tank_inits(rom.data()));
+    STEP(vxm_test_muzzles_for_tank_updates(rom.data()));
     STEP(vxm_test_group6_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_wreck_inits(rom.data()));
     STEP(vxm_test_bursts_for_wreck_kills(rom.data()));
