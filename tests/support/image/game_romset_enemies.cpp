@@ -53,12 +53,13 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The two-barrelled ground gun stands as the single-shot guns do, after the
         // volley of trigger 575.
         {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
-        // The turret tanks roll in from the high x edge toward lower x and stand inside
-        // the view, after the volley of trigger 325: tank A, tank B, and tank B whose
-        // script's 0x81 command gives it the priority byte.
-        {VXM_TEST_TANK_A_KIND, 480, 0x01, 0x4C002A00, {0xC0, 0x04, 0x20, 0x40, 0x40, 0x00}},
-        {VXM_TEST_TANK_B_KIND, 500, 0x01, 0x4C001C00, {0xC0, 0x04, 0x20, 0x40, 0x40, 0x00}},
-        {VXM_TEST_TANK_B_PRIORITY_KIND, 520, 0x01, 0x4C003800, {0x81, 0x01, 0xC0, 0x04, 0x20, 0x40, 0x40, 0x00}},
+        // The turret tanks, after the volley of trigger 325: tank A, tank B, and tank B
+        // whose script's 0x81 command gives it the priority byte. They drive on toward
+        // the high x edge for ever at speed 0x10 (the image's templates give them no
+        // turret to break, see game_romset_enemies_23.cpp).
+        {VXM_TEST_TANK_A_KIND, 480, 0x01, 0x4C002A00, {0xC0, 0x10, 0x00, 0x00}},
+        {VXM_TEST_TANK_B_KIND, 500, 0x01, 0x4C001C00, {0xC0, 0x10, 0x00, 0x00}},
+        {VXM_TEST_TANK_B_PRIORITY_KIND, 520, 0x01, 0x4C003800, {0x81, 0x01, 0xC0, 0x10, 0x00, 0x00}},
     };
     return rows;
 }

@@ -158,19 +158,23 @@ void vxm_test_tank_kinds_for_obj_task(uint8_t* rom) {
 
 // rc_010a2c: tank A's work fields (TaskRecord +22..+35): not in view, the first shot
 // after 0x30 tries and then every 0x40 (less the rank); hull pictures from 0x9000 with
-// the animation countdown 3; 0x30 hit points after a break; overlay attr 0x3810, the
-// turret picture of heading 0.
+// the animation countdown 3; 0x30 hit points after a break; the overlay of a tank
+// without turret, the damage animation's attr 0x1F10 and first picture.
 void vxm_test_work_fields_for_tank_a_init(uint8_t* rom) {
     vxm_test_poke32(rom, TANK_A_WORK, 0x00003040);
     vxm_test_poke32(rom, TANK_A_WORK + 4, 0x90000003);
-    vxm_test_poke32(rom, TANK_A_WORK + 8, 0x00303810);
-    vxm_test_poke16(rom, TANK_A_WORK + 12, 0x9080);
+    vxm_test_poke32(rom, TANK_A_WORK + 8, 0x00301F10);
+    vxm_test_poke16(rom, TANK_A_WORK + 12, 0x40C0);
 }
 
-// rc_part_setup, from both tanks' inits: 0x20 hit points and two turret breaks.
+// rc_part_setup, from both tanks' inits: 0x20 hit points and no turret breaks, so the
+// tanks show the damage animation and never aim. A tank that aims leaves the target's
+// coordinate in D3, and in the bot game, where the D4 its updates start with has a zero
+// low word, a tank never counts as in view and so never ends: every later volley object
+// in a slot above it would take that D3 as its bullet's parent and read unwritten bytes.
 void vxm_test_templates_for_tank_inits(uint8_t* rom) {
-    put_tank_template(rom, TANK_A_TEMPLATE, 0x38, 0x9000, 0x20, 2);
-    put_tank_template(rom, TANK_B_TEMPLATE, 0x34, 0x90C0, 0x20, 2);
+    put_tank_template(rom, TANK_A_TEMPLATE, 0x38, 0x9000, 0x20, 0);
+    put_tank_template(rom, TANK_B_TEMPLATE, 0x34, 0x90C0, 0x20, 0);
 }
 
 // rc_010b70 and rc_010ec6: the muzzles of both turrets.
