@@ -122,12 +122,13 @@ inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, std::initializer_
     return own_cycles_in(p, entry, CODE_FROM, CODE_TO, tails);
 }
 
-// The check points a pass made inside the vehicles' code.
-inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
+// The check points a pass made inside the code at [from, to), and inside the vehicles'.
+inline std::vector<uint32_t> check_points_in(const EnemyPass& p, uint32_t from, uint32_t to) {
     std::vector<uint32_t> out;
     for (uint32_t a : p.check_points)
-        if (a >= CODE_FROM && a < CODE_TO) out.push_back(a);
+        if (a >= from && a < to) out.push_back(a);
     return out;
 }
+inline std::vector<uint32_t> own_check_points(const EnemyPass& p) { return check_points_in(p, CODE_FROM, CODE_TO); }
 
 }  // namespace s23

@@ -118,11 +118,6 @@ inline uint64_t own(const EnemyPass& p, uint32_t entry, std::initializer_list<ui
     return s23::own_cycles_in(p, entry, CODE_FROM, CODE_TO, tails);
 }
 
-inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
-    std::vector<uint32_t> out;
-    for (uint32_t a : p.check_points)
-        if (a >= CODE_FROM && a < CODE_TO) out.push_back(a);
-    return out;
-}
+inline std::vector<uint32_t> own_check_points(const EnemyPass& p) { return s23::check_points_in(p, CODE_FROM, CODE_TO); }
 
 }  // namespace tank

@@ -20,7 +20,8 @@ constexpr uint32_t kType93 = 0x93;
 
 // A standing tank with turret breaks `breaks` after one pass without hit, player 1's shot
 // hitting it for `damage` on the next pass (hit points 0x20), on frame `frame`, the spawn
-// block's bytes +30..+43 patterned.
+// block's bytes +30..+43 patterned; the overlay's attr and code are noted as the spawn is
+// entered.
 EnemyPass hit_pass(bool b, uint8_t priority, uint16_t breaks, uint32_t damage, uint16_t frame = 0) {
     Start s = b ? tank_b() : Start{};
     s.script = {0xC0, 0x00, 0x05, 0x00};
@@ -32,8 +33,20 @@ EnemyPass hit_pass(bool b, uint8_t priority, uint16_t breaks, uint32_t damage, u
     enemy_fake_objtab_type(kType93);
     for (uint32_t i = 0; i < 44; ++i) vxm_rig_w8(w_spawn_params + i, 0xC0 + i);
     vxm_rig_w16(w_frame_count, frame);
+    enemy_watch(OBJTAB_SPAWN, task() + 32, 2);
     enemy_hit(part(), 0x10, damage);
     return enemy_pass(SLOT);
+}
+
+// The pass's one chain award, for `value` and player 1's hit; its return address (0 when
+// there is none).
+uint32_t chain_award(const EnemyPass& p, uint32_t value) {
+    const VxmRigCall* chain = first_call(p, KILL_CHAIN);
+    EXPECT_EQ(calls_of(p, KILL_CHAIN), 1);
+    if (!chain) return 0;
+    EXPECT_EQ(chain->d[0], value);
+    EXPECT_EQ(chain->d[1] & 0xFF, 0x10u);
+    return chain->ret;
 }
 
 }  // namespace
@@ -85,11 +98,7 @@ TEST(TankBreaks, TurretBreak) {
         SCOPED_TRACE(c.what);
         EnemyPass p = hit_pass(c.b, c.priority, 2, 0x21);
         ASSERT_EQ(p.stop, 0);
-        const VxmRigCall* chain = first_call(p, KILL_CHAIN);
-        ASSERT_NE(chain, nullptr);
-        EXPECT_EQ(chain->d[0], 8u);
-        EXPECT_EQ(chain->d[1] & 0xFF, 0x10u);
-        EXPECT_EQ(chain->ret, c.chain_ret);
+        EXPECT_EQ(chain_award(p, 8), c.chain_ret);
         EXPECT_EQ(vxm_rig_r16(part()), 0xA140u);
         EXPECT_EQ(vxm_rig_r16(part() + 24), c.hp);
         EXPECT_EQ(vxm_rig_r16(part() + 28), 1u);
@@ -105,6 +114,7 @@ TEST(TankBreaks, TurretBreak) {
         for (uint32_t i = 30; i < 44; ++i) block.push_back((uint8_t)(0xC0 + i));
         EXPECT_EQ(enemy_started()[0].block, block);
         EXPECT_EQ(own_check_points(p), std::vector<uint32_t>{c.check_point});
+        EXPECT_EQ(p.watched, (std::vector<uint16_t>{(uint16_t)(0x1F00 | c.overlay_low), 0x40C0}));
         // The turret stands: its overlay takes the colour and its picture again.
         EXPECT_EQ(vxm_rig_r8(task() + 32), 0x12u);
         EXPECT_EQ(vxm_rig_r8(task() + 33), c.overlay_low);
@@ -152,17 +162,14 @@ TEST(TankBreaks, FinalDestruction) {
         SCOPED_TRACE(c.what);
         EnemyPass p = hit_pass(c.b, c.priority, 0, 0x21);
         ASSERT_EQ(p.stop, 0);
-        const VxmRigCall* chain = first_call(p, KILL_CHAIN);
-        ASSERT_NE(chain, nullptr);
-        EXPECT_EQ(chain->d[0], 0x10u);
-        EXPECT_EQ(chain->d[1] & 0xFF, 0x10u);
+        const uint32_t chain_ret = chain_award(p, 0x10);
         const VxmRigCall* pool = first_call(p, POOL_SPAWN);
         ASSERT_NE(pool, nullptr);
         EXPECT_EQ(pool->d[0], c.pool_type);
         const VxmRigCall* frag = first_call(p, FRAGMENT_SPAWN);
         ASSERT_NE(frag, nullptr);
         EXPECT_EQ(frag->d[0], 0x00010000u);
-        EXPECT_EQ((std::vector<uint32_t>{chain->ret, pool->ret, frag->ret}), c.rets);
+        EXPECT_EQ((std::vector<uint32_t>{chain_ret, pool->ret, frag->ret}), c.rets);
         const VxmRigCall* begin = first_call(p, EXPLODE_BEGIN);
         ASSERT_NE(begin, nullptr);
         EXPECT_EQ(begin->a[6], part());

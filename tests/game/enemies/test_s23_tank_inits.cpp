@@ -55,6 +55,18 @@ void expect_init(const InitCase& c, const EnemyPass& p) {
         EXPECT_EQ(vxm_rig_r16(task() + 34), WORK_A_CODE);
     }
     EXPECT_EQ(own(p, c.start.b ? INIT_B : INIT_A), c.cycles);
+    // The calls and the return addresses they pushed: the template with A1 = A6, the
+    // path's start or (the placed kinds) the parts' sync, the first motion step.
+    const VxmRigCall* setup = first_call(p, PART_SETUP);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->a[0], c.start.b ? TANK_B_TEMPLATE : TANK_A_TEMPLATE);
+    EXPECT_EQ(setup->a[1], part());
+    EXPECT_EQ(setup->ret, c.start.b ? 0x010D7Cu : 0x010A38u);
+    const bool placed = c.start.kind == (c.start.b ? 0xA3u : 0x9Du);
+    const std::vector<uint32_t> none;
+    EXPECT_EQ(enemy_returns(p, PATH_START), placed ? none : std::vector<uint32_t>{c.start.b ? 0x010DA2u : 0x010A5Eu});
+    EXPECT_EQ(enemy_returns(p, PARTS_SYNC), placed ? std::vector<uint32_t>{c.start.b ? 0x010D9Au : 0x010A56u} : none);
+    EXPECT_EQ(enemy_returns(p, SCRIPT_RUN), std::vector<uint32_t>{c.start.b ? 0x010DD0u : 0x010A9Au});
 }
 
 }  // namespace
@@ -92,17 +104,7 @@ TEST(TankInit, TankA) {
     };
     for (const InitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EnemyPass p = start(c.start);
-        expect_init(c, p);
-        const VxmRigCall* setup = first_call(p, PART_SETUP);
-        ASSERT_NE(setup, nullptr);
-        EXPECT_EQ(setup->a[0], TANK_A_TEMPLATE);
-        EXPECT_EQ(setup->a[1], part());
-        EXPECT_EQ(setup->ret, 0x010A38u);
-        const bool is_placed = c.start.kind == 0x9D;
-        EXPECT_EQ(enemy_returns(p, PATH_START), is_placed ? std::vector<uint32_t>{} : std::vector<uint32_t>{0x010A5E});
-        if (is_placed) { EXPECT_EQ(enemy_returns(p, PARTS_SYNC), std::vector<uint32_t>{0x010A56}); }
-        EXPECT_EQ(enemy_returns(p, SCRIPT_RUN), std::vector<uint32_t>{0x010A9A});
+        expect_init(c, start(c.start));
     }
 }
 
@@ -133,17 +135,7 @@ TEST(TankInit, TankB) {
     };
     for (const InitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EnemyPass p = start(c.start);
-        expect_init(c, p);
-        const VxmRigCall* setup = first_call(p, PART_SETUP);
-        ASSERT_NE(setup, nullptr);
-        EXPECT_EQ(setup->a[0], TANK_B_TEMPLATE);
-        EXPECT_EQ(setup->a[1], part());
-        EXPECT_EQ(setup->ret, 0x010D7Cu);
-        const bool is_placed = c.start.kind == 0xA3;
-        EXPECT_EQ(enemy_returns(p, PATH_START), is_placed ? std::vector<uint32_t>{} : std::vector<uint32_t>{0x010DA2});
-        if (is_placed) { EXPECT_EQ(enemy_returns(p, PARTS_SYNC), std::vector<uint32_t>{0x010D9A}); }
-        EXPECT_EQ(enemy_returns(p, SCRIPT_RUN), std::vector<uint32_t>{0x010DD0});
+        expect_init(c, start(c.start));
     }
 }
 
