@@ -157,12 +157,9 @@ TEST(TankInit, TankBPriorityFromTheScript) {
 
 TEST(TankEntries, FourEntriesDispatchAndNoneInsideTankB) {
     for (uint32_t a : {INIT_A, UPDATE_A, INIT_B, UPDATE_B}) {
-        SCOPED_TRACE(a);
-        EXPECT_NE(vxm_routine_lookup(a), nullptr);
-        bool real = false;
-        for (int i = 0; i < vxm_routine_info_count; ++i)
-            if (vxm_routine_info[i].address == a) real = vxm_routine_info[i].real == 1;
-        EXPECT_TRUE(real);
+        EXPECT_TRUE(s23::translated_entry(a)) << a;
     }
-    for (uint32_t a : {0x011000u, 0x010AECu, 0x010E1Au}) EXPECT_EQ(vxm_routine_lookup(a), nullptr) << a;
+    for (uint32_t a : {0x011000u, 0x010AECu, 0x010E1Au}) {
+        EXPECT_EQ(vxm_routine_lookup(a), nullptr) << a;
+    }
 }

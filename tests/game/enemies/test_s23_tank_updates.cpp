@@ -526,7 +526,9 @@ TEST(TankDraw, FullListsTakeNothing) {
             vxm_rig_trace_entries(false);
             if (f) {
                 EXPECT_EQ(vxm_rig_r32(ptr_word), full);
-                for (uint32_t i = 0; i < 40; i += 2) EXPECT_EQ(vxm_rig_r16(full + i), 0x5A5Au) << i;
+                for (uint32_t i = 0; i < 40; i += 2) {
+                    EXPECT_EQ(vxm_rig_r16(full + i), 0x5A5Au) << i;
+                }
             } else {
                 EXPECT_EQ(vxm_rig_r32(ptr_word), at + 32);
             }
