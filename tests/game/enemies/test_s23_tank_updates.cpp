@@ -496,6 +496,24 @@ TEST(TankDraw, PriorityVariantIntoStagingListA) {
     EXPECT_EQ(words(p.staging_a[1], 8), (std::vector<uint16_t>{0x8000, 0x3420, 0x9144, 0x2C00, 0x0C00, 0x0202, 0, 0}));
     EXPECT_EQ(vxm_rig_r32(w_stage_ptr_a), STAGING_A + 32);
     EXPECT_EQ(vxm_rig_r16(STAGING_A + 32), 0u);
+
+    // Without its turret it draws the damage animation there too, on odd passes.
+    s.breaks = 0;
+    start(s);
+    quiet(0x05);
+    vxm_rig_w32(task() + 32, 0x1F2040C0);
+    for (uint16_t frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        vxm_rig_w16(w_frame_count, frame);
+        EnemyPass q = enemy_pass(SLOT);
+        ASSERT_EQ(q.stop, 0);
+        EXPECT_TRUE(q.sprites.empty());
+        ASSERT_EQ(q.staging_a.size(), frame ? 2u : 1u);
+        if (frame) {
+            EXPECT_EQ(words(q.staging_a[1], 8),
+                      (std::vector<uint16_t>{0x8000, 0x1F20, 0x40C4, 0x2F80, 0x0D00, 0x0202, 0, 0}));
+        }
+    }
 }
 
 // A full list takes nothing: the pointer stays and the cycles are those of a pass with
