@@ -798,6 +798,12 @@
     X(PALETTE_ROM_BANKS, 0x0FA020)       /* palette banks 512 bytes apart; the first 480 bytes of each are uploaded */ \
     /* enemy library */ \
     X(STAGE_NEAR_DISTANCES, 0x014E1E)    /* 7 words by w_stage: a present player nearer than this keeps a shooter from firing */ \
+    /* enemy types, group 1: the turret tanks */ \
+    X(TANK_A_WORK, 0x010ABC)             /* 14 bytes (long, long, long, word): tank A's TaskRecord +22..+35 at its start */ \
+    X(TANK_A_TEMPLATE, 0x010AD0)         /* part template (one long-form record) of turret tank A */ \
+    X(TANK_A_MUZZLES, 0x010D2E)          /* 16 longs by fire heading (4 k): muzzle offset, dx high word, dy low, added as one long */ \
+    X(TANK_B_TEMPLATE, 0x010DFE)         /* part template (one long-form record) of turret tank B */ \
+    X(TANK_B_MUZZLES, 0x0110E6)          /* 16 longs by fire heading (4 k): muzzle dx, dy words, added word by word */ \
     /* enemy types, group 1: the homing ground vehicles and their turret block */ \
     X(HOMING7_TEMPLATE, 0x01178C)        /* part template (one long-form record) of the homing ground vehicle */ \
     X(TURRET_MUZZLES, 0x0118E8)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the muzzle */ \

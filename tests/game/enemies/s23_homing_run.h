@@ -8,6 +8,7 @@
 #include "enemy_fixture.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_dispatch.h"
 #include "vxm_wram.h"
 
 namespace s23 {
@@ -76,6 +77,14 @@ inline Start type8() {
 
 inline uint32_t task() { return enemy_record(SLOT); }
 inline uint32_t part() { return enemy_part(SLOT, 0); }
+
+// Whether the entry `a` dispatches to a routine that is translated (not a stub).
+inline bool translated_entry(uint32_t a) {
+    if (vxm_routine_lookup(a) == nullptr) return false;
+    for (int i = 0; i < vxm_routine_info_count; ++i)
+        if (vxm_routine_info[i].address == a) return vxm_routine_info[i].real == 1;
+    return false;
+}
 
 inline const VxmRigCall* first_call(const EnemyPass& p, uint32_t address) {
     for (const VxmRigCall& c : p.calls)

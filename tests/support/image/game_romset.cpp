@@ -659,6 +659,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_barrels_for_twin_swivel_update(rom.data()));
     STEP(vxm_test_muzzles_for_swivel_volley(rom.data()));
     STEP(vxm_test_octant_bases_for_dir_to_player_256(rom.data()));
+    STEP(vxm_test_tank_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_work_fields_for_tank_a_init(rom.data()));
+    STEP(vxm_test_templates_for_tank_inits(rom.data()));
+    STEP(vxm_test_muzzles_for_tank_updates(rom.data()));
     STEP(vxm_test_group6_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_wreck_inits(rom.data()));
     STEP(vxm_test_bursts_for_wreck_kills(rom.data()));

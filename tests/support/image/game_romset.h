@@ -395,6 +395,16 @@ void vxm_test_barrels_for_twin_swivel_update(uint8_t* rom);
 void vxm_test_muzzles_for_swivel_volley(uint8_t* rom);
 void vxm_test_octant_bases_for_dir_to_player_256(uint8_t* rom);
 void vxm_test_sprites_for_gun_types(VxmTestRomset* set);
+// The turret tanks (game_romset_enemies_23.cpp): their kinds (the placed kinds 0x9D and
+// 0xA3, and path kinds of the image's choice: tank A, tank B, and tank B whose path
+// script gives it the priority byte), tank A's work fields, both templates and muzzles.
+constexpr uint32_t VXM_TEST_TANK_A_KIND = 0x01;
+constexpr uint32_t VXM_TEST_TANK_B_KIND = 0x02;
+constexpr uint32_t VXM_TEST_TANK_B_PRIORITY_KIND = 0x12;
+void vxm_test_tank_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_work_fields_for_tank_a_init(uint8_t* rom);
+void vxm_test_templates_for_tank_inits(uint8_t* rom);
+void vxm_test_muzzles_for_tank_updates(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -11,6 +11,8 @@
 // and the fourth volley, run a short script first and then drive and turn as type 7's
 // do.
 //
+// The turret tanks (game_romset_enemies_23.cpp) come between triggers 480 and 520.
+//
 // The group-6 ground types (game_romset_enemies_28.cpp) lie between the volleys'
 // triggers (75 + 250 k), before the counter value that a bot game's play reaches
 // (about 860).
@@ -58,6 +60,16 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_EMPLACEMENT_KIND, 800, 0x00, 0x3C001800, {0x40, 0x00}},
         // The three-part turret low in the play area, so mirrored.
         {VXM_TEST_TURRET3_KIND, 820, 0x00, 0x44002C00, {0x40, 0x00}},
+        // The turret tanks: tank A, tank B, and tank B whose script's 0x81 command gives
+        // it the priority byte. They drive on toward the high x edge for ever at speed
+        // 0x10 (the image's templates give them no turret to break, see
+        // game_romset_enemies_23.cpp). Alive, they hold low slots, so the volley objects
+        // after them take slots above the swivel guns, whose shadows leave a coordinate in
+        // D3, the register a volley object takes its parent from: they come after the
+        // last volley row a scenario meets.
+        {VXM_TEST_TANK_A_KIND, 785, 0x01, 0x4C002A00, {0xC0, 0x10, 0x00, 0x00}},
+        {VXM_TEST_TANK_B_KIND, 795, 0x01, 0x4C001C00, {0xC0, 0x10, 0x00, 0x00}},
+        {VXM_TEST_TANK_B_PRIORITY_KIND, 805, 0x01, 0x4C003800, {0x81, 0x01, 0xC0, 0x10, 0x00, 0x00}},
         // The distance-keeping vehicle drives its path toward lower x for 48 frames; the
         // path then clears its part's byte +31 (command 0x81) and it keeps its distance.
         // The swivel guns stand on the ground, the first at x 0x4000, the turrets in the

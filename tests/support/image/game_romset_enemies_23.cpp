@@ -5,6 +5,7 @@
 // game_romset.h.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
@@ -140,6 +141,42 @@ void put_muzzles(uint8_t* rom, uint32_t at, int reach, int skew) {
 
 }  // namespace
 
+// ---- The turret tanks ---------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kTankAInit = 0x010A2C, kTankAUpdate = 0x010B70;
+constexpr uint32_t kTankBInit = 0x010D70, kTankBUpdate = 0x010EC6;
+// The kinds their starters place at the position they leave in TaskRecord +22.
+constexpr uint32_t kTankAPlacedKind = 0x9D, kTankBPlacedKind = 0xA3;
+
+// One long-form part record: active, hittable, harmful; colour 0x38 (A) or 0x34 (B) with
+// priority bits 0x20, the first hull picture (2 x 2 tiles centred by its display offsets),
+// a 32 x 32 pixel hit box, `hp` hit points, and `breaks` turret breaks in the word +28.
+void put_tank_template(uint8_t* rom, uint32_t at, uint32_t colour, uint32_t code, uint32_t hp, uint32_t breaks) {
+    vxm_test_poke32(rom, at, 0xE0000020 | colour << 8);
+    vxm_test_poke16(rom, at + 4, (uint16_t)code);
+    vxm_test_poke16(rom, at + 6, 0x0202);
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);
+    vxm_test_poke32(rom, at + 12, 0x04000400);
+    vxm_test_poke32(rom, at + 16, 0x04000400);
+    vxm_test_poke32(rom, at + 20, hp << 16);
+    vxm_test_poke32(rom, at + 24, breaks << 16);
+}
+
+// 16 muzzles, entry k for fire heading 4k, 16 pixels out along that heading (0 toward
+// higher x, 0x10 toward higher y), each the long dx << 16 | dy.
+void put_tank_muzzles(uint8_t* rom, uint32_t at) {
+    static const int16_t dx[16] = {0x0400, 0x03B2, 0x02D4, 0x0188, 0x0000, -0x0188, -0x02D4, -0x03B2,
+                                   -0x0400, -0x03B2, -0x02D4, -0x0188, 0x0000, 0x0188, 0x02D4, 0x03B2};
+    for (uint32_t k = 0; k < 16; ++k) {
+        vxm_test_poke16(rom, at + 4 * k, (uint16_t)dx[k]);
+        vxm_test_poke16(rom, at + 4 * k + 2, (uint16_t)dx[(k + 12) & 15]);
+    }
+}
+
+}  // namespace
+
 // rc_obj_task: one kind per type, one part each; the kinds are the image's choice.
 void vxm_test_gun_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_KEEPER_KIND, kKeeperInit, kKeeperUpdate, 0);
@@ -194,4 +231,44 @@ void vxm_test_sprites_for_gun_types(VxmTestRomset* set) {
     vxm_test_framed_sprites(set, 0x926A, 0x92BB);
     vxm_test_framed_sprites(set, 0x930C, 0x935D);
     vxm_test_framed_sprites(set, 0x93C9, 0x9411 + 0x20 + 4);
+}
+
+// rc_obj_task: both tanks' kinds, one part each: the placed kinds 0x9D and 0xA3 (no
+// starter of theirs is in the image) and the path kinds of the image's choice.
+void vxm_test_tank_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, kTankAPlacedKind, kTankAInit, kTankAUpdate, 0);
+    vxm_test_put_object_kind(rom, kTankBPlacedKind, kTankBInit, kTankBUpdate, 0);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_TANK_A_KIND, kTankAInit - 2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_TANK_A_KIND + 4, kTankAUpdate);
+    for (uint32_t kind : {VXM_TEST_TANK_B_KIND, VXM_TEST_TANK_B_PRIORITY_KIND}) {
+        vxm_test_poke32(rom, ObjectTypeTable + 8 * kind, kTankBInit - 2);
+        vxm_test_poke32(rom, ObjectTypeTable + 8 * kind + 4, kTankBUpdate);
+    }
+}
+
+// rc_010a2c: tank A's work fields (TaskRecord +22..+35): not in view, the first shot
+// after 0x30 tries and then every 0x40 (less the rank); hull pictures from 0x9000 with
+// the animation countdown 3; 0x30 hit points after a break; the overlay of a tank
+// without turret, the damage animation's attr 0x1F10 and first picture.
+void vxm_test_work_fields_for_tank_a_init(uint8_t* rom) {
+    vxm_test_poke32(rom, TANK_A_WORK, 0x00003040);
+    vxm_test_poke32(rom, TANK_A_WORK + 4, 0x90000003);
+    vxm_test_poke32(rom, TANK_A_WORK + 8, 0x00301F10);
+    vxm_test_poke16(rom, TANK_A_WORK + 12, 0x40C0);
+}
+
+// rc_part_setup, from both tanks' inits: 0x20 hit points and no turret breaks, so the
+// tanks show the damage animation and never aim. A tank that aims leaves the target's
+// coordinate in D3, and in the bot game, where the D4 its updates start with has a zero
+// low word, a tank never counts as in view and so never ends: every later volley object
+// in a slot above it would take that D3 as its bullet's parent and read unwritten bytes.
+void vxm_test_templates_for_tank_inits(uint8_t* rom) {
+    put_tank_template(rom, TANK_A_TEMPLATE, 0x38, 0x9000, 0x20, 0);
+    put_tank_template(rom, TANK_B_TEMPLATE, 0x34, 0x90C0, 0x20, 0);
+}
+
+// rc_010b70 and rc_010ec6: the muzzles of both turrets.
+void vxm_test_muzzles_for_tank_updates(uint8_t* rom) {
+    put_tank_muzzles(rom, TANK_A_MUZZLES);
+    put_tank_muzzles(rom, TANK_B_MUZZLES);
 }
