@@ -11,6 +11,9 @@
 // and the fourth volley, run a short script first and then drive and turn as type 7's
 // do.
 //
+// The group-2 ground types (game_romset_enemies_24.cpp) come before the first volley,
+// between the triggers 20 and 100.
+//
 // The group-6 ground types (game_romset_enemies_28.cpp) lie between the volleys'
 // triggers (75 + 250 k), before the counter value that a bot game's play reaches
 // (about 860).
@@ -51,6 +54,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The two-barrelled ground gun stands as the single-shot guns do, after the
         // volley of trigger 575.
         {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
+        // The group-2 ground types before the first volley: the volley vehicle's path
+        // makes it hittable and lets it fire (0x82 0), then it drives toward higher y,
+        // toward higher x and stands; the counter targets stand on the near and (y 0x2000
+        // after the path start, mirrored) the far half; the mirrored target after them.
+        {VXM_TEST_VOLLEY_VEHICLE_KIND, 25, 0x01, 0x18002000, {0x82, 0x00, 0xC0, 0x10, 0x20, 0x00}},
+        {VXM_TEST_COUNTER_TARGET_KIND, 45, 0x01, 0x04001A00, {0x00, 0x00}},
+        {VXM_TEST_COUNTER_TARGET_KIND, 60, 0x01, 0x04002A00, {0x00, 0x00}},
+        {VXM_TEST_MIRROR_TARGET_KIND, 95, 0x01, 0x04002A00, {0x00, 0x00}},
     };
     return rows;
 }
