@@ -54,10 +54,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The two-barrelled ground gun stands as the single-shot guns do, after the
         // volley of trigger 575.
         {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
-        // The group-2 ground types before the first volley: the volley vehicle's path
-        // makes it hittable and lets it fire (0x82 0), then it drives toward higher y,
-        // toward higher x and stands; the counter targets stand on the near and (y 0x2000
-        // after the path start, mirrored) the far half; the mirrored target after them.
+        // The group-2 ground types before the first volley, near the low x edge, where
+        // they leave the ground window soon: the volley vehicle's path makes it hittable
+        // and lets its launcher fire (0x82 0), then it drives toward lower x at speed
+        // 0x10; the counter targets stand on the near half and (y 0x2000 after the path
+        // start, mirrored) on the far half; the mirrored target after them.
         {VXM_TEST_VOLLEY_VEHICLE_KIND, 25, 0x01, 0x18002000, {0x82, 0x00, 0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_COUNTER_TARGET_KIND, 45, 0x01, 0x04001A00, {0x00, 0x00}},
         {VXM_TEST_COUNTER_TARGET_KIND, 60, 0x01, 0x04002A00, {0x00, 0x00}},
