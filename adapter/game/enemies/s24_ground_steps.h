@@ -76,4 +76,23 @@ inline void debris_block(uint32_t at4, uint32_t at12, uint32_t at16, uint32_t at
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], at26);
 }
 
+// One debris spawn after the first: the field that changes (+4 or +6, a word or a long)
+// and the long or word at +26, written before the caller's JSR to rc_objtab_spawn with
+// the return address `ret`.
+//   MOVE.W/L #value,(w_spawn_params+field).L ; MOVE.W/L #at26,(w_spawn_params+26).L
+struct DebrisChange {
+    uint32_t field;
+    int field_size;
+    uint32_t value;
+    int at26_size;
+    uint32_t at26;
+    uint32_t ret;
+};
+inline void debris_change(const DebrisChange& c) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, c.field_size));
+    if (c.field_size == 4) move_l_m(w_spawn_params + c.field, c.value); else move_w_m(w_spawn_params + c.field, c.value);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, c.at26_size));
+    if (c.at26_size == 4) move_l_m(w_spawn_params + 26, c.at26); else move_w_m(w_spawn_params + 26, c.at26);
+}
+
 }  // namespace vxm_s24_ground

@@ -35,6 +35,17 @@ constexpr uint32_t kMirrorTemplate = 0x013BCE;
 constexpr uint32_t kMirrorBlinkBelow = 0x0480, kMirrorKill = 0x150;
 constexpr uint32_t kWreckStatus = 0x8080, kWreckUpdates = 96, kCancelAt = 2;
 
+// The debris objects after the first: the counter target's change +4 and +26..+29; the
+// mirrored target's +6 and, from the third on, +26..+29 (the second writes +26 only).
+constexpr DebrisChange kCounterDebris[2] = {{4, 2, 0xFE00, 4, 0x80520002, 0x013B64},
+                                            {4, 2, 0x0400, 4, 0x80530004, 0x013B7C}};
+constexpr DebrisChange kMirrorDebris[7] = {
+    {6, 2, 0x0400, 2, 0x8054, 0x013CE6},     {6, 2, 0xF600, 4, 0x80530002, 0x013CFE},
+    {6, 2, 0x0A00, 4, 0x80520002, 0x013D16}, {6, 2, 0xF000, 4, 0x80520004, 0x013D2E},
+    {6, 2, 0x1000, 4, 0x80530004, 0x013D46}, {6, 2, 0xEA00, 4, 0x80530006, 0x013D5E},
+    {6, 2, 0x1600, 4, 0x80530006, 0x013D76},
+};
+
 }  // namespace
 
 // The counter target's init: its part on the stage path; a start at y 0x1E00 or more
@@ -79,12 +90,10 @@ RC_ROUTINE(0x013AAE, rc_013aae) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_large_obj_defeated, 1);                  // 3B0C
     debris_block(0xF8000000, 0x20003901, 0x00010000, 0x80550000);                       // 3B12-3B45
     RC_JSR_L(0x013B4C, rc_objtab_spawn);                                                // 3B46
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_spawn_params + 4, 0xFE00);       // 3B4C
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_spawn_params + 26, 0x80520002);  // 3B54
-    RC_JSR_L(0x013B64, rc_objtab_spawn);                                                // 3B5E
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_spawn_params + 4, 0x0400);       // 3B64
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_spawn_params + 26, 0x80530004);  // 3B6C
-    RC_JSR_L(0x013B7C, rc_objtab_spawn);                                                // 3B76
+    for (const DebrisChange& c : kCounterDebris) {                                      // 3B4C-3B7B
+        debris_change(c);
+        RC_JSR_L(c.ret, rc_objtab_spawn);
+    }
     RC_JMP_TAIL(rc_obj_task_end);                                                       // 3B7C
     RC_LABEL(0x013B82);
     quiet_colour(kNormal, kCounterBlinkBelow);                                          // 3B82-3B97
@@ -145,18 +154,9 @@ RC_ROUTINE(0x013BFC, rc_013bfc) {
     RC_JSR_L(0x013C96, rc_fragment_spawn);                                              // 3C90
     debris_block(0x0000FC00, 0x20003901, 0x00010000, 0x80550000);                       // 3C96-3CC9
     RC_JSR_L(0x013CD0, rc_objtab_spawn);                                                // 3CCA
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_spawn_params + 6, 0x0400);       // 3CD0
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_spawn_params + 26, 0x8054);      // 3CD8
-    RC_JSR_L(0x013CE6, rc_objtab_spawn);                                                // 3CE0
-    {
-        // Spawns 3-8 at 0x013CE6 + 24 n: MOVE.W #x,(+6).L ; MOVE.L #w,(+26).L ; JSR.
-        static const uint32_t kLater[6][2] = {{0xF600, 0x80530002}, {0x0A00, 0x80520002}, {0xF000, 0x80520004},
-                                              {0x1000, 0x80530004}, {0xEA00, 0x80530006}, {0x1600, 0x80530006}};
-        for (uint32_t n = 0; n < 6; ++n) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_spawn_params + 6, kLater[n][0]);
-            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_spawn_params + 26, kLater[n][1]);
-            RC_JSR_L(0x013CE6 + 24 * n + 24, rc_objtab_spawn);
-        }
+    for (const DebrisChange& c : kMirrorDebris) {                                       // 3CD0-3D75
+        debris_change(c);
+        RC_JSR_L(c.ret, rc_objtab_spawn);
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[6] + PartRecord::status, kWreckStatus);   // 3D76
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCountdown, kWreckUpdates);   // 3D7A

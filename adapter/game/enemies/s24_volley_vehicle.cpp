@@ -24,8 +24,8 @@ using namespace vxm_s24_ground;
 constexpr uint32_t kTemplate = 0x013398;
 // TaskRecord
 constexpr uint32_t kWait = 24, kReload = 25;
-constexpr uint32_t kSide1Attr = 26, kSide1Code = 28, kSide1Dx = 30, kSide1Dy = 32;
-constexpr uint32_t kSide2Attr = 34, kSide2Code = 36, kSide2Dx = 38, kSide2Dy = 40;
+constexpr uint32_t kSide1Attr = 26, kSide1Code = 28;   // then its x and y offsets
+constexpr uint32_t kSide2Attr = 34, kSide2Code = 36;
 constexpr uint32_t kRollTimer = 42, kFlashCode = 44, kSpawnList = 54;
 // PartRecord
 constexpr uint32_t kColour = 2, kDir = 27;
@@ -37,6 +37,23 @@ constexpr uint32_t kNormal = 0x2C, kFlash = 0x3E, kBlinkBelow = 0x180, kWeaponCo
 constexpr uint32_t kKillValue = 0x41;
 constexpr uint32_t kOpen = 0xA5DA, kShut = 0xA566, kFlashFirst = 0xA5E7, kFlashLast = 0xA5E9;
 constexpr uint32_t kSideSize = 0x0301, kFlashAttr = 0x3210, kFlashSize = 0x0101;
+
+// The second and third debris objects: +4 (a long, then a word) and +26..+29.
+constexpr DebrisChange kLaterDebris[2] = {{4, 4, 0xFC000000, 4, 0x80500001, 0x013494},
+                                          {4, 2, 0x0400, 4, 0x80520002, 0x0134AC}};
+
+// A side sprite's attribute, code and place beside the body from the task's four words
+// at `at` (attribute, code, x offset, y offset), for rc_sprite_add_regs.
+//   MOVE.W at(A5),D1 ; MOVE.W at+2(A5),D2 ; MOVE.W 6(A6),D3 ; ADD.W at+4(A5),D3 ;
+//   MOVE.W 8(A6),D4 ; ADD.W at+6(A5),D4
+void side_sprite(uint32_t at) {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + at));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[5] + at + 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PartRecord::x));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[5] + at + 4));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + PartRecord::y));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[5] + at + 6));
+}
 
 }  // namespace
 
@@ -91,12 +108,10 @@ RC_ROUTINE(0x0133E2, rc_0133e2) {
     RC_JSR_L(0x013444, rc_pool_6836_spawn);                                             // 343E
     debris_block(0xFFFFFC00, 0x00002C01, 0, 0x80530000);                                // 3444-3473
     RC_JSR_L(0x01347A, rc_objtab_spawn);                                                // 3474
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_spawn_params + 4, 0xFC000000);   // 347A
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_spawn_params + 26, 0x80500001);  // 3484
-    RC_JSR_L(0x013494, rc_objtab_spawn);                                                // 348E
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_spawn_params + 4, 0x0400);       // 3494
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_spawn_params + 26, 0x80520002);  // 349C
-    RC_JSR_L(0x0134AC, rc_objtab_spawn);                                                // 34A6
+    for (const DebrisChange& c : kLaterDebris) {                                        // 347A-34AB
+        debris_change(c);
+        RC_JSR_L(c.ret, rc_objtab_spawn);
+    }
     RC_JMP_TAIL(rc_obj_task_end);                                                       // 34AC
     RC_LABEL(0x0134B2);
     quiet_colour(kNormal, kBlinkBelow);                                                 // 34B2-34C7
@@ -135,19 +150,9 @@ RC_ROUTINE(0x0133E2, rc_0133e2) {
     move_w_m(CPU.a[5] + kSide2Code, v);
     RC_LABEL(0x01352E);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kSideSize);                         // 352E
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kSide1Attr));         // 3532
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[5] + kSide1Code));         // 3536
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PartRecord::x));      // 353A
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[5] + kSide1Dx));              // 353E
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + PartRecord::y));      // 3542
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[5] + kSide1Dy));              // 3546
+    side_sprite(kSide1Attr);                                                            // 3532-3549
     RC_JSR_L(0x013550, rc_sprite_add_regs);                                             // 354A
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kSide2Attr));         // 3550
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[5] + kSide2Code));         // 3554
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PartRecord::x));      // 3558
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[5] + kSide2Dx));              // 355C
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + PartRecord::y));      // 3560
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(4, RW(CPU.a[5] + kSide2Dy));              // 3564
+    side_sprite(kSide2Attr);                                                            // 3550-3567
     RC_JSR_L(0x01356E, rc_sprite_add_regs);                                             // 3568
 
     // The launcher: wait, open by 4 every second frame, flash, close by 4 every second
