@@ -649,7 +649,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_bursts_for_wreck_kills(rom.data()));
     STEP(vxm_test_effect_tables_for_loop_effect(rom.data()));
     STEP(vxm_test_templates_for_ground_target_init(rom.data()));
-    STEP(vxm_test_group2_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_ground_types_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_volley_vehicle_init(rom.data()));
     STEP(vxm_test_template_for_counter_target_init(rom.data()));
     STEP(vxm_test_template_for_mirror_target_init(rom.data()));

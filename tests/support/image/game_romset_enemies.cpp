@@ -11,8 +11,8 @@
 // and the fourth volley, run a short script first and then drive and turn as type 7's
 // do.
 //
-// The group-2 ground types (game_romset_enemies_24.cpp) come before the first volley,
-// between the triggers 20 and 100.
+// The group-2 ground types of game_romset_ground_types_24.cpp come before the first
+// volley, between the triggers 20 and 100.
 //
 // The group-6 ground types (game_romset_enemies_28.cpp) lie between the volleys'
 // triggers (75 + 250 k), before the counter value that a bot game's play reaches
@@ -51,9 +51,6 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_GROUND21_KIND, 450, 0x01, 0x4C002A00, {0x00, 0x00}},
         {VXM_TEST_GROUND22_KIND, 640, 0x01, 0x4C002A00, {0x00, 0x00}},
         {VXM_TEST_GROUND_KIND, 760, 0x01, 0x4C002A00, {0x00, 0x00}},
-        // The two-barrelled ground gun stands as the single-shot guns do, after the
-        // volley of trigger 575.
-        {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
         // The group-2 ground types before the first volley, near the low x edge, where
         // they leave the ground window soon: the volley vehicle's path makes it hittable
         // and lets its launcher fire (0x82 0), then it drives toward lower x at speed
@@ -63,6 +60,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_COUNTER_TARGET_KIND, 45, 0x01, 0x04001A00, {0x00, 0x00}},
         {VXM_TEST_COUNTER_TARGET_KIND, 60, 0x01, 0x04002A00, {0x00, 0x00}},
         {VXM_TEST_MIRROR_TARGET_KIND, 95, 0x01, 0x04002A00, {0x00, 0x00}},
+        // The two-barrelled ground gun stands as the single-shot guns do, after the
+        // volley of trigger 575.
+        {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
     };
     return rows;
 }

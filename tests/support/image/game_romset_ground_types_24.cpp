@@ -1,4 +1,4 @@
-// The program image's group-2 ground types built so far: the ground vehicle with the
+// The program image's group-2 ground types: the ground vehicle with the
 // six-bullet volleys, the ground target with the destruction counter and the mirrored
 // ground target. Their kinds (count words with them), templates and spawn lists; their
 // rows in the first stage's spawn list are in game_romset_enemies.cpp. The kind numbers
@@ -48,7 +48,7 @@ void spawn_list(uint8_t* rom, uint32_t at, uint16_t first, uint16_t second) {
 }  // namespace
 
 // rc_obj_task: the three kinds; the vehicle has two parts.
-void vxm_test_group2_kinds_for_obj_task(uint8_t* rom) {
+void vxm_test_ground_types_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_VEHICLE_KIND, kVehicleInit, kVehicleUpdate, 1);
     vxm_test_put_object_kind(rom, VXM_TEST_COUNTER_TARGET_KIND, kCounterInit, kCounterUpdate, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_MIRROR_TARGET_KIND, kMirrorInit, kMirrorUpdate, 0);
