@@ -675,6 +675,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_pair_frames_for_spark_gather_update(rom.data()));
     STEP(vxm_test_mirrored_pair_frames_for_spark_gather_update(rom.data()));
     STEP(vxm_test_hit_boxes_for_spark_gather_update(rom.data()));
+    STEP(vxm_test_ground_types_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_volley_vehicle_init(rom.data()));
+    STEP(vxm_test_template_for_counter_target_init(rom.data()));
+    STEP(vxm_test_template_for_mirror_target_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

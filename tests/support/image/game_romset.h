@@ -327,6 +327,16 @@ void vxm_test_templates_for_wreck_inits(uint8_t* rom);
 void vxm_test_bursts_for_wreck_kills(uint8_t* rom);
 void vxm_test_effect_tables_for_loop_effect(uint8_t* rom);
 void vxm_test_templates_for_ground_target_init(uint8_t* rom);
+// The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
+// image's choice) with their count words, and their templates with the spawn lists
+// behind them.
+constexpr uint32_t VXM_TEST_VOLLEY_VEHICLE_KIND = 0x7A;
+constexpr uint32_t VXM_TEST_COUNTER_TARGET_KIND = 0x7B;
+constexpr uint32_t VXM_TEST_MIRROR_TARGET_KIND = 0x7C;
+void vxm_test_ground_types_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_volley_vehicle_init(uint8_t* rom);
+void vxm_test_template_for_counter_target_init(uint8_t* rom);
+void vxm_test_template_for_mirror_target_init(uint8_t* rom);
 // The enemy library's tables (game_romset_enemy_library.cpp): the stage distances of
 // the shooters' proximity test, object-table type 0x93, the object of the type-0x93
 // spawn block, and task kind 0xB3, the kind of the library's task start.

@@ -11,11 +11,21 @@
 // and the fourth volley, run a short script first and then drive and turn as type 7's
 // do.
 //
-// The turret tanks (game_romset_enemies_23.cpp) come between triggers 480 and 520.
+// The turret tanks (game_romset_enemies_23.cpp) come between triggers 785 and 805.
+//
+// The group-2 ground types of game_romset_ground_types_24.cpp come before the first
+// volley, between the triggers 20 and 100.
 //
 // The group-6 ground types (game_romset_enemies_28.cpp) lie between the volleys'
 // triggers (75 + 250 k), before the counter value that a bot game's play reaches
 // (about 860).
+//
+// A volley object takes its bullets' parent from D3 as the handler before it in the
+// slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
+// (a shadow or staging-list add from its registers) and is alive when a volley object
+// starts in a later slot makes that volley read bytes no table writes, so such rows, and
+// rows that stay alive in low slots, come after the volley of trigger 575, the last one
+// that a scenario meets.
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +60,15 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_GROUND21_KIND, 450, 0x01, 0x4C002A00, {0x00, 0x00}},
         {VXM_TEST_GROUND22_KIND, 640, 0x01, 0x4C002A00, {0x00, 0x00}},
         {VXM_TEST_GROUND_KIND, 760, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The group-2 ground types before the first volley, near the low x edge, where
+        // they leave the ground window soon: the volley vehicle's path makes it hittable
+        // and lets its launcher fire (0x82 0), then it drives toward lower x at speed
+        // 0x10; the counter targets stand on the near half and (y 0x2000 after the path
+        // start, mirrored) on the far half; the mirrored target after them.
+        {VXM_TEST_VOLLEY_VEHICLE_KIND, 25, 0x01, 0x18002000, {0x82, 0x00, 0xC0, 0x10, 0x20, 0x00}},
+        {VXM_TEST_COUNTER_TARGET_KIND, 45, 0x01, 0x04001A00, {0x00, 0x00}},
+        {VXM_TEST_COUNTER_TARGET_KIND, 60, 0x01, 0x04002A00, {0x00, 0x00}},
+        {VXM_TEST_MIRROR_TARGET_KIND, 95, 0x01, 0x04002A00, {0x00, 0x00}},
         // The two-barrelled ground gun stands as the single-shot guns do, after the
         // volley of trigger 575.
         {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
@@ -63,21 +82,22 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The turret tanks: tank A, tank B, and tank B whose script's 0x81 command gives
         // it the priority byte. They drive on toward the high x edge for ever at speed
         // 0x10 (the image's templates give them no turret to break, see
-        // game_romset_enemies_23.cpp). Alive, they hold low slots, so the volley objects
-        // after them take slots above the swivel guns, whose shadows leave a coordinate in
-        // D3, the register a volley object takes its parent from: they come after the
-        // last volley row a scenario meets.
+        // game_romset_enemies_23.cpp). Like the swivel guns they come after the last
+        // volley a scenario meets: alive for ever in low slots, they would put the volley
+        // objects after them in slots above an object that leaves a coordinate in D3.
         {VXM_TEST_TANK_A_KIND, 785, 0x01, 0x4C002A00, {0xC0, 0x10, 0x00, 0x00}},
         {VXM_TEST_TANK_B_KIND, 795, 0x01, 0x4C001C00, {0xC0, 0x10, 0x00, 0x00}},
         {VXM_TEST_TANK_B_PRIORITY_KIND, 805, 0x01, 0x4C003800, {0x81, 0x01, 0xC0, 0x10, 0x00, 0x00}},
         // The distance-keeping vehicle drives its path toward lower x for 48 frames; the
         // path then clears its part's byte +31 (command 0x81) and it keeps its distance.
         // The swivel guns stand on the ground, the first at x 0x4000, the turrets in the
-        // visible window, between the volleys of triggers 325 and 575.
-        {VXM_TEST_KEEPER_KIND, 400, 0x00, 0x48002400, {0xC0, 0x10, 0x20, 0x30, 0x81, 0x00, 0x20, 0x00}},
-        {VXM_TEST_SWIVEL_GUN_KIND, 410, 0x01, 0x40002A00, {0xC0, 0x00, 0x20, 0x00}},
-        {VXM_TEST_TWIN_SWIVEL_KIND, 420, 0x01, 0x30002A00, {0xC0, 0x00, 0x20, 0x00}},
-        {VXM_TEST_SLOW_SWIVEL_KIND, 430, 0x01, 0x38002A00, {0xC0, 0x00, 0x20, 0x00}},
+        // visible window. Their shadows leave a coordinate in D3, which a volley object in
+        // a later slot would take as its bullets' parent: they come after the volley of
+        // trigger 575, the last one that a scenario meets.
+        {VXM_TEST_KEEPER_KIND, 730, 0x00, 0x48002400, {0xC0, 0x10, 0x20, 0x30, 0x81, 0x00, 0x20, 0x00}},
+        {VXM_TEST_SWIVEL_GUN_KIND, 740, 0x01, 0x40002A00, {0xC0, 0x00, 0x20, 0x00}},
+        {VXM_TEST_TWIN_SWIVEL_KIND, 750, 0x01, 0x30002A00, {0xC0, 0x00, 0x20, 0x00}},
+        {VXM_TEST_SLOW_SWIVEL_KIND, 770, 0x01, 0x38002A00, {0xC0, 0x00, 0x20, 0x00}},
     };
     return rows;
 }
