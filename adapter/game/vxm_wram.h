@@ -794,7 +794,12 @@
     /* enemy types, group 1: the homing ground vehicles and their turret block */ \
     X(HOMING7_TEMPLATE, 0x01178C)        /* part template (one long-form record) of the homing ground vehicle */ \
     X(TURRET_MUZZLES, 0x0118E8)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the muzzle */ \
-    X(HOMING8_TEMPLATE, 0x0119A2)        /* part template (one long-form record) of the path-then-homing vehicle */
+    X(HOMING8_TEMPLATE, 0x0119A2)        /* part template (one long-form record) of the path-then-homing vehicle */ \
+    /* enemy types, group 1: the twin-gun vehicles */ \
+    X(DASH_TWIN_TEMPLATE, 0x0126B6)      /* part template (one long-form record) of the dash-and-halt twin-gun vehicle */ \
+    X(TWIN_MUZZLES_1, 0x0127DC)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the twin guns' first muzzle */ \
+    X(TWIN_MUZZLES_2, 0x012800)          /* the same for the second muzzle */ \
+    X(PATH_TWIN_TEMPLATE, 0x012962)      /* part template (one long-form record) of the path twin-gun vehicle */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
