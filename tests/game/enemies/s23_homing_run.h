@@ -8,6 +8,7 @@
 #include "enemy_fixture.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_dispatch.h"
 #include "vxm_wram.h"
 
 namespace s23 {
@@ -132,5 +133,13 @@ inline std::vector<uint32_t> own_check_points_in(const EnemyPass& p, uint32_t co
     return out;
 }
 inline std::vector<uint32_t> own_check_points(const EnemyPass& p) { return own_check_points_in(p, CODE_FROM, CODE_TO); }
+
+
+// The address has a routine of its own, translated (no stand-in).
+inline bool real_entry(uint32_t address) {
+    for (int i = 0; i < vxm_routine_info_count; ++i)
+        if (vxm_routine_info[i].address == address) return vxm_routine_info[i].real == 1;
+    return false;
+}
 
 }  // namespace s23

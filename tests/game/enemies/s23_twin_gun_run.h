@@ -3,6 +3,8 @@
 // (0x3000, 0x3000) straight along +y (direction enemy_angle(0, 0) = 1), the two muzzle
 // tables of distinct words (the second's entries those from 9 on), real bullets.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -30,14 +32,8 @@ constexpr uint16_t PLAYER_DIR = 1;   // enemy_angle(0, 0): from the part to play
 // hit box words 0x11-0x44, 3 hit points, speed 0, heading 0x20, then the word +28
 // 0x5566, byte +30 0x77 and the mode byte +31.
 inline void put_template(uint32_t at, uint8_t mode) {
-    vxm_test_rom_poke32(at, 0xA0001130);
-    vxm_test_rom_poke16(at + 4, 0x9000);
-    vxm_test_rom_poke16(at + 6, 0x0303);
-    vxm_test_rom_poke32(at + 8, 0xFA00FA00);
-    vxm_test_rom_poke32(at + 12, 0x00110022);
-    vxm_test_rom_poke32(at + 16, 0x00330044);
-    vxm_test_rom_poke32(at + 20, 0x00030020);
-    vxm_test_rom_poke32(at + 24, 0x55667700u | mode);
+    enemy_template(at, {{0xA0001130, 0x9000, 0x0303, 0xFA00FA00, 0x00110022, 0x00330044, 0x00030020, 0x55667700u | mode}},
+                   {});
 }
 
 struct Start {
@@ -103,6 +99,38 @@ inline uint64_t own(const EnemyPass& p, uint32_t entry, std::initializer_list<ui
 }
 inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
     return s23::own_check_points_in(p, CODE_FROM, CODE_TO);
+}
+
+// One picture case: the turret byte +35 before, player 1 present, then the turned byte,
+// the aim step (word +28), the picture code and byte +3 (0x3C before) after the pass.
+struct PictureCase {
+    uint8_t turret;
+    bool player;
+    uint8_t turned;
+    uint16_t step, code;
+    uint8_t flips;
+};
+// The case's pass from a start `s` (its player set from the case): the turret, step,
+// picture and flips, and the shadow's attribute and code from them; the pass is returned
+// for the type's own return addresses.
+inline EnemyPass picture_pass(Start s, const PictureCase& c) {
+    s.player = c.player;
+    start(s);
+    vxm_rig_w8(task() + 35, c.turret);
+    vxm_rig_w8(part() + 3, 0x3C);
+    EnemyPass p = enemy_pass(SLOT);
+    EXPECT_EQ(p.stop, 0);
+    EXPECT_EQ(vxm_rig_r8(task() + 35), c.turned);
+    EXPECT_EQ(vxm_rig_r16(part() + 28), c.step);
+    EXPECT_EQ(vxm_rig_r16(part() + 4), c.code);
+    EXPECT_EQ(vxm_rig_r8(part() + 3), c.flips);
+    const VxmRigCall* sh = first_call(p, s23::SHADOW);
+    EXPECT_NE(sh, nullptr);
+    if (sh) {
+        EXPECT_EQ(sh->d[1] & 0xFFFF, 0x3F00u + c.flips);
+        EXPECT_EQ(sh->d[2] & 0xFFFF, 0x93A5u + c.step);
+    }
+    return p;
 }
 
 // One bullet_fire call as the volley test reads it.

@@ -26,35 +26,46 @@ void due_volley(bool first) {
     vxm_rig_w8(task() + 31, 2);
 }
 
+// A pass's speed (byte +26 of the part), braking flag (byte +34) and, when given, moving
+// byte (+28); check_speed_rows runs passes (the part pinned after each) to the last row's
+// and checks each row's pass.
+struct SpeedRow {
+    int pass;
+    uint8_t speed, braking;
+    int moving = -1;
+};
+template <size_t N>
+void check_speed_rows(const SpeedRow (&rows)[N]) {
+    size_t next = 0;
+    for (int i = 1; i <= rows[N - 1].pass; ++i) {
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        pin();
+        if (next < N && rows[next].pass == i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(vxm_rig_r8(part() + 26), rows[next].speed);
+            EXPECT_EQ(vxm_rig_r8(task() + 34), rows[next].braking);
+            if (rows[next].moving >= 0) {
+                EXPECT_EQ(vxm_rig_r8(task() + 28), (uint32_t)rows[next].moving);
+            }
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, N);
+}
+
 }  // namespace
 
 // From the script's speed 0: +1 on odd passes to 24 (pass 47), braking, -1 on odd
 // passes to the halt on pass 95, none while halted; a frozen odd pass keeps the speed.
 TEST(DashTwin, SpeedStepsOnOddUnfrozenPasses) {
-    struct Row {
-        int pass;
-        uint8_t speed, braking, moving;
-    };
-    const Row rows[] = {{1, 1, 0, 0x40},  {2, 1, 0, 0x40},  {3, 2, 0, 0x40},  {46, 23, 0, 0x40},
-                        {47, 24, 1, 0x40}, {48, 24, 1, 0x40}, {49, 23, 1, 0x40}, {94, 1, 1, 0x40},
-                        {95, 0, 0, 0},     {96, 0, 0, 0},     {102, 0, 0, 0},
-                        // the burst ends on pass 107; the next dash speeds up from 0
-                        {108, 0, 0, 0x40}, {109, 1, 0, 0x40}, {120, 6, 0, 0x40}};
+    const SpeedRow rows[] = {{1, 1, 0, 0x40},  {2, 1, 0, 0x40},  {3, 2, 0, 0x40},  {46, 23, 0, 0x40},
+                             {47, 24, 1, 0x40}, {48, 24, 1, 0x40}, {49, 23, 1, 0x40}, {94, 1, 1, 0x40},
+                             {95, 0, 0, 0},     {96, 0, 0, 0},     {102, 0, 0, 0},
+                             // the burst ends on pass 107; the next dash speeds up from 0
+                             {108, 0, 0, 0x40}, {109, 1, 0, 0x40}, {120, 6, 0, 0x40}};
     start({});
-    size_t next = 0;
-    for (int i = 1; i <= 120; ++i) {
-        EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        pin();
-        if (next < std::size(rows) && rows[next].pass == i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(vxm_rig_r8(part() + 26), rows[next].speed);
-            EXPECT_EQ(vxm_rig_r8(task() + 34), rows[next].braking);
-            EXPECT_EQ(vxm_rig_r8(task() + 28), rows[next].moving);
-            ++next;
-        }
-    }
-    EXPECT_EQ(next, std::size(rows));
+    check_speed_rows(rows);
 
     start({});
     vxm_rig_w16(w_motion_freeze, 1);
@@ -69,28 +80,12 @@ TEST(DashTwin, SpeedStepsOnOddUnfrozenPasses) {
 
 // A script speed of 30 climbs through 255 and 0 and starts braking only at 24.
 TEST(DashTwin, ScriptSpeedAbove24ClimbsThrough255) {
-    struct Row {
-        int pass;
-        uint8_t speed, braking;
-    };
-    const Row rows[] = {{1, 31, 0}, {449, 255, 0}, {451, 0, 0}, {497, 23, 0}, {499, 24, 1}, {501, 23, 1}};
+    const SpeedRow rows[] = {{1, 31, 0}, {449, 255, 0}, {451, 0, 0}, {497, 23, 0}, {499, 24, 1}, {501, 23, 1}};
     Start s;
     s.script = {0xC0, 30, 0x05, 0x00};
     start(s);
     EXPECT_EQ(vxm_rig_r8(part() + 26), 30u);
-    size_t next = 0;
-    for (int i = 1; i <= 501; ++i) {
-        EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        pin();
-        if (next < std::size(rows) && rows[next].pass == i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(vxm_rig_r8(part() + 26), rows[next].speed);
-            EXPECT_EQ(vxm_rig_r8(task() + 34), rows[next].braking);
-            ++next;
-        }
-    }
-    EXPECT_EQ(next, std::size(rows));
+    check_speed_rows(rows);
 }
 
 // Homing only on the passes whose w_frame_count is a multiple of 16, one step each.
@@ -149,14 +144,7 @@ TEST(DashTwin, ViewRuleOnlyWhileDashing) {
 // The picture turns one step toward the player on a dashing pass, then shows the turned
 // direction folded and brought to the nearest aim step; the shadow follows the step.
 TEST(DashTwin, PictureAimSteps) {
-    struct Case {
-        uint8_t turret;
-        bool player;
-        uint8_t turned;
-        uint16_t step, code;
-        uint8_t flips;    // byte +3, 0x3C before
-    };
-    const Case cases[] = {
+    const PictureCase cases[] = {
         {0x00, false, 0x00, 0x00, 0x9219, 0x30}, {0x01, false, 0x01, 0x00, 0x9219, 0x30},
         {0x02, false, 0x02, 0x04, 0x9222, 0x30}, {0x1E, false, 0x1E, 0x20, 0x9261, 0x30},
         {0x1F, false, 0x1F, 0x20, 0x9261, 0x30}, {0x20, false, 0x20, 0x20, 0x9261, 0x30},
@@ -164,25 +152,13 @@ TEST(DashTwin, PictureAimSteps) {
         {0x23, false, 0x23, 0x1C, 0x9258, 0x34}, {0x3F, false, 0x3F, 0x00, 0x9219, 0x34},
         {0x05, true, 0x04, 0x04, 0x9222, 0x30},  {0x3E, true, 0x3F, 0x00, 0x9219, 0x34},
     };
-    for (const Case& c : cases) {
+    for (const PictureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (int)c.turret << " " << c.player);
-        Start s;
-        s.player = c.player;
-        start(s);
-        vxm_rig_w8(task() + 35, c.turret);
-        vxm_rig_w8(part() + 3, 0x3C);
-        EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        EXPECT_EQ(vxm_rig_r8(task() + 35), c.turned);
-        EXPECT_EQ(vxm_rig_r16(part() + 28), c.step);
-        EXPECT_EQ(vxm_rig_r16(part() + 4), c.code);
-        EXPECT_EQ(vxm_rig_r8(part() + 3), c.flips);
+        EnemyPass p = picture_pass({}, c);
         EXPECT_EQ(enemy_returns(p, s23::DIR), std::vector<uint32_t>{0x01279C});
         EXPECT_EQ(enemy_returns(p, TURN), std::vector<uint32_t>{0x0127A6});
         const VxmRigCall* sh = first_call(p, s23::SHADOW);
         ASSERT_NE(sh, nullptr);
-        EXPECT_EQ(sh->d[1] & 0xFFFF, 0x3F00u + c.flips);
-        EXPECT_EQ(sh->d[2] & 0xFFFF, 0x93A5u + c.step);
         EXPECT_EQ(sh->d[3], 0x00003000u);   // both position words sign-extended
         EXPECT_EQ(sh->d[4], 0x00002000u);
         EXPECT_EQ(sh->d[5] & 0xFFFF, 0x0202u);

@@ -155,10 +155,7 @@ TEST(HomingEntries, NineEntriesDispatchAndTheExplosionJumpHasNone) {
     for (uint32_t a : {END_JUMP, INIT7, UPDATE7, PICTURE, SHOT, DRAW, OVERLAY, INIT8, UPDATE8}) {
         SCOPED_TRACE(a);
         EXPECT_NE(vxm_routine_lookup(a), nullptr);
-        bool real = false;
-        for (int i = 0; i < vxm_routine_info_count; ++i)
-            if (vxm_routine_info[i].address == a) real = vxm_routine_info[i].real == 1;
-        EXPECT_TRUE(real);
+        EXPECT_TRUE(real_entry(a));
     }
     EXPECT_EQ(vxm_routine_lookup(0x053C60), nullptr);
 }

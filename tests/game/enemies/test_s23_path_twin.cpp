@@ -160,14 +160,7 @@ TEST(PathTwin, BurstKeepsItsDirectionAndMuzzles) {
 
 // The picture without type 15's +2: the folded direction's aim step rounded down.
 TEST(PathTwin, PictureAimSteps) {
-    struct Case {
-        uint8_t turret;
-        bool player;
-        uint8_t turned;
-        uint16_t step, code;
-        uint8_t flips;    // byte +3, 0x3C before
-    };
-    const Case cases[] = {
+    const PictureCase cases[] = {
         {0x00, false, 0x00, 0x00, 0x9219, 0x30}, {0x03, false, 0x03, 0x00, 0x9219, 0x30},
         {0x1C, false, 0x1C, 0x1C, 0x9258, 0x30}, {0x1F, false, 0x1F, 0x1C, 0x9258, 0x30},
         {0x20, false, 0x20, 0x20, 0x9261, 0x30}, {0x21, false, 0x21, 0x1C, 0x9258, 0x34},
@@ -175,27 +168,13 @@ TEST(PathTwin, PictureAimSteps) {
         {0x3D, false, 0x3D, 0x00, 0x9219, 0x34}, {0x3F, false, 0x3F, 0x00, 0x9219, 0x34},
         {0x05, true, 0x04, 0x04, 0x9222, 0x30},
     };
-    for (const Case& c : cases) {
+    for (const PictureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (int)c.turret << " " << c.player);
-        Start s = type16();
-        s.player = c.player;
-        start(s);
-        vxm_rig_w8(task() + 35, c.turret);
-        vxm_rig_w8(part() + 3, 0x3C);
-        EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        EXPECT_EQ(vxm_rig_r8(task() + 35), c.turned);
-        EXPECT_EQ(vxm_rig_r16(part() + 28), c.step);
-        EXPECT_EQ(vxm_rig_r16(part() + 4), c.code);
-        EXPECT_EQ(vxm_rig_r8(part() + 3), c.flips);
+        EnemyPass p = picture_pass(type16(), c);
         EXPECT_EQ(enemy_returns(p, s23::DIR), std::vector<uint32_t>{0x0129F2});
         EXPECT_EQ(enemy_returns(p, TURN), c.player ? std::vector<uint32_t>{0x0129FE} : std::vector<uint32_t>{});
         EXPECT_EQ(enemy_returns(p, s23::STAGING_OBJ), std::vector<uint32_t>{0x012B06});
         EXPECT_EQ(own_check_points(p), std::vector<uint32_t>{0x012B06});
-        const VxmRigCall* sh = first_call(p, s23::SHADOW);
-        ASSERT_NE(sh, nullptr);
-        EXPECT_EQ(sh->d[1] & 0xFFFF, 0x3F00u + c.flips);
-        EXPECT_EQ(sh->d[2] & 0xFFFF, 0x93A5u + c.step);
     }
 }
 

@@ -155,10 +155,7 @@ TEST(TwinGunEntries, FourEntriesDispatch) {
     for (uint32_t a : {INIT15, UPDATE15, INIT16, UPDATE16}) {
         SCOPED_TRACE(a);
         EXPECT_NE(vxm_routine_lookup(a), nullptr);
-        bool real = false;
-        for (int i = 0; i < vxm_routine_info_count; ++i)
-            if (vxm_routine_info[i].address == a) real = vxm_routine_info[i].real == 1;
-        EXPECT_TRUE(real);
+        EXPECT_TRUE(s23::real_entry(a));
     }
     // The shared shadow step is no entry of its own.
     EXPECT_EQ(vxm_routine_lookup(0x0128FA), nullptr);

@@ -16,19 +16,22 @@ constexpr uint32_t kHoming8Init = 0x01194C, kHoming8Update = 0x0119BE;
 constexpr uint32_t kDashTwinInit = 0x012658, kDashTwinUpdate = 0x0126D2;
 constexpr uint32_t kPathTwinInit = 0x012920, kPathTwinUpdate = 0x01297E;
 
-// One long-form part record: active and hittable, colour 0x24 with priority bits 0x20,
-// the first turret picture (3 x 3 tiles centred by its display offsets), a 32 x 32
-// pixel hit box, 3 hit points, speed 0x10 and heading 0x20 (the path's first command
-// sets both for type 7; type 8's script sets them as it goes).
-void put_template(uint8_t* rom, uint32_t at) {
-    vxm_test_poke32(rom, at, 0xA0002420);
-    vxm_test_poke16(rom, at + 4, 0x91C8);
+// One long-form part record: active and hittable, colour `colour` with priority bits
+// 0x20, the picture `code` (3 x 3 tiles centred by its display offsets), a 32 x 32 pixel
+// hit box, 3 hit points, speed `speed` and heading 0x20, then the long +28 `last`. The
+// defaults are the homing vehicles' part: colour 0x24, the first turret picture, speed
+// 0x10 (the path's first command sets speed and heading for type 7; type 8's script
+// sets them as it goes).
+void put_template(uint8_t* rom, uint32_t at, uint32_t colour = 0x24, uint32_t code = 0x91C8, uint32_t speed = 0x10,
+                  uint32_t last = 0) {
+    vxm_test_poke32(rom, at, 0xA0000020 | colour << 8);
+    vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0303);
     vxm_test_poke32(rom, at + 8, 0xFA00FA00);
     vxm_test_poke32(rom, at + 12, 0xFC000400);
     vxm_test_poke32(rom, at + 16, 0xFC000400);
-    vxm_test_poke32(rom, at + 20, 0x00031020);
-    vxm_test_poke32(rom, at + 24, 0x00000000);
+    vxm_test_poke32(rom, at + 20, 0x00030020 | speed << 8);
+    vxm_test_poke32(rom, at + 24, last);
 }
 
 }  // namespace
@@ -115,22 +118,13 @@ void vxm_test_twin_gun_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_PATH_TWIN_KIND, kPathTwinInit, kPathTwinUpdate, 0);
 }
 
-// rc_part_setup, from both twin-gun inits: as the homing vehicles' part, colour 0x2B and
+// rc_part_setup, from both twin-gun inits: the homing vehicles' part in colour 0x2B with
 // the first twin-gun picture, speed 0 and heading 0x20 (the scripts set both: the
 // dashing vehicle's in its init, the path vehicle's from its first update), and a mode
 // byte +31 of 1, so that the dashing vehicle's first dash takes its script's direction
 // rather than the one to its target player.
 void vxm_test_templates_for_twin_gun_inits(uint8_t* rom) {
-    for (uint32_t at : {DASH_TWIN_TEMPLATE, PATH_TWIN_TEMPLATE}) {
-        vxm_test_poke32(rom, at, 0xA0002B20);
-        vxm_test_poke16(rom, at + 4, 0x9219);
-        vxm_test_poke16(rom, at + 6, 0x0303);
-        vxm_test_poke32(rom, at + 8, 0xFA00FA00);
-        vxm_test_poke32(rom, at + 12, 0xFC000400);
-        vxm_test_poke32(rom, at + 16, 0xFC000400);
-        vxm_test_poke32(rom, at + 20, 0x00030020);
-        vxm_test_poke32(rom, at + 24, 0x00000001);
-    }
+    for (uint32_t at : {DASH_TWIN_TEMPLATE, PATH_TWIN_TEMPLATE}) put_template(rom, at, 0x2B, 0x9219, 0, 0x00000001);
 }
 
 // The twin-gun volleys (both updates): the muzzles of aim step 4n lie 16 pixels out along
