@@ -816,7 +816,12 @@
     X(TWIN_SWIVEL_BARREL1, 0x0130D2)     /* 9 longs by aim step / 4: dx (high word), dy (low word) of the first barrel */ \
     X(TWIN_SWIVEL_BARREL2, 0x0130F6)     /* the same for the second barrel */ \
     X(SWIVEL_VOLLEY_MUZZLES, 0x013190)   /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the turrets' aimed shots */ \
-    X(SLOW_SWIVEL_TEMPLATE, 0x0131EA)    /* part template (one long-form record) of the slow swivel turret */
+    X(SLOW_SWIVEL_TEMPLATE, 0x0131EA)    /* part template (one long-form record) of the slow swivel turret */ \
+    /* enemy types, group 1: the twin-gun vehicles */ \
+    X(DASH_TWIN_TEMPLATE, 0x0126B6)      /* part template (one long-form record) of the dash-and-halt twin-gun vehicle */ \
+    X(TWIN_MUZZLES_1, 0x0127DC)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the twin guns' first muzzle */ \
+    X(TWIN_MUZZLES_2, 0x012800)          /* the same for the second muzzle */ \
+    X(PATH_TWIN_TEMPLATE, 0x012962)      /* part template (one long-form record) of the path twin-gun vehicle */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

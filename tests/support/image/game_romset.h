@@ -415,6 +415,15 @@ void vxm_test_tank_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_work_fields_for_tank_a_init(uint8_t* rom);
 void vxm_test_templates_for_tank_inits(uint8_t* rom);
 void vxm_test_muzzles_for_tank_updates(uint8_t* rom);
+// The twin-gun vehicles (game_romset_enemies_23.cpp): their kinds (the image's choice),
+// templates, the two muzzle tables of their volleys and the sprites of their pictures
+// and shadows.
+constexpr uint32_t VXM_TEST_DASH_TWIN_KIND = 0x0F;
+constexpr uint32_t VXM_TEST_PATH_TWIN_KIND = 0x10;
+void vxm_test_twin_gun_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_twin_gun_inits(uint8_t* rom);
+void vxm_test_muzzles_for_twin_gun_volley(uint8_t* rom);
+void vxm_test_sprites_for_twin_guns(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

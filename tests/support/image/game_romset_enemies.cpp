@@ -16,6 +16,11 @@
 // The group-2 ground types of game_romset_ground_types_24.cpp come before the first
 // volley, between the triggers 20 and 100.
 //
+// The twin-gun vehicles (game_romset_enemies_23.cpp) come after the volley of trigger
+// 325, the dashing one first, where most of their bursts fly off the screen: their
+// bullets, aimed along the pictures at a standing ship, would otherwise take its ships
+// long before the rows of the later triggers.
+//
 // The group-6 ground types (game_romset_enemies_28.cpp) lie between the volleys'
 // triggers (75 + 250 k), before the counter value that a bot game's play reaches
 // (about 860).
@@ -98,6 +103,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_SWIVEL_GUN_KIND, 740, 0x01, 0x40002A00, {0xC0, 0x00, 0x20, 0x00}},
         {VXM_TEST_TWIN_SWIVEL_KIND, 750, 0x01, 0x30002A00, {0xC0, 0x00, 0x20, 0x00}},
         {VXM_TEST_SLOW_SWIVEL_KIND, 770, 0x01, 0x38002A00, {0xC0, 0x00, 0x20, 0x00}},
+        // The twin-gun vehicles after the volley of trigger 325, off the visible window
+        // at its high-x edge, where the bullets they fire leave the screen at once: the
+        // dashing one makes its first dash toward higher y from the low corner of the
+        // ground window and halts inside it, then dashes toward its target player, in
+        // view for its fourth halt; the path one comes 24 pixels in (into view at the
+        // edge), turns back and leaves the ground window before its second burst.
+        {VXM_TEST_DASH_TWIN_KIND, 360, 0x00, 0x5E005000, {0xC0, 0x00, 0x10, 0x00}},
+        {VXM_TEST_PATH_TWIN_KIND, 390, 0x00, 0x54002A00, {0xC0, 0x10, 0x20, 0x18, 0x00, 0x00}},
     };
     return rows;
 }

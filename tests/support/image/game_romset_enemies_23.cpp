@@ -1,8 +1,8 @@
 // The program image's homing ground vehicles: the object kinds of both types, their
 // count words and part templates, the turret block's muzzle table and the sprites of
-// their pictures; then the same for the distance-keeping vehicle and the three swivel
-// guns. Their rows in the first stage's spawn list are in game_romset_enemies.cpp. See
-// game_romset.h.
+// their pictures; then the same for the twin-gun vehicles, the distance-keeping vehicle
+// and the three swivel guns, and the turret tanks. Their rows in the first stage's
+// spawn list are in game_romset_enemies.cpp. See game_romset.h.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -15,20 +15,25 @@ namespace {
 
 constexpr uint32_t kHoming7Init = 0x01171E, kHoming7Update = 0x0117A8;
 constexpr uint32_t kHoming8Init = 0x01194C, kHoming8Update = 0x0119BE;
+constexpr uint32_t kDashTwinInit = 0x012658, kDashTwinUpdate = 0x0126D2;
+constexpr uint32_t kPathTwinInit = 0x012920, kPathTwinUpdate = 0x01297E;
 
-// One long-form part record: active and hittable, colour 0x24 with priority bits 0x20,
-// the first turret picture (3 x 3 tiles centred by its display offsets), a 32 x 32
-// pixel hit box, 3 hit points, speed 0x10 and heading 0x20 (the path's first command
-// sets both for type 7; type 8's script sets them as it goes).
-void put_template(uint8_t* rom, uint32_t at) {
-    vxm_test_poke32(rom, at, 0xA0002420);
-    vxm_test_poke16(rom, at + 4, 0x91C8);
+// One long-form part record: active and hittable, colour `colour` with priority bits
+// 0x20, the picture `code` (3 x 3 tiles centred by its display offsets), a 32 x 32 pixel
+// hit box, 3 hit points, speed `speed` and heading 0x20, then the long +28 `last`. The
+// defaults are the homing vehicles' part: colour 0x24, the first turret picture, speed
+// 0x10 (the path's first command sets speed and heading for type 7; type 8's script
+// sets them as it goes).
+void put_template(uint8_t* rom, uint32_t at, uint32_t colour = 0x24, uint32_t code = 0x91C8, uint32_t speed = 0x10,
+                  uint32_t last = 0) {
+    vxm_test_poke32(rom, at, 0xA0000020 | colour << 8);
+    vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0303);
     vxm_test_poke32(rom, at + 8, 0xFA00FA00);
     vxm_test_poke32(rom, at + 12, 0xFC000400);
     vxm_test_poke32(rom, at + 16, 0xFC000400);
-    vxm_test_poke32(rom, at + 20, 0x00031020);
-    vxm_test_poke32(rom, at + 24, 0x00000000);
+    vxm_test_poke32(rom, at + 20, 0x00030020 | speed << 8);
+    vxm_test_poke32(rom, at + 24, last);
 }
 
 }  // namespace
@@ -271,4 +276,45 @@ void vxm_test_templates_for_tank_inits(uint8_t* rom) {
 void vxm_test_muzzles_for_tank_updates(uint8_t* rom) {
     put_tank_muzzles(rom, TANK_A_MUZZLES);
     put_tank_muzzles(rom, TANK_B_MUZZLES);
+}
+
+// ---- the twin-gun vehicles ----------------------------------------------------------
+
+// rc_obj_task: the twin-gun vehicles' kinds, one part each (the kinds are the image's
+// choice).
+void vxm_test_twin_gun_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_DASH_TWIN_KIND, kDashTwinInit, kDashTwinUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_PATH_TWIN_KIND, kPathTwinInit, kPathTwinUpdate, 0);
+}
+
+// rc_part_setup, from both twin-gun inits: the homing vehicles' part in colour 0x2B with
+// the first twin-gun picture, speed 0 and heading 0x20 (the scripts set both: the
+// dashing vehicle's in its init, the path vehicle's from its first update), and a mode
+// byte +31 of 1, so that the dashing vehicle's first dash takes its script's direction
+// rather than the one to its target player.
+void vxm_test_templates_for_twin_gun_inits(uint8_t* rom) {
+    for (uint32_t at : {DASH_TWIN_TEMPLATE, PATH_TWIN_TEMPLATE}) put_template(rom, at, 0x2B, 0x9219, 0, 0x00000001);
+}
+
+// The twin-gun volleys (both updates): the muzzles of aim step 4n lie 16 pixels out along
+// direction 4n (0 toward higher x, 0x10 toward higher y), 6 pixels to either side of
+// it, dx and dy in 1/64 pixel.
+void vxm_test_muzzles_for_twin_gun_volley(uint8_t* rom) {
+    const double kPi = 3.14159265358979323846;
+    for (uint32_t n = 0; n < 9; ++n) {
+        const double a = 2 * kPi * 4 * n / 64.0, c = std::cos(a), s = std::sin(a);
+        for (int side = 0; side < 2; ++side) {
+            const double across = side ? -6.0 : 6.0;
+            const uint32_t at = (side ? TWIN_MUZZLES_2 : TWIN_MUZZLES_1) + 4 * n;
+            vxm_test_poke16(rom, at, (uint16_t)(int16_t)std::lround(64 * (16 * c - across * s)));
+            vxm_test_poke16(rom, at + 2, (uint16_t)(int16_t)std::lround(64 * (16 * s + across * c)));
+        }
+    }
+}
+
+// The twin-gun vehicles' pictures: the nine frames and the nine shadows, framed squares
+// as the turret block's are.
+void vxm_test_sprites_for_twin_guns(VxmTestRomset* set) {
+    vxm_test_framed_sprites(set, 0x9219, 0x9219 + 9 * 9);
+    vxm_test_framed_sprites(set, 0x93A5, 0x93A5 + 0x20 + 4);
 }
