@@ -1,0 +1,227 @@
+// The gun and turret vehicles' updates (types 9-14) pass by pass through the generic
+// object task: braking to the halt, the halt's shots and burst, the retreat's speed
+// and turns, the chase, the reverse, the path turret, the breakaway from the path, the
+// frozen passes, hits and destruction, the return addresses, check points and cycles.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "enemy_fixture.h"
+#include "s23_gun_run.h"
+#include "support/game_rig.h"
+#include "vxm_cpu.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+using namespace s23g;
+
+namespace {
+
+// What each of passes 1..n left: speed, heading, turret, shots fired.
+struct Trace {
+    std::vector<uint8_t> speed, dir, turret;
+    std::vector<int> shots;
+    std::vector<uint16_t> phase;
+    std::vector<EnemyPass> passes;
+};
+
+// Passes 1..n (index 0 holds what the init left); `before(i)` runs before pass i.
+Trace run(int n, const std::function<void(int)>& before = nullptr, const std::function<bool(int)>& frozen = nullptr) {
+    Trace t;
+    t.speed.push_back(p8(P_SPEED));
+    t.dir.push_back(p8(P_DIR));
+    t.turret.push_back(t8(TURRET_DIR));
+    t.shots.push_back(0);
+    t.phase.push_back(t16(MOVE_PHASE));
+    t.passes.emplace_back();
+    for (int i = 1; i <= n; ++i) {
+        if (before) before(i);
+        EnemyPass p = pass(frozen && frozen(i));
+        EXPECT_EQ(p.stop, 0) << "pass " << i;
+        t.speed.push_back(p8(P_SPEED));
+        t.dir.push_back(p8(P_DIR));
+        t.turret.push_back(t8(TURRET_DIR));
+        t.shots.push_back(calls_of(p, BULLET_FIRE));
+        t.phase.push_back(t16(MOVE_PHASE));
+        t.passes.push_back(p);
+    }
+    return t;
+}
+
+// The passes (from `from`) on which a value changed from the pass before.
+template <typename T>
+std::vector<int> changes(const std::vector<T>& v, int from = 1) {
+    std::vector<int> out;
+    for (size_t i = (size_t)from; i < v.size(); ++i)
+        if (v[i] != v[i - 1]) out.push_back((int)i);
+    return out;
+}
+std::vector<int> fired(const Trace& t, int from = 1) {
+    std::vector<int> out;
+    for (size_t i = (size_t)from; i < t.shots.size(); ++i)
+        if (t.shots[i]) out.push_back((int)i);
+    return out;
+}
+std::vector<int> every(int first, int step, int last) {
+    std::vector<int> out;
+    for (int i = first; i <= last; i += step) out.push_back(i);
+    return out;
+}
+
+Start at_speed(const Type& type, uint8_t speed, uint8_t dir = 0x20) {
+    Start s;
+    s.type = type;
+    s.speed = speed;
+    s.dir = dir;
+    return s;
+}
+
+}  // namespace
+
+// Type 9 at speed 3: braking on passes 2, 5 and 8, the halt on 8; the last shot 15 passes
+// later, the retreat from the 16th: speed up by one every fourth pass to 28, the turn
+// from its 49th pass every fifth by the halt's sense until the retreat heading.
+TEST(TurnbackUpdate, BrakeHaltLastShotAndRetreat) {
+    start(at_speed(T9, 3));
+    Trace t = run(300);
+    EXPECT_EQ(changes(t.speed, 1).size() >= 3, true);
+    std::vector<int> braking;
+    for (int i = 1; i <= 8; ++i)
+        if (t.speed[i] < t.speed[i - 1]) braking.push_back(i);
+    EXPECT_EQ(braking, (std::vector<int>{2, 5, 8}));
+    EXPECT_EQ(t.speed[8], 0);
+    EXPECT_EQ(fired(t), std::vector<int>{23});
+    EXPECT_EQ(t.phase[22], 0);
+    EXPECT_EQ(t.phase[23], 1);
+    // The retreat, pass r of it being pass 23 + r.
+    for (int r = 1; r <= 120; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(t.speed[23 + r], std::min(28, 1 + (r - 1) / 4));
+    }
+    EXPECT_EQ(t.speed[23 + 108], 27);
+    EXPECT_EQ(t.speed[23 + 109], 28);
+    const std::vector<int> turns = changes(t.dir, 24);
+    ASSERT_FALSE(turns.empty());
+    EXPECT_EQ(turns.front(), 23 + 49);
+    for (size_t k = 0; k < turns.size(); ++k) {
+        EXPECT_EQ(turns[k], 23 + 49 + 5 * (int)k);
+        const int step = (int8_t)(t.dir[turns[k]] - t.dir[turns[k] - 1]);
+        EXPECT_TRUE(step == 4 || step == -4 || step == 4 - 64 || step == 60) << step;
+    }
+    EXPECT_EQ(t.dir.back(), t8(RETREAT_DIR));
+    EXPECT_EQ(t16(TURN_DONE), 1);
+}
+
+// The halt's turn: its sense from the halt heading against the retreat heading, ended
+// at once when they are equal; started at speed 0 the vehicle never halts, retreats
+// after its first shot with no turn step and never ends its turn.
+TEST(TurnbackUpdate, HaltTurnSense) {
+    struct Case {
+        const char* what;
+        uint8_t halt, retreat;
+        int8_t step;
+        int steps;     // turns until the retreat heading; -1: none ends it
+    };
+    const Case cases[] = {
+        {"0x24 to 0x28: down", 0x24, 0x28, -4, 15},
+        {"0x28 to 0x24: up", 0x28, 0x24, 4, 15},
+        {"0x08 to 0x00: up", 0x08, 0x00, 4, 14},
+        {"equal", 0x14, 0x14, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(at_speed(T9, 3));
+        Trace t = run(200, [&](int i) {
+            if (i == 8) {
+                vxm_rig_w8(task() + TURRET_DIR, c.halt);
+                vxm_rig_w8(task() + RETREAT_DIR, c.retreat);
+            }
+        });
+        EXPECT_EQ(t.dir[8], c.halt);
+        EXPECT_EQ((int8_t)t8(TURN_STEP), c.step);
+        const std::vector<int> turns = changes(t.dir, 9);
+        EXPECT_EQ((int)turns.size(), c.steps);
+        // Equal headings: the retreat's first turn (by 0) finds the heading reached.
+        EXPECT_EQ(t16(TURN_DONE), 1);
+        EXPECT_EQ(t.dir.back(), c.retreat);
+    }
+
+    SCOPED_TRACE("speed 0");
+    Start s = at_speed(T9, 0);
+    s.stage = 1;
+    start(s);
+    Trace t = run(200);
+    EXPECT_EQ(fired(t).front(), 32);
+    EXPECT_EQ(t.phase[31], 0);
+    EXPECT_EQ(t.phase[32], 1);
+    EXPECT_EQ(t8(TURN_STEP), 0);
+    EXPECT_EQ(t16(TURN_DONE), 0);
+    EXPECT_TRUE(changes(t.dir).empty());
+    // The speed step keeps the init's count 1 and reload 2: up every third pass.
+    EXPECT_EQ(t.speed[33], 0);
+    EXPECT_EQ(t.speed[34], 1);
+    EXPECT_EQ(t.speed[37], 2);
+}
+
+// Type 9 frozen: no motion, no reaction to a hit, no braking, but the aim, the
+// countdown and the shot step run; the picture shows the turret's direction (0x20:
+// 0x91C8 + 72 unflipped, 0x21: 0x91C8 + 63 flipped in y), or on a shot pass
+// the direction to the player (frozen or not).
+TEST(TurnbackUpdate, FrozenAndPicture) {
+    struct Case {
+        const char* what;
+        bool frozen;
+        uint8_t turret;
+        uint8_t count;          // the shot countdown before the pass
+        uint16_t code;
+        uint8_t flips;          // byte +3 after, 0x2C before
+    };
+    const Case cases[] = {
+        {"frozen 0x20", true, 0x20, 9, 0x91C8 + 72, 0x20},
+        {"frozen 0x21", true, 0x21, 9, 0x91C8 + 63, 0x24},
+        {"frozen, shot due", true, 0x21, 1, 0, 0},
+        {"unfrozen, shot due", false, 0x21, 1, 0, 0},
+        {"unfrozen 0x21", false, 0x21, 9, 0x91C8 + 63, 0x24},
+        {"unfrozen 0x00", false, 0x00, 9, 0x91C8, 0x20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(at_speed(T9, 3));
+        vxm_rig_w16(w_frame_count, 1);      // no aim on this pass
+        vxm_rig_w8(task() + TURRET_DIR, c.turret);
+        vxm_rig_w8(task() + FIRE_COUNT, c.count);
+        vxm_rig_w8(task() + SPEED_COUNT, 0);  // a braking step due
+        vxm_rig_w8(part() + P_FLIPS, 0x2C);
+        enemy_hit(part(), 0x10, 1);
+        const uint32_t at = vxm_rig_r32(part() + P_POS);
+        vxm_rig_w16(w_motion_freeze, c.frozen ? 1 : 0);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(calls_of(p, OBJ_MOVE), c.frozen ? 0 : 1);
+        EXPECT_EQ(calls_of(p, KILL_AWARD), c.frozen ? 0 : 1);
+        EXPECT_EQ(vxm_rig_r8(part()) & 0x1C, c.frozen ? 0x10u : 0u);
+        EXPECT_EQ(p8(P_COLOUR), c.frozen ? 0x24 : 0x37);
+        EXPECT_EQ(p8(P_SPEED), c.frozen ? 3 : 2);
+        if (c.frozen) EXPECT_EQ(vxm_rig_r32(part() + P_POS), at);
+        EXPECT_EQ(t8(FIRE_COUNT), c.count == 1 ? 0x50 : c.count - 1);
+        EXPECT_EQ(calls_of(p, WINDOW_TEST), c.count == 1 ? 1 : 0);
+        EXPECT_EQ(calls_of(p, BULLET_FIRE), c.count == 1 ? 1 : 0);
+        uint8_t shown = c.turret;
+        if (c.count == 1) {
+            // The shot pass (frozen or not): the picture of the direction to the player
+            // that the shot took; the turret keeps its own.
+            const VxmRigCall* fire = first_call(p, BULLET_FIRE);
+            ASSERT_NE(fire, nullptr);
+            shown = (uint8_t)fire->d[1];
+            EXPECT_NE(shown, c.turret);
+            EXPECT_EQ(t8(TURRET_DIR), c.turret);
+        }
+        const uint8_t fold = (shown <= 0x20 ? shown : (uint8_t)-shown) & 0x3C;
+        EXPECT_EQ(p16(P_STEP), fold);
+        EXPECT_EQ(p16(P_CODE), c.count == 1 ? 0x91C8 + 2 * fold + fold / 4 : c.code);
+        EXPECT_EQ(p8(P_FLIPS), c.count == 1 ? (shown <= 0x20 ? 0x20 : 0x24) : c.flips);
+        EXPECT_EQ(calls_of(p, DRAW), 1);
+    }
+}
