@@ -225,3 +225,160 @@ TEST(TurnbackUpdate, FrozenAndPicture) {
         EXPECT_EQ(calls_of(p, DRAW), 1);
     }
 }
+
+// Type 10 after its halt (speed 3: pass 8) and last shot (pass 23): the chase from pass
+// 24, speed up by two every third pass to 32 on chase pass 46, fifty turns toward the
+// player on chase passes 49, 54, ..., 294, then none; a turn with no player counts too.
+TEST(ChaserUpdate, ChaseSpeedAndTurns) {
+    for (bool player : {true, false}) {
+        SCOPED_TRACE(player ? "player" : "no player");
+        start(at_speed(T10, 3));
+        Trace t = run(400, [&](int i) {
+            if (i == 24 && !player) enemy_player_absent(0);
+        });
+        EXPECT_EQ(t.speed[8], 0);
+        EXPECT_EQ(fired(t), std::vector<int>{23});   // the halt's shot; none in the chase
+        EXPECT_EQ(t.phase[23], 1);
+        EXPECT_EQ(t.phase[22], 0);
+        std::vector<int> homes;
+        for (int c = 1; 23 + c <= 400; ++c) {
+            const int i = 23 + c;
+            SCOPED_TRACE(c);
+            EXPECT_EQ(t.speed[i], std::min(32, 2 * (1 + (c - 1) / 3)));
+            if (calls_of(t.passes[i], HOME)) homes.push_back(c);
+        }
+        EXPECT_EQ(t.speed[23 + 45], 30);
+        EXPECT_EQ(t.speed[23 + 46], 32);
+        EXPECT_EQ(homes, every(49, 5, 294));
+        EXPECT_EQ(t16(HOMING_LEFT), 0);
+        // After the last turn the heading holds.
+        EXPECT_TRUE(changes(t.dir, 23 + 295).empty());
+    }
+}
+
+// Type 11 at speed s halts on pass T = 3 s - 1 and takes the reverse heading there; it
+// speeds away at 2 on T + 49, by two every third pass to 32 from T + 94; its shots come
+// on T + 48, T + 56, ...; speed 0 wraps to 255 at the first braking step.
+TEST(ReverserUpdate, HaltReverseSpeedAndShots) {
+    for (uint8_t s : {3, 5, 0}) {
+        SCOPED_TRACE((int)s);
+        const int T = 3 * (s ? s : 256) - 1;
+        start(at_speed(T11, s, 0x08));
+        const uint8_t retreat = t8(RETREAT_DIR);
+        EXPECT_EQ(retreat, 0x28);
+        Trace t = run(T + 200);
+        if (s == 0) EXPECT_EQ(t.speed[2], 255);
+        EXPECT_EQ(t.speed[T - 1] > 0, true);
+        EXPECT_EQ(t.speed[T], 0);
+        EXPECT_EQ(t.phase[T - 1], 0);
+        EXPECT_EQ(t.phase[T], 1);
+        EXPECT_EQ(t.dir[T - 1], 0x08);
+        EXPECT_EQ(t.dir[T], retreat);
+        for (int r = 1; r <= 200; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(t.speed[T + r], r < 49 ? 0 : std::min(32, 2 * (1 + (r - 49) / 3)));
+        }
+        EXPECT_EQ(t.speed[T + 93], 30);
+        EXPECT_EQ(t.speed[T + 94], 32);
+        EXPECT_EQ(fired(t, T), every(T + 48, 8, T + 200));
+    }
+}
+
+// Type 11 frozen: no motion, no hit taken, no shot, but the braking counters, the
+// turret and the drawing run.
+TEST(ReverserUpdate, Frozen) {
+    start(at_speed(T11, 3));
+    vxm_rig_w16(w_frame_count, 4);                 // an aiming frame
+    vxm_rig_w8(task() + FIRE_COUNT, 1);             // a shot due
+    vxm_rig_w8(task() + SPEED_COUNT, 0);            // a braking step due
+    vxm_rig_w8(task() + TURRET_DIR, 0x30);
+    enemy_hit(part(), 0x08, 1);
+    const uint32_t at = vxm_rig_r32(part() + P_POS);
+    vxm_rig_w16(w_motion_freeze, 1);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(calls_of(p, OBJ_MOVE), 0);
+    EXPECT_EQ(calls_of(p, KILL_AWARD), 0);
+    EXPECT_EQ(calls_of(p, WINDOW_TEST), 0);
+    EXPECT_EQ(calls_of(p, BULLET_FIRE), 0);
+    EXPECT_EQ(t8(FIRE_COUNT), 1);
+    EXPECT_EQ(vxm_rig_r32(part() + P_POS), at);
+    EXPECT_EQ(vxm_rig_r8(part()) & 0x1C, 0x08u);
+    EXPECT_EQ(p8(P_SPEED), 2);                      // the braking step ran
+    EXPECT_EQ(calls_of(p, TURN), 1);                // the turret turned
+    EXPECT_NE(t8(TURRET_DIR), 0x30);
+    EXPECT_EQ(calls_of(p, DRAW), 1);
+}
+
+// Type 13 at speed s halts on pass T = 2 s - 1 (s = 0: 511); its burst goes out on T + 1,
+// 5, 9 and 13 along the turret, a shot outside the visible window counted but not fired;
+// it retreats at speed 1 on T + 14, up by one every third pass to 28 from T + 95, and
+// turns on T + 62, 67, ... until the retreat heading.
+TEST(BurstUpdate, HaltBurstAndRetreat) {
+    for (uint8_t s : {3, 6, 0}) {
+        SCOPED_TRACE((int)s);
+        const int T = 2 * (s ? s : 256) - 1;
+        start(at_speed(T13, s, 0x20));
+        Trace t = run(T + 200, [&](int i) {
+            if (i == T + 5) vxm_rig_w16(part() + P_POS, 0x1000);       // x outside the view
+            if (i == T + 6) vxm_rig_w16(part() + P_POS, POSITION >> 16);   // and back
+        });
+        EXPECT_GT(t.speed[T - 1], 0);
+        EXPECT_EQ(t.speed[T], 0);
+        EXPECT_EQ(t8(MOVE_PHASE), 1);
+        std::vector<int> burst;
+        for (int i = T + 1; i <= T + 13; ++i)
+            if (t.shots[i]) burst.push_back(i);
+        EXPECT_EQ(burst, (std::vector<int>{T + 1, T + 9, T + 13}));
+        for (int i : {T + 1, T + 9, T + 13}) {
+            const VxmRigCall* f = first_call(t.passes[i], BULLET_FIRE);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ((uint8_t)f->d[1], t.turret[i]);
+        }
+        EXPECT_EQ(calls_of(t.passes[T + 5], WINDOW_TEST), 1);
+        EXPECT_EQ(t8(BURST_LEFT), 0);
+        EXPECT_EQ(t.speed[T + 13], 0);
+        EXPECT_EQ(t.speed[T + 14], 1);
+        EXPECT_EQ(t.speed[T + 94], 27);
+        EXPECT_EQ(t.speed[T + 95], 28);
+        EXPECT_EQ(t.speed[T + 200], 28);
+        const std::vector<int> turns = changes(t.dir, T + 1);
+        if (!turns.empty()) EXPECT_EQ(turns, every(T + 62, 5, turns.back()));
+    }
+}
+
+// Type 13's halt turn: halted at 0x08 with the retreat heading 0x0C it turns by -4 in
+// 15 steps.
+TEST(BurstUpdate, HaltTurnDown) {
+    start(at_speed(T13, 3));
+    const int T = 5;
+    Trace t = run(T + 200, [&](int i) {
+        if (i == T) {
+            vxm_rig_w8(task() + TURRET_DIR, 0x08);
+            vxm_rig_w8(task() + RETREAT_DIR, 0x0C);
+        }
+    });
+    EXPECT_EQ(t.dir[T], 0x08);
+    EXPECT_EQ((int8_t)t8(TURN_STEP), -4);
+    const std::vector<int> turns = changes(t.dir, T + 1);
+    EXPECT_EQ(turns, every(T + 62, 5, T + 62 + 5 * 14));
+    EXPECT_EQ(t.dir.back(), 0x0C);
+}
+
+// Type 13 drawn on a frozen pass after the halt shows the turret (the body picture of
+// turret_dir); the next unfrozen pass shows the body's heading again.
+TEST(BurstUpdate, FrozenAfterTheHaltShowsTheTurret) {
+    start(at_speed(T13, 3, 0x04));
+    const int T = 5;
+    run(T + 20);
+    vxm_rig_w8(task() + TURRET_DIR, 0x30);
+    vxm_rig_w16(w_frame_count, 1);
+    EnemyPass f = pass(true);
+    ASSERT_EQ(f.stop, 0);
+    EXPECT_EQ(p16(P_STEP), 0x10);      // 0x30 folded
+    EXPECT_EQ(p8(P_FLIPS) & 0x04, 0x04);
+    EnemyPass u = pass();
+    ASSERT_EQ(u.stop, 0);
+    const uint8_t heading = p8(P_DIR);
+    EXPECT_EQ(p16(P_STEP), (heading <= 0x20 ? heading : (uint8_t)-heading) & 0x3C);
+}
