@@ -382,3 +382,198 @@ TEST(BurstUpdate, FrozenAfterTheHaltShowsTheTurret) {
     const uint8_t heading = p8(P_DIR);
     EXPECT_EQ(p16(P_STEP), (heading <= 0x20 ? heading : (uint8_t)-heading) & 0x3C);
 }
+
+// Type 14 follows its script until a pass inside the ground window finds it standing
+// (a direction of 0x40 or more): from that pass L on it drives straight on at the
+// script's last speed with the stand's direction less 0x40, turning toward the player on
+// L + 4, L + 9, ..., L + 249; a stand met outside the window keeps it on the path, with
+// its fifty turns left.
+TEST(BreakawayUpdate, LeavesThePathOnAStandInside) {
+    struct Case {
+        const char* what;
+        uint8_t stand;
+        uint32_t position;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"stand 0x47 inside", 0x47, POSITION, true},
+        {"stand 0x40 inside", 0x40, POSITION, true},
+        {"stand 0x47 outside", 0x47, 0x30007000, false},   // y 0x6600, beyond y 0x5A00
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start s;
+        s.type = T14;
+        s.script = enemy_script_then_stand(8, 0x20, 10, c.stand);
+        s.position = c.position;
+        start(s);
+        int L = 0;
+        std::vector<int> homes;
+        Trace t = run(400, [&](int i) {
+            if (!L && t16(TURN_DONE)) L = i - 1;
+        });
+        for (int i = 1; i <= 400; ++i)
+            if (calls_of(t.passes[i], HOME)) homes.push_back(i);
+        if (!c.leaves) {
+            EXPECT_EQ(t16(TURN_DONE), 0);
+            EXPECT_EQ(t16(HOMING_LEFT), 50);
+            EXPECT_TRUE(homes.empty());
+            EXPECT_EQ(calls_of(t.passes[400], SCRIPT_RUN), 1);
+            EXPECT_EQ(calls_of(t.passes[400], OBJ_MOVE), 0);
+            continue;
+        }
+        ASSERT_GT(L, 0);
+        // Pass L's script run meets the stand, and the same pass takes it.
+        EXPECT_EQ(t.dir[L - 1], 0x20);
+        EXPECT_EQ(t.dir[L], c.stand - 0x40);
+        EXPECT_EQ(t.speed[L], 8);
+        EXPECT_EQ(t16(HOMING_LEFT), 0);
+        EXPECT_EQ(homes, every(L + 4, 5, L + 249));
+        EXPECT_EQ(calls_of(t.passes[L + 1], OBJ_MOVE), 1);
+        EXPECT_EQ(calls_of(t.passes[L + 1], SCRIPT_RUN), 0);
+        for (int i = 1; i <= 400; ++i) EXPECT_EQ(calls_of(t.passes[i], TURN), 1) << i;   // the turret
+    }
+}
+
+// Type 14's shots from the turret block (D0 = 0x00040000): the first on pass 64 (9 from
+// stage 2), then every 80 passes whatever the level; a frozen pass only draws.
+TEST(BreakawayUpdate, TurretShotsAndFrozenPasses) {
+    struct Case {
+        uint16_t stage, level;
+        int first;
+    };
+    const Case cases[] = {{0, 0, 64}, {1, 63, 64}, {2, 0x50, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " level " << c.level);
+        Start s;
+        s.type = T14;
+        s.stage = c.stage;
+        s.level = c.level;
+        s.script = enemy_script_then_stand(8, 0x20, 10, 0x47);
+        start(s);
+        Trace t = run(c.first + 170);
+        EXPECT_EQ(fired(t), every(c.first, 80, c.first + 170));
+        for (int i : fired(t)) EXPECT_EQ(first_call(t.passes[i], BULLET_FIRE)->d[0], 0x00040000u);
+    }
+    start({T14});
+    vxm_rig_w8(task() + FIRE_COUNT, 1);
+    EnemyPass f = pass(true);
+    ASSERT_EQ(f.stop, 0);
+    for (uint32_t a : {SCRIPT_RUN, OBJ_MOVE, GROUND_TEST, DIR, TURN, TURRET_PICTURE, BULLET_FIRE})
+        EXPECT_EQ(calls_of(f, a), 0) << std::hex << a;
+    EXPECT_EQ(calls_of(f, DRAW), 1);
+    EXPECT_EQ(own_check_points(f), std::vector<uint32_t>{0x01257A});
+}
+
+// Types 11 and 12: the first shot on pass 32 (stage 1), then every 0x50 less the level's
+// byte: 80 at level 0, 17 at level 63. Type 11 starts at speed 0 (wrapped to 255, far
+// from its halt); type 12's script runs on every unfrozen pass, frozen passes mixed in
+// do not count the shot down.
+TEST(TurretUpdate, ShotSpacingByLevel) {
+    struct Case {
+        Type type;
+        uint16_t level;
+        int spacing;
+    };
+    const Case cases[] = {{T11, 0, 80}, {T11, 63, 17}, {T12, 0, 80}, {T12, 63, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type.number << " level " << c.level);
+        Start s = at_speed(c.type, 0);
+        s.stage = 1;
+        s.level = c.level;
+        start(s);
+        auto frozen = [](int i) { return i % 7 == 3; };
+        Trace t = run(400, nullptr, frozen);
+        // Unfrozen pass u is the u-th pass that is not frozen.
+        std::vector<int> shots;
+        int u = 0;
+        for (int i = 1; i <= 400; ++i) {
+            if (!frozen(i)) ++u;
+            if (t.shots[i]) shots.push_back(u);
+            if (c.type.number == 12) EXPECT_EQ(calls_of(t.passes[i], SCRIPT_RUN), frozen(i) ? 0 : 1) << i;
+            if (frozen(i)) EXPECT_EQ(t.shots[i], 0) << i;
+        }
+        EXPECT_EQ(shots, every(32, c.spacing, u));
+    }
+}
+
+// Type 12 with no player: a due shot on a pass without a hit flies in direction 0 (the
+// hit test's D1); with player 1 toward him.
+TEST(TurretUpdate, PathTurretShotWithoutAPlayer) {
+    for (bool player : {false, true}) {
+        SCOPED_TRACE(player ? "player" : "no player");
+        Start s;
+        s.type = T12;
+        s.player = player;
+        start(s);
+        vxm_rig_w8(task() + FIRE_COUNT, 1);
+        vxm_rig_w16(w_frame_count, 1);
+        EnemyPass p = pass();
+        ASSERT_EQ(p.stop, 0);
+        const VxmRigCall* f = first_call(p, BULLET_FIRE);
+        ASSERT_NE(f, nullptr);
+        const VxmRigCall* d = first_call(p, DIR);
+        ASSERT_NE(d, nullptr);
+        if (!player) {
+            EXPECT_EQ(f->d[1] & 0xFF, 0u);
+        } else {
+            EXPECT_NE(f->d[1] & 0xFF, 0u);
+        }
+    }
+}
+
+// All six types: colour 0x24, 0x37 after a plain hit (the award's D0 1 XOR 0x36), hit
+// points 0 still alive; destroyed: the chain award of 8, rc_parts_clear_all entered with
+// +16 cleared and the speed raised by 8 (type 11: by 4), as the explosion's start
+// finds them.
+TEST(GunVehicleUpdate, HitsAndDestruction) {
+    struct Returns {
+        Type type;
+        uint32_t award, chain;
+    };
+    const Returns types[] = {{T9, 0x011B8C, 0x011B9E},  {T10, 0x011DFE, 0x011E10}, {T11, 0x012022, 0x012034},
+                             {T12, 0x0121EE, 0x012200}, {T13, 0x012384, 0x012396}, {T14, 0x0125D0, 0x0125E2}};
+    struct Case {
+        const char* what;
+        uint32_t bits, damage;
+        uint8_t colour;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"no hit", 0, 0, 0x24, false},
+        {"player 1, hp 0 lives", 0x10, 3, 0x37, false},
+        {"player 2", 0x08, 1, 0x37, false},
+        {"destroyed by player 1", 0x10, 4, 0, true},
+    };
+    for (const Returns& r : types) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "type " << r.type.number << ": " << c.what);
+            start({r.type});
+            ASSERT_EQ(pass().stop, 0);
+            vxm_rig_w8(part() + P_SPEED, 5);
+            if (c.bits) enemy_hit(part(), c.bits, c.damage);
+            enemy_watch(CLEAR_ALL, part() + P_DELAY, 6);   // +16 to the speed word +26
+            EnemyPass p = enemy_pass(SLOT);
+            ASSERT_EQ(p.stop, 0);
+            EXPECT_EQ(vxm_rig_r8(part()) & 0x1C, 0u);
+            EXPECT_EQ(enemy_returns(p, KILL_AWARD), c.bits ? std::vector<uint32_t>{r.award} : std::vector<uint32_t>{});
+            if (!c.destroyed) {
+                EXPECT_EQ(p8(P_COLOUR), c.colour);
+                EXPECT_EQ(calls_of(p, KILL_CHAIN), 0);
+                EXPECT_EQ(calls_of(p, CLEAR_ALL), 0);
+                EXPECT_EQ(calls_of(p, r.type.number == 14 ? TURRET_PICTURE : DRAW), 1);   // drawn
+                continue;
+            }
+            const VxmRigCall* chain = first_call(p, KILL_CHAIN);
+            ASSERT_NE(chain, nullptr);
+            EXPECT_EQ(chain->d[0], 8u);
+            EXPECT_EQ(chain->d[1] & 0xFF, 0x10u);
+            EXPECT_EQ(chain->ret, r.chain);
+            ASSERT_EQ(p.watched.size(), 6u);
+            EXPECT_EQ(p.watched[0], 0u);
+            EXPECT_EQ(p.watched[5] >> 8, r.type.number == 11 ? 9u : 13u);
+            EXPECT_EQ(vxm_rig_r8(part() + 1) & 0x80, 0x80u);
+            EXPECT_EQ(calls_of(p, DRAW) + calls_of(p, TURRET_PICTURE), 0);
+        }
+    }
+}
