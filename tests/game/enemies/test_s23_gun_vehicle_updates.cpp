@@ -577,3 +577,129 @@ TEST(GunVehicleUpdate, HitsAndDestruction) {
         }
     }
 }
+
+namespace {
+
+// A quiet pass: inside, no hit, no aim (an odd frame), the shot and braking countdowns
+// far off, the turret at `turret`.
+EnemyPass quiet_pass(const Type& type, bool frozen, uint8_t turret = 0x20) {
+    start({type});
+    vxm_rig_w16(w_frame_count, 1);
+    vxm_rig_w8(task() + TURRET_DIR, turret);
+    vxm_rig_w8(task() + (type.number == 13 ? SHOT_COUNT : FIRE_COUNT), 9);
+    vxm_rig_w8(task() + SPEED_COUNT, 5);
+    return pass(frozen);
+}
+
+}  // namespace
+
+// A quiet pass of each type, frozen and not: the update's own cycles up to the drawing
+// (the picture step included), its check points and its calls' return addresses.
+TEST(GunVehicleUpdate, QuietPassCyclesChecksAndReturns) {
+    // Type 9 frozen: MOVE.B 12, BPL.S 10, TST.W 16, BNE.W 10; the aim's MOVE.B 12, MOVEQ
+    // 4, AND.W 16, BNE.S 10; the countdown's SUBQ.B 16, BNE.W 10; the picture's ANDI.B
+    // 20, CMPI.B 8, BLS.S 10, ANDI.W 8, MOVE.W 12, MOVE.W 4, LSR.W 10, ADD.W 4, ADD.W 4,
+    // ADDI.W 8, MOVE.W 12, BRA.W 10 (110): 226. Unfrozen: MOVE.B 12, BPL.S 10, TST.W 16,
+    // BNE.W 12, two JSR 40, BCC.S 10, MOVE.W 16, MOVEQ 4, AND.B 8, BEQ.S 10, MOVEQ 4,
+    // MOVE.B 12, TST.W 16, BNE.W 12, TST.W 12, BNE.W 12, TST.B 12, BEQ.S 8, SUBQ.B 16,
+    // BCC.S 10, the aim 42, the countdown 26, the picture 110: 430. Type 10 the same.
+    // Type 11 frozen: 48, the speed step's TST.W 12, BNE.S 8, SUBQ.B 16, BCC.S 10, the
+    // turret 42, the picture 110: 246; unfrozen: the frame to the colour 154, TST.W 16,
+    // BNE.W 12, SUBQ.B 16, BNE.W 10, the speed step 46, the turret 42, the picture: 406.
+    // Type 12 frozen: 48, the turret 42, the picture: 200; unfrozen: to the colour 154,
+    // TST.W 16, BNE.W 12, SUBQ.B 16, BNE.S 10, the turret, the picture: 360. Type 13
+    // frozen as type 12's: 200; unfrozen: to the colour 154, TST.W 16, BNE.W 12, TST.B
+    // 12, BNE.W 12, SUBQ.B 16, BNE.W 10, the brake's SUBQ.B 16, BCC.S 10, the turret, the
+    // picture: 410. Type 14 frozen: 48; unfrozen: 50, TST.W 12, BEQ.S 10, two JSR 40,
+    // BCC.S 10, MOVE.W 16, CMPI.B 16, BCS.S 10, the hits 38, TST.W 16, BNE.W 12, TST.W
+    // 12, BEQ.S 8, TST.W 12, BEQ.S 10, JSR 20, MOVE.B 12, JSR 20, MOVE.B 12, ANDI.B 20,
+    // CMPI.B 8, BLS.W 10: 374.
+    struct Case {
+        Type type;
+        bool frozen;
+        uint64_t cycles;
+        std::vector<uint32_t> checks;
+        uint32_t move, ground;          // the obj_move's (or the script's) and the window test's returns
+    };
+    const Case cases[] = {
+        {T9, true, 226, {0x011D10}, 0, 0},
+        {T9, false, 430, {0x011D10}, 0x011B62, 0x011B68},
+        {T10, true, 226, {0x011E92, 0x011D10}, 0, 0},
+        {T10, false, 430, {0x011E92, 0x011D10}, 0x011DD4, 0x011DDA},
+        {T11, true, 246, {0x012112, 0x011D10}, 0, 0},
+        {T11, false, 406, {0x012112, 0x011D10}, 0x011FF8, 0x011FFE},
+        {T12, true, 200, {0x01227E, 0x011D10}, 0, 0},
+        {T12, false, 360, {0x01227E, 0x011D10}, 0x0121C4, 0x0121CA},
+        {T13, true, 200, {0x01246C, 0x011D10}, 0, 0},
+        {T13, false, 410, {0x01246C, 0x011D10}, 0x01235A, 0x012360},
+        {T14, true, 48, {0x01257A}, 0, 0},
+        {T14, false, 374, {0x012646}, 0x012592, 0x012598},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type.number << (c.frozen ? " frozen" : ""));
+        EnemyPass p = quiet_pass(c.type, c.frozen);
+        ASSERT_EQ(p.stop, 0);
+        const bool turret_block = c.type.number == 14 && !c.frozen;
+        EXPECT_EQ(own_cycles(p, c.type.update, turret_block ? TURRET_PICTURE : DRAW), c.cycles);
+        EXPECT_EQ(own_check_points(p), c.checks);
+        const bool scripted = c.type.number == 12 || c.type.number == 14;
+        const std::vector<uint32_t> none;
+        EXPECT_EQ(enemy_returns(p, scripted ? SCRIPT_RUN : OBJ_MOVE), c.move ? std::vector<uint32_t>{c.move} : none);
+        EXPECT_EQ(enemy_returns(p, GROUND_TEST), c.ground ? std::vector<uint32_t>{c.ground} : none);
+        if (turret_block) {
+            EXPECT_EQ(enemy_returns(p, DIR), std::vector<uint32_t>{0x01262E});
+            EXPECT_EQ(enemy_returns(p, TURN), std::vector<uint32_t>{0x012638});
+        }
+    }
+}
+
+// An aiming frame with a shot due: the return addresses of the aim, the window test,
+// the shot's direction and the fire, in the order the update calls them.
+TEST(GunVehicleUpdate, AimAndShotReturns) {
+    struct Case {
+        Type type;
+        std::vector<uint32_t> dir, turn, window, fire;
+    };
+    const Case cases[] = {
+        {T9, {0x011C24, 0x011C4E}, {0x011C2E}, {0x011C46}, {0x011C88}},
+        {T10, {0x011E80, 0x011EAA}, {0x011E8A}, {0x011EA2}, {0x011EE4}},
+        {T11, {0x01206E, 0x01211C}, {0x012126}, {0x012066}, {0x0120AA}},
+        {T12, {0x012238, 0x012288}, {0x012292}, {0x012230}, {0x012272}},
+        {T13, {0x0123D8, 0x012476}, {0x012484}, {0x0123D0}, {0x012414}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type.number);
+        start({c.type});
+        vxm_rig_w16(w_frame_count, 4);
+        vxm_rig_w8(task() + (c.type.number == 13 ? SHOT_COUNT : FIRE_COUNT), 1);
+        vxm_rig_w8(task() + SPEED_COUNT, 5);
+        EnemyPass p = pass();
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(enemy_returns(p, DIR), c.dir);
+        EXPECT_EQ(enemy_returns(p, TURN), c.turn);
+        EXPECT_EQ(enemy_returns(p, WINDOW_TEST), c.window);
+        EXPECT_EQ(enemy_returns(p, BULLET_FIRE), c.fire);
+    }
+
+    // Type 13's burst shot after the halt: its window test and fire, then the heading's
+    // picture (check point 0x0124EC).
+    start(at_speed(T13, 3));
+    run(5);
+    vxm_rig_w8(task() + FIRE_COUNT, 1);
+    EnemyPass b = pass();
+    ASSERT_EQ(b.stop, 0);
+    EXPECT_EQ(enemy_returns(b, WINDOW_TEST), std::vector<uint32_t>{0x0124AC});
+    EXPECT_EQ(enemy_returns(b, BULLET_FIRE), std::vector<uint32_t>{0x0124EC});
+    EXPECT_EQ(own_check_points(b), (std::vector<uint32_t>{0x0124EC, 0x011D10}));
+
+    // The homing turns: type 10's in the chase, type 14's off its path.
+    for (const Type& t : {T10, T14}) {
+        SCOPED_TRACE(t.number);
+        start({t});
+        vxm_rig_w16(task() + (t.number == 10 ? MOVE_PHASE : TURN_DONE), 1);
+        vxm_rig_w8(task() + TURN_COUNT, 0);
+        EnemyPass h = pass();
+        ASSERT_EQ(h.stop, 0);
+        EXPECT_EQ(enemy_returns(h, HOME), std::vector<uint32_t>{t.number == 10 ? 0x011F2Eu : 0x012622u});
+    }
+}
