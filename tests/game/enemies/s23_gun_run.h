@@ -3,10 +3,10 @@
 // (the fixture's velocities would carry it out of the windows in a few dozen passes).
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s23_homing_run.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -115,48 +115,18 @@ inline EnemyPass pass(bool frozen = false) {
     return p;
 }
 
-inline int calls_of(const EnemyPass& p, uint32_t address) {
-    int n = 0;
-    for (const VxmRigCall& c : p.calls) n += c.address == address;
-    return n;
-}
-inline const VxmRigCall* first_call(const EnemyPass& p, uint32_t address) {
-    for (const VxmRigCall& c : p.calls)
-        if (c.address == address) return &c;
-    return nullptr;
-}
+using s23::calls_of;
+using s23::first_call;
 
 // The cycles of `entry`'s first run in the pass less those of the routines it called
-// that return into the vehicles' code and of the routine it continued in (`tail`).
-inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, uint32_t tail = 0) {
-    const VxmRigCall* e = first_call(p, entry);
-    if (!e) return 0;
-    uint64_t n = e->cycles_out - e->cycles_in;
-    const VxmRigCall* t = tail ? first_call(p, tail) : nullptr;
-    auto inside = [](const VxmRigCall& c, const VxmRigCall& outer) {
-        return c.cycles_in >= outer.cycles_in && c.cycles_out <= outer.cycles_out;
-    };
-    if (t) n -= t->cycles_out - t->cycles_in;
-    std::vector<const VxmRigCall*> direct;
-    for (const VxmRigCall& c : p.calls) {
-        if (&c == e || c.ret < CODE_FROM || c.ret >= CODE_TO || !c.returned || !inside(c, *e)) continue;
-        if (t && inside(c, *t)) continue;
-        direct.push_back(&c);
-    }
-    for (const VxmRigCall* c : direct) {
-        bool nested = false;
-        for (const VxmRigCall* o : direct) nested = nested || (o != c && inside(*c, *o));
-        if (!nested) n -= c->cycles_out - c->cycles_in;
-    }
-    return n;
+// that return into the six types' code and of the routine it continued in (`tail`).
+inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, uint32_t tail) {
+    return s23::own_cycles_in(p, entry, {tail}, CODE_FROM, CODE_TO);
 }
 
-// The check points a pass made inside the vehicles' code.
+// The check points a pass made inside the six types' code.
 inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
-    std::vector<uint32_t> out;
-    for (uint32_t a : p.check_points)
-        if (a >= CODE_FROM && a < CODE_TO) out.push_back(a);
-    return out;
+    return s23::own_check_points_in(p, CODE_FROM, CODE_TO);
 }
 
 }  // namespace s23g
