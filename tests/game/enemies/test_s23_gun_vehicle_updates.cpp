@@ -466,7 +466,7 @@ TEST(BreakawayUpdate, TurretShotsAndFrozenPasses) {
 }
 
 // Types 11 and 12: the first shot on pass 32 (stage 1), then every 0x50 less the level's
-// byte: 80 at level 0, 17 at level 63. Type 11 starts at speed 0 (wrapped to 255, far
+// byte: 80 at level 0, 17 at level 63, 256 at 0x50 (a reload of 0). Type 11 starts at speed 0 (wrapped to 255, far
 // from its halt); type 12's script runs on every unfrozen pass, frozen passes mixed in
 // do not count the shot down.
 TEST(TurretUpdate, ShotSpacingByLevel) {
@@ -475,7 +475,7 @@ TEST(TurretUpdate, ShotSpacingByLevel) {
         uint16_t level;
         int spacing;
     };
-    const Case cases[] = {{T11, 0, 80}, {T11, 63, 17}, {T12, 0, 80}, {T12, 63, 17}};
+    const Case cases[] = {{T11, 0, 80}, {T11, 63, 17}, {T11, 0x50, 256}, {T12, 0, 80}, {T12, 63, 17}, {T12, 0x50, 256}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type.number << " level " << c.level);
         Start s = at_speed(c.type, 0);
@@ -483,11 +483,11 @@ TEST(TurretUpdate, ShotSpacingByLevel) {
         s.level = c.level;
         start(s);
         auto frozen = [](int i) { return i % 7 == 3; };
-        Trace t = run(400, nullptr, frozen);
+        Trace t = run(700, nullptr, frozen);
         // Unfrozen pass u is the u-th pass that is not frozen.
         std::vector<int> shots;
         int u = 0;
-        for (int i = 1; i <= 400; ++i) {
+        for (int i = 1; i <= 700; ++i) {
             if (!frozen(i)) ++u;
             if (t.shots[i]) shots.push_back(u);
             if (c.type.number == 12) EXPECT_EQ(calls_of(t.passes[i], SCRIPT_RUN), frozen(i) ? 0 : 1) << i;
