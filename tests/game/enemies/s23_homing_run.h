@@ -89,10 +89,9 @@ inline int calls_of(const EnemyPass& p, uint32_t address) {
 }
 
 // The cycles of `entry`'s first run in the pass less those of the routines it called
-// (the calls that return into the code from `from` up to `to`) and of the routines it
-// continued in (`tails`, each by its first entry).
-inline uint64_t own_cycles_in(const EnemyPass& p, uint32_t entry, std::initializer_list<uint32_t> tails,
-                              uint32_t from, uint32_t to) {
+// (the calls that return into the vehicles' code) and of the routines it continued in
+// (`tails`, each by its first entry).
+inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, std::initializer_list<uint32_t> tails = {}) {
     const VxmRigCall* e = first_call(p, entry);
     if (!e) return 0;
     uint64_t n = e->cycles_out - e->cycles_in;
@@ -105,7 +104,7 @@ inline uint64_t own_cycles_in(const EnemyPass& p, uint32_t entry, std::initializ
     for (const VxmRigCall* t : spans) n -= t->cycles_out - t->cycles_in;
     std::vector<const VxmRigCall*> direct;
     for (const VxmRigCall& c : p.calls) {
-        if (&c == e || c.ret < from || c.ret >= to || !c.returned || !inside(c, *e)) continue;
+        if (&c == e || c.ret < CODE_FROM || c.ret >= CODE_TO || !c.returned || !inside(c, *e)) continue;
         bool in_tail = false;
         for (const VxmRigCall* t : spans) in_tail = in_tail || inside(c, *t);
         if (!in_tail) direct.push_back(&c);
@@ -117,19 +116,13 @@ inline uint64_t own_cycles_in(const EnemyPass& p, uint32_t entry, std::initializ
     }
     return n;
 }
-// The same for the homing vehicles' code.
-inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, std::initializer_list<uint32_t> tails = {}) {
-    return own_cycles_in(p, entry, tails, CODE_FROM, CODE_TO);
-}
 
-// The check points a pass made inside the code from `from` up to `to`.
-inline std::vector<uint32_t> own_check_points_in(const EnemyPass& p, uint32_t from, uint32_t to) {
+// The check points a pass made inside the vehicles' code.
+inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
     std::vector<uint32_t> out;
     for (uint32_t a : p.check_points)
-        if (a >= from && a < to) out.push_back(a);
+        if (a >= CODE_FROM && a < CODE_TO) out.push_back(a);
     return out;
 }
-// The check points a pass made inside the vehicles' code.
-inline std::vector<uint32_t> own_check_points(const EnemyPass& p) { return own_check_points_in(p, CODE_FROM, CODE_TO); }
 
 }  // namespace s23

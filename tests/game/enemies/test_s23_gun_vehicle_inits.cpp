@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s23_gun_run.h"
+#include "s23_gun_vehicle_run.h"
 #include "support/game_rig.h"
 #include "vxm_dispatch.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
-using namespace s23g;
+using namespace s23v;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-namespace s23g {
+namespace s23v {
 
 constexpr int SLOT = 9;
 
@@ -121,12 +121,10 @@ using s23::first_call;
 // The cycles of `entry`'s first run in the pass less those of the routines it called
 // that return into the six types' code and of the routine it continued in (`tail`).
 inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, uint32_t tail) {
-    return s23::own_cycles_in(p, entry, {tail}, CODE_FROM, CODE_TO);
+    return enemy_own_cycles(p, entry, CODE_FROM, CODE_TO, {tail});
 }
 
 // The check points a pass made inside the six types' code.
-inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
-    return s23::own_check_points_in(p, CODE_FROM, CODE_TO);
-}
+inline std::vector<uint32_t> own_check_points(const EnemyPass& p) { return enemy_check_points_in(p, CODE_FROM, CODE_TO); }
 
-}  // namespace s23g
+}  // namespace s23v
