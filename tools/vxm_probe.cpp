@@ -47,7 +47,7 @@ constexpr int kRoutineEntries = 1966;  // entry addresses of the whole translati
 constexpr int kSubsystems = 43;
 
 constexpr int kMaxWatched = 16;
-constexpr int kMaxHeld = 16;
+constexpr int kMaxHeld = 256;   // a long game holds a coin, a start and presses for each continue
 
 struct Held {
     int first, last;  // frames counted like frames_done, inclusive

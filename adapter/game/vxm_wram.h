@@ -407,6 +407,13 @@
     X(STAGE_SCRIPTS, 0x002E3E)           /* longs: the address of the stage's three background-script addresses */ \
     X(BgCommandTable, 0x00328C)          /* 24 four-byte branches, one per background-script opcode */ \
     X(FLOW_STATE_TABLE, 0x003C44)        /* 15 four-byte branches to the game-flow state bodies, by w_flow_state */ \
+    /* the spark-gather child */ \
+    X(SPARK_CENTRE_TEMPLATE, 0x02BF5E)   /* one 16-byte part template entry: the centre, part 0 */ \
+    X(SPARK_TEMPLATE, 0x02BF6E)          /* one 16-byte part template entry: each of the sparks, parts 1-6 */ \
+    X(SPARK_PART1_FRAMES, 0x02C300)      /* 11 entries of 8 bytes by index 0, 8 ... 80: part 1's code word, offset long, size word */ \
+    X(SPARK_PAIR_FRAMES, 0x02C360)       /* 10 entries of 16 bytes by index 0, 16 ... 144: part 1, then part 2 (code, offsets, size) */ \
+    X(SPARK_PAIR_FRAMES_MIRRORED, 0x02C410)   /* the same for a mirrored parent */ \
+    X(SPARK_HIT_BOXES, 0x02C4C0)         /* 11 entries of 8 bytes by index / 2: part 3's box longs +16 and +20 */ \
     /* sixteen-colour fade steps */ \
     X(PAL16_STEP_TABLE, 0x02C6CE)        /* 16 words by step index: the amount added to or taken from every colour component */ \
     /* effect bursts */ \
@@ -801,7 +808,16 @@
     X(REVERSER_TEMPLATE, 0x011FC0)       /* part template (one long-form record) of the reversing turret vehicle */ \
     X(PATH_TURRET_TEMPLATE, 0x01218C)    /* part template (one long-form record) of the path turret vehicle */ \
     X(BURST_TEMPLATE, 0x012322)          /* part template (one long-form record) of the turn-back vehicle with the halt burst */ \
-    X(BREAKAWAY_TEMPLATE, 0x01254C)      /* part template (one long-form record) of the breakaway chasing vehicle */
+    X(BREAKAWAY_TEMPLATE, 0x01254C)      /* part template (one long-form record) of the breakaway chasing vehicle */ \
+    /* enemy types, group 1: the distance-keeping vehicle and the swivel guns */ \
+    X(KEEPER_TEMPLATE, 0x012B3C)         /* part template (one long-form record) of the distance-keeping gun vehicle */ \
+    X(SWIVEL_GUN_TEMPLATE, 0x012D3A)     /* part template (one long-form record) of the swivel gun */ \
+    X(SWIVEL_GUN_MUZZLES, 0x012F20)      /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of both fire patterns */ \
+    X(TWIN_SWIVEL_TEMPLATE, 0x012F7A)    /* part template (one long-form record) of the twin-barrel swivel turret */ \
+    X(TWIN_SWIVEL_BARREL1, 0x0130D2)     /* 9 longs by aim step / 4: dx (high word), dy (low word) of the first barrel */ \
+    X(TWIN_SWIVEL_BARREL2, 0x0130F6)     /* the same for the second barrel */ \
+    X(SWIVEL_VOLLEY_MUZZLES, 0x013190)   /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the turrets' aimed shots */ \
+    X(SLOW_SWIVEL_TEMPLATE, 0x0131EA)    /* part template (one long-form record) of the slow swivel turret */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

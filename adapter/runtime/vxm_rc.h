@@ -193,6 +193,8 @@ inline void vxm_push_return(uint32_t ret) {
 #define RC_BSR(ret, fn) RC_CALL(VXM_T_BSR, ret, fn)
 #define RC_JSR_W(ret, fn) RC_CALL(vxm_t_jsr(EA_ABSW), ret, fn)
 #define RC_JSR_L(ret, fn) RC_CALL(vxm_t_jsr(EA_ABSL), ret, fn)
+// JSR d16(PC): the size and cost of a BSR.W, where the code calls by JSR.
+#define RC_JSR_PC(ret, fn) RC_CALL(vxm_t_jsr(EA_PCD16), ret, fn)
 
 // JSR through a register or a table: the instruction at `at` calls `target`. The cost
 // goes first: forming the target may read the bus (a table).

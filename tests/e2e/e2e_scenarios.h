@@ -62,6 +62,26 @@ inline const std::vector<std::string>& e2e_continue_held() {
     return held;
 }
 
+// One player who continues whenever the rows have taken his last ship: a coin and a
+// start every 600 frames (while he plays they only add credit) and button 1 for the
+// type selection that follows a continue, so the first stage's counter passes the
+// enemy rows' triggers up to 820. The run stops at frame 7200: from 7225 on the volley
+// of row 825 fires through bullet set B with a speed offset beyond the image's tables,
+// and from 9081 on layer 0's strips run past the image's lists.
+inline const std::vector<std::string>& e2e_long_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
+        for (int a = 2000; a <= 6800; a += 600) {
+            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                         "btn1@" + at(a + 300, 2)})
+                h.push_back(e);
+        }
+        return h;
+    }();
+    return held;
+}
+
 // The two games in which the bullet types of a volley variant of the image fly
 // (vxm_test_set_volley_bullet_types), until the first two rows have reached the ships:
 // one player, whom every volley object aims at (type 0's descriptor), and both players
@@ -87,6 +107,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
         {"continue", 12000, e2e_continue_held(), 4950},
+        {"long-play", 7200, e2e_long_held(), 5900},
         {"service-menu", 700, {"service@150-400"}, 400},
         {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 705},
         {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",

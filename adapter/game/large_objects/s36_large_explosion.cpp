@@ -8,6 +8,7 @@
 // Kind 0x90 (large object E's blast, s37_large_explosion.cpp) runs the same bodies with
 // seven pieces.
 #include "s36_large_explosion.h"
+#include "s08_part_cells.h"
 
 #include "fe_adapter.h"
 #include "vxm_ops.h"
@@ -38,14 +39,6 @@ constexpr uint32_t kBurstSpread = 0x000A0000;   // its low byte: w_blast_attr
 constexpr int32_t kBurstDirs8A[3] = {28, 32, 36};
 
 }  // namespace
-
-bool vxm_large_cells_short(uint32_t count_m1) {
-    const uint32_t have = RB(CPU.a[5] + TaskRecord.part_count_m1);
-    if (have >= count_m1) return false;
-    vxm_log(FE_LOG_WARNING, "object kind %02x: %u part cells, needs %u; task ended", RB(CPU.a[5] + TaskRecord.kind),
-            have + 1, count_m1 + 1);
-    return true;
-}
 
 void vxm_blast_parts_fill(const VxmBlastParts& k) {
     const uint32_t a6 = CPU.a[6];
@@ -111,7 +104,7 @@ void vxm_blast_update(RC_TAIL_SCOPE, int parts, uint32_t at) {
 // Init of kind 0x8A: five pieces at the starter's point (task +16), fragments in the
 // colour w_blast_attr, three bursts unless w_blast_burst_off is set.
 RC_ROUTINE(0x033C16, rc_033c16) {
-    if (vxm_large_cells_short(kBlast8A.parts - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kBlast8A.parts - 1)) RC_TAIL(0, rc_048b1e);
     vxm_blast_parts_fill(kBlast8A);                                               // 33C16..33C96
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(0, RB(w_blast_attr));          // 33C96 MOVE.B (w_blast_attr).L,D0
     vxm_blast_fragment_attr(kBlast8A.parts);                                      // 33C9C..33CB4

@@ -14,12 +14,6 @@ struct VxmBlastParts {
     const uint16_t* drifts;    // +26/+27: speed byte, 64-step direction byte
 };
 
-// Every init of the large objects' kinds writes a fixed number of cells whatever the
-// task's count byte says. True (after one warning) when the count byte A5+4 is below
-// `count_m1`: the caller then ends the task through the common end before it writes a
-// cell. The check reads the task record without charging a cycle.
-bool vxm_large_cells_short(uint32_t count_m1);
-
 // Steps 1-4 of the init: status, attribute, position, delay and drift words of every
 // part (A6 = part 0, A5 = the task).
 void vxm_blast_parts_fill(const VxmBlastParts& k);

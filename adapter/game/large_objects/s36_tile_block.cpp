@@ -2,7 +2,7 @@
 // sprites held on the first record of part pool B, every column showing the same run of
 // sixteen consecutive codes, whose first code moves on by one every frame. No collisions.
 // It lives until C sets w_large_word4 at the end of its palette sequence.
-#include "s36_large_explosion.h"
+#include "s08_part_cells.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -25,7 +25,7 @@ constexpr uint32_t kCode = 4, kPos = 6, kOffsetY = 14, kAttrLow = 3;
 // Init: ten records with one random start code, nothing drawn in this frame. Returns with
 // A6 past the tenth record.
 RC_ROUTINE(0x0337EE, rc_0337ee) {
-    if (vxm_large_cells_short(kCells - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_048b1e);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                            // 337EE MOVEQ #0,D2
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);                                       // 337F0 CLR.W D3
     RC_JSR_L(0x0337F8, rc_random_tab64a);                                        // 337F2 JSR rc_random_tab64a

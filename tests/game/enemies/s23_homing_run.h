@@ -92,37 +92,10 @@ inline int calls_of(const EnemyPass& p, uint32_t address) {
 // (the calls that return into the vehicles' code) and of the routines it continued in
 // (`tails`, each by its first entry).
 inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, std::initializer_list<uint32_t> tails = {}) {
-    const VxmRigCall* e = first_call(p, entry);
-    if (!e) return 0;
-    uint64_t n = e->cycles_out - e->cycles_in;
-    std::vector<const VxmRigCall*> spans;
-    for (uint32_t t : tails)
-        if (const VxmRigCall* c = first_call(p, t)) spans.push_back(c);
-    auto inside = [](const VxmRigCall& c, const VxmRigCall& outer) {
-        return c.cycles_in >= outer.cycles_in && c.cycles_out <= outer.cycles_out;
-    };
-    for (const VxmRigCall* t : spans) n -= t->cycles_out - t->cycles_in;
-    std::vector<const VxmRigCall*> direct;
-    for (const VxmRigCall& c : p.calls) {
-        if (&c == e || c.ret < CODE_FROM || c.ret >= CODE_TO || !c.returned || !inside(c, *e)) continue;
-        bool in_tail = false;
-        for (const VxmRigCall* t : spans) in_tail = in_tail || inside(c, *t);
-        if (!in_tail) direct.push_back(&c);
-    }
-    for (const VxmRigCall* c : direct) {
-        bool nested = false;
-        for (const VxmRigCall* o : direct) nested = nested || (o != c && inside(*c, *o));
-        if (!nested) n -= c->cycles_out - c->cycles_in;
-    }
-    return n;
+    return enemy_own_cycles(p, entry, CODE_FROM, CODE_TO, tails);
 }
 
 // The check points a pass made inside the vehicles' code.
-inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
-    std::vector<uint32_t> out;
-    for (uint32_t a : p.check_points)
-        if (a >= CODE_FROM && a < CODE_TO) out.push_back(a);
-    return out;
-}
+inline std::vector<uint32_t> own_check_points(const EnemyPass& p) { return enemy_check_points_in(p, CODE_FROM, CODE_TO); }
 
 }  // namespace s23

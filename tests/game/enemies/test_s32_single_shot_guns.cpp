@@ -282,7 +282,7 @@ TEST(SlowGunUpdate, CountsTurnsNotFrames) {
 // A quiet live frame (no group, no hit, countdown not run out), the update's own
 // cycles: MOVE.B d16,D4 12, BPL.S 10, JSR.L 20, MOVE.W d16,D0 12, BEQ.S 10, JSR.L 20,
 // BCC.S 10, MOVE.B (A6),D1 8, ANDI.B 8, BEQ.S 10, MOVE.B d16,d16 20, MOVE.B d16,D1 12,
-// MOVE.B 4, ADDQ.W 4, ANDI.W 8, TST.W abs.L 16, BNE.S not taken 8, BSR.W 18,
+// MOVE.B 4, ADDQ.W 4, ANDI.W 8, TST.W abs.L 16, BNE.S not taken 8, JSR d16(PC) 18,
 // SUBQ.B d16 16, BNE.S 10, ADDI.W 8, MOVE.W D7,d16 12, JMP.L 12 = 268. The slow twin
 // adds its BCS.S not taken (8) after a turn: 276.
 TEST(SingleShotGunUpdate, QuietFrameCyclesAndReturns) {

@@ -250,7 +250,7 @@ TEST(TwinGunUpdate, KilledByAHit) {
 // A quiet live frame in the turning mode: MOVE.B d16,D4 12, BPL.S 10, JSR.L 20,
 // MOVE.W d16,D0 12, BEQ.S 10, JSR.L 20, BCC.S 10, MOVE.B (A6),D1 8, ANDI.B 8, BEQ.S 10,
 // MOVE.B d16,d16 20, TST.B d16 12, BNE.S not taken 8, MOVE.B d16,D1 12, MOVE.B 4,
-// ADDQ.W 4, ANDI.W 8, TST.W abs.L 16, BNE.S not taken 8, BSR.W 18, BCS.S not taken 8,
+// ADDQ.W 4, ANDI.W 8, TST.W abs.L 16, BNE.S not taken 8, JSR d16(PC) 18, BCS.S not taken 8,
 // SUBQ.B d16 16, BNE.S 10, ADDI.W 8, MOVE.W D7,d16 12, JMP.L 12 = 296.
 TEST(TwinGunUpdate, QuietFrameCyclesAndReturns) {
     begin(Template{5, 10, 5, 5, 1});

@@ -171,8 +171,12 @@ TEST(Shell, EndsPastTheLowEdgeMovesWhileFrozenAndExplodesOnTheCancel) {
         EXPECT_EQ(vxm_rig_r8(kCell), c.ended ? 0x01u : c.explodes ? 0x80u : 0xC0u);
         EXPECT_EQ(vxm_rig_r8(kCell + 1) >> 7, c.explodes ? 1u : 0u);
         EXPECT_EQ(vxm_rig_entry_calls(0x053BD2), c.explodes ? 1 : 0);
-        if (!c.ended && !c.explodes) EXPECT_EQ(vxm_rig_r16(kCell + 6), (c.x + 0x10) & 0xFFFF);
-        if (c.ended) EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), kListB);
+        if (!c.ended && !c.explodes) {
+            EXPECT_EQ(vxm_rig_r16(kCell + 6), (c.x + 0x10) & 0xFFFF);
+        }
+        if (c.ended) {
+            EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), kListB);
+        }
     }
 }
 

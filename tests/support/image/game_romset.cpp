@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/image/game_romset_large_c.h"
+#include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
 #include "vxm_board.h"
@@ -629,10 +630,18 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_start_codes_for_tile_block_init(rom.data()));
     STEP(vxm_test_label_lines_for_line_printer(rom.data()));
     STEP(vxm_test_mark_codes_for_mark_rows(rom.data()));
+    STEP(vxm_test_group2_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_block_for_emplacement_init(rom.data()));
+    STEP(vxm_test_template_for_emplacement_init(rom.data()));
+    STEP(vxm_test_offsets_for_emplacement_burst(rom.data()));
+    STEP(vxm_test_template_for_turret3_init(rom.data()));
+    STEP(vxm_test_mirror_for_turret3_init(rom.data()));
     STEP(vxm_test_template_for_shot_gun_init(rom.data()));
     STEP(vxm_test_template_for_slow_gun_init(rom.data()));
     STEP(vxm_test_muzzles_for_shot_gun_update(rom.data()));
     STEP(vxm_test_muzzles_for_slow_gun_update(rom.data()));
+    STEP(vxm_test_template_for_turning_gun_init(rom.data()));
+    STEP(vxm_test_muzzles_for_turning_gun_update(rom.data()));
     STEP(vxm_test_template_for_twin_gun_init(rom.data()));
     STEP(vxm_test_barrels_for_twin_gun_update(rom.data()));
     STEP(vxm_test_ground_gun_kinds_for_obj_task(rom.data()));
@@ -646,11 +655,24 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_chain_tables_for_kill_award_chain(rom.data()));
     STEP(vxm_test_explosion_sounds_for_explode_step(rom.data()));
     STEP(vxm_test_hit_sound_for_kill_award(rom.data()));
+    STEP(vxm_test_gun_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_gun_inits(rom.data()));
+    STEP(vxm_test_muzzles_for_swivel_gun_update(rom.data()));
+    STEP(vxm_test_barrels_for_twin_swivel_update(rom.data()));
+    STEP(vxm_test_muzzles_for_swivel_volley(rom.data()));
+    STEP(vxm_test_octant_bases_for_dir_to_player_256(rom.data()));
     STEP(vxm_test_group6_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_wreck_inits(rom.data()));
     STEP(vxm_test_bursts_for_wreck_kills(rom.data()));
     STEP(vxm_test_effect_tables_for_loop_effect(rom.data()));
     STEP(vxm_test_templates_for_ground_target_init(rom.data()));
+    STEP(vxm_test_spark_gather_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_centre_template_for_spark_gather_init(rom.data()));
+    STEP(vxm_test_spark_template_for_spark_gather_init(rom.data()));
+    STEP(vxm_test_part1_frames_for_spark_gather_update(rom.data()));
+    STEP(vxm_test_pair_frames_for_spark_gather_update(rom.data()));
+    STEP(vxm_test_mirrored_pair_frames_for_spark_gather_update(rom.data()));
+    STEP(vxm_test_hit_boxes_for_spark_gather_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -335,11 +335,26 @@ constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
 void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
 void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
-// The single-shot ground guns' templates, muzzle tables and kinds
+// The group-2 enemy types' tables (game_romset_enemies_24.cpp); the kinds are the
+// image's choice.
+constexpr uint32_t VXM_TEST_EMPLACEMENT_KIND = 0x68;
+constexpr uint32_t VXM_TEST_TURRET3_KIND = 0x69;
+void vxm_test_template_for_turret3_init(uint8_t* rom);
+void vxm_test_mirror_for_turret3_init(uint8_t* rom);
+void vxm_test_sprites_for_group2_guns(VxmTestRomset* set);
+void vxm_test_group2_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_block_for_emplacement_init(uint8_t* rom);
+void vxm_test_template_for_emplacement_init(uint8_t* rom);
+void vxm_test_offsets_for_emplacement_burst(uint8_t* rom);
+// The turning, single-shot and two-barrelled ground guns' templates, muzzle tables and kinds
 // (game_romset_ground_guns.cpp); the kind numbers are the image's choice.
 constexpr uint32_t VXM_TEST_SHOT_GUN_KIND = 0x64;
 constexpr uint32_t VXM_TEST_SLOW_GUN_KIND = 0x65;
 constexpr uint32_t VXM_TEST_TWIN_GUN_KIND = 0x66;
+constexpr uint32_t VXM_TEST_TURNING_GUN_KIND = 0x67;
+void vxm_test_template_for_turning_gun_init(uint8_t* rom);
+void vxm_test_sprites_for_turning_gun(VxmTestRomset* set);
+void vxm_test_muzzles_for_turning_gun_update(uint8_t* rom);
 void vxm_test_template_for_shot_gun_init(uint8_t* rom);
 void vxm_test_template_for_slow_gun_init(uint8_t* rom);
 void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom);
@@ -376,6 +391,20 @@ void vxm_test_chain_tables_for_kill_award_chain(uint8_t* rom);
 void vxm_test_explosion_sounds_for_explode_step(uint8_t* rom);
 void vxm_test_hit_sound_for_kill_award(uint8_t* rom);
 void vxm_test_sprites_for_turret_block(VxmTestRomset* set);
+// The distance-keeping gun vehicle and the three swivel guns (game_romset_enemies_23.cpp):
+// their kinds (the image's choice), templates, muzzle and barrel tables and pictures, and
+// the 256-step aim's octant bases, which the swivel gun is the first to read.
+constexpr uint32_t VXM_TEST_KEEPER_KIND = 0x57;
+constexpr uint32_t VXM_TEST_SWIVEL_GUN_KIND = 0x58;
+constexpr uint32_t VXM_TEST_TWIN_SWIVEL_KIND = 0x59;
+constexpr uint32_t VXM_TEST_SLOW_SWIVEL_KIND = 0x5A;
+void vxm_test_gun_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_gun_inits(uint8_t* rom);
+void vxm_test_muzzles_for_swivel_gun_update(uint8_t* rom);
+void vxm_test_barrels_for_twin_swivel_update(uint8_t* rom);
+void vxm_test_muzzles_for_swivel_volley(uint8_t* rom);
+void vxm_test_octant_bases_for_dir_to_player_256(uint8_t* rom);
+void vxm_test_sprites_for_gun_types(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -51,6 +51,21 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The two-barrelled ground gun stands as the single-shot guns do, after the
         // volley of trigger 575.
         {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
+        // The turning ground gun, the same way, near the end of the first stage's
+        // counter that a bot game reaches.
+        {VXM_TEST_TURNING_GUN_KIND, 780, 0x00, 0x2C001400, {0x40, 0x00}},
+        // The opening emplacement, standing the same way.
+        {VXM_TEST_EMPLACEMENT_KIND, 800, 0x00, 0x3C001800, {0x40, 0x00}},
+        // The three-part turret low in the play area, so mirrored.
+        {VXM_TEST_TURRET3_KIND, 820, 0x00, 0x44002C00, {0x40, 0x00}},
+        // The distance-keeping vehicle drives its path toward lower x for 48 frames; the
+        // path then clears its part's byte +31 (command 0x81) and it keeps its distance.
+        // The swivel guns stand on the ground, the first at x 0x4000, the turrets in the
+        // visible window, between the volleys of triggers 325 and 575.
+        {VXM_TEST_KEEPER_KIND, 400, 0x00, 0x48002400, {0xC0, 0x10, 0x20, 0x30, 0x81, 0x00, 0x20, 0x00}},
+        {VXM_TEST_SWIVEL_GUN_KIND, 410, 0x01, 0x40002A00, {0xC0, 0x00, 0x20, 0x00}},
+        {VXM_TEST_TWIN_SWIVEL_KIND, 420, 0x01, 0x30002A00, {0xC0, 0x00, 0x20, 0x00}},
+        {VXM_TEST_SLOW_SWIVEL_KIND, 430, 0x01, 0x38002A00, {0xC0, 0x00, 0x20, 0x00}},
         // The gun and turret vehicles of types 9-14 just before the volleys of trigger
         // 325, each kind at y 0x2800 and with bit 4 at y 0x1800 (mirrored away from its
         // target player), entering from the high-x edge toward lower x at speed 8. Types

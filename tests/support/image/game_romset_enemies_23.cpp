@@ -1,7 +1,8 @@
-// The program image's homing ground vehicles and gun vehicles: the object kinds of their
-// types, their count words and part templates, the turret block's muzzle table and the
-// sprites of their pictures. Their rows in the first stage's spawn list are in
-// game_romset_enemies.cpp. See game_romset.h.
+// The program image's homing ground vehicles: the object kinds of both types, their
+// count words and part templates, the turret block's muzzle table and the sprites of
+// their pictures; then the same for the gun and turret vehicles of types 9-14, the
+// distance-keeping vehicle and the three swivel guns. Their rows in the first stage's
+// spawn list are in game_romset_enemies.cpp. See game_romset.h.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -133,4 +134,93 @@ void vxm_test_hit_sound_for_kill_award(uint8_t* rom) {
 void vxm_test_sprites_for_turret_block(VxmTestRomset* set) {
     vxm_test_framed_sprites(set, 0x91C8, 0x91C8 + 9 * 9);
     vxm_test_framed_sprites(set, 0x935D, 0x9381 + 0x20 + 4);
+}
+
+// ---- the distance-keeping vehicle and the swivel guns -----------------------------
+
+namespace {
+
+constexpr uint32_t kKeeperInit = 0x012B0C, kKeeperUpdate = 0x012B58;
+constexpr uint32_t kSwivelGunInit = 0x012CEC, kSwivelGunUpdate = 0x012D56;
+constexpr uint32_t kTwinSwivelInit = 0x012F46, kTwinSwivelUpdate = 0x012F96;
+constexpr uint32_t kSlowSwivelInit = 0x0131B6, kSlowSwivelUpdate = 0x013206;
+
+// A long-form part record as put_template's, with the type's first picture, speed 0,
+// heading 0x20 and the last long `last` (the aim step word, and byte +31).
+void put_gun_template(uint8_t* rom, uint32_t at, uint16_t code, uint32_t last) {
+    put_template(rom, at);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke32(rom, at + 20, 0x00030020);
+    vxm_test_poke32(rom, at + 24, last);
+}
+
+// A muzzle table of nine entries of two words, `reach` 1/64 pixels out along direction
+// 4n for entry n (0 toward higher x, 0x10 toward higher y), plus `skew` on both words of
+// entry n times n + 1, so that no two entries of the image's muzzle tables are alike.
+void put_muzzles(uint8_t* rom, uint32_t at, int reach, int skew) {
+    const double kPi = 3.14159265358979323846;
+    for (uint32_t n = 0; n < 9; ++n) {
+        const double a = kPi * n / 8.0;
+        const int extra = skew * (int)(n + 1);
+        vxm_test_poke16(rom, at + 4 * n, (uint16_t)(std::lround(reach * std::cos(a)) + extra));
+        vxm_test_poke16(rom, at + 4 * n + 2, (uint16_t)(std::lround(reach * std::sin(a)) + extra));
+    }
+}
+
+}  // namespace
+
+// rc_obj_task: one kind per type, one part each; the kinds are the image's choice.
+void vxm_test_gun_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_KEEPER_KIND, kKeeperInit, kKeeperUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_SWIVEL_GUN_KIND, kSwivelGunInit, kSwivelGunUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_TWIN_SWIVEL_KIND, kTwinSwivelInit, kTwinSwivelUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_SLOW_SWIVEL_KIND, kSlowSwivelInit, kSlowSwivelUpdate, 0);
+}
+
+// rc_part_setup, from the four inits: the vehicle starts on its path (byte +31 = 1), the
+// turrets with aim step 0x10 and its picture.
+void vxm_test_templates_for_gun_inits(uint8_t* rom) {
+    put_gun_template(rom, KEEPER_TEMPLATE, 0x926A, 0x00000001);
+    put_gun_template(rom, SWIVEL_GUN_TEMPLATE, 0x92BB, 0x00000000);
+    put_gun_template(rom, TWIN_SWIVEL_TEMPLATE, 0x9330, 0x00100000);
+    put_gun_template(rom, SLOW_SWIVEL_TEMPLATE, 0x9330, 0x00100000);
+}
+
+// rc_012d56: the swivel gun's muzzles, 18 pixels out.
+void vxm_test_muzzles_for_swivel_gun_update(uint8_t* rom) { put_muzzles(rom, SWIVEL_GUN_MUZZLES, 0x0480, 1); }
+
+// rc_012f96: the twin barrels, 16 pixels out and 6 pixels to either side of the aim.
+void vxm_test_barrels_for_twin_swivel_update(uint8_t* rom) {
+    const double kPi = 3.14159265358979323846;
+    for (uint32_t n = 0; n < 9; ++n) {
+        const double a = kPi * n / 8.0;
+        for (int side = 0; side < 2; ++side) {
+            const double s = side ? -1.0 : 1.0;
+            const int dx = (int)std::lround(0x400 * std::cos(a) - s * 0x180 * std::sin(a)) + (int)n + 3 * side;
+            const int dy = (int)std::lround(0x400 * std::sin(a) + s * 0x180 * std::cos(a)) + (int)n + 3 * side;
+            vxm_test_poke32(rom, (side ? TWIN_SWIVEL_BARREL2 : TWIN_SWIVEL_BARREL1) + 4 * n,
+                            (uint32_t)(uint16_t)dx << 16 | (uint16_t)dy);
+        }
+    }
+}
+
+// rc_012f96 and rc_013206: the turrets' aimed shots, 20 pixels out.
+void vxm_test_muzzles_for_swivel_volley(uint8_t* rom) { put_muzzles(rom, SWIVEL_VOLLEY_MUZZLES, 0x0500, 2); }
+
+// rc_dir_to_player_256 (the swivel gun's aimed shot): block b's base direction in 256
+// steps, the main axis of the angle table's block b, from which its ratio is added or
+// taken (the block table of the body's tails).
+void vxm_test_octant_bases_for_dir_to_player_256(uint8_t* rom) {
+    static const uint16_t base[8] = {0x40, 0x80, 0x40, 0x00, 0xC0, 0x80, 0xC0, 0x00};
+    for (uint32_t b = 0; b < 8; ++b) vxm_test_poke16(rom, OCTANT_BASE_TABLE + 2 * b, base[b]);
+}
+
+// The pictures of the four types: the bodies of the distance-keeping vehicle
+// (0x926A-0x92BA) and of the turrets (0x930C-0x935C) and the shadows 0x93C9-0x9434. The
+// swivel gun's bodies 0x92BB-0x930B stay as the sprite set has them: the image's game
+// without enemy rows draws codes among them, and its pictures are pinned.
+void vxm_test_sprites_for_gun_types(VxmTestRomset* set) {
+    vxm_test_framed_sprites(set, 0x926A, 0x92BB);
+    vxm_test_framed_sprites(set, 0x930C, 0x935D);
+    vxm_test_framed_sprites(set, 0x93C9, 0x9411 + 0x20 + 4);
 }

@@ -1,4 +1,4 @@
-// The program image's single-shot and two-barrelled ground guns: their templates and muzzle tables and
+// The program image's turning, single-shot and two-barrelled ground guns: their templates and muzzle tables and
 // their object kinds. Which kinds the game gives these guns is the ROM set's; the
 // kind numbers are this image's choice. See game_romset.h.
 #include <cmath>
@@ -14,6 +14,8 @@ constexpr uint32_t kShotInit = 0x027BBC, kShotUpdate = 0x027C7A, kShotTemplate =
 constexpr uint32_t kShotMuzzles = 0x027D70;
 constexpr uint32_t kSlowInit = 0x02859C, kSlowUpdate = 0x02862C, kSlowTemplate = 0x02857E;
 constexpr uint32_t kSlowMuzzles = 0x028708;
+constexpr uint32_t kTurnInit = 0x02721E, kTurnUpdate = 0x0273C8, kTurnTemplate = 0x027200;
+constexpr uint32_t kTurnMuzzles = 0x0275FC;
 constexpr uint32_t kTwinInit = 0x027822, kTwinUpdate = 0x027930, kTwinTemplate = 0x027804;
 constexpr uint32_t kFirstBarrel = 0x027B1E, kSecondBarrel = 0x027B5E;
 
@@ -54,6 +56,12 @@ void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom) {
 void vxm_test_template_for_shot_gun_init(uint8_t* rom) { put_gun_template(rom, kShotTemplate, 0x824D); }
 void vxm_test_template_for_slow_gun_init(uint8_t* rom) { put_gun_template(rom, kSlowTemplate, 0x830D); }
 
+// rc_02721e (through rc_part_setup): the turning gun's template.
+void vxm_test_template_for_turning_gun_init(uint8_t* rom) { put_gun_template(rom, kTurnTemplate, 0x81CD); }
+
+// rc_0273c8 and the guns of the enemy groups that share it: its muzzle table.
+void vxm_test_muzzles_for_turning_gun_update(uint8_t* rom) { put_muzzles(rom, kTurnMuzzles); }
+
 // rc_027822 (through rc_part_setup): the two-barrelled gun's template.
 void vxm_test_template_for_twin_gun_init(uint8_t* rom) { put_gun_template(rom, kTwinTemplate, 0x820D); }
 
@@ -75,4 +83,9 @@ void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SHOT_GUN_KIND, kShotInit, kShotUpdate, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_SLOW_GUN_KIND, kSlowInit, kSlowUpdate, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_TWIN_GUN_KIND, kTwinInit, kTwinUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_TURNING_GUN_KIND, kTurnInit, kTurnUpdate, 0);
 }
+
+// The turning gun's sixteen frames (0x81CD, 4 apart), framed squares as the panel
+// sprites are.
+void vxm_test_sprites_for_turning_gun(VxmTestRomset* set) { vxm_test_framed_sprites(set, 0x81CD, 0x81CD + 0x3C + 4); }

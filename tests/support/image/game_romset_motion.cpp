@@ -44,11 +44,13 @@ void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
     // rc_velocity_64 does not mask its direction, and the title's sparks give it ones up
     // to 255: it then reads the word at 8 x direction, past the table into the code
     // behind it. Here those words are 0, the octant's first pair, except inside the
-    // stages' path tables and the 64-step angle table, whose words are read there instead.
+    // stages' path tables, the 64-step angle table and the 256-step octant bases, whose
+    // words are read there instead.
     for (uint32_t d = 64; d < 256; ++d) {
         const uint32_t at = DIR_OFFSET_TABLE + 8 * d;
         if (at + 2 > PATH_OFFSET_TABLES && at < PATH_BASES + 4 * 6) continue;
         if (at + 2 > ANGLE_TABLE && at < ANGLE_TABLE + 2 * 16 * 8) continue;
+        if (at + 2 > OCTANT_BASE_TABLE && at < OCTANT_BASE_TABLE + 2 * 8) continue;
         vxm_test_poke16(rom, at, 0);
     }
 }
