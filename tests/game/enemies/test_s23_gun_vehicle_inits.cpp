@@ -152,7 +152,7 @@ TEST(GunVehicleInit, Fields) {
         EXPECT_EQ(t16(OVERLAY), 0x935D);
         const uint8_t turret = !c.player ? 0x20 : dir_from(from_path ? vxm_rig_r32(cell + P_POS) : LEFT_OVER);
         EXPECT_EQ(t8(TURRET_DIR), turret);
-        if (c.player) EXPECT_NE(turret, 0x20);
+        if (c.player) { EXPECT_NE(turret, 0x20); }
         EXPECT_EQ(t16(IN_VIEW), 0);
         if (from_path) {
             EXPECT_EQ(t8(RETREAT_DIR), c.retreat);
@@ -170,8 +170,8 @@ TEST(GunVehicleInit, Fields) {
             EXPECT_EQ(t8(MOVE_PHASE), 0);
             EXPECT_EQ(t8(BURST_LEFT), 4);
         }
-        if (n == 10 || n == 14) EXPECT_EQ(t16(HOMING_LEFT), 50);
-        if (n == 9 || n == 13) EXPECT_EQ(t8(TURN_STEP), 0);
+        if (n == 10 || n == 14) { EXPECT_EQ(t16(HOMING_LEFT), 50); }
+        if (n == 9 || n == 13) { EXPECT_EQ(t8(TURN_STEP), 0); }
     }
 }
 
@@ -222,7 +222,7 @@ TEST(GunVehicleInit, ReturnAddresses) {
         ASSERT_EQ(p.stop, 0);
         EXPECT_EQ(enemy_returns(p, PART_SETUP), c.setup);
         EXPECT_EQ(enemy_returns(p, PATH_START), c.path);
-        if (!c.mirror.empty()) EXPECT_EQ(enemy_returns(p, MIRROR), c.mirror);
+        if (!c.mirror.empty()) { EXPECT_EQ(enemy_returns(p, MIRROR), c.mirror); }
         EXPECT_EQ(enemy_returns(p, DIR), c.dir);
         EXPECT_EQ(enemy_returns(p, RANDOM_BYTE), c.random);
         if (c.type.number == 10) {

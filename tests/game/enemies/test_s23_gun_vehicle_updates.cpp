@@ -204,7 +204,7 @@ TEST(TurnbackUpdate, FrozenAndPicture) {
         EXPECT_EQ(vxm_rig_r8(part()) & 0x1C, c.frozen ? 0x10u : 0u);
         EXPECT_EQ(p8(P_COLOUR), c.frozen ? 0x24 : 0x37);
         EXPECT_EQ(p8(P_SPEED), c.frozen ? 3 : 2);
-        if (c.frozen) EXPECT_EQ(vxm_rig_r32(part() + P_POS), at);
+        if (c.frozen) { EXPECT_EQ(vxm_rig_r32(part() + P_POS), at); }
         EXPECT_EQ(t8(FIRE_COUNT), c.count == 1 ? 0x50 : c.count - 1);
         EXPECT_EQ(calls_of(p, WINDOW_TEST), c.count == 1 ? 1 : 0);
         EXPECT_EQ(calls_of(p, BULLET_FIRE), c.count == 1 ? 1 : 0);
@@ -267,7 +267,7 @@ TEST(ReverserUpdate, HaltReverseSpeedAndShots) {
         const uint8_t retreat = t8(RETREAT_DIR);
         EXPECT_EQ(retreat, 0x28);
         Trace t = run(T + 200);
-        if (s == 0) EXPECT_EQ(t.speed[2], 255);
+        if (s == 0) { EXPECT_EQ(t.speed[2], 255); }
         EXPECT_EQ(t.speed[T - 1] > 0, true);
         EXPECT_EQ(t.speed[T], 0);
         EXPECT_EQ(t.phase[T - 1], 0);
@@ -343,7 +343,7 @@ TEST(BurstUpdate, HaltBurstAndRetreat) {
         EXPECT_EQ(t.speed[T + 95], 28);
         EXPECT_EQ(t.speed[T + 200], 28);
         const std::vector<int> turns = changes(t.dir, T + 1);
-        if (!turns.empty()) EXPECT_EQ(turns, every(T + 62, 5, turns.back()));
+        if (!turns.empty()) { EXPECT_EQ(turns, every(T + 62, 5, turns.back())); }
     }
 }
 
@@ -490,8 +490,8 @@ TEST(TurretUpdate, ShotSpacingByLevel) {
         for (int i = 1; i <= 700; ++i) {
             if (!frozen(i)) ++u;
             if (t.shots[i]) shots.push_back(u);
-            if (c.type.number == 12) EXPECT_EQ(calls_of(t.passes[i], SCRIPT_RUN), frozen(i) ? 0 : 1) << i;
-            if (frozen(i)) EXPECT_EQ(t.shots[i], 0) << i;
+            if (c.type.number == 12) { EXPECT_EQ(calls_of(t.passes[i], SCRIPT_RUN), frozen(i) ? 0 : 1) << i; }
+            if (frozen(i)) { EXPECT_EQ(t.shots[i], 0) << i; }
         }
         EXPECT_EQ(shots, every(32, c.spacing, u));
     }
