@@ -11,7 +11,6 @@
 // 3, 2, 1: 0 the centre opens, 1 the sparks, 2 part 1's animation, 3 parts 1 and 2, 4 the
 // centre closes, 5 part 3's box.
 #include "s08_part_cells.h"
-#include "s36_large_explosion.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"

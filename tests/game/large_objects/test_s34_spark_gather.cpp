@@ -321,7 +321,9 @@ TEST(SparkGather, SparksStartEveryFiveFramesFlyOutAndAreDrawnBackIn) {
                 }
             }
             EXPECT_EQ(next, drawn.size());
-            if (u % 2) EXPECT_EQ(enemy_returns(p, STAGING_B), std::vector<uint32_t>(drawn.size(), 0x02C2B2));
+            if (u % 2) {
+                EXPECT_EQ(enemy_returns(p, STAGING_B), std::vector<uint32_t>(drawn.size(), 0x02C2B2));
+            }
             // The last frame stops them all and hands over to part 1's animation.
             EXPECT_EQ(phases() & 6, u == 1 ? 0 : u < 43 ? 2 : 4);
         });

@@ -186,7 +186,9 @@ TEST(LargeExplosion90, InitBurstsAboveAndBelowAndThrowsTwentyOneFragmentPairs) {
     const uint16_t drifts[7] = {0x1238, 0x1208, 0x0E00, 0x1A28, 0x1A18, 0x2030, 0x2010};
     for (int p = 0; p < 7; ++p) {
         EXPECT_EQ(vxm_rig_r8(part(p) + 30), 40u) << p;
-        if (p) EXPECT_EQ(vxm_rig_r16(part(p) + 26), drifts[p]) << p;
+        if (p) {
+            EXPECT_EQ(vxm_rig_r16(part(p) + 26), drifts[p]) << p;
+        }
     }
     EXPECT_EQ(go_off_frames(k90), (std::vector<int>{0, 4, 16, 8, 12, 20, 24}));
 }

@@ -161,7 +161,9 @@ TEST(SceneTransition, TheBandOpensOnBothLayersAndTheFadeStartsAtTheEighthCall) {
         for (uint32_t table : {kLines0, kLines1}) {
             EXPECT_EQ(line_word(table, up + 31), kBand);
             EXPECT_EQ(line_word(table, down), kBand);
-            if (up + 32 < 320) EXPECT_EQ(line_word(table, up + 32), (uint32_t)(up + 31));
+            if (up + 32 < 320) {
+                EXPECT_EQ(line_word(table, up + 32), (uint32_t)(up + 31));
+            }
         }
         EXPECT_EQ(vxm_rig_r16(w_line_slides), 16u * (uint32_t)call);
         EXPECT_EQ(vxm_rig_entry_calls(kFade20Src), call == 8 ? 1 : 0);
