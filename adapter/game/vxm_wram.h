@@ -808,6 +808,13 @@
     X(HOMING7_TEMPLATE, 0x01178C)        /* part template (one long-form record) of the homing ground vehicle */ \
     X(TURRET_MUZZLES, 0x0118E8)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the muzzle */ \
     X(HOMING8_TEMPLATE, 0x0119A2)        /* part template (one long-form record) of the path-then-homing vehicle */ \
+    /* enemy types, group 1: the gun and turret vehicles of types 9-14 */ \
+    X(TURNBACK_TEMPLATE, 0x011B2A)       /* part template (one long-form record) of the turn-back gun vehicle */ \
+    X(CHASER_TEMPLATE, 0x011D9C)         /* part template (one long-form record) of the chasing gun vehicle */ \
+    X(REVERSER_TEMPLATE, 0x011FC0)       /* part template (one long-form record) of the reversing turret vehicle */ \
+    X(PATH_TURRET_TEMPLATE, 0x01218C)    /* part template (one long-form record) of the path turret vehicle */ \
+    X(BURST_TEMPLATE, 0x012322)          /* part template (one long-form record) of the turn-back vehicle with the halt burst */ \
+    X(BREAKAWAY_TEMPLATE, 0x01254C)      /* part template (one long-form record) of the breakaway chasing vehicle */ \
     /* enemy types, group 1: the distance-keeping vehicle and the swivel guns */ \
     X(KEEPER_TEMPLATE, 0x012B3C)         /* part template (one long-form record) of the distance-keeping gun vehicle */ \
     X(SWIVEL_GUN_TEMPLATE, 0x012D3A)     /* part template (one long-form record) of the swivel gun */ \

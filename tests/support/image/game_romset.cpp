@@ -648,6 +648,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_ranges_for_player_in_stage_range(rom.data()));
     STEP(vxm_test_homing_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_homing_init(rom.data()));
+    STEP(vxm_test_gun_vehicle_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_gun_vehicle_inits(rom.data()));
     STEP(vxm_test_muzzles_for_turret_shot(rom.data()));
     STEP(vxm_test_angles_for_dir_to_obj_64(rom.data()));
     STEP(vxm_test_chain_tables_for_kill_award_chain(rom.data()));

@@ -382,6 +382,16 @@ constexpr uint32_t VXM_TEST_HOMING7_KIND = 0x07;
 constexpr uint32_t VXM_TEST_HOMING8_KIND = 0x08;
 void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_homing_init(uint8_t* rom);
+// The gun and turret vehicles of types 9-14 (game_romset_enemies_23.cpp): their kinds
+// (the image's choice, each also with bit 4) and templates.
+constexpr uint32_t VXM_TEST_TURNBACK_KIND = 0x09;
+constexpr uint32_t VXM_TEST_CHASER_KIND = 0x0A;
+constexpr uint32_t VXM_TEST_REVERSER_KIND = 0x0B;
+constexpr uint32_t VXM_TEST_PATH_TURRET_KIND = 0x0C;
+constexpr uint32_t VXM_TEST_BURST_KIND = 0x0D;
+constexpr uint32_t VXM_TEST_BREAKAWAY_KIND = 0x0E;
+void vxm_test_gun_vehicle_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_gun_vehicle_inits(uint8_t* rom);
 void vxm_test_muzzles_for_turret_shot(uint8_t* rom);
 void vxm_test_angles_for_dir_to_obj_64(uint8_t* rom);
 // The tables of the chain award, of the explosion step's first sound and the hit

@@ -111,6 +111,27 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // edge), turns back and leaves the ground window before its second burst.
         {VXM_TEST_DASH_TWIN_KIND, 360, 0x00, 0x5E005000, {0xC0, 0x00, 0x10, 0x00}},
         {VXM_TEST_PATH_TWIN_KIND, 390, 0x00, 0x54002A00, {0xC0, 0x10, 0x20, 0x18, 0x00, 0x00}},
+        // The gun and turret vehicles of types 9-14 just before the volleys of trigger
+        // 325, each kind at y 0x2800 and with bit 4 at y 0x1800 (mirrored away from its
+        // target player), entering from the high-x edge toward lower x at speed 8. Types
+        // 9, 10, 11 and 13 brake to a halt inside the ground window (their updates do not
+        // run the script); type 12's script drives, turns, waits and drives off; type
+        // 14's drives and then stands, which inside the window lets it go off its path.
+        // The volleys' kinds fire from the registers the task before them left (D3 as
+        // the parent), so the first row enters further in and at speed 4: it leaves the
+        // view before trigger 325 and frees the lowest slot for the volleys.
+        {VXM_TEST_TURNBACK_KIND, 300, 0, 0x54002800, {0xC0, 0x04, 0x20, 0x00}},
+        {VXM_TEST_CHASER_KIND, 302, 0, 0x48002800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_REVERSER_KIND, 304, 0, 0x48002800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_PATH_TURRET_KIND, 306, 0, 0x48002800, {0xC0, 0x08, 0x20, 0x30, 0x28, 0x20, 0x60, 0x40, 0x18, 0x00}},
+        {VXM_TEST_BURST_KIND, 308, 0, 0x48002800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_BREAKAWAY_KIND, 310, 0, 0x48002800, {0xC0, 0x08, 0x20, 0x30, 0x68, 0x00}},
+        {VXM_TEST_TURNBACK_KIND | 0x10, 312, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_CHASER_KIND | 0x10, 314, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_REVERSER_KIND | 0x10, 316, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_PATH_TURRET_KIND | 0x10, 318, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x28, 0x20, 0x60, 0x40, 0x18, 0x00}},
+        {VXM_TEST_BURST_KIND | 0x10, 320, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_BREAKAWAY_KIND | 0x10, 322, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x68, 0x00}},
     };
     return rows;
 }

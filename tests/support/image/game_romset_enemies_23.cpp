@@ -1,8 +1,9 @@
 // The program image's homing ground vehicles: the object kinds of both types, their
 // count words and part templates, the turret block's muzzle table and the sprites of
-// their pictures; then the same for the twin-gun vehicles, the distance-keeping vehicle
-// and the three swivel guns, and the turret tanks. Their rows in the first stage's
-// spawn list are in game_romset_enemies.cpp. See game_romset.h.
+// their pictures; then the same for the gun and turret vehicles of types 9-14, the
+// twin-gun vehicles, the distance-keeping vehicle and the three swivel guns, and the
+// turret tanks. Their rows in the first stage's spawn list are in
+// game_romset_enemies.cpp. See game_romset.h.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +18,16 @@ constexpr uint32_t kHoming7Init = 0x01171E, kHoming7Update = 0x0117A8;
 constexpr uint32_t kHoming8Init = 0x01194C, kHoming8Update = 0x0119BE;
 constexpr uint32_t kDashTwinInit = 0x012658, kDashTwinUpdate = 0x0126D2;
 constexpr uint32_t kPathTwinInit = 0x012920, kPathTwinUpdate = 0x01297E;
+
+// The gun vehicles of types 9-14: kind, init, update.
+struct GunVehicle {
+    uint32_t kind, init, update;
+};
+constexpr GunVehicle kGunVehicles[] = {
+    {VXM_TEST_TURNBACK_KIND, 0x011A9A, 0x011B46},    {VXM_TEST_CHASER_KIND, 0x011D16, 0x011DB8},
+    {VXM_TEST_REVERSER_KIND, 0x011F34, 0x011FDC},    {VXM_TEST_PATH_TURRET_KIND, 0x012130, 0x0121A8},
+    {VXM_TEST_BURST_KIND, 0x01229C, 0x01233E},       {VXM_TEST_BREAKAWAY_KIND, 0x0124F2, 0x012568},
+};
 
 // One long-form part record: active and hittable, colour `colour` with priority bits
 // 0x20, the picture `code` (3 x 3 tiles centred by its display offsets), a 32 x 32 pixel
@@ -52,6 +63,24 @@ void vxm_test_homing_kinds_for_obj_task(uint8_t* rom) {
 void vxm_test_templates_for_homing_init(uint8_t* rom) {
     put_template(rom, HOMING7_TEMPLATE);
     put_template(rom, HOMING8_TEMPLATE);
+}
+
+// rc_obj_task: the kinds of the gun vehicles, one part each (count words 0x011A98,
+// 0x011D14, 0x011F32, 0x01212E, 0x01229A, 0x0124F0). Kinds 9-14 are the image's choice;
+// the same kinds with bit 4 start mirrored away from the target player.
+void vxm_test_gun_vehicle_kinds_for_obj_task(uint8_t* rom) {
+    for (const GunVehicle& v : kGunVehicles) {
+        vxm_test_put_object_kind(rom, v.kind, v.init, v.update, 0);
+        vxm_test_put_object_kind(rom, v.kind | 0x10, v.init, v.update, 0);
+    }
+}
+
+// rc_part_setup, from the gun vehicles' inits: the homing vehicles' record (the paths'
+// first commands set speed and heading).
+void vxm_test_templates_for_gun_vehicle_inits(uint8_t* rom) {
+    for (uint32_t at : {TURNBACK_TEMPLATE, CHASER_TEMPLATE, REVERSER_TEMPLATE, PATH_TURRET_TEMPLATE,
+                        BURST_TEMPLATE, BREAKAWAY_TEMPLATE})
+        put_template(rom, at);
 }
 
 // rc_01186a: the muzzle of aim step 4n lies 20 pixels out along direction 4n (0 toward

@@ -12,6 +12,10 @@ namespace {
 // Where the paths lie, clear of every other table of the image.
 constexpr uint32_t PATH_OFFSETS = VXM_TEST_PLAY_POOL;            // one table for every stage
 constexpr uint32_t PATHS = VXM_TEST_PLAY_POOL + 0x0100;
+// The enemy rows' paths, at offsets from PATHS: 0x300 bytes up to the second bullet
+// set's descriptors (the rows outgrew the room between the carrier's path and the shot
+// frames).
+constexpr uint32_t ROW_PATHS = VXM_TEST_PLAY_POOL + 0x0D00;
 constexpr int kPathStages = 6;                                    // the path tables' stages 0-5
 
 // The carrier's part count word, in front of its init code.
@@ -93,7 +97,7 @@ void vxm_test_paths_for_motion_path_start(uint8_t* rom) {
     vxm_test_poke16(rom, PATHS, CARRIER_X);
     vxm_test_poke16(rom, PATHS + 2, CARRIER_Y);
     vxm_test_poke_bytes(rom, PATHS + 4, {0x60, 0x01, 0x20, 0x00});
-    vxm_test_enemy_paths(rom, PATH_OFFSETS, PATHS, PATHS + 8);
+    vxm_test_enemy_paths(rom, PATH_OFFSETS, PATHS, ROW_PATHS);
     for (uint32_t st = 0; st < kPathStages; ++st) {
         vxm_test_poke32(rom, PATH_OFFSET_TABLES + 4 * st, PATH_OFFSETS);
         vxm_test_poke32(rom, PATH_BASES + 4 * st, PATHS);
