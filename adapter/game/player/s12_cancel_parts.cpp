@@ -103,7 +103,7 @@ RC_ROUTINE(0x00C0C0, rc_00c0c0) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kSize, 0x0407);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kOffsets, 0xFE00F200);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + 24, CPU.a[0]); nz_l(CPU.a[0]);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
 }
 
 // The drawing pass, once a frame from the slot-55 task.

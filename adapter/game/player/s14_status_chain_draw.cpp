@@ -30,12 +30,10 @@ inline void test_odd_pass() {
 inline void value_attribute() {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0230);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0050);
-    RC_CYC(vxm_cond(CC_CS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (vxm_cond(CC_CS)) return;
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) return;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0130);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0100);
-    RC_CYC(vxm_cond(CC_CS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (vxm_cond(CC_CS)) return;
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) return;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0330);
 }
 
