@@ -17,8 +17,7 @@ constexpr BulletSteerRets kRets = BULLET_STEER_RETS_A;
 
 // ---- type 16's steps on the record at A6 ----------------------------------------------
 bool branch(bool taken) {
-    RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    return taken;
+    return RC_BCC_FOLDED(taken);
 }
 // BTST #bit,29(A6) ; BEQ.S: true when the stage bit is set (the branch not taken).
 bool in_stage(uint32_t bit) {

@@ -150,8 +150,7 @@ void vxm_bullet_growing_shot(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bull
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
     }
     odd = vxm_cond(CC_NE);
-    RC_CYC(odd ? VXM_T_BCC_TAKEN : VXM_T_BCCW_NOT_TAKEN);
-    if (!odd) {
+    if (!RC_BCCW_FOLDED(odd)) {
         const uint32_t code = CPU.a[6] + R::code;
         const VxmEa at = p.set_a_forms ? EA_D16 : EA_IND;
         auto point_a0 = [&] {

@@ -34,8 +34,7 @@ bool equal_at(uint32_t off, uint32_t value, int size) {
 }
 // Bcc.S: `taken` decides its cycles; returns `taken`.
 bool branch(bool taken) {
-    RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    return taken;
+    return RC_BCC_FOLDED(taken);
 }
 // BTST #bit,off(A6): true when the bit is set.
 bool bit_at(uint32_t off, uint32_t bit) {
