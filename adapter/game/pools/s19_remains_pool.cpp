@@ -208,16 +208,15 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
 
 // The handlers of types 2 (step 25) and 3, 5, 6 (step 1): their own pattern step, then
 // the list test and a branch back into the shared output.
-void animate_and_branch(RC_TAIL_SCOPE, uint32_t s, uint32_t to_sprite_at, uint32_t to_staged_at) {
+template <uint32_t ToSpriteAt, uint32_t ToStagedAt>
+void animate_and_branch(RC_TAIL_SCOPE, uint32_t s) {
     animate(s);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
     if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
         // BMI.S
-        RC_CYC(VXM_T_BRA); vxm_checkpoint(to_staged_at);                               // BRA.W back
-        RC_TAIL_CALL(handler_body, kToStaged, 0);
+        RC_BRA_BODY(ToStagedAt, 0x04DE60, handler_body, kToStaged, 0);                 // BRA.W back
     }
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(to_sprite_at);                                   // BRA.W back
-    RC_TAIL_CALL(handler_body, kToSprite, 0);
+    RC_BRA_BODY(ToSpriteAt, 0x04DE38, handler_body, kToSprite, 0);                     // BRA.W back
 }
 
 }  // namespace
@@ -254,11 +253,11 @@ RC_ROUTINE(0x04DD0A, rc_pool_6836_update_all) { RC_TAIL_CALL(remains_pass, false
 RC_ROUTINE(0x04DD38, rc_04dd38) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
 RC_ROUTINE(0x04DD48, rc_04dd48) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
 RC_ROUTINE(0x04DD58, rc_04dd58) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD3C, rc_04dd3c) { RC_TAIL(VXM_T_BRA, rc_04de10); }
-RC_ROUTINE(0x04DD40, rc_04dd40) { RC_TAIL(VXM_T_BRA, rc_04de7c); }
-RC_ROUTINE(0x04DD44, rc_04dd44) { RC_TAIL(VXM_T_BRA, rc_04deac); }
-RC_ROUTINE(0x04DD4C, rc_04dd4c) { RC_TAIL(VXM_T_BRA, rc_04deac); }
-RC_ROUTINE(0x04DD50, rc_04dd50) { RC_TAIL(VXM_T_BRA, rc_04deac); }
+RC_ROUTINE(0x04DD3C, rc_04dd3c) { RC_BRA_TAIL(rc_04de10); }
+RC_ROUTINE(0x04DD40, rc_04dd40) { RC_BRA_TAIL(rc_04de7c); }
+RC_ROUTINE(0x04DD44, rc_04dd44) { RC_BRA_TAIL(rc_04deac); }
+RC_ROUTINE(0x04DD4C, rc_04dd4c) { RC_BRA_TAIL(rc_04deac); }
+RC_ROUTINE(0x04DD50, rc_04dd50) { RC_BRA_TAIL(rc_04deac); }
 // Type 7: a cell made from its caller's block has no countdowns, so it only scrolls, is
 // tested against the band and drawn. Its branch, followed literally, would land on the
 // init's entry and run the init over the pass's registers, writing a cell image through
@@ -269,9 +268,9 @@ RC_ROUTINE(0x04DD54, rc_04dd54) { RC_BRA_FOLDED(); RC_TAIL_CALL(handler_body, kT
 // Type 1: pattern step 9.
 RC_ROUTINE(0x04DE10, rc_04de10) { RC_TAIL_CALL(handler_body, kAnimate, 9); }
 // Type 2: pattern step 25.
-RC_ROUTINE(0x04DE7C, rc_04de7c) { RC_TAIL_CALL(animate_and_branch, 25, 0x04DEA4, 0x04DEA8); }
+RC_ROUTINE(0x04DE7C, rc_04de7c) { RC_TAIL_CALL((animate_and_branch<0x04DEA4, 0x04DEA8>), 25); }
 // Types 3, 5 and 6: pattern step 1.
-RC_ROUTINE(0x04DEAC, rc_04deac) { RC_TAIL_CALL(animate_and_branch, 1, 0x04DED0, 0x04DED4); }
+RC_ROUTINE(0x04DEAC, rc_04deac) { RC_TAIL_CALL((animate_and_branch<0x04DED0, 0x04DED4>), 1); }
 
 // A0 = a free cell, D0.w = the type, A6 = the spawner, A2 = type 7's block. Type 0 is
 // refused on the last stage once the stage controller's trigger counter has reached 255.

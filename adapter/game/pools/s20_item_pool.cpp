@@ -64,14 +64,14 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
 }
 
 // The handler table: one branch per index.
-RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_TAIL(VXM_T_BRA, rc_04e5d4); }   // power-up item
-RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_TAIL(VXM_T_BRA, rc_04e9b6); }
-RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_TAIL(VXM_T_BRA, rc_04ec4c); }
-RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_TAIL(VXM_T_BRA, rc_04ef5c); }
-RC_ROUTINE(0x04E5C4, rc_04e5c4) { RC_TAIL(VXM_T_BRA, rc_04efce); }
-RC_ROUTINE(0x04E5C8, rc_04e5c8) { RC_TAIL(VXM_T_BRA, rc_04f0bc); }
-RC_ROUTINE(0x04E5CC, rc_04e5cc) { RC_TAIL(VXM_T_BRA, rc_04f1b2); }
-RC_ROUTINE(0x04E5D0, rc_04e5d0) { RC_TAIL(VXM_T_BRA, rc_04f2a4); }   // no item: only scrolled
+RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_BRA_TAIL(rc_04e5d4); }   // power-up item
+RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_BRA_TAIL(rc_04e9b6); }
+RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_BRA_TAIL(rc_04ec4c); }
+RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_BRA_TAIL(rc_04ef5c); }
+RC_ROUTINE(0x04E5C4, rc_04e5c4) { RC_BRA_TAIL(rc_04efce); }
+RC_ROUTINE(0x04E5C8, rc_04e5c8) { RC_BRA_TAIL(rc_04f0bc); }
+RC_ROUTINE(0x04E5CC, rc_04e5cc) { RC_BRA_TAIL(rc_04f1b2); }
+RC_ROUTINE(0x04E5D0, rc_04e5d0) { RC_BRA_TAIL(rc_04f2a4); }   // no item: only scrolled
 
 // Index 7's handler.
 RC_ROUTINE(0x04F2A4, rc_04f2a4) { RC_RTS(); }

@@ -86,16 +86,14 @@ inline void draw_cell() {
         else { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 2, 1)); } \
         RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E628 + (p2 ? 0x7C : 0), L_full);                        \
         RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kLevelMax, RW(P.level2), 2, 0);             \
-        if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); goto skip2_##reset; }                     \
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                             \
-        RC_JSR_L(reset_ret, reset);                                                               \
-        RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(P.subrec) & kSubrecKeep; WW(P.subrec, v); nz_w(v);  \
-        RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(P.work, 0); nz_w(0);                                   \
-        RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level2, vxm_flags_add(1, RW(P.level2), 2, 1));        \
-        skip2_##reset:                                                                            \
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
+            RC_JSR_L(reset_ret, reset);                                                           \
+            RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(P.subrec) & kSubrecKeep; WW(P.subrec, v); nz_w(v); \
+            RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(P.work, 0); nz_w(0);                               \
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level2, vxm_flags_add(1, RW(P.level2), 2, 1));    \
+        }                                                                                         \
         RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kLevelMax, RW(P.level1), 2, 0);             \
-        if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04E704; }                         \
-        RC_CYC(p2 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCCW_NOT_TAKEN);                                 \
+        if (p2 ? RC_BCC_FOLDED(vxm_cond(CC_EQ)) : RC_BCCW_FOLDED(vxm_cond(CC_EQ))) goto L_0x04E704; \
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(P.type));                    \
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1)); \
         RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                                   \
@@ -103,15 +101,12 @@ inline void draw_cell() {
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(P.script1);                          \
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0]));                   \
         RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);                     \
-        if (!vxm_cond(CC_EQ)) {                                                                   \
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                         \
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.script1 + 2, vxm_flags_add(2, RW(P.script1 + 2), 2, 1)); \
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.script2 + 2, vxm_flags_add(2, RW(P.script2 + 2), 2, 1)); \
-        } else {                                                                                  \
-            RC_CYC(VXM_T_BCC_TAKEN);                                                              \
         }                                                                                         \
         RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level1, vxm_flags_add(1, RW(P.level1), 2, 1));        \
-        if (!p2) RC_CYC(VXM_T_BRA);                                                               \
+        if (!p2) RC_BRA_FOLDED();                                                                 \
         goto L_0x04E704;                                                                          \
     } while (0)
 

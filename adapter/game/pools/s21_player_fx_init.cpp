@@ -27,7 +27,8 @@ inline void save_and_pool(uint32_t pool) {
 }
 
 // +2 byte := the cancel object's colour, x := w_cancel_reach, y := the cancel object's y
-// (types 1 and 2 start where the cancel beam stops).
+// (types 1 and 2 start where the cancel beam stops). Flags dropped for speed: the code
+// step's MOVE and ADD that follow set them again.
 inline void place_at_cancel_reach() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 1)); WB(CPU.a[0] + kAttr, RB(kCancelColour));      // MOVE.B (obj+2).L,2(A0)
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); WW(CPU.a[0] + kX, RW(w_cancel_reach));        // MOVE.W (w_cancel_reach).L,6(A0)
@@ -36,7 +37,7 @@ inline void place_at_cancel_reach() {
 
 // c := code + variant, written back; D0.w = c.
 inline void code_plus_variant(uint32_t variant) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0] + kCode));       // MOVE.W 4(A0),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0] + kCode));       // MOVE.W 4(A0),D0; flags dropped for speed (the ADD sets them)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // ADD.W (variant).L,D0
     add_w(0, RW(variant));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kCode, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,4(A0)

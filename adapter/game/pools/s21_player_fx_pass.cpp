@@ -123,20 +123,17 @@ void move_a_tail(RC_TAIL_SCOPE, bool free_only) {
 void type0_life(RC_TAIL_SCOPE, uint32_t at) {
     const bool own = at == 0x04F512;   // type 0's own copy; type 3's lies above the tail
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 30, 1);                                    // SUBQ.B #1,30(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S move
-        if (!own) vxm_checkpoint(at + 0x04);
-        RC_TAIL_CALL(move_a_tail, false);
-    }
+    // BNE.S move (0x04F52A, where type 0's copy runs on into it)
+    if (own) RC_BCC_BODY(vxm_cond(CC_NE), 0x04F516, 0x04F52A, move_a_tail, false);
+    else RC_BCC_BODY(vxm_cond(CC_NE), 0x04F58E, 0x04F52A, move_a_tail, false);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 20);                     // MOVE.B #20,30(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 1);                     // ADDQ.W #1,4(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kType0End);               // CMPI.W #$1E97,4(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S free
-        if (!own) vxm_checkpoint(at + 0x16);
-        RC_TAIL_CALL(move_a_tail, true);
-    }
+    // BEQ.S free (0x04F576)
+    if (own) RC_BCC_BODY(vxm_cond(CC_EQ), 0x04F528, 0x04F576, move_a_tail, true);
+    else RC_BCC_BODY(vxm_cond(CC_EQ), 0x04F5A0, 0x04F576, move_a_tail, true);
     if (own) RC_TAIL_CALL(move_a_tail, false);                                        // on into the move
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(at + 0x18);                                     // BRA.S move
-    RC_TAIL_CALL(move_a_tail, false);
+    RC_BRA_BODY(0x04F5A2, 0x04F52A, move_a_tail, false);                              // BRA.S move
 }
 
 // Type 2's code after its steps, with type 1's window test and second sprite: the two
@@ -196,13 +193,13 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
 
 // The handler table: entries 0-3 branch to the bodies of types 0-3, entries 4-6 to the
 // body of types 4-7, which is entry 7 itself.
-RC_ROUTINE(0x04F48C, rc_04f48c) { RC_TAIL(VXM_T_BRA, rc_04f512); }
-RC_ROUTINE(0x04F490, rc_04f490) { RC_TAIL(VXM_T_BRA, rc_04f5ae); }
-RC_ROUTINE(0x04F494, rc_04f494) { RC_TAIL(VXM_T_BRA, rc_04f606); }
-RC_ROUTINE(0x04F498, rc_04f498) { RC_TAIL(VXM_T_BRA, rc_04f582); }
-RC_ROUTINE(0x04F49C, rc_04f49c) { RC_TAIL(VXM_T_BRA, rc_04f4a8); }
-RC_ROUTINE(0x04F4A0, rc_04f4a0) { RC_TAIL(VXM_T_BRA, rc_04f4a8); }
-RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_TAIL(VXM_T_BRA, rc_04f4a8); }
+RC_ROUTINE(0x04F48C, rc_04f48c) { RC_BRA_TAIL(rc_04f512); }
+RC_ROUTINE(0x04F490, rc_04f490) { RC_BRA_TAIL(rc_04f5ae); }
+RC_ROUTINE(0x04F494, rc_04f494) { RC_BRA_TAIL(rc_04f606); }
+RC_ROUTINE(0x04F498, rc_04f498) { RC_BRA_TAIL(rc_04f582); }
+RC_ROUTINE(0x04F49C, rc_04f49c) { RC_BRA_TAIL(rc_04f4a8); }
+RC_ROUTINE(0x04F4A0, rc_04f4a0) { RC_BRA_TAIL(rc_04f4a8); }
+RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_BRA_TAIL(rc_04f4a8); }
 
 // Types 4-7, the sparks: colour 5 flashing 15 every seventh pass, or the spawner's
 // colour alternating with 15 every 8 frames; while more than one group is left the code
