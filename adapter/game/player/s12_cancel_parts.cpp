@@ -39,7 +39,7 @@ inline void append_sprite() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 6));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 12));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = CPU.d[0] << 16 | CPU.d[0] >> 16;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 8));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 8));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 14));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     CPU.a[1] = a6 + 10;
@@ -65,7 +65,7 @@ void part_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x00D7FE);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[3] - 6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kWobbleIndex));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 4);
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00D80A, 0x00D80E);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
