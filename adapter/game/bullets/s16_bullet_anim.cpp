@@ -53,7 +53,7 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
     a6_addq(R::code);
     bool step = true;
     if (p.even_frames) {
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count));
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count));  // flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 1); nz_w(CPU.d[0]);
         step = vxm_cond(CC_EQ);
         RC_BCC_FOLDED(!step);

@@ -93,7 +93,7 @@ RC_ROUTINE(0x055872, rc_055872) {
     RC_MOVEM_PUSH_L(kSaved);
     // LEA frames(PC),A0 ; MOVE.W #$FFF8,D0 ; AND.W 18(A6),D0 ; ADDA.W D0,A0
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_T13_FRAMES_B;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xFFF8);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xFFF8);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); v = RW(rec + kSeqPos) & 0xFFF8; rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(v);
 

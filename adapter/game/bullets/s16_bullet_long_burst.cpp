@@ -58,7 +58,7 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + R::size, kBodySize);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec + R::off_x, kBodyOffsets); nz_l(kBodyOffsets);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kBodyCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kBodyCode);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(rec + 20), kBodyCode, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     if (!odd_tick(rec)) {
