@@ -150,7 +150,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     bool changed = false;
 
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
     if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                                 // MOVEQ #0,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = g.own; nz_l(g.own);                               // MOVEQ #own,D0
