@@ -254,9 +254,9 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kStepNext, v);
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kStepDx, RL(CPU.a[0]));  // MOVE.L (A0),26(A6)
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx));  // MOVE.W 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx));  // MOVE.W 26(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);             // ADD.W D0,6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDy));  // MOVE.W 28(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDy));  // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);             // ADD.W D0,8(A6)
     RC_LABEL(0x04D3A0);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                                // JMP rc_staging_a_add_obj

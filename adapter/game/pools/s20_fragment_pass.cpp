@@ -61,8 +61,8 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
             RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2
         }
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                 // MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                 // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);                                                   // LSR.W #1,D1
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[1] = RL(table + rc_sx_w(CPU.d[1]));  // MOVE.L spins(PC,D1.W),D1
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 32);                                // CMPI.W #32,D0
@@ -166,7 +166,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_LABEL(0x04E0AE);
     // Plain fragments drift left, by 70 a frame once at their final speed 5.
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                // MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[4]));           // MOVE.B (A4),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[4]));           // MOVE.B (A4),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, kDrift);                                          // SUBI.W #40,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                            // ADD.W D1,D1
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                            // ADD.W D1,-(A2): x

@@ -103,7 +103,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E37C, 0x04E3A4);                                  // BEQ.S priority draw
     RC_JSR_L(0x04E384, rc_random_byte);                                               // JSR rc_random_byte
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);                // MOVE.B D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);                // MOVE.B D0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 3); nz_b(CPU.d[1]);   // ANDI.B #3,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E38A, 0x04E3A4);                                  // BNE.S priority draw
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0

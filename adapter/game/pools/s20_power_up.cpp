@@ -50,10 +50,10 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_sprite_ptr);
     const bool room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffY));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
@@ -78,6 +78,8 @@ inline void draw_cell() {
 
 // One collection up to the common ending (step 6.4 on), for player 1 or 2. The two copies
 // differ in their branch forms: player 1 jumps to the ending, player 2 runs into it.
+// Flags dropped for speed: the MOVEs into D0 and D1 leave them out, and the ADD or CMP
+// after each sets them again.
 #define COLLECT_LEVELS(P, p2, reset, reset_ret, L_full)                                          \
     do {                                                                                          \
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(P.level1));                  \
@@ -192,7 +194,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x04E7A4);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));       // MOVE.W 8(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));       // MOVE.W 8(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0D00);                            // CMPI.W #$0D00,D0
     RC_BCCW_FWD(vxm_cond(CC_LS), 0x04E7B8, 0x04E7D8);                                  // BLS.W top band

@@ -60,8 +60,8 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A2)+,(A0): settle_timer
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); CPU.a[2] += 2;  // MOVE.W (A2)+,D4
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_phase));        // MOVE.W (w_fx_phase).L,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); CPU.a[2] += 2;  // MOVE.W (A2)+,D4; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_phase));        // MOVE.W (w_fx_phase).L,D0; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FBCA);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                      // TST.W D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S phase done
@@ -129,7 +129,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_attached_fx;                             // LEA (w_attached_fx).L,A6
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1;                                       // MOVEQ #39,D7
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));   // MOVE.W (w_view_y_delta).L,D6
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));   // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FE00);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE02, 0x04FE2E);                                  // BEQ.S next: free

@@ -45,7 +45,7 @@ inline void code_plus_variant(uint32_t variant) {
 
 // The variant word steps 0, 14, 28, 0, ...
 inline void step_variant(uint32_t variant) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(variant));               // MOVE.W (variant).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(variant));               // MOVE.W (variant).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kVariantStep);                                          // ADDI.W #14,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kVariantEnd);                          // CMPI.W #42,D0
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S store
@@ -143,7 +143,7 @@ RC_ROUTINE(0x04F3EA, rc_pool_cf16_spawn_second) {
 // back as their entry low words extended by sign; D3, A2 and A3 change.
 RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[0]);                    // MOVE.W D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[0]);                    // MOVE.W D0,D3; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                               // MOVEA.L types(PC,D3.W),A2

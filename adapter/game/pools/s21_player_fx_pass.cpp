@@ -29,9 +29,9 @@ enum SharedEntry : int { kPathA, kType1Window, kFree, kPathB };
 // The move, x += dx and y += dy, from the cell's words at dx_at and dx_at + 2:
 // MOVE.W dy(A6),D0 ; ADD.W D0,8(A6) ; MOVE.W dx(A6),D0 ; ADD.W D0,6(A6)
 inline void move_by(uint32_t dx_at) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at + 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at + 2));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
 
@@ -181,7 +181,7 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]);                // MOVE.W D4,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]);                // MOVE.W D4,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3C); nz_w(CPU.d[0]);  // ANDI.W #$3C,D0
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04F47E, kHandlerTable + (CPU.d[0] & 0xFFFF), 0x04F470);  // JMP handlers(PC,D0.W)
     RC_LABEL(0x04F482);
@@ -293,7 +293,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F60A, 0x04F632);                                  // BNE.S closing
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 28));   // MOVE.W 28(A6),4(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 28, 1);                                    // SUBQ.W #1,28(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + 24));                 // CMP.W 24(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F61E, 0x04F640);                                  // BNE.S draw path
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, 0x0202);              // MOVE.W #$0202,10(A6)
@@ -331,7 +331,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 24, CPU.d[0]);                // MOVE.W D0,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0202);                 // MOVE.W #$0202,26(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFC00FC00u);            // MOVE.L #$FC00FC00,28(A6)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_variant1));     // MOVE.W (w_fx_variant1).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_variant1));     // MOVE.W (w_fx_variant1).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 14);                                          // ADDI.W #14,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 42);                               // CMPI.W #42,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F750, 0x04F754);                                  // BNE.S store

@@ -130,7 +130,7 @@ void start_kind3(RC_TAIL_SCOPE, uint32_t h) {
     take_appearance();                                                  // +6..+18
     box_symmetric();                                                    // +22 MOVE.W 18(A6),16(A6)
     if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_MOVE_MODE))) {                // +28 TST.B 31(A6) ; +32 BEQ.S
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + VXM_SHOT_SPEED));  // +34 MOVE.W 26(A6),D0
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + VXM_SHOT_SPEED));  // +34 MOVE.W 26(A6),D0; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_shift(2, 5)); lsr_w(0, 5);                                                   // +38 LSR.W #5,D0
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SPEED, CPU.d[0]); nz_w(CPU.d[0]);  // +40 MOVE.W D0,26(A6)
         RC_BRA_IN_PLACE_TWIN(kFirst + 44, kFirst - 10, sh);             // +44 BRA.S next
