@@ -40,7 +40,7 @@ bool state_bset(uint32_t rec, uint32_t bit, bool branch_follows) {
 }
 void ride(uint32_t rec) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + R::x);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + R::x);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(rec + R::parent_offset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec + R::x, CPU.d[0]); nz_l(CPU.d[0]);
 }
@@ -124,14 +124,14 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             }
         }
         if (burst) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = 0xFFEB000B;
-            RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = 0xFFEB000B;  // flags dropped for speed (set again before they are read)
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);  // flags dropped for speed (set again before they are read)
             RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01000000);
-            RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
-            RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 31;
+            RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;  // flags dropped for speed (set again before they are read)
+            RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 31;  // flags dropped for speed (set again before they are read)
             RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);
             if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-                RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 10;
+                RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 10;  // flags dropped for speed (set again before they are read)
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(5, 0x00060000);
             }
             RC_LABEL(0x051A4C)

@@ -38,7 +38,7 @@ bool vxm_bullet_odd_frame_b() {
 }
 
 bool vxm_bullet_odd_frame_a() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;

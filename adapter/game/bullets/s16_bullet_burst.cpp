@@ -169,8 +169,8 @@ RC_ROUTINE(0x055872, rc_055872) {
                 }
             }
             if (volley) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;
-                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);
+                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);  // flags dropped for speed (set again before they are read)
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, kFragmentX);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
                 if (stage_five()) {

@@ -14,7 +14,7 @@ namespace R = BulletRecord;
 // MOVE.W 18(A6),D0 ; ANDI.W #1,D0 ; BNE: true on an odd tick (the branch taken).
 bool odd_tick(uint32_t rec) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 18); rc_set_w(CPU.d[0], v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 18); rc_set_w(CPU.d[0], v);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], v & 1); nz_w(v & 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
