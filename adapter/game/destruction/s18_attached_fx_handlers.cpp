@@ -57,7 +57,7 @@ void follow() {
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,8(A6)
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,6(A6)
     add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
@@ -85,7 +85,7 @@ void follow_stage(RC_TAIL_SCOPE) {
 
 // One display coordinate of a SpriteEntry: (position + display offset) >> 6 into D0.
 void sprite_axis(uint32_t pos, uint32_t off) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                               // ADD.W off(A6),D0
     add_w(0, RW(CPU.a[6] + off));
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], (CPU.d[0] & 0xFFFF) >> 6);          // LSR.W #6,D0
@@ -152,7 +152,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
-    if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                                 // MOVEQ #0,D3
+    if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                                 // MOVEQ #0,D3; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = g.own; nz_l(g.own);                               // MOVEQ #own,D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kHold));                         // TST.W 28(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S decide
