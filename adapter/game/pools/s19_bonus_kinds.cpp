@@ -116,7 +116,7 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D63A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D642, 0x04D650);                                  // BNE.S move
@@ -194,7 +194,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2CE, 0x04D33A);                                  // BEQ.S frame
     RC_LABEL(0x04D2D0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead));      // MOVE.W (w_series_count).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead));      // MOVE.W (w_series_count).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_series_bonus).L,D0
     add_w(0, RW(w_series_bonus));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kSeriesLast);                      // CMPI.W #21,D0

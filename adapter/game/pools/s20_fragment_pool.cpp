@@ -35,7 +35,7 @@ constexpr uint32_t kSavedBaseDir = 8, kSavedType = 9;
 RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]);  // MOVE.L D7,-(A7)
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0];                         // MOVE.L D0,D7
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0];                         // MOVE.L D0,D7; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fragment_pool;                           // LEA (w_fragment_pool).L,A0
@@ -128,7 +128,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
 
     // The handler offset from the caller's type byte: 4 x byte (plain) or the byte
     // 4 x (byte & 0x3F) + 3 sign-extended (aimed, negative).
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                             // MOVE.B 9(A7),D0
     v = RB(CPU.a[7] + kSavedType); rc_set_b(CPU.d[0], v); nz_b(v);
     if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                            // BMI.S aimed
@@ -172,7 +172,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
         }
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                // MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kDir, CPU.d[0]);              // MOVE.B D0,27(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0
     v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
@@ -229,7 +229,7 @@ RC_ROUTINE(0x04E4B2, rc_fragment_frame_random) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                   // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                               // MOVEQ #15,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                               // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_random_index).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                           // MOVE.B offsets(PC,D0.W),D0

@@ -52,7 +52,7 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
     v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D0,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                       // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0

@@ -52,7 +52,7 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffY));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
@@ -192,7 +192,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E79E, 0x04E7A4);                                   // BNE.S frozen
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLife, 1);                      // SUBQ.W #1,24(A6)
     RC_LABEL(0x04E7A4);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B 27(A6),D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));       // MOVE.W 8(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0

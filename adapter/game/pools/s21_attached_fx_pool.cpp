@@ -39,7 +39,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+: status
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: attr, code
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + kX);               // MOVE.L 6(A1),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + kX);               // MOVE.L 6(A1),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4;  // MOVE.L D0,(A0)+: x, y
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A2)+,(A0)+: size
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
@@ -86,7 +86,7 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,8(A6)
         add_w_m(CPU.a[6] + kY, CPU.d[0]);
-        RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);           // SWAP D0
+        RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);           // SWAP D0; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,6(A6)
         add_w_m(CPU.a[6] + kX, CPU.d[0]);
     }

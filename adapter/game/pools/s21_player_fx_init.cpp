@@ -91,7 +91,7 @@ inline void turn_dir_by_d3() {
 // player 1's; two cells with bullet set A, every free cell of the range with set B.
 RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                    // MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                    // MOVEQ #1,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // SUB.W (w_bullet_set).L,D1
     sub_w(1, RW(w_bullet_set));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
@@ -108,7 +108,7 @@ RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
 // player 1's); D1 further cells as the caller sets it.
 RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + 29));                                // TST.B 29(A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S search
@@ -326,7 +326,7 @@ RC_ROUTINE(0x04FB1A, rc_fx_random_dir) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                       // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                   // MOVEQ #63,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                   // MOVEQ #63,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // AND.W (w_random_index).L,D1
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                               // MOVE.B dirs(PC,D1.W),D1

@@ -55,10 +55,10 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
@@ -78,11 +78,11 @@ inline void draw_second() {
     room = vxm_sprite_list_room(entry);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) WW(entry, RW(CPU.a[6] + kAttr));      // MOVE.W 2(A6),(A0)+
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) WW(entry + 2, RW(CPU.a[6] + 24));     // MOVE.W 24(A6),(A0)+
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX);              // MOVE.L 6(A6),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D1
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX);              // MOVE.L 6(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
@@ -248,7 +248,7 @@ RC_ROUTINE(0x04F512, rc_04f512) { RC_TAIL_CALL(type0_life, 0x04F512); }
 // Type 3: the colour toggles every pass, then type 0's life step (its own copy).
 RC_ROUTINE(0x04F582, rc_04f582) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + 28));      // MOVE.B 28(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + 28));      // MOVE.B 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); v = (RB(CPU.a[6] + kAttr) ^ CPU.d[0]) & 0xFF; // EOR.B D0,2(A6)
     WB(CPU.a[6] + kAttr, v); nz_b(v);
     RC_TAIL_CALL(type0_life, 0x04F58A);
@@ -323,7 +323,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kSize, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kOffsets, RL(CPU.a[0]));     // MOVE.L (A0),12(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 20, 0x01020005u);            // MOVE.L #$01020005,20(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kCode));   // MOVE.W 4(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kCode));   // MOVE.W 4(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_fx_variant1).L,D0
     add_w(0, RW(w_fx_variant1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCode, CPU.d[0]);             // MOVE.W D0,4(A6)

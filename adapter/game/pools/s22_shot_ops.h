@@ -41,10 +41,10 @@ inline void vxm_shot_draw() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);

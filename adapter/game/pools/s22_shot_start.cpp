@@ -49,7 +49,7 @@ inline bool set_status_bit(uint32_t bit) {
 inline void load_speed_dir(bool clear_d1) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + VXM_SHOT_SPEED));
-    if (clear_d1) { RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; }
+    if (clear_d1) { RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; }  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_DIR)); nz_b(CPU.d[1]);
 }
 
@@ -102,8 +102,8 @@ void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SIZE, CPU.d[0]);                  // +30 MOVE.W D0,10(A6)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);         // +34 SWAP D0
     if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_CODE_FLAG))) {                // +36 TST.B 29(A6) ; +40 BEQ.S
-        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                              // +42 MOVEQ #0,D1
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));   // +44 MOVE.B 28(A6),D1
+        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                              // +42 MOVEQ #0,D1; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));   // +44 MOVE.B 28(A6),D1; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));                           // +48 ADD.W codes(PC,D1.W),D0
         add_w(0, RW(k.codes + (CPU.d[1] & 0xFFFF)));
     }
