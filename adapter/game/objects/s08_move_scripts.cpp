@@ -78,7 +78,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     // BNE.W back to rc_obj_move's zero tail at 0x0596AE: MOVEQ #0,D2 ; MOVEQ #0,D3 ; RTS,
     // written here.
     if (RC_BCCW_IN_PLACE(vxm_cond(CC_NE), 0x059DF0, 0x0596AE)) {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;
+        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;  // flags dropped for speed (set again before they are read)
         RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
         RC_RTS();
     }
