@@ -7,7 +7,9 @@ The forms are the functions of OPS_HEADER (vxm_ops.h). A definition in a .cpp or
 below a FOLDER is a copy when its name is a form's name, a form's name with a suffix
 (move_w_imm_abs), an unsized mnemonic with a suffix (btst_abs, lea_a0), or a sized
 mnemonic with the size at its end or spelt out (tst_rec_w, addq_word_abs), whatever
-qualifiers or attribute macros stand before it. Definitions under a comment that says
+qualifiers or attribute macros stand before it, and also behind a helper's prefix
+(rc_ or vxm_, with or without a subsystem's number: rc_s14_abcd_predec), as in a
+subsystem's header of forms. Definitions under a comment that says
 "Flags dropped for speed" (up to the next blank line) are variants that leave flags no
 later instruction reads, and no copies. Each copy is listed, and the exit status is 1
 when there is one.
@@ -55,6 +57,11 @@ def copy_pattern(forms):
         % (alt(forms), alt(unsized), alt(sized), alt(sized)))
 
 
+def unprefixed(name):
+    """The name without a helper's prefix: rc_s14_abcd_predec is abcd_predec."""
+    return re.sub(r"^(?:rc|vxm)_(?:s\d+_)?", "", name)
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__.strip(), file=sys.stderr)
@@ -83,7 +90,7 @@ def main(argv):
             elif line.lstrip().startswith("//") and "flags dropped for speed" in line.lower():
                 flagless = True
             m = DEFINITION.match(line) or MACRO.match(line)
-            if m and pattern.match(m.group(1)) and not flagless:
+            if m and pattern.match(unprefixed(m.group(1))) and not flagless:
                 copies.append("%s:%d: %s defines its own copy of a form of vxm_ops.h"
                               % (path, number, m.group(1)))
     for c in sorted(copies):

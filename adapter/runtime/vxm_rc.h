@@ -323,6 +323,11 @@ inline void vxm_rte_op() {
         RC_OUT_(VXM_T_BRA, from, to);                                                 \
         RC_TAIL_CALL(__VA_ARGS__);                                                    \
     } while (0)
+#define RC_JMP_BODY(from, to, ...)                                                    \
+    do {                                                                              \
+        RC_OUT_(vxm_t_jmp(EA_ABSL), from, to);                                        \
+        RC_TAIL_CALL(__VA_ARGS__);                                                    \
+    } while (0)
 #define RC_BCC_BODY(cond, from, to, ...) RC_IF_OUT_(cond, VXM_T_BCCS_NOT_TAKEN, from, to, RC_TAIL_CALL(__VA_ARGS__))
 #define RC_BCCW_BODY(cond, from, to, ...) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_TAIL_CALL(__VA_ARGS__))
 
@@ -385,6 +390,18 @@ inline void vxm_rte_op() {
         RC_TAIL_CALL(__VA_ARGS__);                                                    \
     } while (0)
 
+// A twin's BRA or JMP (xxx).L back into a routine with its own entry `to` (fn).
+#define RC_TAIL_BACK_TWIN(cost, from, to, shift, fn)                                  \
+    do {                                                                              \
+        RC_LEAVES_ROUTINE();                                                          \
+        RC_CYC(cost);                                                                 \
+        RC_TWIN_CHECKPOINT(from, to, shift);                                          \
+        fn();                                                                         \
+        return;                                                                       \
+    } while (0)
+#define RC_BRA_TAIL_BACK_TWIN(from, to, shift, fn) RC_TAIL_BACK_TWIN(VXM_T_BRA, from, to, shift, fn)
+#define RC_JMP_TAIL_BACK_TWIN(from, to, shift, fn) RC_TAIL_BACK_TWIN(vxm_t_jmp(EA_ABSL), from, to, shift, fn)
+
 // ---- folded forward branches ------------------------------------------------------
 // A forward Bcc whose two paths the translation folds into one (a select, or one helper
 // serving both): the branch's cost by its size, and the condition for the code to
@@ -398,6 +415,80 @@ inline bool vxm_bcc_folded(bool taken, int not_taken) {
 // A forward BRA whose target the translation reaches by its own structure: the end of
 // the helper it stands in, the join after an if, or the tail body called right after it.
 #define RC_BRA_FOLDED() RC_CYC(VXM_T_BRA)
+
+// ---- branches whose target the translation writes in place ------------------------
+// A branch at `from` to `to` that the translation does not reach by a label: its target
+// is a native loop's next turn, or a few instructions written out again right after the
+// branch, or the handler the code calls next. The branch's cost by its size, and the
+// check point when `to` lies at or below `from`; both are literals (or constant names),
+// checked at compile time as the plain macros check them. The Bcc and DBRA forms return
+// whether the branch is taken, for the code to go on by.
+template <uint32_t From, uint32_t To>
+constexpr uint32_t rc_branch_from() {
+    static_assert((To & 1) == 0, "branch to an odd address");
+    return From;
+}
+template <uint32_t From, uint32_t To>
+constexpr uint32_t rc_back_from() {
+    static_assert((To & 1) == 0, "branch to an odd address");
+    static_assert(To <= From, "backward branch with a target above it");
+    return From;
+}
+inline bool vxm_bcc_in_place(bool taken, int not_taken, bool back, uint32_t check_at) {
+    if (taken) {
+        vxm_cpu.cycles += VXM_T_BCC_TAKEN;
+        if (back) vxm_checkpoint(check_at);
+    } else {
+        vxm_cpu.cycles += (uint64_t)not_taken;
+    }
+    return taken;
+}
+inline void vxm_bra_in_place(bool back, uint32_t check_at) {
+    vxm_cpu.cycles += VXM_T_BRA;
+    if (back) vxm_checkpoint(check_at);
+}
+// DBRA Dn at a native loop's end: true (10, a check point at `check_at`) while it loops.
+inline bool vxm_dbra_loops(int reg, uint32_t check_at) {
+    if (vxm_dbra_step(reg)) {
+        vxm_cpu.cycles += VXM_T_DBCC_LOOP;
+        vxm_checkpoint(check_at);
+        return true;
+    }
+    vxm_cpu.cycles += VXM_T_DBCC_EXPIRED;
+    return false;
+}
+#define RC_BRA_IN_PLACE(from, to) vxm_bra_in_place((to) <= (from), rc_branch_from<(from), (to)>())
+#define RC_BCC_IN_PLACE(cond, from, to)                                               \
+    vxm_bcc_in_place((cond), VXM_T_BCCS_NOT_TAKEN, (to) <= (from), rc_branch_from<(from), (to)>())
+#define RC_BCCW_IN_PLACE(cond, from, to)                                              \
+    vxm_bcc_in_place((cond), VXM_T_BCCW_NOT_TAKEN, (to) <= (from), rc_branch_from<(from), (to)>())
+#define RC_DBRA_LOOPS(reg, from, to) vxm_dbra_loops((reg), rc_back_from<(from), (to)>())
+// A loop entered past its DBRA, whose head lies just after it: the DBRA's target is
+// above it, and it closes the loop all the same, so it is a check point too.
+template <uint32_t From, uint32_t To>
+constexpr uint32_t rc_forward_from() {
+    static_assert((To & 1) == 0, "branch to an odd address");
+    static_assert(To > From, "forward branch with a target below it");
+    return From;
+}
+#define RC_DBRA_LOOPS_FWD(reg, from, to) vxm_dbra_loops((reg), rc_forward_from<(from), (to)>())
+// The same in folded twins: named by the first copy's addresses, the check point at the
+// running copy's own (`shift` bytes on).
+#define RC_BRA_IN_PLACE_TWIN(from, to, shift)                                         \
+    vxm_bra_in_place((to) <= (from), rc_branch_from<(from), (to)>() + (uint32_t)(shift))
+#define RC_BCC_IN_PLACE_TWIN(cond, from, to, shift)                                   \
+    vxm_bcc_in_place((cond), VXM_T_BCCS_NOT_TAKEN, (to) <= (from),                    \
+                     rc_branch_from<(from), (to)>() + (uint32_t)(shift))
+#define RC_BCCW_IN_PLACE_TWIN(cond, from, to, shift)                                  \
+    vxm_bcc_in_place((cond), VXM_T_BCCW_NOT_TAKEN, (to) <= (from),                    \
+                     rc_branch_from<(from), (to)>() + (uint32_t)(shift))
+#define RC_DBRA_LOOPS_TWIN(reg, from, to, shift)                                      \
+    vxm_dbra_loops((reg), rc_back_from<(from), (to)>() + (uint32_t)(shift))
+// One next-record step that the translation shares among several DBRAs of the game, all
+// to the same loop head (a walk whose routines and exits each end in their own copy):
+// the check point at the running DBRA's address `at`, which the code that chose the step
+// names from its table of places, whichever way that DBRA points. True while it loops.
+#define RC_DBRA_SHARED(reg, at) vxm_dbra_loops((reg), (at))
 
 // ---- the record walk's calls ------------------------------------------------------
 // A walk over records whose routines may continue the walk themselves makes the unwind

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "vxm_cpu.h"
+#include "vxm_timing.h"
 
 // When set, the frame end's wait runs turn by turn instead: the two forms are compared
 // by the tests and the replay benchmark. Off in every run of the program.
@@ -23,6 +24,10 @@ inline uint64_t vxm_spin_turns(uint64_t first, uint64_t turn) {
     const uint64_t gap = c.cycle_limit - at;
     return 1 + gap / turn + (gap % turn != 0);
 }
+
+// One turn of such a loop that ends in its taken backward Bcc: the body's cost and the
+// branch's, which is the same for either size.
+constexpr uint64_t vxm_spin_turn_bcc(uint64_t body) { return body + VXM_T_BCC_TAKEN; }
 
 // Passes `n` check points of the loop branch at `at` in one step, `cycles` in all.
 inline void vxm_spin_charge(uint64_t n, uint64_t cycles, uint32_t at) {

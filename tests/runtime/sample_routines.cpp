@@ -245,3 +245,44 @@ RC_ROUTINE(0x010D00, rc_t_folded) {
     RC_BRA_FOLDED();
     RC_RTS();
 }
+
+// Loops the translation writes natively, their branches named in place:
+// MOVEQ #1,D0 ; loop: ADDQ.W #1,$100070 ; DBRA D0,loop ; SUBQ.W #1,D1 ; BNE.S back to the
+// MOVEQ ; BRA.S over ; ADDQ.W #1,$100072 ; over: RTS.
+RC_ROUTINE(0x010E00, rc_t_in_place) {
+    do {
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
+        do {
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100070, 1);
+        } while (RC_DBRA_LOOPS(0, 0x010E08, 0x010E02));
+        RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);
+    } while (RC_BCC_IN_PLACE(vxm_cond(CC_NE), 0x010E0E, 0x010E00));
+    RC_BRA_IN_PLACE(0x010E10, 0x010E18);
+    RC_RTS();
+}
+
+// A loop entered at its DBRA, whose head lies after it:
+// top: DBRA D0,head ; JMP (xxx).L into a tail body ; head: ADDQ.W #1,$100074 ; BRA.S top.
+RC_ROUTINE(0x010F00, rc_t_loop_fwd) {
+    while (RC_DBRA_LOOPS_FWD(0, 0x010F00, 0x010F0A)) {
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100074, 1);
+        RC_BRA_IN_PLACE(0x010F10, 0x010F00);
+    }
+    RC_JMP_BODY(0x010F04, 0x010F20, sample_out_body, 0x010F20);
+}
+
+// Two copies 0x40 bytes apart of the first loop above, folded into one translation:
+// MOVEQ #1,D0 ; loop: ADDQ.W #1,$100076 ; DBRA D0,loop ; SUBQ.W #1,D1 ; BNE.S back to the
+// MOVEQ ; JMP (xxx).L back into rc_t_move_rts. Each copy's branches are its own check points.
+static void sample_in_place_twin(RC_TAIL_SCOPE, uint32_t shift) {
+    do {
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
+        do {
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100076, 1);
+        } while (RC_DBRA_LOOPS_TWIN(0, 0x011008, 0x011002, shift));
+        RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);
+    } while (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_NE), 0x01100E, 0x011000, shift));
+    RC_JMP_TAIL_BACK_TWIN(0x011010, 0x010000, shift, rc_t_move_rts);
+}
+RC_ROUTINE(0x011000, rc_t_in_place_a) { RC_TAIL_CALL(sample_in_place_twin, 0); }
+RC_ROUTINE(0x011040, rc_t_in_place_b) { RC_TAIL_CALL(sample_in_place_twin, 0x40); }

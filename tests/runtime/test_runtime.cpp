@@ -478,3 +478,44 @@ TEST_F(Runtime, FoldedBranchesChargeTheirSizesCost) {
         EXPECT_EQ(vxm_cpu.boundary_count, 0u);
     }
 }
+
+TEST_F(Runtime, BranchesWrittenInPlaceChargeBySizeAndCheckPointBackwardOnes) {
+    vxm_bus_write32(0x100070, 0);
+    vxm_cpu.d[1] = 2;
+    ASSERT_EQ(vxm_test_call(0x010E00), 0);
+    EXPECT_EQ(vxm_bus_read16(0x100070), 4u);
+    EXPECT_EQ(vxm_bus_read16(0x100072), 0u);
+    // Two turns of MOVEQ 4, two ADDQ.W of 20, DBRA taken 10 and expired 14, SUBQ.W 4; the
+    // BNE.S taken 10 then not 8; the forward BRA.S 10 and the RTS 16.
+    EXPECT_EQ(vxm_cpu.cycles, 2u * (4 + 40 + 10 + 14 + 4) + 10 + 8 + 10 + 16);
+    EXPECT_EQ(vxm_cpu.boundary_count, 3u);   // the two DBRAs and the BNE, not the BRA
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x010E08u);
+}
+
+TEST_F(Runtime, ForwardDbraThatClosesALoopIsACheckPoint) {
+    vxm_bus_write16(0x100074, 0);
+    vxm_cpu.d[0] = 2;
+    vxm_cpu.d[2] = 0;
+    ASSERT_EQ(vxm_test_call(0x010F00), 0);
+    EXPECT_EQ(vxm_bus_read16(0x100074), 2u);
+    // Two turns of DBRA taken 10, ADDQ.W 20, BRA.S 10; DBRA expired 14, JMP (xxx).L 12, RTS 16.
+    EXPECT_EQ(vxm_cpu.cycles, 2u * (10 + 20 + 10) + 14 + 12 + 16);
+    EXPECT_EQ(vxm_cpu.boundary_count, 4u);
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x010F10u);
+    EXPECT_EQ(vxm_cpu.d[2], 0x010F20u);   // the tail body ran
+}
+
+TEST_F(Runtime, BranchesWrittenInPlaceInTwinsCheckPointAtTheRunningCopy) {
+    for (uint32_t entry : {0x011000u, 0x011040u}) {
+        SetUp();
+        vxm_bus_write16(0x100076, 0);
+        vxm_cpu.d[1] = 2;
+        ASSERT_EQ(vxm_test_call(entry), 0);
+        EXPECT_EQ(vxm_bus_read16(0x100076), 4u);
+        EXPECT_EQ(vxm_bus_read16(0x100000), 0xC000u);   // rc_t_move_rts ran
+        // The loops as above, JMP (xxx).L 12, then MOVE.W 20 and RTS 16.
+        EXPECT_EQ(vxm_cpu.cycles, 2u * (4 + 40 + 10 + 14 + 4) + 10 + 8 + 12 + 20 + 16);
+        EXPECT_EQ(vxm_cpu.boundary_count, 4u);   // two DBRAs, the BNE and the JMP back
+        EXPECT_EQ(vxm_cpu.loop_pc, entry + 0x10);
+    }
+}

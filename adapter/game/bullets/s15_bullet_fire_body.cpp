@@ -100,12 +100,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     test_record();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050EA6, 0x050ED2);
     next_record();
-    if (vxm_dbra_step(7)) {                                          // +5A DBF D7: a check point
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_SEARCH_DBF + shift);
-        goto L_0x050E84;
-    }
-    RC_CYC(VXM_T_DBCC_EXPIRED);
+    RC_DBRA_TWIN(7, BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_SEARCH_DBF, 0x050E84, shift);  // +5A DBF D7
 
     // No free record: carry set.
     RC_MOVEM_POP_L(kSaved);                                          // +5E MOVEM.L (SP)+,D7/A0/A1
@@ -117,10 +112,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // +68 TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050EC0, 0x050ECC);                 // +6E BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // +70 BTST #0,(w_cancel_mode).L
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                           // +78 BNE.S: let through, a check point
-        vxm_checkpoint(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH + shift);
-        goto L_0x050E70;
-    }
+    RC_BCC_BACK_TWIN(vxm_cond(CC_NE), BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH, 0x050E70, shift);  // +78 BNE.S: let through
     RC_LABEL(0x050ECC);
     RC_MOVEM_POP_L(kSaved);                                          // +7A MOVEM.L (SP)+,D7/A0/A1
     RC_RTS();                                                        // +7E RTS: carry clear

@@ -24,15 +24,13 @@ inline void bullet_frame_pick_body(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + BulletRecord::dir); rc_set_b(CPU.d[0], v); nz_b(v);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); CPU.flag_z = ((RB(rec) >> 1) & 1) == 0;
-    if (CPU.flag_z) {
+    if (RC_BCC_FOLDED(CPU.flag_z)) {
         // A 64-step direction: frame (dir & 63) >> 1, an odd direction with the even below.
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     } else {
         // 256 steps: each frame serves the eight directions centred on it.
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xF8); nz_w(CPU.d[0]);
         RC_BRA_FOLDED();

@@ -19,12 +19,13 @@ constexpr uint32_t kSaved = 0x7FFF;   // D0-D7/A0-A6
 constexpr uint32_t kStage = 17, kSeq = 18, kRepeat = 20;
 constexpr const BulletBurstPlacesA& kAt = BULLET_BURST_AT_A;
 
-// BTST #bit,17(A6) ; Bcc: true when set.
-bool state_bit(uint32_t rec, uint32_t bit, int not_taken_when_set) {
+// BTST #bit,17(A6) ; BEQ.S (BEQ.W when `wide`): true when set.
+bool state_bit(uint32_t rec, uint32_t bit, bool wide) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(rec + kStage), bit);
     const bool set = !vxm_cond(CC_EQ);
-    RC_CYC(set ? not_taken_when_set : VXM_T_BCC_TAKEN);
+    if (wide) RC_BCCW_FOLDED(!set);
+    else RC_BCC_FOLDED(!set);
     return set;
 }
 // BSET #bit,17(A6) ; BEQ.S: true when it was set (the branch not taken).
@@ -34,12 +35,12 @@ bool state_bset(uint32_t rec, uint32_t bit, bool branch_follows) {
     vxm_flag_btst(b, bit);
     WB(rec + kStage, b | (1u << bit));
     const bool was = !vxm_cond(CC_EQ);
-    if (branch_follows) RC_CYC(was ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    if (branch_follows) RC_BCC_FOLDED(!was);
     return was;
 }
 void ride(uint32_t rec) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + R::x);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + R::x);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(rec + R::parent_offset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec + R::x, CPU.d[0]); nz_l(CPU.d[0]);
 }
@@ -53,7 +54,7 @@ void load(uint32_t rec) {
 bool seq_is(uint32_t address, uint32_t value) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(address), value);
     const bool eq = vxm_cond(CC_EQ);
-    RC_CYC(eq ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    RC_BCC_FOLDED(!eq);
     return eq;
 }
 
@@ -65,7 +66,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
     uint32_t v;
     RC_MOVEM_PUSH_L(kSaved);
     // State 0: on the parent, a picture every even frame up to 112.
-    if (state_bit(rec, 0, VXM_T_BCCS_NOT_TAKEN)) {
+    if (state_bit(rec, 0, false)) {
         ride(rec);
         if (!vxm_bullet_odd_frame_a()) {
             load(rec);
@@ -77,14 +78,12 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         }
     }
     // State 1: ten rounds of 112 .. 136, the first on the parent.
-    if (state_bit(rec, 1, VXM_T_BCCS_NOT_TAKEN)) {
+    if (state_bit(rec, 1, false)) {
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kRepeat), kRounds);
-        if (!vxm_cond(CC_LT)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_LT))) {
             ride(rec);
             RC_BRA_FOLDED();
         } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
             RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, 4);
             if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
@@ -95,33 +94,28 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             load(rec);
             if (seq_is(rec + kSeq, kLoopEnd)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kRepeat); nz_w(v);
-                if (v != 0) {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                if (!RC_BCC_FOLDED(v == 0)) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeq, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kRepeat, vxm_flags_sub(1, v, 2, 1));
                     RC_BRA_FOLDED();
                 } else {
-                    RC_CYC(VXM_T_BCC_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 8);
                 }
             }
         }
     }
     // State 3: the pictures to 200, bursts in its first and third frame, then the free.
-    if (state_bit(rec, 3, VXM_T_BCCW_NOT_TAKEN)) {
+    if (state_bit(rec, 3, true)) {
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kSeq), kFreed);
         if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
             RC_MOVEM_POP_L(kSaved);
-            RC_CYC(VXM_T_BRA);
-            vxm_checkpoint(kAt.free_branch);
-            RC_TAIL_CALL(vxm_bullet_free_next, VXM_BULLET_WALK_A);
+            RC_BRA_BODY(kAt.free_branch, BULLET_WALK_AT_A.free_ret, vxm_bullet_free_next, VXM_BULLET_WALK_A);
         }
         bool burst = false;
         // BTST #2,17(A6) ; BNE.S last load: both bursts made.
         RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kStage), 2);
         const bool both = !vxm_cond(CC_EQ);
-        RC_CYC(both ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-        if (!both) {
+        if (!RC_BCC_FOLDED(both)) {
             if (!state_bset(rec, 4, true)) {
                 burst = true;
             } else if (state_bset(rec, 5, true)) {
@@ -130,14 +124,14 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             }
         }
         if (burst) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = 0xFFEB000B;
-            RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = 0xFFEB000B;  // flags dropped for speed (set again before they are read)
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);  // flags dropped for speed (set again before they are read)
             RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01000000);
-            RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
-            RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 31;
+            RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;  // flags dropped for speed (set again before they are read)
+            RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 31;  // flags dropped for speed (set again before they are read)
             RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);
             if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-                RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 10;
+                RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 10;  // flags dropped for speed (set again before they are read)
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(5, 0x00060000);
             }
             RC_LABEL(0x051A4C)
@@ -147,7 +141,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             RC_JSR_L(kAt.fire_ret, rc_bullet_fire);
             RC_CYC(VXM_T_SWAP + vxm_t_addq(EA_DN, 2) + VXM_T_SWAP);
             CPU.d[5] = ((CPU.d[5] + 0x10000) & 0xFFFF0000u) | (CPU.d[5] & 0xFFFF);
-            RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[7]);
+            RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[7]);  // flags dropped for speed (set again before they are read)
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 1);
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(5, 11);
             RC_DBRA(7, 0x051A6C, 0x051A4C);

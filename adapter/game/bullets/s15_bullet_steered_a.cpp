@@ -17,8 +17,7 @@ constexpr BulletSteerRets kRets = BULLET_STEER_RETS_A;
 
 // ---- type 16's steps on the record at A6 ----------------------------------------------
 bool branch(bool taken) {
-    RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    return taken;
+    return RC_BCC_FOLDED(taken);
 }
 // BTST #bit,29(A6) ; BEQ.S: true when the stage bit is set (the branch not taken).
 bool in_stage(uint32_t bit) {
@@ -28,7 +27,7 @@ bool in_stage(uint32_t bit) {
 }
 // MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S: true on an even frame.
 bool even_frame() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     return !branch(CPU.flag_z == 0);
 }

@@ -42,8 +42,7 @@ inline void bullet_velocity_body(RC_TAIL_SCOPE, const BulletVelocityLayout& layo
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_btst_dn(true)); CPU.flag_z = ((CPU.d[2] >> 9) & 1) == 0;
-    if (CPU.flag_z) {
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (!RC_BCCW_FOLDED(!CPU.flag_z)) {
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
         RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3F); nz_w(CPU.d[1]);
@@ -56,7 +55,6 @@ inline void bullet_velocity_body(RC_TAIL_SCOPE, const BulletVelocityLayout& layo
         jump = layout.jump_64;
         table = layout.table_64;
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
         RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[1]); nz_w(CPU.d[3]);

@@ -81,7 +81,7 @@ inline int32_t twin_shift(const BulletWalkAddrs* at) { return (int32_t)(at->entr
 
 // D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
 inline void type_offset(uint32_t mask) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
@@ -96,14 +96,11 @@ void vxm_bullet_walk_reset() {
 }
 
 void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at) {
-    if (vxm_dbra_step(7)) {
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(dbra_at);
+    if (RC_DBRA_SHARED(7, dbra_at)) {                                  // DBRA D7 to the set's loop top
         next_set = &set;
         outcome = kGoesOn;
         return;
     }
-    RC_CYC(VXM_T_DBCC_EXPIRED);
     outcome = kEnded;
     RC_RTS();
 }
@@ -220,7 +217,7 @@ special:
 
 first_run:
     // ---- first run F: the velocity once, then the type's initialiser ----
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;  // flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
@@ -234,11 +231,8 @@ first_run:
     // The code offset turns 0, 36, 72 with every new jump-step bullet.
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_code_base), 108);                    // CMPI.W #108,(w_bullet_code_base).L
-    if (CPU.flag_z) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(!CPU.flag_z)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_code_base, 0);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     dbra_at = at->first_dbra;
     goto next;
@@ -310,17 +304,11 @@ vanish:
 vanish_anim:
     // ---- vanish animation W, at half the frame rate ----
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);  // BSET #5,(A6)
-    if (v & 0x20) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
+    if (!RC_BCC_FOLDED(v & 0x20)) {
         // The first frame: the vanish look, and half the velocity from now on.
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + R::attr), kVanishColour);               // CMPI.B #$35,2(A6)
-        if (CPU.flag_z) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(!CPU.flag_z)) {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
@@ -328,17 +316,14 @@ vanish_anim:
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_x);
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_y);
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
     if (!RC_BCC_FOLDED(v != 0)) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::code), kVanishEnd);
-        if (CPU.flag_z) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(!CPU.flag_z)) {
             RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
     }
     dbra_at = at->vanish_dbra;
@@ -355,11 +340,9 @@ cancel_test:
         goto bonus;
     }
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
-    if (v & 0x8000) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(!(v & 0x8000))) {
         goto bonus;
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     goto record_test;
 
 bonus:
@@ -375,14 +358,9 @@ bonus:
 next:
     // ---- next-record step N(p) ----
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
-    if (vxm_dbra_step(7)) {
-        // The DBRA after a free record branches forward to the loop top; it is a check
-        // point all the same, as every other one here.
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(dbra_at);
-        goto top;
-    }
-    RC_CYC(VXM_T_DBCC_EXPIRED);
+    // The DBRA after a free record branches forward to the loop top; it is a check
+    // point all the same, as every other one here.
+    if (RC_DBRA_SHARED(7, dbra_at)) goto top;
 
 rts:
     vxm_rts_op();

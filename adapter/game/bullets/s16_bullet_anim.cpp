@@ -38,7 +38,7 @@ bool vxm_bullet_odd_frame_b() {
 }
 
 bool vxm_bullet_odd_frame_a() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
@@ -53,10 +53,10 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
     a6_addq(R::code);
     bool step = true;
     if (p.even_frames) {
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count));
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count));  // flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 1); nz_w(CPU.d[0]);
         step = vxm_cond(CC_EQ);
-        RC_CYC(step ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+        RC_BCC_FOLDED(!step);
     }
     if (step) { RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6], 1); }
     if (equal_at(CPU.a[6], p.compare)) {

@@ -37,7 +37,6 @@ bool stage_bset(uint32_t rec, uint32_t bit) {
     WB(rec + kStageBits, b | (1u << bit));
     return !vxm_cond(CC_EQ);
 }
-void branch(bool taken, int not_taken) { RC_CYC(taken ? VXM_T_BCC_TAKEN : not_taken); }
 
 // MOVEA.L 32(A6),A1 ; MOVE.L 36(A6),D0 ; MOVE.L 6(A1),6(A6) ; ADD.L D0,6(A6): 84 cycles
 // in all (16, 16, 28, 24). The parent is not tested: 0 reads the long at 0x000006.
@@ -61,23 +60,23 @@ bool seq_step(uint32_t rec) {
 }
 
 // CMPI.W #value,d(A6) ; BNE (taken when unequal): true when equal.
-bool word_is(uint32_t address, uint32_t value, int not_taken) {
+bool word_is(uint32_t address, uint32_t value) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(address), value);
     const bool eq = vxm_cond(CC_EQ);
-    branch(!eq, not_taken);
+    RC_BCC_FOLDED(!eq);
     return eq;
 }
 // CMPI.W #5,(w_stage).L ; BNE: true at stage 5.
 bool stage_five() {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kVolleyStage);
     const bool eq = vxm_cond(CC_EQ);
-    branch(!eq, VXM_T_BCCS_NOT_TAKEN);
+    RC_BCC_FOLDED(!eq);
     return eq;
 }
 // TST.W (w_bullet_set).L ; BEQ: true when non-zero.
 bool bullet_set_b() {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); const uint32_t v = RW(w_bullet_set); nz_w(v);
-    branch(v == 0, VXM_T_BCCS_NOT_TAKEN);
+    RC_BCC_FOLDED(v == 0);
     return v != 0;
 }
 // SWAP D5 ; ADDQ.W #n,D5 ; SWAP D5
@@ -94,17 +93,17 @@ RC_ROUTINE(0x055872, rc_055872) {
     RC_MOVEM_PUSH_L(kSaved);
     // LEA frames(PC),A0 ; MOVE.W #$FFF8,D0 ; AND.W 18(A6),D0 ; ADDA.W D0,A0
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_T13_FRAMES_B;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xFFF8);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xFFF8);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); v = RW(rec + kSeqPos) & 0xFFF8; rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(v);
 
     // Riding.
     {
         const bool set = stage_bit(rec, kRiding);
-        branch(!set, VXM_T_BCCS_NOT_TAKEN);
+        RC_BCC_FOLDED(!set);
         if (set) {
             ride(rec);
-            if (seq_step(rec) && word_is(rec + kSeqPos, kPulseStart, VXM_T_BCCS_NOT_TAKEN)) {
+            if (seq_step(rec) && word_is(rec + kSeqPos, kPulseStart)) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kPulse);
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kPulseCount, kPulseLoops);
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);
@@ -120,7 +119,7 @@ RC_ROUTINE(0x055872, rc_055872) {
     // Pulse.
     {
         const bool set = stage_bit(rec, kPulse);
-        branch(!set, VXM_T_BCCW_NOT_TAKEN);
+        RC_BCCW_FOLDED(!set);
         if (set) {
             RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kPulseCount), kPulseLoops);
             if (RC_BCC_FOLDED(vxm_cond(CC_GE))) {
@@ -133,15 +132,13 @@ RC_ROUTINE(0x055872, rc_055872) {
                 RC_JSR_L(0x055908, rc_obj_move);
                 RC_BRA_FOLDED();
             }
-            if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd, VXM_T_BCCS_NOT_TAKEN)) {
+            if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); nz_w(v);
-                if (v != 0) {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                if (!RC_BCC_FOLDED(v == 0)) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kPulseCount, vxm_flags_sub(1, v, 2, 1));
                     RC_BRA_FOLDED();
                 } else {
-                    RC_CYC(VXM_T_BCC_TAKEN);
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kBurst);
                 }
             }
@@ -150,7 +147,7 @@ RC_ROUTINE(0x055872, rc_055872) {
     // Burst.
     {
         const bool set = stage_bit(rec, kBurst);
-        branch(!set, VXM_T_BCCW_NOT_TAKEN);
+        RC_BCCW_FOLDED(!set);
         if (set) {
             RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + kSeqPos), kFreed);
             if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
@@ -160,7 +157,7 @@ RC_ROUTINE(0x055872, rc_055872) {
             }
             bool volley = false;
             const bool done = stage_bit(rec, kVolleysDone);
-            branch(done, VXM_T_BCCW_NOT_TAKEN);
+            RC_BCCW_FOLDED(done);
             if (!done) {
                 if (RC_BCC_FOLDED(!stage_bset(rec, kVolley1))) {
                     volley = true;
@@ -172,8 +169,8 @@ RC_ROUTINE(0x055872, rc_055872) {
                 }
             }
             if (volley) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;
-                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);
+                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);  // flags dropped for speed (set again before they are read)
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, kFragmentX);
                 RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;
                 if (stage_five()) {

@@ -22,12 +22,10 @@ void step_tail(RC_TAIL_SCOPE, uint32_t dir_index) {
     clear_first_run();
     put_small_look();
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
-    if (CPU.flag_z) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(CPU.flag_z)) {
         dir_index_64();
     } else {
         // A 256-step direction, to the nearest of the 32 steps.
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[0], v); nz_b(v);
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFF); nz_w(CPU.d[0]);

@@ -108,12 +108,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     test_record();                                                   // 4E74
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E76, 0x054EA2);
     next_record();
-    if (vxm_dbra_step(7)) {                                          // 4E7C DBF D7: a check point
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(0x054E7C + shift);
-        goto L_0x054E54;
-    }
-    RC_CYC(VXM_T_DBCC_EXPIRED);
+    RC_DBRA_TWIN(7, 0x054E7C, 0x054E54, shift);                       // 4E7C DBF D7
 
     // No free record: carry set.
     RC_MOVEM_POP_L(kSaved);                                          // 4E80 MOVEM.L (SP)+,D7/A0/A1
@@ -125,10 +120,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // 4E8A TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 4E90 BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 4E92 BTST #0,(w_cancel_mode).L
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                           // 4E9A BNE.S: let through, a check point
-        vxm_checkpoint(0x054E9A + shift);
-        goto L_0x054E40;
-    }
+    RC_BCC_BACK_TWIN(vxm_cond(CC_NE), 0x054E9A, 0x054E40, shift);   // 4E9A BNE.S: let through
     RC_LABEL(0x054E9C);
     RC_MOVEM_POP_L(kSaved);                                          // 4E9C MOVEM.L (SP)+,D7/A0/A1
     RC_RTS();                                                        // 4EA0 RTS: carry clear

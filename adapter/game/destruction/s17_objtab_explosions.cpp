@@ -185,9 +185,8 @@ void objtab_explode_start(RC_TAIL_SCOPE, uint32_t jump_at) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, kStartSize); nz_w(kStartSize);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kOffsets, kStartOffsets); nz_l(kStartOffsets);
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kColour, 0); nz_b(0);
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    vxm_checkpoint(jump_at);                      // the step lies below every copy
-    RC_TAIL(0, rc_obj_explode_step);
+    // The step lies below every copy; the first copy's JMP is at 0x0543D8.
+    RC_JMP_TAIL_BACK_TWIN(0x0543D8, 0x053D28, jump_at - 0x0543D8, rc_obj_explode_step);
 }
 
 // The tile-clearing kind's wait: the saved x follows the layer scroll when the record is

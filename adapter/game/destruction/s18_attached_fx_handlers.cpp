@@ -57,7 +57,7 @@ void follow() {
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,8(A6)
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,6(A6)
     add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
@@ -85,7 +85,7 @@ void follow_stage(RC_TAIL_SCOPE) {
 
 // One display coordinate of a SpriteEntry: (position + display offset) >> 6 into D0.
 void sprite_axis(uint32_t pos, uint32_t off) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                               // ADD.W off(A6),D0
     add_w(0, RW(CPU.a[6] + off));
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], (CPU.d[0] & 0xFFFF) >> 6);          // LSR.W #6,D0
@@ -115,19 +115,20 @@ void follow_sprite(RC_TAIL_SCOPE) {
 
 // BTST #0,(w_frame_count+1).L ; BEQ.S return, then on odd passes the code step with its
 // wrap. `even_back` is the address of a BEQ that goes back to the RTS before the handler
-// (a check point), 0 for a forward one. False on an even pass.
+// (a check point), 0 for a forward one. False on an even pass. Type 22's BEQ at
+// 0x0506CE, the first of them, goes to the RTS at 0x0506C4.
 bool odd_code_step(const Frames& f, uint32_t even_back) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);
-    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        if (even_back) vxm_checkpoint(even_back);
+    const bool even = even_back ? RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_EQ), 0x0506CE, 0x0506C4, even_back - 0x0506CE)
+                                : RC_BCC_FOLDED(vxm_cond(CC_EQ));
+    if (even) {
         return false;
     }
     RC_CYC(f.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
     v = vxm_flags_add(f.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, f.wrap);                                 // CMPI.W #wrap,4(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, f.restart); nz_w(f.restart);  // MOVE.W #restart,4(A6)
     }
     return true;
@@ -149,24 +150,21 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     bool changed = false;
 
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
-    if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                                 // MOVEQ #0,D3
+    if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                                 // MOVEQ #0,D3; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = g.own; nz_l(g.own);                               // MOVEQ #own,D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kHold));                         // TST.W 28(A6)
-    if (!vxm_cond(CC_EQ)) {                                                           // BEQ.S decide
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S decide
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
         sub_w_m(CPU.a[6] + kHold, 1);
         if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
         RC_BRA_FOLDED();                                                            // BRA.S timer / own
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
         const uint32_t row = vxm_cond(CC_EQ) ? 0 : vxm_cond(CC_CS) ? 1 : 2;
         const uint32_t second = row0 ? 1 : 0, third = 3 - g.row - second;
-        if (RC_BCC_FOLDED(row == g.row)) {                                                           // BEQ/BCS/BHI.S own row
-        } else {
+        if (!RC_BCC_FOLDED(row == g.row)) {                                                           // BEQ/BCS/BHI.S own row
             changed = true;
             if (RC_BCC_FOLDED(row == second)) {                                                      // BCS/BEQ.S second
                 RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[second]; nz_l(CPU.d[0]);     // MOVEQ #second,D0
@@ -184,28 +182,24 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     if (!col2) {
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,26(A6)
         sub_w_m(CPU.a[6] + kStage, 1);
-        if (vxm_cond(CC_EQ)) {                                                        // BNE.S own
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                       // BNE.S own
             RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // ADDQ.W #1,D0
             refill = true;
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
     }
     if (!refill) {
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], g.own);                        // CMPI.W #own,D0
-        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S refill
-            vxm_checkpoint(refill_branch);
+        // BNE.S back to the refill, 8 bytes above the fill's BRA.W; the first member's at 0x050048.
+        if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_NE), 0x050048, 0x050038, refill_branch - 0x050048)) {
             refill = true;
-        } else {
         }
     }
     if (refill) {
         RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);       // MOVE.L A0,D1
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[2]);  // MOVE.L 20(A6),D2
         RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];                      // MOVEA.L A6,A0
-        RC_CYC(VXM_T_BRA); vxm_checkpoint(fill_branch);                               // BRA.W fill, D3 kept
-        RC_TAIL_CALL(rc_attached_fx_fill, false);
+        // BRA.W fill, D3 kept; the first member's at 0x050040.
+        RC_BRA_BODY_TWIN(0x050040, VXM_ATTACHED_FX_FILL_KEEP_D3, fill_branch - 0x050040, rc_attached_fx_fill, false);
     }
     if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
     if (!odd_code_step(g.frames, 0)) RC_RTS();

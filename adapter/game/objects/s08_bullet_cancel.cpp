@@ -4,7 +4,6 @@
 // marks every used record, live or not, and pays it again when it was marked before:
 // 50 BCD points per record to each live player, player 1's addition first. The pending
 // longs wrap at 99999999; the cap comes when the points reach the score.
-#include "s14_bcd_ops.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -38,7 +37,7 @@ inline void pay_record(uint32_t pending) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_points_add + 4;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = pending + 4;
     vxm_sr_write(vxm_t_move_to_sr(EA_DN), (vxm_sr_word() & 0xFF00) | (CPU.d[2] & 0x1F));
-    for (int i = 0; i < 4; ++i) rc_s14_abcd_predec(1, 0);
+    for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1)); }  // ABCD -(A1),-(A0)
 }
 
 }  // namespace

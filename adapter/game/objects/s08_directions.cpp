@@ -182,13 +182,11 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
 }
 
 // The four player entries: the target player, or a return with its carry set through
-// a branch back to an RTS above them (a check point).
-inline bool no_target(uint32_t branch_at) {
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
-        return false;
-    }
-    vxm_checkpoint(branch_at);
-    return true;
+// a BCS.S back to the RTS of the aiming routine above them (a check point), which the
+// caller writes in place.
+template <uint32_t BranchAt, uint32_t RtsAt>
+inline bool no_target() {
+    return RC_BCC_IN_PLACE(vxm_cond(CC_CS), BranchAt, RtsAt);
 }
 
 // One turn step in a turn of `mask` + 1 steps, from D0.w toward D1.w (both already
@@ -246,7 +244,7 @@ RC_ROUTINE(0x059A24, rc_aim_at_player_64) {
 // From the point D0.w, D1.w (not the object) to the target player.
 RC_ROUTINE(0x059A36, rc_dir_point_to_player_64) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059A3C, rc_target_player);
-    if (no_target(0x059A3C)) RC_RTS();
+    if (no_target<0x059A3C, 0x059A34>()) RC_RTS();
     target_from(CPU.a[0]);
     RC_BRA_FOLDED();                                                     // BRA into step 2
     RC_TAIL_CALL(dir_body_64, false);
@@ -254,7 +252,7 @@ RC_ROUTINE(0x059A36, rc_dir_point_to_player_64) {
 
 RC_ROUTINE(0x059A58, rc_dir_to_player_64) {
     RC_BSR(0x059A5C, rc_target_player);
-    if (no_target(0x059A5C)) RC_RTS();
+    if (no_target<0x059A5C, 0x059A34>()) RC_RTS();
     target_from(CPU.a[0]);
     RC_TAIL_CALL(dir_body_64, true);
 }
@@ -276,7 +274,7 @@ RC_ROUTINE(0x059C46, rc_aim_at_player_256) {
 
 RC_ROUTINE(0x059C58, rc_dir_point_to_player_256) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C5E, rc_target_player);
-    if (no_target(0x059C5E)) RC_RTS();
+    if (no_target<0x059C5E, 0x059C56>()) RC_RTS();
     target_from(CPU.a[0]);
     RC_BRA_FOLDED();                                                     // BRA into step 2
     RC_TAIL_CALL(dir_body_256, false);
@@ -284,7 +282,7 @@ RC_ROUTINE(0x059C58, rc_dir_point_to_player_256) {
 
 RC_ROUTINE(0x059C66, rc_dir_to_player_256) {
     RC_CALL(vxm_t_jsr(EA_ABSL), 0x059C6C, rc_target_player);
-    if (no_target(0x059C6C)) RC_RTS();
+    if (no_target<0x059C6C, 0x059C56>()) RC_RTS();
     target_from(CPU.a[0]);
     RC_BRA_FOLDED();                                                     // BRA to the body's start
     RC_TAIL_CALL(dir_body_256, true);

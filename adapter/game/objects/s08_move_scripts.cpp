@@ -75,15 +75,13 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     if (start == kFromFinish) goto L_0x059E2C;
 
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));            // TST.W (w_motion_freeze).L
-    if (vxm_cond(CC_NE)) {
-        // BNE.W back to the movers' zero tail: MOVEQ #0,D2 ; MOVEQ #0,D3 ; RTS.
-        RC_CYC(VXM_T_BCC_TAKEN);
-        vxm_checkpoint(0x059DF0);
-        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;
+    // BNE.W back to rc_obj_move's zero tail at 0x0596AE: MOVEQ #0,D2 ; MOVEQ #0,D3 ; RTS,
+    // written here.
+    if (RC_BCCW_IN_PLACE(vxm_cond(CC_NE), 0x059DF0, 0x0596AE)) {
+        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;  // flags dropped for speed (set again before they are read)
         RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DF8, 0x059E06);
     // The ground follows layer 1: x loses the whole pixels of its pending x scroll.

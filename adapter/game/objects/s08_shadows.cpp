@@ -151,10 +151,10 @@ inline void pop_attribute() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[7])); CPU.a[7] += 2; nz_w(CPU.d[1]);
 }
 
-// The handler's taken branch back into its form's queue: a check point.
-void branch_to_queue(RC_TAIL_SCOPE, bool form_b, uint32_t branch_at) {
-    RC_CYC(VXM_T_BCC_TAKEN);
-    vxm_checkpoint(branch_at);
+// A handler's taken branch back into its form's queue, a check point. The branches are
+// named by form A's handlers and queue (0x05A11E); form B's handlers lie 0xF2 bytes on.
+constexpr uint32_t kQueueA = 0x05A11E;
+void to_queue(RC_TAIL_SCOPE, bool form_b) {
     if (form_b) RC_TAIL_CALL(queue_b);
     RC_TAIL_CALL(queue_a);
 }
@@ -163,8 +163,7 @@ void branch_to_queue(RC_TAIL_SCOPE, bool form_b, uint32_t branch_at) {
 void tile_nonzero(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
     pop_attribute();
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
-    if (vxm_cond(CC_NE)) RC_TAIL_CALL(branch_to_queue, form_b, entry + 4);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    if (RC_BCCW_IN_PLACE_TWIN(vxm_cond(CC_NE), 0x05A13E + 4, kQueueA, entry - 0x05A13E)) RC_TAIL_CALL(to_queue, form_b);
     RC_RTS();
 }
 
@@ -172,8 +171,7 @@ void tile_nonzero(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
 void tile_from_5000(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
     pop_attribute();
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x5000, CPU.d[0], 2, 0);
-    if (vxm_cond(CC_CC)) RC_TAIL_CALL(branch_to_queue, form_b, entry + 6);
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_CC), 0x05A148 + 6, kQueueA, entry - 0x05A148)) RC_TAIL_CALL(to_queue, form_b);
     RC_RTS();
 }
 
@@ -182,8 +180,9 @@ void tile_38_to_3b(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
     pop_attribute();
     for (uint32_t i = 0; i < 4; ++i) {
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x3800 + 0x100 * i, CPU.d[0], 2, 0);
-        if (vxm_cond(CC_EQ)) RC_TAIL_CALL(branch_to_queue, form_b, entry + 6 + 6 * i);
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_EQ), 0x05A152 + 6, kQueueA, entry - 0x05A152 + 6 * i)) {
+            RC_TAIL_CALL(to_queue, form_b);
+        }
     }
     RC_RTS();
 }

@@ -208,9 +208,9 @@ RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
 namespace {
 
 // One turn of the finish's loop below, its branch taken.
-constexpr uint64_t kParkTurn = vxm_t_move(EA_DN, EA_D16, 4) + vxm_t_move(EA_DN, EA_D16, 2) +
-                               vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_DN, 4) +
-                               vxm_t_cmpa(EA_DN, 4) + VXM_T_BCC_TAKEN;
+constexpr uint64_t kParkTurn = vxm_spin_turn_bcc(vxm_t_move(EA_DN, EA_D16, 4) + vxm_t_move(EA_DN, EA_D16, 2) +
+                                                 vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_DN, 4) +
+                                                 vxm_t_cmpa(EA_DN, 4));
 
 // The finish's turns, from A0 on, whose check points cannot reach the cycle limit: every
 // turn but the last ends in one, and nothing a turn does (stores into SPRITE_RAM) can

@@ -96,11 +96,7 @@ RC_ROUTINE(0x00764A, rc_player_pool_reset_p2) {
     // the mode's sound, BRA.W after the type's.
     if (by_type(MODE_SOUND_P2)) {
         type_sound(TYPE_SOUNDS_P2);
-        RC_CYC(VXM_T_BRA);
-        vxm_checkpoint(0x007684);
-    } else {
-        RC_CYC(VXM_T_BRA);
-        vxm_checkpoint(0x007678);
+        RC_BRA_BODY(0x007684, 0x007640, reset_tail);
     }
-    RC_TAIL_CALL(reset_tail);
+    RC_BRA_BODY(0x007678, 0x007640, reset_tail);
 }

@@ -95,7 +95,5 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::dir, CPU.d[1]); nz_b(CPU.d[1]);
     RC_JSR_L(0x006EF2, rc_obj_move);
     RC_LABEL(0x006EF2);
-    RC_CYC(VXM_T_BRA);                                              // BRA.W back to the frame ending
-    vxm_checkpoint(0x006EF2);
-    RC_TAIL_CALL(vxm_player_frame_end);
+    RC_BRA_BODY(0x006EF2, 0x006C5E, vxm_player_frame_end);         // BRA.W back to the frame ending
 }

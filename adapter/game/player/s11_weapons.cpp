@@ -83,21 +83,21 @@ inline void template_of(uint32_t table) {
 }
 
 // loop: TST.W (A0) ; BPL.S found ; LEA 40(A0),A0 ; DBRA Dn,loop. True with A0 at the
-// first free record; false with the counter run out (0xFFFF). `branch_at` is the DBRA.
-inline bool find_free(int dn, uint32_t branch_at) {
+// first free record; false with the counter run out (0xFFFF). `DbraAt` is the DBRA.
+template <uint32_t DbraAt>
+inline bool find_free(int dn) {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
         if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
-        if (!vxm_dbra_step(dn)) { RC_CYC(VXM_T_DBCC_EXPIRED); return false; }
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(branch_at);
+        if (!RC_DBRA_LOOPS(dn, DbraAt, DbraAt - 8)) return false;
     }
 }
 
 // loop: TST.W (A0) ; BMI.S busy ; TST.W 40(A0) ; BPL.S found ; busy: LEA 80(A0),A0 ;
 // DBRA D7,loop: the first pair of free records.
-inline bool find_free_pair(uint32_t branch_at) {
+template <uint32_t DbraAt>
+inline bool find_free_pair() {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
         if (!RC_BCC_FOLDED(vxm_cond(CC_MI))) {
@@ -105,9 +105,7 @@ inline bool find_free_pair(uint32_t branch_at) {
             if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PAIR_STRIDE;
-        if (!vxm_dbra_step(7)) { RC_CYC(VXM_T_DBCC_EXPIRED); return false; }
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(branch_at);
+        if (!RC_DBRA_LOOPS(7, DbraAt, DbraAt - 14)) return false;
     }
 }
 
@@ -123,20 +121,21 @@ inline void burst_check() {
 }
 
 // The mode-nonzero search of every type: counter N + extra, capped at 5.
-inline bool single_shot(uint32_t extra, uint32_t table, uint32_t branch_at) {
+template <uint32_t DbraAt>
+inline bool single_shot(uint32_t extra, uint32_t table) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(7, extra);
     cap_counter(7, 5);
     template_of(table);
-    return find_free(7, branch_at);
+    return find_free<DbraAt>(7);
 }
 
 }  // namespace
 
 // ---- the weapon table --------------------------------------------------------------------
 
-RC_ROUTINE(0x0069BC, rc_0069bc) { RC_TAIL(VXM_T_BRA, rc_player_shots_type0); }
-RC_ROUTINE(0x0069C0, rc_0069c0) { RC_TAIL(VXM_T_BRA, rc_player_shots_type1); }
-RC_ROUTINE(0x0069C4, rc_0069c4) { RC_TAIL(VXM_T_BRA, rc_player_shots_type2); }
+RC_ROUTINE(0x0069BC, rc_0069bc) { RC_BRA_TAIL(rc_player_shots_type0); }
+RC_ROUTINE(0x0069C0, rc_0069c0) { RC_BRA_TAIL(rc_player_shots_type1); }
+RC_ROUTINE(0x0069C4, rc_0069c4) { RC_BRA_TAIL(rc_player_shots_type2); }
 
 // ---- the weapon programs -----------------------------------------------------------------
 
@@ -150,12 +149,12 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[0] + SECOND_GROUP;
         cap_counter(7, 3);
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[7]); nz_w(CPU.d[6]);
-        if (find_free(7, 0x006A9C)) {
+        if (find_free<0x006A9C>(7)) {
             claim(0x8000);
             RC_BSR(0x006AA8, rc_shot_init_b);
         }
         movea(0, 4);
-        if (!find_free(6, 0x006AC0)) {
+        if (!find_free<0x006AC0>(6)) {
             burst_check();
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
             if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
@@ -168,7 +167,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
             RC_BSR(0x006AD2, rc_shot_init_b_mirror);
         }
     } else {
-        if (!single_shot(2, TEMPLATES_T0_M1, 0x006A62)) {
+        if (!single_shot<0x006A62>(2, TEMPLATES_T0_M1)) {
             burst_check();
             RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
@@ -190,7 +189,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
         template_of(TEMPLATES_T1_M0);
         movea(3, 1);
         cap_counter(7, 3);
-        if (!find_free_pair(0x006B80)) {
+        if (!find_free_pair<0x006B80>()) {
             burst_check();
             RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
@@ -201,7 +200,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
         claim(0x8001);
         RC_BSR(0x006B96, rc_shot_init_pair_b);
     } else {
-        if (!single_shot(3, TEMPLATES_T1_M1, 0x006B4C)) {
+        if (!single_shot<0x006B4C>(3, TEMPLATES_T1_M1)) {
             burst_check();
             RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
@@ -225,11 +224,11 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         cap_counter(7, 7);
         template_of(TEMPLATES_T2_M0);
         movea(3, 1);
-        bool both = find_free(7, 0x006C40);
+        bool both = find_free<0x006C40>(7);
         if (both) {
             movea(4, 0);
             RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
-            both = find_free(7, 0x006C4E);
+            both = find_free<0x006C4E>(7);
         }
         if (!both) {
             burst_check();
@@ -243,7 +242,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         claim(0x8002);
         RC_BSR(0x006C62, rc_shot_init_mirror);
     } else {
-        if (!single_shot(3, TEMPLATES_T2_M1, 0x006C22)) {
+        if (!single_shot<0x006C22>(3, TEMPLATES_T2_M1)) {
             burst_check();
             RC_BRA_FOLDED();
             RC_TAIL_CALL(vxm_player_frame_end);
@@ -291,12 +290,10 @@ inline void head(uint32_t attr_add, Frame frame) {
     if (frame == Frame::keep) return;
     // CMPI.W #4,D0 ; BNE.S next ; CLR.W 46(A6) ; BRA.S done ; next: ADDQ.W #2,46(A6)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);
-    if (vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + SHOT_FRAME, 0); nz_w(0);
         RC_BRA_FOLDED();
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));
         add_w_m(CPU.a[6] + SHOT_FRAME, 2);
     }

@@ -104,7 +104,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[5] + kColumnPtr, CANCEL_COLUMN1);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kStepTimer, kPreColumnFrames);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_fx_variant1);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
 
     // Later frames: record 0 on the sub-record; D6 the flags as the frame found them.
     RC_LABEL(0x00B47C);
@@ -123,7 +123,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kStartup, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00B4AC, 0x00B4B6);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, CPU.a[0]);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
     RC_LABEL(0x00B4B6);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kFiring);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
@@ -140,7 +140,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kSize, 0x0405);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kOffsets, 0xFE00F600);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, CANCEL_FIRING1);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
 
     // Firing (beyond the step table): record 0's frame, then the step timer.
     RC_LABEL(0x00B54E);
@@ -222,11 +222,8 @@ void beam1_state(RC_TAIL_SCOPE) {
     // ends the object.
     RC_LABEL(0x00B634);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kStepTimer, kStepFrames);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kStepIndex, kIndexStep); if (vxm_cond(CC_CS)) {       // BCS.W the end
-        RC_CYC(VXM_T_BCC_TAKEN);
-        RC_TAIL_CALL(vxm_cancel_end_odd);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kStepIndex, kIndexStep);
+    RC_BCCW_BODY(vxm_cond(CC_CS), 0x00B63E, 0x00D8B0, vxm_cancel_end_odd);           // BCS.W the end
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kStepIndex));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CANCEL_STEPS1);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
@@ -446,7 +443,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[1] - (kImpact - kHead) + kPartDone);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kRelaunched);
     RC_LABEL(0x00B8C8);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
     RC_LABEL(0x00B8CC);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRelaunched);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
@@ -465,7 +462,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kLoopImpact));
     RC_LABEL(0x00B906);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kPartFrame, CPU.a[0]);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[5] + kColumnPtr, st.column);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kTimer, kStreamFrames);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_fx_variant1);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
 
     // Later frames: record 0 on the sub-record; D6 the flags as the frame found them.
     RC_LABEL(0x00C072);
@@ -146,7 +146,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCharge, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C0A2, 0x00C0AC);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, CPU.a[0]);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
     RC_LABEL(0x00C0AC);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kCharged);
     if constexpr (!st.five) {
@@ -170,7 +170,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kSize, 0x0408);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kOffsets, 0x0000F000);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kFrame, st.charged);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
 
     // The beam (beyond the level table): record 0's frame, then the timer.
     RC_LABEL(0x00C14C);
@@ -248,11 +248,8 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_LABEL(0x00C240);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kTimer, kRunFrames);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); RC_BCC_FWD(!bset_b_m(CPU.a[6], kStepping), 0x00C24A, 0x00C2B8);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLevel, kIndexStep); if (vxm_cond(CC_CS)) {          // BCS.W the end
-        RC_CYC(VXM_T_BCC_TAKEN);
-        RC_TAIL_CALL(vxm_cancel_end_odd);
-    }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLevel, kIndexStep);
+    RC_BCCW_BODY(vxm_cond(CC_CS), 0x00C250, 0x00D8B0, vxm_cancel_end_odd);           // BCS.W the end
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kLevel));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.levels);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
@@ -481,7 +478,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[1] - (kImpact - kHead) + kPartDone);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kRelaunched);
     RC_LABEL(0x00C4CA);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
     RC_LABEL(0x00C4CE);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRelaunched);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[1], 0x81);
@@ -500,7 +497,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kLoopImpact));
     RC_LABEL(0x00C504);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kPartFrame, CPU.a[0]);
-    RC_TAIL(VXM_T_BRA, rc_cancel_part_step);
+    RC_BRA_TAIL(rc_cancel_part_step);
 }
 
 }  // namespace

@@ -146,11 +146,8 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
 inline void owner_to_a0() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_cancel_mode));
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
 }
 
@@ -168,11 +165,9 @@ void end_common(RC_TAIL_SCOPE) {
         const uint32_t flag = p ? w_tally_flag2 : w_tally_flag1;
         const uint32_t tally = p ? w_tally2 : w_tally1;
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(flag));
-        if (vxm_cond(CC_EQ)) {                                      // BEQ.S next
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                       // BEQ.S next
             continue;
         }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(flag);
         RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 0);
         RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(tally + 4);
@@ -245,12 +240,12 @@ RC_ROUTINE(0x00AD50, rc_c976_state_dispatch) {
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x00AD64, 0x00AD68 + rc_sx_w(CPU.d[0]));
 }
 
-RC_ROUTINE(0x00AD68, rc_00ad68) { RC_TAIL(VXM_T_BRA, rc_00ad80); }
-RC_ROUTINE(0x00AD6C, rc_00ad6c) { RC_TAIL(VXM_T_BRA, rc_cancel_state1); }
-RC_ROUTINE(0x00AD70, rc_00ad70) { RC_TAIL(VXM_T_BRA, rc_cancel_state2); }
-RC_ROUTINE(0x00AD74, rc_00ad74) { RC_TAIL(VXM_T_BRA, rc_cancel_state3); }
-RC_ROUTINE(0x00AD78, rc_00ad78) { RC_TAIL(VXM_T_BRA, rc_00b2a6); }
-RC_ROUTINE(0x00AD7C, rc_00ad7c) { RC_TAIL(VXM_T_BRA, rc_cancel_state5); }
+RC_ROUTINE(0x00AD68, rc_00ad68) { RC_BRA_TAIL(rc_00ad80); }
+RC_ROUTINE(0x00AD6C, rc_00ad6c) { RC_BRA_TAIL(rc_cancel_state1); }
+RC_ROUTINE(0x00AD70, rc_00ad70) { RC_BRA_TAIL(rc_cancel_state2); }
+RC_ROUTINE(0x00AD74, rc_00ad74) { RC_BRA_TAIL(rc_cancel_state3); }
+RC_ROUTINE(0x00AD78, rc_00ad78) { RC_BRA_TAIL(rc_00b2a6); }
+RC_ROUTINE(0x00AD7C, rc_00ad7c) { RC_BRA_TAIL(rc_cancel_state5); }
 
 // States 0 and 6 (entry 6 of the table is this handler's first instruction), and 4.
 RC_ROUTINE(0x00AD80, rc_00ad80) { RC_TAIL_CALL(picture_state, kState0); }

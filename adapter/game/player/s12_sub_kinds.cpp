@@ -46,20 +46,16 @@ inline void pop_a3() {
 // as the fresh press. A press while the fire mark is still set (an automatic shot went
 // last frame) only moves the shot to the next frame.
 void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); if (btst_b(RB(CPU.a[3] + 1), 4)) {                            // BTST #4,1(A3) ; BEQ.S
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); if (!RC_BCC_FOLDED(!btst_b(RB(CPU.a[3] + 1), 4))) {           // BTST #4,1(A3) ; BEQ.S
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[4] + kPlBurstBase));
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                         // ADD.B 33(A4),D0
         add_b(0, RB(CPU.a[4] + kPlShotLevelLow));
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + kPlBurstCount, CPU.d[0]);
-        RC_CYC(vxm_t_bset_mem(EA_D16, true)); if (bclr_b_m(CPU.a[6] + kFireMarkByte, 4)) {            // BEQ.S to the shot
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); if (!RC_BCC_FOLDED(!bclr_b_m(CPU.a[6] + kFireMarkByte, 4))) {  // BEQ.S to the shot
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kPlCountdown, 1);
             RC_RTS();
         }
-        RC_CYC(VXM_T_BCC_TAKEN);
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFireMarkByte, 4);
         RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[4] + kPlBurstCount));
         if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
@@ -100,14 +96,11 @@ inline void orbit_place() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                              // AND.B D1,D2
     rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[1]); nz_b(CPU.d[2]);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], 32);
-    if (vxm_cond(CC_HI)) {                                          // BLS.S not taken
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S not taken
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kAttr + 1, 2);
         RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(2);                                           // NEG.B D2
         RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(2, 64);
         RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6)
@@ -120,11 +113,8 @@ inline void orbit_place() {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 2(A3,D2.W),D0
     rc_set_w(CPU.d[0], RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2]))); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                           // NEG.W D0
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
@@ -158,11 +148,8 @@ inline void relax_first() {
         return;
     }
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kPhase, CPU.d[3]);
 }
@@ -170,8 +157,8 @@ inline void relax_first() {
 }  // namespace
 
 // The table entries for kinds 0 and 1 are branches to their handlers.
-RC_ROUTINE(0x00E014, rc_00e014) { RC_TAIL(VXM_T_BRA, rc_subrec_kind0_step); }
-RC_ROUTINE(0x00E018, rc_00e018) { RC_TAIL(VXM_T_BRA, rc_subrec_kind1_step); }
+RC_ROUTINE(0x00E014, rc_00e014) { RC_BRA_TAIL(rc_subrec_kind0_step); }
+RC_ROUTINE(0x00E018, rc_00e018) { RC_BRA_TAIL(rc_subrec_kind1_step); }
 
 // Kind 2: both records show the first one's code, which steps through 0x111B-0x112A
 // every second frame.

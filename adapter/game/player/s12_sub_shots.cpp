@@ -37,15 +37,13 @@ enum Search { kGuard = -1, kExpired = 0, kFound = 1 };
 // is 0.
 inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
-    if (!vxm_cond(CC_EQ)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p1_shot_script_ptr));
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_shot_list);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_shot_list + seg2 * kShotBytes);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_shot_list + kShotsPerPlayer * kShotBytes);
         RC_BRA_FOLDED();
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p2_shot_script_ptr));
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_shot_list);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_shot_list + seg2 * kShotBytes);
@@ -66,7 +64,8 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
 // The first free record (status not negative) of up to D6 + 1 from An, left in An:
 //   MOVE.W D6,D0 ; loop: CMPA.L A3,An ; BCC.S none ; TST.W (An) ; BPL.S found ;
 //   LEA 40(An),An ; DBRA D0,loop
-inline Search search_free(int an, uint32_t dbra_at) {
+template <uint32_t DbraAt>
+inline Search search_free(int an) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[6]); nz_w(CPU.d[0]);
     for (;;) {
         RC_CYC(vxm_t_cmpa(EA_AN, 4)); cmp_l(CPU.a[an], CPU.a[3]);
@@ -78,12 +77,9 @@ inline Search search_free(int an, uint32_t dbra_at) {
             return kFound;
         }
         RC_CYC(vxm_t_lea(EA_D16)); lea(an, CPU.a[an] + kShotBytes);
-        if (!vxm_dbra_step(0)) {
-            RC_CYC(VXM_T_DBCC_EXPIRED);
+        if (!RC_DBRA_LOOPS(0, DbraAt, DbraAt - 12)) {
             return kExpired;
         }
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(dbra_at);
     }
 }
 // An expired search falls through to its BRA.S to the exit; the guard branches there.
@@ -109,11 +105,8 @@ inline void code_by_frame_step(int list, uint32_t shot) {
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
     { const uint32_t v = RW(CPU.a[list] + rc_sx_w(CPU.d[0])); WW(shot + kShotCode, v); nz_w(v); }
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 2);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kFrameStep, CPU.d[0]);
 }
@@ -172,7 +165,8 @@ enum PairEntry { kPairStart, kPairLoopHead };
 // The loop of kinds 1 and 2: the second record (mirror on, D5 = 1) from segment 1, then
 // the first (D5 = 0) from segment 2 (D4). A2 the current segment, then the shot; A0 the
 // ROM record read in order; A1 the code list; D2 dy.
-void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
+template <const PairKind& k>
+void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
     uint32_t shot;
     Search s;
     if (entry == kPairStart) {
@@ -183,7 +177,7 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
         RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     }
     for (;;) {
-        s = search_free(2, k.search_dbra);
+        s = search_free<k.search_dbra>(2);
         if (s != kFound) {
             search_failed(s);
         } else {
@@ -203,15 +197,12 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
             }
             RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
-            if (!vxm_cond(CC_EQ)) {
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+            if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 RC_CYC(vxm_t_addq(EA_D16, 1));                            // ADDQ.B #4,3(A2)
                 add_b_m(shot + kShotAttr + 1, 4);
                 if (!k.kind2) {
                     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
                 }
-            } else {
-                RC_CYC(VXM_T_BCC_TAKEN);
             }
             if (!k.kind2) {
                 RC_CYC(vxm_t_shift(1, 3)); lsr_b(1, 3);
@@ -245,12 +236,9 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
                 RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
                 rc_set_b(CPU.d[0], RB(CPU.a[0])); nz_b(CPU.d[0]); CPU.a[0] += 1;
                 RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
-                if (vxm_cond(CC_EQ)) {
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
                     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);
                     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
-                } else {
-                    RC_CYC(VXM_T_BCC_TAKEN);
                 }
                 RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[1], CPU.d[0]); nz_b(CPU.d[0]); CPU.a[1] += 1;
             }
@@ -265,12 +253,10 @@ void fire_pair(RC_TAIL_SCOPE, const PairKind& k, PairEntry entry) {
         // The first record, from segment 2.
         RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[2] = CPU.d[4];         // MOVEA.L D4,A2
         RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - kSecond);
-        if (!vxm_dbra_step(5)) {
-            RC_CYC(VXM_T_DBCC_EXPIRED);
+        // DBRA D5 back to the head of the pair loop (0x00F000 for kind 2).
+        if (!RC_DBRA_LOOPS(5, k.loop_dbra, k.search_dbra - 12)) {
             break;
         }
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(k.loop_dbra);
     }
     RC_MOVEM_POP_L(k.kind2 ? kSaveA3A6 : kSaveA3A5A6);
     RC_RTS();
@@ -288,20 +274,17 @@ void vxm_subrec_fire_kind0(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 16);
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 32);
-    if (vxm_cond(CC_CS)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_EXG);                                          // EXG A0,A1
         const uint32_t t = CPU.a[0];
         CPU.a[0] = CPU.a[1];
         CPU.a[1] = t;
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
-    s = search_free(0, 0x00EEE4);
+    s = search_free<0x00EEE4>(0);
     if (s != kFound) {
         search_failed(s);
     } else {
-        s = search_free(1, 0x00EEF4);
+        s = search_free<0x00EEF4>(1);
         if (s != kFound) {
             search_failed(s);
         } else {
@@ -316,8 +299,8 @@ void vxm_subrec_fire_kind0(RC_TAIL_SCOPE) {
     RC_RTS();
 }
 
-void vxm_subrec_fire_kind1(RC_TAIL_SCOPE) { RC_TAIL_CALL(fire_pair, kKind1, kPairStart); }
-void vxm_subrec_fire_kind2(RC_TAIL_SCOPE) { RC_TAIL_CALL(fire_pair, kKind2, kPairStart); }
+void vxm_subrec_fire_kind1(RC_TAIL_SCOPE) { RC_TAIL_CALL(fire_pair<kKind1>, kPairStart); }
+void vxm_subrec_fire_kind2(RC_TAIL_SCOPE) { RC_TAIL_CALL(fire_pair<kKind2>, kPairStart); }
 
 // One kind-3 shot from the record A6 into A0: the orbit phase picks one of 17 directions
 // of the half-circle 0-32, phases past it fold back onto it with the shot flipped and its
@@ -374,4 +357,4 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
 }
 
 // The head of the kind-2 loop as an entry of its own.
-RC_ROUTINE(0x00F000, rc_00f000) { RC_TAIL_CALL(fire_pair, kKind2, kPairLoopHead); }
+RC_ROUTINE(0x00F000, rc_00f000) { RC_TAIL_CALL(fire_pair<kKind2>, kPairLoopHead); }

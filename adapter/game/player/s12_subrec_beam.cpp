@@ -75,7 +75,7 @@ inline void template_word(uint32_t to) {
 inline void select_records(bool with_force) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     const bool p1 = CPU.d[7] & 0xFFFF;
-    RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    RC_BCC_FOLDED(!p1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p1 ? w_beam_end1 : w_beam_end2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, p1 ? w_player_pool1 : w_player_pool2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, p1 ? w_beam_tip1 : w_beam_tip2);
@@ -137,12 +137,10 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
         for (uint32_t off = 10; off < 26; off += 4) template_long(CPU.a[0] + off);
         template_word(CPU.a[0] + 26);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[0] + kX), kEndEffectNear);
-        if (vxm_cond(CC_CS)) {                                      // BCC.S far
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                      // BCC.S far
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + 28, 5);
             RC_BRA_FOLDED();
         } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
             RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[0] + 28);
             RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[0] + 24, RW(CPU.a[0] + 26));
         }
@@ -189,12 +187,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00E6E0, 0x00E6FE);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kCellBytes);
-    if (vxm_dbra_step(0)) {                                         // DBRA D0,scan
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(st.scan_loop_at);
-        goto L_0x00E6DE;
-    }
-    RC_CYC(VXM_T_DBCC_EXPIRED);
+    RC_DBRA_TWIN(0, 0x00E6F8, 0x00E6DE, st.scan_loop_at - 0x00E6F8);   // DBRA D0,scan: style 1's at its own
     RC_BRA_FWD(0x00E6FA, 0x00E770);
     RC_LABEL(0x00E6FE);
     kind_level_template(st.segment_templates);
@@ -236,7 +229,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_LABEL(0x00E77E);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[4] + kPlVariant), 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E784, 0x00E790);
-    RC_TAIL_BACK(VXM_T_BRA, 0x00E78C, 0x00E3DE, rc_subrec_glow_step_draw);
+    RC_BRA_TAIL_BACK(0x00E78C, 0x00E3DE, rc_subrec_glow_step_draw);
     RC_LABEL(0x00E790);
     RC_RTS();
 }
@@ -244,27 +237,20 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
 }  // namespace
 
 RC_ROUTINE(0x00E5E6, rc_subrec_beam_step) {
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); if (!btst_b(RB(CPU.a[6]), 5)) {                               // BEQ.W draw
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); if (RC_BCCW_FOLDED(!btst_b(RB(CPU.a[6]), 5))) {  // BEQ.W draw
         RC_TAIL_CALL(beam_body, kStyle0, kAtDraw);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     select_records(false);
     RC_TAIL_CALL(beam_body, kStyle0, kAtDx);
 }
 
 // Style 1; while the player's style-0 force word is set, the style-0 upkeep itself.
 RC_ROUTINE(0x00E79C, rc_subrec_beam_step_s1) {
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); if (!btst_b(RB(CPU.a[6]), 5)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); if (RC_BCCW_FOLDED(!btst_b(RB(CPU.a[6]), 5))) {
         RC_TAIL_CALL(beam_body, kStyle1, kAtDraw);
     }
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
     select_records(true);
-    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) {                                         // BNE.W into the style-0 code
-        vxm_checkpoint(0x00E7CC);
-        RC_TAIL_CALL(beam_body, kStyle0, kAtDx);
-    }
+    RC_BCCW_BODY(!vxm_cond(CC_EQ), 0x00E7CC, 0x00E604, beam_body, kStyle0, kAtDx);  // BNE.W into the style-0 code
     RC_TAIL_CALL(beam_body, kStyle1, kAtDx);
 }
 
@@ -290,7 +276,7 @@ inline void startup_common() {
 inline void startup_cells() {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     const bool p1 = CPU.d[7] & 0xFFFF;
-    RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    RC_BCC_FOLDED(!p1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, (p1 ? w_player_pool1 : w_player_pool2) + kStartupCell);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p1 ? kDisplacement1 : kDisplacement2);
     if (p1) RC_BRA_FOLDED();
@@ -321,14 +307,11 @@ RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
     {
         const bool p1 = CPU.d[7] & 0xFFFF;
-        RC_CYC(p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+        RC_BCC_FOLDED(!p1);
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p1 ? kStyle0Force1 : kStyle0Force2));
         if (p1) RC_BRA_FOLDED();
     }
-    if (RC_BCCW_FOLDED(!vxm_cond(CC_EQ))) {                                         // BNE.W back to the style-0 fill
-        vxm_checkpoint(0x00E594);
-        RC_TAIL_CALL(startup_fill_s0);
-    }
+    RC_BCCW_BODY(!vxm_cond(CC_EQ), 0x00E594, 0x00E524, startup_fill_s0);           // BNE.W back to the style-0 fill
     startup_cells();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPlLevel)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, BEAM_STARTUP_TEMPLATES_S1);
@@ -359,12 +342,12 @@ RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED46, 0x00ED62);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlVariant));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED4C, 0x00ED5A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_BRA_FWD(0x00ED56, 0x00ED62);
     RC_LABEL(0x00ED5A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_LABEL(0x00ED62);

@@ -64,12 +64,9 @@ inline void history_fill() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_trail);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail_codes);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);                    // TST.W D7
-    if (vxm_cond(CC_EQ)) {                                          // BNE.S over player 2's
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                          // BNE.S over player 2's
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_trail);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_trail_codes);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[4] + kPlPos));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[4] + kPlCode));

@@ -60,9 +60,6 @@ const VxmBeamCellRow kRows[4][2] = {
       w_player2_dx, w_player2 + kPlY}},
 };
 
-inline void branch_cost(bool taken) { RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN); }
-inline void branch_w_cost(bool taken) { RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCW_NOT_TAKEN); }
-
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
 inline void load_word_ext(uint32_t address, uint32_t& reg) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address)); nz_w(reg);
@@ -95,7 +92,7 @@ void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEnt
     //   BTST #6,D0 ; BEQ.W (segment mode)
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 6);
     taken = vxm_cond(CC_EQ);
-    branch_w_cost(taken);
+    RC_BCCW_FOLDED(taken);
     if (taken) goto segment;
 
     // Start-up mode. The prologue: MOVE.L (sub +6).L,D0 ; MOVEQ / MOVE.W #sound,D5 ;
@@ -126,13 +123,13 @@ startup_steps:
     // MOVE.B (A0),28(A6) ; BPL.S (apply)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 1)); v = RB(CPU.a[0]); WB(CPU.a[6] + kFlagCopy, v); nz_b(v);
     taken = vxm_cond(CC_PL);
-    branch_cost(taken);
+    RC_BCC_FOLDED(taken);
     if (!taken) {
         // NOT.B 28(A6) ; CMPI.B #$7F,28(A6) ; BNE.S (start the beam) ; CLR.W (A6) ; RTS
         RC_CYC(vxm_t_clr(EA_D16, 1)); v = ~RB(CPU.a[6] + kFlagCopy) & 0xFF; WB(CPU.a[6] + kFlagCopy, v); nz_b(v);
         RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kFlagCopy), 0x7F);
         taken = vxm_cond(CC_NE);
-        branch_cost(taken);
+        RC_BCC_FOLDED(taken);
         if (!taken) {
             RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
             RC_RTS();
@@ -188,8 +185,7 @@ segment_advance:
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010566, 0x01057C);
     RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
-    if (vxm_cond(CC_PL)) RC_TAIL(VXM_T_BCC_TAKEN, rc_beam_tip_start);
-    RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+    RC_BCCW_TAIL(vxm_cond(CC_PL), 0x01056C, 0x0105E2, rc_beam_tip_start);
     RC_RTS();
     RC_LABEL(0x010572);
     // Not blocked: TST.W 22(A0) ; BNE.S (the end) ; CLR.W (A0) ; BRA.S (draw block)
@@ -304,11 +300,11 @@ RC_ROUTINE(0x010078, rc_010078) {
 }
 
 // Kind-table entries (4-byte branches) of the beam's start-up and segment kinds.
-RC_ROUTINE(0x00FA8C, rc_00fa8c) { RC_TAIL(VXM_T_BRA, rc_plpool_k0_p1); }
-RC_ROUTINE(0x00FA90, rc_00fa90) { RC_TAIL(VXM_T_BRA, rc_plpool_k1_p1); }
-RC_ROUTINE(0x00FA94, rc_00fa94) { RC_TAIL(VXM_T_BRA, rc_plpool_k2_p1); }
-RC_ROUTINE(0x00FAA4, rc_00faa4) { RC_TAIL(VXM_T_BRA, rc_plpool_k6_p1); }
-RC_ROUTINE(0x00FAB4, rc_00fab4) { RC_TAIL(VXM_T_BRA, rc_plpool_k0_p2); }
-RC_ROUTINE(0x00FAB8, rc_00fab8) { RC_TAIL(VXM_T_BRA, rc_plpool_k1_p2); }
-RC_ROUTINE(0x00FABC, rc_00fabc) { RC_TAIL(VXM_T_BRA, rc_plpool_k2_p2); }
-RC_ROUTINE(0x00FACC, rc_00facc) { RC_TAIL(VXM_T_BRA, rc_plpool_k6_p2); }
+RC_ROUTINE(0x00FA8C, rc_00fa8c) { RC_BRA_TAIL(rc_plpool_k0_p1); }
+RC_ROUTINE(0x00FA90, rc_00fa90) { RC_BRA_TAIL(rc_plpool_k1_p1); }
+RC_ROUTINE(0x00FA94, rc_00fa94) { RC_BRA_TAIL(rc_plpool_k2_p1); }
+RC_ROUTINE(0x00FAA4, rc_00faa4) { RC_BRA_TAIL(rc_plpool_k6_p1); }
+RC_ROUTINE(0x00FAB4, rc_00fab4) { RC_BRA_TAIL(rc_plpool_k0_p2); }
+RC_ROUTINE(0x00FAB8, rc_00fab8) { RC_BRA_TAIL(rc_plpool_k1_p2); }
+RC_ROUTINE(0x00FABC, rc_00fabc) { RC_BRA_TAIL(rc_plpool_k2_p2); }
+RC_ROUTINE(0x00FACC, rc_00facc) { RC_BRA_TAIL(rc_plpool_k6_p2); }

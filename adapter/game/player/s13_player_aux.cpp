@@ -46,11 +46,8 @@ inline void place(const AuxPlayer& p) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(p.sub_x));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kAhead);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
-    if (vxm_cond(CC_CS)) {                                          // BCC.S not taken
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                          // BCC.S not taken
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kAuxList));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAuxStep));
@@ -64,11 +61,8 @@ inline void place(const AuxPlayer& p) {
     { const uint32_t v = RL(CPU.a[0] + 4 + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kOffsets, v); nz_l(v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #8,28(A6)
     sub_w_m(CPU.a[6] + kAuxStep, 8);
-    if (vxm_cond(CC_MI)) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAuxStep, kLastEntry);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
 }
 

@@ -75,19 +75,15 @@ void indicator(const IndicatorPlayer& p) {
         return;
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrEven); nz_w(kAttrEven);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); if (!btst_b(RB(w_frame_count + 1), 0)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrOdd); nz_w(kAttrOdd);
         bool step = true;
-        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); if (!btst_b(RB(w_event_flags), 0)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-        } else {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 0);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
             RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(code), kIndicatorHold);
             step = !vxm_cond(CC_EQ);
-            RC_CYC(step ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+            RC_BCC_FOLDED(!step);
         }
         if (step) {
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(code, kIndicatorStep);

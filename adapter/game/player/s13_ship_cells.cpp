@@ -32,12 +32,13 @@ constexpr GlowForm kGlowK6 = {PLPOOL_K8_FRAMES, kK6Shift};
 // backward branch to the return that player 1's test falls into.
 //   TST.B marker(A6) ; BEQ.S (player 2) ; TST.W (w_pool_hide1).L ; BEQ.S (draw) ; RTS ;
 //   TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
-void draw_unless_hidden(RC_TAIL_SCOPE, uint32_t marker, uint32_t p2_exit) {
+// P2Exit is the first copy's BNE.S, 8 bytes below its RTS; `shift` that of the running copy.
+template <uint32_t P2Exit>
+void draw_unless_hidden(RC_TAIL_SCOPE, uint32_t marker, uint32_t shift) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + marker));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide2));
-        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-            vxm_checkpoint(p2_exit);
+        if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_NE), P2Exit, P2Exit - 8, shift)) {
             RC_RTS();
         }
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
@@ -64,7 +65,7 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 4, form.first); nz_w(form.first);
     }
-    RC_TAIL_CALL(draw_unless_hidden, 26, 0x00FEB4 + form.shift);
+    RC_TAIL_CALL(draw_unless_hidden<0x00FEB4>, 26, form.shift);
 }
 
 // A0 = the first sub-record's position long, A1 = the player's level word.
@@ -97,7 +98,7 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 20)); nz_w(CPU.d[2]);
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 4, CPU.d[2]); nz_w(CPU.d[2]);
-    RC_TAIL_CALL(draw_unless_hidden, 28, 0x00FF32 + form.shift);
+    RC_TAIL_CALL(draw_unless_hidden<0x00FF32>, 28, form.shift);
 }
 
 }  // namespace
@@ -128,11 +129,11 @@ RC_ROUTINE(0x0101C8, rc_plpool_k8_p2) {
 }
 
 // Kind-table entries (4-byte branches) of the cells on the player.
-RC_ROUTINE(0x00FA98, rc_00fa98) { RC_TAIL(VXM_T_BRA, rc_plpool_k3_p1); }
-RC_ROUTINE(0x00FA9C, rc_00fa9c) { RC_TAIL(VXM_T_BRA, rc_plpool_k4_p1); }
-RC_ROUTINE(0x00FAA8, rc_00faa8) { RC_TAIL(VXM_T_BRA, rc_plpool_k7_p1); }
-RC_ROUTINE(0x00FAAC, rc_00faac) { RC_TAIL(VXM_T_BRA, rc_plpool_k8_p1); }
-RC_ROUTINE(0x00FAC0, rc_00fac0) { RC_TAIL(VXM_T_BRA, rc_plpool_k3_p2); }
-RC_ROUTINE(0x00FAC4, rc_00fac4) { RC_TAIL(VXM_T_BRA, rc_plpool_k4_p2); }
-RC_ROUTINE(0x00FAD0, rc_00fad0) { RC_TAIL(VXM_T_BRA, rc_plpool_k7_p2); }
-RC_ROUTINE(0x00FAD4, rc_00fad4) { RC_TAIL(VXM_T_BRA, rc_plpool_k8_p2); }
+RC_ROUTINE(0x00FA98, rc_00fa98) { RC_BRA_TAIL(rc_plpool_k3_p1); }
+RC_ROUTINE(0x00FA9C, rc_00fa9c) { RC_BRA_TAIL(rc_plpool_k4_p1); }
+RC_ROUTINE(0x00FAA8, rc_00faa8) { RC_BRA_TAIL(rc_plpool_k7_p1); }
+RC_ROUTINE(0x00FAAC, rc_00faac) { RC_BRA_TAIL(rc_plpool_k8_p1); }
+RC_ROUTINE(0x00FAC0, rc_00fac0) { RC_BRA_TAIL(rc_plpool_k3_p2); }
+RC_ROUTINE(0x00FAC4, rc_00fac4) { RC_BRA_TAIL(rc_plpool_k4_p2); }
+RC_ROUTINE(0x00FAD0, rc_00fad0) { RC_BRA_TAIL(rc_plpool_k7_p2); }
+RC_ROUTINE(0x00FAD4, rc_00fad4) { RC_BRA_TAIL(rc_plpool_k8_p2); }

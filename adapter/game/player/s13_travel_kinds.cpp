@@ -286,7 +286,7 @@ RC_ROUTINE(0x0102B4, rc_plpool_k9_p2) {
 }
 
 // Kind-table entries (4-byte branches) of the travelling kinds.
-RC_ROUTINE(0x00FAA0, rc_00faa0) { RC_TAIL(VXM_T_BRA, rc_plpool_k5_p1); }
-RC_ROUTINE(0x00FAB0, rc_00fab0) { RC_TAIL(VXM_T_BRA, rc_plpool_k9_p1); }
-RC_ROUTINE(0x00FAC8, rc_00fac8) { RC_TAIL(VXM_T_BRA, rc_plpool_k5_p2); }
-RC_ROUTINE(0x00FAD8, rc_00fad8) { RC_TAIL(VXM_T_BRA, rc_plpool_k9_p2); }
+RC_ROUTINE(0x00FAA0, rc_00faa0) { RC_BRA_TAIL(rc_plpool_k5_p1); }
+RC_ROUTINE(0x00FAB0, rc_00fab0) { RC_BRA_TAIL(rc_plpool_k9_p1); }
+RC_ROUTINE(0x00FAC8, rc_00fac8) { RC_BRA_TAIL(rc_plpool_k5_p2); }
+RC_ROUTINE(0x00FAD8, rc_00fad8) { RC_BRA_TAIL(rc_plpool_k9_p2); }

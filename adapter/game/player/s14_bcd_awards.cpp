@@ -34,7 +34,7 @@ RC_ROUTINE(0x044094, rc_score_award) {
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);                             // BTST #3,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0440A8, 0x0440B4);                                      // BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_pending2 + 4;                               // LEA (w_pending2+4).L,A0
-    RC_TAIL(VXM_T_BRA, rc_bcd_add_long);                                                 // BRA.W: its RTS returns
+    RC_BRA_TAIL(rc_bcd_add_long);                                                 // BRA.W: its RTS returns
     RC_LABEL(0x0440B4);
     RC_RTS();
 }
@@ -42,11 +42,11 @@ RC_ROUTINE(0x044094, rc_score_award) {
 // D0.l points to player 1 (the stage-end task and the stage bonus).
 RC_ROUTINE(0x0440B6, rc_score_add_p1) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_pending1 + 4;                               // LEA (w_pending1+4).L,A0
-    RC_TAIL(VXM_T_BRA, rc_bcd_add_long);                                                 // BRA.W
+    RC_BRA_TAIL(rc_bcd_add_long);                                                 // BRA.W
 }
 
 // D0.l points to player 2.
 RC_ROUTINE(0x0440C0, rc_score_add_p2) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_pending2 + 4;                               // LEA (w_pending2+4).L,A0
-    RC_TAIL(VXM_T_BRA, rc_bcd_add_long);                                                 // BRA.W
+    RC_BRA_TAIL(rc_bcd_add_long);                                                 // BRA.W
 }

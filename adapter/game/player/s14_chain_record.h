@@ -105,22 +105,19 @@ inline void rc_hit_count_start(const RcChainSide& s) {
 inline void rc_hit_count_step(const RcChainSide& s) {
     uint32_t& d2 = CPU.d[2];
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_hit_count));
-    RC_CYC(vxm_cond(CC_PL) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_PL)) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_hit_count, 0); nz_w(0); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_hit_count, 0); nz_w(0); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                       // SUBQ.W #1,38(A1)
     {
         const uint32_t at = CPU.a[1] + PlayerTally::hit_countdown;
         sub_w_m(at, 1);
     }
-    RC_CYC(vxm_cond(CC_CC) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (vxm_cond(CC_CC)) return;
+    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) return;
     RC_CYC(VXM_T_MOVEQ); d2 = 4; nz_l(4);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d2, vxm_flags_sub(RW(s.level), d2, 2, 1));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(8, d2, 2, 1));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
-    RC_CYC(vxm_cond(CC_EQ) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(3, d2, 2, 1)); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(3, d2, 2, 1)); }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::hit_countdown, d2); nz_w(d2);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_hit_count, 1);
 }
@@ -142,8 +139,7 @@ inline void rc_hit_countdown_reload(const RcChainSide& s) {
 // into D2 (MOVEQ #0,D2 ; MOVE.B 34(A1),D2 ; SWAP D2 ; MOVE.B 35(A1),D2).
 inline void rc_chain_step_start() {
     RC_CYC(vxm_t_tst(EA_IND, 4)); nz_l(RL(CPU.a[1]));
-    RC_CYC(vxm_cond(CC_EQ) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_EQ)) {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         rc_tally_copy_l(PlayerTally::base_points, PlayerTally::step_points);
         rc_tally_copy_l(PlayerTally::base_points, PlayerTally::chain_points);
         rc_tally_put_w(PlayerTally::chain_count, 1);
@@ -162,8 +158,7 @@ inline void rc_chain_step_count(const RcChainSide& s) {
     const uint32_t count = CPU.d[2] & 0xFFFF;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::chain_count, count); nz_w(count);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(count, RW(s.best));
-    RC_CYC(vxm_cond(CC_LS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_LS)) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(s.best, count); nz_w(count); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(s.best, count); nz_w(count); }
 }
 
 // The count display update. Below a count of 10 the small count shows (for 120 passes
@@ -175,15 +170,12 @@ enum RcStartTest { RC_START_NO_BIG_SNAP, RC_START_COUNT_10 };
 inline void rc_count_display_update(RcStartTest test, bool small_off_every_time) {
     using namespace PlayerTally;
     rc_tally_cmp_w(chain_count, 0x10);
-    RC_CYC(vxm_cond(CC_CC) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_CC)) {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         rc_tally_cmp_w(chain_count, 1);
-        RC_CYC(vxm_cond(CC_LS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-        if (!vxm_cond(CC_LS)) rc_tally_put_w(small_timer, 120);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) rc_tally_put_w(small_timer, 120);
         rc_tally_copy_w(chain_timer, small_snap);
         RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(CPU.a[1] + shown_points));
-        RC_CYC(vxm_cond(CC_NE) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-        if (!vxm_cond(CC_NE)) rc_tally_put_w(points_timer, 180);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) rc_tally_put_w(points_timer, 180);
         return;
     }
     if (test == RC_START_NO_BIG_SNAP) {
@@ -191,8 +183,7 @@ inline void rc_count_display_update(RcStartTest test, bool small_off_every_time)
     } else {
         rc_tally_cmp_w(chain_count, 0x10);
     }
-    RC_CYC(vxm_cond(CC_NE) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (vxm_cond(CC_EQ)) {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         rc_tally_put_w(big_age, 0);
         rc_tally_put_w(small_timer, 0);
     }

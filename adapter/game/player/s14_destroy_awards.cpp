@@ -41,13 +41,8 @@ void timer_step(RC_TAIL_SCOPE, uint32_t tally, uint32_t shift) {
     RC_RTS();                                                                          // 44464
     RC_LABEL(0x044466);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
-    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                             // 4446C BEQ.S back
-        vxm_checkpoint(0x04446C + shift);
-        goto L_0x04444A;
-    }
-    RC_CYC(VXM_T_BRA);                                                                 // 4446E BRA.S back
-    vxm_checkpoint(0x04446E + shift);
-    goto L_0x044458;
+    RC_BCC_BACK_TWIN(vxm_cond(CC_EQ), 0x04446C, 0x04444A, shift);                      // 4446C BEQ.S back
+    RC_BRA_BACK_TWIN(0x04446E, 0x044458, shift);                                       // 4446E BRA.S back
 }
 
 // LEA (pending+4).L,A0
@@ -118,8 +113,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1] + base_points, CPU.d[3]); nz_l(CPU.d[3]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[1] + last_award, CPU.d[3]); nz_l(CPU.d[3]);
     RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(CPU.a[1] + shown_points));
-    RC_CYC(vxm_cond(CC_NE) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_NE)) rc_tally_put_w(points_timer, 80);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) rc_tally_put_w(points_timer, 80);
     rc_tally_clear_l(step_points);
     rc_tally_clear_l(chain_points);
     rc_tally_put_w(small_timer, 0);

@@ -89,8 +89,7 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     // Every hit keeps the chain alive for 10 passes at least.
     RC_LABEL(0x044630);
     rc_tally_cmp_w(chain_timer, 10);
-    RC_CYC(vxm_cond(CC_CC) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_CC)) rc_tally_put_w(chain_timer, 10);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) rc_tally_put_w(chain_timer, 10);
     rc_count_display_update(RC_START_NO_BIG_SNAP, s.small_off_on_big);
     RC_RTS();
 }
@@ -195,7 +194,7 @@ RC_ROUTINE(0x044010, rc_kill_award) {
         RC_TAIL_CALL(hit_step, RC_CHAIN_P2, kHitStepP2Shift);
     }
     pending_lea(RC_CHAIN_P2);
-    RC_TAIL(VXM_T_BRA, rc_bcd_add_long);                                            // 4408C BRA.W
+    RC_BRA_TAIL(rc_bcd_add_long);                                            // 4408C BRA.W
     RC_LABEL(0x044090);
     RC_RTS();
 }

@@ -178,7 +178,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_lives);                                                    // 4BA0 LEA
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_extend_step2);                                                // 4BA6 LEA
     RC_CYC(VXM_T_MOVEQ); moveq(7, 6);                                                               // 4BAC MOVEQ #6,D7
-    RC_TAIL(VXM_T_BRA, rc_score_commit);                                       // 4BAE BRA.W
+    RC_BRA_TAIL(rc_score_commit);                                       // 4BAE BRA.W
 }
 
 RC_ROUTINE(0x044980, rc_player_records_task) { RC_TAIL_CALL(vxm_task_body_player_records, 0x044980); }

@@ -77,7 +77,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_BCC_FWD(vxm_cond(CC_LS), 0x044C1A, 0x044C2A);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_hi_score, CPU.d[4]); nz_l(CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_continue_digit_hi, CPU.d[6]); nz_w(CPU.d[6]);
-    RC_TAIL(VXM_T_BRA, rc_score_digits_hi);                                            // BRA.S: its RTS returns
+    RC_BRA_TAIL(rc_score_digits_hi);                                            // BRA.S: its RTS returns
     RC_LABEL(0x044C2A);
     RC_RTS();
     RC_LABEL(0x044C2C);

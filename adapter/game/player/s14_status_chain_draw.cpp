@@ -30,12 +30,10 @@ inline void test_odd_pass() {
 inline void value_attribute() {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0230);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0050);
-    RC_CYC(vxm_cond(CC_CS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (vxm_cond(CC_CS)) return;
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) return;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0130);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0100);
-    RC_CYC(vxm_cond(CC_CS) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (vxm_cond(CC_CS)) return;
+    if (RC_BCC_FOLDED(vxm_cond(CC_CS))) return;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0330);
 }
 
@@ -166,7 +164,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[5]));
     // Its shift, code base and size: MOVE.W (A0)+,D5 ; ANDI.W #63,D5 ; LSL.W D5,D2 ;
     // ADD.W (A0)+,D2 ; MOVE.W (A0)+,D5
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[5], RW(CPU.a[0])); CPU.a[0] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[5], RW(CPU.a[0])); CPU.a[0] += 2;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 63); nz_w(CPU.d[5]);
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, CPU.d[5] & 63, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d2, vxm_flags_add(RW(CPU.a[0]), d2, 2, 1)); CPU.a[0] += 2;

@@ -18,8 +18,7 @@ constexpr uint32_t kIconCode = 0xC7F1;
 //   CMPI.W #3,D7 ; BLE.S ; MOVEQ #3,D7
 inline void icon_count_limit() {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], 3);
-    RC_CYC(vxm_cond(CC_LE) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_LE)) { RC_CYC(VXM_T_MOVEQ); moveq(7, 3); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LE))) { RC_CYC(VXM_T_MOVEQ); moveq(7, 3); }
 }
 
 // The icon sprite of ship type t: code 0xC7F1 + t, attribute base + 256 t.
@@ -63,8 +62,7 @@ inline void lives_less_two(uint32_t lives) {
 // TST.W (w_icon_shift_a).L ; BEQ.S ; SUBQ.W #1,(w_icon_shift_a).L (and the same for b).
 inline void step_shift(uint32_t shift) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(shift));
-    RC_CYC(vxm_cond(CC_EQ) ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    if (!vxm_cond(CC_EQ)) { RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(shift, 1); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) { RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(shift, 1); }
 }
 
 }  // namespace

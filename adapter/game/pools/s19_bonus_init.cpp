@@ -44,9 +44,9 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 1);                                          // SUBQ.B #1,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,27(A0)
     add_b_m(CPU.a[0] + kDir, CPU.d[0]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0);                                // CLR.W D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); rc_set_b(CPU.d[0], v);  // MOVE.B 26(A0),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); rc_set_b(CPU.d[1], v);    // MOVE.B 27(A0),D1
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0);                                // CLR.W D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); rc_set_b(CPU.d[0], v);  // MOVE.B 26(A0),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); rc_set_b(CPU.d[1], v);    // MOVE.B 27(A0),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 63); nz_w(CPU.d[1]);   // ANDI.W #63,D1
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
     RC_JSR_L(0x04D878, rc_velocity_64);                                                // JSR rc_velocity_64
@@ -65,20 +65,19 @@ RC_ROUTINE(0x04D838, rc_04d838) { RC_TAIL_CALL(variant_a, false); }
 // Variant B (called by kinds 3 and 4): A without the code offset, by a branch into it.
 RC_ROUTINE(0x04D886, rc_04d886) {
     S19_RANDOM_MAGNITUDE(0x04D894, 0x04D894, 0x04D898);
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(0x04D89A);                                       // BRA.S back into A
-    RC_TAIL_CALL(variant_a, true);
+    RC_BRA_BODY(0x04D89A, 0x04D850, variant_a, true);                                  // BRA.S back into A
 }
 
 // Kinds 1 and 7: +30 := 0x9601.
 RC_ROUTINE(0x04D89C, rc_04d89c) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kWord30, 0x9601); nz_w(0x9601);  // MOVE.W #$9601,30(A0)
-    RC_TAIL_BACK(VXM_T_BRA, 0x04D8A2, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8A2, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 
 // Kinds 2 and 8: +28 := 0.
 RC_ROUTINE(0x04D8A6, rc_04d8a6) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] + kWord28, 0); nz_w(0);                  // CLR.W 28(A0)
-    RC_TAIL_BACK(VXM_T_BRA, 0x04D8AA, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8AA, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 
 // Kind 5: +28 := the spawning task's word +26.
@@ -86,7 +85,7 @@ RC_ROUTINE(0x04D8AE, rc_04d8ae) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[5] + kTaskWord26);             // MOVE.W 26(A5),28(A0)
     WW(CPU.a[0] + kWord28, v); nz_w(v);
-    RC_TAIL_BACK(VXM_T_BRA, 0x04D8B4, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8B4, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 
 // Kind 3: variant B, then the cell goes on as kind 0 with 5 more speed.
@@ -109,23 +108,23 @@ RC_ROUTINE(0x04D8C4, rc_04d8c4) {
 // Kind 10: +28 := 0x0200, its picture timer starting at 2.
 RC_ROUTINE(0x04D8CC, rc_04d8cc) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kWord28, 0x0200); nz_w(0x0200);  // MOVE.W #$0200,28(A0)
-    RC_TAIL_BACK(VXM_T_BRA, 0x04D8D2, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8D2, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 
 // The table's entries: one branch each into the kind's body.
-RC_ROUTINE(0x04D7F8, rc_04d7f8) { RC_TAIL(VXM_T_BRA, rc_04d838); }
-RC_ROUTINE(0x04D7FC, rc_04d7fc) { RC_TAIL(VXM_T_BRA, rc_04d89c); }
-RC_ROUTINE(0x04D800, rc_04d800) { RC_TAIL(VXM_T_BRA, rc_04d8a6); }
-RC_ROUTINE(0x04D804, rc_04d804) { RC_TAIL(VXM_T_BRA, rc_04d8b8); }
-RC_ROUTINE(0x04D808, rc_04d808) { RC_TAIL(VXM_T_BRA, rc_04d8c4); }
-RC_ROUTINE(0x04D80C, rc_04d80c) { RC_TAIL(VXM_T_BRA, rc_04d8ae); }
-RC_ROUTINE(0x04D810, rc_04d810) { RC_TAIL_BACK(VXM_T_BRA, 0x04D810, 0x04D14C, rc_04d14c); }
-RC_ROUTINE(0x04D814, rc_04d814) { RC_TAIL(VXM_T_BRA, rc_04d89c); }
-RC_ROUTINE(0x04D818, rc_04d818) { RC_TAIL(VXM_T_BRA, rc_04d8a6); }
-RC_ROUTINE(0x04D81C, rc_04d81c) { RC_TAIL_BACK(VXM_T_BRA, 0x04D81C, 0x04D14C, rc_04d14c); }
-RC_ROUTINE(0x04D820, rc_04d820) { RC_TAIL(VXM_T_BRA, rc_04d8cc); }
-RC_ROUTINE(0x04D824, rc_04d824) { RC_TAIL(VXM_T_BRA, rc_04d838); }
-RC_ROUTINE(0x04D828, rc_04d828) { RC_TAIL(VXM_T_BRA, rc_04d838); }
-RC_ROUTINE(0x04D82C, rc_04d82c) { RC_TAIL(VXM_T_BRA, rc_04d838); }
-RC_ROUTINE(0x04D830, rc_04d830) { RC_TAIL(VXM_T_BRA, rc_04d838); }
-RC_ROUTINE(0x04D834, rc_04d834) { RC_TAIL(VXM_T_BRA, rc_04d838); }
+RC_ROUTINE(0x04D7F8, rc_04d7f8) { RC_BRA_TAIL(rc_04d838); }
+RC_ROUTINE(0x04D7FC, rc_04d7fc) { RC_BRA_TAIL(rc_04d89c); }
+RC_ROUTINE(0x04D800, rc_04d800) { RC_BRA_TAIL(rc_04d8a6); }
+RC_ROUTINE(0x04D804, rc_04d804) { RC_BRA_TAIL(rc_04d8b8); }
+RC_ROUTINE(0x04D808, rc_04d808) { RC_BRA_TAIL(rc_04d8c4); }
+RC_ROUTINE(0x04D80C, rc_04d80c) { RC_BRA_TAIL(rc_04d8ae); }
+RC_ROUTINE(0x04D810, rc_04d810) { RC_BRA_TAIL_BACK(0x04D810, 0x04D14C, rc_04d14c); }
+RC_ROUTINE(0x04D814, rc_04d814) { RC_BRA_TAIL(rc_04d89c); }
+RC_ROUTINE(0x04D818, rc_04d818) { RC_BRA_TAIL(rc_04d8a6); }
+RC_ROUTINE(0x04D81C, rc_04d81c) { RC_BRA_TAIL_BACK(0x04D81C, 0x04D14C, rc_04d14c); }
+RC_ROUTINE(0x04D820, rc_04d820) { RC_BRA_TAIL(rc_04d8cc); }
+RC_ROUTINE(0x04D824, rc_04d824) { RC_BRA_TAIL(rc_04d838); }
+RC_ROUTINE(0x04D828, rc_04d828) { RC_BRA_TAIL(rc_04d838); }
+RC_ROUTINE(0x04D82C, rc_04d82c) { RC_BRA_TAIL(rc_04d838); }
+RC_ROUTINE(0x04D830, rc_04d830) { RC_BRA_TAIL(rc_04d838); }
+RC_ROUTINE(0x04D834, rc_04d834) { RC_BRA_TAIL(rc_04d838); }

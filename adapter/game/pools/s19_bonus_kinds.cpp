@@ -42,7 +42,8 @@ inline void tally_hold(uint32_t tally) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(tally, 1);
 }
 
-// MOVE.L #form,16(A6)
+// MOVE.L #form,16(A6). Flags dropped for speed: the MOVE that follows it in every
+// handler sets them again.
 inline void picture_form(uint32_t form) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, form);
 }
@@ -110,12 +111,12 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     sound_d0(0x94);                                                                   // MOVE.W #$94,D0
     RC_JSR_L(0x04D626, rc_sound_play);                                                // JSR rc_sound_play
     mark_display();                                                                   // MOVE.B #$81,1(A6)
-    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_BRA_TAIL(rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D630);
     vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D63A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D642, 0x04D650);                                  // BNE.S move
@@ -136,7 +137,7 @@ RC_ROUTINE(0x04D740, rc_04d740) {
     RC_JSR_L(0x04D74A, rc_sound_play);                                                // JSR rc_sound_play
     picture_form(0x00010002);                                                         // MOVE.L #$10002,16(A6)
     mark_display();                                                                   // MOVE.B #$81,1(A6)
-    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_BRA_TAIL(rc_bonus_convert);                                             // BRA.W rc_bonus_convert
 }
 
 // Kind 10, the extra-stock item: a ground object on layer 1's scroll. Its pickup raises
@@ -169,19 +170,15 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D79A, 0x04D784);                                 // BCS.S free
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,28(A6)
     sub_b_m(CPU.a[6] + kTimer10, 1);
-    if (!vxm_cond(CC_CC)) {                                                           // BCC.S draw
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                           // BCC.S draw
         RC_CYC(vxm_t_addq(EA_D16, 1));                                                // ADDQ.B #4,28(A6)
         add_b_m(CPU.a[6] + kTimer10, 4);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC729);                             // CMPI.W #$C729,4(A6)
-        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC719);      // MOVE.W #$C719,4(A6)
         }
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj
 }
@@ -197,17 +194,15 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2CE, 0x04D33A);                                  // BEQ.S frame
     RC_LABEL(0x04D2D0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead));      // MOVE.W (w_series_count).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead));      // MOVE.W (w_series_count).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_series_bonus).L,D0
     add_w(0, RW(w_series_bonus));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kSeriesLast);                      // CMPI.W #21,D0
-    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                            // BLS.S in range
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                            // BLS.S in range
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kSeriesLast);        // MOVE.W #21,D0
     }
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_items_lead), kSeriesRaise);               // CMPI.W #12,(w_series_count).L
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S count
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S count
         RC_CYC(vxm_t_addq(EA_ABSL, 2));                                               // ADDQ.W #1,(w_series_bonus).L
         add_w_m(w_series_bonus, 1);
         RC_CYC(vxm_t_bset_mem(EA_IND, true));                                         // BSET #5,(A6): status bit 13
@@ -226,7 +221,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     sound_d0(0x9C);                                                                   // MOVE.W #$9C,D0
     RC_JSR_L(0x04D326, rc_sound_play);                                                // JSR rc_sound_play
     mark_display();                                                                   // MOVE.B #$81,1(A6)
-    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_BRA_TAIL(rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D330);
     vxm_pool_free_cell();
     RC_RTS();
@@ -240,8 +235,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D34E, 0x04D330);                                 // BCS.S free
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 23);                  // MOVE.B #23,2(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S kind 7?
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S kind 7?
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 2);              // MOVE.W #2,24(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 24);              // MOVE.B #24,2(A6)
     }
@@ -250,11 +244,8 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 96);                                    // SUBI.W #96,6(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,31(A6)
     sub_b_m(CPU.a[6] + kStepFrames, 1);
-    if (vxm_cond(CC_NE)) {                                                            // BNE.S step
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                            // BNE.S step
         // The next motion step: its next offset and frames, then its dx and dy.
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                            // MOVEQ #0,D0
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kStepNext));  // MOVE.B 30(A6),D0
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = KIND7_STEPS;                          // LEA steps(PC),A0
@@ -263,9 +254,9 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kStepNext, v);
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kStepDx, RL(CPU.a[0]));  // MOVE.L (A0),26(A6)
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx));  // MOVE.W 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx));  // MOVE.W 26(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);             // ADD.W D0,6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDy));  // MOVE.W 28(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDy));  // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);             // ADD.W D0,8(A6)
     RC_LABEL(0x04D3A0);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                                // JMP rc_staging_a_add_obj
@@ -296,7 +287,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_JSR_L(0x04D546, rc_sound_play);                                                // JSR rc_sound_play
     picture_form(0x00030000);                                                         // MOVE.L #$30000,16(A6)
     mark_display();                                                                   // MOVE.B #$81,1(A6)
-    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_BRA_TAIL(rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D558);
     vxm_pool_free_cell();
     RC_RTS();
@@ -316,14 +307,12 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_RTS();
     RC_LABEL(0x04D58E);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S draw
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S draw
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 3);              // MOVE.W #3,24(A6)
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC050);                             // CMPI.W #$C050,4(A6)
-        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC010);      // MOVE.W #$C010,4(A6)
         }
     }
@@ -357,7 +346,7 @@ RC_ROUTINE(0x04D68E, rc_04d68e) {
     sound_d0(0x94);                                                                   // MOVE.W #$94,D0
     RC_JSR_L(0x04D6F0, rc_sound_play);                                                // JSR rc_sound_play
     mark_display();                                                                   // MOVE.B #$81,1(A6)
-    RC_TAIL(VXM_T_BRA, rc_bonus_convert);                                             // BRA.W rc_bonus_convert
+    RC_BRA_TAIL(rc_bonus_convert);                                             // BRA.W rc_bonus_convert
     RC_LABEL(0x04D6FA);
     vxm_pool_free_cell();
     RC_RTS();
@@ -369,12 +358,12 @@ RC_ROUTINE(0x04D68E, rc_04d68e) {
 }
 
 // The handler table's entries of these kinds.
-RC_ROUTINE(0x04D154, rc_04d154) { RC_TAIL(VXM_T_BRA, rc_04d2bc); }   // kind 1
-RC_ROUTINE(0x04D158, rc_04d158) { RC_TAIL(VXM_T_BRA, rc_04d4f0); }   // kind 2
-RC_ROUTINE(0x04D160, rc_04d160) { RC_TAIL(VXM_T_BRA, rc_04d5c4); }   // kind 4
-RC_ROUTINE(0x04D164, rc_04d164) { RC_TAIL(VXM_T_BRA, rc_04d4f0); }   // kind 5
-RC_ROUTINE(0x04D168, rc_04d168) { RC_TAIL(VXM_T_BRA, rc_04d68e); }   // kind 6
-RC_ROUTINE(0x04D16C, rc_04d16c) { RC_TAIL(VXM_T_BRA, rc_04d2bc); }   // kind 7
-RC_ROUTINE(0x04D170, rc_04d170) { RC_TAIL(VXM_T_BRA, rc_04d4f0); }   // kind 8
-RC_ROUTINE(0x04D174, rc_04d174) { RC_TAIL(VXM_T_BRA, rc_04d740); }   // kind 9
-RC_ROUTINE(0x04D178, rc_04d178) { RC_TAIL(VXM_T_BRA, rc_04d75c); }   // kind 10
+RC_ROUTINE(0x04D154, rc_04d154) { RC_BRA_TAIL(rc_04d2bc); }   // kind 1
+RC_ROUTINE(0x04D158, rc_04d158) { RC_BRA_TAIL(rc_04d4f0); }   // kind 2
+RC_ROUTINE(0x04D160, rc_04d160) { RC_BRA_TAIL(rc_04d5c4); }   // kind 4
+RC_ROUTINE(0x04D164, rc_04d164) { RC_BRA_TAIL(rc_04d4f0); }   // kind 5
+RC_ROUTINE(0x04D168, rc_04d168) { RC_BRA_TAIL(rc_04d68e); }   // kind 6
+RC_ROUTINE(0x04D16C, rc_04d16c) { RC_BRA_TAIL(rc_04d2bc); }   // kind 7
+RC_ROUTINE(0x04D170, rc_04d170) { RC_BRA_TAIL(rc_04d4f0); }   // kind 8
+RC_ROUTINE(0x04D174, rc_04d174) { RC_BRA_TAIL(rc_04d740); }   // kind 9
+RC_ROUTINE(0x04D178, rc_04d178) { RC_BRA_TAIL(rc_04d75c); }   // kind 10

@@ -82,7 +82,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                                 // AND.W D1,D0
     rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1AC, 0x04D228);                                   // BEQ.S small item
@@ -156,9 +156,9 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;  // MOVE.L (A1)+,D0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A1)+,4(A0)
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(a0 + 4, v);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
@@ -187,11 +187,11 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kVariant);                // MOVE.W 18(A6),D0
     rc_set_w(CPU.d[0], v); nz_w(v);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04D3A4, 0x04D1B8);                                  // BEQ.S next
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAttr); rc_set_w(CPU.d[1], v);        // MOVE.W 2(A6),D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kSecondCode); rc_set_w(CPU.d[2], v);  // MOVE.W 22(A6),D2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kX); rc_set_w(CPU.d[3], v);           // MOVE.W 6(A6),D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAttr); rc_set_w(CPU.d[1], v);        // MOVE.W 2(A6),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kSecondCode); rc_set_w(CPU.d[2], v);  // MOVE.W 22(A6),D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kX); rc_set_w(CPU.d[3], v);           // MOVE.W 6(A6),D3; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);                                               // SUBI.W #$200,D3
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kY); rc_set_w(CPU.d[4], v);           // MOVE.W 8(A6),D4
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kY); rc_set_w(CPU.d[4], v);           // MOVE.W 8(A6),D4; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x200);                                               // ADDI.W #$200,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);              // MOVE.W #$0101,D5
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);                                 // CMPI.W #1,D0
@@ -267,7 +267,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_LABEL(0x04D228);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kTouchBits); nz_w(CPU.d[1]);  // ANDI.W #$1800,D1
     RC_BCC_BACK(vxm_cond(CC_NE), 0x04D22C, 0x04D1C2);                                  // BNE.S pickup
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                               // AND.W (w_frame_count).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D234, 0x04D25A);                                   // BNE.S move
@@ -275,19 +275,19 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D23A, 0x04D25A);                                   // BNE.S move
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #1,26(A6)
     add_b_m(CPU.a[6] + kSpeed, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                 // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                 // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kSpeed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                // MOVEQ #63,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                // MOVEQ #63,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                                // AND.B 27(A6),D1
     rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
     RC_JSR_L(0x04D252, rc_velocity_64);                                                // JSR rc_velocity_64
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelX, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,28(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelY, CPU.d[3]); nz_w(CPU.d[3]);  // MOVE.W D3,30(A6)
     RC_LABEL(0x04D25A);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kVelX);            // MOVE.L 28(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kVelX);            // MOVE.L 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,8(A6)
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,6(A6)
     add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D268, 0x04D2AC);                                   // BMI.S free: x left 0-0x7FFF
@@ -333,7 +333,7 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D138, 0x04D148);                                   // BEQ.S found
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                 // LEA 32(A0),A0
     RC_DBRA(1, 0x04D13E, 0x04D136);                                                    // DBRA D1,search
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);                                          // SUBQ.W #1,D1: full
     RC_RTS();
     RC_LABEL(0x04D148);
@@ -346,7 +346,7 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0)
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D1,8(A0)
     add_w_m(CPU.a[0] + kY, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0)
@@ -374,10 +374,10 @@ RC_ROUTINE(0x04D228, rc_04d228) { RC_TAIL_CALL(bonus_pass, true); }
 
 // Handler-table entries of the kinds that behave as the small item: 0 (unused by the
 // pass, which branches to the step itself), 3 and 11-15.
-RC_ROUTINE(0x04D150, rc_04d150) { RC_TAIL(VXM_T_BRA, rc_04d228); }
-RC_ROUTINE(0x04D15C, rc_04d15c) { RC_TAIL(VXM_T_BRA, rc_04d228); }
-RC_ROUTINE(0x04D17C, rc_04d17c) { RC_TAIL(VXM_T_BRA, rc_04d228); }
-RC_ROUTINE(0x04D180, rc_04d180) { RC_TAIL(VXM_T_BRA, rc_04d228); }
-RC_ROUTINE(0x04D184, rc_04d184) { RC_TAIL(VXM_T_BRA, rc_04d228); }
-RC_ROUTINE(0x04D188, rc_04d188) { RC_TAIL(VXM_T_BRA, rc_04d228); }
-RC_ROUTINE(0x04D18C, rc_04d18c) { RC_TAIL(VXM_T_BRA, rc_04d228); }
+RC_ROUTINE(0x04D150, rc_04d150) { RC_BRA_TAIL(rc_04d228); }
+RC_ROUTINE(0x04D15C, rc_04d15c) { RC_BRA_TAIL(rc_04d228); }
+RC_ROUTINE(0x04D17C, rc_04d17c) { RC_BRA_TAIL(rc_04d228); }
+RC_ROUTINE(0x04D180, rc_04d180) { RC_BRA_TAIL(rc_04d228); }
+RC_ROUTINE(0x04D184, rc_04d184) { RC_BRA_TAIL(rc_04d228); }
+RC_ROUTINE(0x04D188, rc_04d188) { RC_BRA_TAIL(rc_04d228); }
+RC_ROUTINE(0x04D18C, rc_04d18c) { RC_BRA_TAIL(rc_04d228); }

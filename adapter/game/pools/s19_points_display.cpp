@@ -25,7 +25,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_andi(EA_IND, 2)); v &= 0xF89F; WW(CPU.a[6], v); nz_w(v);              // ANDI.W #$F89F,(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kAttr, kDisplayAttr);         // MOVE.W #$0730,2(A6)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = POINTS_PICTURES;                           // LEA pictures(PC),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kPicture)); // MOVE.W 16(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kPicture)); // MOVE.W 16(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                             // MOVE.W 0(A0,D0.W),4(A6)
     WW(CPU.a[6] + kCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
@@ -50,7 +50,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                             // MOVE.W 0(A0,D0.W),22(A6)
     WW(CPU.a[6] + kSecondCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_LABEL(0x04D9F6);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                                // ADD.W 8(A6),D1
     add_w(1, RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kDir, 48);                    // MOVE.B #48,27(A6)

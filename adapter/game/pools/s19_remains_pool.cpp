@@ -55,7 +55,7 @@ inline void animate(uint32_t s) {
 // Layer 1's scroll: MOVEQ #-64,D0 ; AND.W (scroll x).L,D0 ; SUB.W D0,6(A6) ;
 // MOVE.W 6(A6),D0. D0's upper word stays 0xFFFF.
 inline void scroll_x() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u;
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     sub_w_m(CPU.a[6] + kX, CPU.d[0]);
@@ -128,7 +128,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD1A, 0x04DD2E);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD24, 0x04DD5C);                                   // BEQ.S type 0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
@@ -208,16 +208,15 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
 
 // The handlers of types 2 (step 25) and 3, 5, 6 (step 1): their own pattern step, then
 // the list test and a branch back into the shared output.
-void animate_and_branch(RC_TAIL_SCOPE, uint32_t s, uint32_t to_sprite_at, uint32_t to_staged_at) {
+template <uint32_t ToSpriteAt, uint32_t ToStagedAt>
+void animate_and_branch(RC_TAIL_SCOPE, uint32_t s) {
     animate(s);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
     if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
         // BMI.S
-        RC_CYC(VXM_T_BRA); vxm_checkpoint(to_staged_at);                               // BRA.W back
-        RC_TAIL_CALL(handler_body, kToStaged, 0);
+        RC_BRA_BODY(ToStagedAt, 0x04DE60, handler_body, kToStaged, 0);                 // BRA.W back
     }
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(to_sprite_at);                                   // BRA.W back
-    RC_TAIL_CALL(handler_body, kToSprite, 0);
+    RC_BRA_BODY(ToSpriteAt, 0x04DE38, handler_body, kToSprite, 0);                     // BRA.W back
 }
 
 }  // namespace
@@ -227,7 +226,7 @@ void animate_and_branch(RC_TAIL_SCOPE, uint32_t s, uint32_t to_sprite_at, uint32
 // written, A0 = the end of the searched range when none was.
 RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_remains_pool;                            // LEA (w_remains_pool).L,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kCells - 1;                                        // MOVEQ #35,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kCells - 1;                                        // MOVEQ #35,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));                               // TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DCE8, 0x04DCEC);                                   // BNE.S search
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kCells / 2 - 1; nz_l(CPU.d[1]);                    // MOVEQ #17,D1
@@ -254,11 +253,11 @@ RC_ROUTINE(0x04DD0A, rc_pool_6836_update_all) { RC_TAIL_CALL(remains_pass, false
 RC_ROUTINE(0x04DD38, rc_04dd38) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
 RC_ROUTINE(0x04DD48, rc_04dd48) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
 RC_ROUTINE(0x04DD58, rc_04dd58) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD3C, rc_04dd3c) { RC_TAIL(VXM_T_BRA, rc_04de10); }
-RC_ROUTINE(0x04DD40, rc_04dd40) { RC_TAIL(VXM_T_BRA, rc_04de7c); }
-RC_ROUTINE(0x04DD44, rc_04dd44) { RC_TAIL(VXM_T_BRA, rc_04deac); }
-RC_ROUTINE(0x04DD4C, rc_04dd4c) { RC_TAIL(VXM_T_BRA, rc_04deac); }
-RC_ROUTINE(0x04DD50, rc_04dd50) { RC_TAIL(VXM_T_BRA, rc_04deac); }
+RC_ROUTINE(0x04DD3C, rc_04dd3c) { RC_BRA_TAIL(rc_04de10); }
+RC_ROUTINE(0x04DD40, rc_04dd40) { RC_BRA_TAIL(rc_04de7c); }
+RC_ROUTINE(0x04DD44, rc_04dd44) { RC_BRA_TAIL(rc_04deac); }
+RC_ROUTINE(0x04DD4C, rc_04dd4c) { RC_BRA_TAIL(rc_04deac); }
+RC_ROUTINE(0x04DD50, rc_04dd50) { RC_BRA_TAIL(rc_04deac); }
 // Type 7: a cell made from its caller's block has no countdowns, so it only scrolls, is
 // tested against the band and drawn. Its branch, followed literally, would land on the
 // init's entry and run the init over the pass's registers, writing a cell image through
@@ -269,9 +268,9 @@ RC_ROUTINE(0x04DD54, rc_04dd54) { RC_BRA_FOLDED(); RC_TAIL_CALL(handler_body, kT
 // Type 1: pattern step 9.
 RC_ROUTINE(0x04DE10, rc_04de10) { RC_TAIL_CALL(handler_body, kAnimate, 9); }
 // Type 2: pattern step 25.
-RC_ROUTINE(0x04DE7C, rc_04de7c) { RC_TAIL_CALL(animate_and_branch, 25, 0x04DEA4, 0x04DEA8); }
+RC_ROUTINE(0x04DE7C, rc_04de7c) { RC_TAIL_CALL((animate_and_branch<0x04DEA4, 0x04DEA8>), 25); }
 // Types 3, 5 and 6: pattern step 1.
-RC_ROUTINE(0x04DEAC, rc_04deac) { RC_TAIL_CALL(animate_and_branch, 1, 0x04DED0, 0x04DED4); }
+RC_ROUTINE(0x04DEAC, rc_04deac) { RC_TAIL_CALL((animate_and_branch<0x04DED0, 0x04DED4>), 1); }
 
 // A0 = a free cell, D0.w = the type, A6 = the spawner, A2 = type 7's block. Type 0 is
 // refused on the last stage once the stage controller's trigger counter has reached 255.
@@ -279,7 +278,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     uint32_t v;
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 7);                                // CMPI.B #7,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DEEC, 0x04DF5C);                                   // BEQ.S block
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 15;                                                // MOVEQ #15,D2
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 15;                                                // MOVEQ #15,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & CPU.d[0]); nz_w(CPU.d[2]);  // AND.W D0,D2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DEF2, 0x04DF08);                                   // BNE.S descriptor
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);                           // CMPI.W #5,(w_stage).L
@@ -345,7 +344,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
 RC_ROUTINE(0x04DFF2, rc_random_tab16) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                    // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));  // AND.W (w_random_index).L,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                            // MOVE.B table(PC,D0.W),D0
     { const uint32_t b = RB(REMAINS_RANDOM16 + CPU.d[0]); rc_set_b(CPU.d[0], b); nz_b(b); }

@@ -51,46 +51,39 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
 // its restart code with the overshoot kept.
 void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
     uint32_t code;
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[0], CPU.d[6]);                           // CMP.B D6,D0
-    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
-    } else {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2;                                            // MOVEQ #2,D2
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
+        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2;                                            // MOVEQ #2,D2; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], middle);                       // CMPI.B #middle,D0
-        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
             RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2
         }
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                 // MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                 // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);                                                   // LSR.W #1,D1
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[1] = RL(table + rc_sx_w(CPU.d[1]));  // MOVE.L spins(PC,D1.W),D1
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[1] = RL(table + rc_sx_w(CPU.d[1]));  // MOVE.L spins(PC,D1.W),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 32);                                // CMPI.W #32,D0
-    if (vxm_cond(CC_CS)) {                                                             // BCC.S down
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                           // BCC.S down
         RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // ADD.W D2,-(A2)
         code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
         RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], code);                           // CMP.W (A2),D1
-        if (vxm_cond(CC_HI)) {                                                         // BHI.S done: below the limit
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_HI))) {                                          // BHI.S done: below the limit
             RC_RTS();
         }
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // SUB.W D2,-(A2)
         code = vxm_flags_sub(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
         RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], code);                           // CMP.W (A2),D1
-        if (vxm_cond(CC_CS)) {                                                         // BCS.S done: above the limit
-            RC_CYC(VXM_T_BCC_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                          // BCS.S done: above the limit
             RC_RTS();
         }
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // SUB.W D1,(A2)
     sub_w_m(CPU.a[2], CPU.d[1]);
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);                // SWAP D1
+    RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16);                // SWAP D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // ADD.W D1,(A2)
     add_w_m(CPU.a[2], CPU.d[1]);
     RC_RTS();
@@ -112,15 +105,13 @@ void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
 // Types 1-3: the code steps by `top`, `mid` or `low` by speed (16 and up, 10-15, 9 and
 // below) and restarts at `first` from `end` on, the overshoot dropped.
 void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t first, uint32_t end) {
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = top;                                              // MOVEQ #top,D2
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4]));           // MOVE.B (A4),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = top;                                              // MOVEQ #top,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 16);                               // CMPI.B #16,D0
-    if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
-    } else {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid;                                          // MOVEQ #mid,D2
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
+        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid;                                          // MOVEQ #mid,D2; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 10);                           // CMPI.B #10,D0
-        if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
             RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2
         }
     }
@@ -135,20 +126,15 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fragment_pool;                          // LEA (w_fragment_pool).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4
     v = RW(w_view_y_delta); rc_set_w(CPU.d[4], v);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 8;                                                // MOVEQ #8,D5
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 14;                                               // MOVEQ #14,D6
+    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 8;                                                // MOVEQ #8,D5; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 14;                                               // MOVEQ #14,D6; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 19; nz_l(19);                                     // MOVEQ #19,D7
     RC_BRA_FWD(0x04E06A, 0x04E076);                                                   // BRA.S cell
     RC_LABEL(0x04E06C);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
     // DBRA D7,cell: the loop's head lies just past it, where the entry branched in; the
     // step closes the loop all the same, so it is a check point.
-    if (vxm_dbra_step(7)) {
-        RC_CYC(VXM_T_DBCC_LOOP);
-        vxm_checkpoint(0x04E070);
-        goto L_0x04E076;
-    }
-    RC_CYC(VXM_T_DBCC_EXPIRED);
+    if (RC_DBRA_LOOPS_FWD(7, 0x04E070, 0x04E076)) goto L_0x04E076;
     RC_RTS();
 
     RC_LABEL(0x04E076);
@@ -158,7 +144,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                              // SUB.W D4,(A2): the view
     sub_w_m(CPU.a[2], CPU.d[4]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kSpeed;                          // LEA 26(A6),A4
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                // MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                // MOVEQ #1,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmp(EA_IND, 1)); cmp_b(CPU.d[5], RB(CPU.a[4]));                      // CMP.B (A4),D5
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E088, 0x04E092);                                  // BCS.S above 8: every 2nd
     RC_CYC(vxm_t_cmpi(EA_IND, 1)); cmpi_b(RB(CPU.a[4]), 6);                           // CMPI.B #6,(A4)
@@ -179,8 +165,8 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_BRA_FWD(0x04E0AC, 0x04E0BA);                                                   // BRA.S screen
     RC_LABEL(0x04E0AE);
     // Plain fragments drift left, by 70 a frame once at their final speed 5.
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                // MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[4]));           // MOVE.B (A4),D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[4]));           // MOVE.B (A4),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, kDrift);                                          // SUBI.W #40,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                            // ADD.W D1,D1
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                            // ADD.W D1,-(A2): x
@@ -207,7 +193,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0DE, 0x04E130);                                  // BEQ.S next: even, not drawn
     RC_LABEL(0x04E0E0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x30;                                             // MOVEQ #$30,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x30;                                             // MOVEQ #$30,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                                               // AND.W (A1),D1: priority
     rc_set_w(CPU.d[1], CPU.d[1] & RW(CPU.a[1])); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
@@ -222,28 +208,28 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
 }
 
 // The handler table: each entry branches to its type's body (types 8-15 to that of t - 8).
-RC_ROUTINE(0x04E0EE, rc_04e0ee) { RC_TAIL(VXM_T_BRA, rc_04e1f4); }
-RC_ROUTINE(0x04E0F2, rc_04e0f2) { RC_TAIL(VXM_T_BRA, rc_04e254); }
-RC_ROUTINE(0x04E0F6, rc_04e0f6) { RC_TAIL(VXM_T_BRA, rc_04e276); }
-RC_ROUTINE(0x04E0FA, rc_04e0fa) { RC_TAIL(VXM_T_BRA, rc_04e298); }
-RC_ROUTINE(0x04E0FE, rc_04e0fe) { RC_TAIL(VXM_T_BRA, rc_04e2ba); }
-RC_ROUTINE(0x04E102, rc_04e102) { RC_TAIL(VXM_T_BRA, rc_04e2ca); }
-RC_ROUTINE(0x04E106, rc_04e106) { RC_TAIL(VXM_T_BRA, rc_04e2cc); }
-RC_ROUTINE(0x04E10A, rc_04e10a) { RC_TAIL(VXM_T_BRA, rc_04e2ce); }
-RC_ROUTINE(0x04E10E, rc_04e10e) { RC_TAIL(VXM_T_BRA, rc_04e1f4); }
-RC_ROUTINE(0x04E112, rc_04e112) { RC_TAIL(VXM_T_BRA, rc_04e254); }
-RC_ROUTINE(0x04E116, rc_04e116) { RC_TAIL(VXM_T_BRA, rc_04e276); }
-RC_ROUTINE(0x04E11A, rc_04e11a) { RC_TAIL(VXM_T_BRA, rc_04e298); }
-RC_ROUTINE(0x04E11E, rc_04e11e) { RC_TAIL(VXM_T_BRA, rc_04e2ba); }
-RC_ROUTINE(0x04E122, rc_04e122) { RC_TAIL(VXM_T_BRA, rc_04e2ca); }
-RC_ROUTINE(0x04E126, rc_04e126) { RC_TAIL(VXM_T_BRA, rc_04e2cc); }
-RC_ROUTINE(0x04E12A, rc_04e12a) { RC_TAIL(VXM_T_BRA, rc_04e2ce); }
+RC_ROUTINE(0x04E0EE, rc_04e0ee) { RC_BRA_TAIL(rc_04e1f4); }
+RC_ROUTINE(0x04E0F2, rc_04e0f2) { RC_BRA_TAIL(rc_04e254); }
+RC_ROUTINE(0x04E0F6, rc_04e0f6) { RC_BRA_TAIL(rc_04e276); }
+RC_ROUTINE(0x04E0FA, rc_04e0fa) { RC_BRA_TAIL(rc_04e298); }
+RC_ROUTINE(0x04E0FE, rc_04e0fe) { RC_BRA_TAIL(rc_04e2ba); }
+RC_ROUTINE(0x04E102, rc_04e102) { RC_BRA_TAIL(rc_04e2ca); }
+RC_ROUTINE(0x04E106, rc_04e106) { RC_BRA_TAIL(rc_04e2cc); }
+RC_ROUTINE(0x04E10A, rc_04e10a) { RC_BRA_TAIL(rc_04e2ce); }
+RC_ROUTINE(0x04E10E, rc_04e10e) { RC_BRA_TAIL(rc_04e1f4); }
+RC_ROUTINE(0x04E112, rc_04e112) { RC_BRA_TAIL(rc_04e254); }
+RC_ROUTINE(0x04E116, rc_04e116) { RC_BRA_TAIL(rc_04e276); }
+RC_ROUTINE(0x04E11A, rc_04e11a) { RC_BRA_TAIL(rc_04e298); }
+RC_ROUTINE(0x04E11E, rc_04e11e) { RC_BRA_TAIL(rc_04e2ba); }
+RC_ROUTINE(0x04E122, rc_04e122) { RC_BRA_TAIL(rc_04e2ca); }
+RC_ROUTINE(0x04E126, rc_04e126) { RC_BRA_TAIL(rc_04e2cc); }
+RC_ROUTINE(0x04E12A, rc_04e12a) { RC_BRA_TAIL(rc_04e2ce); }
 
 // The draw table by priority: 0 to the sprite list, 1 and 2 to staging list A; the
 // entry of 3 is staging list B's body itself.
-RC_ROUTINE(0x04E13A, rc_04e13a) { RC_TAIL(VXM_T_BRA, rc_fragment_draw_sprite); }
-RC_ROUTINE(0x04E13E, rc_04e13e) { RC_TAIL(VXM_T_BRA, rc_fragment_draw_stage_a); }
-RC_ROUTINE(0x04E142, rc_04e142) { RC_TAIL(VXM_T_BRA, rc_fragment_draw_stage_a); }
+RC_ROUTINE(0x04E13A, rc_04e13a) { RC_BRA_TAIL(rc_fragment_draw_sprite); }
+RC_ROUTINE(0x04E13E, rc_04e13e) { RC_BRA_TAIL(rc_fragment_draw_stage_a); }
+RC_ROUTINE(0x04E142, rc_04e142) { RC_BRA_TAIL(rc_fragment_draw_stage_a); }
 
 RC_ROUTINE(0x04E146, rc_fragment_draw_stage_b) {
     stage_cell(w_stage_ptr_b, VXM_STAGING_LIST_B);
@@ -265,9 +251,9 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0

@@ -35,7 +35,7 @@ constexpr uint32_t kSavedBaseDir = 8, kSavedType = 9;
 RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]);  // MOVE.L D7,-(A7)
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0];                         // MOVE.L D0,D7
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0];                         // MOVE.L D0,D7; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fragment_pool;                           // LEA (w_fragment_pool).L,A0
@@ -69,11 +69,8 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     uint32_t v, t;
     // The type and its descriptor.
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0
-    if (vxm_cond(CC_MI)) {                                                            // BPL.S plain
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S plain
         RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], ~CPU.d[0]); nz_b(CPU.d[0]);   // NOT.B D0: aimed
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x000F); nz_w(CPU.d[0]);  // ANDI.W #15,D0
     t = CPU.d[0] & 0xFFFF;
@@ -106,7 +103,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E37C, 0x04E3A4);                                  // BEQ.S priority draw
     RC_JSR_L(0x04E384, rc_random_byte);                                               // JSR rc_random_byte
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);                // MOVE.B D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);                // MOVE.B D0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 3); nz_b(CPU.d[1]);   // ANDI.B #3,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E38A, 0x04E3A4);                                  // BNE.S priority draw
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0
@@ -131,7 +128,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
 
     // The handler offset from the caller's type byte: 4 x byte (plain) or the byte
     // 4 x (byte & 0x3F) + 3 sign-extended (aimed, negative).
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                             // MOVE.B 9(A7),D0
     v = RB(CPU.a[7] + kSavedType); rc_set_b(CPU.d[0], v); nz_b(v);
     if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                            // BMI.S aimed
@@ -145,8 +142,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kHandler, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,16(A0)
 
     // The direction.
-    if (vxm_cond(CC_MI)) {                                                            // BPL.S plain
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S plain
         // Aimed: faster by 0-63, the base direction turned by -32..31.
         RC_JSR_L(0x04E3E2, rc_random_byte2);                                          // JSR rc_random_byte2
         RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F);            // ANDI.B #$3F,D0
@@ -158,29 +154,25 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         add_b(0, RB(CPU.a[7] + kSavedBaseDir));
         RC_BRA_FOLDED();                                                            // BRA.S store
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         // Plain: 0-63 from the table, with 22-41 turned a half circle, and turned a
         // further 18 steps for the types 8-15 (bit 5 of the offset, cleared here).
         RC_JSR_L(0x04E3FE, rc_random_tab128);                                         // JSR rc_random_tab128
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 22);
-        if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                        // BCS.S turn
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                        // BCS.S turn
             RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 41);
-            if (RC_BCC_FOLDED(vxm_cond(CC_HI))) {                                                    // BHI.S turn
-            } else {
+            if (!RC_BCC_FOLDED(vxm_cond(CC_HI))) {                                                    // BHI.S turn
                 RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 32);  // ADDI.W #32,D0
                 RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
             }
         }
         RC_CYC(vxm_t_bset_mem(EA_D16, true));                                         // BCLR #5,17(A0)
         v = RB(CPU.a[0] + kHandlerLow); vxm_flag_btst(v, 5); WB(CPU.a[0] + kHandlerLow, v & ~0x20u);
-        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S store
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S store
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 18);                                          // ADDI.W #18,D0
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
         }
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                // MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kDir, CPU.d[0]);              // MOVE.B D0,27(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0
     v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
@@ -193,12 +185,9 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     // Types 0 and 7 spin: the octant of the direction (aimed: of a fresh random value)
     // and the octant's first code.
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + kHandler));                      // TST.W 16(A0)
-    if (vxm_cond(CC_MI)) {                                                            // BPL.S octant
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S octant
         RC_JSR_L(0x04E442, rc_random_tab128);                                         // JSR rc_random_tab128
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);            // MOVE.W D0,D1
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);                                               // ADDQ.B #4,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);        // ANDI.W #$38,D1
@@ -240,7 +229,7 @@ RC_ROUTINE(0x04E4B2, rc_fragment_frame_random) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                   // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                               // MOVEQ #15,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                               // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_random_index).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                           // MOVE.B offsets(PC,D0.W),D0

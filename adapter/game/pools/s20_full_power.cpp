@@ -41,22 +41,13 @@ inline void and_dir() {
     do {                                                                                           \
         RC_CYC(vxm_t_addq(EA_D16, 1));                                                             \
         WB(CPU.a[6] + kAnimCount, vxm_flags_sub(1, RB(CPU.a[6] + kAnimCount), 1, 1));              \
-        if (vxm_cond(CC_CC)) {                                                                     \
-            RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint(at);                                           \
-            RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                          \
-        }                                                                                          \
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                              \
+        RC_BCCW_BODY(vxm_cond(CC_CC), at, kShadowDraw, vxm_power_up_body, kShadowDraw);            \
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAnimCount, 2);                 \
         RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kCode, vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1)); \
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(last, RW(CPU.a[6] + kCode), 2, 0);           \
-        if (vxm_cond(CC_LS)) {                                                                     \
-            RC_CYC(VXM_T_BCC_TAKEN); vxm_checkpoint((at) + 0x14);                                  \
-            RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                          \
-        }                                                                                          \
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                              \
+        RC_BCCW_BODY(vxm_cond(CC_LS), (at) + 0x14, kShadowDraw, vxm_power_up_body, kShadowDraw);   \
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, first);                  \
-        RC_CYC(VXM_T_BRA); vxm_checkpoint((at) + 0x1E);                                            \
-        RC_TAIL_CALL(vxm_power_up_body, kShadowDraw);                                              \
+        RC_BRA_BODY((at) + 0x1E, kShadowDraw, vxm_power_up_body, kShadowDraw);                     \
     } while (0)
 
 // ---- the full-power item ---------------------------------------------------------------
@@ -93,12 +84,11 @@ void full_power_display(RC_TAIL_SCOPE) {
 // the shot scripts of full power, then the power-up's pick-up ending.
 void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.record + PlayerRecord::level_a));  // MOVE.W (P+32).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.record + PlayerRecord::level_a));  // MOVE.W (P+32).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                // ADD.W (P+34).L,D0
     add_w(0, RW(p.record + PlayerRecord::level_b));
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 8);                                          // SUBQ.W #8,D0
-    if (vxm_cond(CC_EQ)) {                                                              // BNE.S collect
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                              // BNE.S collect
         if (!p.second) {
             RC_CYC(vxm_t_jmp(EA_ABSL));                                                 // JMP display
         } else {
@@ -106,10 +96,8 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
         }
         RC_TAIL_CALL(full_power_display);
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(p.record + PlayerRecord::level_b), 4);               // CMPI.W #4,(P+34).L
-    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S second level full
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S second level full
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.record + PlayerRecord::level_b, 4);                      // MOVE.W #4,(P+34).L
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.work, 0); nz_w(0);                          // CLR.W (slot-56 word).L
         RC_JSR_L(p.at + 0x34, p.reset);                                                 // JSR rc_player_pool_reset_pN
@@ -125,8 +113,7 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE0;                       // LEA ($0061A6).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE0 + 12;                  // LEA ($0061B2).L,A1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.record + PlayerRecord::mode));             // TST.W (P+30).L
-    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE1;                   // LEA ($0061BE).L,A0
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE1 + 12;              // LEA ($0061CA).L,A1
     }
@@ -136,8 +123,7 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.ptr2 + 2, 8);                                 // ADDI.W #8,(ptr2+2).L
     // Player 1 leaves through player 2's jump to the pick-up ending.
     if (!p.second) RC_CYC(vxm_t_jmp(EA_ABSL));                                          // JMP (player 2's JMP)
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(0x04EC12);                               // JMP pick-up ending
-    RC_TAIL_CALL(vxm_power_up_body, kPickupEnding);
+    RC_JMP_BODY(0x04EC12, kPickupEnding, vxm_power_up_body, kPickupEnding);            // JMP pick-up ending
 }
 
 // ---- the attack-stock item -------------------------------------------------------------
@@ -191,13 +177,11 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(stock, CPU.d[2]); nz_b(CPU.d[2]);         // MOVE.B D2,(P+36).L
     if (!p.second) {
         RC_CYC(vxm_t_cmp(EA_ABSL, 1)); cmp_b(CPU.d[2], RB(limit));                     // CMP.B (P+37).L,D2
-        if (!vxm_cond(CC_EQ)) {                                                         // BEQ.W just full
-            RC_CYC(VXM_T_BCCW_NOT_TAKEN);
+        if (!RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                         // BEQ.W just full
             RC_JSR_L(p.at + 0x2C, p.cell);                                              // JSR rc_hud_cell_p1 (D6 = c)
             RC_BRA_FOLDED();                                                          // BRA.W award
             RC_TAIL_CALL(stock_award);
         }
-        RC_CYC(VXM_T_BCC_TAKEN);
     } else {
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); v = RB(limit); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B (P+37).L,D0
         RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[2], CPU.d[0]);                         // CMP.B D0,D2
@@ -227,18 +211,12 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);                                  // ADDI.W #22,(A).L
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);                                   // ADDQ.W #1,(B).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
-    if (vxm_cond(CC_EQ)) {                                                              // BNE.S BCD copies
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                              // BNE.S BCD copies
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record + 1); vxm_flag_btst(v, 1); WB(p.record + 1, v | 0x02);  // BSET #1,(P+1).L
-        if (vxm_cond(CC_EQ)) {                                                          // BNE.S BCD copies
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                          // BNE.S BCD copies
             RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);  // ADDI.W #22,(A).L
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);  // ADDQ.W #1,(B).L
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.counter_a); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A).L,D0
     RC_JSR_L(p.at + 0x92, rc_bin_to_bcd);                                               // JSR rc_bin_to_bcd
@@ -256,8 +234,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kForm, 1);                                           // MOVE.W #1,16(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kVariant, 2);                                        // MOVE.W #2,18(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(p.at + 0xBA);                           // JMP rc_bonus_convert
-    RC_TAIL(0, rc_bonus_convert);
+    RC_JMP_TAIL_BACK_TWIN(0x04EDC4 + 0xBA, 0x04D994, p.at - 0x04EDC4, rc_bonus_convert);  // JMP rc_bonus_convert
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
     v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D0,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                                                 // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                       // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0
@@ -64,14 +64,14 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
 }
 
 // The handler table: one branch per index.
-RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_TAIL(VXM_T_BRA, rc_04e5d4); }   // power-up item
-RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_TAIL(VXM_T_BRA, rc_04e9b6); }
-RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_TAIL(VXM_T_BRA, rc_04ec4c); }
-RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_TAIL(VXM_T_BRA, rc_04ef5c); }
-RC_ROUTINE(0x04E5C4, rc_04e5c4) { RC_TAIL(VXM_T_BRA, rc_04efce); }
-RC_ROUTINE(0x04E5C8, rc_04e5c8) { RC_TAIL(VXM_T_BRA, rc_04f0bc); }
-RC_ROUTINE(0x04E5CC, rc_04e5cc) { RC_TAIL(VXM_T_BRA, rc_04f1b2); }
-RC_ROUTINE(0x04E5D0, rc_04e5d0) { RC_TAIL(VXM_T_BRA, rc_04f2a4); }   // no item: only scrolled
+RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_BRA_TAIL(rc_04e5d4); }   // power-up item
+RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_BRA_TAIL(rc_04e9b6); }
+RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_BRA_TAIL(rc_04ec4c); }
+RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_BRA_TAIL(rc_04ef5c); }
+RC_ROUTINE(0x04E5C4, rc_04e5c4) { RC_BRA_TAIL(rc_04efce); }
+RC_ROUTINE(0x04E5C8, rc_04e5c8) { RC_BRA_TAIL(rc_04f0bc); }
+RC_ROUTINE(0x04E5CC, rc_04e5cc) { RC_BRA_TAIL(rc_04f1b2); }
+RC_ROUTINE(0x04E5D0, rc_04e5d0) { RC_BRA_TAIL(rc_04f2a4); }   // no item: only scrolled
 
 // Index 7's handler.
 RC_ROUTINE(0x04F2A4, rc_04f2a4) { RC_RTS(); }

@@ -41,15 +41,13 @@ inline void tally_up(uint32_t tally) {
 void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
     uint32_t v;
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S set up already
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S set up already
         // Set-up: speed 9 plus half a random byte's size, a course near 0x20 at random.
         ori_status_10();                                                                // ORI.W #$0010,(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 1);                                      // MOVE.W #1,24(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSpeed, 0x0920);                                 // MOVE.W #$0920,26(A6)
         RC_JSR_L(b.at + 0x1A, rc_random_byte);                                          // JSR rc_random_byte
-        if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                          // BPL.S
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                          // BPL.S
             RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                        // NEG.B D0
         }
         RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);       // EXT.W D0
@@ -65,8 +63,7 @@ void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S player 1
         tally_up(w_p1_items_b);
-        if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                          // BLS.S collect
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                          // BLS.S collect
             RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p1_items_b, kTallyMax);                              // MOVE.W #999,(tally).L
         }
         goto collect;
@@ -74,8 +71,7 @@ void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                                                                        // BTST #11,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F000, 0x04F05C);                                    // BEQ.S not touched
     tally_up(w_p2_items_b);
-    if (RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S collect
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S collect
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_items_b, kTallyMax);                                  // MOVE.W #999,(tally).L
         RC_BRA_FOLDED();                                                              // BRA.S collect
     }
@@ -92,20 +88,17 @@ collect:
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], b.sound); nz_w(b.sound);   // MOVE.W #sound,D0
     RC_JSR_L(b.at + 0x7E, rc_sound_script_start);                                       // JSR rc_sound_script_start
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
-    RC_CYC(vxm_t_jmp(EA_ABSL)); vxm_checkpoint(b.at + 0x84);                            // JMP rc_bonus_convert
-    RC_TAIL(0, rc_bonus_convert);
-free:
+    RC_JMP_TAIL_BACK_TWIN(0x04EFCE + 0x84, 0x04D994, b.at - 0x04EFCE, rc_bonus_convert);  // JMP rc_bonus_convert
+    RC_LABEL(0x04F058);                                                                 // free
     vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04F05C);
     // Speed +1 every eighth frame unless frozen, the move, the x bound, the codes.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                                        // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);  // AND.W (w_frame_count).L,D0
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S move
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S move
         RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                       // TST.W (w_motion_freeze).L
-        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S move
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S move
             RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);  // ADDQ.B #1,26(A6)
         }
     }
@@ -115,16 +108,10 @@ free:
     } else {
         RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kX));                          // TST.W 6(A6)
     }
-    if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {                                                              // BLT.S / BMI.S free
-        vxm_checkpoint(b.at + 0xB2);
-        goto free;
-    }
+    RC_BCC_BACK_TWIN(vxm_cond(CC_LT), 0x04EFCE + 0xB2, 0x04F058, b.at - 0x04EFCE);     // BLT.S / BMI.S free
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
-    if (vxm_cond(CC_NE)) {                                                              // BNE.S draw
-        RC_CYC(VXM_T_BCC_TAKEN);
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                              // BNE.S draw
         // A code step every 2 frames; after the last code the first one holds longer.
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                                                    // MOVEQ #2,D0
         if (b.large) {
             RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDI.W #9,4(A6)
@@ -133,8 +120,7 @@ free:
         }
         WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), b.code_end);               // CMPI.W #end,4(A6)
-        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S count
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S count
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, b.code_start);                        // MOVE.W #start,4(A6)
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = b.hold; nz_l(b.hold);      // MOVE.L #hold,D0
         }

@@ -50,10 +50,10 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_sprite_ptr);
     const bool room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffY));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
@@ -78,6 +78,8 @@ inline void draw_cell() {
 
 // One collection up to the common ending (step 6.4 on), for player 1 or 2. The two copies
 // differ in their branch forms: player 1 jumps to the ending, player 2 runs into it.
+// Flags dropped for speed: the MOVEs into D0 and D1 leave them out, and the ADD or CMP
+// after each sets them again.
 #define COLLECT_LEVELS(P, p2, reset, reset_ret, L_full)                                          \
     do {                                                                                          \
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(P.level1));                  \
@@ -86,16 +88,14 @@ inline void draw_cell() {
         else { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 2, 1)); } \
         RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E628 + (p2 ? 0x7C : 0), L_full);                        \
         RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kLevelMax, RW(P.level2), 2, 0);             \
-        if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); goto skip2_##reset; }                     \
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                             \
-        RC_JSR_L(reset_ret, reset);                                                               \
-        RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(P.subrec) & kSubrecKeep; WW(P.subrec, v); nz_w(v);  \
-        RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(P.work, 0); nz_w(0);                                   \
-        RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level2, vxm_flags_add(1, RW(P.level2), 2, 1));        \
-        skip2_##reset:                                                                            \
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
+            RC_JSR_L(reset_ret, reset);                                                           \
+            RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(P.subrec) & kSubrecKeep; WW(P.subrec, v); nz_w(v); \
+            RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(P.work, 0); nz_w(0);                               \
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level2, vxm_flags_add(1, RW(P.level2), 2, 1));    \
+        }                                                                                         \
         RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kLevelMax, RW(P.level1), 2, 0);             \
-        if (vxm_cond(CC_EQ)) { RC_CYC(VXM_T_BCC_TAKEN); goto L_0x04E704; }                         \
-        RC_CYC(p2 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCCW_NOT_TAKEN);                                 \
+        if (p2 ? RC_BCC_FOLDED(vxm_cond(CC_EQ)) : RC_BCCW_FOLDED(vxm_cond(CC_EQ))) goto L_0x04E704; \
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(P.type));                    \
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1)); \
         RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                                   \
@@ -103,15 +103,12 @@ inline void draw_cell() {
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(P.script1);                          \
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0]));                   \
         RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);                     \
-        if (!vxm_cond(CC_EQ)) {                                                                   \
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                         \
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.script1 + 2, vxm_flags_add(2, RW(P.script1 + 2), 2, 1)); \
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.script2 + 2, vxm_flags_add(2, RW(P.script2 + 2), 2, 1)); \
-        } else {                                                                                  \
-            RC_CYC(VXM_T_BCC_TAKEN);                                                              \
         }                                                                                         \
         RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level1, vxm_flags_add(1, RW(P.level1), 2, 1));        \
-        if (!p2) RC_CYC(VXM_T_BRA);                                                               \
+        if (!p2) RC_BRA_FOLDED();                                                                 \
         goto L_0x04E704;                                                                          \
     } while (0)
 
@@ -195,9 +192,9 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E79E, 0x04E7A4);                                   // BNE.S frozen
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLife, 1);                      // SUBQ.W #1,24(A6)
     RC_LABEL(0x04E7A4);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                 // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));       // MOVE.W 8(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY));       // MOVE.W 8(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0D00);                            // CMPI.W #$0D00,D0
     RC_BCCW_FWD(vxm_cond(CC_LS), 0x04E7B8, 0x04E7D8);                                  // BLS.W top band

@@ -23,3 +23,4 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE);
 // so it is a check point.
 constexpr uint32_t VXM_ATTACHED_FX_FILL = 0x04FB88;        // MOVEQ #0,D3
 constexpr uint32_t VXM_ATTACHED_FX_FILL_KEEP_D3 = 0x04FB8A;
+constexpr uint32_t VXM_ATTACHED_FX_FOLLOW_DRAW = 0x04FBE8;

@@ -26,14 +26,9 @@ struct Cycle {
     uint32_t follow_branch;   // the BRA.W to the follow-and-draw step
 };
 
-// A branch back into one of the shared steps.
-inline void branch_back(uint32_t from) {
-    RC_CYC(VXM_T_BRA);
-    vxm_checkpoint(from);
-}
-
 // The refill as type D0 with the cell's own parent and offset:
 //   MOVE.L 16(A6),D1 ; MOVE.L 20(A6),D2 ; MOVEA.L A6,A0 ; BRA.W fill
+// Flags dropped for speed: the fill's first instruction sets them again.
 inline void refill_args() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[1] = RL(CPU.a[6] + kParent);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + kOffset);
@@ -41,7 +36,8 @@ inline void refill_args() {
 }
 
 // Odd frames only: the code step with its equality wrap, then follow and draw.
-void animate(RC_TAIL_SCOPE, const Cycle& c) {
+template <const Cycle& c>
+void animate(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S return: even frame
@@ -50,59 +46,50 @@ void animate(RC_TAIL_SCOPE, const Cycle& c) {
     RC_CYC(c.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
     v = vxm_flags_add(c.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, c.wrap);                                 // CMPI.W #wrap,4(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, c.first); nz_w(c.first);  // MOVE.W #first,4(A6)
     }
-    branch_back(c.follow_branch);                                                     // BRA.W follow and draw
-    RC_TAIL_CALL(rc_attached_fx_follow_draw);
+    RC_BRA_BODY(c.follow_branch, VXM_ATTACHED_FX_FOLLOW_DRAW, rc_attached_fx_follow_draw);  // BRA.W follow and draw
 }
 
 // Types 0 and 1: the timer counts every frame; at 0 the cell becomes `next` with the new
 // type's own timer (the fill's first entry).
-void timed(RC_TAIL_SCOPE, uint32_t next, uint32_t fill_branch, const Cycle& c) {
+template <uint32_t FillBranch, const Cycle& c>
+void timed(RC_TAIL_SCOPE, uint32_t next) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
     sub_w_m(CPU.a[6] + kTimer, 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S animate
-        RC_TAIL_CALL(animate, c);
+        RC_TAIL_CALL(animate<c>);
     }
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = next; nz_l(next);                                 // MOVEQ #next,D0
     refill_args();
-    branch_back(fill_branch);                                                         // BRA.W fill
-    RC_TAIL_CALL(rc_attached_fx_fill, true);
+    RC_BRA_BODY(FillBranch, VXM_ATTACHED_FX_FILL, rc_attached_fx_fill, true);         // BRA.W fill
 }
 
 // Types 3 and 4 (base b): the variants b + 3 (parent y smaller than the reference) and
-// b + 6 (larger), and b + 1 on the timer.
-struct Watch {
-    uint32_t base;
-    uint32_t fill_branch;     // the BRA.W to the fill's second entry
-    uint32_t refill_branch;   // the BNE.S back to the refill
-};
-
-void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
+// b + 6 (larger), and b + 1 on the timer. FillBranch: the BRA.W to the fill's second
+// entry, after the refill's 10 bytes; RefillBranch: the BNE.S back to the refill.
+template <uint32_t FillBranch, uint32_t RefillBranch, const Cycle& c>
+void watching(RC_TAIL_SCOPE, uint32_t base) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;                                                // MOVEQ #0,D3
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base; nz_l(w.base);                             // MOVEQ #b,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;                                                // MOVEQ #0,D3; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = base; nz_l(base);                             // MOVEQ #b,D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kSettle));                       // TST.W 28(A6)
-    if (!vxm_cond(CC_EQ)) {                                                           // BEQ.S compare
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                            // BEQ.S compare
         // Settling: the reference follows the parent.
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
         sub_w_m(CPU.a[6] + kSettle, 1);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,24(A6)
         RC_BRA_FOLDED();                                                            // BRA.S timer
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
-        if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S timer
-        } else {
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S timer
             if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                    // BCS.S smaller
-                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 3; nz_l(CPU.d[0]);           // MOVEQ #b+3,D0
+                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = base + 3; nz_l(CPU.d[0]);           // MOVEQ #b+3,D0
             } else {
-                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = w.base + 6; nz_l(CPU.d[0]);           // MOVEQ #b+6,D0
+                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = base + 6; nz_l(CPU.d[0]);           // MOVEQ #b+6,D0
                 RC_BRA_FOLDED();                                                    // BRA.S keep timer
             }
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kTimer);          // MOVE.W 26(A6),D3
@@ -111,21 +98,16 @@ void watching(RC_TAIL_SCOPE, const Watch& w, const Cycle& c) {
     }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
     sub_w_m(CPU.a[6] + kTimer, 1);
-    if (vxm_cond(CC_EQ)) {                                                            // BNE.S own type?
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                           // BNE.S own type?
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // ADDQ.W #1,D0
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], w.base);                       // CMPI.W #b,D0
-        if (vxm_cond(CC_EQ)) {                                                        // BNE.S refill
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-            RC_TAIL_CALL(animate, c);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], base);                       // CMPI.W #b,D0
+        if (!RC_BCC_IN_PLACE(vxm_cond(CC_NE), RefillBranch, FillBranch - 10)) {     // BNE.S refill
+            RC_TAIL_CALL(animate<c>);
         }
-        branch_back(w.refill_branch);
     }
     refill_args();
-    branch_back(w.fill_branch);                                                       // BRA.W fill, D3 kept
-    RC_TAIL_CALL(rc_attached_fx_fill, false);
+    RC_BRA_BODY(FillBranch, VXM_ATTACHED_FX_FILL_KEEP_D3, rc_attached_fx_fill, false);  // BRA.W fill, D3 kept
 }
 
 constexpr Cycle kCycle0 = {4, 0x40C0, 0x40D0, 0x04FED2};
@@ -136,8 +118,8 @@ constexpr Cycle kCycle4 = {6, 0x40F8, 0x4110, 0x050004};
 
 }  // namespace
 
-RC_ROUTINE(0x04FEA0, rc_04fea0) { RC_TAIL_CALL(timed, 1, 0x04FEB2, kCycle0); }
-RC_ROUTINE(0x04FED6, rc_04fed6) { RC_TAIL_CALL(timed, 2, 0x04FEE8, kCycle1); }
-RC_ROUTINE(0x04FF0C, rc_04ff0c) { RC_TAIL_CALL(animate, kCycle2); }
-RC_ROUTINE(0x04FF30, rc_04ff30) { RC_TAIL_CALL(watching, Watch{3, 0x04FF70, 0x04FF78}, kCycle3); }
-RC_ROUTINE(0x04FF9E, rc_04ff9e) { RC_TAIL_CALL(watching, Watch{4, 0x04FFDE, 0x04FFE6}, kCycle4); }
+RC_ROUTINE(0x04FEA0, rc_04fea0) { RC_TAIL_CALL((timed<0x04FEB2, kCycle0>), 1); }
+RC_ROUTINE(0x04FED6, rc_04fed6) { RC_TAIL_CALL((timed<0x04FEE8, kCycle1>), 2); }
+RC_ROUTINE(0x04FF0C, rc_04ff0c) { RC_TAIL_CALL(animate<kCycle2>); }
+RC_ROUTINE(0x04FF30, rc_04ff30) { RC_TAIL_CALL((watching<0x04FF70, 0x04FF78, kCycle3>), 3); }
+RC_ROUTINE(0x04FF9E, rc_04ff9e) { RC_TAIL_CALL((watching<0x04FFDE, 0x04FFE6, kCycle4>), 4); }

@@ -39,7 +39,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+: status
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: attr, code
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + kX);               // MOVE.L 6(A1),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + kX);               // MOVE.L 6(A1),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4;  // MOVE.L D0,(A0)+: x, y
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A2)+,(A0)+: size
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
@@ -60,18 +60,16 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A2)+,(A0): settle_timer
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); CPU.a[2] += 2;  // MOVE.W (A2)+,D4
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_phase));        // MOVE.W (w_fx_phase).L,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); CPU.a[2] += 2;  // MOVE.W (A2)+,D4; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_phase));        // MOVE.W (w_fx_phase).L,D0; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FBCA);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                      // TST.W D0
-    if (!vxm_cond(CC_EQ)) {                                                           // BEQ.S phase done
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S phase done
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D4,-24(A0): code
         add_w_m(CPU.a[0] - kCodeBack, CPU.d[4]);
         RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] - 1);               // SUBQ.W #1,D0
         RC_BRA_BACK(0x04FBD4, 0x04FBCA);                                              // BRA.S phase loop
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_fx_phase, 1);                                 // ADDQ.W #1,(w_fx_phase).L
     RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(w_fx_phase) & 3; WW(w_fx_phase, v); nz_w(v);      // ANDI.W #3,(w_fx_phase).L
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0: carry clear
@@ -85,11 +83,10 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
-    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
-    } else {
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,8(A6)
         add_w_m(CPU.a[6] + kY, CPU.d[0]);
-        RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);           // SWAP D0
+        RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);           // SWAP D0; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,6(A6)
         add_w_m(CPU.a[6] + kX, CPU.d[0]);
     }
@@ -132,7 +129,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_attached_fx;                             // LEA (w_attached_fx).L,A6
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1;                                       // MOVEQ #39,D7
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));   // MOVE.W (w_view_y_delta).L,D6
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));   // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FE00);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE02, 0x04FE2E);                                  // BEQ.S next: free
@@ -161,29 +158,29 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
 
 // The handler table: entry k branches to type k's handler. Types 26-31 index past it:
 // 26 meets type 0's handler, which begins where a 27th entry would stand.
-RC_ROUTINE(0x04FE38, rc_04fe38) { RC_TAIL(VXM_T_BRA, rc_04fea0); }
-RC_ROUTINE(0x04FE3C, rc_04fe3c) { RC_TAIL(VXM_T_BRA, rc_04fed6); }
-RC_ROUTINE(0x04FE40, rc_04fe40) { RC_TAIL(VXM_T_BRA, rc_04ff0c); }
-RC_ROUTINE(0x04FE44, rc_04fe44) { RC_TAIL(VXM_T_BRA, rc_04ff30); }
-RC_ROUTINE(0x04FE48, rc_04fe48) { RC_TAIL(VXM_T_BRA, rc_04ff9e); }
-RC_ROUTINE(0x04FE4C, rc_04fe4c) { RC_TAIL(VXM_T_BRA, rc_05000c); }
-RC_ROUTINE(0x04FE50, rc_04fe50) { RC_TAIL(VXM_T_BRA, rc_05006e); }
-RC_ROUTINE(0x04FE54, rc_04fe54) { RC_TAIL(VXM_T_BRA, rc_0500dc); }
-RC_ROUTINE(0x04FE58, rc_04fe58) { RC_TAIL(VXM_T_BRA, rc_05014a); }
-RC_ROUTINE(0x04FE5C, rc_04fe5c) { RC_TAIL(VXM_T_BRA, rc_0501ac); }
-RC_ROUTINE(0x04FE60, rc_04fe60) { RC_TAIL(VXM_T_BRA, rc_05021a); }
-RC_ROUTINE(0x04FE64, rc_04fe64) { RC_TAIL(VXM_T_BRA, rc_050288); }
-RC_ROUTINE(0x04FE68, rc_04fe68) { RC_TAIL(VXM_T_BRA, rc_0502ea); }
-RC_ROUTINE(0x04FE6C, rc_04fe6c) { RC_TAIL(VXM_T_BRA, rc_050358); }
-RC_ROUTINE(0x04FE70, rc_04fe70) { RC_TAIL(VXM_T_BRA, rc_0503c6); }
-RC_ROUTINE(0x04FE74, rc_04fe74) { RC_TAIL(VXM_T_BRA, rc_050428); }
-RC_ROUTINE(0x04FE78, rc_04fe78) { RC_TAIL(VXM_T_BRA, rc_050496); }
-RC_ROUTINE(0x04FE7C, rc_04fe7c) { RC_TAIL(VXM_T_BRA, rc_050504); }
-RC_ROUTINE(0x04FE80, rc_04fe80) { RC_TAIL(VXM_T_BRA, rc_050566); }
-RC_ROUTINE(0x04FE84, rc_04fe84) { RC_TAIL(VXM_T_BRA, rc_0505d4); }
-RC_ROUTINE(0x04FE88, rc_04fe88) { RC_TAIL(VXM_T_BRA, rc_050642); }
-RC_ROUTINE(0x04FE8C, rc_04fe8c) { RC_TAIL(VXM_T_BRA, rc_0506a4); }
-RC_ROUTINE(0x04FE90, rc_04fe90) { RC_TAIL(VXM_T_BRA, rc_0506c6); }
-RC_ROUTINE(0x04FE94, rc_04fe94) { RC_TAIL(VXM_T_BRA, rc_0506e6); }
-RC_ROUTINE(0x04FE98, rc_04fe98) { RC_TAIL(VXM_T_BRA, rc_05071c); }
-RC_ROUTINE(0x04FE9C, rc_04fe9c) { RC_TAIL(VXM_T_BRA, rc_05073e); }
+RC_ROUTINE(0x04FE38, rc_04fe38) { RC_BRA_TAIL(rc_04fea0); }
+RC_ROUTINE(0x04FE3C, rc_04fe3c) { RC_BRA_TAIL(rc_04fed6); }
+RC_ROUTINE(0x04FE40, rc_04fe40) { RC_BRA_TAIL(rc_04ff0c); }
+RC_ROUTINE(0x04FE44, rc_04fe44) { RC_BRA_TAIL(rc_04ff30); }
+RC_ROUTINE(0x04FE48, rc_04fe48) { RC_BRA_TAIL(rc_04ff9e); }
+RC_ROUTINE(0x04FE4C, rc_04fe4c) { RC_BRA_TAIL(rc_05000c); }
+RC_ROUTINE(0x04FE50, rc_04fe50) { RC_BRA_TAIL(rc_05006e); }
+RC_ROUTINE(0x04FE54, rc_04fe54) { RC_BRA_TAIL(rc_0500dc); }
+RC_ROUTINE(0x04FE58, rc_04fe58) { RC_BRA_TAIL(rc_05014a); }
+RC_ROUTINE(0x04FE5C, rc_04fe5c) { RC_BRA_TAIL(rc_0501ac); }
+RC_ROUTINE(0x04FE60, rc_04fe60) { RC_BRA_TAIL(rc_05021a); }
+RC_ROUTINE(0x04FE64, rc_04fe64) { RC_BRA_TAIL(rc_050288); }
+RC_ROUTINE(0x04FE68, rc_04fe68) { RC_BRA_TAIL(rc_0502ea); }
+RC_ROUTINE(0x04FE6C, rc_04fe6c) { RC_BRA_TAIL(rc_050358); }
+RC_ROUTINE(0x04FE70, rc_04fe70) { RC_BRA_TAIL(rc_0503c6); }
+RC_ROUTINE(0x04FE74, rc_04fe74) { RC_BRA_TAIL(rc_050428); }
+RC_ROUTINE(0x04FE78, rc_04fe78) { RC_BRA_TAIL(rc_050496); }
+RC_ROUTINE(0x04FE7C, rc_04fe7c) { RC_BRA_TAIL(rc_050504); }
+RC_ROUTINE(0x04FE80, rc_04fe80) { RC_BRA_TAIL(rc_050566); }
+RC_ROUTINE(0x04FE84, rc_04fe84) { RC_BRA_TAIL(rc_0505d4); }
+RC_ROUTINE(0x04FE88, rc_04fe88) { RC_BRA_TAIL(rc_050642); }
+RC_ROUTINE(0x04FE8C, rc_04fe8c) { RC_BRA_TAIL(rc_0506a4); }
+RC_ROUTINE(0x04FE90, rc_04fe90) { RC_BRA_TAIL(rc_0506c6); }
+RC_ROUTINE(0x04FE94, rc_04fe94) { RC_BRA_TAIL(rc_0506e6); }
+RC_ROUTINE(0x04FE98, rc_04fe98) { RC_BRA_TAIL(rc_05071c); }
+RC_ROUTINE(0x04FE9C, rc_04fe9c) { RC_BRA_TAIL(rc_05073e); }

@@ -27,7 +27,8 @@ inline void save_and_pool(uint32_t pool) {
 }
 
 // +2 byte := the cancel object's colour, x := w_cancel_reach, y := the cancel object's y
-// (types 1 and 2 start where the cancel beam stops).
+// (types 1 and 2 start where the cancel beam stops). Flags dropped for speed: the code
+// step's MOVE and ADD that follow set them again.
 inline void place_at_cancel_reach() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 1)); WB(CPU.a[0] + kAttr, RB(kCancelColour));      // MOVE.B (obj+2).L,2(A0)
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); WW(CPU.a[0] + kX, RW(w_cancel_reach));        // MOVE.W (w_cancel_reach).L,6(A0)
@@ -36,7 +37,7 @@ inline void place_at_cancel_reach() {
 
 // c := code + variant, written back; D0.w = c.
 inline void code_plus_variant(uint32_t variant) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0] + kCode));       // MOVE.W 4(A0),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0] + kCode));       // MOVE.W 4(A0),D0; flags dropped for speed (the ADD sets them)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // ADD.W (variant).L,D0
     add_w(0, RW(variant));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kCode, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,4(A0)
@@ -44,7 +45,7 @@ inline void code_plus_variant(uint32_t variant) {
 
 // The variant word steps 0, 14, 28, 0, ...
 inline void step_variant(uint32_t variant) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(variant));               // MOVE.W (variant).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(variant));               // MOVE.W (variant).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kVariantStep);                                          // ADDI.W #14,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kVariantEnd);                          // CMPI.W #42,D0
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S store
@@ -90,7 +91,7 @@ inline void turn_dir_by_d3() {
 // player 1's; two cells with bullet set A, every free cell of the range with set B.
 RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                    // MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1;                                                    // MOVEQ #1,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // SUB.W (w_bullet_set).L,D1
     sub_w(1, RW(w_bullet_set));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
@@ -107,7 +108,7 @@ RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
 // player 1's); D1 further cells as the caller sets it.
 RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + 29));                                // TST.B 29(A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S search
@@ -142,7 +143,7 @@ RC_ROUTINE(0x04F3EA, rc_pool_cf16_spawn_second) {
 // back as their entry low words extended by sign; D3, A2 and A3 change.
 RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[0]);                    // MOVE.W D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[0]);                    // MOVE.W D0,D3; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                               // MOVEA.L types(PC,D3.W),A2
@@ -325,7 +326,7 @@ RC_ROUTINE(0x04FB1A, rc_fx_random_dir) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                       // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                   // MOVEQ #63,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                   // MOVEQ #63,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // AND.W (w_random_index).L,D1
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                               // MOVE.B dirs(PC,D1.W),D1

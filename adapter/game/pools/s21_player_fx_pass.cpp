@@ -29,9 +29,9 @@ enum SharedEntry : int { kPathA, kType1Window, kFree, kPathB };
 // The move, x += dx and y += dy, from the cell's words at dx_at and dx_at + 2:
 // MOVE.W dy(A6),D0 ; ADD.W D0,8(A6) ; MOVE.W dx(A6),D0 ; ADD.W D0,6(A6)
 inline void move_by(uint32_t dx_at) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at + 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at + 2));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
 
@@ -55,10 +55,10 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
@@ -78,11 +78,11 @@ inline void draw_second() {
     room = vxm_sprite_list_room(entry);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) WW(entry, RW(CPU.a[6] + kAttr));      // MOVE.W 2(A6),(A0)+
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) WW(entry + 2, RW(CPU.a[6] + 24));     // MOVE.W 24(A6),(A0)+
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX);              // MOVE.L 6(A6),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D1
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX);              // MOVE.L 6(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
@@ -123,20 +123,17 @@ void move_a_tail(RC_TAIL_SCOPE, bool free_only) {
 void type0_life(RC_TAIL_SCOPE, uint32_t at) {
     const bool own = at == 0x04F512;   // type 0's own copy; type 3's lies above the tail
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 30, 1);                                    // SUBQ.B #1,30(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S move
-        if (!own) vxm_checkpoint(at + 0x04);
-        RC_TAIL_CALL(move_a_tail, false);
-    }
+    // BNE.S move (0x04F52A, where type 0's copy runs on into it)
+    if (own) RC_BCC_BODY(vxm_cond(CC_NE), 0x04F516, 0x04F52A, move_a_tail, false);
+    else RC_BCC_BODY(vxm_cond(CC_NE), 0x04F58E, 0x04F52A, move_a_tail, false);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 20);                     // MOVE.B #20,30(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 1);                     // ADDQ.W #1,4(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kType0End);               // CMPI.W #$1E97,4(A6)
-    if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S free
-        if (!own) vxm_checkpoint(at + 0x16);
-        RC_TAIL_CALL(move_a_tail, true);
-    }
+    // BEQ.S free (0x04F576)
+    if (own) RC_BCC_BODY(vxm_cond(CC_EQ), 0x04F528, 0x04F576, move_a_tail, true);
+    else RC_BCC_BODY(vxm_cond(CC_EQ), 0x04F5A0, 0x04F576, move_a_tail, true);
     if (own) RC_TAIL_CALL(move_a_tail, false);                                        // on into the move
-    RC_CYC(VXM_T_BRA); vxm_checkpoint(at + 0x18);                                     // BRA.S move
-    RC_TAIL_CALL(move_a_tail, false);
+    RC_BRA_BODY(0x04F5A2, 0x04F52A, move_a_tail, false);                              // BRA.S move
 }
 
 // Type 2's code after its steps, with type 1's window test and second sprite: the two
@@ -184,7 +181,7 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]);                // MOVE.W D4,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]);                // MOVE.W D4,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3C); nz_w(CPU.d[0]);  // ANDI.W #$3C,D0
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04F47E, kHandlerTable + (CPU.d[0] & 0xFFFF), 0x04F470);  // JMP handlers(PC,D0.W)
     RC_LABEL(0x04F482);
@@ -196,13 +193,13 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
 
 // The handler table: entries 0-3 branch to the bodies of types 0-3, entries 4-6 to the
 // body of types 4-7, which is entry 7 itself.
-RC_ROUTINE(0x04F48C, rc_04f48c) { RC_TAIL(VXM_T_BRA, rc_04f512); }
-RC_ROUTINE(0x04F490, rc_04f490) { RC_TAIL(VXM_T_BRA, rc_04f5ae); }
-RC_ROUTINE(0x04F494, rc_04f494) { RC_TAIL(VXM_T_BRA, rc_04f606); }
-RC_ROUTINE(0x04F498, rc_04f498) { RC_TAIL(VXM_T_BRA, rc_04f582); }
-RC_ROUTINE(0x04F49C, rc_04f49c) { RC_TAIL(VXM_T_BRA, rc_04f4a8); }
-RC_ROUTINE(0x04F4A0, rc_04f4a0) { RC_TAIL(VXM_T_BRA, rc_04f4a8); }
-RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_TAIL(VXM_T_BRA, rc_04f4a8); }
+RC_ROUTINE(0x04F48C, rc_04f48c) { RC_BRA_TAIL(rc_04f512); }
+RC_ROUTINE(0x04F490, rc_04f490) { RC_BRA_TAIL(rc_04f5ae); }
+RC_ROUTINE(0x04F494, rc_04f494) { RC_BRA_TAIL(rc_04f606); }
+RC_ROUTINE(0x04F498, rc_04f498) { RC_BRA_TAIL(rc_04f582); }
+RC_ROUTINE(0x04F49C, rc_04f49c) { RC_BRA_TAIL(rc_04f4a8); }
+RC_ROUTINE(0x04F4A0, rc_04f4a0) { RC_BRA_TAIL(rc_04f4a8); }
+RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_BRA_TAIL(rc_04f4a8); }
 
 // Types 4-7, the sparks: colour 5 flashing 15 every seventh pass, or the spawner's
 // colour alternating with 15 every 8 frames; while more than one group is left the code
@@ -251,7 +248,7 @@ RC_ROUTINE(0x04F512, rc_04f512) { RC_TAIL_CALL(type0_life, 0x04F512); }
 // Type 3: the colour toggles every pass, then type 0's life step (its own copy).
 RC_ROUTINE(0x04F582, rc_04f582) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + 28));      // MOVE.B 28(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + 28));      // MOVE.B 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); v = (RB(CPU.a[6] + kAttr) ^ CPU.d[0]) & 0xFF; // EOR.B D0,2(A6)
     WB(CPU.a[6] + kAttr, v); nz_b(v);
     RC_TAIL_CALL(type0_life, 0x04F58A);
@@ -296,7 +293,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F60A, 0x04F632);                                  // BNE.S closing
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 28));   // MOVE.W 28(A6),4(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 28, 1);                                    // SUBQ.W #1,28(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + 24));                 // CMP.W 24(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F61E, 0x04F640);                                  // BNE.S draw path
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, 0x0202);              // MOVE.W #$0202,10(A6)
@@ -326,7 +323,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kSize, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kOffsets, RL(CPU.a[0]));     // MOVE.L (A0),12(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 20, 0x01020005u);            // MOVE.L #$01020005,20(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kCode));   // MOVE.W 4(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kCode));   // MOVE.W 4(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_fx_variant1).L,D0
     add_w(0, RW(w_fx_variant1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCode, CPU.d[0]);             // MOVE.W D0,4(A6)
@@ -334,7 +331,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 24, CPU.d[0]);                // MOVE.W D0,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0202);                 // MOVE.W #$0202,26(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFC00FC00u);            // MOVE.L #$FC00FC00,28(A6)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_variant1));     // MOVE.W (w_fx_variant1).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_variant1));     // MOVE.W (w_fx_variant1).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 14);                                          // ADDI.W #14,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 42);                               // CMPI.W #42,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F750, 0x04F754);                                  // BNE.S store

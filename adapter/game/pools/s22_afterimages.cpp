@@ -28,7 +28,7 @@ inline void shift_entry() {
 // MOVE.W d(A2),Dn ; SUBI.W #$400,Dn ; LSR.W #6,Dn ; MOVE.W Dn,(A4)+: one coordinate of a
 // copy into entry word `to`, 16-bit so that one below 0x400 wraps.
 inline void put_coordinate(int reg, uint32_t from, uint32_t to, bool room) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[reg], RW(CPU.a[2] + from));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[reg], RW(CPU.a[2] + from));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[reg], vxm_flags_sub(kOffset, CPU.d[reg], 2, 1));
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[reg], vxm_flags_shift(VXM_LSR, CPU.d[reg], 6, 2));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
@@ -42,7 +42,7 @@ void afterimages(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[4] = RL(w_sprite_ptr);               // 9DE4 MOVEA.L (w_sprite_ptr).L,A4
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[0] + 60;                              // LEA 60(A0),A2: entry 15
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] = CPU.a[1] + 30;                              // LEA 30(A1),A3
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kFirstBase);             // MOVE.W #$0276,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kFirstBase);             // MOVE.W #$0276,D2; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 5; nz_l(5);                                       // MOVEQ #5,D7
     RC_LABEL(0x009E08);
     // Three moves, then the entry the first of them filled (three entries above A2).
@@ -53,7 +53,7 @@ void afterimages(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009E1C, 0x009E50);                                  // BEQ.S even frame: no copy
     room = vxm_sprite_list_room(CPU.a[4]);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) WW(CPU.a[4], kAttr);         // MOVE.W #$0C30,(A4)+
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[3] + 6));       // MOVE.W 6(A3),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[3] + 6));       // MOVE.W 6(A3),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);  // ADD.W D2,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[4] + 2, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(A4)+
     put_coordinate(3, 12, 4, room);                                                   // x from 12(A2)

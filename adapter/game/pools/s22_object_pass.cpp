@@ -50,7 +50,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x009ECC, 0x009F3E);                                                   // 9ECC BRA.S draw
 
     RC_LABEL(0x009ECE);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kEntryOffset));  // 9ECE MOVE.W 4(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kEntryOffset));  // 9ECE MOVE.W 4(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kEndOffset));                // 9ED2 CMP.W 30(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009ED6, 0x009F1E);                                  // 9ED6 BEQ.S end
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kReload));                      // 9ED8 TST.W 14(A6)

@@ -67,8 +67,7 @@ inline bool flight_b_x_out() {
 
 // BCC.S free / BCS.S: the branch on a bounds test.
 inline bool branch_taken(bool taken) {
-    RC_CYC(taken ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN);
-    return taken;
+    return RC_BCC_FOLDED(taken);
 }
 
 // The impact's first steps after ORI.W #$20,(A6) up to the countdown: the spawn with the
@@ -104,107 +103,112 @@ inline bool timer_out() {
 inline uint32_t step_code() {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + VXM_SHOT_ANIM), 4);
     const bool small = vxm_cond(CC_CS);
-    RC_CYC(small ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN);
+    RC_BCC_FOLDED(!small);
     RC_CYC(vxm_t_addq(EA_D16, 2));
     add_w_m(CPU.a[6] + VXM_SHOT_CODE, small ? 1 : 4);
     return small ? 12 : 18;
 }
 
-// Kind 11, normal table.
+// Kind 11, normal table (0x009946: flight 0x00994C, draw 0x009974, free 0x0099A0, the
+// next-record copy's LEA 0x00993C).
 void run_kind11(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry;
+    uint32_t step;
     if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
         goto struck;
     }
-flight:
-    if (branch_taken(flight_a())) goto out;                             // +6..+38 ; +44 BCC.S free
-draw:
+    RC_LABEL(0x00994C);                                                 // flight
+    if (branch_taken(flight_a())) goto L_0x0099A0;                      // +6..+38 ; +44 BCC.S free
+    RC_LABEL(0x009974);                                                 // draw
     vxm_shot_draw();                                                    // +46
-    SHOT_TO_NEXT(h + 88, k.next);                                       // +88 BRA.S next
-out:
+    RC_BRA_IN_PLACE(0x009946 + 88, 0x00993C);                           // +88 BRA.S next
+    RC_SHOT_NEXT(k.next);
+    RC_LABEL(0x0099A0);                                                 // free
     vxm_shot_free();                                                    // +90 CLR.W (A6)
-    SHOT_TO_NEXT(h + 92, k.next);                                       // +92 BRA.S next
+    RC_BRA_IN_PLACE(0x009946 + 92, 0x00993C);                           // +92 BRA.S next
+    RC_SHOT_NEXT(k.next);
 struck:
-    if (vxm_shot_d0_bit(kImpact)) {                                     // +94 BTST #5,D0 ; +98 BNE.S frame
-        RC_CYC(VXM_T_BCC_TAKEN);
-        if (timer_out()) {                                              // +172 SUBQ.W ; +176 BCS.S free
-            SHOT_BACK(VXM_T_BCC_TAKEN, h + 176, out);
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        SHOT_BACK(VXM_T_BRA, h + 178 + step_code(), draw);              // +178..+196
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kImpact))) {                      // +94 BTST #5,D0 ; +98 BNE.S frame
+        RC_BCC_BACK_TWIN(timer_out(), 0x009946 + 176, 0x0099A0, 0);     // +172 SUBQ.W ; +176 BCS.S free
+        // +178 CMPI ; +182 BCC.S ; the BRA.S draw at +190 or +196
+        step = step_code();
+        RC_BRA_BACK_TWIN(0x009946 + 190, 0x009974, step - 12);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     mark_impact();                                                      // +100 ORI.W #$20,(A6)
-    if (!vxm_shot_d0_bit(kFlown)) {                                     // +104 BTST #8,D0 ; +108 BNE.S
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(vxm_shot_d0_bit(kFlown))) {                      // +104 BTST #8,D0 ; +108 BNE.S
         RC_CYC(vxm_t_addi(EA_D16, 2));                                  // +110 SUBI.W #$400,6(A6)
         sub_w_m(CPU.a[6] + VXM_SHOT_X, kPullBack);
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // +116 TST.B 31(A6)
-    if (!CPU.flag_z) {                                                  // +120 BEQ.S
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // +120 BEQ.S
         RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0);   // +122 CLR.B 27(A6)
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     SHOT_IMPACT_START(k, h + 128);                                      // +126..+164
-    SHOT_BACK(VXM_T_BRA, h + 170, flight);                              // +170 BRA.S flight
+    RC_BRA_BACK(0x009946 + 170, 0x00994C);                              // +170 BRA.S flight
 }
 
-// Kinds 12 and 13, normal table.
+// Kinds 12 and 13, normal table. Named by kind 12's addresses (0x009AC2: flight
+// 0x009AC8, draw 0x009AEE, free 0x009B1A, the next-record copy's LEA 0x009A8C), `sh`
+// bytes on for kind 13.
 void run_kind12(RC_TAIL_SCOPE, const RunKind& k) {
-    const uint32_t h = k.entry;
+    const uint32_t h = k.entry, sh = h - 0x009AC2;
+    uint32_t step;
     if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S struck
         goto struck;
     }
-flight:
-    if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
-    if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
-draw:
+    RC_LABEL(0x009AC8);                                                 // flight
+    if (branch_taken(flight_b_y_out())) goto L_0x009B1A;                // +6..+22 ; +26 BCC.S free
+    if (branch_taken(flight_b_x_out())) goto L_0x009B1A;                // +28..+36 ; +42 BCC.S free
+    RC_LABEL(0x009AEE);                                                 // draw
     vxm_shot_draw();                                                    // +44
-    SHOT_TO_NEXT(h + 86, k.next);                                       // +86 BRA.S next
-out:
+    RC_BRA_IN_PLACE_TWIN(0x009AC2 + 86, 0x009A8C, sh);                  // +86 BRA.S next
+    RC_SHOT_NEXT(k.next);
+    RC_LABEL(0x009B1A);                                                 // free
     vxm_shot_free();                                                    // +88 CLR.W (A6)
-    SHOT_TO_NEXT(h + 90, k.next);                                       // +90 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x009AC2 + 90, 0x009A8C, sh);                  // +90 BRA.S next
+    RC_SHOT_NEXT(k.next);
 struck:
-    if (vxm_shot_d0_bit(kImpact)) {                                     // +92 BTST #5,D0 ; +96 BNE.S frame
-        RC_CYC(VXM_T_BCC_TAKEN);
-        if (timer_out()) {                                              // +148 SUBQ.W ; +152 BCS.S free
-            SHOT_BACK(VXM_T_BCC_TAKEN, h + 152, out);
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        SHOT_BACK(VXM_T_BRA, h + 154 + step_code(), draw);              // +154..+172
+    if (RC_BCC_FOLDED(vxm_shot_d0_bit(kImpact))) {                      // +92 BTST #5,D0 ; +96 BNE.S frame
+        RC_BCC_BACK_TWIN(timer_out(), 0x009AC2 + 152, 0x009B1A, sh);    // +148 SUBQ.W ; +152 BCS.S free
+        // +154 CMPI ; +158 BCC.S ; the BRA.S draw at +166 or +172
+        step = step_code();
+        RC_BRA_BACK_TWIN(0x009AC2 + 166, 0x009AEE, sh + step - 12);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     mark_impact();                                                      // +98 ORI.W #$20,(A6)
     SHOT_IMPACT_START(k, h + 104);                                      // +102..+140
-    SHOT_BACK(VXM_T_BRA, h + 146, flight);                              // +146 BRA.S flight
+    RC_BRA_BACK_TWIN(0x009AC2 + 146, 0x009AC8, sh);                     // +146 BRA.S flight
 }
 
-// Kind 11 under flow state 11: flight A whatever the status holds.
+// Kind 11 under flow state 11 (0x00AB90, its next-record copy's LEA 0x00AB86): flight A
+// whatever the status holds.
 void twin_kind11(RC_TAIL_SCOPE, uint32_t h, uint32_t next) {
+    const uint32_t sh = h - 0x00AB90;
     if (branch_taken(flight_a())) goto out;                             // +0..+32 ; +38 BCC.S free
     vxm_shot_draw();                                                    // +40
-    SHOT_TO_NEXT(h + 82, next);                                         // +82 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x00AB90 + 82, 0x00AB86, sh);                  // +82 BRA.S next
+    RC_SHOT_NEXT(next);
 out:
     vxm_shot_free();                                                    // +84 CLR.W (A6)
-    SHOT_TO_NEXT(h + 86, next);                                         // +86 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x00AB90 + 86, 0x00AB86, sh);                  // +86 BRA.S next
+    RC_SHOT_NEXT(next);
 }
 
-// Kinds 12 and 13 under flow state 11: a struck shot is freed, no impact.
+// Kinds 12 and 13 under flow state 11: a struck shot is freed, no impact. Named by kind
+// 12's twin (0x00AC14, its next-record copy's LEA 0x00ABDE).
 void twin_kind12(RC_TAIL_SCOPE, uint32_t h, uint32_t next) {
+    const uint32_t sh = h - 0x00AC14;
     if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S free
         goto out;
     }
     if (branch_taken(flight_b_y_out())) goto out;                       // +6..+22 ; +26 BCC.S free
     if (branch_taken(flight_b_x_out())) goto out;                       // +28..+36 ; +42 BCC.S free
     vxm_shot_draw();                                                    // +44
-    SHOT_TO_NEXT(h + 86, next);                                         // +86 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x00AC14 + 86, 0x00ABDE, sh);                  // +86 BRA.S next
+    RC_SHOT_NEXT(next);
 out:
     vxm_shot_free();                                                    // +88 CLR.W (A6)
-    SHOT_TO_NEXT(h + 90, next);                                         // +90 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x00AC14 + 90, 0x00ABDE, sh);                  // +90 BRA.S next
+    RC_SHOT_NEXT(next);
 }
 
 }  // namespace

@@ -40,93 +40,90 @@ constexpr RunKind kKind10 = {0x00973C, SHOT_K10_CODE_TOGGLES, SHOT_K10_IMPACTS, 
 inline void mark_and_toggle(uint32_t toggles) {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 0); WB(CPU.a[6], v | 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(toggles + (CPU.d[1] & 0xFFFF)));
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(toggles + (CPU.d[1] & 0xFFFF)));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     v = (RW(CPU.a[6] + VXM_SHOT_CODE) ^ CPU.d[1]) & 0xFFFF; WW(CPU.a[6] + VXM_SHOT_CODE, v); nz_w(v);
 }
 
 // Kinds 8-10, normal table. Offsets from the entry; `p` is where the impact's spawn
-// begins, behind the pull-back that kind 10 does not have.
+// begins, behind the pull-back that kind 10 does not have. The branches are named by
+// kind 8's addresses (entry 0x0092BC, p 0x00933C; flight 0x0092D4, draw 0x0092F8, free
+// 0x009324, the next-record copy's LEA 0x0092B2), `sh` and `sp` bytes on for the others.
 void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry, next = h - 6, p = h + (k.pull_back ? 128 : 116);
+    const uint32_t sh = h - 0x0092BC, sp = p - 0x00933C;
     uint32_t v;
     bool big;
     if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S impact
         goto impact;
     }
     mark_and_toggle(k.toggles);                                         // +6..+20
-flight:
+    RC_LABEL(0x0092D4);                                                 // flight
     if (RC_BCC_FOLDED(vxm_shot_fly())) {                                                        // +24..+52 ; +58 BCC.S free
-        goto out;
+        goto L_0x009324;
     }
-draw:
+    RC_LABEL(0x0092F8);                                                 // draw
     vxm_shot_draw();                                                    // +60
-    SHOT_TO_NEXT(h + 102, next);                                        // +102 BRA.S next
-out:
+    RC_BRA_IN_PLACE_TWIN(0x0092BC + 102, 0x0092B2, sh);                 // +102 BRA.S next
+    RC_SHOT_NEXT(next);
+    RC_LABEL(0x009324);                                                 // free
     vxm_shot_free();                                                    // +104 CLR.W (A6)
-    SHOT_TO_NEXT(h + 106, next);                                        // +106 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x0092BC + 106, 0x0092B2, sh);                 // +106 BRA.S next
+    RC_SHOT_NEXT(next);
 impact:
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                               // +108 BSET #5,1(A6)
     v = RB(CPU.a[6] + 1); vxm_flag_btst(v, kImpact); WB(CPU.a[6] + 1, v | (1u << kImpact));
-    if (!CPU.flag_z) {                                                  // +114 BNE.S later
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(!CPU.flag_z)) {                                   // +114 BNE.S later
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // p+60 SUBQ.W #1,36(A6)
         sub_w_m(CPU.a[6] + VXM_SHOT_TIMER, 1);
-        if (vxm_cond(CC_CS)) SHOT_BACK(VXM_T_BCC_TAKEN, p + 64, out);   // p+64 BCS.S free
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        RC_BCC_BACK_TWIN(vxm_cond(CC_CS), 0x00933C + 64, 0x009324, sp); // p+64 BCS.S free
         RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + VXM_SHOT_ANIM), kBigStepFrom);  // p+66 CMPI.B #8,28(A6)
         big = vxm_cond(CC_CC);
-        if (!big) {                                                     // p+72 BCC.S nine
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(big)) {                                      // p+72 BCC.S nine
             RC_CYC(vxm_t_addq(EA_D16, 2));                              // p+74 ADDQ.W #4,4(A6)
             add_w_m(CPU.a[6] + VXM_SHOT_CODE, 4);
-            SHOT_BACK(VXM_T_BRA, p + 78, draw);                         // p+78 BRA.S draw
+            RC_BRA_BACK_TWIN(0x00933C + 78, 0x0092F8, sp);              // p+78 BRA.S draw
         }
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_addi(EA_D16, 2));                                  // p+80 ADDI.W #9,4(A6)
         add_w_m(CPU.a[6] + VXM_SHOT_CODE, 9);
-        SHOT_BACK(VXM_T_BRA, p + 86, draw);                             // p+86 BRA.S draw
+        RC_BRA_BACK_TWIN(0x00933C + 86, 0x0092F8, sp);                  // p+86 BRA.S draw
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     if (k.pull_back) {
-        if (!vxm_shot_d0_bit(kFlown)) {                                 // +116 BTST #8,D0 ; +120 BNE.S
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_shot_d0_bit(kFlown))) {                  // +116 BTST #8,D0 ; +120 BNE.S
             RC_CYC(vxm_t_addi(EA_D16, 2));                              // +122 SUBI.W #pull,6(A6)
             sub_w_m(CPU.a[6] + VXM_SHOT_X, k.pull_back);
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 6;                                  // p+0 MOVEQ #6,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 6;                                  // p+0 MOVEQ #6,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // p+2 TST.B 31(A6)
-    if (!CPU.flag_z) {                                                  // p+6 BEQ.S
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // p+6 BEQ.S
         RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                              // p+8 MOVEQ #7,D0
         RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0);   // p+10 CLR.B 27(A6)
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_JSR_L(p + 20, rc_pool_cf16_spawn_by_d7);                         // p+14 JSR
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, k.colour);  // p+20 MOVE.B #colour,2(A6)
     vxm_shot_impact_picture(k.impacts, false);                          // p+26..+48
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer);  // p+52 MOVE.W #4,36(A6)
-    SHOT_BACK(VXM_T_BRA, p + 58, flight);                               // p+58 BRA.S flight
+    RC_BRA_BACK_TWIN(0x00933C + 58, 0x0092D4, sp);                      // p+58 BRA.S flight
 }
 
-// Kinds 8-10 under flow state 11: the normal frame whatever the status holds.
+// Kinds 8-10 under flow state 11: the normal frame whatever the status holds. Named by
+// kind 8's twin (entry 0x00A7EE, its next-record copy's LEA 0x00A7E4).
 void twin_kind8(RC_TAIL_SCOPE, uint32_t h, uint32_t toggles) {
-    const uint32_t next = h - 6;
+    const uint32_t next = h - 6, sh = h - 0x00A7EE;
     mark_and_toggle(toggles);                                           // +0..+14
     if (RC_BCC_FOLDED(vxm_shot_fly())) {                                                        // +18..+46 ; +52 BCC.S free
         goto out;
     }
     vxm_shot_draw();                                                    // +54
-    SHOT_TO_NEXT(h + 96, next);                                         // +96 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x00A7EE + 96, 0x00A7E4, sh);                  // +96 BRA.S next
+    RC_SHOT_NEXT(next);
 out:
     vxm_shot_free();                                                    // +98 CLR.W (A6)
-    SHOT_TO_NEXT(h + 100, next);                                        // +100 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(0x00A7EE + 100, 0x00A7E4, sh);                 // +100 BRA.S next
+    RC_SHOT_NEXT(next);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 //
 // Each handler family is one tail body (vxm_rc.h) run for every member with the
 // member's addresses: its entry, the check point of the next-record copy it branches
-// back to, its ROM tables. A branch whose place depends on the member is written with
-// SHOT_BACK and a plain label; the offsets from the entry follow the instruction sizes.
+// back to, its ROM tables. A branch whose place depends on the member is a twin's
+// (vxm_rc.h), named by the family's first member; the offsets from the entry follow the
+// instruction sizes.
 #pragma once
 #include <cstdint>
 
@@ -20,23 +21,6 @@ constexpr uint32_t VXM_SHOT_SPEED = 26, VXM_SHOT_DIR = 27, VXM_SHOT_ANIM = 28, V
 constexpr uint32_t VXM_SHOT_MOVE_MODE = 31, VXM_SHOT_DX = 32, VXM_SHOT_DY = 34, VXM_SHOT_TIMER = 36;
 
 constexpr uint32_t VXM_SHOT_X_BOUND = 0x5800;       // past the far edge; a wrapped x is above it too
-
-// A taken backward branch at `from` to a plain label of the routine (a check point).
-#define SHOT_BACK(cost, from, label)                                                  \
-    do {                                                                              \
-        RC_CYC(cost);                                                                 \
-        vxm_checkpoint(from);                                                         \
-        goto label;                                                                   \
-    } while (0)
-
-// The handler's way out: a taken branch at `from` back to the next-record copy whose DBRA
-// stands at `next`, and the copy.
-#define SHOT_TO_NEXT(from, next)                                                      \
-    do {                                                                              \
-        RC_CYC(VXM_T_BRA);                                                            \
-        vxm_checkpoint(from);                                                         \
-        RC_SHOT_NEXT(next);                                                           \
-    } while (0)
 
 // The record's head as one SpriteEntry at w_sprite_ptr, the entry and the pointer step of
 // rc_sprite_add_obj: attribute and code, (x + off_x) >> 6, (y + off_y) >> 6, size;
@@ -57,10 +41,10 @@ inline void vxm_shot_draw() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);
+    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
@@ -93,12 +77,10 @@ inline bool vxm_shot_x_out() {
 //                                                                       (34 bytes)
 inline bool vxm_shot_fly() {
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
-    if (!CPU.flag_z) {
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (!RC_BCC_FOLDED(CPU.flag_z)) {
         vxm_shot_load_d1(VXM_SHOT_SPEED);
         RC_BRA_FOLDED();
     } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
         vxm_shot_load_d1(VXM_SHOT_DY);
         vxm_shot_add_d1(VXM_SHOT_Y);
         vxm_shot_load_d1(VXM_SHOT_DX);

@@ -28,8 +28,12 @@ constexpr FlipKind kKind0F11 = {0x00A730, SHOT_K0_CODE_OFFSETS_F11};
 constexpr FlipKind kKind1F11 = {0x00A874, SHOT_K1_CODE_OFFSETS_F11};
 constexpr FlipKind kKind2F11 = {0x00A9B8, SHOT_K2_CODE_OFFSETS_F11};
 
-// The DBRA of the next-record copy in front of a handler.
+// The DBRA of the next-record copy in front of a handler; the copy's LEA 40(A6),A6 lies
+// 4 bytes above it, where the handlers' branches out go (entry - 10).
 constexpr uint32_t next_of(uint32_t entry) { return entry - 6; }
+
+// The branches of each family are named by its first member's addresses.
+constexpr uint32_t kFirstFlip = 0x0091FE;
 
 // BSET #n,1(A6): a bit of the status word's low byte; true when it was already set.
 inline bool set_status_bit(uint32_t bit) {
@@ -45,7 +49,7 @@ inline bool set_status_bit(uint32_t bit) {
 inline void load_speed_dir(bool clear_d1) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + VXM_SHOT_SPEED));
-    if (clear_d1) { RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; }
+    if (clear_d1) { RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; }  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_DIR)); nz_b(CPU.d[1]);
 }
 
@@ -85,61 +89,58 @@ inline bool byte_set(uint32_t at) {
 
 // Kinds 0-2: drawn as they stand, flip inverted; set up on the second pass.
 void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
-    const uint32_t h = k.entry, next = next_of(k.entry);
+    const uint32_t h = k.entry, next = next_of(k.entry), sh = h - kFirstFlip;
     uint32_t v;
     RC_JSR_L(h + 6, rc_sprite_add_obj);                                 // +0 JSR rc_sprite_add_obj
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                               // +6 BCHG #2,3(A6)
     v = RB(CPU.a[6] + 3); vxm_flag_btst(v, 2); WB(CPU.a[6] + 3, v ^ 0x04);
-    if (!set_status_bit(6)) {                                           // +12 BSET #6,1(A6)
-        RC_CYC(VXM_T_BCC_TAKEN);                                        // +18 BEQ.S next: the first pass
-        vxm_checkpoint(h + 18);
+    if (RC_BCC_IN_PLACE_TWIN(!set_status_bit(6), kFirstFlip + 18, kFirstFlip - 10, sh)) {  // +12 BSET #6,1(A6)
         RC_SHOT_NEXT(next);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     set_status_bit(3);                                                  // +20 BSET #3,1(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + VXM_SHOT_DX); nz_l(CPU.d[0]);  // +26 MOVE.L 32(A6),D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SIZE, CPU.d[0]);                  // +30 MOVE.W D0,10(A6)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);         // +34 SWAP D0
-    if (byte_set(VXM_SHOT_CODE_FLAG)) {                                 // +36 TST.B 29(A6) ; +40 BEQ.S
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                              // +42 MOVEQ #0,D1
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));   // +44 MOVE.B 28(A6),D1
+    if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_CODE_FLAG))) {                // +36 TST.B 29(A6) ; +40 BEQ.S
+        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                              // +42 MOVEQ #0,D1; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));   // +44 MOVE.B 28(A6),D1; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));                           // +48 ADD.W codes(PC,D1.W),D0
         add_w(0, RW(k.codes + (CPU.d[1] & 0xFFFF)));
-    } else {
-        RC_CYC(VXM_T_BCC_TAKEN);
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_CODE, CPU.d[0]);                  // +52 MOVE.W D0,4(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                              // +56 MOVE.L 36(A6),12(A6)
     v = RL(CPU.a[6] + VXM_SHOT_TIMER); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v);
     box_symmetric();                                                    // +62 MOVE.W 18(A6),16(A6)
-    if (byte_set(VXM_SHOT_MOVE_MODE)) SHOT_TO_NEXT(h + 72, next);       // +68 TST.B 31(A6) ; +72 BNE.S next
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    if (RC_BCC_IN_PLACE_TWIN(byte_set(VXM_SHOT_MOVE_MODE), kFirstFlip + 72, kFirstFlip - 10, sh)) {  // +68 TST.B 31(A6) ; +72 BNE.S next
+        RC_SHOT_NEXT(next);
+    }
     load_speed_dir(true);                                               // +74..+82
     RC_JSR_L(h + 92, rc_velocity_256);                                  // +86 JSR rc_velocity_256
     store_velocity();                                                   // +92
-    SHOT_TO_NEXT(h + 100, next);                                        // +100 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(kFirstFlip + 100, kFirstFlip - 10, sh);        // +100 BRA.S next
+    RC_SHOT_NEXT(next);
 }
 
 // Kind 3: started in one pass, not drawn; with move_mode set its speed and direction
 // bytes, read as one word, become the x step of kind 11.
 void start_kind3(RC_TAIL_SCOPE, uint32_t h) {
-    const uint32_t next = next_of(h);
+    constexpr uint32_t kFirst = 0x00989C;
+    const uint32_t next = next_of(h), sh = h - kFirst;
     set_status_bit(3);                                                  // +0 BSET #3,1(A6)
     take_appearance();                                                  // +6..+18
     box_symmetric();                                                    // +22 MOVE.W 18(A6),16(A6)
-    if (byte_set(VXM_SHOT_MOVE_MODE)) {                                 // +28 TST.B 31(A6) ; +32 BEQ.S
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + VXM_SHOT_SPEED));  // +34 MOVE.W 26(A6),D0
+    if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_MOVE_MODE))) {                // +28 TST.B 31(A6) ; +32 BEQ.S
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + VXM_SHOT_SPEED));  // +34 MOVE.W 26(A6),D0; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_shift(2, 5)); lsr_w(0, 5);                                                   // +38 LSR.W #5,D0
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SPEED, CPU.d[0]); nz_w(CPU.d[0]);  // +40 MOVE.W D0,26(A6)
-        SHOT_TO_NEXT(h + 44, next);                                     // +44 BRA.S next
+        RC_BRA_IN_PLACE_TWIN(kFirst + 44, kFirst - 10, sh);             // +44 BRA.S next
+        RC_SHOT_NEXT(next);
     }
-    RC_CYC(VXM_T_BCC_TAKEN);
     load_speed_dir(true);                                               // +46..+54
     RC_JSR_L(h + 64, rc_velocity_256);                                  // +58 JSR rc_velocity_256
     store_velocity_a0();                                                // +64
-    SHOT_TO_NEXT(h + 68, next);                                         // +68 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(kFirst + 68, kFirst - 10, sh);                 // +68 BRA.S next
+    RC_SHOT_NEXT(next);
 }
 
 // Kind 4: the velocity whatever move_mode holds, then on as kind 12 with D0.w = the
@@ -158,7 +159,8 @@ void start_kind4(RC_TAIL_SCOPE, uint32_t h, VxmRoutineFn kind12) {
 // Kinds 5-7: a 64-step direction, the velocity whatever move_mode holds, then drawn
 // with the flight appearance.
 void start_kind5(RC_TAIL_SCOPE, uint32_t h) {
-    const uint32_t next = next_of(h);
+    constexpr uint32_t kFirst = 0x009C28;
+    const uint32_t next = next_of(h), sh = h - kFirst;
     set_status_bit(3);                                                  // +0 BSET #3,1(A6)
     take_appearance();                                                  // +6..+18
     load_speed_dir(false);                                              // +22..+28
@@ -166,7 +168,8 @@ void start_kind5(RC_TAIL_SCOPE, uint32_t h) {
     RC_JSR_L(h + 42, rc_velocity_64);                                   // +36 JSR rc_velocity_64
     store_velocity_a0();                                                // +42
     RC_JSR_L(h + 52, rc_sprite_add_obj);                                // +46 JSR rc_sprite_add_obj
-    SHOT_TO_NEXT(h + 52, next);                                         // +52 BRA.S next
+    RC_BRA_IN_PLACE_TWIN(kFirst + 52, kFirst - 10, sh);                 // +52 BRA.S next
+    RC_SHOT_NEXT(next);
 }
 
 }  // namespace

@@ -38,3 +38,26 @@ RC_ROUTINE(0x010030, rc_shape_tails) {
     if (CPU.d[4]) RC_BRA_UNTRACED(0x010038, 0x010300);
     RC_JMP_TAIL_BACK(0x01003A, 0x010000, rc_shape_low);
 }
+// The branches written in place, the twins' tail jumps back and the JMP into a tail body.
+static void in_place(RC_TAIL_SCOPE, uint32_t shift) {
+    do {
+        do {
+        } while (RC_DBRA_LOOPS_TWIN(0, 0x010206, 0x010200, shift));
+        if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_EQ), 0x01020A, 0x010210, shift)) break;
+        if (RC_BCCW_IN_PLACE_TWIN(vxm_cond(CC_MI), 0x01020C, 0x010200, shift)) continue;
+        RC_BRA_IN_PLACE_TWIN(0x010210, 0x010200, shift);
+    } while (RC_DBRA_SHARED(1, 0x010212 + shift));
+    if (CPU.d[2]) RC_BRA_TAIL_BACK_TWIN(0x010216, 0x010000, shift, rc_shape_low);
+    RC_JMP_TAIL_BACK_TWIN(0x010218, 0x010000, shift, rc_shape_low);
+}
+RC_ROUTINE(0x010040, rc_shape_in_place) {
+    while (RC_DBRA_LOOPS_FWD(0, 0x010040, 0x010046)) {
+        if (RC_BCC_IN_PLACE(vxm_cond(CC_NE), 0x010046, 0x010040)) continue;
+        if (RC_BCCW_IN_PLACE(vxm_cond(CC_NE), 0x010048, 0x010060)) break;
+        while (RC_DBRA_LOOPS(1, 0x01004C, 0x010046)) {
+        }
+        RC_BRA_IN_PLACE(0x010050, 0x010040);
+    }
+    if (CPU.d[0]) RC_JMP_BODY(0x010060, 0x010200, in_place, 0);
+    RC_TAIL_CALL(in_place, 0x40);
+}
