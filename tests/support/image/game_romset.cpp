@@ -649,6 +649,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_bursts_for_wreck_kills(rom.data()));
     STEP(vxm_test_effect_tables_for_loop_effect(rom.data()));
     STEP(vxm_test_templates_for_ground_target_init(rom.data()));
+    STEP(vxm_test_craft_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_craft3_init(rom.data()));
+    STEP(vxm_test_template_for_spinner_init(rom.data()));
+    STEP(vxm_test_template_for_reveal_target_init(rom.data()));
+    STEP(vxm_test_template_for_hidden_target_init(rom.data()));
+    STEP(vxm_test_muzzles_for_craft3_volley(rom.data()));
+    STEP(vxm_test_muzzles_for_spinner_volley(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
