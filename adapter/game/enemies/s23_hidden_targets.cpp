@@ -17,6 +17,7 @@
 // (rc_ground_window_test), 0x011706, 0x01170E. No check points: every branch goes
 // forward.
 #include "s17_explosion.h"
+#include "s23_view_hits.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -32,10 +33,9 @@ constexpr uint32_t kScrollWord = 18;         // word: byte +19 picks the scroll 
 constexpr uint32_t kBonusKind = 28;          // word
 constexpr uint32_t kVariant = 31;            // byte: non-zero, the revealing variant
 // TaskRecord
-constexpr uint32_t kInView = 22;             // word; the long from here holds the blink bytes
+constexpr uint32_t kInView = 22;             // word (the view rule's); the long from here holds the blink bytes
 constexpr uint32_t kBlinkPhase = 24, kBlinkLeft = 25;
 
-constexpr uint32_t kHitBits = 0x1C;
 constexpr uint32_t kLayer0Stage = 2;         // the stage index whose targets follow layer 0
 constexpr uint32_t kLayer1ScrollX = 4;       // offset of layer 1's x word from w_scroll_frac
 constexpr uint32_t kWholePixels = 0xFFC0;
@@ -59,6 +59,13 @@ void level_with(uint32_t player) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
     }
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kNearY);
+}
+
+// A hit target is destroyed with its hit points below 0.
+//   TST.W 24(A6) ; BPL.S alive
+bool destroyed() {
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
+    return !RC_BCC_FOLDED(vxm_cond(CC_PL));
 }
 
 }  // namespace
@@ -116,49 +123,40 @@ RC_ROUTINE(0x011552, rc_011552) {
     RC_JMP_TAIL(rc_obj_explode_step);
     RC_LABEL(0x01155E);
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x011564, 0x0115AC);
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) RC_JMP_TAIL(rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_scroll_frac + kLayer1ScrollX));
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kLayer0Stage);
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x011574, 0x01157C);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_scroll_frac));
-    RC_LABEL(0x01157C);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_scroll_frac));
+    }
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kWholePixels);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + PartRecord::x, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kWindowLeft);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kWindowWidth);
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x011590, 0x0115A6);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::y));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(w_view_y));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kWindowTop);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kWindowHeight);
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x0115A4, 0x0115B2);
-    RC_LABEL(0x0115A6);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kInView));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0115AA, 0x0115B8);
-    RC_LABEL(0x0115AC);
-    RC_JMP_TAIL(rc_obj_task_end);
-    RC_LABEL(0x0115B2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInView, 1);
-    RC_LABEL(0x0115B8);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0115BC, 0x0115F4);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0115C6, 0x0115F4);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kRevealPoints);
-    RC_JSR_L(0x0115D0, rc_kill_award_chain);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kBonusKind));
-    RC_JSR_L(0x0115DA, rc_bonus_spawn);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollWord, kLayer1ScrollX);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kLayer0Stage);
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0115E8, 0x0115EE);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kScrollWord);
-    RC_LABEL(0x0115EE);
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    RC_TAIL_CALL(vxm_parts_clear_then_begin);
-    RC_LABEL(0x0115F4);
+    bool inside = false;
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::y));
+        RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(w_view_y));
+        RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kWindowTop);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kWindowHeight);
+        inside = RC_BCC_FOLDED(vxm_cond(CC_CS));
+    }
+    const ViewHit view = vxm_view_and_hit_bits(inside);
+    if (view == ViewHit::ended) RC_JMP_TAIL(rc_obj_task_end);
+    if (view == ViewHit::hit && destroyed()) {
+        RC_CYC(VXM_T_MOVEQ); moveq(0, kRevealPoints);
+        RC_JSR_L(0x0115D0, rc_kill_award_chain);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kBonusKind));
+        RC_JSR_L(0x0115DA, rc_bonus_spawn);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollWord, kLayer1ScrollX);
+        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kLayer0Stage);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+            RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kScrollWord);
+        }
+        RC_CYC(vxm_t_jmp(EA_ABSL));
+        RC_TAIL_CALL(vxm_parts_clear_then_begin);
+    }
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kVariant));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0115F8, 0x01166A);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));
@@ -218,23 +216,12 @@ RC_ROUTINE(0x0116B6, rc_0116b6) {
     RC_JMP_TAIL(rc_obj_explode_step);
     RC_LABEL(0x0116C2);
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x0116C8, 0x0116DE);
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) RC_JMP_TAIL(rc_obj_task_end);
     RC_JSR_L(0x0116D0, rc_world_to_screen_x);
     RC_JSR_L(0x0116D6, rc_ground_window_test);
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x0116D6, 0x0116E4);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kInView));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0116DC, 0x0116EA);
-    RC_LABEL(0x0116DE);
-    RC_JMP_TAIL(rc_obj_task_end);
-    RC_LABEL(0x0116E4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInView, 1);
-    RC_LABEL(0x0116EA);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0116EE, 0x01171A);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0116F8, 0x01171A);
+    const ViewHit view = vxm_view_and_hit_bits(RC_BCC_FOLDED(vxm_cond(CC_CC)));
+    if (view == ViewHit::ended) RC_JMP_TAIL(rc_obj_task_end);
+    if (view == ViewHit::calm || !destroyed()) RC_RTS();
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kGroundPoints);
     RC_JSR_L(0x011706, rc_kill_award_chain);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kGroundBonus);
@@ -242,6 +229,4 @@ RC_ROUTINE(0x0116B6, rc_0116b6) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollWord, kLayer1ScrollX);
     RC_CYC(vxm_t_jmp(EA_ABSL));
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
-    RC_LABEL(0x01171A);
-    RC_RTS();
 }

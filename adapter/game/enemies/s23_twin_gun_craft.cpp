@@ -20,6 +20,7 @@
 // update 0x011384, 0x0113A0, 0x0113C4, 0x0113DE, 0x011446, 0x011488, 0x01149C, 0x0114A2.
 // No check points: every branch goes forward.
 #include "s17_explosion.h"
+#include "s23_view_hits.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -40,7 +41,6 @@ constexpr uint32_t kTurnCount = 26, kTurnReload = 27;   // type 3; the long from
 constexpr uint32_t kPathLeft = 28;           // word, type 3: 1 once the script has stood
 constexpr uint32_t kSpinCount = 56, kSpinReload = 57;   // type 4
 
-constexpr uint32_t kHitBits = 0x1C;
 constexpr uint32_t kStandDir = 0x40;         // a direction byte from here on: no motion
 constexpr uint32_t kPoints = 0x20;
 constexpr uint32_t kFlipY = 0x04;
@@ -50,6 +50,16 @@ constexpr uint32_t kCraft3Codes = 0x9180, kSpinnerCodes = 0x91A4;
 constexpr uint32_t kSpinnerColour = 0x3B, kSpinnerHitXor = 0x29;
 constexpr uint32_t kSpinnerLowHp = 0x80, kBlinkPasses = 0x000E;
 constexpr uint32_t kSpinnerStart = 0x1E000A00;   // x 0x1E00, y 0x0A00
+
+// A craft without hit points left: the chain award of 0x20 for the hit's players, then
+// the explosion. `chain_ret`: where the award's call returns.
+//   MOVEQ #$20,D0 ; JSR (rc_kill_award_chain).L ; JMP ($053BC8).L
+void craft_destroyed(RC_TAIL_SCOPE, uint32_t chain_ret) {
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);
+    RC_JSR_L(chain_ret, rc_kill_award_chain);
+    RC_CYC(vxm_t_jmp(EA_ABSL));
+    RC_TAIL_CALL(vxm_parts_clear_then_begin);
+}
 
 // Where one type's copy of the volley and drawing lies: its muzzle table and the return
 // addresses of its calls.
@@ -189,25 +199,17 @@ RC_ROUTINE(0x011186, rc_011186) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kPathLeft, 1);
     RC_LABEL(0x0111C2);
     RC_JSR_L(0x0111C8, rc_ground_window_test);
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x0111C8, 0x0111D6);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kInView));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0111CE, 0x0111DC);
-    RC_JMP_TAIL(rc_obj_task_end);
-    RC_LABEL(0x0111D6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInView, 1);
-    RC_LABEL(0x0111DC);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0111E0, 0x011204);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
-    RC_JSR_L(0x0111EC, rc_kill_award);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kCraft3HitXor);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0111F4, 0x011206);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);
-    RC_JSR_L(0x0111FE, rc_kill_award_chain);
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    RC_TAIL_CALL(vxm_parts_clear_then_begin);
+    {
+        const ViewHit view = vxm_view_and_hit_bits(RC_BCC_FOLDED(vxm_cond(CC_CC)));
+        if (view == ViewHit::ended) RC_JMP_TAIL(rc_obj_task_end);
+        if (view == ViewHit::hit) {
+            RC_JSR_L(0x0111EC, rc_kill_award);
+            RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kCraft3HitXor);
+            RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
+            if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) RC_TAIL_CALL(craft_destroyed, 0x0111FE);
+            goto L_0x011206;
+        }
+    }
     RC_LABEL(0x011204);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kCraft3Colour);
     RC_LABEL(0x011206);
@@ -270,29 +272,19 @@ RC_ROUTINE(0x01136A, rc_01136a) {
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + kDir, 0x3F);
     RC_LABEL(0x01139A);
     RC_JSR_L(0x0113A0, rc_ground_window_test);
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x0113A0, 0x0113AE);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kInView));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0113A6, 0x0113B4);
-    RC_JMP_TAIL(rc_obj_task_end);
-    RC_LABEL(0x0113AE);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInView, 1);
-    RC_LABEL(0x0113B4);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0113B8, 0x0113E4);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);
-    RC_JSR_L(0x0113C4, rc_kill_award);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0113C8, 0x0113CC);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kSpinnerColour);
-    RC_LABEL(0x0113CC);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kSpinnerHitXor);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0113D4, 0x0113FA);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);
-    RC_JSR_L(0x0113DE, rc_kill_award_chain);
-    RC_CYC(vxm_t_jmp(EA_ABSL));
-    RC_TAIL_CALL(vxm_parts_clear_then_begin);
+    {
+        const ViewHit view = vxm_view_and_hit_bits(RC_BCC_FOLDED(vxm_cond(CC_CC)));
+        if (view == ViewHit::ended) RC_JMP_TAIL(rc_obj_task_end);
+        if (view == ViewHit::hit) {
+            RC_JSR_L(0x0113C4, rc_kill_award);
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));
+            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) { RC_CYC(VXM_T_MOVEQ); moveq(0, kSpinnerColour); }
+            RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kSpinnerHitXor);
+            RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));
+            if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) RC_TAIL_CALL(craft_destroyed, 0x0113DE);
+            goto L_0x0113FA;
+        }
+    }
     RC_LABEL(0x0113E4);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kSpinnerColour);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PartRecord::hit_points), kSpinnerLowHp);

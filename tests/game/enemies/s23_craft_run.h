@@ -3,9 +3,12 @@
 // stage given), their templates and muzzle tables in place, and what a pass spent in
 // their own code.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
 #include "support/game_rig.h"
@@ -124,12 +127,43 @@ inline uint64_t own_cycles(const EnemyPass& p, uint32_t entry, std::initializer_
     return total;
 }
 
-// The check points a pass made inside the four types' code.
-inline std::vector<uint32_t> own_check_points(const EnemyPass& p) {
-    std::vector<uint32_t> out;
-    for (uint32_t a : p.check_points)
-        if (a >= CODE_FROM && a < CODE_TO) out.push_back(a);
-    return out;
+// Whether the pass made a check point inside the four types' code (they have none: every
+// branch of theirs goes forward).
+inline bool own_check_point(const EnemyPass& p) {
+    return std::any_of(p.check_points.begin(), p.check_points.end(),
+                       [](uint32_t a) { return a >= CODE_FROM && a < CODE_TO; });
+}
+
+// The init's one part setup: from `template_at`, with A1 the init's own address (the task
+// walk's call of it) and A6 the part; its return address `ret`.
+inline void expect_setup(const EnemyPass& p, uint32_t template_at, uint32_t init, uint32_t ret) {
+    const std::vector<VxmRigCall> setup = enemy_calls(p, PART_SETUP);
+    ASSERT_EQ(setup.size(), 1u);
+    EXPECT_EQ(setup[0].a[0], template_at);
+    EXPECT_EQ(setup[0].a[1], init);
+    EXPECT_EQ(setup[0].a[6], part());
+    EXPECT_EQ(setup[0].ret, ret);
+}
+
+// A hidden target's kill in the pass: the chain award's D0 and player bits, the bonus
+// item's kind, the two calls' returns, the wreck's scroll word (byte +19) and the
+// explosion begun.
+struct Kill {
+    uint32_t points, bits, bonus, chain_ret, bonus_ret;
+    uint8_t scroll_word;
+};
+inline void expect_kill(const EnemyPass& p, const Kill& k) {
+    const std::vector<VxmRigCall> chain = enemy_calls(p, KILL_CHAIN), bonus = enemy_calls(p, BONUS_SPAWN);
+    ASSERT_EQ(chain.size(), 1u);
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_EQ(chain[0].d[0], k.points);
+    EXPECT_EQ(chain[0].d[1] & 0xFF, k.bits);
+    EXPECT_EQ(chain[0].ret, k.chain_ret);
+    EXPECT_EQ(bonus[0].d[0] & 0xFFFF, k.bonus);
+    EXPECT_EQ(bonus[0].ret, k.bonus_ret);
+    EXPECT_EQ(vxm_rig_r8(part() + 19), k.scroll_word);
+    EXPECT_EQ(calls_of(p, CLEAR_ALL), 1);
+    EXPECT_NE(vxm_rig_r8(part() + 1) & 0x80, 0u);
 }
 
 }  // namespace s23f

@@ -30,24 +30,6 @@ void place(uint16_t x, uint16_t y) {
     vxm_rig_w16(part() + 8, y);
 }
 
-// The pass's kill: the chain award's D0 and D1, the bonus item's D0, the calls' returns.
-struct Kill {
-    std::vector<uint32_t> chain_d0, chain_d1, bonus_d0, returns;
-};
-Kill kill_of(const EnemyPass& p) {
-    Kill k;
-    for (const VxmRigCall& c : enemy_calls(p, KILL_CHAIN)) {
-        k.chain_d0.push_back(c.d[0]);
-        k.chain_d1.push_back(c.d[1] & 0xFF);
-        k.returns.push_back(c.ret);
-    }
-    for (const VxmRigCall& c : enemy_calls(p, BONUS_SPAWN)) {
-        k.bonus_d0.push_back(c.d[0] & 0xFFFF);
-        k.returns.push_back(c.ret);
-    }
-    return k;
-}
-
 }  // namespace
 
 // Type 5's init: the template, the path's start and one frame of its script, the view
@@ -76,13 +58,9 @@ TEST(RevealInit, TemplateAndVariant) {
         EXPECT_EQ(vxm_rig_r16(part()), c.status);
         EXPECT_EQ(vxm_rig_r16(part() + 28), c.bonus);
         EXPECT_EQ(vxm_rig_r32(task() + 22), 0u);
-        EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x011500});
         EXPECT_EQ(enemy_returns(p, PATH_START), std::vector<uint32_t>{0x011506});
         EXPECT_EQ(enemy_returns(p, SCRIPT_RUN), std::vector<uint32_t>{0x01150C});
-        const std::vector<VxmRigCall> setup = enemy_calls(p, PART_SETUP);
-        ASSERT_EQ(setup.size(), 1u);
-        EXPECT_EQ(setup[0].a[0], REVEAL_TARGET_TEMPLATE);
-        EXPECT_EQ(setup[0].a[1], INIT5);
+        expect_setup(p, REVEAL_TARGET_TEMPLATE, INIT5, 0x011500);
         EXPECT_TRUE(p.sprites.empty());
         EXPECT_EQ(own_cycles(p, INIT5), c.cycles);
     }
@@ -245,15 +223,8 @@ TEST(RevealKill, ChainBonusAndWreck) {
         enemy_hit(part(), 0x08, 1);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        Kill k = kill_of(p);
-        EXPECT_EQ(k.chain_d0, std::vector<uint32_t>{1});
-        EXPECT_EQ(k.chain_d1, std::vector<uint32_t>{0x08});
-        EXPECT_EQ(k.bonus_d0, std::vector<uint32_t>{stage == 2 ? 7u : 1u});
-        EXPECT_EQ(k.returns, (std::vector<uint32_t>{0x0115D0, 0x0115DA}));
-        EXPECT_EQ(vxm_rig_r8(part() + 19), stage == 2 ? 0u : 4u);
-        EXPECT_EQ(calls_of(p, CLEAR_ALL), 1);
+        expect_kill(p, {1, 0x08, stage == 2 ? 7u : 1u, 0x0115D0, 0x0115DA, (uint8_t)(stage == 2 ? 0 : 4)});
         EXPECT_EQ(enemy_bonus_items().size(), 1u);
-        EXPECT_NE(vxm_rig_r8(part() + 1) & 0x80, 0u);
     }
 }
 
@@ -310,7 +281,7 @@ TEST(RevealCycles, QuietPasses) {
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
         EXPECT_EQ(own_cycles(p, UPDATE5), variant ? 374u : 282u);
-        EXPECT_TRUE(own_check_points(p).empty());
+        EXPECT_FALSE(own_check_point(p));
     }
 }
 
@@ -322,11 +293,7 @@ TEST(HiddenInit, TemplateAndPath) {
     ASSERT_EQ(p.stop, 0);
     EXPECT_EQ(vxm_rig_r16(part() + 4), 0x9441u);
     EXPECT_EQ(vxm_rig_r16(task() + 22), 0u);
-    EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x011690});
-    const std::vector<VxmRigCall> setup = enemy_calls(p, PART_SETUP);
-    ASSERT_EQ(setup.size(), 1u);
-    EXPECT_EQ(setup[0].a[0], HIDDEN_TARGET_TEMPLATE);
-    EXPECT_EQ(setup[0].a[1], INIT6);
+    expect_setup(p, HIDDEN_TARGET_TEMPLATE, INIT6, 0x011690);
     EXPECT_EQ(calls_of(p, PATH_START), 1);
     // LEA 8, JSR 20, CLR.W 16, JMP 12.
     EXPECT_EQ(own_cycles(p, INIT6, {PATH_START}), 56u);
@@ -342,7 +309,7 @@ TEST(HiddenUpdate, ScrollViewNeverDrawn) {
     EXPECT_EQ(enemy_returns(p, GROUND_TEST), std::vector<uint32_t>{0x0116D6});
     EXPECT_EQ(vxm_rig_r16(task() + 22), 1u);
     EXPECT_TRUE(p.sprites.empty());
-    EXPECT_TRUE(own_check_points(p).empty());
+    EXPECT_FALSE(own_check_point(p));
     // MOVE.B 12, BPL.S 10, TST.B 16, BMI.S 8, two JSR 20, BCC.S 10, MOVE.W 16, MOVEQ 4,
     // AND.B 8, BEQ.S 10, RTS 16.
     EXPECT_EQ(own_cycles(p, UPDATE6), 150u);
@@ -363,13 +330,7 @@ TEST(HiddenKill, ScoredInViewOrNot) {
         enemy_hit(part(), 0x18, 1);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        Kill k = kill_of(p);
-        EXPECT_EQ(k.chain_d0, std::vector<uint32_t>{0x100});
-        EXPECT_EQ(k.chain_d1, std::vector<uint32_t>{0x18});
-        EXPECT_EQ(k.bonus_d0, std::vector<uint32_t>{6});
-        EXPECT_EQ(k.returns, (std::vector<uint32_t>{0x011706, 0x01170E}));
-        EXPECT_EQ(vxm_rig_r8(part() + 19), 4u);
-        EXPECT_EQ(calls_of(p, CLEAR_ALL), 1);
+        expect_kill(p, {0x100, 0x18, 6, 0x011706, 0x01170E, 4});
         EXPECT_EQ(vxm_rig_r16(task() + 22), in_view ? 1u : 0u);
     }
 }

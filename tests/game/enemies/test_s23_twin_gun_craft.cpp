@@ -69,14 +69,9 @@ TEST(CraftInit, TemplateCountsSpeedAndAim) {
         EXPECT_EQ(vxm_rig_r8(task() + 26), 0u);
         EXPECT_EQ(vxm_rig_r8(task() + 27), 8u);
         EXPECT_EQ(vxm_rig_r16(task() + 28), 0u);
-        EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x011132});
         EXPECT_EQ(enemy_returns(p, RANDOM64), std::vector<uint32_t>{0x011148});
         EXPECT_EQ(enemy_returns(p, AIM), std::vector<uint32_t>{0x011152});
-        const std::vector<VxmRigCall> setup = enemy_calls(p, PART_SETUP);
-        ASSERT_EQ(setup.size(), 1u);
-        EXPECT_EQ(setup[0].a[0], CRAFT3_TEMPLATE);
-        EXPECT_EQ(setup[0].a[1], INIT3);
-        EXPECT_EQ(setup[0].a[6], part());
+        expect_setup(p, CRAFT3_TEMPLATE, INIT3, 0x011132);
         EXPECT_EQ(calls_of(p, PATH_START), 1);
         EXPECT_TRUE(p.sprites.empty());
         // LEA 8, JSR 20, two MOVE.L #imm 24, JSR 20, ADD.B 16, JSR 20, MOVE.W abs 16,
@@ -340,7 +335,7 @@ TEST(CraftCycles, PlainPaths) {
     vxm_rig_w8(task() + 26, 0);
     EnemyPass r = enemy_pass(SLOT);
     EXPECT_EQ(own_cycles(r, UPDATE3, {SHADOW}), 292u + 162u);
-    EXPECT_TRUE(own_check_points(r).empty());
+    EXPECT_FALSE(own_check_point(r));
 }
 
 // ---- the spinner ------------------------------------------------------------------
@@ -359,11 +354,7 @@ TEST(SpinnerInit, FixedStart) {
     EXPECT_EQ(vxm_rig_r16(task() + 22), 0u);
     EXPECT_EQ(vxm_rig_r16(task() + 56), 0u);
     EXPECT_EQ(calls_of(p, PATH_START), 0);
-    EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x01131C});
-    const std::vector<VxmRigCall> setup = enemy_calls(p, PART_SETUP);
-    ASSERT_EQ(setup.size(), 1u);
-    EXPECT_EQ(setup[0].a[0], SPINNER_TEMPLATE);
-    EXPECT_EQ(setup[0].a[1], INIT4);
+    expect_setup(p, SPINNER_TEMPLATE, INIT4, 0x01131C);
     // LEA 8, JSR 20, CLR.W 16, MOVE.L #imm 24, CLR.W 16, RTS 16.
     EXPECT_EQ(own_cycles(p, INIT4), 100u);
 }
@@ -481,7 +472,7 @@ TEST(SpinnerCycles, EvenAndOddPasses) {
         ASSERT_EQ(vxm_rig_r16(part() + 28), 0u);
         EXPECT_EQ(calls_of(p, BULLET_FIRE), frame & 1 ? 2 : 0);
         EXPECT_EQ(own_cycles(p, UPDATE4, {SHADOW}), frame & 1 ? 684u : 468u);
-        EXPECT_TRUE(own_check_points(p).empty());
+        EXPECT_FALSE(own_check_point(p));
     }
 }
 
