@@ -55,16 +55,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The two-barrelled ground gun stands as the single-shot guns do, after the
         // volley of trigger 575.
         {VXM_TEST_TWIN_GUN_KIND, 700, 0x00, 0x34001400, {0x40, 0x00}},
-        // The hidden targets stand on the background; type 6 on the line of the shot
-        // that the continuing player fires from the low-x edge near trigger 545, which
-        // destroys it, type 5's revealing variant behind it, level with that player's
-        // ship, so that it blinks. Both craft come after the third volley's row
-        // (triggers 575-588): a volley object started in a later slot than a craft
-        // would take the craft's D3 for its bullet's parent. Type 3 follows its script
-        // toward lower x and then flies straight on, homing; type 4 starts at its fixed
-        // point whatever its path.
-        {VXM_TEST_HIDDEN_TARGET_KIND, 540, 0x01, 0x44001900, {0x00, 0x00}},
-        {VXM_TEST_REVEAL_TARGET_KIND, 540, 0x01, 0x4C001E00, {0x00, 0x00}},
+        // The craft and the hidden targets come after the third volley's row (triggers
+        // 575-588): a volley object started in a later slot than one of them would take
+        // the D3 it leaves for its bullet's parent. Type 3 follows its script toward lower
+        // x and then flies straight on, homing; type 4 starts at its fixed point whatever
+        // its path; the hidden targets stand on the background near the high-x edge, type
+        // 5 the revealing variant.
+        {VXM_TEST_HIDDEN_TARGET_KIND, 598, 0x01, 0x44001900, {0x00, 0x00}},
+        {VXM_TEST_REVEAL_TARGET_KIND, 599, 0x01, 0x4C001E00, {0x00, 0x00}},
         {VXM_TEST_CRAFT3_KIND, 590, 0x00, 0x48002A00, {0xC0, 0x18, 0x20, 0x30, 0x60, 0x00}},
         {VXM_TEST_SPINNER_KIND, 597, 0x00, 0x1E000A00, {0x40, 0x00}},
     };
