@@ -16,8 +16,8 @@
 // (about 860).
 //
 // The twin-gun craft and the hidden bonus targets (types 3-6, game_romset_enemies_23.cpp)
-// come between triggers 540 and 600, where the continuing player of the two-player
-// game is in play.
+// come after the third volley's row and before trigger 600, where the continuing player
+// of the two-player game is in play.
 #include <cstdint>
 #include <vector>
 
