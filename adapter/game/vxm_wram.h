@@ -804,6 +804,13 @@
     X(TANK_A_MUZZLES, 0x010D2E)          /* 16 longs by fire heading (4 k): muzzle offset, dx high word, dy low, added as one long */ \
     X(TANK_B_TEMPLATE, 0x010DFE)         /* part template (one long-form record) of turret tank B */ \
     X(TANK_B_MUZZLES, 0x0110E6)          /* 16 longs by fire heading (4 k): muzzle dx, dy words, added word by word */ \
+    /* enemy types, group 1: the twin-gun craft and the hidden bonus targets */ \
+    X(CRAFT3_TEMPLATE, 0x01116A)         /* part template (one long-form record) of the path-following twin-gun craft */ \
+    X(CRAFT3_MUZZLES, 0x0112C8)          /* 9 entries of 8 bytes by facing step / 4: signed words dx1, dy1, dx2, dy2 of the two muzzles */ \
+    X(SPINNER_TEMPLATE, 0x01134E)        /* part template (one long-form record) of the circling twin-gun spinner */ \
+    X(SPINNER_MUZZLES, 0x0114AC)         /* 9 entries of 8 bytes by facing step / 4: signed words dx1, dy1, dx2, dy2 of the two muzzles */ \
+    X(REVEAL_TARGET_TEMPLATE, 0x011530)  /* part template (one long-form record) of the hidden bonus target; byte +31 non-zero: the revealing variant */ \
+    X(HIDDEN_TARGET_TEMPLATE, 0x01169A)  /* part template (one long-form record) of the hidden ground target */ \
     /* enemy types, group 1: the homing ground vehicles and their turret block */ \
     X(HOMING7_TEMPLATE, 0x01178C)        /* part template (one long-form record) of the homing ground vehicle */ \
     X(TURRET_MUZZLES, 0x0118E8)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the muzzle */ \

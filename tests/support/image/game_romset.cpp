@@ -684,6 +684,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_twin_gun_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_twin_gun_inits(rom.data()));
     STEP(vxm_test_muzzles_for_twin_gun_volley(rom.data()));
+    STEP(vxm_test_craft_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_craft3_init(rom.data()));
+    STEP(vxm_test_template_for_spinner_init(rom.data()));
+    STEP(vxm_test_template_for_reveal_target_init(rom.data()));
+    STEP(vxm_test_template_for_hidden_target_init(rom.data()));
+    STEP(vxm_test_muzzles_for_craft3_volley(rom.data()));
+    STEP(vxm_test_muzzles_for_spinner_volley(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

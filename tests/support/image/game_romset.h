@@ -434,6 +434,21 @@ void vxm_test_twin_gun_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_twin_gun_inits(uint8_t* rom);
 void vxm_test_muzzles_for_twin_gun_volley(uint8_t* rom);
 void vxm_test_sprites_for_twin_guns(VxmTestRomset* set);
+// The twin-gun craft and the hidden bonus targets, types 3-6 (game_romset_enemies_23.cpp):
+// their kinds (the image's choice), templates (type 5's the revealing variant), the two
+// craft's muzzle pair tables and the sprites of their pictures.
+constexpr uint32_t VXM_TEST_CRAFT3_KIND = 0x53;
+constexpr uint32_t VXM_TEST_SPINNER_KIND = 0x54;
+constexpr uint32_t VXM_TEST_REVEAL_TARGET_KIND = 0x55;
+constexpr uint32_t VXM_TEST_HIDDEN_TARGET_KIND = 0x56;
+void vxm_test_craft_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_craft3_init(uint8_t* rom);
+void vxm_test_template_for_spinner_init(uint8_t* rom);
+void vxm_test_template_for_reveal_target_init(uint8_t* rom);
+void vxm_test_template_for_hidden_target_init(uint8_t* rom);
+void vxm_test_muzzles_for_craft3_volley(uint8_t* rom);
+void vxm_test_muzzles_for_spinner_volley(uint8_t* rom);
+void vxm_test_sprites_for_twin_gun_craft(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

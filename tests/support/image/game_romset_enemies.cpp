@@ -25,6 +25,10 @@
 // triggers (75 + 250 k), before the counter value that a bot game's play reaches
 // (about 860).
 //
+// The twin-gun craft and the hidden bonus targets (types 3-6, game_romset_enemies_23.cpp)
+// come after the third volley's row and before trigger 600, where the continuing player
+// of the two-player game is in play.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -132,6 +136,16 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_PATH_TURRET_KIND | 0x10, 318, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x28, 0x20, 0x60, 0x40, 0x18, 0x00}},
         {VXM_TEST_BURST_KIND | 0x10, 320, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
         {VXM_TEST_BREAKAWAY_KIND | 0x10, 322, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x68, 0x00}},
+        // The craft and the hidden targets come after the third volley's row (triggers
+        // 575-588): a volley object started in a later slot than one of them would take
+        // the D3 it leaves for its bullet's parent. Type 3 follows its script toward lower
+        // x and then flies straight on, homing; type 4 starts at its fixed point whatever
+        // its path; the hidden targets stand on the background near the high-x edge, type
+        // 5 the revealing variant.
+        {VXM_TEST_HIDDEN_TARGET_KIND, 598, 0x01, 0x44001900, {0x00, 0x00}},
+        {VXM_TEST_REVEAL_TARGET_KIND, 599, 0x01, 0x4C001E00, {0x00, 0x00}},
+        {VXM_TEST_CRAFT3_KIND, 590, 0x00, 0x48002A00, {0xC0, 0x18, 0x20, 0x30, 0x60, 0x00}},
+        {VXM_TEST_SPINNER_KIND, 597, 0x00, 0x1E000A00, {0x40, 0x00}},
     };
     return rows;
 }

@@ -1,9 +1,9 @@
-// The program image's homing ground vehicles: the object kinds of both types, their
-// count words and part templates, the turret block's muzzle table and the sprites of
-// their pictures; then the same for the gun and turret vehicles of types 9-14, the
-// twin-gun vehicles, the distance-keeping vehicle and the three swivel guns, and the
-// turret tanks. Their rows in the first stage's spawn list are in
-// game_romset_enemies.cpp. See game_romset.h.
+// The program image's group-1 enemy types: the homing ground vehicles (the object kinds
+// of both types, their count words and part templates, the turret block's muzzle table
+// and the sprites of their pictures); then the same for the gun and turret vehicles of
+// types 9-14, the distance-keeping vehicle and the three swivel guns, the turret tanks,
+// the twin-gun vehicles, and the twin-gun craft and hidden bonus targets. Their rows in
+// the first stage's spawn list are in game_romset_enemies.cpp. See game_romset.h.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -346,4 +346,94 @@ void vxm_test_muzzles_for_twin_gun_volley(uint8_t* rom) {
 void vxm_test_sprites_for_twin_guns(VxmTestRomset* set) {
     vxm_test_framed_sprites(set, 0x9219, 0x9219 + 9 * 9);
     vxm_test_framed_sprites(set, 0x93A5, 0x93A5 + 0x20 + 4);
+}
+
+// ---- The twin-gun craft and the hidden bonus targets (types 3-6) ----------------------
+
+namespace {
+
+constexpr uint32_t kCraft3Init = 0x011128, kCraft3Update = 0x011186;
+constexpr uint32_t kSpinnerInit = 0x011312, kSpinnerUpdate = 0x01136A;
+constexpr uint32_t kRevealInit = 0x0114F6, kRevealUpdate = 0x011552;
+constexpr uint32_t kHiddenInit = 0x011686, kHiddenUpdate = 0x0116B6;
+constexpr uint32_t kCraftCodes = 0x9180;    // types 3 and 4: nine 2 x 2 facings each
+constexpr uint32_t kRevealCode = 0x9440;    // the revealing target's 2 x 2 picture
+
+// One long-form part record: active, hittable and open to the players' shots (status
+// bits 15, 13 and 8), colour `colour` with priority bits 0x20, a 2 x 2-tile picture
+// centred by its display offsets, a hit box reaching `box` to either side on both axes,
+// and the word hp, speed and heading.
+void put_part(uint8_t* rom, uint32_t at, uint32_t colour, uint32_t code, uint32_t box, uint32_t hp_speed_dir,
+              uint32_t last) {
+    vxm_test_poke32(rom, at, 0xA1000020 | colour << 8);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, 0x0202);
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);
+    vxm_test_poke32(rom, at + 12, box << 16 | box);
+    vxm_test_poke32(rom, at + 16, box << 16 | box);
+    vxm_test_poke32(rom, at + 20, hp_speed_dir);
+    vxm_test_poke32(rom, at + 24, last);
+}
+
+// A muzzle pair table: the two muzzles of facing step 4n lie 12 pixels out along
+// direction 4n, 6 pixels either side of it (0 toward higher x, 0x10 toward higher y).
+void put_muzzle_pairs(uint8_t* rom, uint32_t at) {
+    const double kPi = 3.14159265358979323846;
+    for (uint32_t n = 0; n < 9; ++n) {
+        const double a = 2 * kPi * (4.0 * n) / 64, c = std::cos(a), s = std::sin(a);
+        for (int side = 0; side < 2; ++side) {
+            const double w = side ? 6.0 : -6.0;
+            const long dx = std::lround(64 * (12 * c - w * s)), dy = std::lround(64 * (12 * s + w * c));
+            vxm_test_poke16(rom, at + 8 * n + 4 * (uint32_t)side, (uint16_t)dx);
+            vxm_test_poke16(rom, at + 8 * n + 4 * (uint32_t)side + 2, (uint16_t)dy);
+        }
+    }
+}
+
+}  // namespace
+
+// rc_obj_task: one kind per type, one part each (kinds of the image's choice).
+void vxm_test_craft_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_CRAFT3_KIND, kCraft3Init, kCraft3Update, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_SPINNER_KIND, kSpinnerInit, kSpinnerUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_REVEAL_TARGET_KIND, kRevealInit, kRevealUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_HIDDEN_TARGET_KIND, kHiddenInit, kHiddenUpdate, 0);
+}
+
+// rc_part_setup, from type 3's init: colour 0x3A, 3 hit points, speed 0x18 (the path's
+// script sets its own), heading 0x20.
+void vxm_test_template_for_craft3_init(uint8_t* rom) {
+    put_part(rom, CRAFT3_TEMPLATE, 0x3A, kCraftCodes, 0x0400, 0x00031820, 0);
+}
+
+// rc_part_setup, from type 4's init: colour 0x3B, 5 hit points, speed 0xFF (16 pixels a
+// pass: the circle of 64 passes runs out of the ground window, which ends the spinner
+// after some thirty passes, half of them in the visible window), heading 0 (toward
+// higher x).
+void vxm_test_template_for_spinner_init(uint8_t* rom) {
+    put_part(rom, SPINNER_TEMPLATE, 0x3B, kCraftCodes + 0x24, 0x0400, 0x0005FF00, 0);
+}
+
+// rc_part_setup, from type 5's init: the revealing variant (byte +31 set), colour 0x2C,
+// 0 hit points (the first hit destroys it), no motion; the variant's own status (0xA042,
+// which the shots pass by) and bonus kind take the place of the template's.
+void vxm_test_template_for_reveal_target_init(uint8_t* rom) {
+    put_part(rom, REVEAL_TARGET_TEMPLATE, 0x2C, kRevealCode, 0x0400, 0x00000000, 0x00000001);
+}
+
+// rc_part_setup, from type 6's init: never drawn, 0 hit points (the first shot that
+// reaches it destroys it), no motion.
+void vxm_test_template_for_hidden_target_init(uint8_t* rom) {
+    put_part(rom, HIDDEN_TARGET_TEMPLATE, 0x2C, kRevealCode, 0x0400, 0x00000000, 0);
+}
+
+// The volleys of types 3 and 4 (rc_011186, rc_01136a).
+void vxm_test_muzzles_for_craft3_volley(uint8_t* rom) { put_muzzle_pairs(rom, CRAFT3_MUZZLES); }
+void vxm_test_muzzles_for_spinner_volley(uint8_t* rom) { put_muzzle_pairs(rom, SPINNER_MUZZLES); }
+
+// The craft's facings (types 3 and 4 one after the other, 0x9180-0x91C7) and the
+// revealing target's picture.
+void vxm_test_sprites_for_twin_gun_craft(VxmTestRomset* set) {
+    vxm_test_framed_sprites(set, kCraftCodes, kCraftCodes + 2 * 0x24);
+    vxm_test_framed_sprites(set, kRevealCode, kRevealCode + 4);
 }
