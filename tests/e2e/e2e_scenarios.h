@@ -66,8 +66,9 @@ inline const std::vector<std::string>& e2e_continue_held() {
 // start every 600 frames (while he plays they only add credit) and button 1 for the
 // type selection that follows a continue, so the first stage's counter passes the
 // enemy rows' triggers up to 820. The run stops at frame 7200: from 7225 on the volley
-// of row 825 fires through bullet set B with a speed offset beyond the image's tables,
-// and from 9081 on layer 0's strips run past the image's lists.
+// of trigger 825 starts above the rows that leave a coordinate in D3, its bullets'
+// parent (see game_romset_enemies.cpp), and from 9081 on layer 0's strips run past the
+// image's lists.
 inline const std::vector<std::string>& e2e_long_held() {
     static const std::vector<std::string> held = [] {
         std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
