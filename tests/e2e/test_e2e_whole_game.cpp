@@ -2,7 +2,8 @@
 // round, a one-player game that loses every ship to the first stage's volleys (the rows
 // of enemy bullets the image's spawn list fires, game_romset_volleys.cpp) and to the
 // enemies' bullets, through the continue countdown and the game over back into the
-// attract loop, a second player joining during play, and the determinism of such runs.
+// attract loop (its score below the ranking, so without the name entry's screen), a
+// second player joining during play, and the determinism of such runs.
 // Pictures of play go to "e2e-shots" in the build folder, to be looked at; they are not
 // compared with stored images.
 #include <gtest/gtest.h>
@@ -134,6 +135,37 @@ TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop
     }
     EXPECT_EQ(run.at(SCORE1_LOW, countdown - 1) % 0x10, 0u);
     EXPECT_GT(run.at(SCORE1_LOW, countdown - 1), 0u);
+}
+
+TEST(WholeGame, AScoreBelowTheRankingEndsTheGameWithoutItsNameEntryScreen) {
+    // The game's score (tens of points from the small items, below 10,000) does not
+    // reach the fifth default score, 356,276: after the countdown the game asks for
+    // player 1's name entry, which finds no place waiting for his name and ends the
+    // game without its grid screen: the game end's mode word 0x0008, the flow restarted
+    // in state 0, and the ranking as the first pass of slot 0 wrote it. (The score is a
+    // figure of the play: on the image without enemy rows.)
+    const uint32_t fifth_name = w_rank_names + 24;
+    std::vector<uint32_t> words = {w_flow_state, w_mode_bits, w_name_screen_drawn, w_score1, SCORE1_LOW, fifth_name};
+    for (uint32_t k = 0; k < 10; ++k) words.push_back(w_rank_scores + 2 * k);
+    const ProbeRun run = watch(9000, words, kGame, vxm_test_game_romset_without_enemy_rows());
+    ASSERT_EQ(run.result, 0) << run.out;
+    const int countdown = frame_of(run, w_flow_state, 8), restart = frame_of(run, w_flow_state, 0, countdown);
+    ASSERT_GT(countdown, 0) << run.out;
+    ASSERT_GT(restart, countdown) << run.out;
+    EXPECT_GT(run.at(SCORE1_LOW, countdown), 0u);
+    EXPECT_EQ(run.at(w_score1, countdown), 0u);
+
+    int asked = -1;
+    for (const auto& [frame, v] : run.seen(w_mode_bits))
+        if (frame > countdown && frame < restart && (v & 0x0006) == 0x0002 && asked < 0) asked = frame;
+    ASSERT_GT(asked, countdown) << run.out;
+    EXPECT_EQ(run.at(w_mode_bits, restart), 0x0008u);
+    EXPECT_TRUE(values_seen(run, w_name_screen_drawn) == std::vector<uint32_t>{0}) << run.out;
+
+    const uint32_t defaults[10] = {0x0059, 0x0806, 0x0055, 0x4433, 0x0053, 0x2708, 0x0044, 0x4015, 0x0035, 0x6276};
+    for (uint32_t k = 0; k < 10; ++k)
+        EXPECT_EQ(values_seen(run, w_rank_scores + 2 * k), (std::vector<uint32_t>{0, defaults[k]})) << k;
+    EXPECT_EQ(values_seen(run, fifth_name), (std::vector<uint32_t>{0, vxm_test_name_letter_tile('Z')}));
 }
 
 TEST(WholeGame, SecondPlayerJoinsDuringPlayAndBothPlayersGoOut) {
