@@ -61,7 +61,8 @@ int32_t vxm_run(const HostCallbacks* host, const char* rom_path) {
         else vxm_log(FE_LOG_ERROR, "cannot load the ROM set");
         return -1;
     }
-    if (std::getenv("FE_TRACE")) std::fprintf(stderr, "[vxm] start: rom loaded\n");
+    vxm_frame_traced = std::getenv("FE_TRACE") != nullptr;
+    if (vxm_frame_traced) std::fprintf(stderr, "[vxm] start: rom loaded\n");
 
     // Every stop comes back here by a long jump out of the translated code; all state
     // it leaves behind is static, so nothing needs releasing.

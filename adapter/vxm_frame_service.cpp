@@ -1,7 +1,6 @@
 // Per-frame service, run by vxm_boundary at every frame mark: sound, vertical blank,
 // picture, the host's callbacks, inputs with the coin pulse, pacing.
 #include <cstdio>
-#include <cstdlib>
 
 #include "vxm_adapter.h"
 #include "vxm_board.h"
@@ -13,6 +12,7 @@
 #include "vxm_video.h"
 
 uint32_t vxm_input_words[2];
+bool vxm_frame_traced;
 int32_t vxm_coin_prev[2];
 int32_t vxm_coin_pulse[2];
 
@@ -65,7 +65,7 @@ uint16_t latch_word(int p, int coin) {
 
 void vxm_frame_service() {
     const HostCallbacks* h = vxm_host;
-    if (std::getenv("FE_TRACE")) {
+    if (vxm_frame_traced) {
         const int count = boundary_trace_count++;
         if (count < kTracedFrames)
             std::fprintf(stderr, "[vxm] boundary %d cyc=%llu\n", count + 1,

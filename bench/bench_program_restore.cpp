@@ -2,7 +2,10 @@
 // game ROM set of the tests with "--selftest-state N 1" in turbo (play N frames, save,
 // play one more, load the state back by replay), with SDL's dummy drivers and folders
 // of its own, and its own report of the load is read back: the whole load and the
-// replay's frames a second, the progress screens and the frame copies included.
+// replay's frames a second, the progress screens and the frame copies included. The
+// attract loop's state holds no inputs; the bot game's is the long game of the
+// end-to-end tests (a player who continues every 600 frames up to frame 7100) played
+// by the program's --bot, then the attract loop up to the save.
 // Printed: load_ms, replay_frames_per_s, x_real_time and s_per_minute, the load's
 // seconds per minute of play, from which a state of three hours (s_3_hours) follows:
 // a replay costs the same for every frame of the log.
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/e2e_scenarios.h"
 #include "support/image/game_romset.h"
 
 extern char** environ;
@@ -31,13 +35,14 @@ struct Load {
     double load_ms = -1, replay_ms = 0, fps = 0;
 };
 
-Load run_program(int frames) {
+Load run_program(int frames, const std::string& bot) {
     char home[] = "/tmp/vxm-bench-prog-XXXXXX";
     if (!mkdtemp(home)) return {};
     const std::string err = std::string(home) + "/stderr.txt";
     const std::string count = std::to_string(frames);
     std::vector<std::string> args = {VXM_BENCH_PROGRAM, "--test", "--turbo", "--game", "vexmoor",
                                      "--rom", vxm_test_game_romset_path(), "--selftest-state", count, "1"};
+    if (!bot.empty()) args.insert(args.end(), {"--bot", bot});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -78,11 +83,11 @@ Load run_program(int frames) {
     return out;
 }
 
-void BM_ProgramStateLoad(benchmark::State& state) {
+void state_load(benchmark::State& state, const std::string& bot) {
     const int frames = (int)state.range(0);
     Load last;
     for (auto _ : state) {
-        last = run_program(frames);
+        last = run_program(frames, bot);
         if (last.load_ms < 0) {
             state.SkipWithError("the program did not load and verify the state");
             return;
@@ -96,7 +101,10 @@ void BM_ProgramStateLoad(benchmark::State& state) {
     state.counters["s_per_minute"] = last.load_ms / 1000 / minutes;
     state.counters["s_3_hours"] = last.load_ms / 1000 / minutes * 180;
 }
-// A state written after about 8.7 minutes of play.
+void BM_ProgramStateLoad(benchmark::State& state) { state_load(state, ""); }
+void BM_ProgramStateLoadBotGame(benchmark::State& state) { state_load(state, e2e_bot_list(e2e_long_held())); }
+// A state written after about 8.7 minutes of play, and one after about 17.4 minutes.
 BENCHMARK(BM_ProgramStateLoad)->Arg(30000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramStateLoadBotGame)->Arg(60000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

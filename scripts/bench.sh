@@ -15,7 +15,7 @@ fi
 cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
 trap 'rm -f "$out"' EXIT
-filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
+filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
 taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
 python3 - "$out" <<'PY'
@@ -28,6 +28,11 @@ BEFORE = [
     ("BM_ProgramStateLoad", "s_3_hours", 36.5, False, "the same for 3 hours of play, s"),
     ("BM_ProgramStateLoad", "replay_frames_per_s", 20103, True, "program replay, frames/s"),
     ("BM_ProgramStateLoad", "x_real_time", 349.3, True, "program replay, x real time"),
+    # The bot game's state: measured against the program as it was before the fast-forward
+    # work, each on the synthetic image of its own tree.
+    ("BM_ProgramStateLoadBotGame", "load_ms", 1772, False, "state load after a 17.4-minute bot game, ms (program)"),
+    ("BM_ProgramStateLoadBotGame", "replay_frames_per_s", 37956, True, "its replay, frames/s"),
+    ("BM_ProgramStateLoadBotGame", "s_3_hours", 18.36, False, "the same for 3 hours of it, s"),
     ("BM_ReplayGame", "frames_per_s", 37870, True, "adapter replay of the game script, frames/s"),
     ("BM_ReplayAttractLoop", "frames_per_s", 29434, True, "adapter replay of the attract loop, frames/s"),
     ("BM_GameTurboDrawn", "x_real_time", 32.15, True, "turbo with rendering, game script, x real time"),

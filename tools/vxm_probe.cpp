@@ -22,6 +22,9 @@
 //                                  pseudo-random sequence) the program image's bytes that
 //                                  no table writes hold FILL (only from FROM up to TO when
 //                                  given), to find reads of unwritten data
+// "--stepped" anywhere after the command runs the loops that a run charges in one step
+// (the frame end's wait and parking loop) turn by turn, as a check that both forms end
+// in the same machine.
 // The EEPROM file of a run goes to a scratch folder, never beside the ROM set or into
 // the frontend's saves.
 #include <unistd.h>
@@ -40,6 +43,7 @@
 #include "vxm_dispatch.h"
 #include "vxm_romset.h"
 #include "vxm_runtime.h"
+#include "vxm_spin.h"
 
 namespace {
 
@@ -362,13 +366,24 @@ int usage() {
                  "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
                  "       vxm-probe coverage ROMSET FRAMES [NAME@FIRST-LAST...] [--list FILE]\n"
                  "       vxm-probe routines\n"
-                 "       vxm-probe romset OUT [FILL|random [FROM TO]]\n");
+                 "       vxm-probe romset OUT [FILL|random [FROM TO]]\n"
+                 "       (--stepped after the command: the one-step loops turn by turn)\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --stepped is taken out before the commands read their arguments.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1 && std::strcmp(argv[i], "--stepped") == 0)
+            vxm_spin_stepped = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
     if (argc < 2) return usage();
     const std::string cmd = argv[1];
     if (cmd == "load" && argc == 3) return cmd_load(argv[2]);

@@ -50,6 +50,9 @@ void vxm_log(int32_t level, const char* fmt, ...) __attribute__((format(printf, 
 
 // The per-frame service of the adapter, run at every frame mark by vxm_boundary.
 void vxm_frame_service();
+// FE_TRACE was set when the run started: the frame service then prints its first
+// boundaries. Read once a run, not at every frame.
+extern bool vxm_frame_traced;
 
 // Tests only: while trace_enabled is set, vxm_trace_hook passes every routine entry here.
 extern void (*vxm_test_entry_observer)(uint32_t entry);

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-int fe_trace_on() { return std::getenv("FE_TRACE") != nullptr; }
+// Read once: the frame end traces several steps of every frame, a replay included.
+int fe_trace_on() {
+    static const int on = std::getenv("FE_TRACE") != nullptr;
+    return on;
+}
 
 void fe_trace(const char* tag) {
     if (fe_trace_on()) std::fprintf(stderr, "[fe] %s\n", tag);

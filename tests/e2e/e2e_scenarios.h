@@ -27,6 +27,18 @@ inline const std::vector<std::string>& e2e_game_held() {
     return held;
 }
 
+// Held inputs of player 1 as the frontend's --bot takes them: its own names for the
+// buttons, the entries joined by commas.
+inline std::string e2e_bot_list(const std::vector<std::string>& held) {
+    std::string bot;
+    for (const std::string& h : held) {
+        const size_t at = h.find('@');
+        const std::string name = h.substr(0, at);
+        bot += (bot.empty() ? "" : ",") + (name == "btn1" ? "shot" : name == "btn2" ? "bomb" : name) + h.substr(at);
+    }
+    return bot;
+}
+
 // Two coins; player 1 starts alone and plays; once the curtain has opened, player 2
 // presses his start and joins during play.
 inline const std::vector<std::string>& e2e_join_held() {

@@ -253,15 +253,9 @@ TEST(Coverage, AStateSavedAtAScenariosBusiestFrameLoadsAndVerifies) {
     // The frontend's bot gives player 1's inputs under its own names; a state saved at
     // the busiest frame is loaded (a replay of the inputs from power-on), compared with
     // its hash and run on to the same hash as the run that never reloaded.
-    const std::map<std::string, std::string> names = {{"btn1", "shot"}, {"btn2", "bomb"}};
     for (const E2eScenario& s : e2e_scenarios()) {
         if (!bot_can_play(s)) continue;
-        std::string bot;
-        for (const std::string& h : s.held) {
-            const size_t at = h.find('@');
-            const std::string name = h.substr(0, at);
-            bot += (bot.empty() ? "" : ",") + (names.count(name) ? names.at(name) : name) + h.substr(at);
-        }
+        const std::string bot = e2e_bot_list(s.held);
         E2eFolders f(std::string("coverage-state-") + s.name);
         ASSERT_TRUE(copy_game_profile(f));
         const E2eResult r = e2e_run(f, {"--test", "--game", "vexmoor", "--rom", romset(), "--selftest-state",
