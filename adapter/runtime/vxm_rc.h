@@ -161,6 +161,19 @@ inline bool vxm_dbra_step(int reg) {
         }                                                                             \
     } while (0)
 
+// The end of a loop whose stated total charges every turn alike, its last one included:
+// the DBRA or Bcc.S falls through at a taken turn's cost (10), with no check point.
+#define RC_DBRA_LAST_AS_TAKEN(reg, from, to)                                          \
+    do {                                                                              \
+        if (vxm_dbra_step(reg)) RC_BACK(VXM_T_DBCC_LOOP, from, to);                   \
+        RC_CYC(VXM_T_DBCC_LOOP);                                                      \
+    } while (0)
+#define RC_BCC_BACK_LAST_AS_TAKEN(cond, from, to)                                     \
+    do {                                                                              \
+        if (cond) RC_BACK(VXM_T_BCC_TAKEN, from, to);                                 \
+        RC_CYC(VXM_T_BCC_TAKEN);                                                      \
+    } while (0)
+
 // ---- calls and returns --------------------------------------------------------------
 inline void vxm_shadow_push(uint32_t ret) {
     if (vxm_cpu.shadow_top < VXM_SHADOW_DEPTH) vxm_cpu.shadow_stack[vxm_cpu.shadow_top] = ret;
