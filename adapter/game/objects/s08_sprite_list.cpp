@@ -238,7 +238,7 @@ void park_in_one_step() {
     }
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
-    vxm_spin_charge(n, kParkTurn * n, 0x05A82C);
+    RC_SPIN_CHARGE(n, kParkTurn * n, 0x05A82C, 0x05A81C);
 }
 
 }  // namespace

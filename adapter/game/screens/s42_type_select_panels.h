@@ -103,7 +103,7 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
                 // The direction box follows the held direction: up wins over down.
                 RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t b = RW(p.buttons); rc_set_w(CPU.d[0], b);
                 RC_CYC(vxm_t_btst_dn(true));
-                RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                (void)RC_BCC_FOLDED(false);   // charged as not taken, whichever bit is held
                 ld_imm(2, (b & 0x0100) ? 0x76BD : (b & 0x0200) ? 0x76B7 : 0x76A5);
             } else {
                 ld_imm(2, 0x76A5);
@@ -166,7 +166,7 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
                 if (ph == PH_OPTION) {
                     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t b = RW(p.buttons); rc_set_w(CPU.d[0], b);
                     RC_CYC(vxm_t_btst_dn(true));
-                    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+                    (void)RC_BCC_FOLDED(false);   // charged as not taken, whichever bit is held
                     ld_imm(2, (b & 0x0400) ? 0x76AB : (b & 0x0800) ? 0x76B1 : 0x76A5);
                 } else {
                     ld_imm(2, 0x76A5);
