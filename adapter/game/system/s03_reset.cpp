@@ -104,13 +104,13 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // the whole 1 MiB, the stored sums included; 50 cycles a turn. The SUBQ sets every
     // flag, so the moves and additions before it leave none worth computing.
     RC_CYC(vxm_t_move(EA_IMM, EA_AN, 2)); a0 = 0;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF;
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF;  // flags dropped for speed (set again before they are read)
     RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; CPU.d[2] = 0; nz_l(0);
     RC_LABEL(0x0053D2);
     {
-        RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));  // flags dropped for speed (set again before they are read)
         const uint32_t even = RB(a0);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));  // flags dropped for speed (set again before they are read)
         const uint32_t odd = RB(a0 + 1);
         a0 += 2;
         CPU.d[3] = odd;
@@ -201,9 +201,9 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 360); nz_w(360);
     RC_LABEL(0x005512);
     RC_JSR_L(0x005518, rc_frame_sync);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); rc_set_w(d0, v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input0));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input1));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input1));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x007F); nz_w(d0);
     RC_DBCC(vxm_cond(CC_NE), 7, 0x00552E, 0x005512);
     RC_JSR_L(0x005538, rc_fade_to_black_wait);
@@ -251,8 +251,8 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_JSR_L(0x000AFC, rc_fade_step);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_pass_flag, 0); nz_w(0);
     RC_JSR_L(0x000B7C, rc_input_update_both);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); rc_set_w(d0, v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x0030);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x0030);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_level, d0); nz_w(d0);
 
     // The hit pass: player 1 on even frame counts, player 2 on odd ones.
