@@ -85,7 +85,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DF8, 0x059E06);
     // The ground follows layer 1: x loses the whole pixels of its pending x scroll.
-    RC_CYC(VXM_T_MOVEQ); d0 = 0xFFFFFFC0u;                               // MOVEQ #-64,D0
+    RC_CYC(VXM_T_MOVEQ); d0 = 0xFFFFFFC0u;                               // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 & RW(kLayer1ScrollX)); nz_w(d0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
     WW(CPU.a[6] + kX, vxm_flags_sub(d0, RW(CPU.a[6] + kX), 2, 1));
