@@ -88,7 +88,7 @@ void sprite_axis(uint32_t pos, uint32_t off) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                               // ADD.W off(A6),D0
     add_w(0, RW(CPU.a[6] + off));
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], (CPU.d[0] & 0xFFFF) >> 6);          // LSR.W #6,D0
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], (CPU.d[0] & 0xFFFF) >> 6);          // LSR.W #6,D0; flags dropped for speed (set again before they are read)
 }
 
 // Steps F and L: follow, then one SpriteEntry straight into the sprite list (its words
