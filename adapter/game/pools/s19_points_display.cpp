@@ -26,7 +26,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kAttr, kDisplayAttr);         // MOVE.W #$0730,2(A6)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = POINTS_PICTURES;                           // LEA pictures(PC),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kPicture)); // MOVE.W 16(A6),D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                             // MOVE.W 0(A0,D0.W),4(A6)
     WW(CPU.a[6] + kCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_addi(EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[6] + kX) + 0x06000000u); // ADDI.L #$06000000,6(A6)
@@ -45,7 +45,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     // The colour still comes from the variant as read, also when it was just cleared.
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 1));                                           // MOVE.B colours(PC,D0.W),2(A6)
     WB(CPU.a[6] + kAttr, RB(POINTS_ATTR_BYTES + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = POINTS_SECOND_CODES;                       // LEA second(PC),A0
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                             // MOVE.W 0(A0,D0.W),22(A6)
     WW(CPU.a[6] + kSecondCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
@@ -62,7 +62,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DA18, 0x04DA1C);                                   // BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                             // NEG.B D0
     RC_LABEL(0x04DA1C);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 6);                   // ANDI.W #6,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 6);                   // ANDI.W #6,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 6);                                          // ADDQ.W #6,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kSpeed, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,26(A6)
     RC_RTS();

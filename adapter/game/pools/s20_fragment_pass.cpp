@@ -58,7 +58,7 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2;                                            // MOVEQ #2,D2; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], middle);                       // CMPI.B #middle,D0
         if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2
+            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2; flags dropped for speed (set again before they are read)
         }
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0; flags dropped for speed (set again before they are read)
@@ -112,7 +112,7 @@ void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t fir
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid;                                          // MOVEQ #mid,D2; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 10);                           // CMPI.B #10,D0
         if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2
+            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2; flags dropped for speed (set again before they are read)
         }
     }
     RC_TAIL_CALL(cycle_step, first, end);
@@ -124,7 +124,7 @@ void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t fir
 RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fragment_pool;                          // LEA (w_fragment_pool).L,A6
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4; flags dropped for speed (set again before they are read)
     v = RW(w_view_y_delta); rc_set_w(CPU.d[4], v);
     RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 8;                                                // MOVEQ #8,D5; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 14;                                               // MOVEQ #14,D6; flags dropped for speed (set again before they are read)
@@ -149,7 +149,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E088, 0x04E092);                                  // BCS.S above 8: every 2nd
     RC_CYC(vxm_t_cmpi(EA_IND, 1)); cmpi_b(RB(CPU.a[4]), 6);                           // CMPI.B #6,(A4)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E08E, 0x04E09C);                                  // BCS.S below 6: none
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 3;                                                // MOVEQ #3,D1: every 4th
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 3;                                                // MOVEQ #3,D1: every 4th; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04E092);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D1
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_frame_count)); nz_w(CPU.d[1]);
@@ -281,7 +281,7 @@ RC_ROUTINE(0x04E254, rc_04e254) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x42FE, 0x437E);
 RC_ROUTINE(0x04E276, rc_04e276) { RC_TAIL_CALL(cycle, 3, 2, 1, 0x59D6, 0x59F6); }
 RC_ROUTINE(0x04E298, rc_04e298) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x59F6, 0x5A76); }
 RC_ROUTINE(0x04E2BA, rc_04e2ba) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2; flags dropped for speed (set again before they are read)
     RC_TAIL_CALL(cycle_step, 0x5956, 0x59D6);
 }
 

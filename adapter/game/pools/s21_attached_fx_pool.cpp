@@ -27,15 +27,15 @@ constexpr uint32_t kStaged = 0x8000;
 
 void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     uint32_t v;
-    if (clear_d3) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                              // MOVEQ #0,D3
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[0]);                // MOVE.W D0,D4
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] << 1);             // ADD.W D4,D4
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] << 1);             // ADD.W D4,D4
+    if (clear_d3) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; }                              // MOVEQ #0,D3; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[0]);                // MOVE.W D0,D4; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] << 1);             // ADD.W D4,D4; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] << 1);             // ADD.W D4,D4; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                           // MOVEA.L descriptors(PC,D4.W),A2
     CPU.a[2] = RL(ATTACHED_FX_DESCRIPTORS + rc_sx_w(CPU.d[4]));
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[1];                          // MOVEA.L D1,A1
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]);   // MOVE.W D0,-(A7)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000);              // ORI.W #$8000,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000);              // ORI.W #$8000,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+: status
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: attr, code
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
@@ -47,7 +47,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4;  // MOVE.L D1,(A0)+: parent
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4;  // MOVE.L D2,(A0)+: offset
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+: ref_y
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
@@ -67,7 +67,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S phase done
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D4,-24(A0): code
         add_w_m(CPU.a[0] - kCodeBack, CPU.d[4]);
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] - 1);               // SUBQ.W #1,D0
+        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] - 1);               // SUBQ.W #1,D0; flags dropped for speed (set again before they are read)
         RC_BRA_BACK(0x04FBD4, 0x04FBCA);                                              // BRA.S phase loop
     }
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_fx_phase, 1);                                 // ADDQ.W #1,(w_fx_phase).L
@@ -112,7 +112,7 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
 // all 40 busy: carry and extend set, D4.w = 0xFFFF, A0 just past the pool, nothing written.
 RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_attached_fx;                             // LEA (w_attached_fx).L,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = kCells - 1;                                       // MOVEQ #39,D4
+    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = kCells - 1;                                       // MOVEQ #39,D4; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FB76);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                 // TST.W (A0)
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S fill
@@ -128,7 +128,7 @@ RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
 RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_attached_fx;                             // LEA (w_attached_fx).L,A6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1;                                       // MOVEQ #39,D7
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1;                                       // MOVEQ #39,D7; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));   // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FE00);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A6),D0
@@ -146,8 +146,8 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_LABEL(0x04FE1E);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,24(A6): the view
     sub_w_m(CPU.a[6] + kRefY, CPU.d[6]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F);                // ANDI.W #$1F,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F);                // ANDI.W #$1F,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1); nz_w(CPU.d[0]);  // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04FE2A, 0x04FE2E, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
     RC_LABEL(0x04FE2E);

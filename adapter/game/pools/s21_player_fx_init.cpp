@@ -50,7 +50,7 @@ inline void step_variant(uint32_t variant) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kVariantEnd);                          // CMPI.W #42,D0
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S store
     } else {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
+        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
     }
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(variant, CPU.d[0]); nz_w(CPU.d[0]);         // MOVE.W D0,(variant).L
 }
@@ -70,7 +70,7 @@ inline void d3_if_negative(uint32_t alt) {
     if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {                                                               // BPL.S on
         return;
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = alt;                                                  // MOVEQ #alt,D3
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = alt;                                                  // MOVEQ #alt,D3; flags dropped for speed (set again before they are read)
 }
 
 // MOVE.W D2,dx(A0) ; MOVE.W D3,dx+2(A0)
@@ -122,8 +122,8 @@ RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
 // One type-0 cell for player 1's and for player 2's auxiliary record.
 RC_ROUTINE(0x04F3DA, rc_pool_cf16_spawn_first) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                    // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                    // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
     RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
@@ -132,8 +132,8 @@ RC_ROUTINE(0x04F3DA, rc_pool_cf16_spawn_first) {
 // Falls through into the search.
 RC_ROUTINE(0x04F3EA, rc_pool_cf16_spawn_second) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                    // MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                    // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                                    // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
@@ -179,7 +179,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 8);                                           // ADDQ.W #8,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 36);                                   // CMPI.W #36,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F7E0, 0x04F7E4);                                      // BCS.S speed
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 36;                                                   // MOVEQ #36,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 36;                                                   // MOVEQ #36,D0; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04F7E4);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.B D0,26(A0)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[6], 4);                                    // CMPI.B #4,D6
@@ -238,7 +238,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_LABEL(0x04F87C);
     RC_MOVEM_PUSH_W(0x0007);                                                              // MOVEM.W D0-D2,-(A7)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + 30, 4);                          // MOVE.B #4,30(A0)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 24;                                                   // MOVEQ #24,D3
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 24;                                                   // MOVEQ #24,D3; flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F88E, rc_random_byte);
     d3_if_negative(40);
     RC_BSR(0x04F896, rc_fx_random_dir);
@@ -280,7 +280,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 28, 0xFC00FC00u);                // MOVE.L #$FC00FC00,28(A0)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 20, 0x01020005u);                // MOVE.L #$01020005,20(A0)
     step_variant(w_fx_variant1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 8;                                                    // MOVEQ #8,D3
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 8;                                                    // MOVEQ #8,D3; flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F964, rc_random_byte);
     d3_if_negative(56);
     RC_BSR(0x04F96C, rc_fx_random_dir);
@@ -308,7 +308,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 3);                                           // SUBQ.W #3,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.W D0,26(A0): c - 9
     step_variant(w_fx_variant2);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 24;                                                   // MOVEQ #24,D3
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 24;                                                   // MOVEQ #24,D3; flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F9FA, rc_random_byte);
     d3_if_negative(40);
     RC_BSR(0x04FA02, rc_fx_random_dir);
@@ -327,7 +327,7 @@ RC_ROUTINE(0x04FB1A, rc_fx_random_dir) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                       // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63;                                                   // MOVEQ #63,D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // AND.W (w_random_index).L,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // AND.W (w_random_index).L,D1; flags dropped for speed (set again before they are read)
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                               // MOVE.B dirs(PC,D1.W),D1
     v = RB(PLAYER_FX_DIRS + rc_sx_w(CPU.d[1])); rc_set_b(CPU.d[1], v); nz_b(v);

@@ -174,8 +174,8 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowSequence);               // CMPI.W #11,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F460, 0x04F48A);                                  // BEQ.S out
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fx_pool1;                                // LEA (w_fx_pool1).L,A6
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));    // MOVE.W (w_view_y_delta).L,D6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 59;                                               // MOVEQ #59,D7
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));    // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 59;                                               // MOVEQ #59,D7; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04F470);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6])); nz_w(CPU.d[4]);  // MOVE.W (A6),D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
@@ -335,7 +335,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 14);                                          // ADDI.W #14,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 42);                               // CMPI.W #42,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F750, 0x04F754);                                  // BNE.S store
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;                                                // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04F754);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_variant1, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(w_fx_variant1).L
     RC_RTS();                                                                         // out of the pass

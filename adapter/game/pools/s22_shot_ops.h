@@ -109,10 +109,10 @@ inline bool vxm_shot_d0_bit(uint32_t bit) {
 inline void vxm_shot_impact_picture(uint32_t table, bool word) {
     uint32_t v;
     if (word) {
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + VXM_SHOT_ANIM));
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + VXM_SHOT_ANIM));  // flags dropped for speed (set again before they are read)
     } else {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));
+        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;  // flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM));  // flags dropped for speed (set again before they are read)
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x000C); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + (CPU.d[1] & 0xFFFF));

@@ -47,8 +47,8 @@ inline bool set_status_bit(uint32_t bit) {
 // Without the MOVEQ only D1's low byte is loaded; its bits 8-31 are the zeros of the
 // dispatch offset.
 inline void load_speed_dir(bool clear_d1) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + VXM_SHOT_SPEED));
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + VXM_SHOT_SPEED));  // flags dropped for speed (set again before they are read)
     if (clear_d1) { RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; }  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_DIR)); nz_b(CPU.d[1]);
 }
