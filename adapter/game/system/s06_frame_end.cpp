@@ -31,7 +31,7 @@ RC_ROUTINE(0x05717A, rc_wait_frames) {
 RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_sr, 0x2000);
     RC_BSR(0x05719A, rc_sprite_list_finish);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_ready, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_ready, 1);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_vblank_flag, 0);
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2000);
 

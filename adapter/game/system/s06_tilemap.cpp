@@ -182,8 +182,8 @@ RC_ROUTINE(0x05748C, rc_tile_block_seq_256w) {
 
 // Zero into a block of 256-byte rows, no wrap; D2 and D3 kept on the stack.
 RC_ROUTINE(0x05750A, rc_tile_block_clear_256) {
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[2]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[3]);  // flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);
     RC_LABEL(0x057512);
@@ -195,7 +195,7 @@ RC_ROUTINE(0x05750A, rc_tile_block_clear_256) {
     RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[1];
     RC_DBRA(2, 0x057522, 0x057512);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[7]); CPU.a[7] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[7]); CPU.a[7] += 4;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[2]);
     RC_RTS();
 }
@@ -293,11 +293,11 @@ RC_ROUTINE(0x0575CA, rc_screen_clear_keep_edges) {
 RC_ROUTINE(0x0579EC, rc_tile_quad_put) {
     uint32_t& d0 = CPU.d[0];
     const uint32_t a0 = CPU.a[0];
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(a0, d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(a0, d0);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, d0 + 2);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 - 4, d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 - 4, d0);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, d0 + 1);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 124, d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 124, d0);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(2, d0, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 128, d0); nz_l(d0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = a0 + 256;
