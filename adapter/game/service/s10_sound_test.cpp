@@ -43,7 +43,7 @@ inline void pressed_test(uint32_t bit) { RC_CYC(vxm_t_btst_dn(true)); vxm_flag_b
 // LEA (PLAYING_CELL).L,A0 ; MOVE.L #blank,(A0) ; MOVE.L #blank,$100(A0)
 inline void playing_cells_blank() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PLAYING_CELL);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], BLANK_TILE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], BLANK_TILE);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 0x100, BLANK_TILE); nz_l(BLANK_TILE);
 }
 
