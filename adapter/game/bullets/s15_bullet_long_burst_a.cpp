@@ -73,7 +73,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             if (seq_is(rec + kSeq, kPulseStart)) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 2);
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kRepeat, kRounds);
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, 8);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, 8);  // flags dropped for speed (set again before they are read)
             }
         }
     }
@@ -95,11 +95,11 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             if (seq_is(rec + kSeq, kLoopEnd)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kRepeat); nz_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeq, kPulseStart);
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeq, kPulseStart);  // flags dropped for speed (set again before they are read)
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kRepeat, vxm_flags_sub(1, v, 2, 1));
                     RC_BRA_FOLDED();
                 } else {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 8);
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 8);  // flags dropped for speed (set again before they are read)
                 }
             }
         }

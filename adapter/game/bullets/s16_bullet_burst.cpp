@@ -43,7 +43,7 @@ bool stage_bset(uint32_t rec, uint32_t bit) {
 void ride(uint32_t rec) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::parent_offset); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); const uint32_t at = RL(CPU.a[1] + R::x); WL(rec + R::x, at);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); const uint32_t at = RL(CPU.a[1] + R::x); WL(rec + R::x, at);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(rec + R::x, vxm_flags_add(CPU.d[0], at, 4, 1));
 }
 
@@ -106,12 +106,12 @@ RC_ROUTINE(0x055872, rc_055872) {
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseStart)) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kPulse);
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kPulseCount, kPulseLoops);
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);  // flags dropped for speed (set again before they are read)
                 if (stage_five()) {
                     // ASR.W 42(A6): the cached x velocity halved as the bullet starts to pulse.
                     RC_CYC(vxm_t_shift_mem(EA_D16));
                     asr_m(rec + R::vel_x);
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);  // flags dropped for speed (set again before they are read)
                 }
             }
         }
@@ -135,11 +135,11 @@ RC_ROUTINE(0x055872, rc_055872) {
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); nz_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart);
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart);  // flags dropped for speed (set again before they are read)
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kPulseCount, vxm_flags_sub(1, v, 2, 1));
                     RC_BRA_FOLDED();
                 } else {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kBurst);
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kBurst);  // flags dropped for speed (set again before they are read)
                 }
             }
         }
