@@ -95,7 +95,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_player2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam_tip2 + 2);
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));                        // MOVE.L A5,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));                        // MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
     CPU.a[7] -= 4;
     WL(CPU.a[7], CPU.a[5]);
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + kPlayer2Block);
