@@ -42,7 +42,7 @@ inline void animate(uint32_t s) {
     if (RC_BCC_FOLDED(!CPU.flag_c)) {
         return;
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kFrameCount, 4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kFrameCount, 4);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_D16, 2));
     sub_w_m(CPU.a[6] + kStepCount, 1);
     if (!RC_BCC_FOLDED(!CPU.flag_c)) {
@@ -76,10 +76,10 @@ inline void sprite_from_head(uint32_t& src) {
     uint32_t a0 = RL(w_sprite_ptr), v;
     const bool room = vxm_sprite_list_room(a0);
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (An)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (An)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(src); src += 4;            // MOVE.L (An)+,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (An)+,4(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (An)+,4(A0); flags dropped for speed (set again before they are read)
     v = RW(src); src += 2; if (room) WW(a0 + 4, v);
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0; flags dropped for speed (set again before they are read)
@@ -87,9 +87,9 @@ inline void sprite_from_head(uint32_t& src) {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; } // MOVE.L D0,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; } // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
     // ADDQ to An is counted 4 as in the game's totals: at 8 (or LEA) type 0's 184 is out of reach.
-    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
 }
@@ -98,14 +98,14 @@ inline void sprite_from_head(uint32_t& src) {
 inline void staged_from_head(uint32_t& src) {
     uint32_t a0 = RL(w_stage_ptr_a), v;
     const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_A);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (An)+,(A0)+ x 3
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
         v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (An)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (An)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RW(src); src += 2; if (room) { WW(a0, v); a0 += 2; }
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                 // CLR.W (A0)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                 // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_a).L
     CPU.a[0] = a0;
 }
@@ -291,9 +291,9 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
     CPU.a[2] = RL(REMAINS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]);                     // MOVE.W D0,(A0)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,2(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]);                     // MOVE.W D0,(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,2(A0); flags dropped for speed (set again before they are read)
     WW(CPU.a[0] + 2, v);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                       // TST.B D0
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DF22, 0x04DF2A);                                   // BPL.S
@@ -314,7 +314,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     // ADDA.L, not ADDQ or LEA (8): only the long immediate forms give the 48 and 60 the game counts.
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 2;                                      // ADDA.L #2,A2
     RC_LABEL(0x04DF50);
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); WW(CPU.a[0] + kCode, RW(CPU.a[2]));         // MOVE.W (A2),4(A0)
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); WW(CPU.a[0] + kCode, RW(CPU.a[2]));         // MOVE.W (A2),4(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DF58, 0x04DF5A);                                   // BEQ.S done
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #4,3(A0): flip y
@@ -324,13 +324,13 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     // Type 7: the caller's block, no random draw, no countdowns.
     RC_LABEL(0x04DF5C);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 2; ++i) {                                                      // MOVE.W (A2)+,(A0)+ x 2
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));  // flags dropped for speed (set again before they are read)
         v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); WL(CPU.a[0], RL(CPU.a[6] + kX)); CPU.a[0] += 4;  // MOVE.L 6(A6),(A0)+
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); WL(CPU.a[0], RL(CPU.a[6] + kX)); CPU.a[0] += 4;  // MOVE.L 6(A6),(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v);

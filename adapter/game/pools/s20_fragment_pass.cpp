@@ -32,16 +32,16 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
     uint32_t a0, v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(ptr_var);                          // MOVEA.L (ptr).L,A0
     const bool room = vxm_staging_list_room(a0, list);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
         v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                // CLR.W (A0)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(ptr_var, a0); nz_l(a0);       // MOVE.L A0,(ptr).L
     CPU.a[0] = a0;
 }
@@ -245,21 +245,21 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10);             // MOVE.B #$10,-3(A0)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10);             // MOVE.B #$10,-3(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size; flags dropped for speed (set again before they are read)
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
     // ADDQ to An is counted 4 as in the game's totals (the draw's 172).
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0; flags dropped for speed (set again before they are read)
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6

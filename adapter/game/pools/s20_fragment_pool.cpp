@@ -34,7 +34,7 @@ constexpr uint32_t kSavedBaseDir = 8, kSavedType = 9;
 // D0.w); carry set when the pool filled up (those placed stay). D0 and D7 are kept.
 RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]);  // MOVE.L D7,-(A7)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]);  // MOVE.L D7,-(A7); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0];                         // MOVE.L D0,D7; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
@@ -80,17 +80,17 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = FRAGMENT_DESCRIPTORS;                      // LEA (descriptors).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                                             // MOVEA.L 0(A2,D1.W),A2
     CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1]));
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); WB(CPU.a[0], 0x80);                        // MOVE.B #$80,(A0)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));      // MOVE.L 6(A6),6(A0)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,2(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); WB(CPU.a[0], 0x80);                        // MOVE.B #$80,(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));      // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A2)+,10(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,12(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,12(A0); flags dropped for speed (set again before they are read)
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kOffsets, v);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                            // MOVE.B 30(A6),2(A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                            // MOVE.B 30(A6),2(A0); flags dropped for speed (set again before they are read)
     v = RB(CPU.a[6] + kSpawnerColour); WB(CPU.a[0] + kAttr, v);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], t);          // MOVE.W D0,-(A7)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], t);          // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
 
     // Colour and priority by type: 4 always colour 0x26 in list B; 1, 3 and 6 keep the
     // spawner's colour; the rest change it one time in four.
@@ -124,7 +124,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_JSR_L(0x04E3C0, rc_random_byte2);                                              // JSR rc_random_byte2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 15);                  // ANDI.B #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 22);                                          // ADDI.B #22,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kSpeed, CPU.d[0]);            // MOVE.B D0,26(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kSpeed, CPU.d[0]);            // MOVE.B D0,26(A0); flags dropped for speed (set again before they are read)
 
     // The handler offset from the caller's type byte: 4 x byte (plain) or the byte
     // 4 x (byte & 0x3F) + 3 sign-extended (aimed, negative).
@@ -173,7 +173,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
         }
     }
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]);                // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kDir, CPU.d[0]);              // MOVE.B D0,27(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kDir, CPU.d[0]);              // MOVE.B D0,27(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0
     v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
 
@@ -191,7 +191,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     }
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);                                               // ADDQ.B #4,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);        // ANDI.W #$38,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kOctant, CPU.d[1]);                   // MOVE.W D1,30(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kOctant, CPU.d[1]);                   // MOVE.W D1,30(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 6); nz_w(CPU.d[1]);           // ANDI.W #6,D1
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D1.W),4(A0)

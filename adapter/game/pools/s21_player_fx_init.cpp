@@ -75,7 +75,7 @@ inline void d3_if_negative(uint32_t alt) {
 
 // MOVE.W D2,dx(A0) ; MOVE.W D3,dx+2(A0)
 inline void store_velocity(uint32_t dx) {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + dx, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + dx, CPU.d[2]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + dx + 2, CPU.d[3]); nz_w(CPU.d[3]);
 }
 
@@ -149,14 +149,14 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                               // MOVEA.L types(PC,D3.W),A2
     CPU.a[2] = RL(PlayerFxTypeTable + rc_sx_w(CPU.d[3]));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] | 0x8000); nz_w(CPU.d[3]);  // ORI.W #$8000,D3
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[3]);                         // MOVE.W D3,(A0): status
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));          // MOVE.L 6(A6),6(A0)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                            // MOVE.L (A2)+,2(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[3]);                         // MOVE.W D3,(A0): status; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));          // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                            // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                            // MOVE.W (A2)+,10(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                            // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[0] + kOffsets, RL(CPU.a[2]));         // MOVE.L (A2),12(A0)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[0] + kDir, RB(CPU.a[6] + kDir));      // MOVE.B 27(A6),27(A0)
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[0] + kOffsets, RL(CPU.a[2]));         // MOVE.L (A2),12(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[0] + kDir, RB(CPU.a[6] + kDir));      // MOVE.B 27(A6),27(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kColour);                    // MOVE.B 30(A6),2(A0)
     WB(CPU.a[0] + kAttr, v); nz_b(v);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 4);                                    // CMPI.B #4,D0
@@ -181,7 +181,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F7E0, 0x04F7E4);                                      // BCS.S speed
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 36;                                                   // MOVEQ #36,D0; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04F7E4);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.B D0,26(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.B D0,26(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[6], 4);                                    // CMPI.B #4,D6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F7EC, 0x04F802);                                      // BNE.S not 4
     // 4: a 64-step direction turned by the spawner's.
@@ -302,9 +302,9 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     place_at_cancel_reach();
     code_plus_variant(w_fx_variant2);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                           // SUBQ.W #1,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 28, CPU.d[0]);                    // MOVE.W D0,28(A0): c - 1
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 28, CPU.d[0]);                    // MOVE.W D0,28(A0): c - 1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 5);                                           // SUBQ.W #5,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 24, CPU.d[0]);                    // MOVE.W D0,24(A0): c - 6
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 24, CPU.d[0]);                    // MOVE.W D0,24(A0): c - 6; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 3);                                           // SUBQ.W #3,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.W D0,26(A0): c - 9
     step_variant(w_fx_variant2);

@@ -59,7 +59,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9EE2 MOVE.W #-1,2(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kEntries);        // 9EE8 MOVEA.L 26(A6),A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                      // 9EEC ADDA.W D0,A0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6); flags dropped for speed (set again before they are read)
     v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6] + kScript, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + kSprites, v); nz_l(v);  // 9EF2 MOVE.L (A0),10(A6)
 
@@ -79,17 +79,17 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x009F14);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                          // 9F14 SUBQ.W #1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6] + kWait, CPU.d[0]); nz_w(CPU.d[0]);  // 9F16 MOVE.W D0,(A6)
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + kScript, CPU.a[0]);          // 9F18 MOVE.L A0,6(A6)
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + kScript, CPU.a[0]);          // 9F18 MOVE.L A0,6(A6); flags dropped for speed (set again before they are read)
     RC_BRA_FWD(0x009F1C, 0x009F3E);                                                   // 9F1C BRA.S draw
 
     // The end: the request is taken back, the screen object goes on to its second phase
     // with its count, and the record is cleared (the set-up mark stays). The frame draws
     // nothing: the cleared record would draw one entry from address 0.
     RC_LABEL(0x009F1E);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_last_stage_begun, 0);                         // 9F1E CLR.W (w_last_stage_begun).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_last_stage_begun, 0);                         // 9F1E CLR.W (w_last_stage_begun).L; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                            // 9F24 BSET #1,(w_curtain).L
     v = RB(w_curtain); vxm_flag_btst(v, kCurtainMove); WB(w_curtain, v | (1u << kCurtainMove));
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_curtain_count, kCurtainLeft);        // 9F2C MOVE.W #$012B,(w_curtain_count).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_curtain_count, kCurtainLeft);        // 9F2C MOVE.W #$012B,(w_curtain_count).L; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kRecordBytes / 4 - 1;                             // 9F34 MOVEQ #7,D0; flags dropped for speed (set again before they are read)
     RC_LABEL(0x009F36);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[6], 0); CPU.a[6] += 4; nz_l(0);       // 9F36 CLR.L (A6)+
