@@ -47,7 +47,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_status_display, 0); nz_w(0);           // 23AA CLR.W (w_status_display).L
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_status_sprites_hold, 1); nz_w(1);   // 23B0 MOVE.W #1,(w_status_sprites_hold).L
     RC_JSR_L(0x0023BE, rc_screen_clear);                                       // 23B8 JSR
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]);   // 23BE MOVE.L A5,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]);   // 23BE MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_part_pool_a;                      // 23C0 LEA (w_part_pool_a).L,A5
     RC_CYC(vxm_t_move(EA_IMM, kCodeUpper ? EA_D16 : EA_IND, 4)); move_l_m(CPU.a[5] + kCodeUpper, 0x04EB058B);  // 23C6 MOVE.L #$04EB058B,(A5)
     RC_CYC(vxm_t_move(EA_IMM, kPair ? EA_D16 : EA_IND, 4)); move_l_m(CPU.a[5] + kPair, SEQUENCE_SCRIPT);  // 23CC MOVE.L #$256E,4(A5)
