@@ -71,8 +71,8 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         if (!vxm_bullet_odd_frame_a()) {
             load(rec);
             if (seq_is(rec + kSeq, kPulseStart)) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 2);
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kRepeat, kRounds);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 2);  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kRepeat, kRounds);  // flags dropped for speed (set again before they are read)
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, 8);  // flags dropped for speed (set again before they are read)
             }
         }

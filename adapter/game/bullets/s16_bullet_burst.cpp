@@ -104,8 +104,8 @@ RC_ROUTINE(0x055872, rc_055872) {
         if (set) {
             ride(rec);
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseStart)) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kPulse);
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kPulseCount, kPulseLoops);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kPulse);  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kPulseCount, kPulseLoops);  // flags dropped for speed (set again before they are read)
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);  // flags dropped for speed (set again before they are read)
                 if (stage_five()) {
                     // ASR.W 42(A6): the cached x velocity halved as the bullet starts to pulse.

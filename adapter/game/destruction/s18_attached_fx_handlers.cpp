@@ -99,7 +99,7 @@ void follow_sprite(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                     // MOVEA.L (w_sprite_ptr).L,A0
     const uint32_t entry = a0;
     const bool room = vxm_sprite_list_room(entry);
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                        // MOVE.L 2(A6),(A0)+
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                        // MOVE.L 2(A6),(A0)+; flags dropped for speed (set again before they are read)
     if (room) { WL(a0, RL(CPU.a[6] + kAttr)); a0 += 4; }
     sprite_axis(kX, kOffX);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) { WW(a0, CPU.d[0]); a0 += 2; }  // MOVE.W D0,(A0)+; flags dropped for speed (set again before they are read)

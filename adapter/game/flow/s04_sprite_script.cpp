@@ -150,7 +150,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_move(kYLower ? EA_D16 : EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[5] + kYLower));  // 24E0 MOVE.W 16(A5),D4
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0A00);                           // 24E4 SUBI.W #$A00,D4
     RC_JSR_L(0x0024EE, rc_sprite_add_regs);                                    // 24E8 JSR
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]);   // 24EE MOVE.L A5,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]);   // 24EE MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
     RC_JSR_L(0x0024F6, rc_staging_reset);                                      // 24F0 JSR
     RC_BSR(0x0024FA, rc_002624);                                               // 24F6 BSR.W
     RC_JSR_L(0x002500, rc_frame_sync);                                         // 24FA JSR

@@ -177,7 +177,7 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC729);                             // CMPI.W #$C729,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC719);      // MOVE.W #$C719,4(A6)
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC719);      // MOVE.W #$C719,4(A6); flags dropped for speed (set again before they are read)
         }
     }
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj

@@ -227,8 +227,8 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     // The display's last step: freed, not drawn, and on with the next cell in place.
     RC_LABEL(0x04D464);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
     RC_DBRA(7, 0x04D470, 0x04D1A0);                                                    // DBRA D7,loop
     RC_RTS();
@@ -313,8 +313,8 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_RTS();
     RC_LABEL(0x04D2AC);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
     if (as_handler) RC_RTS();
     RC_BRA_BACK(0x04D2B4, 0x04D1B8);                                                   // BRA.W next
 }

@@ -56,7 +56,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kDir, 48);                    // MOVE.B #48,27(A6); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kUpperBand);                       // CMPI.W #$1E00,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04DA0A, 0x04DA12);                                   // BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kDir, 16);                    // MOVE.B #16,27(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kDir, 16);                    // MOVE.B #16,27(A6); flags dropped for speed (set again before they are read)
     RC_LABEL(0x04DA12);
     RC_JSR_L(0x04DA18, rc_random_byte);                                                // JSR rc_random_byte
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DA18, 0x04DA1C);                                   // BPL.S

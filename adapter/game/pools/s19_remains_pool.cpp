@@ -297,13 +297,13 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     WW(CPU.a[0] + 2, v);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                       // TST.B D0
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DF22, 0x04DF2A);                                   // BPL.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + kAttrLow, 32);                // MOVE.B #32,3(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + kAttrLow, 32);                // MOVE.B #32,3(A0); flags dropped for speed (set again before they are read)
     RC_LABEL(0x04DF2A);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,10(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
     WW(CPU.a[0] + kSize, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4;       // MOVE.L (A2)+,12(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4;       // MOVE.L (A2)+,12(A0); flags dropped for speed (set again before they are read)
     WL(CPU.a[0] + kOffsets, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4;       // MOVE.L (A2)+,16(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4;       // MOVE.L (A2)+,16(A0); flags dropped for speed (set again before they are read)
     WL(CPU.a[0] + kFrameCount, v);
     RC_JSR_L(0x04DF3C, rc_random_byte2);                                               // JSR rc_random_byte2
     // 85, 85 and 86 of the 256 byte values pick the three codes.

@@ -120,7 +120,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
     RC_LABEL(0x04E3B2);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kLife0);                 // MOVE.W #30,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kLife, kLife0);               // MOVE.W D0,18(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kLife, kLife0);               // MOVE.W D0,18(A0); flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04E3C0, rc_random_byte2);                                              // JSR rc_random_byte2
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 15);                  // ANDI.B #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 22);                                          // ADDI.B #22,D0

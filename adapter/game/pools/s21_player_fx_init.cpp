@@ -174,7 +174,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     // and by another one the spawner's colour flashing with colour 15.
     RC_LABEL(0x04F7CC);
     RC_MOVEM_PUSH_W(0x0007);                                                              // MOVEM.W D0-D2,-(A7)
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0x801C);                          // MOVE.W #$801C,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0x801C);                          // MOVE.W #$801C,(A0); flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F7DA, rc_random_tab128);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 8);                                           // ADDQ.W #8,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 36);                                   // CMPI.W #36,D0
@@ -217,19 +217,19 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                                  // ADD.W D3,8(A0)
     add_w_m(CPU.a[0] + kY, CPU.d[3]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + 28, 0x0F0E);                     // MOVE.W #$0F0E,28(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + 28, 0x0F0E);                     // MOVE.W #$0F0E,28(A0); flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F84E, rc_random_byte);
     attr_step_if_negative(4);
     RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);             // EXT.W D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                // ADD.W D0,D0
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                              // MOVE.W codes(PC,D0.W),4(A0)
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                              // MOVE.W codes(PC,D0.W),4(A0); flags dropped for speed (set again before they are read)
     WW(CPU.a[0] + kCode, RW(PLAYER_FX_SPARK_CODES + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                              // MOVE.W timers(PC,D0.W),30(A0)
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                              // MOVE.W timers(PC,D0.W),30(A0); flags dropped for speed (set again before they are read)
     WW(CPU.a[0] + 30, RW(PLAYER_FX_SPARK_TIMERS + rc_sx_w(CPU.d[0])));
     RC_JSR_L(0x04F86A, rc_random_byte);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04F86A, 0x04F876);                                      // BPL.S done
-    RC_CYC(vxm_t_addi(EA_IND, 2)); v = RW(CPU.a[0]) | 0x2000; WW(CPU.a[0], v);            // ORI.W #$2000,(A0)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[0] + 29, RB(CPU.a[0] + kAttr));       // MOVE.B 2(A0),29(A0)
+    RC_CYC(vxm_t_addi(EA_IND, 2)); v = RW(CPU.a[0]) | 0x2000; WW(CPU.a[0], v);            // ORI.W #$2000,(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[0] + 29, RB(CPU.a[0] + kAttr));       // MOVE.B 2(A0),29(A0); flags dropped for speed (set again before they are read)
     RC_LABEL(0x04F876);
     RC_MOVEM_POP_W(0x0007);                                                               // MOVEM.W (A7)+,D0-D2
     RC_RTS();
@@ -237,7 +237,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     // Type 0: speed 4-259 in a random direction turned by 24 or 40.
     RC_LABEL(0x04F87C);
     RC_MOVEM_PUSH_W(0x0007);                                                              // MOVEM.W D0-D2,-(A7)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + 30, 4);                          // MOVE.B #4,30(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + 30, 4);                          // MOVE.B #4,30(A0); flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 24;                                                   // MOVEQ #24,D3; flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F88E, rc_random_byte);
     d3_if_negative(40);
@@ -253,10 +253,10 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     // Type 3: colour D4.b alternating with D4.b XOR 6, a 256-step direction turned by D5.b.
     RC_LABEL(0x04F8B8);
     RC_MOVEM_PUSH_W(0x0007);                                                              // MOVEM.W D0-D2,-(A7)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + 30, 4);                          // MOVE.B #4,30(A0)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kAttr, CPU.d[4]);                 // MOVE.B D4,2(A0)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + 28, CPU.d[4]);                    // MOVE.B D4,28(A0)
-    RC_CYC(vxm_t_addi(EA_D16, 1)); v = RB(CPU.a[0] + 28) ^ 6; WB(CPU.a[0] + 28, v);       // EORI.B #6,28(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + 30, 4);                          // MOVE.B #4,30(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kAttr, CPU.d[4]);                 // MOVE.B D4,2(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + 28, CPU.d[4]);                    // MOVE.B D4,28(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_D16, 1)); v = RB(CPU.a[0] + 28) ^ 6; WB(CPU.a[0] + 28, v);       // EORI.B #6,28(A0); flags dropped for speed (set again before they are read)
     RC_BSR(0x04F8D4, rc_fx_random_dir);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[5]);  // ADD.B D5,D1
     RC_JSR_L(0x04F8DC, rc_random_tab128);
@@ -275,10 +275,10 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     place_at_cancel_reach();
     code_plus_variant(w_fx_variant1);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);                                           // ADDQ.W #4,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 24, CPU.d[0]);                    // MOVE.W D0,24(A0)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + 26, 0x0202);                     // MOVE.W #$0202,26(A0)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 28, 0xFC00FC00u);                // MOVE.L #$FC00FC00,28(A0)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 20, 0x01020005u);                // MOVE.L #$01020005,20(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 24, CPU.d[0]);                    // MOVE.W D0,24(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + 26, 0x0202);                     // MOVE.W #$0202,26(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 28, 0xFC00FC00u);                // MOVE.L #$FC00FC00,28(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 20, 0x01020005u);                // MOVE.L #$01020005,20(A0); flags dropped for speed (set again before they are read)
     step_variant(w_fx_variant1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 8;                                                    // MOVEQ #8,D3; flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F964, rc_random_byte);
@@ -306,7 +306,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 5);                                           // SUBQ.W #5,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 24, CPU.d[0]);                    // MOVE.W D0,24(A0): c - 6; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 3);                                           // SUBQ.W #3,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.W D0,26(A0): c - 9
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 26, CPU.d[0]);                    // MOVE.W D0,26(A0): c - 9; flags dropped for speed (set again before they are read)
     step_variant(w_fx_variant2);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 24;                                                   // MOVEQ #24,D3; flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04F9FA, rc_random_byte);

@@ -270,8 +270,8 @@ RC_ROUTINE(0x04F5AE, rc_04f5ae) {
     vxm_flag_btst(v, 1); WB(CPU.a[6], v | 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F5D2, 0x04F5E8);                                  // BNE.S stepping
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 4);                                    // ADDQ.W #4,24(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0101);                 // MOVE.W #$0101,26(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFE00FE00u);            // MOVE.L #$FE00FE00,28(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0101);                 // MOVE.W #$0101,26(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFE00FE00u);            // MOVE.L #$FE00FE00,28(A6); flags dropped for speed (set again before they are read)
     RC_BRA_FWD(0x04F5E6, 0x04F5F4);                                                   // BRA.S move
     RC_LABEL(0x04F5E8);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 1);                                    // ADDQ.W #1,24(A6)
@@ -296,11 +296,11 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + 28));      // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + 24));                 // CMP.W 24(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F61E, 0x04F640);                                  // BNE.S draw path
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, 0x0202);              // MOVE.W #$0202,10(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kOffsets, 0xFC00FC00u);      // MOVE.L #$FC00FC00,12(A6)
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); WB(CPU.a[6], RB(CPU.a[6]) | 2);             // BSET #1,(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, 0x0202);              // MOVE.W #$0202,10(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kOffsets, 0xFC00FC00u);      // MOVE.L #$FC00FC00,12(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); WB(CPU.a[6], RB(CPU.a[6]) | 2);             // BSET #1,(A6); flags dropped for speed (set again before they are read)
     RC_LABEL(0x04F632);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 26));   // MOVE.W 26(A6),4(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 26));   // MOVE.W 26(A6),4(A6); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BCHG #0,(A6): bit 8
     vxm_flag_btst(v, 0); WB(CPU.a[6], v ^ 1);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04F63C, 0x04F704);                                 // BNE.W convert: was set

@@ -78,7 +78,8 @@ inline bool branch_taken(bool taken) {
     do {                                                                              \
         RC_CYC(VXM_T_MOVEQ); CPU.d[0] = (k).effect; /* flags dropped for speed */    \
         RC_JSR_L((jsr_at) + 6, rc_pool_cf16_spawn_by_d7);                             \
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, (k).colour); \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); /* flags dropped for speed */           \
+        WB(CPU.a[6] + VXM_SHOT_ATTR, (k).colour);                                     \
         vxm_shot_impact_picture((k).impacts, true);                                   \
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer); \
     } while (0)

@@ -107,8 +107,8 @@ void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
         RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));                           // +48 ADD.W codes(PC,D1.W),D0
         add_w(0, RW(k.codes + (CPU.d[1] & 0xFFFF)));
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_CODE, CPU.d[0]);                  // +52 MOVE.W D0,4(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                              // +56 MOVE.L 36(A6),12(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_CODE, CPU.d[0]);                  // +52 MOVE.W D0,4(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                              // +56 MOVE.L 36(A6),12(A6); flags dropped for speed (set again before they are read)
     v = RL(CPU.a[6] + VXM_SHOT_TIMER); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v);
     box_symmetric();                                                    // +62 MOVE.W 18(A6),16(A6)
     if (RC_BCC_IN_PLACE_TWIN(byte_set(VXM_SHOT_MOVE_MODE), kFirstFlip + 72, kFirstFlip - 10, sh)) {  // +68 TST.B 31(A6) ; +72 BNE.S next

@@ -88,7 +88,7 @@ RC_ROUTINE(0x0056CC, rc_layer_ctrl_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_scroll_table, CPU.a[0]); nz_l(CPU.a[0]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
     for (uint32_t a : kLayerShowTargets) {
-        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));
+        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));  // flags dropped for speed (the MOVEQ before left the same ones)
         WW(a, CPU.d[0]);
     }
     RC_RTS();

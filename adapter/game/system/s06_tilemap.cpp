@@ -134,7 +134,7 @@ RC_ROUTINE(0x057452, rc_tile_block_clear_128w) {
     RC_LABEL(0x05745C);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
     RC_LABEL(0x05745E);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], 0);  // flags dropped for speed (set again before they are read)
     next_cell_128w();
     RC_DBRA(5, 0x05746A, 0x05745E);
     next_column_128();
@@ -256,11 +256,11 @@ RC_ROUTINE(0x05759C, rc_scroll_vars_clear) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll;
     for (int i = 0; i < 3; ++i) {
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4;
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4;  // flags dropped for speed (the MOVEQ before left the same ones)
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;
     for (int i = 0; i < 3; ++i) {
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4;
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4;  // flags dropped for speed (the MOVEQ before left the same ones)
     }
     RC_RTS();
 }
