@@ -228,7 +228,7 @@ void cmd_packed_word(RC_TAIL_SCOPE, bool from_loop, uint32_t record, uint32_t sh
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 4, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0xFF); nz_w(d2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 | d2); nz_w(d1);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(record + rc_sx_w(CPU.d[0]), d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(record + rc_sx_w(CPU.d[0]), d1);  // flags dropped for speed (the OR before left the same ones)
     RC_BRA_BODY_TWIN(0x059F02, 0x059E2C, shift, command_end, from_loop);
 }
 

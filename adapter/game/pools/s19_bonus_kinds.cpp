@@ -313,7 +313,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC050);                             // CMPI.W #$C050,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC010);      // MOVE.W #$C010,4(A6)
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC010);      // MOVE.W #$C010,4(A6); flags dropped for speed (set again before they are read)
         }
     }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
