@@ -72,7 +72,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kSpeedLower, CPU.d[0]);  // 2408 MOVE.B D0,22(A5)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(kFadeSpeed, CPU.d[0], 1, 0);   // 240C CMPI.B #24,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002410, 0x00241E);                           // 2410 BNE.S
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]);   // 2412 MOVE.L A0,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]);   // 2412 MOVE.L A0,-(A7); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = SEQUENCE_FADE_SOURCE;               // 2414 LEA ($2352).W,A0
     RC_JSR_L(0x00241C, rc_fade_start_08);                                      // 2416 JSR
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;   // 241C MOVEA.L (A7)+,A0

@@ -60,7 +60,7 @@ inline void test_type_screen() {
 }
 // MOVE.L 0(A0,D0.W),d(A4): a pointer by variant x 4 from the table at A0 (+ extra).
 inline void pointer_from_table(uint32_t extra, uint32_t dst) {
-    RC_CYC(vxm_t_move(EA_D8X, dst ? EA_D16 : EA_IND, 4));
+    RC_CYC(vxm_t_move(EA_D8X, dst ? EA_D16 : EA_IND, 4));  // flags dropped for speed (set again before they are read)
     WL(CPU.a[4] + dst, RL(CPU.a[0] + extra + rc_sx_w(CPU.d[0])));
 }
 
@@ -216,11 +216,11 @@ void first_run(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00655A, 0x00656E);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, MODE_BYTE56);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::byte56, RB(CPU.a[2] + rc_sx_w(CPU.d[1])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::byte56, RB(CPU.a[2] + rc_sx_w(CPU.d[1])));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FIRE_WORDS_MODE1);
     RC_LABEL(0x00656E);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::fire_interval, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::word54, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::fire_interval, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::word54, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
     RC_RTS();
 }
 

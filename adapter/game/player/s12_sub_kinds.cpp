@@ -32,7 +32,7 @@ constexpr uint32_t kTimerReload = 25;
 
 // MOVE.L A3,-(A7) / MOVEA.L (A7)+,A3
 inline void push_a3() {
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));  // flags dropped for speed (set again before they are read)
     CPU.a[7] -= 4;
     WL(CPU.a[7], CPU.a[3]);
 }

@@ -46,7 +46,7 @@ inline void animate(uint32_t s) {
     RC_CYC(vxm_t_addq(EA_D16, 2));
     sub_w_m(CPU.a[6] + kStepCount, 1);
     if (!RC_BCC_FOLDED(!CPU.flag_c)) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kStepCount, 3);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kStepCount, 3);  // flags dropped for speed (set again before they are read)
         add_code(4 * s, true, 4 * s <= 8 ? EA_DN : EA_IMM);
     }
     add_code(s, false, quick);
@@ -238,7 +238,7 @@ RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
     RC_ORI_SR(0x0001);                                                                 // ORI.W #$0001,SR: full
     RC_RTS();
     RC_LABEL(0x04DCFE);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2));                                           // MOVE.W D0,-(A7)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2));                                           // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
     CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]);
     RC_BSR(0x04DD04, rc_pool_6836_init);                                               // BSR.W rc_pool_6836_init
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                          // MOVE.W (A7)+,D0; flags dropped for speed (set again before they are read)

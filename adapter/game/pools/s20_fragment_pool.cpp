@@ -53,7 +53,7 @@ RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     RC_ORI_SR(0x0001);                                                                // ORI.W #1,SR: full
     RC_RTS();
     RC_LABEL(0x04E046);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]);  // MOVE.L D0,-(A7)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]);  // MOVE.L D0,-(A7); flags dropped for speed (set again before they are read)
     RC_BSR(0x04E04C, rc_fragment_init);                                               // BSR.W rc_fragment_init
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                                         // MOVE.L (A7)+,D0
     v = RL(CPU.a[7]); CPU.a[7] += 4; CPU.d[0] = v; nz_l(v);

@@ -51,10 +51,10 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;  // MOVE.W D0,(A0)+: ref_y; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer; flags dropped for speed (set again before they are read)
         v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
     } else {
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2;  // MOVE.W D3,(A0)+
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2;  // MOVE.W D3,(A0)+; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] += 2;                                  // ADDQ.L #2,A2
         RC_BRA_FOLDED();                                                            // BRA.S settle
     }
@@ -141,7 +141,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 7);       // BTST #7,(w_event_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE18, 0x04FE1E);                                  // BEQ.S alive: no bullet cancel
     RC_LABEL(0x04FE1A);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0);                                    // CLR.W (A6)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0);                                    // CLR.W (A6); flags dropped for speed (set again before they are read)
     RC_BRA_FWD(0x04FE1C, 0x04FE2E);                                                   // BRA.S next
     RC_LABEL(0x04FE1E);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,24(A6): the view
