@@ -87,7 +87,7 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     if constexpr (P.step <= 8) {
         RC_CYC(vxm_t_addq(EA_DN, 2));                                   // ADDQ.W #step,D0
     } else {
-        RC_CYC(vxm_t_addi(EA_DN, 2));                                   // ADDI.W #step,D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_addi(EA_DN, 2));                                   // ADDI.W #step,D0
     }
     add_w(0, P.step);
     RC_CYC(vxm_t_cmp(EA_POSTINC, 2));                                   // CMP.W (A0)+,D0

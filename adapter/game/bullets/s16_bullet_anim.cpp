@@ -99,7 +99,7 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
                 break;
             case BulletPhaseTable::kLeaAbs:
                 RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = p.table;
-                RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
                 break;
         }
         add_w(0, RW(p.table + rc_sx_w(CPU.d[1])));

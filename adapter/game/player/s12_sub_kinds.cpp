@@ -369,7 +369,7 @@ RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(1, 1);
     RC_DBRA(4, 0x00E39A, 0x00E31E);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[4] + kPlAttrHi));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                      // MOVE.L (A7)+,6(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                      // MOVE.L (A7)+,6(A6); flags dropped for speed (set again before they are read)
     { const uint32_t v = RL(CPU.a[7]); CPU.a[7] += 4; WL(CPU.a[6] + kX, v); }
     RC_RTS();
 }

@@ -81,7 +81,8 @@ inline bool branch_taken(bool taken) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); /* flags dropped for speed */           \
         WB(CPU.a[6] + VXM_SHOT_ATTR, (k).colour);                                     \
         vxm_shot_impact_picture((k).impacts, true);                                   \
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer); \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); /* flags dropped for speed */           \
+        WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer);                                        \
     } while (0)
 
 // ORI.W #$20,(A6): the impact is under way.

@@ -48,7 +48,7 @@ inline void mark_cell(uint32_t field) {
     if (field == kCursor) {
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
     } else {
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));  // flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     }
     { const uint32_t v = RW(CPU.a[6] + field); rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
