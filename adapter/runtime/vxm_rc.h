@@ -102,16 +102,13 @@ inline void vxm_checkpoint(uint32_t branch_address) {
 #define RC_JMP_BACK(from, to) RC_BACK(vxm_t_jmp(EA_ABSL), from, to)
 
 // Bcc back to `to`: 10 cycles when taken, 8 (.S) or 12 (.W) when not.
-#define RC_BCC_BACK(cond, from, to)                                                   \
+#define RC_BCC_BACK_(cond, from, to, not_taken)                                       \
     do {                                                                              \
         if (cond) RC_BACK(VXM_T_BCC_TAKEN, from, to);                                 \
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);                                                 \
+        RC_CYC(not_taken);                                                            \
     } while (0)
-#define RC_BCCW_BACK(cond, from, to)                                                  \
-    do {                                                                              \
-        if (cond) RC_BACK(VXM_T_BCC_TAKEN, from, to);                                 \
-        RC_CYC(VXM_T_BCCW_NOT_TAKEN);                                                 \
-    } while (0)
+#define RC_BCC_BACK(cond, from, to) RC_BCC_BACK_(cond, from, to, VXM_T_BCCS_NOT_TAKEN)
+#define RC_BCCW_BACK(cond, from, to) RC_BCC_BACK_(cond, from, to, VXM_T_BCCW_NOT_TAKEN)
 
 // Forward branches are no check points.
 #define RC_BRA_FWD(from, to)                                                          \
@@ -145,11 +142,12 @@ inline bool vxm_dbra_step(int reg) {
     vxm_cpu.d[reg] = (vxm_cpu.d[reg] & 0xFFFF0000u) | w;
     return w != 0xFFFF;
 }
-#define RC_DBRA(reg, from, to)                                                        \
+#define RC_DBRA_(reg, from, to, expired)                                               \
     do {                                                                              \
         if (vxm_dbra_step(reg)) RC_BACK(VXM_T_DBCC_LOOP, from, to);                   \
-        RC_CYC(VXM_T_DBCC_EXPIRED);                                                   \
+        RC_CYC(expired);                                                              \
     } while (0)
+#define RC_DBRA(reg, from, to) RC_DBRA_(reg, from, to, VXM_T_DBCC_EXPIRED)
 // DBcc: a true condition ends the loop at once (12).
 #define RC_DBCC(cond, reg, from, to)                                                  \
     do {                                                                              \
@@ -160,6 +158,11 @@ inline bool vxm_dbra_step(int reg) {
             RC_CYC(VXM_T_DBCC_EXPIRED);                                               \
         }                                                                             \
     } while (0)
+
+// The end of a loop whose stated total charges every turn alike, its last one included:
+// the DBRA or Bcc.S falls through at a taken turn's cost (10), with no check point.
+#define RC_DBRA_LAST_AS_TAKEN(reg, from, to) RC_DBRA_(reg, from, to, VXM_T_DBCC_LOOP)
+#define RC_BCC_BACK_LAST_AS_TAKEN(cond, from, to) RC_BCC_BACK_(cond, from, to, VXM_T_BCC_TAKEN)
 
 // ---- calls and returns --------------------------------------------------------------
 inline void vxm_shadow_push(uint32_t ret) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "vxm_cpu.h"
+#include "vxm_rc.h"
 #include "vxm_timing.h"
 
 // When set, the frame end's wait runs turn by turn instead: the two forms are compared
@@ -28,6 +29,13 @@ inline uint64_t vxm_spin_turns(uint64_t first, uint64_t turn) {
 // One turn of such a loop that ends in its taken backward Bcc: the body's cost and the
 // branch's, which is the same for either size.
 constexpr uint64_t vxm_spin_turn_bcc(uint64_t body) { return body + VXM_T_BCC_TAKEN; }
+// The body's share of a loop turn whose total is stated, the turn closed by a BRA that
+// its branch macro charges.
+constexpr uint64_t vxm_spin_body_bra(uint64_t turn) { return turn - VXM_T_BRA; }
+
+// Of a loop whose turns cost `turn` each (vxm_spin_turn_bcc), its closing Bcc taken now:
+// the check points up to the one that reaches the cycle limit, this branch's the first.
+inline uint64_t vxm_spin_bcc_turns(uint64_t turn) { return vxm_spin_turns(VXM_T_BCC_TAKEN, turn); }
 
 // Passes `n` check points of the loop branch at `at` in one step, `cycles` in all.
 inline void vxm_spin_charge(uint64_t n, uint64_t cycles, uint32_t at) {
@@ -36,3 +44,40 @@ inline void vxm_spin_charge(uint64_t n, uint64_t cycles, uint32_t at) {
     c.boundary_count += n;
     c.loop_pc = at;
 }
+// The same, the branch at `from` named with its target `to` (checked at compile time as
+// the plain macros check them).
+#define RC_SPIN_CHARGE(n, cycles, from, to) vxm_spin_charge((n), (cycles), rc_back_from<(from), (to)>())
+
+// The taken Bcc at `from` back to `to` that closes a spin loop, charged for `n` turns
+// (vxm_spin_bcc_turns) at once: this branch, then n - 1 whole turns of `turn` cycles,
+// whose effects the code has applied; the boundary runs when the last check point
+// reaches the limit, and the loop goes on at `to`.
+#define RC_BCC_SPIN_BACK(n, turn, from, to)                                           \
+    do {                                                                              \
+        const uint64_t rc_turns_ = (n);                                               \
+        RC_SPIN_CHARGE(rc_turns_, VXM_T_BCC_TAKEN + (turn) * (rc_turns_ - 1), from, to); \
+        if (vxm_cpu.cycles >= vxm_cpu.cycle_limit) vxm_boundary();                    \
+        goto L_##to;                                                                  \
+    } while (0)
+
+// DBRA Dn,* at `at`: a loop on itself that only spends time. Its taken turns (10
+// cycles, each a check point) are counted in bulk up to the first check point that
+// reaches the cycle limit, where vxm_boundary runs with the cycles, check-point count,
+// loop address and Dn that it would see turn by turn; the expiry then costs 14. The
+// loop touches nothing but Dn, so nothing else can tell the two forms apart.
+inline void vxm_spin_dbra_self(int reg, uint32_t at) {
+    CpuState& c = vxm_cpu;
+    for (;;) {
+        const uint32_t left = c.d[reg] & 0xFFFF;  // taken turns still to come
+        if (left == 0) break;
+        // Turns up to and including the first one that ends at or past the limit.
+        const uint64_t room = vxm_spin_turns(VXM_T_DBCC_LOOP, VXM_T_DBCC_LOOP);
+        const uint32_t n = room < left ? (uint32_t)room : left;
+        c.d[reg] -= n;  // n <= the low word, so the upper word is untouched
+        vxm_spin_charge(n, (uint64_t)VXM_T_DBCC_LOOP * n, at);
+        if (c.cycles >= c.cycle_limit) vxm_boundary();
+    }
+    rc_set_w(c.d[reg], 0xFFFF);
+    c.cycles += VXM_T_DBCC_EXPIRED;
+}
+#define RC_DBRA_SELF(reg, at) vxm_spin_dbra_self((reg), rc_back_from<(at), (at)>())

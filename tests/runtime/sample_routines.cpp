@@ -5,6 +5,7 @@
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
+#include "vxm_spin.h"
 
 int sample_body_runs;
 int sample_after_call_runs;
@@ -286,3 +287,18 @@ static void sample_in_place_twin(RC_TAIL_SCOPE, uint32_t shift) {
 }
 RC_ROUTINE(0x011000, rc_t_in_place_a) { RC_TAIL_CALL(sample_in_place_twin, 0); }
 RC_ROUTINE(0x011040, rc_t_in_place_b) { RC_TAIL_CALL(sample_in_place_twin, 0x40); }
+
+// Loops whose stated totals charge their last turn as a taken one:
+// MOVEQ #1,D0 ; loop: ADDQ.W #1,$100078 ; DBRA D0,loop ; loop2: SUBQ.W #1,D1 ; BNE.S loop2 ;
+// then a delay DBRA D2,* ; RTS.
+RC_ROUTINE(0x011100, rc_t_stated_loops) {
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
+    RC_LABEL(0x011102);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(0x100078, 1);
+    RC_DBRA_LAST_AS_TAKEN(0, 0x011108, 0x011102);
+    RC_LABEL(0x01110C);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);
+    RC_BCC_BACK_LAST_AS_TAKEN(vxm_cond(CC_NE), 0x01110E, 0x01110C);
+    RC_DBRA_SELF(2, 0x011110);
+    RC_RTS();
+}

@@ -519,3 +519,19 @@ TEST_F(Runtime, BranchesWrittenInPlaceInTwinsCheckPointAtTheRunningCopy) {
         EXPECT_EQ(vxm_cpu.loop_pc, entry + 0x10);
     }
 }
+
+TEST_F(Runtime, StatedLoopsChargeTheirLastTurnAsATakenOne) {
+    vxm_bus_write16(0x100078, 0);
+    vxm_cpu.d[1] = 2;
+    vxm_cpu.d[2] = 0x12340003;
+    ASSERT_EQ(vxm_test_call(0x011100), 0);
+    EXPECT_EQ(vxm_bus_read16(0x100078), 2u);
+    EXPECT_EQ(vxm_cpu.d[1], 0u);
+    // MOVEQ 4; two ADDQ.W of 20, the DBRA taken 10 and falling through at 10; two SUBQ.W
+    // of 4, the BNE.S taken 10 and falling through at 10; DBRA D2,* three taken turns of
+    // 10 and the expiry 14; RTS 16.
+    EXPECT_EQ(vxm_cpu.cycles, 4u + 2 * 20 + 10 + 10 + 2 * 4 + 10 + 10 + 3 * 10 + 14 + 16);
+    EXPECT_EQ(vxm_cpu.boundary_count, 1u + 1 + 3);   // the taken turns only
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x011110u);
+    EXPECT_EQ(vxm_cpu.d[2], 0x1234FFFFu);
+}

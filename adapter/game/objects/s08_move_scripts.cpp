@@ -85,7 +85,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DF8, 0x059E06);
     // The ground follows layer 1: x loses the whole pixels of its pending x scroll.
-    RC_CYC(VXM_T_MOVEQ); d0 = 0xFFFFFFC0u;                               // MOVEQ #-64,D0
+    RC_CYC(VXM_T_MOVEQ); d0 = 0xFFFFFFC0u;                               // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 & RW(kLayer1ScrollX)); nz_w(d0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
     WW(CPU.a[6] + kX, vxm_flags_sub(d0, RW(CPU.a[6] + kX), 2, 1));
@@ -228,7 +228,7 @@ void cmd_packed_word(RC_TAIL_SCOPE, bool from_loop, uint32_t record, uint32_t sh
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 4, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0xFF); nz_w(d2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 | d2); nz_w(d1);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(record + rc_sx_w(CPU.d[0]), d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(record + rc_sx_w(CPU.d[0]), d1);  // flags dropped for speed (the OR before left the same ones)
     RC_BRA_BODY_TWIN(0x059F02, 0x059E2C, shift, command_end, from_loop);
 }
 

@@ -52,9 +52,10 @@ __attribute__((always_inline)) inline void add_deltas() {
 }
 
 // The movers' code, one run from rc_obj_move to the start of rc_velocity_64 (and the
-// same for the 256-step pair), entered at the routine's own entry. The flags of the
-// loads and tests are dead past their branches (the velocity or the zero tail sets them
-// all, X included) and are not computed; the branches test the values.
+// same for the 256-step pair), entered at the routine's own entry. Flags dropped for
+// speed: the flags of the loads and tests are dead past their branches (the velocity or
+// the zero tail sets them all, X included) and are not computed; the branches test the
+// values.
 enum MoverEntry { kMove, kMoveBy, kMoveNofreeze };
 
 // MOVEQ #0,D0 ; MOVE.B 26(A6),D0
@@ -194,12 +195,12 @@ RC_ROUTINE(0x0596F8, rc_octfix_ndx_dy) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2); 
 // X included.
 RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) {
     RC_CYC(VXM_T_EXG); exg(CPU.d[2], CPU.d[3]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
     RC_RTS();
 }
 RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) {
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
     RC_RTS();
 }

@@ -38,7 +38,7 @@ S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u)
 // MOVE.L (An)+,(A0)+: the attribute and code long of a SpriteHead (read through `src`,
 // A1 or A6) into entry +0; with no room nothing is written and A0 stays.
 S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
     const uint32_t v = RL(src);
     src += 4;
     if (room) {
@@ -54,13 +54,13 @@ S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
 //   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
 //   ADD.W (An)+,D0 ; LSR.L #6,D0
 S08_SEQ void head_position(uint32_t a0, uint32_t& src, uint32_t& d0, bool room) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
     { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); }
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
 }
 
@@ -146,8 +146,8 @@ S08_SEQ void flush_copy() {
     const bool room = vxm_sprite_list_room(a0);
     head_attr_code(a0, a6, room);
     head_position(a0, a6, d0, room);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
     CPU.a[0] = a0;
     CPU.a[6] = a6;
@@ -170,8 +170,8 @@ RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
     RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
     head_attr_code(a0, a1, room);
     head_position(a0, a1, d0, room);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);  // flags dropped for speed (set again before they are read)
     RC_CYC(4); if (room) a0 += 12;
     store_pointer(w_sprite_ptr, a0, room);
     CPU.a[0] = a0;
@@ -238,7 +238,7 @@ void park_in_one_step() {
     }
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
-    vxm_spin_charge(n, kParkTurn * n, 0x05A82C);
+    RC_SPIN_CHARGE(n, kParkTurn * n, 0x05A82C, 0x05A81C);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr uint32_t kTimerReload = 25;
 
 // MOVE.L A3,-(A7) / MOVEA.L (A7)+,A3
 inline void push_a3() {
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));  // flags dropped for speed (set again before they are read)
     CPU.a[7] -= 4;
     WL(CPU.a[7], CPU.a[3]);
 }
@@ -360,7 +360,7 @@ RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
     RC_JSR_L(0x00E386, rc_sprite_add_obj);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[5], 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E38A, 0x00E398);
-    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                       // MOVE.L 6(A6),-(A7)
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                       // MOVE.L 6(A6),-(A7); flags dropped for speed (set again before they are read)
     CPU.a[7] -= 4;
     WL(CPU.a[7], RL(CPU.a[6] + kX));
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, kTrailColour);
@@ -369,7 +369,7 @@ RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(1, 1);
     RC_DBRA(4, 0x00E39A, 0x00E31E);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[4] + kPlAttrHi));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                      // MOVE.L (A7)+,6(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                      // MOVE.L (A7)+,6(A6); flags dropped for speed (set again before they are read)
     { const uint32_t v = RL(CPU.a[7]); CPU.a[7] += 4; WL(CPU.a[6] + kX, v); }
     RC_RTS();
 }

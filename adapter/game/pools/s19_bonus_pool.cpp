@@ -54,11 +54,11 @@ inline void staged_from_regs() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_stage_ptr_b);
     const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
     if (room) for (int r = 1; r <= 5; ++r) WW(a0 + 2 * (r - 1), CPU.d[r]);
     RC_CYC(vxm_t_lea(EA_D16)); if (room) a0 += 10;
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, 0); a0 += 4; }
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, 0); a0 += 4; }  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) WW(a0, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);
     CPU.a[0] = a0;
@@ -151,35 +151,35 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;  // MOVE.L (A1)+,D0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A1)+,4(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4;  // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A1)+,4(A0); flags dropped for speed (set again before they are read)
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(a0 + 4, v);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);                // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }    // MOVE.L D0,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; }    // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
     // ADDQ to An is counted 4 as in the game's totals; 8, or LEA, would miss the draw's 198.
-    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
     RC_BRA_FWD(0x04D376, 0x04D3A0);                                                    // BRA.S second picture
     RC_LABEL(0x04D37A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
     room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A1)+,(A0)+ x 3
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
         v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                 // CLR.W (A0)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                 // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     // The second picture (variants 1-4), and for variant 4 a third below it.
@@ -227,8 +227,8 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     // The display's last step: freed, not drawn, and on with the next cell in place.
     RC_LABEL(0x04D464);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
     RC_DBRA(7, 0x04D470, 0x04D1A0);                                                    // DBRA D7,loop
     RC_RTS();
@@ -252,7 +252,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // SUBQ.W #1,(w_p1_items_b).L: back to 999
     sub_w_m(w_p1_items_b, 1);
     RC_LABEL(0x04D1F0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, 0x00010000);        // MOVE.L #$00010000,16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, 0x00010000);        // MOVE.L #$00010000,16(A6); flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kSmallPoints; nz_l(kSmallPoints);                  // MOVEQ #$10,D0
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
     RC_JSR_L(0x04D200, rc_score_award);                                                // JSR rc_score_award
@@ -313,8 +313,8 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_RTS();
     RC_LABEL(0x04D2AC);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
     if (as_handler) RC_RTS();
     RC_BRA_BACK(0x04D2B4, 0x04D1B8);                                                   // BRA.W next
 }
@@ -342,17 +342,17 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
     CPU.a[2] = RL(BONUS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]);                     // MOVE.W D0,(A0)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]);                     // MOVE.W D0,(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta));     // MOVE.W (w_view_y_delta).L,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D1,8(A0)
     add_w_m(CPU.a[0] + kY, CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
     for (uint32_t off = kOffX; off <= kSecondCode - 2; off += 4) {                     // MOVE.L (A2)+,12/16/20(A0)
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));  // flags dropped for speed (set again before they are read)
         v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + off, v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,24(A0)

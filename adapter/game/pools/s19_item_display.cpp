@@ -115,7 +115,7 @@ RC_ROUTINE(0x04DA30, rc_04da30) {
     // The display's last step: freed, not drawn.
     RC_LABEL(0x04DB30);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0);                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0);                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
     RC_RTS();
 }

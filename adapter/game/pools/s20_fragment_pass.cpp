@@ -32,16 +32,16 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
     uint32_t a0, v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(ptr_var);                          // MOVEA.L (ptr).L,A0
     const bool room = vxm_staging_list_room(a0, list);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; }  // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
         v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                // CLR.W (A0)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0);                                // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(ptr_var, a0); nz_l(a0);       // MOVE.L A0,(ptr).L
     CPU.a[0] = a0;
 }
@@ -58,7 +58,7 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2;                                            // MOVEQ #2,D2; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], middle);                       // CMPI.B #middle,D0
         if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2
+            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1;                                        // MOVEQ #1,D2; flags dropped for speed (set again before they are read)
         }
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant));  // MOVE.W 30(A6),D0; flags dropped for speed (set again before they are read)
@@ -112,7 +112,7 @@ void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t fir
         RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid;                                          // MOVEQ #mid,D2; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 10);                           // CMPI.B #10,D0
         if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2
+            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low;                                      // MOVEQ #low,D2; flags dropped for speed (set again before they are read)
         }
     }
     RC_TAIL_CALL(cycle_step, first, end);
@@ -124,7 +124,7 @@ void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t fir
 RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fragment_pool;                          // LEA (w_fragment_pool).L,A6
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4; flags dropped for speed (set again before they are read)
     v = RW(w_view_y_delta); rc_set_w(CPU.d[4], v);
     RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 8;                                                // MOVEQ #8,D5; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 14;                                               // MOVEQ #14,D6; flags dropped for speed (set again before they are read)
@@ -149,7 +149,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E088, 0x04E092);                                  // BCS.S above 8: every 2nd
     RC_CYC(vxm_t_cmpi(EA_IND, 1)); cmpi_b(RB(CPU.a[4]), 6);                           // CMPI.B #6,(A4)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E08E, 0x04E09C);                                  // BCS.S below 6: none
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 3;                                                // MOVEQ #3,D1: every 4th
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 3;                                                // MOVEQ #3,D1: every 4th; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04E092);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D1
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_frame_count)); nz_w(CPU.d[1]);
@@ -200,7 +200,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04E0EA, kDrawTable + rc_sx_w(CPU.d[1]), 0x04E076);  // JMP draws(PC,D1.W)
 
     RC_LABEL(0x04E12E);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0);                                    // CLR.W (A6): freed
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0);                                    // CLR.W (A6): freed; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04E130);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
     RC_DBRA(7, 0x04E134, 0x04E076);                                                   // DBRA D7,cell
@@ -245,21 +245,21 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10);             // MOVE.B #$10,-3(A0)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10);             // MOVE.B #$10,-3(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size; flags dropped for speed (set again before they are read)
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);               // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]);      // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
     // ADDQ to An is counted 4 as in the game's totals (the draw's 172).
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0; flags dropped for speed (set again before they are read)
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
@@ -281,7 +281,7 @@ RC_ROUTINE(0x04E254, rc_04e254) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x42FE, 0x437E);
 RC_ROUTINE(0x04E276, rc_04e276) { RC_TAIL_CALL(cycle, 3, 2, 1, 0x59D6, 0x59F6); }
 RC_ROUTINE(0x04E298, rc_04e298) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x59F6, 0x5A76); }
 RC_ROUTINE(0x04E2BA, rc_04e2ba) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4;                                                // MOVEQ #4,D2; flags dropped for speed (set again before they are read)
     RC_TAIL_CALL(cycle_step, 0x5956, 0x59D6);
 }
 

@@ -338,7 +338,7 @@ RC_ROUTINE(0x04EC4C, rc_04ec4c) {
     RC_CYC(vxm_t_addi(EA_IND, 2)); { const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s); }  // ORI.W #$0010,(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 0x0700);                                     // MOVE.W #$0700,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kSpeed, 0x0C200200);                                 // MOVE.L #$0C200200,26(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]);    // MOVE.W D1,-(A7)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]);    // MOVE.W D1,-(A7); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kHomeY); nz_w(kHomeY);     // MOVE.W #$1E00,D3
     RC_JSR_L(0x04EC6E, rc_dir_to_point_64);                                             // JSR rc_dir_to_point_64

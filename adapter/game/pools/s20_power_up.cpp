@@ -49,7 +49,7 @@ inline void draw_cell() {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_sprite_ptr);
     const bool room = vxm_sprite_list_room(a0);
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4;
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16);  // flags dropped for speed (set again before they are read)
@@ -57,10 +57,10 @@ inline void draw_cell() {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffY));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, CPU.d[0]); a0 += 4;
-    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[6] + kSize); if (room) WW(a0, v);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, CPU.d[0]); a0 += 4;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[6] + kSize); if (room) WW(a0, v);  // flags dropped for speed (set again before they are read)
     // ADDQ to An is counted 4, as in the game's totals for this draw (and rc_sprite_add_obj's).
-    RC_CYC(vxm_t_addq(EA_DN, 2)); a0 += 8;
+    RC_CYC(vxm_t_addq(EA_DN, 2)); a0 += 8;  // flags dropped for speed (set again before they are read)
     if (!room) a0 = RL(w_sprite_ptr);   // a full list keeps its pointer
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);
     CPU.a[0] = a0;
@@ -271,9 +271,9 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     {
         const uint32_t at = ITEM_PICKUP_FRAMES + rc_sx_w(CPU.d[0]);
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = ITEM_PICKUP_FRAMES;                    // LEA frames(PC),A0
-        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(at));           // MOVE.W 0(A0,D0.W),4(A6)
-        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + kSize, RW(at + 2));       // MOVE.W 2(A0,D0.W),10(A6)
-        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); WL(CPU.a[6] + kOffX, RL(at + 4));       // MOVE.L 4(A0,D0.W),12(A6)
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(at));           // MOVE.W 0(A0,D0.W),4(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + kSize, RW(at + 2));       // MOVE.W 2(A0,D0.W),10(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); WL(CPU.a[6] + kOffX, RL(at + 4));       // MOVE.L 4(A0,D0.W),12(A6); flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(at + 8); WW(CPU.a[6] + kAnimFrames, v); nz_w(v);  // MOVE.W 8(A0,D0.W),18(A6)
         RC_CYC(vxm_t_addi(EA_D16, 2));                                                 // SUBI.W #10,16(A6)
         sub_w_m(CPU.a[6] + kAnimIndex, 10);

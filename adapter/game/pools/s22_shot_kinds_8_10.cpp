@@ -99,13 +99,13 @@ impact:
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 6;                                  // p+0 MOVEQ #6,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // p+2 TST.B 31(A6)
     if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // p+6 BEQ.S
-        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                              // p+8 MOVEQ #7,D0
-        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0);   // p+10 CLR.B 27(A6)
+        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7;                              // p+8 MOVEQ #7,D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0);   // p+10 CLR.B 27(A6); flags dropped for speed (set again before they are read)
     }
     RC_JSR_L(p + 20, rc_pool_cf16_spawn_by_d7);                         // p+14 JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, k.colour);  // p+20 MOVE.B #colour,2(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, k.colour);  // p+20 MOVE.B #colour,2(A6); flags dropped for speed (set again before they are read)
     vxm_shot_impact_picture(k.impacts, false);                          // p+26..+48
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer);  // p+52 MOVE.W #4,36(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer);  // p+52 MOVE.W #4,36(A6); flags dropped for speed (set again before they are read)
     RC_BRA_BACK_TWIN(0x00933C + 58, 0x0092D4, sp);                      // p+58 BRA.S flight
 }
 

@@ -42,10 +42,10 @@ inline void draw_block() {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0, CPU.d[1]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(rec(kCode)); if (room) WW(a0 + 2, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(rec(kX)));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(rec(kX)));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(d0, vxm_flags_shift(VXM_LSR, d0, 6, 2));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 4, d0); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(rec(kY)));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(rec(kY)));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(d0, vxm_flags_shift(VXM_LSR, d0, 6, 2));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 6, d0); nz_w(d0);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 8, CPU.d[5]); nz_w(CPU.d[5]);

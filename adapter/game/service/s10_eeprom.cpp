@@ -21,27 +21,6 @@ constexpr uint32_t WATCHDOG = 0x800078;     // a VIDEO_REGS word
 constexpr uint32_t LINES = w_eeprom_lines - w_eeprom_status;      // +2
 constexpr uint32_t COUNTER = w_eeprom_counter - w_eeprom_status;  // +4
 
-// DBRA Dn,* at `at`: a loop on itself that only spends time. Its taken turns (10
-// cycles, each a check point) are counted in bulk up to the first check point that
-// reaches the cycle limit, where vxm_boundary runs with the cycles, check-point count,
-// loop address and Dn that it would see turn by turn; the expiry then costs 14. The
-// loop touches nothing but Dn, so nothing else can tell the two forms apart.
-inline void dbra_self(int reg, uint32_t at) {
-    CpuState& c = vxm_cpu;
-    for (;;) {
-        const uint32_t left = c.d[reg] & 0xFFFF;  // taken turns still to come
-        if (left == 0) break;
-        // Turns up to and including the first one that ends at or past the limit.
-        const uint64_t room = vxm_spin_turns(VXM_T_DBCC_LOOP, VXM_T_DBCC_LOOP);
-        const uint32_t n = room < left ? (uint32_t)room : left;
-        c.d[reg] -= n;  // n <= the low word, so the upper word is untouched
-        vxm_spin_charge(n, (uint64_t)VXM_T_DBCC_LOOP * n, at);
-        if (c.cycles >= c.cycle_limit) vxm_boundary();
-    }
-    rc_set_w(c.d[reg], 0xFFFF);
-    c.cycles += VXM_T_DBCC_EXPIRED;
-}
-
 // ROL.W #1,Dn: the bit rotated out of bit 15 is the carry.
 inline void rol_w1(uint32_t& reg) {
     RC_CYC(vxm_t_shift(2, 1));
@@ -374,7 +353,7 @@ RC_ROUTINE(0x04A74C, rc_eeprom_port_d4) {
 RC_ROUTINE(0x04A75A, rc_eeprom_delay) {
     RC_MOVEM_PUSH_L(0x0080);                                          // D7,-(A7)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 0x0320);
-    dbra_self(7, 0x04A762);                                           // DBRA D7,* at 0x04A762
+    RC_DBRA_SELF(7, 0x04A762);                                        // DBRA D7,* at 0x04A762
     RC_MOVEM_POP_L(0x0080);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(WATCHDOG, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2));                           // MOVE.W (INPUT_PORTS).L,-2(A7)

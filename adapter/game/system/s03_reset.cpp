@@ -56,8 +56,8 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(3 * VXM_T_NOP);
     RC_DBRA(1, 0x005302, 0x0052FC);
     RC_CYC(2 * VXM_T_NOP);
-    if (vxm_dbra_step(0)) RC_BACK(VXM_T_DBCC_LOOP, 0x00530A, 0x0052F8);
-    RC_CYC(VXM_T_DBCC_EXPIRED + DELAY_LAST_TURN_EXTRA);
+    RC_DBRA(0, 0x00530A, 0x0052F8);
+    RC_CYC(DELAY_LAST_TURN_EXTRA);
 
     for (int i = 0; i < 3; ++i) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800020, 0x0000);
@@ -72,8 +72,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_LABEL(0x005358);
     watchdog_and_input();
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; nz_l(CPU.d[1]);
-    if (vxm_dbra_step(0)) RC_BACK(VXM_T_DBCC_LOOP, 0x005368, 0x005358);
-    RC_CYC(VXM_T_DBCC_LOOP);
+    RC_DBRA_LAST_AS_TAKEN(0, 0x005368, 0x005358);
 
     // Work-RAM check: 68 cycles a turn; the first long that does not read back as 0
     // ends it, its address kept in w_ram_error_addr.
@@ -90,8 +89,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_cmp(EA_POSTINC, 4));                              // CMP.L (A0)+,D1 with D1 = 0
     { const uint32_t v = RL(a0); a0 += 4; vxm_flags_sub(v, CPU.d[1], 4, 0); }
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005396, 0x005378);
-    if (vxm_dbra_step(0)) RC_BACK(VXM_T_DBCC_LOOP, 0x005398, 0x005386);
-    RC_CYC(VXM_T_DBCC_LOOP);
+    RC_DBRA_LAST_AS_TAKEN(0, 0x005398, 0x005386);
 
     RC_LABEL(0x00539C);
     RC_JSR_W(0x0053A0, rc_sprite_ram_clear);
@@ -100,19 +98,19 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_JSR_W(0x0053AC, rc_layer_ctrl_init);
     RC_JSR_W(0x0053B0, rc_video_regs_init);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_base, 0x404000); nz_l(0x404000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_ptr, 0x404000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_ptr, 0x404000);  // flags dropped for speed (set again before they are read)
 
     // Program checksum: D1.w sums the even-addressed and D2.w the odd-addressed bytes of
     // the whole 1 MiB, the stored sums included; 50 cycles a turn. The SUBQ sets every
     // flag, so the moves and additions before it leave none worth computing.
     RC_CYC(vxm_t_move(EA_IMM, EA_AN, 2)); a0 = 0;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF;
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF;  // flags dropped for speed (set again before they are read)
     RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; CPU.d[2] = 0; nz_l(0);
     RC_LABEL(0x0053D2);
     {
-        RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));  // flags dropped for speed (set again before they are read)
         const uint32_t even = RB(a0);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));  // flags dropped for speed (set again before they are read)
         const uint32_t odd = RB(a0 + 1);
         a0 += 2;
         CPU.d[3] = odd;
@@ -121,8 +119,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_addq(EA_DN, 4));
         d0 = vxm_flags_sub(1, d0, 4, 1);
     }
-    RC_BCC_BACK(!CPU.flag_c, 0x0053E0, 0x0053D2);
-    RC_CYC(VXM_T_BCC_TAKEN - VXM_T_BCCS_NOT_TAKEN);                // the last turn costs 50 too
+    RC_BCC_BACK_LAST_AS_TAKEN(!CPU.flag_c, 0x0053E0, 0x0053D2);     // the last turn costs 50 too
 
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     { const uint32_t v = RW(ProgramSumEven); rc_set_w(d0, v); nz_w(v); }
@@ -204,9 +201,9 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 360); nz_w(360);
     RC_LABEL(0x005512);
     RC_JSR_L(0x005518, rc_frame_sync);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); rc_set_w(d0, v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input0));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input1));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input1));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x007F); nz_w(d0);
     RC_DBCC(vxm_cond(CC_NE), 7, 0x00552E, 0x005512);
     RC_JSR_L(0x005538, rc_fade_to_black_wait);
@@ -254,8 +251,8 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_JSR_L(0x000AFC, rc_fade_step);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_pass_flag, 0); nz_w(0);
     RC_JSR_L(0x000B7C, rc_input_update_both);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); rc_set_w(d0, v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x0030);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x0030);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_level, d0); nz_w(d0);
 
     // The hit pass: player 1 on even frame counts, player 2 on odd ones.

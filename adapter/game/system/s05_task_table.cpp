@@ -4,15 +4,17 @@
 // entry runs is fixed here, whatever the ROM set holds in the jump.
 #include "vxm_rc.h"
 #include "vxm_routines.h"
+#include "vxm_spin.h"
 #include "vxm_task_record.h"
 #include "vxm_task_table.h"
 #include "vxm_wram.h"
 
 // An endless spin that nothing calls; only the dispatcher enters it. Every turn is a
 // check point, so frames end and the interrupt is taken while it runs.
+constexpr uint64_t kIdleTurn = 18;
 RC_ROUTINE(0x000434, rc_idle_loop) {
     RC_LABEL(0x000434);
-    RC_CYC(18 - VXM_T_BRA);              // the four bytes before the branch: 8 cycles, no effect
+    RC_CYC(vxm_spin_body_bra(kIdleTurn));   // the four bytes before the branch: 8 cycles, no effect
     RC_BRA_BACK(0x000438, 0x000434);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 // One waiting turn of the frame end: ADDQ.B #1,(abs).L ; TST.W (abs).L ; BEQ taken.
-constexpr uint64_t kWaitTurn = vxm_t_addq(EA_ABSL, 1) + vxm_t_tst(EA_ABSL, 2) + VXM_T_BCC_TAKEN;
+constexpr uint64_t kWaitTurn = vxm_spin_turn_bcc(vxm_t_addq(EA_ABSL, 1) + vxm_t_tst(EA_ABSL, 2));
 }  // namespace
 
 // Waits n + 1 frames (n = D0.w, unsigned). Saves D1-D7 and A0-A6.
@@ -29,9 +29,9 @@ RC_ROUTINE(0x05717A, rc_wait_frames) {
 }
 
 RC_ROUTINE(0x05718E, rc_frame_sync) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_sr, 0x2000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_sr, 0x2000);  // flags dropped for speed (set again before they are read)
     RC_BSR(0x05719A, rc_sprite_list_finish);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_ready, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_ready, 1);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_vblank_flag, 0);
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2000);
 
@@ -44,10 +44,8 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
     WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_vblank_flag));
-    if (vxm_cond(CC_EQ)) {
-        if (vxm_spin_stepped) [[unlikely]]
-            RC_BACK(VXM_T_BCC_TAKEN, 0x0571B8, 0x0571AC);
-        const uint64_t n = vxm_spin_turns(VXM_T_BCC_TAKEN, kWaitTurn);
+    if (!vxm_spin_stepped && vxm_cond(CC_EQ)) {
+        const uint64_t n = vxm_spin_bcc_turns(kWaitTurn);
         if (n > 1) {
             // n - 1 further increments; of the last one's flags only X outlives the TST
             // that follows it.
@@ -57,11 +55,9 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
             WB(w_random_index + 1, (before + more) & 0xFF);
             nz_w(0);                                                    // the last TST
         }
-        vxm_spin_charge(n, VXM_T_BCC_TAKEN + kWaitTurn * (n - 1), 0x0571B8);
-        if (CPU.cycles >= CPU.cycle_limit) vxm_boundary();
-        goto L_0x0571AC;
+        RC_BCC_SPIN_BACK(n, kWaitTurn, 0x0571B8, 0x0571AC);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x0571B8, 0x0571AC);                 // turn by turn when stepped
 
     RC_MOVE_SR(vxm_t_move_to_sr(EA_ABSL), RW(w_frame_sr));
     // Bit 13: a jam screen or a soft reset is in progress; the requests wait.
@@ -97,7 +93,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
     { const uint32_t v = RW(w_eeprom_ctrl); WW(0xE00000, v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 200); nz_w(200);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_sys_switches, 0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_sys_switches, 0);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
     { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v | 0x20); }
     RC_LABEL(0x057260);

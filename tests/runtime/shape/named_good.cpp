@@ -1,5 +1,6 @@
 // The named branch shapes in the places they are allowed: a routine body and a tail body.
 #include "vxm_rc.h"
+#include "vxm_spin.h"
 void rc_shape_callee();
 void rc_shape_low();
 static constexpr VxmRoutineFn kTable[2] = {rc_shape_callee, rc_shape_low};
@@ -60,4 +61,15 @@ RC_ROUTINE(0x010040, rc_shape_in_place) {
     }
     if (CPU.d[0]) RC_JMP_BODY(0x010060, 0x010200, in_place, 0);
     RC_TAIL_CALL(in_place, 0x40);
+}
+// The loops charged by stated totals and the spin loops charged in bulk.
+RC_ROUTINE(0x010070, rc_shape_spins) {
+    RC_LABEL(0x010070);
+    RC_CYC(vxm_spin_body_bra(18));
+    RC_DBRA_LAST_AS_TAKEN(0, 0x010072, 0x010070);
+    RC_BCC_BACK_LAST_AS_TAKEN(vxm_cond(CC_NE), 0x010076, 0x010070);
+    RC_DBRA_SELF(1, 0x010078);
+    RC_SPIN_CHARGE(2, 20, 0x01007C, 0x010070);
+    if (vxm_cond(CC_EQ)) RC_BCC_SPIN_BACK(vxm_spin_bcc_turns(vxm_spin_turn_bcc(4)), vxm_spin_turn_bcc(4), 0x01007E, 0x010070);
+    RC_BRA_BACK(0x010080, 0x010070);
 }
