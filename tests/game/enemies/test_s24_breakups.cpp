@@ -109,6 +109,8 @@ TEST(Breakups, PiecesTakeTheTablesFromTheLastEntry) {
         const uint32_t n = kind->pieces, added = n == 6 ? 2 : 4;
         const std::vector<EnemyCell> cells = enemy_cells(w_fragment_pool, 20);
         ASSERT_EQ(cells.size(), 2 * n);
+        const std::vector<VxmRigCall> spawns = enemy_calls(p, FRAGMENTS);
+        ASSERT_EQ(spawns.size(), n);
         for (uint32_t i = 0; i < n; ++i) {
             SCOPED_TRACE(i);
             const uint32_t k = n - 1 - i, a = piece(i);
@@ -125,12 +127,11 @@ TEST(Breakups, PiecesTakeTheTablesFromTheLastEntry) {
             EXPECT_EQ(vxm_rig_r8(a + 30), 0x5Au);
             const uint32_t pos = 0x30002000 + offset(k);   // entry 0's drift word is 0
             EXPECT_EQ(vxm_rig_r32(a + 6), pos);
-            for (uint32_t f = 0; f < 2; ++f) {
-                EXPECT_EQ(cells[2 * i + f].l16 >> 16, 4u * fragment(k)) << f;
-                EXPECT_EQ((uint32_t)cells[2 * i + f].x << 16 | cells[2 * i + f].y, pos) << f;
-            }
+            // Two fragments of the entry's type, thrown from the piece at its new place.
+            EXPECT_EQ(spawns[i].d[0], 0x00010000u | fragment(k));
+            EXPECT_EQ(spawns[i].a[6], a);
+            EXPECT_EQ(cells[2 * i].address, w_fragment_pool + 64 * i);
         }
-        EXPECT_EQ(enemy_calls(p, FRAGMENTS).size(), n);
         EXPECT_EQ(enemy_calls(p, BEGIN_KEEP).size(), n);
     }
 }
