@@ -296,10 +296,5 @@ TEST(Breakups, ReturnsCheckPointsAndCycles) {
 // The four entries are translated routines of the dispatcher (the passes above reach
 // them through it: the object task's JSR to the init, its JMP to the update).
 TEST(Breakups, EntriesAreTranslated) {
-    for (uint32_t entry : {INIT6, ALT6, INIT7, UPDATE}) {
-        int real = -1;
-        for (int i = 0; i < vxm_routine_info_count; ++i)
-            if (vxm_routine_info[i].address == entry) real = vxm_routine_info[i].real;
-        EXPECT_EQ(real, 1) << std::hex << entry;
-    }
+    for (uint32_t entry : {INIT6, ALT6, INIT7, UPDATE}) EXPECT_TRUE(enemy_translated(entry)) << std::hex << entry;
 }

@@ -235,3 +235,9 @@ TEST(FormationStarter, ReturnsAndCycles) {
     EXPECT_EQ(enemy_calls(last, TASK_END).size(), 1u);
     EXPECT_EQ(enemy_own_cycles(last, UPDATE, 0x0143CA, 0x0144D0, {TASK_END}), 338u + 268 - 2);
 }
+
+// Both entries are translated routines of the dispatcher (the passes above reach them
+// through it: the object task's JSR to the init, its JMP to the update).
+TEST(FormationStarter, EntriesAreTranslated) {
+    for (uint32_t entry : {INIT, UPDATE}) EXPECT_TRUE(enemy_translated(entry)) << std::hex << entry;
+}

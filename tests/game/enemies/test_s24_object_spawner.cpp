@@ -235,3 +235,9 @@ TEST(ObjectSpawner, Cycles) {
     start(s);
     EXPECT_EQ(enemy_own_cycles(enemy_pass(SLOT), UPDATE, INIT, TEMPLATE), 326u);
 }
+
+// Both entries are translated routines of the dispatcher (the passes above reach them
+// through it).
+TEST(ObjectSpawner, EntriesAreTranslated) {
+    for (uint32_t entry : {INIT, UPDATE}) EXPECT_TRUE(enemy_translated(entry)) << std::hex << entry;
+}
