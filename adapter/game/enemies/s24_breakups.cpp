@@ -66,8 +66,8 @@ void six_first_and_third() {
 //   JSR (rc_fragment_spawn).L ; JSR (rc_obj_explode_begin_keep).L ; LEA 32(A6),A6 ;
 //   DBRA D7,piece ; RTS
 void six_pieces(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(5, RL(CPU.a[5] + kPosition));               // 164A6
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(6, RB(CPU.a[5] + kTag));           // 164AA
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(5, RL(CPU.a[5] + kPosition));                     // 164A6
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(6, RB(CPU.a[5] + kTag));                          // 164AA
     RC_CYC(VXM_T_MOVEQ); moveq(7, 5);                                                              // 164AE
     RC_LABEL(0x0164B0);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kScratch);                                    // 164B0
@@ -140,8 +140,8 @@ RC_ROUTINE(0x016594, rc_breakup7_init) {
     RC_CYC(vxm_t_andi(EA_IND, 2)); andi_w_m(CPU.a[6], 0xFFDF);                                     // 165B4
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kStatusAdd));                    // 165B8
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + 4 * PartRecord::size, CPU.d[0]);       // 165BC
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(5, RL(CPU.a[5] + kPosition));              // 165C0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(6, RB(CPU.a[5] + kTag));          // 165C4
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(5, RL(CPU.a[5] + kPosition));                     // 165C0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(6, RB(CPU.a[5] + kTag));                          // 165C4
     RC_CYC(VXM_T_MOVEQ); moveq(7, 6);                                                              // 165C8
     RC_LABEL(0x0165CA);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kScratch);                                    // 165CA
