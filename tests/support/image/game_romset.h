@@ -356,6 +356,32 @@ void vxm_test_group2_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_block_for_emplacement_init(uint8_t* rom);
 void vxm_test_template_for_emplacement_init(uint8_t* rom);
 void vxm_test_offsets_for_emplacement_burst(uint8_t* rom);
+// The group-2 invisible starters and break-ups (game_romset_enemies_24.cpp): the
+// formation starter, the script-driven spawner and the three break-up kinds, the image's
+// choice; the kinds 0xCA and 0xCB that the formation starter starts and the object-table
+// type 0xB4 that it releases, which take kind 5's and type 0x93's entries.
+constexpr uint32_t VXM_TEST_BREAKUP6_KIND = 0x30;
+constexpr uint32_t VXM_TEST_BREAKUP6_ALT_KIND = 0x31;
+constexpr uint32_t VXM_TEST_BREAKUP7_KIND = 0x32;
+constexpr uint32_t VXM_TEST_FORMATION_KIND = 0x33;
+constexpr uint32_t VXM_TEST_SPAWNER_KIND = 0x34;
+constexpr uint32_t VXM_TEST_FORMATION_KIND_A = 0xCA;
+constexpr uint32_t VXM_TEST_FORMATION_KIND_B = 0xCB;
+constexpr uint32_t VXM_TEST_TYPE_B4 = 0xB4;
+void vxm_test_group2_starter_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_formation_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_type_b4_for_objtab_spawn(uint8_t* rom);
+void vxm_test_part_block_for_formation_init(uint8_t* rom);
+void vxm_test_tables_for_formation_update(uint8_t* rom);
+void vxm_test_template_for_spawner_init(uint8_t* rom);
+void vxm_test_tables_for_breakup6_init(uint8_t* rom);
+void vxm_test_tables_for_breakup7_init(uint8_t* rom);
+// The fragment pool's tables (game_romset_fragments.cpp).
+void vxm_test_descriptors_for_fragment_init(uint8_t* rom);
+void vxm_test_octant_codes_for_fragment_init(uint8_t* rom);
+void vxm_test_codes_for_fragment_frame_random(uint8_t* rom);
+void vxm_test_spin_ranges_for_04e1f4(uint8_t* rom);
+void vxm_test_spin_ranges_for_04e2ce(uint8_t* rom);
 // The turning, single-shot and two-barrelled ground guns' templates, muzzle tables and kinds
 // (game_romset_ground_guns.cpp); the kind numbers are the image's choice.
 constexpr uint32_t VXM_TEST_SHOT_GUN_KIND = 0x64;

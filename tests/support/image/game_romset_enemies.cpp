@@ -29,6 +29,12 @@
 // come after the third volley's row and before trigger 600, where the continuing player
 // of the two-player game is in play.
 //
+// The group-2 invisible starters and break-ups (game_romset_enemies_24.cpp) come
+// between triggers 600 and 620, after the third volley's row, and are gone long before
+// the fourth: each leaves a D3 of its own (a kind or type long) while it lives. The
+// block-started ones (the formation starter, the break-ups) find the block as the slot's
+// last writer left it, since the spawn scheduler's start copies none.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -146,6 +152,13 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_REVEAL_TARGET_KIND, 599, 0x01, 0x4C001E00, {0x00, 0x00}},
         {VXM_TEST_CRAFT3_KIND, 590, 0x00, 0x48002A00, {0xC0, 0x18, 0x20, 0x30, 0x60, 0x00}},
         {VXM_TEST_SPINNER_KIND, 597, 0x00, 0x1E000A00, {0x40, 0x00}},
+        // The formation starter, standing on the ground; the spawner, whose script's
+        // parameter words start three counter targets 49 frames apart; the three break-ups.
+        {VXM_TEST_FORMATION_KIND, 600, 0x01, 0x30002A00, {0x00, 0x00}},
+        {VXM_TEST_SPAWNER_KIND, 605, 0x01, 0x38002A00, {0x00, VXM_TEST_COUNTER_TARGET_KIND, 0x00, 0x03, 0x00, 0x30}},
+        {VXM_TEST_BREAKUP6_KIND, 610, 0x01, 0x30002000, {0x00, 0x00}},
+        {VXM_TEST_BREAKUP6_ALT_KIND, 615, 0x01, 0x30002000, {0x00, 0x00}},
+        {VXM_TEST_BREAKUP7_KIND, 620, 0x01, 0x30002000, {0x00, 0x00}},
     };
     return rows;
 }

@@ -92,3 +92,111 @@ void vxm_test_sprites_for_group2_guns(VxmTestRomset* set) {
     vxm_test_framed_sprites(set, 0x9585, 0x95BD + 8);
     vxm_test_framed_sprites(set, 0x95C0, 0x95C8);
 }
+
+// ---- The invisible formation starter, the object spawner and the break-ups ----------
+
+namespace {
+
+constexpr uint32_t kFormationInit = 0x014262, kFormationUpdate = 0x0143CA;
+constexpr uint32_t kFormationBlock = 0x0144D0, kFormationTableA = 0x0144EC, kFormationTableB = 0x01450C;
+constexpr uint32_t kFormationOffsets = 0x01452C, kFormationParams = 0x0145AC;
+constexpr uint32_t kSpawnerInit = 0x01672A, kSpawnerUpdate = 0x016774, kSpawnerTemplate = 0x0167E0;
+constexpr uint32_t kBreakup6Init = 0x016480, kBreakup6AltInit = 0x016550, kBreakup7Init = 0x016594;
+constexpr uint32_t kBreakupUpdate = 0x01651C;
+// The fixed explosion object (kind 5) and the drifting object-table explosion.
+constexpr uint32_t kExplosionUpdate = 0x053FF6;
+constexpr uint32_t kDriftInit = 0x05432E, kDriftUpdate = 0x0543E6;
+
+// An offset (dx, dy) as the long that one 32-bit addition adds to a position.
+uint32_t offset_long(int32_t dx, int32_t dy) { return (uint32_t)(dx * 65536 + dy); }
+
+}  // namespace
+
+// rc_obj_task: the ObjectTypeTable entries of the formation starter (one part), the
+// spawner (one part) and the break-ups (six, six and seven pieces).
+void vxm_test_group2_starter_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_FORMATION_KIND, kFormationInit, kFormationUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_SPAWNER_KIND, kSpawnerInit, kSpawnerUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_BREAKUP6_KIND, kBreakup6Init, kBreakupUpdate, 5);
+    vxm_test_put_object_kind(rom, VXM_TEST_BREAKUP6_ALT_KIND, kBreakup6AltInit, kBreakupUpdate, 5);
+    vxm_test_put_object_kind(rom, VXM_TEST_BREAKUP7_KIND, kBreakup7Init, kBreakupUpdate, 6);
+}
+
+// rc_obj_task: kinds 0xCA and 0xCB, which the formation starter starts. No routine of
+// theirs is built yet: they take kind 5's entry, the fixed explosion object (the init
+// long at its count word).
+void vxm_test_formation_kinds_for_obj_task(uint8_t* rom) {
+    for (uint32_t kind : {VXM_TEST_FORMATION_KIND_A, VXM_TEST_FORMATION_KIND_B}) {
+        vxm_test_poke32(rom, ObjectTypeTable + 8 * kind, EXPLOSION_OBJ_COUNT);
+        vxm_test_poke32(rom, ObjectTypeTable + 8 * kind + 4, kExplosionUpdate);
+    }
+}
+
+// rc_objtab_spawn: object-table type 0xB4, which the formation starter releases. No
+// routine of it is built yet: it takes type 0x93's entry, the drifting explosion.
+void vxm_test_type_b4_for_objtab_spawn(uint8_t* rom) {
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_TYPE_B4, kDriftInit);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_TYPE_B4 + 4, kDriftUpdate);
+}
+
+// rc_014262: the part block: an active part that releases its first object 16 updates
+// after its start, from entry 15 (index 30) down; the rest 0.
+void vxm_test_part_block_for_formation_init(uint8_t* rom) {
+    vxm_test_poke32(rom, kFormationBlock, 0x80000010);
+    vxm_test_poke16(rom, kFormationBlock + 4, 30);
+    for (uint32_t at = kFormationBlock + 6; at < kFormationBlock + 28; at += 2) vxm_test_poke16(rom, at, 0);
+}
+
+// rc_0143ca: the tile addresses of tables A and B (a row of 16 cells each, B's 64 words
+// below A's), the offsets of each entry's pair (A above the part, B below it, a column
+// 16 pixels apart per entry) and the parameter pairs (0: the drifting explosion that
+// type 0xB4 stands in for takes no further meaning from them).
+void vxm_test_tables_for_formation_update(uint8_t* rom) {
+    for (uint32_t e = 0; e < 16; ++e) {
+        vxm_test_poke16(rom, kFormationTableA + 2 * e, 0x0100 + 4 * e);
+        vxm_test_poke16(rom, kFormationTableB + 2 * e, 0x0180 + 4 * e);
+        vxm_test_poke32(rom, kFormationOffsets + 8 * e, offset_long(0x0400 * (int32_t)e - 0x1E00, -0x0600));
+        vxm_test_poke32(rom, kFormationOffsets + 8 * e + 4, offset_long(0x0400 * (int32_t)e - 0x1E00, 0x0600));
+        vxm_test_poke32(rom, kFormationParams + 8 * e, 0);
+        vxm_test_poke32(rom, kFormationParams + 8 * e + 4, 0);
+    }
+}
+
+// rc_01672a (through rc_part_setup): the spawner's one short entry, never drawn (words +2
+// and +4 zero); an empty spawn list.
+void vxm_test_template_for_spawner_init(uint8_t* rom) {
+    vxm_test_poke32(rom, kSpawnerTemplate, 0x00000000);
+    vxm_test_poke16(rom, kSpawnerTemplate + 4, 0x0000);
+    vxm_test_poke16(rom, kSpawnerTemplate + 6, 0x0101);
+    vxm_test_poke32(rom, kSpawnerTemplate + 8, 0);
+    vxm_test_poke32(rom, kSpawnerTemplate + 12, 0);
+    vxm_test_poke16(rom, kSpawnerTemplate + 16, 0x8000);
+}
+
+// rc_breakup6_init, rc_breakup6_alt_init: the six pieces' status addends (the explosion
+// kinds), countdowns 0 to 10 (the first shows at once, each later one while those before
+// it still show), fragment types 0-3 and offsets on a ring around the position.
+void vxm_test_tables_for_breakup6_init(uint8_t* rom) {
+    static const int32_t ring[6][2] = {{-0x400, -0x400}, {0x400, -0x400}, {-0x600, 0}, {0x600, 0}, {-0x400, 0x400}, {0x400, 0x400}};
+    for (uint32_t k = 0; k < 6; ++k) {
+        vxm_test_poke8(rom, 0x016478 + k, k);
+        vxm_test_poke8(rom, 0x01657C + k, 5 - k);
+        vxm_test_poke16(rom, 0x0164F2 + 2 * k, 2 * k);
+        vxm_test_poke8(rom, 0x0164FE + k, k & 3);
+        vxm_test_poke32(rom, 0x016504 + 4 * k, offset_long(ring[k][0], ring[k][1]));
+    }
+}
+
+// rc_breakup7_init: the seven pieces' attribute addends (staging list B throughout),
+// status addends, drift (speed 8, seven directions apart), countdowns 0 to 12, fragment
+// types and offsets along a line.
+void vxm_test_tables_for_breakup7_init(uint8_t* rom) {
+    for (uint32_t k = 0; k < 7; ++k) {
+        vxm_test_poke8(rom, 0x016582 + k, k);
+        vxm_test_poke8(rom, 0x01658A + k, k);
+        vxm_test_poke16(rom, 0x01660E + 2 * k, 0x0800 + 9 * k);
+        vxm_test_poke16(rom, 0x01661C + 2 * k, 2 * k);
+        vxm_test_poke8(rom, 0x01662A + k, k & 3);
+        vxm_test_poke32(rom, 0x016632 + 4 * k, offset_long(0x0300 * (int32_t)k - 0x0900, 0x0100 * (int32_t)k - 0x0300));
+    }
+}
