@@ -191,7 +191,9 @@ TEST(ObjectSpawner, Count) {
             EXPECT_EQ(p.status, 0x8000u | SLOT) << u;
             EXPECT_TRUE(enemy_check_points_in(p, UPDATE, TEMPLATE).empty()) << u;
         }
-        if (!c.group_full) EXPECT_EQ(spawned(), (size_t)(c.ends_in ? c.ends_in : c.frames));
+        if (!c.group_full) {
+            EXPECT_EQ(spawned(), (size_t)(c.ends_in ? c.ends_in : c.frames));
+        }
     }
 }
 
