@@ -152,8 +152,8 @@ void draw_gunship(RC_TAIL_SCOPE, const Gunship& g, uint32_t at, uint32_t overlay
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kShadowSize);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, kShadowOffset);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[6]);
-    RC_JSR_L(at + 0x36, rc_shadow_a_regs);
-    RC_JSR_L(at + 0x3C, rc_staging_b_add_obj);
+    RC_JSR_L(at + 0x34, rc_shadow_a_regs);
+    RC_JSR_L(at + 0x3A, rc_staging_b_add_obj);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_frame_count));
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);
     if (overlay_at != 0) {
