@@ -708,3 +708,37 @@ TEST(GunshipLayout, ReturnsAndCheckPoints) {
         EXPECT_EQ(enemy_returns(p, STAGING_REGS).size(), 0u);   // even frame: no overlay
     }
 }
+
+// The inits' own cycles on their plainest paths (kind 0x38, y at 0x2800, no large
+// enemy), worked from the instruction times: type 1 342 (LEA 8, three JSRs 60, the
+// reload 40, CLR.W 16, speed 16, JSR 20, ANDI.B 8, ADD.B 16, TST.W 16, BEQ 10, CLR.W 16,
+// the aim 20, two MOVE.W 32, CMPI.B 16, BEQ 8, CMPI.W 16, BCS 8, RTS 16), type 2 268,
+// type 3 158 up to its jump into the script step.
+TEST(GunshipLayout, InitCycles) {
+    const uint64_t cycles[3] = {342, 268, 158};
+    for (int type = 1; type <= 3; ++type) {
+        SCOPED_TRACE(type);
+        Start s;
+        s.type = type;
+        EnemyPass p = start(s);
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(enemy_own_cycles(p, INIT[type - 1], CODE_FROM, CODE_TO, {type == 3 ? SCRIPT_RUN : 0u}),
+                  cycles[type - 1]);
+    }
+}
+
+// Type 3's quiet pass (no script mode, no homing frame, inside, entered, no hit, frame 4
+// unflipped, x at 0x5000: no countdown, even frame): 512 cycles of its own, worked from
+// the instruction times (prologue 22, motion 52, two JSRs 40, the window 26, the hit
+// test 38, the frame 80, BRA.S 10, the x test 26, the drawing 218 with MOVEM.W 24).
+TEST(GunshipLayout, Type3QuietPassCycles) {
+    Start s;
+    s.type = 3;
+    start(s);
+    vxm_rig_w8(part() + 27, 0x10);
+    vxm_rig_w16(task() + 22, 1);
+    vxm_rig_w16(w_frame_count, 2);
+    EnemyPass p = pass_at(0x5000, 0x2800);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(enemy_own_cycles(p, UPDATE[2], CODE_FROM, CODE_TO), 512u);
+}
