@@ -742,3 +742,24 @@ TEST(GunshipLayout, Type3QuietPassCycles) {
     ASSERT_EQ(p.stop, 0);
     EXPECT_EQ(enemy_own_cycles(p, UPDATE[2], CODE_FROM, CODE_TO), 512u);
 }
+
+// Types 1 and 2 on a quiet pass (approach off a braking frame, inside, entered, no hit,
+// x at 0x5000: no aim, no first shot; aim 0x10, frame 4 unflipped; even frame): 582
+// cycles each of their own (prologue 22, motion 50, two JSRs 40, BRA.W back 10, the
+// window 26, the hit test 38, the aim test 46, the frame 80; type 1's fire test 52 and
+// drawing 218, type 2's fire test 50 and drawing 220 with its BNE.W not taken).
+TEST(GunshipLayout, Types1And2QuietPassCycles) {
+    for (int type = 1; type <= 2; ++type) {
+        SCOPED_TRACE(type);
+        Start s;
+        s.type = type;
+        start(s);
+        vxm_rig_w8(task() + 27, 0x10);
+        vxm_rig_w16(task() + 22, 1);
+        vxm_rig_w8(part() + 26, 0);
+        vxm_rig_w16(w_frame_count, 2);
+        EnemyPass p = pass_at(0x5000, 0x2800);
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(enemy_own_cycles(p, UPDATE[type - 1], CODE_FROM, CODE_TO), 582u);
+    }
+}
