@@ -835,7 +835,20 @@
     X(DASH_TWIN_TEMPLATE, 0x0126B6)      /* part template (one long-form record) of the dash-and-halt twin-gun vehicle */ \
     X(TWIN_MUZZLES_1, 0x0127DC)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the twin guns' first muzzle */ \
     X(TWIN_MUZZLES_2, 0x012800)          /* the same for the second muzzle */ \
-    X(PATH_TWIN_TEMPLATE, 0x012962)      /* part template (one long-form record) of the path twin-gun vehicle */
+    X(PATH_TWIN_TEMPLATE, 0x012962)      /* part template (one long-form record) of the path twin-gun vehicle */ \
+    /* enemy types, group 3: the shadowed gunships of types 1-3 */ \
+    X(GUNSHIP1_MUZZLES, 0x0169EA)        /* 9 longs by body frame: dx (high word), dy (low word) of the muzzle, unflipped */ \
+    X(GUNSHIP1_SHADOWS, 0x016AC2)        /* 5 shadow codes by the byte offset rc_dir_to_frame16 returns */ \
+    X(GUNSHIP1_OVERLAYS, 0x016ACC)       /* 4 overlay codes by w_frame_count AND 6 */ \
+    X(GUNSHIP1_TEMPLATE, 0x016AD4)       /* part template (one long-form record) of the gunship that darts sideways */ \
+    X(GUNSHIP2_MUZZLES, 0x016CDA)        /* the same four tables of the gunship that darts along its aim */ \
+    X(GUNSHIP2_SHADOWS, 0x016DBA)        \
+    X(GUNSHIP2_OVERLAYS, 0x016DC4)       \
+    X(GUNSHIP2_TEMPLATE, 0x016DCC)       \
+    X(GUNSHIP3_MUZZLES, 0x016EEA)        /* the same four tables of the scripted homing gunship */ \
+    X(GUNSHIP3_SHADOWS, 0x016FC8)        \
+    X(GUNSHIP3_OVERLAYS, 0x016FD2)       \
+    X(GUNSHIP3_TEMPLATE, 0x016FDA)
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -704,6 +704,17 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_hidden_target_init(rom.data()));
     STEP(vxm_test_muzzles_for_craft3_volley(rom.data()));
     STEP(vxm_test_muzzles_for_spinner_volley(rom.data()));
+    STEP(vxm_test_gunship_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_gunship1_init(rom.data()));
+    STEP(vxm_test_template_for_gunship2_init(rom.data()));
+    STEP(vxm_test_template_for_gunship3_init(rom.data()));
+    STEP(vxm_test_muzzles_for_gunship1_update(rom.data()));
+    STEP(vxm_test_muzzles_for_gunship2_update(rom.data()));
+    STEP(vxm_test_muzzles_for_gunship3_update(rom.data()));
+    STEP(vxm_test_shadows_for_gunship_updates(rom.data()));
+    STEP(vxm_test_overlays_for_gunship_updates(rom.data()));
+    STEP(vxm_test_flips_for_dir_to_frame16(rom.data()));
+    STEP(vxm_test_offsets_for_dir_to_frame16(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

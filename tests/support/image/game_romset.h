@@ -475,6 +475,24 @@ void vxm_test_template_for_hidden_target_init(uint8_t* rom);
 void vxm_test_muzzles_for_craft3_volley(uint8_t* rom);
 void vxm_test_muzzles_for_spinner_volley(uint8_t* rom);
 void vxm_test_sprites_for_twin_gun_craft(VxmTestRomset* set);
+// The shadowed gunships, types 1-3 of the third enemy group (game_romset_enemies_25.cpp):
+// their kinds (0x21 type 3's mirroring kind; the others the image's choice), templates,
+// muzzles, shadow and overlay codes, and the frame-16 tables of their shadows.
+constexpr uint32_t VXM_TEST_GUNSHIP1_KIND = 0x38;
+constexpr uint32_t VXM_TEST_GUNSHIP2_KIND = 0x39;
+constexpr uint32_t VXM_TEST_GUNSHIP3_KIND = 0x3A;
+constexpr uint32_t VXM_TEST_GUNSHIP3_MIRRORED_KIND = 0x21;
+void vxm_test_gunship_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_gunship1_init(uint8_t* rom);
+void vxm_test_template_for_gunship2_init(uint8_t* rom);
+void vxm_test_template_for_gunship3_init(uint8_t* rom);
+void vxm_test_muzzles_for_gunship1_update(uint8_t* rom);
+void vxm_test_muzzles_for_gunship2_update(uint8_t* rom);
+void vxm_test_muzzles_for_gunship3_update(uint8_t* rom);
+void vxm_test_shadows_for_gunship_updates(uint8_t* rom);
+void vxm_test_overlays_for_gunship_updates(uint8_t* rom);
+void vxm_test_flips_for_dir_to_frame16(uint8_t* rom);
+void vxm_test_offsets_for_dir_to_frame16(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

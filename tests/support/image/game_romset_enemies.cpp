@@ -35,6 +35,9 @@
 // block-started ones (the formation starter, the break-ups) find the block as the slot's
 // last writer left it, since the spawn scheduler's start copies none.
 //
+// The shadowed gunships (types 1-3 of the third group, game_romset_enemies_25.cpp) come
+// between triggers 645 and 675, after the third volley's row.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -159,6 +162,16 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_BREAKUP6_KIND, 610, 0x01, 0x30002000, {0x00, 0x00}},
         {VXM_TEST_BREAKUP6_ALT_KIND, 615, 0x01, 0x30002000, {0x00, 0x00}},
         {VXM_TEST_BREAKUP7_KIND, 620, 0x01, 0x30002000, {0x00, 0x00}},
+        // The shadowed gunships come in from beyond the high-x edge of the view toward
+        // lower x, brake and attack in view: type 1 and type 2 on either half of the
+        // play area, type 3 under its mirroring kind and under another, each in script
+        // mode for 48 frames at speed 0x10 before it homes. Their shadows and overlays
+        // leave coordinates in D3: they come after the volley of trigger 575, the last
+        // one that a scenario meets.
+        {VXM_TEST_GUNSHIP1_KIND, 645, 0x00, 0x58002200, {0x20, 0x00}},
+        {VXM_TEST_GUNSHIP2_KIND, 655, 0x00, 0x58003600, {0x20, 0x00}},
+        {VXM_TEST_GUNSHIP3_MIRRORED_KIND, 665, 0x00, 0x58003400, {0xC0, 0x10, 0x84, 0x01, 0x20, 0x30, 0x40, 0x00}},
+        {VXM_TEST_GUNSHIP3_KIND, 675, 0x00, 0x58002400, {0xC0, 0x10, 0x84, 0x01, 0x20, 0x30, 0x40, 0x00}},
     };
     return rows;
 }

@@ -163,14 +163,13 @@ void vxm_test_tables_for_formation_update(uint8_t* rom) {
 }
 
 // rc_01672a (through rc_part_setup): the spawner's one short entry, never drawn (words +2
-// and +4 zero); an empty spawn list.
+// and +4 zero). The word after it is the count word of the gunship kind's init.
 void vxm_test_template_for_spawner_init(uint8_t* rom) {
     vxm_test_poke32(rom, kSpawnerTemplate, 0x00000000);
     vxm_test_poke16(rom, kSpawnerTemplate + 4, 0x0000);
     vxm_test_poke16(rom, kSpawnerTemplate + 6, 0x0101);
     vxm_test_poke32(rom, kSpawnerTemplate + 8, 0);
     vxm_test_poke32(rom, kSpawnerTemplate + 12, 0);
-    vxm_test_poke16(rom, kSpawnerTemplate + 16, 0x8000);
 }
 
 // rc_breakup6_init, rc_breakup6_alt_init: the six pieces' status addends (the explosion
