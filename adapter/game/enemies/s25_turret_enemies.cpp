@@ -26,7 +26,8 @@
 // (rc_turn_step_64), 0x0172DC (rc_near_player_check), 0x0172E4 (rc_dir_to_player_64),
 // 0x017318 (rc_bullet_fire). Variant 2: its init 0x0173BE, 0x0173DC (rc_motion_parts_sync),
 // 0x0173E4, 0x01743A; its update 0x01749E, 0x0174EE, 0x017466, 0x01746E, 0x01747A,
-// 0x01750E (rc_kill_award_chain), 0x017540, then variant 1's frame addresses + 0x372.
+// 0x01750E (rc_kill_award_chain), 0x017540, 0x01761E, 0x017628, 0x017654, 0x01765C,
+// 0x01768A.
 // Variant 3: its init 0x017730, 0x017754, 0x01775C, 0x0177A8; its update 0x0178AA,
 // 0x0178FA, 0x01781E and 0x01785C (rc_kill_award_chain), 0x017850, 0x017868, 0x017892,
 // 0x01797E (rc_staging_a_add_obj), 0x017A16, 0x017A20, 0x017A4E, 0x017A6E, 0x017A9E.
@@ -349,6 +350,8 @@ void turret_sprite() {
 // Steps from the body frame to the end of the frame, for variants 1 and 2.
 void frame12(RC_TAIL_SCOPE, const Frame12& f) {
     const uint32_t s = f.shift;
+    // Variant 2's bit-5 test makes its fire check 6 bytes longer up to the sector test.
+    const uint32_t sc = f.variant2 ? s + 6 : s;
     body_frame(f.body_codes);                                               // 71CE-71F9
     body_sprite();                                                          // 71FA-7227
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDamaged));           // 7228
@@ -389,10 +392,10 @@ void frame12(RC_TAIL_SCOPE, const Frame12& f) {
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
         move_b_m(CPU.a[6] + kFireCount, RB(CPU.a[6] + kFireWait));
     }
-    RC_BSR(0x0172DC + s, rc_near_player_check);                             // 72D8
+    RC_BSR(0x0172DC + sc, rc_near_player_check);                            // 72D8
     if (RC_BCC_FOLDED(vxm_cond(CC_CS))) goto keep;
     // With no player D1 still holds the turret code, whose sector is never the turret's.
-    RC_JSR_L(0x0172E4 + s, rc_dir_to_player_64);                            // 72DE
+    RC_JSR_L(0x0172E4 + sc, rc_dir_to_player_64);                           // 72DE
     if (RC_BCC_FOLDED(!on_sector(0))) goto keep;                            // 72E4-72F9
     if (!f.variant2) {
         RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kVariantByte));   // 72FA

@@ -99,7 +99,7 @@ inline EnemyPass start(const Start& s) {
         block[2 + i] = (uint8_t)(PLACED_SCRIPT >> (24 - 8 * i));
         block[6 + i] = (uint8_t)(s.placed_at >> (24 - 8 * i));
     }
-    enemy_task({SLOT, kind, 0, 1, 0x11111111, 0x22222222, block});
+    enemy_task({SLOT, kind, 0, 1, 0, 0, block});
     return enemy_pass(SLOT);
 }
 inline Start variant(int v) {
