@@ -32,6 +32,7 @@
 // 0x0178FA, 0x01781E and 0x01785C (rc_kill_award_chain), 0x017850, 0x017868, 0x017892,
 // 0x01797E (rc_staging_a_add_obj), 0x017A16, 0x017A20, 0x017A4E, 0x017A6E, 0x017A9E.
 #include "s08_sprite_guard.h"
+#include "s23_turret_steps.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -200,25 +201,6 @@ void damage_regs(uint32_t dx, uint32_t dy) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kSize2x2);
 }
 
-// The turret's target: the preferred player if present, else the other if present.
-// True with A0 = its record; false when neither is there. `wide`: the last branch is
-// a BPL.W.
-//   LEA (w_player1).L,A0 ; LEA (w_player2).L,A1 ; TST.B 5(A5) ; BEQ.S ; EXG A0,A1 ;
-//   TST.W (A0) ; BMI.S aim ; EXG A0,A1 ; TST.W (A0) ; BPL.S/.W keep ; aim:
-bool turret_target(bool wide) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TaskRecord.target_player));
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
-    }
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
-    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) return true;
-    RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
-    return !(wide ? RC_BCCW_FOLDED(vxm_cond(CC_PL)) : RC_BCC_FOLDED(vxm_cond(CC_PL)));
-}
-
 // Dn.w := sector of Dn.b, a multiple of 4: (d + 2) AND 0x3C.
 //   ADDQ.B #2,Dn ; ANDI.W #$003C,Dn
 void sector(int dn) {
@@ -264,15 +246,6 @@ void work_fields(uint32_t turn) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kCleared);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kDamageCode, kDamageFirst);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kDamaged - 1);
-}
-
-// Placement of a kind started with a block: the position the starter left in the
-// TaskRecord long +22, y shifted by the view.
-//   MOVE.L 22(A5),6(A6) ; MOVE.W (w_view_y).L,D0 ; ADD.W D0,8(A6)
-void placed_by_block() {
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kEntered));
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + PartRecord::y, CPU.d[0]);
 }
 
 // A6 := part 0, the turret direction := the part's direction after the first step.
@@ -370,7 +343,7 @@ void frame12(RC_TAIL_SCOPE, const Frame12& f) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                              // 7282
         move_b_m(CPU.a[5] + kTurnCount, RB(CPU.a[5] + kTurnReload));
-        if (!turret_target(false)) goto keep;                               // 7288-72A5
+        if (!vxm_turret_target(false)) goto keep;                               // 7288-72A5
         RC_JSR_L(0x0172AC + s, rc_dir_to_obj_64);                           // 72A6
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kTurretDir));  // 72AC
         RC_JSR_L(0x0172B6 + s, rc_turn_step_64);                            // 72B0
@@ -518,7 +491,7 @@ RC_ROUTINE(0x0173B4, rc_0173b4) {
     RC_JSR_L(0x0173BE, rc_part_setup);                                      // 73B8
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 0x8C);    // 73BE
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0173C4, 0x0173DE);
-    placed_by_block();                                                      // 73C6-73D5
+    vxm_placed_by_block();                                                      // 73C6-73D5
     RC_JSR_L(0x0173DC, rc_motion_parts_sync);                               // 73D6
     RC_BRA_FWD(0x0173DC, 0x0173E4);
     RC_LABEL(0x0173DE);
@@ -589,7 +562,7 @@ RC_ROUTINE(0x017726, rc_017726) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRefill, 224);       // 7730
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 0x86);    // 7736
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01773C, 0x017756);
-    placed_by_block();                                                      // 773E-774D
+    vxm_placed_by_block();                                                      // 773E-774D
     RC_JSR_L(0x017754, rc_motion_parts_sync);                               // 774E
     RC_BRA_FWD(0x017754, 0x01775C);
     RC_LABEL(0x017756);
@@ -696,7 +669,7 @@ RC_ROUTINE(0x017898, rc_017898) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0179E8, 0x017A24);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                  // 79EA
     move_b_m(CPU.a[5] + kTurnCount, RB(CPU.a[5] + kTurnReload));
-    if (!turret_target(true)) goto L_0x017AA4;                              // 79F0-7A0F
+    if (!vxm_turret_target(true)) goto L_0x017AA4;                              // 79F0-7A0F
     RC_JSR_L(0x017A16, rc_dir_to_obj_64);                                   // 7A10
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kTurretDir));     // 7A16
     RC_JSR_L(0x017A20, rc_turn_step_64);                                    // 7A1A
