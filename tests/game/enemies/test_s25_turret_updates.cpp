@@ -442,3 +442,26 @@ TEST(TwoStageUpdate, FullListsTakeNothing) {
         EXPECT_EQ(cycles[0], cycles[1]);
     }
 }
+
+// A quiet frame's cycles (no hit, intact, neither turn nor fire check due, standing: the
+// script leaves direction 0x40), worked out from the instruction times, the movement
+// step's own left out:
+// - variants 1 and 2: entry 42 (MOVE.B 12, BPL.S 10, JSR 20), window 84, MOVE.W D4 and
+//   BRA.S 22, no hit 36 and BRA.S 10, body frame 88 (the BNE.S after BTST #6 taken),
+//   body sprite 176, TST.B and BPL.S 22, turret code and countdowns 124, turret sprite
+//   176, RTS 16 = 796;
+// - variant 3: the same up to the hit test (194), body frame 112, BTST, BNE.S, body
+//   sprite and BRA.S 210, TST.B and BPL.S 22, turret code and countdowns 148, turret
+//   sprite with its tables 270, RTS 16 = 972.
+TEST(TwoStageUpdate, QuietFrameCycles) {
+    const uint64_t expected[3] = {796, 796, 972};
+    for (int v = 1; v <= 3; ++v) {
+        SCOPED_TRACE(v);
+        standing(v);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(calls_of(p, KILL_AWARD) + calls_of(p, DIR_TO_OBJ) + calls_of(p, NEAR_CHECK), 0);
+        EXPECT_EQ(own(p, UPDATE[v - 1]), expected[v - 1]);
+        EXPECT_TRUE(own_check_points(p).empty());
+    }
+}
