@@ -189,3 +189,16 @@ TEST(TwoStageInit, Variant3BurstStyleAndLevel) {
         EXPECT_EQ(vxm_rig_r16(task() + 36), 0x720B + 4u);
     }
 }
+
+// Variant 1's init on stage 1, its calls' own cycles left out: LEA 8 and JSR 20, the
+// refill word 16, the work fields 100 (three CLR.W and two MOVE.W # of 16, MOVE.B 20),
+// CLR.W 16, the level's cuts 100 (MOVE.W 16, four SUB.B of 16, ADD.W 4, LSR.W #5 16),
+// the draw 20 and its ADD.B 16, TST.W and BNE.S 26, the path and the step 40, MOVEA.L 16
+// and MOVE.B 20, the turret code 44, RTS 16 = 458.
+TEST(TwoStageInit, Variant1Cycles) {
+    Start s = variant(1);
+    EnemyPass p = start(s);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(own(p, INIT[0]), 458u);
+    EXPECT_TRUE(own_check_points(p).empty());
+}
