@@ -52,7 +52,7 @@ constexpr uint32_t kFireCount = 28, kFireReload = 29;
 constexpr uint32_t kFireWait = 31;          // variant 1: countdown between fire attempts; variant 3: stage-4 flag
 // TaskRecord
 constexpr uint32_t kEntered = 22, kTurnCount = 24, kTurnReload = 25, kDirCopy = 27, kCleared = 28;
-constexpr uint32_t kDamageCode = 30, kDamaged = 33, kStyle3 = 34, kTurretCode = 36, kRefill = 38;
+constexpr uint32_t kDamageCode = 30, kDamagedWord = 32, kDamaged = 33, kStyle3 = 34, kTurretCode = 36, kRefill = 38;
 constexpr uint32_t kVariantByte = 40;       // 1: never fires (word); 2: explosion style; 3: shots left
 constexpr uint32_t kBurst = 41, kTurretDir = 43;
 
@@ -245,7 +245,7 @@ void work_fields(uint32_t turn) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + kDirCopy, RB(CPU.a[6] + kDir));
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kCleared);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kDamageCode, kDamageFirst);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kDamaged - 1);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kDamagedWord);
 }
 
 // A6 := part 0, the turret direction := the part's direction after the first step.
