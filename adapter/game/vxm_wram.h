@@ -831,6 +831,15 @@
     X(TWIN_SWIVEL_BARREL2, 0x0130F6)     /* the same for the second barrel */ \
     X(SWIVEL_VOLLEY_MUZZLES, 0x013190)   /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the turrets' aimed shots */ \
     X(SLOW_SWIVEL_TEMPLATE, 0x0131EA)    /* part template (one long-form record) of the slow swivel turret */ \
+    /* enemy types, group 3: the turret enemies with two-stage destruction */ \
+    X(TWO_STAGE1_MUZZLES, 0x017356)         /* 16 longs by sector (4 k): dx (high word), dy (low word) of variant 1's muzzle, added as one long */ \
+    X(TWO_STAGE1_TEMPLATE, 0x017396)        /* part template (one long-form record) of turret enemy variant 1 */ \
+    X(TWO_STAGE2_MUZZLES, 0x0176C8)         /* 16 longs by sector (4 k): variant 2's muzzle, as variant 1's */ \
+    X(TWO_STAGE2_TEMPLATE, 0x017708)        /* part template (one long-form record) of turret enemy variant 2 */ \
+    X(TWO_STAGE3_ANIM, 0x017AF8)            /* 4 words by (w_frame_count AND 6): added to variant 3's turret code */ \
+    X(TWO_STAGE3_OFFSETS, 0x017B00)         /* 16 word pairs by sector (4 k): x, y offset of variant 3's turret sprite */ \
+    X(TWO_STAGE3_MUZZLES, 0x017B40)         /* 16 longs by sector (4 k): variant 3's muzzle, as variant 1's */ \
+    X(TWO_STAGE3_TEMPLATE, 0x017B80)        /* part template (one long-form record) of turret enemy variant 3 */ \
     /* enemy types, group 1: the twin-gun vehicles */ \
     X(DASH_TWIN_TEMPLATE, 0x0126B6)      /* part template (one long-form record) of the dash-and-halt twin-gun vehicle */ \
     X(TWIN_MUZZLES_1, 0x0127DC)          /* 9 entries of 4 bytes by aim step / 4: signed words dx, dy of the twin guns' first muzzle */ \

@@ -30,6 +30,7 @@
 #include <initializer_list>
 
 #include "s08_sprite_guard.h"
+#include "s23_turret_steps.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -179,24 +180,6 @@ void tank_turret_overlay() {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[5]);
 }
 
-// The turret's target: the preferred player if present, else the other if present.
-// True with A0 = its record; false when neither is there.
-//   LEA (w_player1).L,A0 ; LEA (w_player2).L,A1 ; TST.B 5(A5) ; BEQ.S ; EXG A0,A1 ;
-//   TST.W (A0) ; BMI.S aim ; EXG A0,A1 ; TST.W (A0) ; BPL.S overlay ; aim:
-bool tank_target() {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TaskRecord.target_player));
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
-    }
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
-    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) return true;
-    RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
-    return !RC_BCC_FOLDED(vxm_cond(CC_PL));
-}
-
 // The fire heading (the turret heading brought to the nearest of 16) and the turret's
 // picture from it.
 //   ADDQ.B #2,D1 ; ANDI.W #$003C,D1 ; MOVE.W D1,40(A5) ; MOVE.W D1,D0 ;
@@ -276,15 +259,6 @@ void tank_spawn_block(uint32_t long12) {
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], 0x80710000);
 }
 
-// Placement of a kind started by another object: the position the starter left in the
-// TaskRecord long +22, y shifted by the view.
-//   MOVE.L 22(A5),6(A6) ; MOVE.W (w_view_y).L,D0 ; ADD.W D0,8(A6)
-void tank_placed() {
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kInView));
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + PartRecord::y, CPU.d[0]);
-}
-
 // The fire interval shortened by the rank (an 8-bit subtraction that may wrap).
 //   MOVE.W (w_level).L,D0 ; SUB.B D0,25(A5)
 void tank_rank_reload() {
@@ -304,7 +278,7 @@ RC_ROUTINE(0x010A2C, rc_010a2c) {
     RC_JSR_L(0x010A38, rc_part_setup);                                              // 0A32
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 0x9D);    // 0A38
     RC_BCC_FWD(vxm_cond(CC_NE), 0x010A3E, 0x010A58);
-    tank_placed();                                                                  // 0A40-0A4F
+    vxm_placed_by_block();                                                          // 0A40-0A4F
     RC_JSR_L(0x010A56, rc_motion_parts_sync);                                       // 0A50
     RC_BRA_FWD(0x010A56, 0x010A5E);
     RC_LABEL(0x010A58);
@@ -374,7 +348,7 @@ RC_ROUTINE(0x010B70, rc_010b70) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kAimCount, 1);               // 0C86
     RC_BCC_FWD(vxm_cond(CC_CC), 0x010C8A, 0x010CC4);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + kAimCount, RB(CPU.a[5] + kAimReload));  // 0C8C
-    if (!tank_target()) goto L_0x010D02;                                            // 0C92-0CAF
+    if (!vxm_turret_target(false)) goto L_0x010D02;                                // 0C92-0CAF
     RC_JSR_L(0x010CB6, rc_dir_to_obj_64);                                           // 0CB0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kTurretHeading)); // 0CB6
     RC_JSR_L(0x010CC0, rc_turn_step_64);                                            // 0CBA
@@ -440,7 +414,7 @@ RC_ROUTINE(0x010D70, rc_010d70) {
     RC_JSR_L(0x010D7C, rc_part_setup);                                              // 0D76
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 0xA3);    // 0D7C
     RC_BCC_FWD(vxm_cond(CC_NE), 0x010D82, 0x010D9C);
-    tank_placed();                                                                  // 0D84-0D93
+    vxm_placed_by_block();                                                          // 0D84-0D93
     RC_JSR_L(0x010D9A, rc_motion_parts_sync);                                       // 0D94
     RC_BRA_FWD(0x010D9A, 0x010DA2);
     RC_LABEL(0x010D9C);
@@ -511,7 +485,7 @@ RC_ROUTINE(0x010EC6, rc_010ec6) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kAimCount, 1);               // 1006
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01100A, 0x011044);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAimCount, 3);       // 100C
-    if (!tank_target()) goto L_0x011094;                                            // 1012-102F
+    if (!vxm_turret_target(false)) goto L_0x011094;                                // 1012-102F
     RC_JSR_L(0x011036, rc_dir_to_obj_64);                                           // 1030
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kTurretHeading)); // 1036
     RC_JSR_L(0x011040, rc_turn_step_64);                                            // 103A

@@ -715,6 +715,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_overlays_for_gunship_updates(rom.data()));
     STEP(vxm_test_flips_for_dir_to_frame16(rom.data()));
     STEP(vxm_test_offsets_for_dir_to_frame16(rom.data()));
+    STEP(vxm_test_two_stage_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_two_stage_inits(rom.data()));
+    STEP(vxm_test_muzzles_for_two_stage_updates(rom.data()));
+    STEP(vxm_test_turret_anim_for_two_stage3_update(rom.data()));
+    STEP(vxm_test_turret_offsets_for_two_stage3_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

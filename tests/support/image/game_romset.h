@@ -451,6 +451,18 @@ void vxm_test_tank_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_work_fields_for_tank_a_init(uint8_t* rom);
 void vxm_test_templates_for_tank_inits(uint8_t* rom);
 void vxm_test_muzzles_for_tank_updates(uint8_t* rom);
+// The turret enemies with two-stage destruction (game_romset_turret_enemies_25.cpp): their
+// kinds (the placed kinds 0x8C and 0x86 that the game names, and path kinds of the
+// image's choice for the three variants), templates, muzzles and variant 3's turret
+// animation and offsets.
+constexpr uint32_t VXM_TEST_TWO_STAGE1_KIND = 0x40;
+constexpr uint32_t VXM_TEST_TWO_STAGE2_KIND = 0x41;
+constexpr uint32_t VXM_TEST_TWO_STAGE3_KIND = 0x42;
+void vxm_test_two_stage_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_two_stage_inits(uint8_t* rom);
+void vxm_test_muzzles_for_two_stage_updates(uint8_t* rom);
+void vxm_test_turret_anim_for_two_stage3_update(uint8_t* rom);
+void vxm_test_turret_offsets_for_two_stage3_update(uint8_t* rom);
 // The twin-gun vehicles (game_romset_enemies_23.cpp): their kinds (the image's choice),
 // templates, the two muzzle tables of their volleys and the sprites of their pictures
 // and shadows.

@@ -38,6 +38,9 @@
 // The shadowed gunships (types 1-3 of the third group, game_romset_enemies_25.cpp) come
 // between triggers 645 and 675, after the third volley's row.
 //
+// The turret enemies with two-stage destruction (game_romset_turret_enemies_25.cpp) come
+// between triggers 685 and 695, after the last volley that a scenario meets.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -172,6 +175,13 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_GUNSHIP2_KIND, 655, 0x00, 0x58003600, {0x20, 0x00}},
         {VXM_TEST_GUNSHIP3_MIRRORED_KIND, 665, 0x00, 0x58003400, {0xC0, 0x10, 0x84, 0x01, 0x20, 0x30, 0x40, 0x00}},
         {VXM_TEST_GUNSHIP3_KIND, 675, 0x00, 0x58002400, {0xC0, 0x10, 0x84, 0x01, 0x20, 0x30, 0x40, 0x00}},
+        // The turret enemies with two-stage destruction after the last volley a scenario
+        // meets (their damage sprites and turrets leave coordinates in D3), in from the
+        // high-x edge toward lower x at speed 0x10 for 48 frames, then standing; the
+        // paths of variants 2 and 3 set status bit 5 (0x82 0), which lets them fire.
+        {VXM_TEST_TWO_STAGE1_KIND, 685, 0x01, 0x4C002A00, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
+        {VXM_TEST_TWO_STAGE2_KIND, 690, 0x01, 0x4C001C00, {0x82, 0x00, 0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
+        {VXM_TEST_TWO_STAGE3_KIND, 695, 0x01, 0x4C003400, {0x82, 0x00, 0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
     };
     return rows;
 }
