@@ -38,6 +38,9 @@
 // The shadowed gunships (types 1-3 of the third group, game_romset_enemies_25.cpp) come
 // between triggers 645 and 675, after the third volley's row.
 //
+// The ground emplacements with an overlay (game_romset_enemies_27.cpp) come between
+// triggers 400 and 430 and scroll out of the ground window before the third volley.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -172,6 +175,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_GUNSHIP2_KIND, 655, 0x00, 0x58003600, {0x20, 0x00}},
         {VXM_TEST_GUNSHIP3_MIRRORED_KIND, 665, 0x00, 0x58003400, {0xC0, 0x10, 0x84, 0x01, 0x20, 0x30, 0x40, 0x00}},
         {VXM_TEST_GUNSHIP3_KIND, 675, 0x00, 0x58002400, {0xC0, 0x10, 0x84, 0x01, 0x20, 0x30, 0x40, 0x00}},
+        // The ground emplacements with an overlay stand on the ground as the group-6
+        // ground types do, inside the x window in which the sweeping one's delay
+        // counts, and scroll down with layer 1. Their overlays leave a coordinate in D3;
+        // they leave the ground window long before the volley of trigger 575.
+        {VXM_TEST_SWEEP_EMPLACEMENT_KIND, 400, 0x01, 0x40002A00, {0x00, 0x00}},
+        {VXM_TEST_SLIDE_EMPLACEMENT_KIND, 410, 0x01, 0x30002A00, {0x00, 0x00}},
+        {VXM_TEST_SWEEP_EMPLACEMENT_KIND, 420, 0x01, 0x28002A00, {0x00, 0x00}},
+        {VXM_TEST_SLIDE_EMPLACEMENT_KIND, 430, 0x01, 0x48002A00, {0x00, 0x00}},
     };
     return rows;
 }
