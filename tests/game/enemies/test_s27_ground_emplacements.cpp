@@ -518,3 +518,78 @@ TEST(Emplacements, LeaveRule) {
 TEST(Emplacements, Dispatch) {
     for (uint32_t entry : {SWEEP_INIT, SWEEP_UPDATE, SLIDE_INIT, SLIDE_UPDATE}) EXPECT_TRUE(enemy_translated(entry));
 }
+
+// Own cycles of the forms, the called routines and the tails apart (list 0, stage 0):
+//   sweeping init: LEA 8, JSR 20, MOVE.W abs 16, LSR 8, SUB.B 16, CLR.W 16, MOVE.L # 24,
+//     MOVE.W # 16, CLR.W 16 twice, MOVE.W # 16 twice, CMPI abs 20, BNE 10, JSR 20,
+//     JMP 12: 250.
+//   The frame head without a hit: MOVE.B 12, BPL 10, JSR 20 twice, BCC 10, MOVE.W # 16,
+//     MOVEQ 4, AND.B 8, BNE 8, MOVE.B # 16, BRA 10: 134; with a hit up to the kill
+//     test: ... BNE 10, ANDI 16, JSR 20, EORI 20, TST.W 12, BPL 8: 186.
+//   The sweeping draw: MOVE.W 12, ADDQ 4, MOVE.W 12 twice, ADD.W 12, MOVE.W 12,
+//     ADD.W 12, MOVE.W # 8, TST.B 12, BNE 8, JSR 20, JMP 12: 136.
+//   Its sequence read of a burst entry: 134, TST.B 12, BEQ 10, TST.W 12, BMI 8, SUBQ 16,
+//     BCC.W 12, MOVE.W 12, LEA 8, MOVE.W d8x 22 twice, BNE 10, BPL 8, JSR 20,
+//     MOVE.B 12, MOVE.W 12, ADD.W 4, MOVE.L d8(PC) 30, ADDQ 16, BRA 10, draw 136: 526.
+//   Its first shot: 134, TST.B 12, BEQ 10, TST.W 12, BMI 10, SUBQ 16, BCC.W 12,
+//     MOVE.B 20, SUBQ 16, BCC 10, MOVE.B 12, SUBQ 4, SUB.B 12, BNE.W 12, MOVE.W # 16,
+//     JSR 20, BCS.W 12, MOVE.B 12, BRA 10, JSR 20, BCS 8, MOVE.W 12, SWAP 4, MOVE.W # 8,
+//     MOVE.B 12, MOVE.L 16, ADDI.L 16, MOVEQ 4, JSR 20, draw 136: 618.
+//   Its death: 186, MOVEQ 4, JSR 20, MOVEQ 4, CMPI 20, BNE 10, JSR 20, MOVEQ 4, JSR 20,
+//     TST.B 12, BNE 8, CMPI 20, BNE 10, JSR 20, MOVEQ 4, JSR 20, MOVE.W # 16, JMP 12: 410.
+//   The sliding death: 186, MOVEQ 4, JSR 20, MOVEQ 4, JSR 20, SUBI 20, BTST 16, BEQ 10,
+//     MOVEQ 4, JSR 20, MOVEQ 4, JSR 20, ADDI 20, MOVE.W # 16, JMP 12: 376.
+//   The sliding first shot: 134, TST.W abs 16, BNE.W 12, SUBQ 16, BCS 10, CLR.B 16,
+//     BTST 16, BNE 8, ADDI 20, CMPI 16, BCS.W 12, MOVE.W # 16, SUBQ 16, BCC 8, TST.B 12,
+//     BPL 8, JSR 20, BCS 8, MOVE.B 12, MOVE.W # 16, JSR 20, BCS 8, MOVEQ 4, MOVE.B 12,
+//     MOVE.L 16, MOVEQ 4, JSR 20, SUBQ 16, BCC 10, then the draw: MOVE.W 12 three times,
+//     SUBI 8, ADD.W 12, MOVE.W 12, SUBI 8, SUB.W 12, MOVE.W # 8, BTST 16, BNE 8, JSR 20,
+//     JMP 12: 654.
+TEST(Emplacements, Cycles) {
+    constexpr uint32_t SCRIPT_RUN = 0x059DEA, ADD_REGS = 0x05A7DC;
+    // The sweeping init.
+    {
+        enemy_begin();
+        enemy_template(SWEEP_EMPLACEMENT_TEMPLATE,
+                       {{0x80002B00, 0x0C6C, 0x0101, 0, 0xFE000200, 0xFE000200, 0x00030000, 0}}, {});
+        enemy_kind(SWEEP_KIND, 0, SWEEP_INIT, SWEEP_UPDATE);
+        enemy_stage_path(0, 1, (uint32_t)X << 16 | (Y + 0xA00), {0x40, 0x00});
+        enemy_task({SLOT, SWEEP_KIND, 0x01, 1});
+        EnemyPass p = enemy_pass(SLOT);
+        EXPECT_EQ(enemy_own_cycles(p, SWEEP_INIT, 0x01A500, 0x01A55C, {SCRIPT_RUN}), 250u);
+    }
+    // The sweeping sequence read and first shot.
+    {
+        start(SWEEP_KIND, 0, 0x30);
+        sequence({0xFFFF, 0});
+        EnemyPass p = enemy_pass(SLOT);
+        EXPECT_EQ(enemy_own_cycles(p, SWEEP_UPDATE, 0x01A55C, 0x01A798, {ADD_REGS}), 526u);
+        for (int n = 2; n <= 9; ++n) enemy_pass(SLOT);
+        p = enemy_pass(SLOT);
+        ASSERT_EQ(bullet_count(), 1u);
+        EXPECT_EQ(enemy_own_cycles(p, SWEEP_UPDATE, 0x01A55C, 0x01A798, {ADD_REGS}), 618u);
+    }
+    // The sliding first shot.
+    {
+        start(SLIDE_KIND, 0, 0x40);
+        vxm_rig_w8(part() + 28, 0);
+        for (int n = 1; n <= 27; ++n) enemy_pass(SLOT);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(bullet_count(), 1u);
+        EXPECT_EQ(enemy_own_cycles(p, SLIDE_UPDATE, 0x01A822, 0x01A9D0, {ADD_REGS}), 654u);
+    }
+    // Both deaths.
+    struct Death {
+        uint32_t kind, entry, end;
+        uint64_t cycles;
+    } const deaths[] = {{SWEEP_KIND, SWEEP_UPDATE, 0x01A798, 410}, {SLIDE_KIND, SLIDE_UPDATE, 0x01A9D0, 376}};
+    for (const Death& d : deaths) {
+        start(d.kind, 0x30, 0x30);
+        vxm_rig_w16(part() + 24, 0);
+        enemy_hit(part(), 0x10, 1);
+        EnemyPass p = enemy_pass(SLOT);
+        EXPECT_EQ(enemy_own_cycles(p, d.entry, d.entry, d.end, {EXPLODE_BEGIN}), d.cycles) << d.kind;
+        const uint32_t r = d.kind == SWEEP_KIND ? 0x01A5B4 : 0x01A87A;
+        EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{r});
+    }
+}
