@@ -593,3 +593,37 @@ TEST(Emplacements, Cycles) {
         EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{r});
     }
 }
+
+// Stage 4: the attribute word 0x2D30 and the list bit from the init; the quiet frame's
+// colour 0x2D leaves the word as it is, and both sprites go to staging list A.
+TEST(SlideEmplacement, StageFour) {
+    enemy_begin();
+    vxm_rig_w16(w_stage, 4);
+    enemy_template(SLIDE_EMPLACEMENT_TEMPLATE,
+                   {{0x80002D00, 0x0C6C, 0x0101, 0, 0xFE000200, 0xFE000200, 0x00030000, 0x30300000}}, {});
+    enemy_kind(SLIDE_KIND, 0, SLIDE_INIT, SLIDE_UPDATE);
+    enemy_stage_path(4, 1, (uint32_t)X << 16 | (Y + 0xA00), {0x40, 0x00});
+    enemy_task({SLOT, SLIDE_KIND, 0x01, 1});
+    enemy_pass(SLOT);
+    EXPECT_EQ(vxm_rig_r16(part() + 2), 0x2D30u);
+    EXPECT_EQ(vxm_rig_r8(part() + 31), 1u);
+    EnemyPass p = enemy_pass(SLOT);
+    EXPECT_TRUE(p.sprites.empty());
+    ASSERT_EQ(p.staging_a.size(), 2u);
+    EXPECT_EQ(p.staging_a[0].w[1], 0x2D30u);
+    EXPECT_EQ(p.staging_a[1].w[1], 0x2D30u);
+}
+
+// No player at the first shot: no bullet, the pair ends at once (the aim stays 0xFF)
+// and the closing follows.
+TEST(SlideEmplacement, NoPlayerEndsThePair) {
+    start(SLIDE_KIND, 0, 0x40);
+    vxm_rig_w8(part() + 28, 0);
+    enemy_player_absent(0);
+    for (int n = 1; n <= 28; ++n) enemy_pass(SLOT);
+    EXPECT_EQ(bullet_count(), 0u);
+    EXPECT_EQ(vxm_rig_r8(task() + 33), 0xFFu);
+    EXPECT_EQ(vxm_rig_r8(task() + 34), 1u);
+    EXPECT_EQ(vxm_rig_r16(task() + 30), 12u);
+    EXPECT_NE(vxm_rig_r8(part() + 31) & 2, 0u);
+}
