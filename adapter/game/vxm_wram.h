@@ -857,7 +857,13 @@
     X(GUNSHIP3_MUZZLES, 0x016EEA)        /* the same four tables of the scripted homing gunship */ \
     X(GUNSHIP3_SHADOWS, 0x016FC8)        \
     X(GUNSHIP3_OVERLAYS, 0x016FD2)       \
-    X(GUNSHIP3_TEMPLATE, 0x016FDA)
+    X(GUNSHIP3_TEMPLATE, 0x016FDA)       \
+    /* enemy types, group 5: the two ground emplacements with an overlay */ \
+    X(SWEEP_STEP_DURATIONS, 0x01A6C2)    /* 8 signed words by 2 x step: frames - 1 of the overlay step; negative a burst, 0 the end */ \
+    X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
+    X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
+    X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
+    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

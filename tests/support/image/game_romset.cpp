@@ -720,6 +720,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_muzzles_for_two_stage_updates(rom.data()));
     STEP(vxm_test_turret_anim_for_two_stage3_update(rom.data()));
     STEP(vxm_test_turret_offsets_for_two_stage3_update(rom.data()));
+    STEP(vxm_test_emplacement_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_sweep_emplacement_init(rom.data()));
+    STEP(vxm_test_template_for_slide_emplacement_init(rom.data()));
+    STEP(vxm_test_sequence_for_sweep_emplacement_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -505,6 +505,15 @@ void vxm_test_shadows_for_gunship_updates(uint8_t* rom);
 void vxm_test_overlays_for_gunship_updates(uint8_t* rom);
 void vxm_test_flips_for_dir_to_frame16(uint8_t* rom);
 void vxm_test_offsets_for_dir_to_frame16(uint8_t* rom);
+// The two ground emplacements with an overlay, the first types of the fifth enemy group
+// (game_romset_enemies_27.cpp): their kinds (the image's choice), templates and the
+// sweeping one's overlay sequence.
+constexpr uint32_t VXM_TEST_SWEEP_EMPLACEMENT_KIND = 0x80;
+constexpr uint32_t VXM_TEST_SLIDE_EMPLACEMENT_KIND = 0x81;
+void vxm_test_emplacement_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_sweep_emplacement_init(uint8_t* rom);
+void vxm_test_template_for_slide_emplacement_init(uint8_t* rom);
+void vxm_test_sequence_for_sweep_emplacement_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

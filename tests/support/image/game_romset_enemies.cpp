@@ -41,6 +41,9 @@
 // The turret enemies with two-stage destruction (game_romset_turret_enemies_25.cpp) come
 // between triggers 685 and 695, after the last volley that a scenario meets.
 //
+// The ground emplacements with an overlay (game_romset_enemies_27.cpp) come between
+// triggers 400 and 430 and scroll out of the ground window before the third volley.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -182,6 +185,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_TWO_STAGE1_KIND, 685, 0x01, 0x4C002A00, {0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
         {VXM_TEST_TWO_STAGE2_KIND, 690, 0x01, 0x4C001C00, {0x82, 0x00, 0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
         {VXM_TEST_TWO_STAGE3_KIND, 695, 0x01, 0x4C003400, {0x82, 0x00, 0xC0, 0x10, 0x20, 0x30, 0x40, 0x00}},
+        // The ground emplacements with an overlay stand on the ground as the group-6
+        // ground types do, inside the x window in which the sweeping one's delay
+        // counts, and scroll down with layer 1. Their overlays leave a coordinate in D3;
+        // they leave the ground window long before the volley of trigger 575.
+        {VXM_TEST_SWEEP_EMPLACEMENT_KIND, 400, 0x01, 0x40002A00, {0x00, 0x00}},
+        {VXM_TEST_SLIDE_EMPLACEMENT_KIND, 410, 0x01, 0x30002A00, {0x00, 0x00}},
+        {VXM_TEST_SWEEP_EMPLACEMENT_KIND, 420, 0x01, 0x28002A00, {0x00, 0x00}},
+        {VXM_TEST_SLIDE_EMPLACEMENT_KIND, 430, 0x01, 0x48002A00, {0x00, 0x00}},
     };
     return rows;
 }
