@@ -858,6 +858,12 @@
     X(GUNSHIP3_SHADOWS, 0x016FC8)        \
     X(GUNSHIP3_OVERLAYS, 0x016FD2)       \
     X(GUNSHIP3_TEMPLATE, 0x016FDA)       \
+    /* enemy types, group 4: the seven-part ground enemy with two volley turrets */ \
+    X(TWIN_VOLLEY_EXPLOSIONS, 0x01A196)  /* 7 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
+    X(TWIN_VOLLEY_BONUS_RING, 0x01A448)  /* 8 longs: dx (high word), dy (low word) of the bonus items, used from the last */ \
+    X(TWIN_VOLLEY_TEMPLATE, 0x01A468)    /* part templates of the seven parts, the hit-point spawn list behind them */ \
+    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even */ \
+    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd */ \
     /* enemy types, group 5: the two ground emplacements with an overlay */ \
     X(SWEEP_STEP_DURATIONS, 0x01A6C2)    /* 8 signed words by 2 x step: frames - 1 of the overlay step; negative a burst, 0 the end */ \
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \

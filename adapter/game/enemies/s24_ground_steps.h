@@ -41,8 +41,16 @@ inline void hit_colour(uint32_t normal, uint32_t flash) {
 // 14) = 0) while the hit points, taken unsigned, are below `below`.
 //   MOVEQ #normal,D0 ; CMPI.W #below,24(A6) ; BCC.S x ; MOVEQ #14,D1 ;
 //   AND.W (w_frame_count).L,D1 ; BNE.S x ; MOVEQ #0,D0 ; x:
+inline void low_hp_blink(uint32_t below);
 inline void quiet_colour(uint32_t normal, uint32_t below) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)normal);
+    low_hp_blink(below);
+}
+
+// The blink alone, on the colour already in D0 (a hit frame's too).
+//   CMPI.W #below,24(A6) ; BCC.S x ; MOVEQ #14,D1 ; AND.W (w_frame_count).L,D1 ;
+//   BNE.S x ; MOVEQ #0,D0 ; x:
+inline void low_hp_blink(uint32_t below) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PartRecord::hit_points), below);
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) return;
     RC_CYC(VXM_T_MOVEQ); moveq(1, 14);

@@ -615,6 +615,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_y_speeds_for_curtain(rom.data()));
     STEP(vxm_test_fade_source_for_curtain(rom.data()));
     STEP(vxm_test_edge_codes_for_status_sprites_frame(rom.data()));
+    STEP(vxm_test_timer_codes_for_status_chain_timer_draw(rom.data()));
     STEP(vxm_test_codes_for_player_type_select(rom.data()));
     STEP(vxm_test_cursor_tables_for_type_select_cursor(rom.data()));
     STEP(vxm_test_near_distances_for_near_player_check(rom.data()));
@@ -724,6 +725,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_sweep_emplacement_init(rom.data()));
     STEP(vxm_test_template_for_slide_emplacement_init(rom.data()));
     STEP(vxm_test_sequence_for_sweep_emplacement_update(rom.data()));
+    STEP(vxm_test_twin_volley_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_twin_volley_init(rom.data()));
+    STEP(vxm_test_explosions_for_twin_volley_death(rom.data()));
+    STEP(vxm_test_offsets_for_twin_volley_ring(rom.data()));
+    STEP(vxm_test_muzzles_for_twin_volley_turrets(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -514,6 +514,14 @@ void vxm_test_emplacement_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_sweep_emplacement_init(uint8_t* rom);
 void vxm_test_template_for_slide_emplacement_init(uint8_t* rom);
 void vxm_test_sequence_for_sweep_emplacement_update(uint8_t* rom);
+// The seven-part ground enemy with two volley turrets (game_romset_enemies_26.cpp): its
+// kind (the image's choice), templates, explosion table, bonus ring and muzzles.
+constexpr uint32_t VXM_TEST_TWIN_VOLLEY_KIND = 0x70;
+void vxm_test_twin_volley_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_twin_volley_init(uint8_t* rom);
+void vxm_test_explosions_for_twin_volley_death(uint8_t* rom);
+void vxm_test_offsets_for_twin_volley_ring(uint8_t* rom);
+void vxm_test_muzzles_for_twin_volley_turrets(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);
@@ -583,6 +591,7 @@ void vxm_test_fade_source_for_curtain(uint8_t* rom);
 // The edge sprites' codes (game_romset_status.cpp) and the ship-type screen's sprite
 // pair codes (game_romset_type_select.cpp); vxm_test_game_program() calls them.
 void vxm_test_edge_codes_for_status_sprites_frame(uint8_t* rom);
+void vxm_test_timer_codes_for_status_chain_timer_draw(uint8_t* rom);
 void vxm_test_codes_for_player_type_select(uint8_t* rom);
 // The position and attribute tables of the players' selections during play
 // (game_romset_type_select.cpp).

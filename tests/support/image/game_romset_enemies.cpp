@@ -44,6 +44,9 @@
 // The ground emplacements with an overlay (game_romset_enemies_27.cpp) come between
 // triggers 400 and 430 and scroll out of the ground window before the third volley.
 //
+// The seven-part ground enemy with two volley turrets (game_romset_enemies_26.cpp)
+// comes at trigger 676, after the gunships.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -193,6 +196,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_SLIDE_EMPLACEMENT_KIND, 410, 0x01, 0x30002A00, {0x00, 0x00}},
         {VXM_TEST_SWEEP_EMPLACEMENT_KIND, 420, 0x01, 0x28002A00, {0x00, 0x00}},
         {VXM_TEST_SLIDE_EMPLACEMENT_KIND, 430, 0x01, 0x48002A00, {0x00, 0x00}},
+        // The seven-part crawler arms itself on its path (0x82 0) and drives toward lower x
+        // at speed 8 from the high-x side of the ground window, its turrets firing
+        // volleys at the player, until it leaves the window. Its lean offsets leave D3
+        // changed: it comes after the volley of trigger 575.
+        {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
