@@ -30,6 +30,7 @@ constexpr uint32_t KILL_AWARD = 0x044010, KILL_CHAIN = 0x0440D2, BONUS = 0x04D12
 constexpr uint32_t FRAGMENTS = 0x01664E, EXPLODE_BEGIN = 0x053C64, EXPLODE_STEP = 0x053D28;
 constexpr uint32_t SPRITE_OBJ = 0x05A7B0, FIRE = 0x050DCE, HOME = 0x059BE8, VIEW = 0x05A2AC;
 constexpr uint32_t RANDOM = 0x057FA2;
+constexpr uint32_t TURN_COUNTERS = 0x01639A, SPAWN_STEP = 0x014E2C, TURN_OFFSETS = 0x0163F0;
 constexpr uint8_t JITTER = 3;   // every byte of the 64-entry random table
 
 // The body stands at (X, Y): the path start's y - 0xA00 and the init's x + 0x200.
@@ -146,8 +147,8 @@ TEST(TwinVolleyCrawler, InitByStage) {
         EXPECT_EQ(vxm_rig_r8(part(0) + 27), 0u);
         for (uint32_t off : {22u, 24u, 28u, 32u}) EXPECT_EQ(vxm_rig_r16(task() + off), 0u) << off;
         EXPECT_EQ(vxm_rig_r32(task() + 54), TPL + 7 * 28);   // the spawn list behind the seven long entries
-        EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x019FB4});
-        EXPECT_EQ(enemy_returns(p, PATH_START), std::vector<uint32_t>{0x019FFC});
+        EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x019FB6});
+        EXPECT_EQ(enemy_returns(p, PATH_START), std::vector<uint32_t>{0x019FFE});
         EXPECT_TRUE(p.sprites.empty());   // the init returns without an update
     }
 }
@@ -372,11 +373,11 @@ TEST(TwinVolleyCrawler, Destruction) {
         std::vector<VxmRigCall> chain = enemy_calls(p, KILL_CHAIN);
         ASSERT_EQ(chain.size(), 1u);
         EXPECT_EQ(chain[0].d[0] & 0xFF, 0x57u);
-        EXPECT_EQ(chain[0].ret, 0x01A0ECu);
+        EXPECT_EQ(chain[0].ret, 0x01A0EEu);
         std::vector<VxmRigCall> bonus = enemy_calls(p, BONUS);
         if (stage == 0) {
             ASSERT_EQ(bonus.size(), 8u);
-            EXPECT_EQ(enemy_returns(p, RING), std::vector<uint32_t>{0x01A0F8});
+            EXPECT_EQ(enemy_returns(p, RING), std::vector<uint32_t>{0x01A0FA});
             std::vector<EnemyItem> items = enemy_bonus_items();
             ASSERT_EQ(items.size(), 8u);
             for (uint32_t i = 0; i < 8; ++i) {
@@ -392,8 +393,8 @@ TEST(TwinVolleyCrawler, Destruction) {
         }
         std::vector<VxmRigCall> remains = enemy_calls(p, REMAINS);
         ASSERT_EQ(remains.size(), 2u);
-        EXPECT_EQ(enemy_returns(p, REMAINS), (std::vector<uint32_t>{0x01A10C, 0x01A118}));
-        EXPECT_EQ(enemy_returns(p, FRAGMENTS), (std::vector<uint32_t>{0x01A12E, 0x01A138}));
+        EXPECT_EQ(enemy_returns(p, REMAINS), (std::vector<uint32_t>{0x01A10E, 0x01A11A}));
+        EXPECT_EQ(enemy_returns(p, FRAGMENTS), (std::vector<uint32_t>{0x01A132, 0x01A13E}));
         for (const VxmRigCall& c : remains) EXPECT_EQ(c.d[0] & 0xFF, 2u);
         std::vector<EnemyCell> rem = enemy_cells(w_remains_pool, 36);
         ASSERT_EQ(rem.size(), 2u);
@@ -543,11 +544,22 @@ TEST(TwinVolleyCrawler, LayoutPins) {
     EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.status, 0x8000u | SLOT);
     EXPECT_EQ(enemy_returns(p, SCRIPT_RUN), std::vector<uint32_t>{0x01A0A0});
-    EXPECT_EQ(enemy_returns(p, WINDOW), std::vector<uint32_t>{0x01A0AA});
-    EXPECT_EQ(enemy_returns(p, SPRITE_OBJ),
-              (std::vector<uint32_t>{0x01A2BE, 0x01A2CC, 0x01A2D6, 0x01A2E0, 0x01A2EA}));
-    ASSERT_FALSE(enemy_returns(p, TURRET).empty());
-    EXPECT_EQ(enemy_returns(p, TURRET)[0], 0x01A2F2u);   // part 6's step is the update's tail
+    EXPECT_EQ(enemy_returns(p, TURN_COUNTERS), std::vector<uint32_t>{0x01A0A6});
+    EXPECT_EQ(enemy_returns(p, WINDOW), std::vector<uint32_t>{0x01A0AC});
+    EXPECT_EQ(enemy_returns(p, SPAWN_STEP), std::vector<uint32_t>{0x01A206});
+    EXPECT_EQ(enemy_returns(p, TURN_OFFSETS), std::vector<uint32_t>{0x01A20C});
+    // Parts 0-4 by JSR; each turret step ends by jumping into the sprite writer, whose
+    // return is the step's: into the update after part 5, out of the update after part 6.
+    const std::vector<uint32_t> sprite_returns = enemy_returns(p, SPRITE_OBJ);
+    ASSERT_EQ(sprite_returns.size(), 7u);
+    EXPECT_EQ(std::vector<uint32_t>(sprite_returns.begin(), sprite_returns.begin() + 6),
+              (std::vector<uint32_t>{0x01A2C2, 0x01A2D0, 0x01A2DA, 0x01A2E4, 0x01A2EE, 0x01A2F6}));
+    ASSERT_EQ(enemy_calls(p, UPDATE).size(), 1u);
+    EXPECT_EQ(sprite_returns[6], enemy_calls(p, UPDATE)[0].ret);
+    const std::vector<uint32_t> turret_returns = enemy_returns(p, TURRET);
+    ASSERT_EQ(turret_returns.size(), 2u);
+    EXPECT_EQ(turret_returns[0], 0x01A2F6u);
+    EXPECT_EQ(turret_returns[1], enemy_calls(p, UPDATE)[0].ret);   // part 6's step is the update's tail
     EXPECT_EQ(enemy_returns(p, VIEW), std::vector<uint32_t>{0x01A3D0});
     EXPECT_EQ(enemy_returns(p, RANDOM), std::vector<uint32_t>{0x01A3FA});
     EXPECT_EQ(enemy_returns(p, FIRE), std::vector<uint32_t>{0x01A41E});
@@ -556,21 +568,273 @@ TEST(TwinVolleyCrawler, LayoutPins) {
 }
 
 // A plain frame's own cycles, from the forms: standing, no hit, no emergence, no
-// freeze, every call left out (the calls' own instructions kept). The update's own 852:
-//   prologue 22, emergence test 22, script/turn/window calls 58, entered 26, hit test
-//   22, quiet colour and blink 30, seven colour bytes 84, two BSR.W 36, places 292,
+// freeze, every call left out (the calls' own instructions kept). The update's own 858:
+//   prologue 22, emergence test 22, script/turn/window calls 60, entered 26, hit test
+//   22, quiet colour and blink 30, seven colour bytes 84, two JSR.L 40, places 292,
 //   tread tests 50, drawing 64 + 112 + 34;
 // and part 6's turret step, which the update runs into, on a frame without turning
-// (w_frame_count 1) and with its wait running, 488:
+// (w_frame_count 1) and with its wait running, 316:
 //   freeze test 28, push and shift 80, turn test 30, sector and code 56, x and arming
-//   tests 60, wait 26, restore 24, sprite 168, RTS 16.
+//   tests 60, wait 26, restore 24, JMP 12;
+// and the sprite writer that part 6's step jumps into, 164 and its RTS 16, whose return
+// leaves the update.
 TEST(TwinVolleyCrawler, PlainFrameCycles) {
     start();
     EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.status, 0x8000u | SLOT);
     ASSERT_EQ(vxm_rig_r8(part(0) + 27), 0x40u);
-    EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL), 852u + 488u);
+    EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL), 858u + 316u + 180u);
     const std::vector<VxmRigCall> turrets = enemy_calls(p, TURRET);
     ASSERT_EQ(turrets.size(), 2u);
-    EXPECT_EQ(turrets[0].cycles_out - turrets[0].cycles_in, 488u);   // part 5's step: no calls of its own
+    EXPECT_EQ(turrets[0].cycles_out - turrets[0].cycles_in, 316u + 180u);   // part 5's step and its sprite
+    EXPECT_EQ(enemy_own_cycles(p, TURRET, INIT, TPL), 316u);
+}
+
+// Hit, death, explosion and shot frames, their own cycles from the forms (the calls'
+// own instructions kept, the routines they enter left out):
+// - a hit frame that leaves 1023 hit points: the plain frame's 858 less the quiet hit
+//   test and colour (52) plus the hit path 138 (hit test 24, mark clear 16, award JSR
+//   20, hit colour 30, hp test 22, blink 26), with part 6's step and sprite (316 + 180);
+// - the death frame on stage 0, 604: prologue 22, emergence test 22, calls 60, entered
+//   26, hit test 24, mark clear 16, award JSR 20, hit colour 30, hp test 24, chain 24,
+//   stage test and ring call 42, the spawns 244, the stage-3 test 30, the loop's
+//   registers 20; stage 1 skips the ring (stage test 26): 588; stage 3, on the update
+//   after the emergence armed the body, adds the emergence step (122 for 22) and the
+//   attribute loop (306 for 30): 964. The bonus ring's own 1100 (8 x 134 + 4 + 16 + 8)
+//   and the explosion-start loop's 1100 (6 x 158 + 136 + 16), their check points;
+// - the next frame: the update's 24 into the part-explosion loop, 482 (6 x 66 + 70 +
+//   16), its check points;
+// - part 5's turret step on the first shot of a volley (muzzle table of odd shots left)
+//   720, on the second (even) 700, and on the frame that ends the volley 536.
+TEST(TwinVolleyCrawler, HitDeathAndShotFrameCycles) {
+    {
+        start();
+        enemy_hit(part(0), 0x10, 1);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.status, 0x8000u | SLOT);
+        EXPECT_EQ(enemy_returns(p, KILL_AWARD), std::vector<uint32_t>{0x01A0D2});
+        EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL), 944u + 316u + 180u);
+    }
+    struct Death {
+        uint16_t stage;
+        uint64_t update;
+        size_t ring_points, attr_points;
+    } const deaths[] = {{0, 604, 7, 0}, {1, 588, 0, 0}, {3, 964, 0, 6}};
+    for (const Death& d : deaths) {
+        SCOPED_TRACE(d.stage);
+        Crawler s;
+        s.stage = d.stage;
+        start(s);
+        if (d.stage == 3) for (int u = 0; u < 13; ++u) enemy_pass(SLOT);
+        enemy_hit(part(0), 0x10, 0x0401);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL, {START_LOOP}), d.update);
+        EXPECT_EQ(enemy_own_cycles(p, START_LOOP, INIT, TPL), 1100u);
+        EXPECT_EQ(enemy_check_points_in(p, START_LOOP, START_LOOP + 0x2C), std::vector<uint32_t>(6, 0x01A190));
+        EXPECT_EQ(enemy_check_points_in(p, RING, RING + 0x26), std::vector<uint32_t>(d.ring_points, 0x01A440));
+        EXPECT_EQ(enemy_check_points_in(p, 0x01A14E, 0x01A160), std::vector<uint32_t>(d.attr_points, 0x01A15C));
+        if (d.stage == 0) {
+            EXPECT_EQ(enemy_own_cycles(p, RING, INIT, TPL), 1100u);
+        }
+        EnemyPass q = enemy_pass(SLOT);
+        ASSERT_EQ(q.status, 0x8000u | SLOT);
+        EXPECT_EQ(enemy_own_cycles(q, UPDATE, INIT, TPL, {EXPLODE_LOOP}), 24u);
+        EXPECT_EQ(enemy_own_cycles(q, EXPLODE_LOOP, INIT, TPL), 482u);
+        EXPECT_EQ(enemy_check_points_in(q, EXPLODE_LOOP, EXPLODE_LOOP + 0x18), std::vector<uint32_t>(6, 0x01A06E));
+    }
+    {
+        Crawler s;
+        s.wait = 0;
+        start(s);
+        vxm_rig_w8(part(6) + 28, 0x7F);
+        struct Shot {
+            int update;
+            uint64_t cycles;
+            size_t bullets;
+        } const shots[] = {{1, 720, 1}, {2, 700, 1}, {7, 536, 0}};
+        int u = 0;
+        for (const Shot& sh : shots) {
+            SCOPED_TRACE(sh.update);
+            EnemyPass p;
+            while (u < sh.update) {
+                clear_bullets();
+                p = enemy_pass(SLOT);
+                ++u;
+            }
+            ASSERT_EQ(p.status, 0x8000u | SLOT);
+            EXPECT_EQ(enemy_bullets().size(), sh.bullets);
+            EXPECT_TRUE(enemy_calls(p, HOME).empty());
+            EXPECT_EQ(enemy_own_cycles(p, TURRET, INIT, TPL), sh.cycles);
+        }
+    }
+}
+
+// Every entry of the type through the dispatcher: the bonus ring and the explosion-start
+// loop called on their own (the loop with another table, part and count, as the larger
+// types use it), and the dispatcher's entry inside the shot, jumped to with a saved
+// position on top of the stack: it fires with the caller's D0 in place of -2, puts the
+// saved position back and draws the turret there.
+TEST(TwinVolleyCrawler, EntriesThroughTheDispatcher) {
+    {
+        start();
+        const uint32_t pos = vxm_rig_r32(part(0) + 6);
+        CPU.a[5] = task();
+        CPU.a[6] = part(0);
+        vxm_rig_trace_entries(true);
+        ASSERT_EQ(vxm_rig_call(RING), 0);
+        EXPECT_EQ(vxm_rig_returns_of(BONUS), std::vector<uint32_t>(8, 0x01A43C));
+        vxm_rig_trace_entries(false);
+        EXPECT_EQ(vxm_rig_r32(part(0) + 6), pos);
+        EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+        std::vector<EnemyItem> items = enemy_bonus_items();
+        ASSERT_EQ(items.size(), 8u);
+        for (uint32_t i = 0; i < 8; ++i) {
+            const uint32_t at = pos + ring_offset(7 - i);   // entry 7 first
+            EXPECT_EQ(items[i].status, 0x8002u) << i;
+            EXPECT_EQ(items[i].x, (uint16_t)(at >> 16)) << i;
+            EXPECT_EQ(items[i].y, (uint16_t)at) << i;
+        }
+    }
+    {
+        start();
+        const uint32_t pos = vxm_rig_r32(part(2) + 6);
+        const uint32_t part4 = vxm_rig_r32(part(4) + 6);
+        CPU.a[5] = task();
+        CPU.a[6] = part(2);
+        CPU.a[4] = EXPLOSIONS + 8;   // entries 1 and 2
+        CPU.d[7] = 1;
+        CPU.d[6] = 0x0123;
+        ASSERT_EQ(vxm_rig_call(START_LOOP), 0);
+        EXPECT_EQ(CPU.a[4], EXPLOSIONS + 24);
+        EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+        for (uint32_t n = 2; n <= 3; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(vxm_rig_r8(part(n) + 1) & 0x80, 0x80u);
+            EXPECT_EQ(vxm_rig_r8(part(n) + 19), 0x23u);
+            EXPECT_EQ(vxm_rig_r16(part(n) + 26), explosion_w2(n - 1));
+            EXPECT_EQ(vxm_rig_r32(part(n) + 6), pos + explosion_offset(n - 1));   // each from part 2's place
+        }
+        EXPECT_EQ(vxm_rig_r8(part(4) + 1) & 0x80, 0u);
+        EXPECT_EQ(vxm_rig_r32(part(4) + 6), part4);
+    }
+    {
+        start();
+        clear_bullets();
+        enemy_bullet_set(0);
+        vxm_rig_w8(part(5) + 31, 6);
+        vxm_rig_w8(part(5) + 30, 3);
+        CPU.a[5] = task();
+        CPU.a[6] = part(5);
+        CPU.d[0] = 0;            // k = 0 + 6 - 3 = 3: speed offset 3 + 1
+        CPU.d[1] = 0x0110;       // direction 0x10
+        CPU.d[2] = 0x30002000;   // the muzzle's place
+        vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
+        const uint32_t sp = CPU.a[7];
+        vxm_rig_trace_entries(true);
+        vxm_rig_trace_check_points(TURRET, RING);
+        ASSERT_EQ(vxm_rig_call_fn([] {
+                      CPU.a[7] -= 4;
+                      vxm_rig_w32(CPU.a[7], 0x2A001800);   // the saved position
+                      vxm_dispatch(SHOT_TAIL);
+                  }),
+                  0);
+        EXPECT_EQ(vxm_rig_returns_of(FIRE), std::vector<uint32_t>{0x01A41E});
+        EXPECT_EQ(vxm_rig_check_points(), std::vector<uint32_t>{0x01A41E});
+        vxm_rig_trace_entries(false);
+        EXPECT_EQ(CPU.a[7], sp);
+        std::vector<EnemyBullet> b = enemy_bullets();
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].type, 27u);
+        EXPECT_EQ(b[0].dir, 0x10u);
+        EXPECT_EQ(b[0].speed_offset, 4);
+        EXPECT_EQ(b[0].position, 0x30002000u);
+        EXPECT_EQ(vxm_rig_r32(part(5) + 6), 0x2A001800u);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), ENEMY_SPRITE_BANK + 16);
+        // x and y plus the turret's display offsets 0xFC00, in pixels
+        EXPECT_EQ(vxm_rig_r16(ENEMY_SPRITE_BANK + 4), 0x2600u >> 6);
+        EXPECT_EQ(vxm_rig_r16(ENEMY_SPRITE_BANK + 6), 0x1400u >> 6);
+    }
+}
+
+// Volleys by stage, each of one shot: 2 and 2, stage 3 3 and 4, stage 5 4 and 4; then
+// the turrets only turn (every fourth frame a homing step each, no more shots).
+TEST(TwinVolleyCrawler, VolleyCountsByStage) {
+    struct Case {
+        uint16_t stage;
+        uint32_t volleys5, volleys6;
+    } const cases[] = {{0, 2, 2}, {3, 3, 4}, {5, 4, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Crawler s;
+        s.stage = c.stage;
+        s.wait = 3;
+        s.pause = 1;
+        s.shots_left = s.shots = 1;
+        start(s);
+        size_t shots = 0;
+        for (int u = 0; u < 250; ++u) {
+            clear_bullets();
+            ASSERT_EQ(enemy_pass(SLOT).status, 0x8000u | SLOT);
+            shots += enemy_bullets().size();
+        }
+        EXPECT_EQ(shots, c.volleys5 + c.volleys6);
+        EXPECT_EQ(vxm_rig_r8(part(5) + 16), c.volleys5);
+        EXPECT_EQ(vxm_rig_r8(part(6) + 16), c.volleys6);
+        for (int u = 0; u < 8; ++u) {
+            clear_bullets();
+            vxm_rig_w16(w_frame_count, 4 * 70 + u);
+            EnemyPass p = enemy_pass(SLOT);
+            EXPECT_TRUE(enemy_bullets().empty());
+            EXPECT_EQ(enemy_calls(p, HOME).size(), u % 4 == 0 ? 2u : 0u) << u;
+        }
+    }
+}
+
+// The right edge of the turrets' timers: shifted x 0x4FFF fires on update 3, 0x5000
+// keeps the wait and the shots left as they were.
+TEST(TwinVolleyCrawler, TimersStopFromShiftedX5000) {
+    for (uint16_t offset_x : {0x1BFF, 0x1C00}) {   // x 0x3000 + offset - 0xFC00
+        SCOPED_TRACE(offset_x);
+        Crawler s;
+        s.wait = 2;
+        start(s);
+        for (int t : {5, 6}) vxm_rig_w16(part(t) + 12, offset_x);
+        size_t shots = 0;
+        for (int u = 1; u <= 3; ++u) {
+            clear_bullets();
+            enemy_pass(SLOT);
+            shots += enemy_bullets().size();
+        }
+        if (offset_x == 0x1BFF) {
+            EXPECT_EQ(shots, 2u);   // one a turret
+            EXPECT_EQ(vxm_rig_r8(part(5) + 30), 5u);
+        } else {
+            EXPECT_EQ(shots, 0u);
+            for (int t : {5, 6}) {
+                EXPECT_EQ(vxm_rig_r8(part(t) + 28), 2u);
+                EXPECT_EQ(vxm_rig_r8(part(t) + 30), 6u);
+            }
+        }
+    }
+}
+
+// Without a target player the turning frames (every fourth) skip the turret's timers:
+// a wait of 3 runs out on update 4 with a player, the shot comes on update 4; without
+// one update 4 is skipped and the shot comes on update 5. The other frames go on.
+TEST(TwinVolleyCrawler, NoPlayerSkipsTheTurningFrames) {
+    for (bool player : {true, false}) {
+        SCOPED_TRACE(player);
+        Crawler s;
+        s.wait = 3;
+        start(s);
+        if (!player) enemy_player_absent(0);
+        int first = 0;
+        for (int u = 1; u <= 6 && !first; ++u) {
+            clear_bullets();
+            enemy_pass(SLOT);
+            if (!enemy_bullets().empty()) first = u;
+        }
+        EXPECT_EQ(first, player ? 4 : 5);
+    }
 }
