@@ -627,8 +627,13 @@ TEST(TwinVolleyCrawler, HitDeathAndShotFrameCycles) {
         start(s);
         if (d.stage == 3) for (int u = 0; u < 13; ++u) enemy_pass(SLOT);
         enemy_hit(part(0), 0x10, 0x0401);
+        const uint32_t attr6 = vxm_rig_r16(part(6) + 2);
+        enemy_watch(EXPLODE_BEGIN, part(6) + 2, 1);   // the last part's colour and attribute at each start
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
+        // The attribute bytes are lowered before the first explosion starts.
+        ASSERT_EQ(p.watched.size(), 7u);
+        EXPECT_EQ(p.watched[0] & 0xFF, (attr6 - (d.stage == 3 ? 16 : 0)) & 0xFF);
         EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL, {START_LOOP}), d.update);
         EXPECT_EQ(enemy_own_cycles(p, START_LOOP, INIT, TPL), 1100u);
         EXPECT_EQ(enemy_check_points_in(p, START_LOOP, START_LOOP + 0x2C), std::vector<uint32_t>(6, 0x01A190));
