@@ -204,12 +204,12 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys at the player, until it leaves the window. Its lean offsets leave D3
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
-        // The seven-part enemy with opening side parts drives toward lower x at speed 0x20
+        // The seven-part enemy with opening side parts drives toward lower x at speed 8
         // from the high-x side of the ground window, opens its upper group and fires its
         // aimed bursts while the ground carries it out of the window. Its lean offsets
         // and aiming leave D3 changed: it comes after the volley of trigger 575 and is
         // gone before that of trigger 825.
-        {VXM_TEST_SIDE_OPENER_KIND, 702, 0x01, 0x48002A00, {0xC0, 0x20, 0x20, 0x00}},
+        {VXM_TEST_SIDE_OPENER_KIND, 702, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
