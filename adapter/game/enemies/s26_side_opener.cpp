@@ -119,12 +119,12 @@ void draw(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + PartRecord::x, CPU.d[1]);      // 19D60
     RC_JSR_L(0x019D6A, rc_sprite_add_obj);                                                 // 19D64
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + PartRecord::x, CPU.d[1]);      // 19D6A
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kP3);                                     // 19D6E
-    RC_JSR_L(0x019D78, rc_sprite_add_obj);                                                 // 19D72
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kP1);                                     // 19D78
-    RC_JSR_L(0x019D82, rc_sprite_add_obj);                                                 // 19D7C
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kP1);                                     // 19D82
-    RC_JSR_L(0x019D8C, rc_sprite_add_obj);                                                 // 19D86
+    // Parts 3, 4 and 5 by JSR, part 6 by the JMP.
+    static constexpr struct { uint32_t step, ret; } kUpper[3] = {{kP3, 0x019D78}, {kP1, 0x019D82}, {kP1, 0x019D8C}};
+    for (const auto& u : kUpper) {                                                          // 19D6E-19D8B
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + u.step);
+        RC_JSR_L(u.ret, rc_sprite_add_obj);
+    }
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kP1);                                     // 19D8C
     RC_JMP_TAIL(rc_sprite_add_obj);                                                        // 19D90
 }
@@ -136,14 +136,14 @@ void draw(RC_TAIL_SCOPE) {
 //   LEA 32(A6),A6 ; JSR (rc_sprite_add_obj).L ; LEA 32(A6),A6 ; JMP (rc_sprite_add_obj).L
 void wreck_draw(RC_TAIL_SCOPE) {
     uint32_t v;
-    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(at(0, kColour));                                 // 19EA8
-    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(at(kP1, kColour));                               // 19EAC
-    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(at(kP2, kColour));                               // 19EB0
+    for (uint32_t p : {0u, kP1, kP2}) {                                                    // 19EA8-19EB3
+        RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(at(p, kColour));
+    }
     RC_JSR_L(0x019EBA, rc_world_to_screen_x);                                              // 19EB4
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + PartRecord::x);               // 19EBA
-    move_l_m(at(kP1, PartRecord::x), v);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + PartRecord::x);               // 19EC0
-    move_l_m(at(kP2, PartRecord::x), v);
+    for (uint32_t p : {kP1, kP2}) {                                                        // 19EBA-19EC5
+        RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + PartRecord::x);
+        move_l_m(at(p, PartRecord::x), v);
+    }
     RC_JSR_L(0x019ECC, rc_sprite_add_obj);                                                 // 19EC6
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kP1);                                     // 19ECC
     RC_JSR_L(0x019ED6, rc_sprite_add_obj);                                                 // 19ED0
