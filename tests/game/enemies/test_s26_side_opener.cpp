@@ -787,3 +787,60 @@ TEST(SideOpener, FrameCycles) {
     ASSERT_EQ(enemy_calls(last, EXPLODE_BEGIN).size(), 1u);
     EXPECT_EQ(own_cycles(last, UPDATE), 514u);
 }
+
+// The parts' places: parts 1 and 2 on the hull, parts 3-6 on it moved along x by the
+// second turn offset, the bob added to parts 3 and 6 (D5) and 4 and 5 (D6); the hull's
+// shake (A5+30) is the first turn offset plus the other phase of D5 while moving, and is
+// added to the hull's x only for its sprite.
+TEST(SideOpener, PlacesAndShake) {
+    struct Case {
+        uint8_t dir;
+        uint8_t turn_a, turn_b;   // A5+28, A5+29 before the pass
+        uint16_t frame;
+        uint16_t upper_dx, bob35 /* parts 3, 6 */, bob46 /* parts 4, 5 */, shake;
+    } const cases[] = {
+        {0x40, 6, 9, 0, 0, 0, 0, 0x40},        // first offset, standing
+        {0x10, 6, 9, 0, 0, 0, 0, 0x80},        // first offset, moving: + the other phase
+        {0x10, 0, 5, 0, 0x40, 0, 0, 0x40},     // second offset moves the upper group
+        {0x10, 0, 0, 0, 0, 0x40, 0, 0},        // bob on parts 3 and 6 (frame & 6 = 0)
+        {0x10, 0, 0, 5, 0, 0, 0x40, 0x40},     // bob on parts 4 and 5, the hull's phase 0x40
+        {0x40, 0, 0, 0, 0, 0, 0, 0},           // standing: no bob, no shake
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << (int)c.dir << " " << (int)c.turn_a << " " << (int)c.turn_b << " " << c.frame);
+        Opener s;
+        s.script = {0xC0, 0x00, c.dir, 0x00};
+        start(s);
+        vxm_rig_w8(task() + 28, c.turn_a);
+        vxm_rig_w8(task() + 29, c.turn_b);
+        vxm_rig_w16(w_frame_count, c.frame);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.status, 0x8000u | SLOT);
+        const uint32_t hull = vxm_rig_r32(part(0) + 6);
+        EXPECT_EQ(hull, (uint32_t)X << 16 | Y);   // the shake is taken off again
+        EXPECT_EQ(rd(30), c.shake);
+        for (int n : {1, 2}) EXPECT_EQ(vxm_rig_r32(part(n) + 6), hull) << n;
+        const uint16_t x = (uint16_t)(hull >> 16);
+        EXPECT_EQ(vxm_rig_r16(part(3) + 6), (uint16_t)(x + c.upper_dx + c.bob35));
+        EXPECT_EQ(vxm_rig_r16(part(6) + 6), (uint16_t)(x + c.upper_dx + c.bob35));
+        EXPECT_EQ(vxm_rig_r16(part(4) + 6), (uint16_t)(x + c.upper_dx + c.bob46));
+        EXPECT_EQ(vxm_rig_r16(part(5) + 6), (uint16_t)(x + c.upper_dx + c.bob46));
+        ASSERT_EQ(p.sprites.size(), 7u);
+        EXPECT_EQ(p.sprites[2].w[2], (uint16_t)(((uint32_t)x + c.shake) >> 6));   // the hull after the side parts
+        std::vector<VxmRigCall> lists = enemy_calls(p, SPAWN_LIST);
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists[0].a[6], part(0));
+    }
+}
+
+// While motion is frozen the firing state does not run.
+TEST(SideOpener, FrozenMotionHoldsTheFiringState) {
+    start();
+    vxm_rig_w8(part(3) + 28, 10);
+    enemy_motion_freeze(1);
+    enemy_pass(SLOT);
+    EXPECT_EQ(vxm_rig_r8(part(3) + 28), 10u);
+    enemy_motion_freeze(0);
+    enemy_pass(SLOT);
+    EXPECT_EQ(vxm_rig_r8(part(3) + 28), 9u);
+}
