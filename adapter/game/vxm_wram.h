@@ -869,7 +869,13 @@
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
     X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
     X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
-    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */
+    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */ \
+    /* enemy types, group 4: the seven-part ground enemy with opening side parts */ \
+    X(SIDE_OPENER_WRECK_BLAST, 0x0198C6) /* 8 bytes: the hull's +16 word, +26 word and the long added to its position as the wreck explodes */ \
+    X(SIDE_OPENER_POINT_Y, 0x019DAC)     /* 4 signed words: y offsets from the hull of the firing points */ \
+    X(SIDE_OPENER_POINT_X, 0x019DB4)     /* 7 signed words: x offsets from the hull of the firing points */ \
+    X(SIDE_OPENER_POINTS, 0x019DC2)      /* 14 longs by firing point: byte offsets into the x words (high) and the y words (low) */ \
+    X(SIDE_OPENER_TEMPLATE, 0x019EE6)    /* part templates of the seven parts, the hit-point spawn list behind them */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

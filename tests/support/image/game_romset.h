@@ -522,6 +522,15 @@ void vxm_test_template_for_twin_volley_init(uint8_t* rom);
 void vxm_test_explosions_for_twin_volley_death(uint8_t* rom);
 void vxm_test_offsets_for_twin_volley_ring(uint8_t* rom);
 void vxm_test_muzzles_for_twin_volley_turrets(uint8_t* rom);
+// The seven-part ground enemy with opening side parts (game_romset_side_opener.cpp): its
+// kind (the image's choice) and the copy's kind 0x9E, templates, the wreck's explosion
+// entry and the firing points.
+constexpr uint32_t VXM_TEST_SIDE_OPENER_KIND = 0x6B;
+constexpr uint32_t VXM_TEST_SIDE_OPENER_COPY_KIND = 0x9E;
+void vxm_test_side_opener_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_side_opener_init(uint8_t* rom);
+void vxm_test_blast_for_side_opener_wreck(uint8_t* rom);
+void vxm_test_points_for_side_opener_bursts(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

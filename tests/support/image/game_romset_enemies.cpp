@@ -47,6 +47,9 @@
 // The seven-part ground enemy with two volley turrets (game_romset_enemies_26.cpp)
 // comes at trigger 676, after the gunships.
 //
+// The seven-part ground enemy with opening side parts (game_romset_side_opener.cpp)
+// comes at trigger 702, after the crawler.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -201,6 +204,12 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys at the player, until it leaves the window. Its lean offsets leave D3
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        // The seven-part enemy with opening side parts drives toward lower x at speed 8
+        // from the high-x side of the ground window, opens its upper group and fires its
+        // aimed bursts while the ground carries it out of the window. Its lean offsets
+        // and aiming leave D3 changed: it comes after the volley of trigger 575 and is
+        // gone before that of trigger 825.
+        {VXM_TEST_SIDE_OPENER_KIND, 702, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
