@@ -379,7 +379,7 @@ TEST(SideOpener, AimedBursts) {
                     shot_points.push_back(n);
                     for (const VxmRigCall& c : enemy_calls(p, FIRE)) fires.push_back(c);
                 }
-                if (f == 32) EXPECT_EQ(vxm_rig_r8(task() + 5), target) << "before the run's last shot";
+                if (f == 32) { EXPECT_EQ(vxm_rig_r8(task() + 5), target) << "before the run's last shot"; }
                 if (f == 33) {   // the 14th shot ends the run
                     EXPECT_EQ(vxm_rig_r8(task() + 5), (uint32_t)(target ^ 1));
                     EXPECT_EQ(vxm_rig_r8(part(3) + 20), 2u);
@@ -428,27 +428,27 @@ TEST(SideOpener, ClosingOnlyFromTheTemplate) {
             const uint8_t ph = (uint8_t)vxm_rig_r8(part(3) + 31);
             if (phase == 0x08) {
                 EXPECT_EQ(ph & 0x08, 0u);
-                if (f >= 42) EXPECT_EQ(enemy_calls(p, VIEW).size(), 1u);
+                if (f >= 42) { EXPECT_EQ(enemy_calls(p, VIEW).size(), 1u); }
                 continue;
             }
             EXPECT_EQ(enemy_calls(p, VIEW).size(), 0u);   // no bursts while it closes
-            if (f < 57) EXPECT_EQ(rd(34), 0u);
-            else if (f <= 60) EXPECT_EQ(rd(34), (uint16_t)(-16 * (f - 56)));
-            else if (f < 137) EXPECT_EQ(rd(34), 0u);
-            if (f == 42) EXPECT_EQ(ph, 0x0Fu);
-            if (f == 57) EXPECT_EQ(ph, 0x1Fu);
-            if (f == 61) EXPECT_EQ(ph, 0x5Fu);
-            if (f >= 27 && f < 63) EXPECT_EQ(rd(36), 1024u);
-            if (f >= 63 && f < 131) EXPECT_EQ(rd(36), (uint16_t)(1024 - 16 * (f - 62)));
-            if (f == 130) EXPECT_EQ(rd(36), (uint16_t)-64);
+            if (f < 57) { EXPECT_EQ(rd(34), 0u); }
+            else if (f <= 60) { EXPECT_EQ(rd(34), (uint16_t)(-16 * (f - 56))); }
+            else if (f < 137) { EXPECT_EQ(rd(34), 0u); }
+            if (f == 42) { EXPECT_EQ(ph, 0x0Fu); }
+            if (f == 57) { EXPECT_EQ(ph, 0x1Fu); }
+            if (f == 61) { EXPECT_EQ(ph, 0x5Fu); }
+            if (f >= 27 && f < 63) { EXPECT_EQ(rd(36), 1024u); }
+            if (f >= 63 && f < 131) { EXPECT_EQ(rd(36), (uint16_t)(1024 - 16 * (f - 62))); }
+            if (f == 130) { EXPECT_EQ(rd(36), (uint16_t)-64); }
             if (f == 131) {
                 EXPECT_EQ(ph, 0u);
                 EXPECT_EQ(rd(36), 0u);
                 EXPECT_EQ(rd(38), 6u);
                 EXPECT_EQ(vxm_rig_r8(part(3) + 28), 5u);
             }
-            if (f > 131 && f < 137) EXPECT_EQ(ph, 0u);
-            if (f == 137) EXPECT_EQ(ph, 0x80u);   // the idle of 5 ran out: a cycle that cannot close
+            if (f > 131 && f < 137) { EXPECT_EQ(ph, 0u); }
+            if (f == 137) { EXPECT_EQ(ph, 0x80u); }   // the idle of 5 ran out: a cycle that cannot close
         }
     }
 }
@@ -481,8 +481,8 @@ TEST(SideOpener, EmergingOnStageOne) {
         EXPECT_EQ((int16_t)vxm_rig_r16(part(4) + 18), -1280 + 34 * g4);
         EXPECT_EQ((int16_t)vxm_rig_r16(part(6) + 18), -1280 + 34 * g4);
         for (int n : {0, 4, 6}) EXPECT_EQ((vxm_rig_r8(part(n)) & 0x20) != 0, k >= 64) << n;
-        if (k < 64) EXPECT_EQ(rd(50), (uint16_t)(63 - k));
-        if (k >= 64 + 90) EXPECT_EQ(rd(50), (uint16_t)(0xFFFF - (k - 154)));
+        if (k < 64) { EXPECT_EQ(rd(50), (uint16_t)(63 - k)); }
+        if (k >= 64 + 90) { EXPECT_EQ(rd(50), (uint16_t)(0xFFFF - (k - 154))); }
     }
     EXPECT_GT(f0, 4);
 }
