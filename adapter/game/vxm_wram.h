@@ -869,7 +869,12 @@
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
     X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
     X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
-    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */
+    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */ \
+    /* enemy types, group 5: the two twin-turret enemies */ \
+    X(TWIN_TURRET_EXPLOSIONS, 0x01B154)  /* 4 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
+    X(TWIN_TURRET_TEMPLATE, 0x01B2FA)    /* part templates of the unit's five parts, the hit-point spawn list behind them */ \
+    X(SHADOW_TURRET_TEMPLATE, 0x01BC10)  /* the same of the twin-turret enemy with shadow */ \
+    X(SECTOR_MUZZLES, 0x0275FC)          /* 16 longs by 4 x sector: dx (high word), dy of a 16-sector turret's muzzle */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
