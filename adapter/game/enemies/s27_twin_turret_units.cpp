@@ -422,3 +422,144 @@ RC_ROUTINE(0x01B212, rc_01b212) {
     turret_draw();                                                                       // B2E6-B303
     RC_RTS();                                                                            // B304
 }
+
+// ---- the twin-turret enemy with shadow ---------------------------------------------
+
+// The init: the five parts, the spawn list behind them, the level taken from both
+// turrets' timers and pauses (8-bit, no lower bound), both tracking at 0x20, the entered
+// flag cleared and the path start; then the first frame.
+//   LEA $01BC10(PC),A0 ; JSR (rc_part_setup).L ; MOVE.L A0,54(A5) ;
+//   MOVE.W (w_level).L,D0 ; SUB.B D0,60(A6) ; SUB.B D0,61(A6) ; SUB.B D0,92(A6) ;
+//   SUB.B D0,93(A6) ; MOVE.W #$FF20,58(A6) ; MOVE.W #$FF20,90(A6) ; CLR.W 22(A5) ;
+//   JSR (rc_motion_path_start).L                                      (into 0x01BA22)
+RC_ROUTINE(0x01B9E8, rc_01b9e8) {
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHADOW_TURRET_TEMPLATE);                         // B9E8
+    RC_JSR_L(0x01B9F2, rc_part_setup);                                                   // B9EC
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);    // B9F2
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));                      // B9F6
+    for (uint32_t t : {1u, 2u}) {                                                        // B9FC-BA0B
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(part(t) + kTimer, CPU.d[0]);
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(part(t) + kPause, CPU.d[0]);
+    }
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(part(1) + kAim, 0xFF20);            // BA0C
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(part(2) + kAim, 0xFF20);            // BA12
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kEntered);                         // BA18
+    RC_JSR_L(0x01BA22, rc_motion_path_start);                                            // BA1C
+    RC_TAIL(0, rc_01ba22);
+}
+
+// The update: the path, the leave rule, the body's hits (the kill starts the follow-up
+// object and ends the task), the colour of parts 0-2 (a hit frame's flash, or 0 on 2
+// frames in 16 below 0x140 hit points on frames without a hit), the spawn list, the parts
+// on the body's place, the decorations, the shadow, the body, the release and the
+// turrets; part 2's step ends the frame.
+//   JSR (rc_motion_script_run).L ; JSR (rc_ground_window_test_wide).L ; (leave rule) ;
+//   MOVEQ #$1C,D1 ; AND.B (A6),D1 ; BEQ.S quiet ; ANDI.B #$E3,(A6) ;
+//   JSR (rc_kill_award).L ; (hit colour) ; TST.W 24(A6) ; BPL.S colour ;
+//   MOVEQ #$29,D0 ; JSR (rc_kill_award_chain).L ; MOVE.L 6(A6),(w_spawn_params).L ;
+//   MOVE.W #5,(w_spawn_params+4).L ; MOVEQ #7,D0 ; MOVE.L #$1E000000,D3 ;
+//   MOVE.B 30(A6),D3 ; JSR (rc_task_start_with_block).L ; JMP (rc_obj_task_end).L ;
+//   quiet: MOVEQ #$28,D0 ; (blink) ; colour: (as the unit's, from the colour bytes on)
+RC_ROUTINE(0x01BA22, rc_01ba22) {
+    RC_JSR_L(0x01BA28, rc_motion_script_run);                                            // BA22
+    RC_JSR_L(0x01BA2E, rc_ground_window_test_wide);                                      // BA28
+    if (left_after_entering()) RC_JMP_TAIL(rc_obj_task_end);                             // BA2E-BA41
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                 // BA42
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6] + PartRecord::status));    // BA44
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x01BA46, 0x01BA94);
+    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + PartRecord::status, 0xE3);        // BA48
+    RC_JSR_L(0x01BA52, rc_kill_award);                                                   // BA4C
+    hit_colour(0x28, 0x3A);                                                              // BA52-BA5D
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));         // BA5E
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x01BA62, 0x01BAAA);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x29);                                                 // BA64
+    RC_JSR_L(0x01BA6C, rc_kill_award_chain);                                             // BA66
+    {
+        RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4));                                          // BA6C
+        const uint32_t v = RL(CPU.a[6] + PartRecord::x);
+        move_l_m(w_spawn_params, v);
+    }
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_spawn_params + 4, kFollowWord4);  // BA74
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFollowGroup);                                         // BA7C
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kFollowKind);                       // BA7E
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(3, RB(CPU.a[6] + kFollowPath));        // BA84
+    RC_JSR_L(0x01BA8E, rc_task_start_with_block);                                        // BA88
+    RC_JMP_TAIL(rc_obj_task_end);                                                        // BA8E
+    RC_LABEL(0x01BA94);
+    quiet_colour(0x28, 0x140);                                                           // BA94-BAA9
+    RC_LABEL(0x01BAAA);
+    colour_three();                                                                      // BAAA-BAB5
+    RC_BSR(0x01BABA, rc_spawn_list_step_w);                                              // BAB6
+    position_to_parts();                                                                 // BABA-BACD
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, part(3));                                          // BACE
+    RC_BSR(0x01BAD6, rc_oddframe_step4_qb);                                              // BAD2
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // BAD6
+    RC_BSR(0x01BADE, rc_oddframe_step4_qb);                                              // BADA
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - 4 * kPart);                             // BADE
+    shadow_registers(0x616C);                                                            // BAE2-BAFB
+    RC_JSR_L(0x01BB02, rc_shadow_a_regs);                                                // BAFC
+    RC_JSR_L(0x01BB08, rc_staging_b_add_obj);                                            // BB02
+    release_both();                                                                      // BB08-BB23
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // BB24
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                    // BB28
+    RC_BSR(0x01BB2C, rc_01bb32);                                                         // BB2A
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // BB2C
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                    // BB30
+    RC_TAIL(0, rc_01bb32);                                                               // into BB32
+}
+
+// The shadowed enemy's turret step: the unit's, with the pivot's constant subtracted as
+// its negative and bursts of one length.
+//   as rc_01b212 with SUBI.L #$FC00FC00,D0 and no ADDQ.B #2,31(A6)
+RC_ROUTINE(0x01BB32, rc_01bb32) {
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // BB32
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x01BB38, 0x01BC02);
+    to_pivot(true);                                                                      // BB3C-BB4D
+    aim_to_d5();                                                                         // BB4E-BB53
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x01BB54, 0x01BB7E);
+    homing_cadence();                                                                    // BB56-BB5D
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x01BB5E, 0x01BB6A);
+    RC_JSR_L(0x01BB66, rc_home_to_player_64);                                            // BB60
+    RC_BCCW_FWD(vxm_cond(CC_CS), 0x01BB66, 0x01BBFE);
+    RC_LABEL(0x01BB6A);
+    facing();                                                                            // BB6A-BB7D
+    RC_LABEL(0x01BB7E);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kTimer, 1);                       // BB7E
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x01BB82, 0x01BBA8);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x01BB84, 0x01BBFE);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);                                        // BB86
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x01BB88, 0x01BBFE);
+    RC_JSR_L(0x01BB90, rc_dir_to_player_64);                                             // BB8A
+    lock_compare();                                                                      // BB90-BB97
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x01BB98, 0x01BBA0);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6] + PartRecord::status, kReady);   // BB9A
+    RC_BRA_FWD(0x01BB9E, 0x01BBFE);
+    RC_LABEL(0x01BBA0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, kRetry);          // BBA0
+    RC_BRA_FWD(0x01BBA6, 0x01BBFE);
+    RC_LABEL(0x01BBA8);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);                                        // BBA8
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x01BBAA, 0x01BBBC);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kTimer);                            // BBAC
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6] + PartRecord::status), kReady);  // BBB0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x01BBB4, 0x01BBFE);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[7]);                            // BBB6
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kAim, CPU.d[7]);           // BBB8
+    RC_LABEL(0x01BBBC);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kTimer, kShotGap);                // BBBC
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kShotsLeft, 1);                   // BBC0
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x01BBC4, 0x01BBD6);
+    burst_end(false);                                                                    // BBC6-BBD5
+    RC_LABEL(0x01BBD6);
+    RC_JSR_L(0x01BBDC, rc_window_test);                                                  // BBD6
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x01BBDC, 0x01BBFE);
+    shot_registers();                                                                    // BBDE-BBF1
+    RC_JSR_L(0x01BBF8, rc_bullet_fire);                                                  // BBF2
+    target_flip();                                                                       // BBF8-BBFD
+    RC_LABEL(0x01BBFE);
+    restore_position();                                                                  // BBFE
+    RC_LABEL(0x01BC02);
+    turret_draw();                                                                       // BC02-BC1F
+    RC_RTS();                                                                            // BC20
+}

@@ -209,6 +209,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // window. Its shadow leaves a coordinate in D3: it comes after the volley of
         // trigger 575 and is gone before the one of trigger 825.
         {VXM_TEST_TWIN_TURRET_KIND, 706, 0x00, 0x54002400, {0xC0, 0x08, 0x20, 0x00}},
+        // The twin-turret enemy with shadow the same way on the lower half; killed, it
+        // starts kind 0x1E, which the image gives the mirrored breakaway vehicle, on path 1.
+        {VXM_TEST_SHADOW_TURRET_KIND, 708, 0x00, 0x54003400, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }

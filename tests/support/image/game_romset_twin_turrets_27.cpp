@@ -11,6 +11,7 @@
 namespace {
 
 constexpr uint32_t kUnitInit = 0x01B02A, kUnitUpdate = 0x01B076;
+constexpr uint32_t kShadowedInit = 0x01B9E8, kShadowedUpdate = 0x01BA22;
 
 // A long part entry at `at`: active and hittable, `colour`, `code` 64 x 64 centred, a
 // hit box of 48 x 48, `hp` hit points. Returns the next entry's address.
@@ -70,4 +71,23 @@ void vxm_test_explosions_for_twin_turret_death(uint8_t* rom) {
         vxm_test_poke16(rom, at + 2, 0x0400 | (16 * n));
         vxm_test_poke32(rom, at + 4, ((0x0200u * n) & 0xFFFF) << 16 | ((0xFC00u + 0x0200u * n) & 0xFFFF));
     }
+}
+
+// rc_obj_task: the ObjectTypeTable entry of the enemy with shadow (five parts).
+void vxm_test_shadow_turret_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_SHADOW_TURRET_KIND, kShadowedInit, kShadowedUpdate, 4);
+}
+
+// rc_01b9e8 (through rc_part_setup): the body with 0x0200 hit points, its follow-up
+// object on path 1; the turrets 12 pixels left and right of its centre, their first lock
+// test after 0x28 and 0x30 frames (before the level's cut), a pause of 0x38 and bursts of
+// three shots; the decorations as the unit's; an empty spawn list.
+void vxm_test_template_for_shadow_turret_init(uint8_t* rom) {
+    uint32_t at = SHADOW_TURRET_TEMPLATE;
+    at = body(rom, at, 0x28, 0x9740, 0x0200, 0x00000100);
+    at = part(rom, at, 0x28, 0x81CD, 0xF000FC00, 0x28380202);
+    at = part(rom, at, 0x28, 0x81CD, 0x0800FC00, 0x30380202);
+    at = part(rom, at, 0x28, 0x6383, 0xFC00F400, 0);
+    at = part(rom, at, 0x28, 0x6383, 0xFC000400, 0);
+    vxm_test_poke16(rom, at, 0x8000);
 }

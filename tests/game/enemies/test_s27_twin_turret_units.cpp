@@ -1,7 +1,10 @@
-// The five-part twin-turret unit with synchronised bursts through the generic object
-// task: its init with the blocker and the part-count guard, the turrets' lock test, wait
-// and release, the growing bursts, colours and blinking, the kill by x and age with its
-// bonus scatter and four explosions, freezing, the leave rule and the pinned layout.
+// The two five-part twin-turret enemies through the generic object task. The unit with
+// synchronised bursts: its init with the blocker and the part-count guard, the turrets'
+// lock test, wait and release, the growing bursts, colours and blinking, the kill by x
+// and age with its bonus scatter and four explosions, freezing, the leave rule and the
+// pinned layout. The enemy with shadow: its init running its first frame, the level's
+// cut of the timers, bursts of one length, a run-out timer firing at once, its colours,
+// the kill that starts the follow-up object, and its layout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,6 +28,11 @@ constexpr uint32_t KILL_AWARD = 0x044010, KILL_CHAIN = 0x0440D2, BONUS = 0x04D12
 constexpr uint32_t EXPLODE_BEGIN = 0x053C64, EXPLODE_STEP = 0x053D28, FIRE = 0x050DDC, HOME = 0x059BE8;
 constexpr uint32_t DIR = 0x059A58, VIEW = 0x05A2AC, RANDOM2 = 0x057DA8, SPAWN_LIST = 0x014E2C;
 constexpr uint32_t ODD_FRAME = 0x0162A0, SHADOW = 0x05A0BA, STAGING_B = 0x05A9EE, TASK_END = 0x048B0C;
+constexpr uint32_t TASK_START = 0x0581A8;
+// The enemy with shadow.
+constexpr uint32_t S_KIND = 0x83, S_INIT = 0x01B9E8, S_UPDATE = 0x01BA22, S_TURRET = 0x01BB32;
+constexpr uint32_t S_TPL = 0x01BC10, S_CODE_END = 0x01BC22;
+constexpr uint8_t FOLLOW_PATH = 0xA5;
 
 // The body stands at (X, Y): the path start's y - 0xA00. The player is below it.
 constexpr uint16_t X = 0x3000, Y = 0x2000;
@@ -35,7 +43,8 @@ struct Unit {
     uint8_t timer = 1, pause = 16, shots_left = 2, shots = 2;   // both turrets
     uint32_t count_word = 4;
     uint16_t blocker = 0;
-    uint16_t level_half = 0, level_quarter = 0;
+    uint16_t level_half = 0, level_quarter = 0, level = 0;
+    bool shadowed = false;   // the enemy with shadow instead of the unit
 };
 
 uint16_t explosion_w0(uint32_t i) { return (uint16_t)(0x0003 + i); }
@@ -48,11 +57,14 @@ void prepare(const Unit& s) {
     vxm_rig_w16(w_large_enemy_present, s.blocker);
     vxm_rig_w16(w_level_half, s.level_half);
     vxm_rig_w16(w_level_quarter, s.level_quarter);
+    vxm_rig_w16(w_level, s.level);
     const uint32_t turret_last = (uint32_t)s.timer << 24 | (uint32_t)s.pause << 16 | (uint32_t)s.shots_left << 8 | s.shots;
-    enemy_template(TPL, {
-        {0x80002E20, 0x9700, 0x0404, 0xF800F800, 0xFA000600, 0xFA000600, (uint32_t)s.hp << 16, 0},
-        {0x00002E20, 0x81CD, 0x0202, 0xFC00FC00, 0, 0, 0, turret_last},
-        {0x00002E20, 0x81CD, 0x0202, 0xFC00FC00, 0, 0, 0, turret_last},
+    const uint32_t colour = s.shadowed ? 0x2800 : 0x2E00;
+    enemy_template(s.shadowed ? S_TPL : TPL, {
+        {0x80000020 | colour, 0x9700, 0x0404, 0xF800F800, 0xFA000600, 0xFA000600, (uint32_t)s.hp << 16,
+         (uint32_t)FOLLOW_PATH << 8},
+        {0x00000020 | colour, 0x81CD, 0x0202, 0xFC00FC00, 0, 0, 0, turret_last},
+        {0x00000020 | colour, 0x81CD, 0x0202, 0xFC00FC00, 0, 0, 0, turret_last},
         {0x00002C20, 0x6383, 0x0202, 0xFC00F400, 0, 0, 0, 0},
         {0x00002C20, 0x6387, 0x0202, 0xFC000400, 0, 0, 0, 0},
     });
@@ -62,10 +74,11 @@ void prepare(const Unit& s) {
         vxm_test_rom_poke32(EXPLOSIONS + 8 * i + 4, explosion_offset(i));
     }
     enemy_muzzles(MUZZLES);
-    enemy_kind(KIND, s.count_word, INIT, UPDATE);
+    if (s.shadowed) enemy_kind(S_KIND, s.count_word, S_INIT, S_UPDATE);
+    else enemy_kind(KIND, s.count_word, INIT, UPDATE);
     enemy_stage_path(0, 1, (uint32_t)X << 16 | (uint16_t)(Y + 0xA00), {0x40, 0x00});
     enemy_player(0, PLAYER_X, PLAYER_Y);
-    enemy_task({SLOT, KIND, 0x00, 1});
+    enemy_task({SLOT, s.shadowed ? S_KIND : KIND, 0x00, 1});
 }
 
 EnemyPass start(const Unit& s = Unit{}) {
@@ -585,4 +598,273 @@ TEST(TwinTurretUnit, Cycles) {
         EnemyPass p = enemy_pass(SLOT);
         EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, CODE_END, {START_LOOP}), k.cycles);
     }
+}
+
+// ---- the twin-turret enemy with shadow ----------------------------------------------
+
+namespace {
+
+Unit shadowed() {
+    Unit s;
+    s.shadowed = true;
+    return s;
+}
+
+}  // namespace
+
+// The init: the level's low byte taken from both turrets' timers and pauses (8-bit, no
+// lower bound), both tracking at 0x20, the entered flag 0, the spawn list behind the
+// template; then the first frame inside the same call (the body drawn, the path run).
+TEST(ShadowTurretEnemy, InitRunsTheFirstFrame) {
+    struct Case {
+        uint16_t level;
+        uint8_t timer, pause;   // after the cut and the first frame's count
+    } const cases[] = {{0, 0x30, 0x20}, {0x10, 0x20, 0x10}, {0x3F, (uint8_t)(0x31 - 0x3F - 1), (uint8_t)(0x20 - 0x3F)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Unit s = shadowed();
+        s.level = c.level;
+        s.timer = 0x31;
+        s.pause = 0x20;
+        EnemyPass p = start(s);
+        ASSERT_EQ(p.stop, 0);
+        ASSERT_EQ(p.status, 0x8000u | SLOT);
+        for (int t : {1, 2}) {
+            EXPECT_EQ(vxm_rig_r8(part(t) + 28), c.timer) << t;
+            EXPECT_EQ(vxm_rig_r8(part(t) + 29), c.pause) << t;
+            EXPECT_EQ(vxm_rig_r16(part(t) + 26) & 0xFF00, 0xFF00u) << t;
+        }
+        EXPECT_EQ(vxm_rig_r16(task() + 22), 1u);   // the first frame was inside
+        EXPECT_EQ(vxm_rig_r32(task() + 54), S_TPL + 28 + 4 * 16);
+        EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x01B9F2});
+        EXPECT_EQ(enemy_returns(p, PATH_START), std::vector<uint32_t>{0x01BA22});
+        EXPECT_EQ(enemy_returns(p, SCRIPT_RUN), std::vector<uint32_t>{0x01BA28});
+        EXPECT_EQ(p.staging_b.size(), 3u);   // frame 0: the body and the turrets
+    }
+    // Four cells for five parts: one warning, the task ended, no cell written.
+    Unit s = shadowed();
+    s.count_word = 3;
+    prepare(s);
+    enemy_record_warnings(true);
+    EnemyPass p = enemy_pass(SLOT);
+    enemy_record_warnings(false);
+    EXPECT_EQ(p.status, 0u);
+    EXPECT_EQ(enemy_warnings().size(), 1u);
+    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
+}
+
+// Both turrets lock on the init's frame (timer 1) and start together on update 1 (R):
+// turret 1's shot first, each in its sector; every burst has three shots, on R, R + 9
+// and R + 17, the pause (16) then running to the next lock test and release.
+TEST(ShadowTurretEnemy, BurstsOfOneLength) {
+    prepare(shadowed());
+    // The turrets' directions before the init's frame: onto the player from the pivot.
+    enemy_pass(SLOT);
+    aim_both();
+    const uint8_t s1 = sector(exact_dir(1), 1), s2 = sector(exact_dir(2), 2);
+    // The init's frame tested the locks with the template's 0x20; lock again now.
+    for (int t : {1, 2}) {
+        vxm_rig_w8(part(t), vxm_rig_r8(part(t)) & ~0x04u);
+        vxm_rig_w8(part(t) + 28, 1);
+    }
+    std::vector<int> frames1, frames2;
+    for (int u = 1; u <= 80; ++u) {
+        std::vector<EnemyBullet> b = update();
+        if (!b.empty()) {
+            EXPECT_EQ(b[0].dir, s1) << u;
+            EXPECT_EQ(b[0].position, ((uint32_t)X << 16 | Y) + enemy_muzzle(s1 / 4)) << u;
+        }
+        for (const EnemyBullet& e : b) {
+            EXPECT_EQ(e.type, 4u);
+            if (e.dir == s1) frames1.push_back(u);
+            if (e.dir == s2) frames2.push_back(u);
+        }
+    }
+    const std::vector<int> want = {2, 11, 19, 36, 45, 53, 70, 79};
+    EXPECT_EQ(frames1, want);
+    EXPECT_EQ(frames2, want);
+    EXPECT_EQ(vxm_rig_r8(part(1) + 31), 2u);
+}
+
+// A timer that the level's cut leaves at 0 runs out on the init's frame: the burst
+// starts there, with no aim test and the other turret not ready; a pause of 0 starts the
+// next burst on the step after the last shot.
+TEST(ShadowTurretEnemy, RunOutTimerFiresAtOnce) {
+    Unit s = shadowed();
+    s.level = 0x10;
+    s.timer = 0x10;   // turret 1: 0 after the cut
+    s.pause = 0x10;   // and no pause
+    s.shots_left = s.shots = 0;
+    prepare(s);
+    vxm_test_rom_poke32(S_TPL + 28 + 16 + 12, 0x7F100000);   // turret 2: timer 0x7F
+    clear_bullets();
+    EnemyPass p = enemy_pass(SLOT);
+    std::vector<EnemyBullet> b = enemy_bullets();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].dir, sector(0x20, 1));
+    for (uint32_t ret : enemy_returns(p, DIR)) EXPECT_NE(ret, 0x01BB90u);   // homing only, no lock test
+    EXPECT_EQ(vxm_rig_r8(part(1) + 26), 0xFFu);   // the one-shot burst ended
+    EXPECT_EQ(vxm_rig_r8(part(1) + 28), 0u);
+    // Every later step underflows the pause 0 and fires again.
+    for (int u = 1; u <= 3; ++u) {
+        std::vector<EnemyBullet> n = update();
+        ASSERT_EQ(n.size(), 1u) << u;
+    }
+}
+
+// The palette of parts 0-2: hit frames alternate 0x28 and 0x12 (0 counting as 0x28),
+// quiet frames 0x28; below 0x140 hit points 0 on frames with (frame AND 14) = 0, but
+// only without a hit. Parts 3 and 4 keep theirs.
+TEST(ShadowTurretEnemy, Palettes) {
+    struct Case {
+        uint8_t old_colour;
+        uint32_t bits;
+        uint16_t hp;
+        uint16_t frame;
+        uint8_t colour;
+    } const cases[] = {
+        {0x28, 0x10, 0x0400, 2, 0x12}, {0x12, 0x08, 0x0400, 2, 0x28}, {0x00, 0x10, 0x0400, 2, 0x12},
+        {0x28, 0x00, 0x0400, 0, 0x28}, {0x28, 0x00, 0x013F, 0, 0x00}, {0x28, 0x00, 0x013F, 1, 0x00},
+        {0x28, 0x00, 0x013F, 2, 0x28}, {0x28, 0x00, 0x0140, 0, 0x28}, {0x28, 0x10, 0x013F, 0, 0x12},
+        {0x28, 0x04, 0x0000, 2, 0x12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << (int)c.old_colour << " " << c.bits << " " << c.hp << " " << c.frame);
+        start(shadowed());
+        vxm_rig_w8(part(0) + 2, c.old_colour);
+        vxm_rig_w16(part(0) + 24, c.hp);
+        vxm_rig_w8(part(0), vxm_rig_r8(part(0)) | c.bits);
+        vxm_rig_w16(w_frame_count, c.frame);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.status, 0x8000u | SLOT);
+        for (int n = 0; n < 3; ++n) EXPECT_EQ(vxm_rig_r8(part(n) + 2), c.colour) << n;
+        for (int n = 3; n < 5; ++n) EXPECT_EQ(vxm_rig_r8(part(n) + 2), 0x2Cu) << n;
+        EXPECT_EQ(enemy_calls(p, KILL_AWARD).size(), c.bits ? 1u : 0u);
+    }
+}
+
+// The kill: the chained award with D0 = 0x29, a task of kind 0x1E in the group of slot 7
+// with the body's byte +30 as its path, the body's position at +16 and 5 at +20; the
+// task ends in that frame with nothing drawn.
+TEST(ShadowTurretEnemy, KillStartsTheFollowUp) {
+    start(shadowed());
+    enemy_fake_kind(0x1E);
+    const uint32_t pos = vxm_rig_r32(part(0) + 6);
+    enemy_hit(part(0), 0x08, 0x0401);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(p.status, 0u);
+    std::vector<VxmRigCall> chain = enemy_calls(p, KILL_CHAIN);
+    ASSERT_EQ(chain.size(), 1u);
+    EXPECT_EQ(chain[0].d[0], 0x29u);
+    EXPECT_EQ(chain[0].d[1] & 0xFF, 0x08u);
+    std::vector<VxmRigCall> starts = enemy_calls(p, TASK_START);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].d[0] & 0xFFFF, 7u);
+    EXPECT_EQ(starts[0].d[3], 0x1E000000u | FOLLOW_PATH);
+    std::vector<EnemyTaskRecord> tasks = enemy_tasks(7, 54, SLOT);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].kind, 0x1Eu);
+    EXPECT_EQ(tasks[0].obj_flags, 0u);
+    EXPECT_EQ(tasks[0].path, FOLLOW_PATH);
+    const std::vector<uint8_t> head = {(uint8_t)(pos >> 24), (uint8_t)(pos >> 16), (uint8_t)(pos >> 8), (uint8_t)pos, 0, 5};
+    EXPECT_EQ(std::vector<uint8_t>(tasks[0].block.begin(), tasks[0].block.begin() + 6), head);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(vxm_rig_r8(part(n)), 1u) << n;
+    EXPECT_TRUE(p.staging_b.empty());
+    EXPECT_TRUE(p.staging_a.empty());
+    EXPECT_TRUE(enemy_calls(p, S_TURRET).empty());
+}
+
+// Frozen: the turrets are drawn in place and neither turn, count nor fire; the hit test
+// still runs. Outside the wide window before entering it the enemy lives on; after, its
+// first frame outside ends it.
+TEST(ShadowTurretEnemy, FrozenAndLeaving) {
+    Unit s = shadowed();
+    s.timer = 3;
+    start(s);
+    vxm_rig_w8(part(1) + 27, 0x05);
+    enemy_motion_freeze(1);
+    for (int u = 1; u <= 8; ++u) {
+        SCOPED_TRACE(u);
+        clear_bullets();
+        if (u == 5) enemy_hit(part(0), 0x10, 1);
+        EnemyPass p = enemy_pass(SLOT);
+        EXPECT_TRUE(enemy_bullets().empty());
+        EXPECT_EQ(vxm_rig_r8(part(1) + 27), 0x05u);
+        for (int t : {1, 2}) EXPECT_EQ(vxm_rig_r8(part(t) + 28), 2u);   // the init's frame counted once
+        EXPECT_EQ(enemy_calls(p, KILL_AWARD).size(), u == 5 ? 1u : 0u);
+        EXPECT_EQ(p.staging_b.size(), (u & 1) ? 5u : 3u);
+    }
+    enemy_motion_freeze(0);
+
+    start(shadowed());
+    vxm_rig_w16(task() + 22, 0);
+    vxm_rig_w16(part(0) + 6, 0x7000);
+    EXPECT_EQ(enemy_pass(SLOT).status, 0x8000u | SLOT);
+    vxm_rig_w16(part(0) + 6, 0x3000);
+    EXPECT_EQ(enemy_pass(SLOT).status, 0x8000u | SLOT);
+    vxm_rig_w16(part(0) + 6, 0x6000);
+    EnemyPass p = enemy_pass(SLOT);
+    EXPECT_EQ(p.status, 0u);
+    EXPECT_TRUE(p.staging_b.empty());
+}
+
+// The pinned layout and cycles, from the forms: the update's own cycles, part 2's step
+// included (calls left out): living frame up to the hit test 66, quiet hit test 22,
+// colour 30 + 36, spawn list BSR 18, positions 80, decorations 60, shadow registers 64,
+// two JSRs 40, release 88 or 26, turret calls 42: 546 or 484; the released turret's step
+// 654 and a later shot's 528 (as the unit's); the kill 308 before the task's end; the
+// init's own 192 before its update.
+TEST(ShadowTurretEnemy, LayoutAndCycles) {
+    for (uint32_t e : {S_INIT, S_UPDATE, S_TURRET}) EXPECT_TRUE(enemy_translated(e)) << std::hex << e;
+    prepare(shadowed());
+    EnemyPass init = enemy_pass(SLOT);
+    EXPECT_EQ(enemy_own_cycles(init, S_INIT, S_INIT, S_CODE_END, {S_UPDATE}), 192u);
+    aim_both();
+    for (int t : {1, 2}) vxm_rig_w8(part(t) + 28, 1);
+    update();   // update 1: both lock
+    EnemyPass r = enemy_pass(SLOT);   // R: the release
+    ASSERT_EQ(enemy_calls(r, FIRE).size(), 2u);
+    EXPECT_EQ(enemy_own_cycles(r, S_UPDATE, S_INIT, S_CODE_END), 546u + 654u);
+    EXPECT_EQ(enemy_returns(r, SCRIPT_RUN), std::vector<uint32_t>{0x01BA28});
+    EXPECT_EQ(enemy_returns(r, WINDOW_WIDE), std::vector<uint32_t>{0x01BA2E});
+    EXPECT_EQ(enemy_returns(r, SPAWN_LIST), std::vector<uint32_t>{0x01BABA});
+    EXPECT_EQ(enemy_returns(r, SHADOW), std::vector<uint32_t>{0x01BB02});
+    EXPECT_EQ(enemy_returns(r, STAGING_B), std::vector<uint32_t>{0x01BB08});
+    std::vector<VxmRigCall> turrets = enemy_calls(r, S_TURRET);
+    ASSERT_EQ(turrets.size(), 2u);
+    EXPECT_EQ(turrets[0].ret, 0x01BB2Cu);
+    EXPECT_EQ(enemy_returns(r, VIEW), std::vector<uint32_t>(2, 0x01BBDC));
+    EXPECT_EQ(enemy_returns(r, FIRE), std::vector<uint32_t>(2, 0x01BBF8));
+    for (int u = 3; u < 11; ++u) enemy_pass(SLOT);
+    EnemyPass r9 = enemy_pass(SLOT);
+    ASSERT_EQ(enemy_calls(r9, FIRE).size(), 2u);
+    EXPECT_EQ(enemy_own_cycles(r9, S_UPDATE, S_INIT, S_CODE_END), 484u + 528u);
+    // A lock test of the shadowed enemy's own step pushes its own return.
+    vxm_rig_w8(part(1) + 26, 0xFF);
+    vxm_rig_w8(part(1) + 28, 1);
+    vxm_rig_w16(w_frame_count, 1);
+    CPU.a[5] = task();
+    CPU.a[6] = part(1);
+    CPU.d[6] = 1;
+    vxm_rig_trace_entries(true);
+    ASSERT_EQ(vxm_rig_call(S_TURRET), 0);
+    uint64_t own = 0;
+    uint32_t dir_ret = 0;
+    for (const VxmRigCall& c : vxm_rig_entry_log()) {
+        if (c.address == S_TURRET) own += c.cycles_out - c.cycles_in;
+        if (c.address == DIR) {
+            own -= c.cycles_out - c.cycles_in;
+            dir_ret = c.ret;
+        }
+    }
+    vxm_rig_trace_entries(false);
+    EXPECT_EQ(dir_ret, 0x01BB90u);
+    EXPECT_EQ(own, 508u);   // the sector still matches: ready
+
+    start(shadowed());
+    enemy_hit(part(0), 0x10, 0x0401);
+    EnemyPass k = enemy_pass(SLOT);
+    EXPECT_EQ(enemy_own_cycles(k, S_UPDATE, S_INIT, S_CODE_END, {TASK_END}), 308u);
+    EXPECT_EQ(enemy_returns(k, TASK_START), std::vector<uint32_t>{0x01BA8E});
 }
