@@ -151,8 +151,8 @@ TEST(TwinTurretUnit, Init) {
 }
 
 // A blocking object alive: the task ends before the template is read, its five cells
-// released. Four cells for five parts: one warning, the task ended, no cell written.
-TEST(TwinTurretUnit, InitRefusals) {
+// released.
+TEST(TwinTurretUnit, InitRefusedWhileBlocked) {
     {
         Unit s;
         s.blocker = 1;
@@ -164,8 +164,14 @@ TEST(TwinTurretUnit, InitRefusals) {
         const uint32_t cells = vxm_rig_r32(task() + 6);
         for (int n = 0; n < 5; ++n) EXPECT_EQ(vxm_rig_r8(cells + 32 * n), 1u) << n;
     }
-    {
+}
+
+// Four cells for five parts, either type: one warning, the task ended, no cell written.
+TEST(TwinTurretUnit, FourCellsEndTheTaskOfEitherType) {
+    for (bool shadow : {false, true}) {
+        SCOPED_TRACE(shadow);
         Unit s;
+        s.shadowed = shadow;
         s.count_word = 3;
         prepare(s);
         enemy_record_warnings(true);
@@ -313,25 +319,34 @@ TEST(TwinTurretUnit, BurstsGrow) {
     }
 }
 
-// The palette of parts 0-2: hit frames alternate 0x2E and 0x12 (0 counting as 0x2E),
-// quiet frames 0x2E; below 0xE0 hit points 0 on frames with (frame AND 14) = 0, hit
-// frames too. Parts 3 and 4 keep their own.
-TEST(TwinTurretUnit, Palettes) {
+// The palette of parts 0-2. The unit: hit frames alternate 0x2E and 0x12 (0 counting as
+// 0x2E), quiet frames 0x2E; below 0xE0 hit points 0 on frames with (frame AND 14) = 0,
+// hit frames too. The enemy with shadow: 0x28 and 0x12, below 0x140 the blink only on
+// frames without a hit. Parts 3 and 4 keep their own.
+TEST(TwinTurretUnit, PalettesOfBothTypes) {
     struct Case {
+        bool shadow;
         uint8_t old_colour;
         uint32_t bits;
         uint16_t hp;
         uint16_t frame;
         uint8_t colour;
     } const cases[] = {
-        {0x2E, 0x10, 0x0400, 2, 0x12}, {0x12, 0x08, 0x0400, 2, 0x2E}, {0x00, 0x04, 0x0400, 2, 0x12},
-        {0x2E, 0x00, 0x0400, 0, 0x2E}, {0x2E, 0x00, 0x00DF, 0, 0x00}, {0x2E, 0x00, 0x00DF, 1, 0x00},
-        {0x2E, 0x00, 0x00DF, 2, 0x2E}, {0x2E, 0x00, 0x00DF, 16, 0x00}, {0x2E, 0x00, 0x00E0, 0, 0x2E},
-        {0x2E, 0x10, 0x00DF, 0, 0x00}, {0x2E, 0x10, 0x0000, 2, 0x12},
+        {false, 0x2E, 0x10, 0x0400, 2, 0x12}, {false, 0x12, 0x08, 0x0400, 2, 0x2E}, {false, 0x00, 0x04, 0x0400, 2, 0x12},
+        {false, 0x2E, 0x00, 0x0400, 0, 0x2E}, {false, 0x2E, 0x00, 0x00DF, 0, 0x00}, {false, 0x2E, 0x00, 0x00DF, 1, 0x00},
+        {false, 0x2E, 0x00, 0x00DF, 2, 0x2E}, {false, 0x2E, 0x00, 0x00DF, 16, 0x00}, {false, 0x2E, 0x00, 0x00E0, 0, 0x2E},
+        {false, 0x2E, 0x10, 0x00DF, 0, 0x00}, {false, 0x2E, 0x10, 0x0000, 2, 0x12},
+        {true, 0x28, 0x10, 0x0400, 2, 0x12},  {true, 0x12, 0x08, 0x0400, 2, 0x28},  {true, 0x00, 0x10, 0x0400, 2, 0x12},
+        {true, 0x28, 0x00, 0x0400, 0, 0x28},  {true, 0x28, 0x00, 0x013F, 0, 0x00},  {true, 0x28, 0x00, 0x013F, 1, 0x00},
+        {true, 0x28, 0x00, 0x013F, 2, 0x28},  {true, 0x28, 0x00, 0x0140, 0, 0x28},  {true, 0x28, 0x10, 0x013F, 0, 0x12},
+        {true, 0x28, 0x04, 0x0000, 2, 0x12},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << (int)c.old_colour << " " << c.bits << " " << c.hp << " " << c.frame);
-        start();
+        SCOPED_TRACE(testing::Message() << c.shadow << std::hex << " " << (int)c.old_colour << " " << c.bits << " "
+                                        << c.hp << " " << c.frame);
+        Unit s;
+        s.shadowed = c.shadow;
+        start(s);
         vxm_rig_w8(part(0) + 2, c.old_colour);
         vxm_rig_w16(part(0) + 24, c.hp);
         vxm_rig_w8(part(0), vxm_rig_r8(part(0)) | c.bits);
@@ -641,16 +656,6 @@ TEST(ShadowTurretEnemy, InitRunsTheFirstFrame) {
         EXPECT_EQ(enemy_returns(p, SCRIPT_RUN), std::vector<uint32_t>{0x01BA28});
         EXPECT_EQ(p.staging_b.size(), 3u);   // frame 0: the body and the turrets
     }
-    // Four cells for five parts: one warning, the task ended, no cell written.
-    Unit s = shadowed();
-    s.count_word = 3;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
 }
 
 // Both turrets lock on the init's frame (timer 1) and start together on update 1 (R):
@@ -709,37 +714,6 @@ TEST(ShadowTurretEnemy, RunOutTimerFiresAtOnce) {
     for (int u = 1; u <= 3; ++u) {
         std::vector<EnemyBullet> n = update();
         ASSERT_EQ(n.size(), 1u) << u;
-    }
-}
-
-// The palette of parts 0-2: hit frames alternate 0x28 and 0x12 (0 counting as 0x28),
-// quiet frames 0x28; below 0x140 hit points 0 on frames with (frame AND 14) = 0, but
-// only without a hit. Parts 3 and 4 keep theirs.
-TEST(ShadowTurretEnemy, Palettes) {
-    struct Case {
-        uint8_t old_colour;
-        uint32_t bits;
-        uint16_t hp;
-        uint16_t frame;
-        uint8_t colour;
-    } const cases[] = {
-        {0x28, 0x10, 0x0400, 2, 0x12}, {0x12, 0x08, 0x0400, 2, 0x28}, {0x00, 0x10, 0x0400, 2, 0x12},
-        {0x28, 0x00, 0x0400, 0, 0x28}, {0x28, 0x00, 0x013F, 0, 0x00}, {0x28, 0x00, 0x013F, 1, 0x00},
-        {0x28, 0x00, 0x013F, 2, 0x28}, {0x28, 0x00, 0x0140, 0, 0x28}, {0x28, 0x10, 0x013F, 0, 0x12},
-        {0x28, 0x04, 0x0000, 2, 0x12},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << (int)c.old_colour << " " << c.bits << " " << c.hp << " " << c.frame);
-        start(shadowed());
-        vxm_rig_w8(part(0) + 2, c.old_colour);
-        vxm_rig_w16(part(0) + 24, c.hp);
-        vxm_rig_w8(part(0), vxm_rig_r8(part(0)) | c.bits);
-        vxm_rig_w16(w_frame_count, c.frame);
-        EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.status, 0x8000u | SLOT);
-        for (int n = 0; n < 3; ++n) EXPECT_EQ(vxm_rig_r8(part(n) + 2), c.colour) << n;
-        for (int n = 3; n < 5; ++n) EXPECT_EQ(vxm_rig_r8(part(n) + 2), 0x2Cu) << n;
-        EXPECT_EQ(enemy_calls(p, KILL_AWARD).size(), c.bits ? 1u : 0u);
     }
 }
 

@@ -39,6 +39,19 @@ uint32_t part(uint8_t* rom, uint32_t at, uint32_t colour, uint16_t code, uint32_
     return at + 16;
 }
 
+// The five entries at `at`: the body, the turrets 12 pixels left and right of its
+// centre with their timer bytes `turret1` and `turret2`, the two decorations above and
+// below it on the first of their six codes, and an empty spawn list behind them.
+void put_five(uint8_t* rom, uint32_t at, uint32_t colour, uint16_t code, uint32_t hp, uint32_t body_last,
+              uint32_t turret1, uint32_t turret2) {
+    at = body(rom, at, colour, code, hp, body_last);
+    at = part(rom, at, colour, 0x81CD, 0xF000FC00, turret1);
+    at = part(rom, at, colour, 0x81CD, 0x0800FC00, turret2);
+    at = part(rom, at, colour, 0x6383, 0xFC00F400, 0);
+    at = part(rom, at, colour, 0x6383, 0xFC000400, 0);
+    vxm_test_poke16(rom, at, 0x8000);
+}
+
 }  // namespace
 
 // rc_obj_task: the ObjectTypeTable entry of the unit (five parts: the count word 4).
@@ -52,13 +65,7 @@ void vxm_test_twin_turret_kind_for_obj_task(uint8_t* rom) {
 // above and below it on the first of their six codes; an empty spawn list, far from
 // the next type's count word.
 void vxm_test_template_for_twin_turret_init(uint8_t* rom) {
-    uint32_t at = TWIN_TURRET_TEMPLATE;
-    at = body(rom, at, 0x2E, 0x9700, 0x0180, 0);
-    at = part(rom, at, 0x2E, 0x81CD, 0xF000FC00, 0x30400202);
-    at = part(rom, at, 0x2E, 0x81CD, 0x0800FC00, 0x38400202);
-    at = part(rom, at, 0x2E, 0x6383, 0xFC00F400, 0);
-    at = part(rom, at, 0x2E, 0x6383, 0xFC000400, 0);
-    vxm_test_poke16(rom, at, 0x8000);
+    put_five(rom, TWIN_TURRET_TEMPLATE, 0x2E, 0x9700, 0x0180, 0, 0x30400202, 0x38400202);
 }
 
 // rc_01a16a from rc_01b076: each part's explosion delay (+16) 2 + part, its flying
@@ -83,11 +90,5 @@ void vxm_test_shadow_turret_kind_for_obj_task(uint8_t* rom) {
 // test after 0x28 and 0x30 frames (before the level's cut), a pause of 0x38 and bursts of
 // three shots; the decorations as the unit's; an empty spawn list.
 void vxm_test_template_for_shadow_turret_init(uint8_t* rom) {
-    uint32_t at = SHADOW_TURRET_TEMPLATE;
-    at = body(rom, at, 0x28, 0x9740, 0x0200, 0x00000100);
-    at = part(rom, at, 0x28, 0x81CD, 0xF000FC00, 0x28380202);
-    at = part(rom, at, 0x28, 0x81CD, 0x0800FC00, 0x30380202);
-    at = part(rom, at, 0x28, 0x6383, 0xFC00F400, 0);
-    at = part(rom, at, 0x28, 0x6383, 0xFC000400, 0);
-    vxm_test_poke16(rom, at, 0x8000);
+    put_five(rom, SHADOW_TURRET_TEMPLATE, 0x28, 0x9740, 0x0200, 0x00000100, 0x28380202, 0x30380202);
 }
