@@ -115,6 +115,33 @@ std::vector<EnemyBullet> update() {
     return enemy_bullets();
 }
 
+// Turret 1's step called alone on a frame without homing with its timer at 1 (a lock
+// test): its own cycles, the aiming call's left out, and that call's return address.
+struct LockStep {
+    uint64_t own;
+    uint32_t dir_ret;
+};
+LockStep lock_step(uint32_t entry) {
+    vxm_rig_w8(part(1) + 26, 0xFF);
+    vxm_rig_w8(part(1) + 28, 1);
+    vxm_rig_w16(w_frame_count, 1);
+    CPU.a[5] = task();
+    CPU.a[6] = part(1);
+    CPU.d[6] = 1;
+    vxm_rig_trace_entries(true);
+    EXPECT_EQ(vxm_rig_call(entry), 0);
+    LockStep out{0, 0};
+    for (const VxmRigCall& c : vxm_rig_entry_log()) {
+        if (c.address == entry) out.own += c.cycles_out - c.cycles_in;
+        if (c.address == DIR) {
+            out.own -= c.cycles_out - c.cycles_in;
+            out.dir_ret = c.ret;
+        }
+    }
+    vxm_rig_trace_entries(false);
+    return out;
+}
+
 }  // namespace
 
 // The init: the parts from the template, the spawn list behind the five entries, the
@@ -412,6 +439,8 @@ TEST(TwinTurretUnit, Destruction) {
         }
         const uint32_t pos = (uint32_t)c.x << 16 | Y;
         EXPECT_EQ(enemy_returns(p, FRAGMENTS), std::vector<uint32_t>{0x01B14A});
+        EXPECT_EQ(enemy_check_points_in(p, 0x01B150, 0x01B151), std::vector<uint32_t>{0x01B150});   // the BRA.W down
+        EXPECT_EQ(enemy_check_points_in(p, START_LOOP, START_LOOP + 0x2C), std::vector<uint32_t>(3, 0x01A190));
         EXPECT_EQ(enemy_calls(p, EXPLODE_BEGIN).size(), 4u);
         EXPECT_EQ(enemy_returns(p, EXPLODE_BEGIN), std::vector<uint32_t>(4, 0x01A18C));
         for (int n = 0; n < 4; ++n) {
@@ -583,20 +612,9 @@ TEST(TwinTurretUnit, Cycles) {
         start();
         const uint8_t d = exact_dir(1);
         vxm_rig_w8(part(1) + 27, same ? d : (uint8_t)(d + 0x10));
-        vxm_rig_w8(part(1) + 28, 1);
-        vxm_rig_w16(w_frame_count, 1);
-        CPU.a[5] = task();
-        CPU.a[6] = part(1);
-        CPU.d[6] = 1;
-        vxm_rig_trace_entries(true);
-        ASSERT_EQ(vxm_rig_call(TURRET), 0);
-        uint64_t own = 0;
-        for (const VxmRigCall& c : vxm_rig_entry_log()) {
-            if (c.address == TURRET) own += c.cycles_out - c.cycles_in;
-            if (c.address == DIR) own -= c.cycles_out - c.cycles_in;
-        }
-        vxm_rig_trace_entries(false);
-        EXPECT_EQ(own, same ? 508u : 510u);
+        const LockStep l = lock_step(TURRET);
+        EXPECT_EQ(l.own, same ? 508u : 510u);
+        EXPECT_EQ(l.dir_ret, 0x01B270u);
     }
 
     struct Kill {
@@ -815,26 +833,9 @@ TEST(ShadowTurretEnemy, LayoutAndCycles) {
     ASSERT_EQ(enemy_calls(r9, FIRE).size(), 2u);
     EXPECT_EQ(enemy_own_cycles(r9, S_UPDATE, S_INIT, S_CODE_END), 484u + 528u);
     // A lock test of the shadowed enemy's own step pushes its own return.
-    vxm_rig_w8(part(1) + 26, 0xFF);
-    vxm_rig_w8(part(1) + 28, 1);
-    vxm_rig_w16(w_frame_count, 1);
-    CPU.a[5] = task();
-    CPU.a[6] = part(1);
-    CPU.d[6] = 1;
-    vxm_rig_trace_entries(true);
-    ASSERT_EQ(vxm_rig_call(S_TURRET), 0);
-    uint64_t own = 0;
-    uint32_t dir_ret = 0;
-    for (const VxmRigCall& c : vxm_rig_entry_log()) {
-        if (c.address == S_TURRET) own += c.cycles_out - c.cycles_in;
-        if (c.address == DIR) {
-            own -= c.cycles_out - c.cycles_in;
-            dir_ret = c.ret;
-        }
-    }
-    vxm_rig_trace_entries(false);
-    EXPECT_EQ(dir_ret, 0x01BB90u);
-    EXPECT_EQ(own, 508u);   // the sector still matches: ready
+    const LockStep l = lock_step(S_TURRET);
+    EXPECT_EQ(l.dir_ret, 0x01BB90u);
+    EXPECT_EQ(l.own, 508u);   // the sector still matches: ready
 
     start(shadowed());
     enemy_hit(part(0), 0x10, 0x0401);
