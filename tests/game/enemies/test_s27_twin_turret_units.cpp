@@ -302,14 +302,22 @@ TEST(TwinTurretUnit, ReleaseTogether) {
     aim_both();
     vxm_rig_w8(part(2) + 27, (uint8_t)(exact_dir(2) + 0x20));
     vxm_rig_w8(part(2) + 28, 100);
+    const uint8_t d1 = (uint8_t)vxm_rig_r8(part(1) + 27);
     for (int u = 1; u <= 40; ++u) {
         SCOPED_TRACE(u);
+        // From update 21 the player stands above the unit: the waiting turret turns.
+        if (u == 21) enemy_player(0, X, 0x0800);
         EXPECT_TRUE(update().empty());
         EXPECT_EQ(vxm_rig_r8(part(1)) & 0x04, 0x04u);
         EXPECT_EQ(vxm_rig_r8(part(1) + 28), 0u);
         EXPECT_EQ(vxm_rig_r8(part(1) + 26), 0xFFu);
-        EXPECT_EQ(vxm_rig_r16(part(1) + 4), 0x81CDu + s1);
+        const uint8_t dir = (uint8_t)vxm_rig_r8(part(1) + 27);
+        EXPECT_EQ(vxm_rig_r16(part(1) + 4), 0x81CDu + sector(dir, 1));
+        if (u <= 20) {
+            EXPECT_EQ(dir, d1);
+        }
     }
+    EXPECT_NE(vxm_rig_r8(part(1) + 27), d1);
 }
 
 // The bursts: a shot on R, R + 9, R + 17 and every 8 frames after, the burst's last
