@@ -875,7 +875,12 @@
     X(SIDE_OPENER_POINT_Y, 0x019DAC)     /* 4 signed words: y offsets from the hull of the firing points */ \
     X(SIDE_OPENER_POINT_X, 0x019DB4)     /* 7 signed words: x offsets from the hull of the firing points */ \
     X(SIDE_OPENER_POINTS, 0x019DC2)      /* 14 longs by firing point: byte offsets into the x words (high) and the y words (low) */ \
-    X(SIDE_OPENER_TEMPLATE, 0x019EE6)    /* part templates of the seven parts, the hit-point spawn list behind them */
+    X(SIDE_OPENER_TEMPLATE, 0x019EE6)    /* part templates of the seven parts, the hit-point spawn list behind them */ \
+    /* enemy types, group 5: the two twin-turret enemies */ \
+    X(TWIN_TURRET_EXPLOSIONS, 0x01B154)  /* 4 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
+    X(TWIN_TURRET_TEMPLATE, 0x01B2FA)    /* part templates of the unit's five parts, the hit-point spawn list behind them */ \
+    X(SHADOW_TURRET_TEMPLATE, 0x01BC10)  /* the same of the twin-turret enemy with shadow */ \
+    X(SECTOR_MUZZLES, 0x0275FC)          /* 16 longs by 4 x sector: dx (high word), dy of a 16-sector turret's muzzle */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

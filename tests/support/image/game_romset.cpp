@@ -734,6 +734,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_side_opener_init(rom.data()));
     STEP(vxm_test_blast_for_side_opener_wreck(rom.data()));
     STEP(vxm_test_points_for_side_opener_bursts(rom.data()));
+    STEP(vxm_test_twin_turret_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_twin_turret_init(rom.data()));
+    STEP(vxm_test_explosions_for_twin_turret_death(rom.data()));
+    STEP(vxm_test_shadow_turret_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_shadow_turret_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -531,6 +531,15 @@ void vxm_test_side_opener_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_side_opener_init(uint8_t* rom);
 void vxm_test_blast_for_side_opener_wreck(uint8_t* rom);
 void vxm_test_points_for_side_opener_bursts(uint8_t* rom);
+// The five-part twin-turret enemies of the fifth group (game_romset_twin_turrets_27.cpp):
+// their kinds (the image's choice), templates and the unit's explosion table.
+constexpr uint32_t VXM_TEST_TWIN_TURRET_KIND = 0x82;
+void vxm_test_twin_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_twin_turret_init(uint8_t* rom);
+void vxm_test_explosions_for_twin_turret_death(uint8_t* rom);
+constexpr uint32_t VXM_TEST_SHADOW_TURRET_KIND = 0x83;
+void vxm_test_shadow_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_shadow_turret_init(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -49,6 +49,8 @@
 //
 // The seven-part ground enemy with opening side parts (game_romset_side_opener.cpp)
 // comes at trigger 702, after the crawler.
+// The five-part twin-turret enemies (game_romset_twin_turrets_27.cpp) come at triggers
+// 706 and 708.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -210,6 +212,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // and aiming leave D3 changed: it comes after the volley of trigger 575 and is
         // gone before that of trigger 825.
         {VXM_TEST_SIDE_OPENER_KIND, 702, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}},
+        // The twin-turret unit drives in from the high-x side of the view toward lower x at
+        // speed 8, its turrets bursting at the player, until it leaves the wide ground
+        // window. Its shadow leaves a coordinate in D3: it comes after the volley of
+        // trigger 575 and is gone before the one of trigger 825.
+        {VXM_TEST_TWIN_TURRET_KIND, 706, 0x00, 0x54002400, {0xC0, 0x08, 0x20, 0x00}},
+        // The twin-turret enemy with shadow the same way on the lower half; killed, it
+        // starts kind 0x1E, which the image gives the mirrored breakaway vehicle, on path 1.
+        {VXM_TEST_SHADOW_TURRET_KIND, 708, 0x00, 0x54003400, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
