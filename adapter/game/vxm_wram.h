@@ -869,7 +869,14 @@
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
     X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
     X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
-    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */
+    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */ \
+    /* enemy types, group 4: the thirteen-part ground enemy with a volley gun and two turrets */ \
+    X(VOLLEY_GUN_EXPLOSIONS, 0x019086)   /* 9 entries of 8 bytes by part 0-8: +16 word, +26 word, position offset long */ \
+    X(VOLLEY_GUN_TEMPLATE, 0x0195E0)     /* part templates of the thirteen parts, stage 1's hit-point spawn list behind them */ \
+    X(VOLLEY_GUN_SPAWN_LIST, 0x019734)   /* the hit-point spawn list of the other stages */ \
+    X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
+    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's */ \
+    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
