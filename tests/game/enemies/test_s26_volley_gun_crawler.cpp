@@ -286,6 +286,13 @@ TEST(VolleyGunCrawler, SecondKill) {
     const std::vector<VxmRigCall> frags = enemy_calls(p, FRAGMENTS);
     ASSERT_EQ(frags.size(), 2u);
     EXPECT_EQ(enemy_returns(p, FRAGMENTS), (std::vector<uint32_t>{0x01906A, 0x019074}));
+    // Ten fragments a set: the first set below the body, the second above it.
+    const std::vector<EnemyCell> pieces = enemy_cells(w_fragment_pool, 20);
+    ASSERT_EQ(pieces.size(), 20u);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].x, X) << i;
+        EXPECT_EQ(pieces[i].y, i < 10 ? Y + 0x400 : Y - 0x400) << i;
+    }
     ASSERT_EQ(enemy_calls(p, EXPLODE_BEGIN).size(), 9u);
     for (uint32_t n = 0; n < 9; ++n) {
         SCOPED_TRACE(n);
@@ -297,7 +304,14 @@ TEST(VolleyGunCrawler, SecondKill) {
     EXPECT_EQ(enemy_check_points_in(p, START_LOOP, START_LOOP + 0x2C), std::vector<uint32_t>(8, 0x01A190));
     EnemyPass q = enemy_pass(SLOT);
     ASSERT_EQ(q.stop, 0);
-    EXPECT_EQ(enemy_calls(q, EXPLODE_STEP).size(), 9u);
+    const std::vector<VxmRigCall> steps = enemy_calls(q, EXPLODE_STEP);
+    ASSERT_EQ(steps.size(), 9u);
+    for (uint32_t n = 0; n < 9; ++n) {
+        EXPECT_EQ(steps[n].a[6], part((int)n));
+        EXPECT_EQ(steps[n].d[4] & 0xFF, vxm_rig_r8(part((int)n) + 1));
+    }
+    EXPECT_EQ(enemy_check_points_in(q, EXPLODE_LOOP, EXPLODE_LOOP + 0x18), std::vector<uint32_t>(8, 0x01A06E));
+    EXPECT_TRUE(enemy_calls(q, SCRIPT_RUN).empty());
     EXPECT_TRUE(enemy_calls(q, TURRET).empty());
     for (const EnemySprite& e : q.sprites) EXPECT_NE(e.w[1], 0x822Du);
 }
