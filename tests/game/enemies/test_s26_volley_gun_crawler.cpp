@@ -1064,3 +1064,32 @@ TEST(VolleyGunTurret, LossCycles) {
     }
     EXPECT_EQ(vxm_rig_check_points(), want);
 }
+
+// With the sprite bank full the turret writes no entry and leaves the pointer, at the
+// same cycles.
+TEST(VolleyGunTurret, FullSpriteListTakesNoTurret) {
+    uint64_t cycles[2];
+    const uint32_t full = ENEMY_SPRITE_BANK + 0x4000;
+    for (int f = 0; f < 2; ++f) {
+        start();
+        enemy_motion_freeze(1);
+        const uint32_t at = f ? full : ENEMY_SPRITE_BANK;
+        for (uint32_t i = 0; i < 32; i += 2) vxm_rig_w16(at + i, 0x5A5A);
+        CPU.a[5] = task();
+        CPU.a[6] = part(11);
+        CPU.d[6] = 1;
+        vxm_rig_w32(w_sprite_ptr, at);
+        const uint64_t before = CPU.cycles;
+        ASSERT_EQ(vxm_rig_call(TURRET), 0);
+        cycles[f] = CPU.cycles - before;
+        if (f) {
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), full);
+            for (uint32_t i = 0; i < 32; i += 2) EXPECT_EQ(vxm_rig_r16(full + i), 0x5A5Au) << i;
+        } else {
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), at + 16);
+            EXPECT_EQ(vxm_rig_r16(at + 2), vxm_rig_r16(part(11) + 4));
+        }
+    }
+    EXPECT_EQ(cycles[0], cycles[1]);
+    EXPECT_EQ(cycles[0], 12u + 10u + 16u + 10u + 168u + 16u);   // lost and freeze tests, the sprite, RTS
+}
