@@ -1093,3 +1093,33 @@ TEST(VolleyGunTurret, FullSpriteListTakesNoTurret) {
     EXPECT_EQ(cycles[0], cycles[1]);
     EXPECT_EQ(cycles[0], 12u + 10u + 16u + 10u + 168u + 16u);   // lost and freeze tests, the sprite, RTS
 }
+
+// A sweep from heading 0x08 (mode NOT 0x08): the turret turns one step a frame and
+// shoots when it has turned by 2, 4 and 6 steps, each shot in the heading of its frame
+// and setting status bit 0; pairs set it too.
+TEST(VolleyGunTurret, SweepShootsEverySecondStep) {
+    start();
+    vxm_rig_w32(part(11) + 12, 0xFB000600);
+    set_turret(11, (uint8_t)~0x08, 0x08, 40);
+    std::vector<int> shots;
+    for (int k = 1; k <= 6; ++k) {
+        clear_bullets();
+        vxm_rig_w8(part(11), vxm_rig_r8(part(11)) & 0xFE);
+        place_turret(11, 0x3000, 0x2000);
+        turret_step(11, false);
+        const std::vector<EnemyBullet> b = enemy_bullets();
+        ASSERT_EQ(vxm_rig_r8(part(11) + 27), 0x08u + k);
+        EXPECT_EQ(vxm_rig_r8(part(11)) & 1u, b.empty() ? 0u : 1u) << k;
+        if (b.empty()) continue;
+        shots.push_back(k);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].dir, 0x08u + k);
+        EXPECT_EQ(b[0].position, 0x2EFF2A00u + muzzle(0, (0x08u + k + 1) & 0x3C)) << k;
+    }
+    EXPECT_EQ(shots, (std::vector<int>{2, 4, 6}));
+    set_turret(11, 0x20, 0x20, 0);
+    vxm_rig_w8(part(11), vxm_rig_r8(part(11)) & 0xFE);
+    turret_step(11, false);
+    EXPECT_EQ(vxm_rig_entry_calls(FIRE), 2);
+    EXPECT_EQ(vxm_rig_r8(part(11)) & 1u, 1u);
+}
