@@ -881,6 +881,13 @@
     X(TWIN_TURRET_TEMPLATE, 0x01B2FA)    /* part templates of the unit's five parts, the hit-point spawn list behind them */ \
     X(SHADOW_TURRET_TEMPLATE, 0x01BC10)  /* the same of the twin-turret enemy with shadow */ \
     X(SECTOR_MUZZLES, 0x0275FC)          /* 16 longs by 4 x sector: dx (high word), dy of a 16-sector turret's muzzle */
+    /* enemy types, group 4: the thirteen-part ground enemy with a volley gun and two turrets */ \
+    X(VOLLEY_GUN_EXPLOSIONS, 0x019086)   /* 9 entries of 8 bytes by part 0-8: +16 word, +26 word, position offset long */ \
+    X(VOLLEY_GUN_TEMPLATE, 0x0195E0)     /* part templates of the thirteen parts, stage 1's hit-point spawn list behind them */ \
+    X(VOLLEY_GUN_SPAWN_LIST, 0x019734)   /* the hit-point spawn list of the other stages */ \
+    X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
+    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's */ \
+    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

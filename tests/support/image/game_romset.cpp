@@ -739,6 +739,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_explosions_for_twin_turret_death(rom.data()));
     STEP(vxm_test_shadow_turret_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_shadow_turret_init(rom.data()));
+    STEP(vxm_test_volley_gun_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_volley_gun_init(rom.data()));
+    STEP(vxm_test_spawn_list_for_volley_gun_update(rom.data()));
+    STEP(vxm_test_explosions_for_volley_gun_death(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -540,6 +540,13 @@ void vxm_test_explosions_for_twin_turret_death(uint8_t* rom);
 constexpr uint32_t VXM_TEST_SHADOW_TURRET_KIND = 0x83;
 void vxm_test_shadow_turret_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_shadow_turret_init(uint8_t* rom);
+// The thirteen-part ground enemy with a volley gun (game_romset_enemies_26_volley_gun.cpp):
+// its kind (the image's choice), templates, spawn lists and explosion table.
+constexpr uint32_t VXM_TEST_VOLLEY_GUN_KIND = 0x74;
+void vxm_test_volley_gun_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_volley_gun_init(uint8_t* rom);
+void vxm_test_spawn_list_for_volley_gun_update(uint8_t* rom);
+void vxm_test_explosions_for_volley_gun_death(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -51,6 +51,8 @@
 // comes at trigger 702, after the crawler.
 // The five-part twin-turret enemies (game_romset_twin_turrets_27.cpp) come at triggers
 // 706 and 708.
+// The thirteen-part ground enemy with a volley gun (game_romset_enemies_26_volley_gun.cpp)
+// comes at trigger 630, after the third volley's row.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -220,6 +222,12 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The twin-turret enemy with shadow the same way on the lower half; killed, it
         // starts kind 0x1E, which the image gives the mirrored breakaway vehicle, on path 1.
         {VXM_TEST_SHADOW_TURRET_KIND, 708, 0x00, 0x54003400, {0xC0, 0x08, 0x20, 0x00}},
+        // The thirteen-part ground enemy with a volley gun makes itself hittable on its
+        // path (0x82 0) and drives toward lower x at speed 8 from the high-x side of the
+        // ground window, its turrets firing pairs and its gun sliding out for its
+        // volleys, until it leaves the wide window. Its lean offsets and shots leave D3
+        // changed: it comes after the volley of trigger 575 and is gone before 825.
+        {VXM_TEST_VOLLEY_GUN_KIND, 630, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
