@@ -522,6 +522,12 @@ void vxm_test_template_for_twin_volley_init(uint8_t* rom);
 void vxm_test_explosions_for_twin_volley_death(uint8_t* rom);
 void vxm_test_offsets_for_twin_volley_ring(uint8_t* rom);
 void vxm_test_muzzles_for_twin_volley_turrets(uint8_t* rom);
+// The fifth group's types tied by the large-enemy flag (game_romset_blocker_types_27.cpp):
+// the shadowed two-part enemy's kinds (0x9C and the image's choice) and template.
+constexpr uint32_t VXM_TEST_SHADOWED_PAIR_KIND = 0x87;
+constexpr uint32_t VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND = 0x9C;
+void vxm_test_shadowed_pair_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_shadowed_pair_init(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -47,6 +47,9 @@
 // The seven-part ground enemy with two volley turrets (game_romset_enemies_26.cpp)
 // comes at trigger 676, after the gunships.
 //
+// The types tied by the large-enemy flag (game_romset_blocker_types_27.cpp) come between
+// triggers 710 and 712, after the volley of trigger 575.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -201,6 +204,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys at the player, until it leaves the window. Its lean offsets leave D3
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        // The shadowed two-part enemy flies in from the high-x side toward lower x at
+        // speed 0x10, firing its pairs and singles, and leaves the ground window on the
+        // other side. Its shadow leaves a coordinate in D3: it comes after the volley of
+        // trigger 575 and is gone long before the next.
+        {VXM_TEST_SHADOWED_PAIR_KIND, 712, 0x00, 0x4C003000, {0xC0, 0x10, 0x20, 0x00}},
     };
     return rows;
 }

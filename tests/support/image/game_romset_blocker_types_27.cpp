@@ -1,0 +1,53 @@
+// The program image's tables of the fifth enemy group's types that the large-enemy flag
+// ties together: the shadowed two-part enemy (kind 0x9C, which the flag suppresses, and
+// a second kind that ignores it), the eight-part fan-volley unit and the nine-part enemy
+// with opening halves, both of which hold the flag. See game_romset.h. The kinds other
+// than 0x9C are the image's choice.
+#include <cstdint>
+
+#include "support/image/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kPairInit = 0x01A9EE, kPairUpdate = 0x01AA34;
+constexpr uint32_t kExplosionUpdate = 0x053FF6;   // the fixed explosion object (kind 5)
+
+// A part entry at `at`: `status_attr` (bit 31: the long form with its hit box of
+// 32 x 32 and the long `hp_bytes` at +24), `code` 2 x 2 cells centred, then the long at
+// +28. Returns the next entry's address.
+uint32_t entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t code, uint32_t hp_bytes, uint32_t last) {
+    vxm_test_poke32(rom, at, status_attr);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, 0x0202);
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);
+    at += 12;
+    if (status_attr & 0x80000000u) {
+        vxm_test_poke32(rom, at, 0xFC000400);
+        vxm_test_poke32(rom, at + 4, 0xFC000400);
+        vxm_test_poke32(rom, at + 8, hp_bytes);
+        at += 12;
+    }
+    vxm_test_poke32(rom, at, last);
+    return at + 4;
+}
+
+}  // namespace
+
+// rc_obj_task: the shadowed two-part enemy under kind 0x9C and the image's second kind
+// (two parts: the count word 1; 0x9C's entry shares it).
+void vxm_test_shadowed_pair_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_SHADOWED_PAIR_KIND, kPairInit, kPairUpdate, 1);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND, kPairInit - 2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND + 4, kPairUpdate);
+}
+
+// rc_01a9ee: the body (hittable, colour 0x29, 0x0180 hit points, its first volley after
+// 0x30 frames, then every 0x28 less the level) and the animated part on it, its volley
+// counter at the pair.
+void vxm_test_template_for_shadowed_pair_init(uint8_t* rom) {
+    uint32_t at = SHADOWED_PAIR_TEMPLATE;
+    at = entry(rom, at, 0xA0002930, 0x9700, 0x01800000, 0x30280000);
+    entry(rom, at, 0x00002930, 0x691D, 0, 0);
+}
