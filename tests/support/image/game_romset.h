@@ -528,6 +528,11 @@ constexpr uint32_t VXM_TEST_SHADOWED_PAIR_KIND = 0x87;
 constexpr uint32_t VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND = 0x9C;
 void vxm_test_shadowed_pair_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_shadowed_pair_init(uint8_t* rom);
+// The fan-volley unit's kind (the image's choice), its follow-up kind 0x49 and template.
+constexpr uint32_t VXM_TEST_FAN_UNIT_KIND = 0x88;
+constexpr uint32_t VXM_TEST_FAN_FOLLOW_KIND = 0x49;
+void vxm_test_fan_unit_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_fan_unit_init(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

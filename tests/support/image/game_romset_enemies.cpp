@@ -204,6 +204,12 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys at the player, until it leaves the window. Its lean offsets leave D3
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        // The fan-volley unit arms itself on its path (0x82 0) and drives toward lower x
+        // at speed 8 from the high-x side of the ground window until it leaves it. While
+        // it lives it holds the large-enemy flag, so the shadowed enemy of kind 0x9C one
+        // trigger later is not placed. Its shadow leaves a coordinate in D3.
+        {VXM_TEST_FAN_UNIT_KIND, 710, 0x01, 0x48002000, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND, 711, 0x00, 0x4C003400, {0xC0, 0x10, 0x20, 0x00}},
         // The shadowed two-part enemy flies in from the high-x side toward lower x at
         // speed 0x10, firing its pairs and singles, and leaves the ground window on the
         // other side. Its shadow leaves a coordinate in D3: it comes after the volley of
