@@ -533,6 +533,13 @@ constexpr uint32_t VXM_TEST_FAN_UNIT_KIND = 0x88;
 constexpr uint32_t VXM_TEST_FAN_FOLLOW_KIND = 0x49;
 void vxm_test_fan_unit_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_fan_unit_init(uint8_t* rom);
+// The enemy with opening halves: its kind (the image's choice), template, stage 5's
+// spawn list and burst table.
+constexpr uint32_t VXM_TEST_HALVES_KIND = 0x89;
+void vxm_test_halves_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_halves_init(uint8_t* rom);
+void vxm_test_stage5_list_for_halves_init(uint8_t* rom);
+void vxm_test_bursts_for_halves_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint32_t kPairInit = 0x01A9EE, kPairUpdate = 0x01AA34;
 constexpr uint32_t kFanInit = 0x01ABE4, kFanUpdate = 0x01AC28;
+constexpr uint32_t kHalvesInit = 0x01B372, kHalvesUpdate = 0x01B3FC;
 constexpr uint32_t kExplosionUpdate = 0x053FF6;   // the fixed explosion object (kind 5)
 
 // A part entry at `at`: `status_attr` (bit 31: the long form with the longs +16 and +20,
@@ -78,4 +79,37 @@ void vxm_test_template_for_fan_unit_init(uint8_t* rom) {
         at = entry(rom, at, 0x80002B30, 0x820D, 0x7FFF0010, first << 24 | 0x100000, 0x0203FF00, 0x01010000);
     for (int n = 0; n < 2; ++n) at = entry(rom, at, 0xA0002B30, 0x9744, 0x7FFF0000, 0);
     vxm_test_poke16(rom, at, 0x8000);
+}
+
+// rc_obj_task: the enemy with opening halves (nine parts: the count word 8).
+void vxm_test_halves_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_HALVES_KIND, kHalvesInit, kHalvesUpdate, 8);
+}
+
+// rc_01b372: the body, the four animated parts, the second hit part, the plain part and
+// the two halves (their first cycle 0x30 frames after the start, then every 0x60), all
+// hit parts whole (the vitality is the task's); an empty spawn list behind them.
+void vxm_test_template_for_halves_init(uint8_t* rom) {
+    uint32_t at = HALVES_TEMPLATE;
+    at = entry(rom, at, 0xA0002D30, 0x9760, 0x7FFF0000, 0);
+    for (uint16_t code : {0x6383, 0x6387, 0x64A3, 0x64A4}) at = entry(rom, at, 0x00002D30, code, 0, 0);
+    at = entry(rom, at, 0xA0002D30, 0x9764, 0x7FFF0000, 0);
+    at = entry(rom, at, 0x00002D30, 0x9768, 0, 0);
+    at = entry(rom, at, 0xA0002D30, 0x976C, 0x7FFF0000, 0x30600000);
+    at = entry(rom, at, 0xA0002D30, 0x9770, 0x7FFF0000, 0);
+    vxm_test_poke16(rom, at, 0x8000);
+}
+
+// rc_01b372 on stage 5: its spawn list, empty.
+void vxm_test_stage5_list_for_halves_init(uint8_t* rom) { vxm_test_poke16(rom, HALVES_STAGE5_SPAWN_LIST, 0x8000); }
+
+// rc_01b3fc: the large burst's 18 explosion tasks: path word 0x0300, their block's
+// +6..+9 and +10 spread by entry.
+void vxm_test_bursts_for_halves_update(uint8_t* rom) {
+    for (uint32_t i = 0; i < 18; ++i) {
+        const uint32_t at = HALVES_BURSTS + 8 * i;
+        vxm_test_poke16(rom, at, 0x0300);
+        vxm_test_poke32(rom, at + 2, ((i * 14) & 0xFF) << 24 | ((i * 9) & 0xFF) << 8);
+        vxm_test_poke16(rom, at + 6, 0x1000 + i);
+    }
 }

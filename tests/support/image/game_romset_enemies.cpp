@@ -215,6 +215,10 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // other side. Its shadow leaves a coordinate in D3: it comes after the volley of
         // trigger 575 and is gone long before the next.
         {VXM_TEST_SHADOWED_PAIR_KIND, 712, 0x00, 0x4C003000, {0xC0, 0x10, 0x20, 0x00}},
+        // The enemy with opening halves rides the ground toward lower x at speed 8, its
+        // cycle firing down the screen, until it leaves the window; it holds the flag
+        // too. Its moves and shots leave D3 changed.
+        {VXM_TEST_HALVES_KIND, 712, 0x01, 0x48001000, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
