@@ -457,3 +457,72 @@ TEST(OpeningHalves, DestructionStage5) {
         clear_group7();
     }
 }
+
+// Every entry is translated; a first-shot frame's own cycles (frame 49, inside, no hit),
+// 1242 from the forms: prologue 22, script and window calls 40, entered 26, the quiet
+// damage test 74, colour 120, spawn list, places and animated parts 318, the cycle's
+// start tests 122, the opening's bit 26, the hold's end 88, the shot 172, drawing 234.
+TEST(OpeningHalves, ShotFrameCycles) {
+    for (uint32_t e : {INIT, UPDATE}) EXPECT_TRUE(enemy_translated(e)) << std::hex << e;
+    Halves s;
+    s.wait = 0;
+    start(s);
+    for (int f = 1; f <= 48; ++f) enemy_pass(SLOT);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(enemy_bullets().size(), 1u);
+    const std::vector<VxmRigCall> adds = enemy_calls(p, STAGING_B);
+    ASSERT_EQ(adds.size(), 9u);   // an odd frame: the four animated parts too
+    EXPECT_EQ(adds[8].ret, enemy_calls(p, UPDATE)[0].ret);   // part 8's add is the frame's end
+    const uint64_t tail = adds[8].cycles_out - adds[8].cycles_in;
+    EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL) - tail, 1242u);
+    EXPECT_EQ(enemy_returns(p, VIEW), std::vector<uint32_t>{0x01B7AE});
+    EXPECT_EQ(enemy_returns(p, SPAWN_STEP), std::vector<uint32_t>{0x01B6C4});
+}
+
+// A small-explosion frame's own cycles (destroyed frame 1, a positive first draw), 1238:
+//   destroyed test 24, cancel bit 24, countdown 26, small-explosion test 24, divider 40,
+//   block call 18, block fields 48, the draws and their fields 126, the path test 18,
+//   task start 24, burst test 26, move 30, damage 74, colour 120, spawn list and places
+//   318, the cycle's countdown 54, drawing into list A 244.
+TEST(OpeningHalves, SmallExplosionFrameCycles) {
+    start();
+    vxm_rig_w16(task() + 34, 1);
+    vxm_rig_w16(task() + 36, 0x0100);
+    enemy_hit(part(5), 0x10, 0x0101);
+    enemy_pass(SLOT);
+    for (uint32_t i = 0; i < 256; ++i) vxm_test_rom_poke8(RANDOM_BYTES_A + i, 0x11);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(enemy_tasks(7, 54, SLOT).size(), 1u);
+    EXPECT_EQ(enemy_returns(p, TASK_START), std::vector<uint32_t>{0x01B496});
+    EXPECT_EQ(enemy_returns(p, MOVE), std::vector<uint32_t>{0x01B58E});
+    const std::vector<VxmRigCall> adds = enemy_calls(p, STAGING_A);
+    ASSERT_EQ(adds.size(), 5u);
+    const uint64_t tail = adds[4].cycles_out - adds[4].cycles_in;
+    EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL) - tail, 1238u);
+}
+
+// The large burst's frame (destroyed frame 130, stage 0), 4118: destroyed test 24,
+// cancel bit 24, countdown 26, small-explosion test 26, burst test 24, block call 18,
+// block, kind, counter and table 40; entries 17-9 130 each (the loads 86, the start 24,
+// the branch over the extra fields 10, DBRA 10), entries 8-0 198 each (the stage test and
+// the three fields 88 more) with eight DBRA turns and the last 14; the BRA.W over the
+// table 10, move 30, damage 74, colour 120, spawn list and places 318, the cycle's
+// countdown run out on a destroyed body 94, drawing into list A 244.
+TEST(OpeningHalves, BurstFrameCycles) {
+    start();
+    vxm_rig_w16(task() + 34, 1);
+    vxm_rig_w16(task() + 36, 0x0100);
+    enemy_hit(part(5), 0x10, 0x0101);
+    enemy_pass(SLOT);
+    for (int f = 1; f <= 129; ++f) {
+        enemy_pass(SLOT);
+        clear_group7();
+    }
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(enemy_tasks(7, 54, SLOT).size(), 18u);
+    EXPECT_EQ(enemy_check_points_in(p, INIT, TPL).size(), 17u);
+    const std::vector<VxmRigCall> adds = enemy_calls(p, STAGING_A);
+    ASSERT_EQ(adds.size(), 5u);
+    const uint64_t tail = adds[4].cycles_out - adds[4].cycles_in;
+    EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL) - tail, 4118u);
+}

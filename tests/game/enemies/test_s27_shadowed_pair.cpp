@@ -400,3 +400,19 @@ TEST(ShadowedPair, ShadowTakesSignExtendedWords) {
     ASSERT_EQ(shadow.size(), 1u);
     EXPECT_EQ(shadow[0].d[4], 0xFFFFFF00u);
 }
+
+// The kill frame's own cycles (speed 0x10, so the boost takes its 4 more), 404 from the
+// forms: prologue 22, script and window calls 40, entered 26, hit test 22, marks 16,
+// award call 20, flash 30, hit-point test 20, kill value and chain call 24, fragment
+// call 18, both timers 32, the boost 58, part 1's speed and direction 20, part 0's begin
+// 20, part 1 from the task 24, and the jump into its begin 12.
+TEST(ShadowedPair, KillFrameCycles) {
+    start();
+    enemy_hit(part(0), 0x10, 0x0101);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.status, 0x8000u | SLOT);
+    const std::vector<VxmRigCall> begins = enemy_calls(p, EXPLODE_BEGIN_KEEP);
+    ASSERT_EQ(begins.size(), 2u);
+    const uint64_t tail = begins[1].cycles_out - begins[1].cycles_in;
+    EXPECT_EQ(enemy_own_cycles(p, UPDATE, INIT, TPL) - tail, 404u);
+}
