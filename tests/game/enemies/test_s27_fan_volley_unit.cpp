@@ -444,3 +444,28 @@ TEST(FanVolleyUnit, LayoutAndPairCycles) {
     EXPECT_EQ(shadow[0].d[6] & 0xFFFF, 0xFA00u);
     EXPECT_EQ(shadow[0].d[7] & 0xFFFF, 0xF600u);
 }
+
+// A volley frame of the fan phase against the frame after it, both armed: the update's
+// own cycles differ by 650 from the forms: from the count's test on, 660 on the volley
+// frame (BNE.W falling through 12, MOVE.W and MOVE.B immediates 32, MOVEQ 4, SUB.W
+// (xxx).L 16, ADD.B to memory 16, ADDQ.W 16, CMPI.W 16, BNE.S taken 10, two JSR (xxx).L
+// 40 with two BCS.S falling through 16, the shot registers 60, eleven JSR (xxx).L with
+// ADDI.B 308 and the DBRA 114) against the BNE.W taken 10.
+TEST(FanVolleyUnit, VolleyFrameCycles) {
+    Unit s;
+    s.level_half = 5;
+    start(s);
+    vxm_rig_w16(task() + 24, 2);
+    vxm_rig_w8(part(0) + 28, 1);
+    std::vector<uint64_t> own;
+    std::vector<size_t> shots;
+    for (int n = 1; n <= 42; ++n) {
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.status, 0x8000u | SLOT);
+        if (n < 41) continue;
+        own.push_back(enemy_own_cycles(p, UPDATE, INIT, TPL));
+        shots.push_back(enemy_bullets().size());
+    }
+    ASSERT_EQ(shots, (std::vector<size_t>{22, 22}));   // the second volley on frame 41 only
+    EXPECT_EQ(own[0] - own[1], 650u);
+}
