@@ -888,6 +888,14 @@
     X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
     X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's */ \
     X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */
+    /* enemy types, group 5: the shadowed two-part enemy, the fan-volley unit, the opening halves */ \
+    X(SHADOWED_PAIR_TEMPLATE, 0x01ABA4)  /* part templates of the shadowed two-part enemy */ \
+    X(FAN_UNIT_TEMPLATE, 0x01AF4A)       /* part templates of the eight-part fan-volley unit, the hit-point spawn list behind them */ \
+    X(PAIR_MUZZLES_1, 0x027B1E)          /* 16 longs by sector (4 k): dx (high word), dy of the first muzzle of the twin-muzzle turrets */ \
+    X(PAIR_MUZZLES_2, 0x027B5E)          /* the same of their second muzzle */ \
+    X(HALVES_BURSTS, 0x01B4F8)           /* 18 entries of 8 bytes, used from the last: path word, long +6, word +10 of an explosion task's block */ \
+    X(HALVES_TEMPLATE, 0x01B8D6)         /* part templates of the nine-part enemy with opening halves, the hit-point spawn list behind them */ \
+    X(HALVES_STAGE5_SPAWN_LIST, 0x01B9C4) /* its hit-point spawn list on stage 5 */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -743,6 +743,14 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_volley_gun_init(rom.data()));
     STEP(vxm_test_spawn_list_for_volley_gun_update(rom.data()));
     STEP(vxm_test_explosions_for_volley_gun_death(rom.data()));
+    STEP(vxm_test_shadowed_pair_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_shadowed_pair_init(rom.data()));
+    STEP(vxm_test_fan_unit_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_fan_unit_init(rom.data()));
+    STEP(vxm_test_halves_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_halves_init(rom.data()));
+    STEP(vxm_test_stage5_list_for_halves_init(rom.data()));
+    STEP(vxm_test_bursts_for_halves_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

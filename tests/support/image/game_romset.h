@@ -547,6 +547,24 @@ void vxm_test_volley_gun_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_volley_gun_init(uint8_t* rom);
 void vxm_test_spawn_list_for_volley_gun_update(uint8_t* rom);
 void vxm_test_explosions_for_volley_gun_death(uint8_t* rom);
+// The fifth group's types tied by the large-enemy flag (game_romset_blocker_types_27.cpp):
+// the shadowed two-part enemy's kinds (0x9C and the image's choice) and template.
+constexpr uint32_t VXM_TEST_SHADOWED_PAIR_KIND = 0x87;
+constexpr uint32_t VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND = 0x9C;
+void vxm_test_shadowed_pair_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_shadowed_pair_init(uint8_t* rom);
+// The fan-volley unit's kind (the image's choice), its follow-up kind 0x49 and template.
+constexpr uint32_t VXM_TEST_FAN_UNIT_KIND = 0x88;
+constexpr uint32_t VXM_TEST_FAN_FOLLOW_KIND = 0x49;
+void vxm_test_fan_unit_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_fan_unit_init(uint8_t* rom);
+// The enemy with opening halves: its kind (the image's choice), template, stage 5's
+// spawn list and burst table.
+constexpr uint32_t VXM_TEST_HALVES_KIND = 0x89;
+void vxm_test_halves_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_halves_init(uint8_t* rom);
+void vxm_test_stage5_list_for_halves_init(uint8_t* rom);
+void vxm_test_bursts_for_halves_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

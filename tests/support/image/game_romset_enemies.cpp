@@ -53,6 +53,8 @@
 // 706 and 708.
 // The thirteen-part ground enemy with a volley gun (game_romset_enemies_26_volley_gun.cpp)
 // comes at trigger 630, after the third volley's row.
+// The types tied by the large-enemy flag (game_romset_blocker_types_27.cpp) come between
+// triggers 710 and 712, after the volley of trigger 575.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -228,6 +230,21 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys, until it leaves the wide window. Its lean offsets and shots leave D3
         // changed: it comes after the volley of trigger 575 and is gone before 825.
         {VXM_TEST_VOLLEY_GUN_KIND, 630, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        // The fan-volley unit arms itself on its path (0x82 0) and drives toward lower x
+        // at speed 8 from the high-x side of the ground window until it leaves it. While
+        // it lives it holds the large-enemy flag, so the shadowed enemy of kind 0x9C one
+        // trigger later is not placed. Its shadow leaves a coordinate in D3.
+        {VXM_TEST_FAN_UNIT_KIND, 710, 0x01, 0x48002000, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND, 711, 0x00, 0x4C003400, {0xC0, 0x10, 0x20, 0x00}},
+        // The shadowed two-part enemy flies in from the high-x side toward lower x at
+        // speed 0x10, firing its pairs and singles, and leaves the ground window on the
+        // other side. Its shadow leaves a coordinate in D3: it comes after the volley of
+        // trigger 575 and is gone long before the next.
+        {VXM_TEST_SHADOWED_PAIR_KIND, 712, 0x00, 0x4C003000, {0xC0, 0x10, 0x20, 0x00}},
+        // The enemy with opening halves rides the ground toward lower x at speed 8, its
+        // cycle firing down the screen, until it leaves the window; it holds the flag
+        // too. Its moves and shots leave D3 changed.
+        {VXM_TEST_HALVES_KIND, 712, 0x01, 0x48001000, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
