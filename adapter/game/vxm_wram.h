@@ -869,7 +869,11 @@
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
     X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
     X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
-    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */
+    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */ \
+    /* enemy types, group 2: the static ground target with five colours */ \
+    X(STATIC_TARGET_COLOURS, 0x0148CA)   /* 5 words by variant byte (0, 2, ... 8): normal colour (high byte), flash mask */ \
+    X(STATIC_TARGET_LOOKS, 0x0148D4)     /* 5 longs by 2 x variant byte: attribute word, sprite code */ \
+    X(STATIC_TARGET_TEMPLATE, 0x0148E8)  /* part template (one long-form record); its last byte is the variant */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

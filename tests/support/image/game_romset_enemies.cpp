@@ -201,6 +201,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys at the player, until it leaves the window. Its lean offsets leave D3
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        // The static targets stand on the ground in front of the player's shots and
+        // follow layer 1's scroll until they leave the window or are shot.
+        {VXM_TEST_STATIC_TARGET_KIND, 100, 0x01, 0x40002000, {0x00, 0x00}},
+        {VXM_TEST_STATIC_TARGET_KIND, 108, 0x01, 0x48002A00, {0x00, 0x00}},
+        {VXM_TEST_STATIC_TARGET_KIND, 115, 0x01, 0x38001800, {0x00, 0x00}},
     };
     return rows;
 }
