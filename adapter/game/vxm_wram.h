@@ -870,10 +870,14 @@
     X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
     X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
     X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */ \
-    /* enemy types, group 2: the static ground target with five colours */ \
+    /* enemy types, group 2: the static ground target with five colours, the proximity-charged score pair */ \
     X(STATIC_TARGET_COLOURS, 0x0148CA)   /* 5 words by variant byte (0, 2, ... 8): normal colour (high byte), flash mask */ \
     X(STATIC_TARGET_LOOKS, 0x0148D4)     /* 5 longs by 2 x variant byte: attribute word, sprite code */ \
-    X(STATIC_TARGET_TEMPLATE, 0x0148E8)  /* part template (one long-form record); its last byte is the variant */
+    X(STATIC_TARGET_TEMPLATE, 0x0148E8)  /* part template (one long-form record); its last byte is the variant */ \
+    X(SCORE_PAIR1_PART, 0x0149E6)        /* part entry of both parts of the first score pair */ \
+    X(SCORE_PAIR1_EXTRAS, 0x014B50)      /* 6 words by cycle (0, 2, ... 10): extra sprite code, 0 none */ \
+    X(SCORE_PAIR2_PART, 0x014BA8)        /* the same two tables of the second score pair */ \
+    X(SCORE_PAIR2_EXTRAS, 0x014D12)
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
