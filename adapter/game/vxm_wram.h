@@ -896,6 +896,14 @@
     X(HALVES_BURSTS, 0x01B4F8)           /* 18 entries of 8 bytes, used from the last: path word, long +6, word +10 of an explosion task's block */ \
     X(HALVES_TEMPLATE, 0x01B8D6)         /* part templates of the nine-part enemy with opening halves, the hit-point spawn list behind them */ \
     X(HALVES_STAGE5_SPAWN_LIST, 0x01B9C4) /* its hit-point spawn list on stage 5 */
+    /* enemy types, group 2: the static ground target with five colours, the proximity-charged score pair */ \
+    X(STATIC_TARGET_COLOURS, 0x0148CA)   /* 5 words by variant byte (0, 2, ... 8): normal colour (high byte), flash mask */ \
+    X(STATIC_TARGET_LOOKS, 0x0148D4)     /* 5 longs by 2 x variant byte: attribute word, sprite code */ \
+    X(STATIC_TARGET_TEMPLATE, 0x0148E8)  /* part template (one long-form record); its last byte is the variant */ \
+    X(SCORE_PAIR1_PART, 0x0149E6)        /* part entry of both parts of the first score pair */ \
+    X(SCORE_PAIR1_EXTRAS, 0x014B50)      /* 6 words by cycle (0, 2, ... 10): extra sprite code, 0 none */ \
+    X(SCORE_PAIR2_PART, 0x014BA8)        /* the same two tables of the second score pair */ \
+    X(SCORE_PAIR2_EXTRAS, 0x014D12)
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

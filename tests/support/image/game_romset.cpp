@@ -751,6 +751,14 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_halves_init(rom.data()));
     STEP(vxm_test_stage5_list_for_halves_init(rom.data()));
     STEP(vxm_test_bursts_for_halves_update(rom.data()));
+    STEP(vxm_test_static_target_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_colours_for_static_target_init(rom.data()));
+    STEP(vxm_test_looks_for_static_target_init(rom.data()));
+    STEP(vxm_test_template_for_static_target_init(rom.data()));
+    STEP(vxm_test_part_for_score_pair1_init(rom.data()));
+    STEP(vxm_test_part_for_score_pair2_init(rom.data()));
+    STEP(vxm_test_extras_for_score_pair1_update(rom.data()));
+    STEP(vxm_test_extras_for_score_pair2_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -565,6 +565,20 @@ void vxm_test_halves_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_halves_init(uint8_t* rom);
 void vxm_test_stage5_list_for_halves_init(uint8_t* rom);
 void vxm_test_bursts_for_halves_update(uint8_t* rom);
+// The static ground target with five colour variants and the two proximity-charged
+// score pairs (game_romset_enemies_24_targets.cpp): their kinds (the image's choice),
+// the target's variant tables and template, the pairs' part entries and extra sprites.
+constexpr uint32_t VXM_TEST_STATIC_TARGET_KIND = 0x7D;
+constexpr uint32_t VXM_TEST_SCORE_PAIR1_KIND = 0x7E;
+constexpr uint32_t VXM_TEST_SCORE_PAIR2_KIND = 0x7F;
+void vxm_test_static_target_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_colours_for_static_target_init(uint8_t* rom);
+void vxm_test_looks_for_static_target_init(uint8_t* rom);
+void vxm_test_template_for_static_target_init(uint8_t* rom);
+void vxm_test_part_for_score_pair1_init(uint8_t* rom);
+void vxm_test_part_for_score_pair2_init(uint8_t* rom);
+void vxm_test_extras_for_score_pair1_update(uint8_t* rom);
+void vxm_test_extras_for_score_pair2_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -245,6 +245,16 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // cycle firing down the screen, until it leaves the window; it holds the flag
         // too. Its moves and shots leave D3 changed.
         {VXM_TEST_HALVES_KIND, 712, 0x01, 0x48001000, {0xC0, 0x08, 0x20, 0x00}},
+        // The static targets stand on the ground in front of the player's shots and
+        // follow layer 1's scroll until they leave the window or are shot.
+        {VXM_TEST_STATIC_TARGET_KIND, 100, 0x01, 0x40002000, {0x00, 0x00}},
+        {VXM_TEST_STATIC_TARGET_KIND, 108, 0x01, 0x48002A00, {0x00, 0x00}},
+        {VXM_TEST_STATIC_TARGET_KIND, 115, 0x01, 0x38001800, {0x00, 0x00}},
+        // The score pairs take their position from the block as the task's last user left
+        // it (a row's start copies none). Their distance calls leave D3 changed: they come
+        // after the volley of trigger 575 and end as they scroll off the low-x edge.
+        {VXM_TEST_SCORE_PAIR1_KIND, 714, 0x01, 0x40002000, {0x00, 0x00}},
+        {VXM_TEST_SCORE_PAIR2_KIND, 716, 0x01, 0x40002000, {0x00, 0x00}},
     };
     return rows;
 }
