@@ -47,6 +47,9 @@
 // The seven-part ground enemy with two volley turrets (game_romset_enemies_26.cpp)
 // comes at trigger 676, after the gunships.
 //
+// The emplacement that raises a signal and the vehicle that waits for it
+// (game_romset_signal_enemies.cpp) come at triggers 634 and 636.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -201,6 +204,16 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys at the player, until it leaves the window. Its lean offsets leave D3
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        // The emplacement that raises a signal when destroyed stands on the ground near
+        // the low-x edge, its body 0x1800 down after the path start (signal word 0 while
+        // the view stays at 0), and the eleven-part vehicle waiting for that word behind
+        // it; once woken it drives toward lower x at speed 8. Both ride layer 1 out of
+        // the ground window within about 200 frames, the emplacement before its first
+        // burst. Both leave D3 changed (the vehicle's lean and aim, the emplacement's
+        // pieces): they come after the volley of trigger 575 and are gone long before
+        // trigger 825.
+        {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
+        {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
