@@ -438,7 +438,7 @@ RC_ROUTINE(0x018A02, rc_018a02) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kTurretShot);                                    // 8D9A
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                       // 8D9C
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));          // 8D9E
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, GROUND_TURRET_MUZZLES);                              // 8DA2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, GROUND_SHOT_MUZZLES);                              // 8DA2
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[7])));         // 8DA8
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[7]);                               // 8DAC
     RC_JSR_L(0x018DB4, rc_bullet_fire);                                                     // 8DAE

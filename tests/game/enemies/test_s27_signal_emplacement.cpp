@@ -163,9 +163,15 @@ TEST(SignalEmplacement, CycleSteps) {
             EXPECT_EQ(vxm_rig_r8(part(0) + 28), 5u);
             EXPECT_EQ(enemy_returns(p, WINDOW_X), std::vector<uint32_t>{0x01BFBC});
         }
-        if (step == 36) EXPECT_EQ(vxm_rig_r8(task() + 24), 0x81u);
-        if (step == 43) EXPECT_EQ(vxm_rig_r8(task() + 24), 0x87u);
-        if (step == 51) EXPECT_EQ(vxm_rig_r8(task() + 24), 0x8Fu);
+        if (step == 36) {
+            EXPECT_EQ(vxm_rig_r8(task() + 24), 0x81u);
+        }
+        if (step == 43) {
+            EXPECT_EQ(vxm_rig_r8(task() + 24), 0x87u);
+        }
+        if (step == 51) {
+            EXPECT_EQ(vxm_rig_r8(task() + 24), 0x8Fu);
+        }
         ASSERT_EQ(p.staging_a.size(), 3u);
         EXPECT_EQ(p.staging_a[0].w[3], (uint16_t)vxm_rig_r16(part(1) + 6));
         EXPECT_EQ(p.staging_a[1].w[3], X);
