@@ -904,6 +904,11 @@
     X(SCORE_PAIR1_EXTRAS, 0x014B50)      /* 6 words by cycle (0, 2, ... 10): extra sprite code, 0 none */ \
     X(SCORE_PAIR2_PART, 0x014BA8)        /* the same two tables of the second score pair */ \
     X(SCORE_PAIR2_EXTRAS, 0x014D12)
+    /* the ground vehicle that waits for a signal and the emplacement that raises it */ \
+    X(SIGNAL_VEHICLE_TEMPLATE, 0x018DE0)     /* part templates of the eleven parts, the hit-point spawn list behind them */ \
+    X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
+    X(SIGNAL_EMPLACEMENT_FOLLOWERS, 0x01BDA6) /* 8 entries of 8 bytes, used from the last: +26 word less 0x8010, +28 word, +4 long of the pieces' block */ \
+    X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

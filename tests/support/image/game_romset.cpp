@@ -759,6 +759,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_part_for_score_pair2_init(rom.data()));
     STEP(vxm_test_extras_for_score_pair1_update(rom.data()));
     STEP(vxm_test_extras_for_score_pair2_update(rom.data()));
+    STEP(vxm_test_signal_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_signal_vehicle_init(rom.data()));
+    STEP(vxm_test_template_for_signal_emplacement_init(rom.data()));
+    STEP(vxm_test_followers_for_signal_emplacement_death(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -579,6 +579,15 @@ void vxm_test_part_for_score_pair1_init(uint8_t* rom);
 void vxm_test_part_for_score_pair2_init(uint8_t* rom);
 void vxm_test_extras_for_score_pair1_update(uint8_t* rom);
 void vxm_test_extras_for_score_pair2_update(uint8_t* rom);
+// The ground vehicle that waits for a signal and the emplacement whose kill raises it
+// (game_romset_signal_enemies.cpp): their kinds (the image's choice), templates and the
+// emplacement's follower table.
+constexpr uint32_t VXM_TEST_SIGNAL_VEHICLE_KIND = 0x78;
+constexpr uint32_t VXM_TEST_SIGNAL_EMPLACEMENT_KIND = 0x79;
+void vxm_test_signal_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_signal_vehicle_init(uint8_t* rom);
+void vxm_test_template_for_signal_emplacement_init(uint8_t* rom);
+void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

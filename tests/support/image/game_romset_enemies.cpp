@@ -55,6 +55,8 @@
 // comes at trigger 630, after the third volley's row.
 // The types tied by the large-enemy flag (game_romset_blocker_types_27.cpp) come between
 // triggers 710 and 712, after the volley of trigger 575.
+// The emplacement that raises a signal and the vehicle that waits for it
+// (game_romset_signal_enemies.cpp) come at triggers 634 and 636.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -255,6 +257,16 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // after the volley of trigger 575 and end as they scroll off the low-x edge.
         {VXM_TEST_SCORE_PAIR1_KIND, 714, 0x01, 0x40002000, {0x00, 0x00}},
         {VXM_TEST_SCORE_PAIR2_KIND, 716, 0x01, 0x40002000, {0x00, 0x00}},
+        // The emplacement that raises a signal when destroyed stands on the ground near
+        // the low-x edge, its body 0x1800 down after the path start (signal word 0 while
+        // the view stays at 0), and the eleven-part vehicle waiting for that word behind
+        // it; once woken it drives toward lower x at speed 8. Both ride layer 1 out of
+        // the ground window within about 200 frames, the emplacement before its first
+        // burst. Both leave D3 changed (the vehicle's lean and aim, the emplacement's
+        // pieces): they come after the volley of trigger 575 and are gone long before
+        // trigger 825.
+        {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
+        {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
