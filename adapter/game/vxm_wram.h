@@ -880,22 +880,20 @@
     X(TWIN_TURRET_EXPLOSIONS, 0x01B154)  /* 4 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
     X(TWIN_TURRET_TEMPLATE, 0x01B2FA)    /* part templates of the unit's five parts, the hit-point spawn list behind them */ \
     X(SHADOW_TURRET_TEMPLATE, 0x01BC10)  /* the same of the twin-turret enemy with shadow */ \
-    X(SECTOR_MUZZLES, 0x0275FC)          /* 16 longs by 4 x sector: dx (high word), dy of a 16-sector turret's muzzle */
+    X(SECTOR_MUZZLES, 0x0275FC)          /* 16 longs by 4 x sector: dx (high word), dy of a 16-sector turret's muzzle */ \
     /* enemy types, group 4: the thirteen-part ground enemy with a volley gun and two turrets */ \
     X(VOLLEY_GUN_EXPLOSIONS, 0x019086)   /* 9 entries of 8 bytes by part 0-8: +16 word, +26 word, position offset long */ \
     X(VOLLEY_GUN_TEMPLATE, 0x0195E0)     /* part templates of the thirteen parts, stage 1's hit-point spawn list behind them */ \
     X(VOLLEY_GUN_SPAWN_LIST, 0x019734)   /* the hit-point spawn list of the other stages */ \
     X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
     X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's */ \
-    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */
+    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */ \
     /* enemy types, group 5: the shadowed two-part enemy, the fan-volley unit, the opening halves */ \
     X(SHADOWED_PAIR_TEMPLATE, 0x01ABA4)  /* part templates of the shadowed two-part enemy */ \
     X(FAN_UNIT_TEMPLATE, 0x01AF4A)       /* part templates of the eight-part fan-volley unit, the hit-point spawn list behind them */ \
-    X(PAIR_MUZZLES_1, 0x027B1E)          /* 16 longs by sector (4 k): dx (high word), dy of the first muzzle of the twin-muzzle turrets */ \
-    X(PAIR_MUZZLES_2, 0x027B5E)          /* the same of their second muzzle */ \
     X(HALVES_BURSTS, 0x01B4F8)           /* 18 entries of 8 bytes, used from the last: path word, long +6, word +10 of an explosion task's block */ \
     X(HALVES_TEMPLATE, 0x01B8D6)         /* part templates of the nine-part enemy with opening halves, the hit-point spawn list behind them */ \
-    X(HALVES_STAGE5_SPAWN_LIST, 0x01B9C4) /* its hit-point spawn list on stage 5 */
+    X(HALVES_STAGE5_SPAWN_LIST, 0x01B9C4) /* its hit-point spawn list on stage 5 */ \
     /* enemy types, group 2: the static ground target with five colours, the proximity-charged score pair */ \
     X(STATIC_TARGET_COLOURS, 0x0148CA)   /* 5 words by variant byte (0, 2, ... 8): normal colour (high byte), flash mask */ \
     X(STATIC_TARGET_LOOKS, 0x0148D4)     /* 5 longs by 2 x variant byte: attribute word, sprite code */ \
@@ -903,10 +901,9 @@
     X(SCORE_PAIR1_PART, 0x0149E6)        /* part entry of both parts of the first score pair */ \
     X(SCORE_PAIR1_EXTRAS, 0x014B50)      /* 6 words by cycle (0, 2, ... 10): extra sprite code, 0 none */ \
     X(SCORE_PAIR2_PART, 0x014BA8)        /* the same two tables of the second score pair */ \
-    X(SCORE_PAIR2_EXTRAS, 0x014D12)
+    X(SCORE_PAIR2_EXTRAS, 0x014D12) \
     /* the ground vehicle that waits for a signal and the emplacement that raises it */ \
     X(SIGNAL_VEHICLE_TEMPLATE, 0x018DE0)     /* part templates of the eleven parts, the hit-point spawn list behind them */ \
-    X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
     X(SIGNAL_EMPLACEMENT_FOLLOWERS, 0x01BDA6) /* 8 entries of 8 bytes, used from the last: +26 word less 0x8010, +28 word, +4 long of the pieces' block */ \
     X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */
 

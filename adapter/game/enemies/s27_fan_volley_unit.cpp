@@ -268,7 +268,7 @@ RC_ROUTINE(0x01AC28, rc_01ac28) {
 //   MOVE.B 21(A6),20(A6) ; ADDI.B #16,28(A6) ; ADDQ.W #1,24(A5) ; BRA.S back ;
 //   shot: JSR (rc_window_test).L ; BCS.S back ; MOVE.B D1,D7 ; ADD.B D6,D7 ;
 //   ANDI.W #$3C,D7 ; MOVEQ #5,D0 ; MOVEQ #0,D3 ; MOVE.L 6(A6),D2 ;
-//   LEA (PAIR_MUZZLES_1).L,A0 ; ADD.L 0(A0,D7.W),D2 ; JSR (rc_bullet_fire).L ;
+//   LEA (GROUND_PAIR_MUZZLES_1).L,A0 ; ADD.L 0(A0,D7.W),D2 ; JSR (rc_bullet_fire).L ;
 //   MOVE.L 6(A6),D2 ; ADD.L 64(A0,D7.W),D2 ; JSR (rc_bullet_fire).L ; EORI.B #1,5(A5) ;
 //   back: MOVE.L (A7)+,6(A6) ; out: RTS
 RC_ROUTINE(0x01AE60, rc_01ae60) {
@@ -326,12 +326,12 @@ RC_ROUTINE(0x01AE60, rc_01ae60) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 5);                                                       // AF04
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                       // AF06
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));          // AF08
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PAIR_MUZZLES_1);                                     // AF0C
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, GROUND_PAIR_MUZZLES_1);                                     // AF0C
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[7])));         // AF12
     RC_JSR_L(0x01AF1C, rc_bullet_fire);                                                     // AF16
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));          // AF1C
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4));                                                     // AF20
-    add_l(2, RL(CPU.a[0] + (PAIR_MUZZLES_2 - PAIR_MUZZLES_1) + rc_sx_w(CPU.d[7])));
+    add_l(2, RL(CPU.a[0] + (GROUND_PAIR_MUZZLES_2 - GROUND_PAIR_MUZZLES_1) + rc_sx_w(CPU.d[7])));
     RC_JSR_L(0x01AF2A, rc_bullet_fire);                                                     // AF24
     RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[5] + kTarget, 1);                         // AF2A
     RC_LABEL(0x01AF30);

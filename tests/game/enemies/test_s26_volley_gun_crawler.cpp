@@ -522,7 +522,7 @@ TEST(VolleyGunCrawler, StageOneEmerges) {
     while ((vxm_rig_r8(part(8)) & 1) == 0 && frame < 10) {
         p = enemy_pass(SLOT);
         ++frame;
-        if ((vxm_rig_r8(part(8)) & 1) == 0) EXPECT_EQ(p.sprites.size(), 4u);
+        if ((vxm_rig_r8(part(8)) & 1) == 0) { EXPECT_EQ(p.sprites.size(), 4u); }
     }
     ASSERT_NE(vxm_rig_r8(part(8)) & 1, 0u);
     EXPECT_EQ(p.sprites.size(), 13u);   // the arming frame draws everything
@@ -541,9 +541,9 @@ TEST(VolleyGunCrawler, StageOneEmerges) {
             ASSERT_EQ(box, -1280 + 34 * (k - 64)) << k;
             ASSERT_NE(vxm_rig_r8(part(0)) & 0x20u, 0u) << k;
         }
-        if (k == 200) EXPECT_EQ(vxm_rig_r16(task() + 34), 0xFFFFu);
+        if (k == 200) { EXPECT_EQ(vxm_rig_r16(task() + 34), 0xFFFFu); }
         if (k == 207)
-            for (int n = 0; n <= 12; ++n) ASSERT_EQ(vxm_rig_r8(part(n) + 3), low[n]) << n;
+            for (int n = 0; n <= 12; ++n) { ASSERT_EQ(vxm_rig_r8(part(n) + 3), low[n]) << n; }
     }
     EXPECT_EQ((int16_t)vxm_rig_r16(part(0) + 18), 3344);
     for (int n = 0; n <= 12; ++n) EXPECT_EQ(vxm_rig_r8(part(n) + 3), (uint8_t)(low[n] + 16)) << n;

@@ -63,8 +63,8 @@ void prepare(const Unit& s) {
         {0xA0002B30, 0x6A10, 0x0202, 0, 0xFC000400, 0xFC000400, 0x7FFF0000, 0},
         {0xA0002B30, 0x6A14, 0x0202, 0, 0xFC000400, 0xFC000400, 0x7FFF0000, 0},
     }, enemy_spawn_list(s.spawn));
-    enemy_muzzles(PAIR_MUZZLES_1, 16, 0);
-    enemy_muzzles(PAIR_MUZZLES_2, 16, 16);
+    enemy_muzzles(GROUND_PAIR_MUZZLES_1, 16, 0);
+    enemy_muzzles(GROUND_PAIR_MUZZLES_2, 16, 16);
     enemy_kind(KIND, s.count_word, INIT, UPDATE);
     enemy_stage_path(0, 1, (uint32_t)X << 16 | (uint16_t)(Y + 0xA00), {0x40, 0x00});
     enemy_player(0, X, 0x3800);
