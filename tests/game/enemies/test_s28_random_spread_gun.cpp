@@ -9,6 +9,7 @@
 #include "enemy_fixture.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_dispatch.h"
 #include "vxm_rc.h"
 #include "vxm_runtime.h"
 #include "vxm_wram.h"
@@ -307,4 +308,19 @@ TEST(RandomSpreadGun, FullObjectTableStillTriesAllNine) {
     EXPECT_EQ(enemy_returns(p, OBJTAB_SPAWN), std::vector<uint32_t>(9, 0x01D5C4));
     EXPECT_TRUE(enemy_started().empty());
     for (const EnemyObjtabRecord& r : enemy_objtab_records()) EXPECT_EQ(r.status, 0x8001u);
+}
+
+// The six entries of the three ground types are translated routines the dispatcher
+// finds (the other tests enter each of them by address, through vxm_dispatch).
+TEST(RandomSpreadGun, SixEntriesDispatch) {
+    for (uint32_t pc : {INIT, UPDATE, 0x01D7CCu, 0x01D7ECu, 0x01D9D6u, 0x01DA10u}) {
+        EXPECT_TRUE(enemy_translated(pc)) << std::hex << pc;
+        EXPECT_NE(vxm_routine_lookup(pc), nullptr) << std::hex << pc;
+    }
+    start();
+    CPU.a[5] = enemy_record(SLOT);
+    CPU.a[6] = part();
+    vxm_rig_trace_entries(true);
+    EXPECT_EQ(vxm_rig_call(INIT), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(INIT), 1);
 }

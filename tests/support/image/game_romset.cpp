@@ -763,6 +763,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_signal_vehicle_init(rom.data()));
     STEP(vxm_test_template_for_signal_emplacement_init(rom.data()));
     STEP(vxm_test_followers_for_signal_emplacement_death(rom.data()));
+    STEP(vxm_test_ground_structure_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_spread_gun_init(rom.data()));
+    STEP(vxm_test_template_for_ground_structure_init(rom.data()));
+    STEP(vxm_test_debris_for_ground_structure_kill(rom.data()));
+    STEP(vxm_test_template_for_counted_target_init(rom.data()));
+    STEP(vxm_test_bursts_for_counted_target_kill(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

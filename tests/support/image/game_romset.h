@@ -327,6 +327,18 @@ void vxm_test_templates_for_wreck_inits(uint8_t* rom);
 void vxm_test_bursts_for_wreck_kills(uint8_t* rom);
 void vxm_test_effect_tables_for_loop_effect(uint8_t* rom);
 void vxm_test_templates_for_ground_target_init(uint8_t* rom);
+// The random-spread ground gun, the large ground structure and the counted ground
+// target (game_romset_ground_structure_28.cpp): their kinds (the image's choice), the
+// templates, the structure's debris table and the target's burst table.
+constexpr uint32_t VXM_TEST_SPREAD_GUN_KIND = 0xD4;
+constexpr uint32_t VXM_TEST_GROUND_STRUCTURE_KIND = 0xD5;
+constexpr uint32_t VXM_TEST_COUNTED_TARGET_KIND = 0xD6;
+void vxm_test_ground_structure_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_spread_gun_init(uint8_t* rom);
+void vxm_test_template_for_ground_structure_init(uint8_t* rom);
+void vxm_test_debris_for_ground_structure_kill(uint8_t* rom);
+void vxm_test_template_for_counted_target_init(uint8_t* rom);
+void vxm_test_bursts_for_counted_target_kill(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

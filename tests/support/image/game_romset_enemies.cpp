@@ -267,6 +267,20 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // trigger 825.
         {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
         {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
+        // Six counted ground targets stand on the ground across the play area's y as the
+        // other group-6 ground types do; they leave D3 as they found it while alive.
+        // The large ground structure comes later, so a game that shoots all six meets
+        // its bonus item. The structure's sprites from registers and the random-spread
+        // gun's shots leave D3 changed: both come after the volley of trigger 575, low
+        // in x, so that layer 1 carries them out of the ground window before trigger 825.
+        {VXM_TEST_COUNTED_TARGET_KIND, 265, 0x01, 0x4C001600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 270, 0x01, 0x4C001E00, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 275, 0x01, 0x4C002600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 280, 0x01, 0x4C002E00, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 285, 0x01, 0x4C003600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 290, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_SPREAD_GUN_KIND, 786, 0x01, 0x22002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND_STRUCTURE_KIND, 790, 0x01, 0x1C002000, {0x00, 0x00}},
     };
     return rows;
 }
