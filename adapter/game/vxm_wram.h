@@ -869,7 +869,14 @@
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
     X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
     X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
-    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */
+    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */ \
+    /* enemy types, group 2: the large spiral-volley enemy */ \
+    X(SPIRAL_TEMPLATE, 0x014EE4)         /* part templates of the sixteen parts, the vitality spawn list behind them */ \
+    X(SPIRAL_PHASE_Y, 0x0159BE)          /* 17 signed words by the phase index (a byte offset): y offset of parts 11 and 12 */ \
+    X(SPIRAL_PHASE_XY, 0x0159E0)         /* 17 entries of two signed words (x, y) by twice the phase index: offsets of parts 5 and 6 */ \
+    X(SPIRAL_FADE_KILL, 0x015A24)        /* fade source of the destruction and of the final blast's flash */ \
+    X(SPIRAL_FADE_ARM, 0x015A4E)         /* fade source of the arming */ \
+    X(SPIRAL_PALETTE, 0x015A58)          /* palette load of the init */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
