@@ -656,3 +656,55 @@ TEST(SpiralVolleyEnemy, LayoutPins) {
     checks.insert(checks.end(), 11, 0x015366);    // the position loop
     EXPECT_EQ(enemy_check_points_in(p, UPDATE, WRECK_END), checks);
 }
+
+// A frozen frame holds the phase wait, the volley countdown and the turning, but hits
+// are still cleared and scored; the arming frame's new status bytes drop that frame's
+// marks, so nothing is scored then.
+TEST(SpiralVolleyEnemy, FrozenFramesAndTheArmingFrame) {
+    start();
+    vxm_rig_w16(task() + 36, 1);
+    vxm_rig_w16(task() + 50, 1);
+    vxm_rig_w8(part(1) + 18, 5);
+    vxm_rig_w16(part(9) + 24, 0);
+    vxm_rig_w16(task() + 26, 20);
+    const uint8_t wait = (uint8_t)vxm_rig_r8(task() + 30);
+    const uint16_t code9 = (uint16_t)vxm_rig_r16(part(9) + 4);
+    enemy_motion_freeze(1);
+    enemy_hit(part(11), 0x08, 4);
+    EnemyPass p = enemy_pass(SLOT);
+    EXPECT_EQ(enemy_calls(p, KILL_AWARD).size(), 1u);
+    EXPECT_EQ(vxm_rig_r8(part(11)) & 0x1C, 0u);
+    EXPECT_EQ(vxm_rig_r8(task() + 30), wait);
+    EXPECT_EQ(vxm_rig_r8(part(1) + 18), 5u);
+    EXPECT_EQ(vxm_rig_r16(part(9) + 24), 0u);
+    EXPECT_EQ(vxm_rig_r16(part(9) + 4), code9);
+    EXPECT_EQ(vxm_rig_r16(task() + 26), 20u);
+    enemy_motion_freeze(0);
+    p = enemy_pass(SLOT);
+    EXPECT_EQ(vxm_rig_r8(task() + 30), (uint8_t)(wait - 1));
+    EXPECT_EQ(vxm_rig_r8(part(1) + 18), 4u);
+    EXPECT_EQ(vxm_rig_r16(part(9) + 4), (uint16_t)(code9 + 4));
+    EXPECT_EQ(vxm_rig_r16(task() + 26), 19u);
+
+    vxm_rig_w16(task() + 26, 1);
+    enemy_hit(part(0), 0x10, 0x200);
+    p = enemy_pass(SLOT);
+    EXPECT_TRUE(enemy_calls(p, KILL_AWARD).empty());
+    EXPECT_EQ(vxm_rig_r8(part(0)), 0xE1u);
+    EXPECT_EQ(vxm_rig_r32(task() + 22), 0x4C00u);
+}
+
+// The spawn list falls due with the vitality: the step gets it in D0, a negative one on
+// the kill frame.
+TEST(SpiralVolleyEnemy, SpawnListCounter) {
+    start();
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(enemy_calls(p, SPAWN_STEP).size(), 1u);
+    EXPECT_EQ(enemy_calls(p, SPAWN_STEP)[0].d[0], 0x7FFFFFFFu);
+    arm();
+    vxm_rig_w32(task() + 22, 0x0100);
+    enemy_hit(part(4), 0x10, 0x0101);
+    p = enemy_pass(SLOT);
+    ASSERT_EQ(enemy_calls(p, SPAWN_STEP).size(), 1u);
+    EXPECT_EQ(enemy_calls(p, SPAWN_STEP)[0].d[0], 0xFFFFFFFFu);
+}
