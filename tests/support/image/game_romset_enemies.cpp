@@ -202,12 +202,12 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
         // The large spiral-volley enemy flies in from beyond the high-x edge toward lower x
-        // at speed 8 for 64 frames, stands for 455 frames arming itself and firing its
+        // at speed 0x10 for 96 frames, stands for 383 frames arming itself and firing its
         // spiral volleys, then at speed 9 (its leaving speed) heads back toward higher x
         // and ends in its exit zone unless it was destroyed first. Its wreck's spawns and
         // shake leave D3 and random draws behind: it comes after the volley of trigger 575.
-        {VXM_TEST_SPIRAL_VOLLEY_KIND, 730, 0x00, 0x5C002A00,
-         {0xC0, 0x08, 0x20, 0x40, 0x40, 0xFF, 0x40, 0xC8, 0xC0, 0x09, 0x00, 0x00}},
+        {VXM_TEST_SPIRAL_VOLLEY_KIND, 730, 0x00, 0x58002A00,
+         {0xC0, 0x10, 0x20, 0x60, 0x40, 0xFF, 0x40, 0x80, 0xC0, 0x09, 0x00, 0x00}},
     };
     return rows;
 }
