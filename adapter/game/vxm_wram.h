@@ -905,7 +905,14 @@
     /* the ground vehicle that waits for a signal and the emplacement that raises it */ \
     X(SIGNAL_VEHICLE_TEMPLATE, 0x018DE0)     /* part templates of the eleven parts, the hit-point spawn list behind them */ \
     X(SIGNAL_EMPLACEMENT_FOLLOWERS, 0x01BDA6) /* 8 entries of 8 bytes, used from the last: +26 word less 0x8010, +28 word, +4 long of the pieces' block */ \
-    X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */
+    X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */ \
+    /* enemy types, group 2: the large spiral-volley enemy */ \
+    X(SPIRAL_TEMPLATE, 0x014EE4)         /* part templates of the sixteen parts, the vitality spawn list behind them */ \
+    X(SPIRAL_PHASE_Y, 0x0159BE)          /* 17 signed words by the phase index (a byte offset): y offset of parts 11 and 12 */ \
+    X(SPIRAL_PHASE_XY, 0x0159E0)         /* 17 entries of two signed words (x, y) by twice the phase index: offsets of parts 5 and 6 */ \
+    X(SPIRAL_FADE_KILL, 0x015A24)        /* fade source of the destruction and of the final blast's flash */ \
+    X(SPIRAL_FADE_ARM, 0x015A4E)         /* fade source of the arming */ \
+    X(SPIRAL_PALETTE, 0x015A58)          /* palette load of the init */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -588,6 +588,15 @@ void vxm_test_signal_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_signal_vehicle_init(uint8_t* rom);
 void vxm_test_template_for_signal_emplacement_init(uint8_t* rom);
 void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom);
+// The large spiral-volley enemy (game_romset_spiral_volley.cpp): its kind and the kind of
+// its wreck's small explosions (both the image's choice), templates, phase tables,
+// palette and fade sources.
+constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x72;
+constexpr uint32_t VXM_TEST_WRECK_BLAST_KIND = 0x4B;
+void vxm_test_spiral_volley_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_spiral_volley_init(uint8_t* rom);
+void vxm_test_phases_for_spiral_volley_update(uint8_t* rom);
+void vxm_test_palettes_for_spiral_volley(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -267,6 +267,13 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // trigger 825.
         {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
         {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
+        // The large spiral-volley enemy flies in from beyond the high-x edge toward lower x
+        // at speed 0x10 for 96 frames, stands for 383 frames arming itself and firing its
+        // spiral volleys, then at speed 9 (its leaving speed) heads back toward higher x
+        // and ends in its exit zone unless it was destroyed first. Its wreck's spawns and
+        // shake leave D3 and random draws behind: it comes after the volley of trigger 575.
+        {VXM_TEST_SPIRAL_VOLLEY_KIND, 730, 0x00, 0x58002A00,
+         {0xC0, 0x10, 0x20, 0x60, 0x40, 0xFF, 0x40, 0x80, 0xC0, 0x09, 0x00, 0x00}},
     };
     return rows;
 }
