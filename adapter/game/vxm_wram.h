@@ -869,7 +869,19 @@
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
     X(SWEEP_STEP_OFFSETS, 0x01A6E2)      /* 7 longs by 4 x step: the overlay's x (high word) and y offsets */ \
     X(SWEEP_EMPLACEMENT_TEMPLATE, 0x01A798)  /* part template (one long-form record) of the sweeping emplacement */ \
-    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */
+    X(SLIDE_EMPLACEMENT_TEMPLATE, 0x01A9D0)  /* part template (one long-form record) of the sliding emplacement */ \
+    X(GUNNER_HATCH_FRAMES, 0x017DEA)     /* 8 bytes by hatch frame 0-7: the frame's countdown */ \
+    X(GUNNER_TEMPLATE, 0x017ED4)         /* part template of the twin-hatch gunner, the hit-point spawn list behind it */ \
+    X(BATTERY_BURSTS, 0x017FD8)          /* 7 entries of 8 bytes, used from the last: path word, block +6 long, block +10 word */ \
+    X(BATTERY_POD_CODES, 0x018174)       /* words: the pods' next code; 0xFFFF a spread phase, 0 the end */ \
+    X(BATTERY_SPREAD_OFFSETS, 0x018248)  /* 6 longs dx, dy: three volley steps of pod 2, then of pod 3 */ \
+    X(BATTERY_RING, 0x0182E6)            /* 14 entries of 8 bytes: speed offset, direction, dx, dy words */ \
+    X(BATTERY_TEMPLATE, 0x018356)        /* part templates of the battery's three parts, the spawn list behind them */ \
+    X(MOVER_EXPLOSIONS, 0x0184B8)        /* 5 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
+    X(MOVER_TEMPLATE, 0x018624)          /* part templates of the five-part mover, the spawn list behind them */ \
+    X(TURN_MUZZLES, 0x0275FC)            /* 16 longs dx, dy by shot direction / 4: the muzzle of a turning turret's shot */ \
+    X(TARGET3_EXPLOSIONS, 0x018884)      /* 3 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
+    X(TARGET3_TEMPLATE, 0x018930)        /* part templates of the stationary three-part target, the spawn list behind them */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -730,6 +730,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_explosions_for_twin_volley_death(rom.data()));
     STEP(vxm_test_offsets_for_twin_volley_ring(rom.data()));
     STEP(vxm_test_muzzles_for_twin_volley_turrets(rom.data()));
+    STEP(vxm_test_hatch_gunner_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_hatch_gunner_init(rom.data()));
+    STEP(vxm_test_hatch_frames_for_hatch_gunner_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

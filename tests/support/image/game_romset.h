@@ -522,6 +522,12 @@ void vxm_test_template_for_twin_volley_init(uint8_t* rom);
 void vxm_test_explosions_for_twin_volley_death(uint8_t* rom);
 void vxm_test_offsets_for_twin_volley_ring(uint8_t* rom);
 void vxm_test_muzzles_for_twin_volley_turrets(uint8_t* rom);
+// The third group's ground types (game_romset_ground_types_25.cpp): the twin-hatch
+// gunner's kind (the image's choice), template and hatch frames.
+constexpr uint32_t VXM_TEST_HATCH_GUNNER_KIND = 0x43;
+void vxm_test_hatch_gunner_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_hatch_gunner_init(uint8_t* rom);
+void vxm_test_hatch_frames_for_hatch_gunner_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -47,6 +47,9 @@
 // The seven-part ground enemy with two volley turrets (game_romset_enemies_26.cpp)
 // comes at trigger 676, after the gunships.
 //
+// The third group's ground types (game_romset_ground_types_25.cpp) come at triggers
+// 460-490 and, those that leave a coordinate in D3, 626-628.
+//
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
 // (a shadow or staging-list add from its registers) and is alive when a volley object
@@ -201,6 +204,10 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // volleys at the player, until it leaves the window. Its lean offsets leave D3
         // changed: it comes after the volley of trigger 575.
         {VXM_TEST_TWIN_VOLLEY_KIND, 676, 0x01, 0x48002A00, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}},
+        // The twin-hatch gunner stands on the ground inside the x window in which its
+        // delay counts, fires its hatch bursts and leaves as the view moves on. Its
+        // hatches leave a coordinate in D3: it comes after the volley of trigger 575.
+        {VXM_TEST_HATCH_GUNNER_KIND, 626, 0x01, 0x48002A00, {0x00, 0x00}},
     };
     return rows;
 }
