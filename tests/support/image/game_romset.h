@@ -528,6 +528,15 @@ constexpr uint32_t VXM_TEST_HATCH_GUNNER_KIND = 0x43;
 void vxm_test_hatch_gunner_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_hatch_gunner_init(uint8_t* rom);
 void vxm_test_hatch_frames_for_hatch_gunner_update(uint8_t* rom);
+// The ground battery with twin pods: its kind (the image's choice), template (unarmed),
+// burst table, pod code sequence (at most 16 words), spread offsets and ring.
+constexpr uint32_t VXM_TEST_POD_BATTERY_KIND = 0x44;
+void vxm_test_pod_battery_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_pod_battery_init(uint8_t* rom);
+void vxm_test_bursts_for_pod_battery_kill(uint8_t* rom);
+void vxm_test_pod_codes_for_pod_battery_update(uint8_t* rom);
+void vxm_test_spread_for_pod_battery_update(uint8_t* rom);
+void vxm_test_ring_for_pod_battery_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -208,6 +208,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // delay counts, fires its hatch bursts and leaves as the view moves on. Its
         // hatches leave a coordinate in D3: it comes after the volley of trigger 575.
         {VXM_TEST_HATCH_GUNNER_KIND, 626, 0x01, 0x48002A00, {0x00, 0x00}},
+        // The battery stands on the ground beside it, unarmed (its template's choice).
+        {VXM_TEST_POD_BATTERY_KIND, 627, 0x01, 0x40002A00, {0x00, 0x00}},
     };
     return rows;
 }
