@@ -537,6 +537,12 @@ void vxm_test_bursts_for_pod_battery_kill(uint8_t* rom);
 void vxm_test_pod_codes_for_pod_battery_update(uint8_t* rom);
 void vxm_test_spread_for_pod_battery_update(uint8_t* rom);
 void vxm_test_ring_for_pod_battery_update(uint8_t* rom);
+// The five-part mover with its burst turret: its kind (the image's choice), template and
+// explosion table.
+constexpr uint32_t VXM_TEST_FIVE_PART_MOVER_KIND = 0x45;
+void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_five_part_mover_init(uint8_t* rom);
+void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

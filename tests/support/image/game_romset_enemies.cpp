@@ -210,6 +210,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_HATCH_GUNNER_KIND, 626, 0x01, 0x48002A00, {0x00, 0x00}},
         // The battery stands on the ground beside it, unarmed (its template's choice).
         {VXM_TEST_POD_BATTERY_KIND, 627, 0x01, 0x40002A00, {0x00, 0x00}},
+        // The five-part mover drives toward lower x along the ground, its turret
+        // turning toward the player and firing bursts.
+        {VXM_TEST_FIVE_PART_MOVER_KIND, 628, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }

@@ -110,3 +110,41 @@ void vxm_test_ring_for_pod_battery_update(uint8_t* rom) {
         vxm_test_poke16(rom, at + 6, (uint16_t)(int16_t)std::lround(0x200 * std::sin(a)));
     }
 }
+
+// rc_obj_task: the five-part mover's ObjectTypeTable entry (the count word 4).
+void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_FIVE_PART_MOVER_KIND, 0x0183B8, 0x01840A, 4);
+}
+
+// rc_0183b8 (through rc_part_setup): the hittable body with 0x0800 hit points; the
+// hittable turret (its hit points 0x7FFF, heading 0x20's code) with its first shot due
+// only after 0x100 frames, when the mover has left (its shots in the long bot game make
+// a player-side object read program bytes that no table writes, as the battery's do),
+// then bursts of three and four shots and pauses of 0x50 frames;
+// the three decorations (short entries, 16 x 16 centred, on the odd-frame steps' first
+// codes); an empty spawn list behind them.
+void vxm_test_template_for_five_part_mover_init(uint8_t* rom) {
+    uint32_t at = long_entry(rom, MOVER_TEMPLATE, 0xA0002800, 0x8E00, 0x08000000, 0);
+    at = long_entry(rom, at, 0xA0002800, 0x81ED, 0x7FFF0000, 0xFF500203);
+    for (uint16_t code : {0x6383, 0x64A3, 0x64A3}) {
+        vxm_test_poke32(rom, at, 0x00002800);
+        vxm_test_poke16(rom, at + 4, code);
+        vxm_test_poke16(rom, at + 6, 0x0101);
+        vxm_test_poke32(rom, at + 8, 0xFE00FE00);
+        vxm_test_poke32(rom, at + 12, 0);
+        at += 16;
+    }
+    vxm_test_poke16(rom, at, 0x8000);
+}
+
+// rc_01a16a from the mover's kill: each part's explosion delay 2 + 3 x part, its
+// flying speed and direction 4 and 12 x part, and its offset from the body, 8 pixels
+// a part to the right.
+void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom) {
+    for (uint32_t n = 0; n < 5; ++n) {
+        const uint32_t at = MOVER_EXPLOSIONS + 8 * n;
+        vxm_test_poke16(rom, at, 2 + 3 * n);
+        vxm_test_poke16(rom, at + 2, 0x0400 | (12 * n));
+        vxm_test_poke32(rom, at + 4, (0x0200u * n) << 16);
+    }
+}
