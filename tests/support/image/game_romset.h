@@ -543,6 +543,12 @@ constexpr uint32_t VXM_TEST_FIVE_PART_MOVER_KIND = 0x45;
 void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_five_part_mover_init(uint8_t* rom);
 void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom);
+// The stationary three-part target: its kind (the image's choice), template and
+// explosion table.
+constexpr uint32_t VXM_TEST_THREE_PART_TARGET_KIND = 0x46;
+void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_three_part_target_init(uint8_t* rom);
+void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

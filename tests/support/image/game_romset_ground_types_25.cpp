@@ -148,3 +148,34 @@ void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom) {
         vxm_test_poke32(rom, at + 4, (0x0200u * n) << 16);
     }
 }
+
+// rc_obj_task: the three-part target's ObjectTypeTable entry (the count word 2).
+void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_THREE_PART_TARGET_KIND, 0x0186A8, 0x0186F2, 2);
+}
+
+// rc_0186a8 (through rc_part_setup): the hittable body with 0x0600 hit points, the
+// second hittable part (hit points 0x7FFF), the decoration (a short entry, 16 x 16
+// centred); an empty spawn list behind them.
+void vxm_test_template_for_three_part_target_init(uint8_t* rom) {
+    uint32_t at = long_entry(rom, TARGET3_TEMPLATE, 0xA0002800, 0x8E40, 0x06000000, 0);
+    at = long_entry(rom, at, 0xA0002800, 0x8E60, 0x7FFF0000, 0);
+    vxm_test_poke32(rom, at, 0x00002800);
+    vxm_test_poke16(rom, at + 4, 0x6859);
+    vxm_test_poke16(rom, at + 6, 0x0101);
+    vxm_test_poke32(rom, at + 8, 0xFE00FE00);
+    vxm_test_poke32(rom, at + 12, 0);
+    vxm_test_poke16(rom, at + 16, 0x8000);
+}
+
+// rc_01a16a from the target's kill: each part's explosion delay 2 + 4 x part, its
+// flying speed and direction 4 and 16 x part, and its offset from the body, 8 pixels
+// a part upward.
+void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom) {
+    for (uint32_t n = 0; n < 3; ++n) {
+        const uint32_t at = TARGET3_EXPLOSIONS + 8 * n;
+        vxm_test_poke16(rom, at, 2 + 4 * n);
+        vxm_test_poke16(rom, at + 2, 0x0400 | (16 * n));
+        vxm_test_poke32(rom, at + 4, (0x10000u - 0x0200u * n) & 0xFFFF);
+    }
+}
