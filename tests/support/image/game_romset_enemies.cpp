@@ -215,7 +215,7 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_FIVE_PART_MOVER_KIND, 628, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}},
         // The three-part target stands on the ground and scrolls with it until it leaves
         // the ground window.
-        {VXM_TEST_THREE_PART_TARGET_KIND, 470, 0x01, 0x40002A00, {0x00, 0x00}},
+        {VXM_TEST_THREE_PART_TARGET_KIND, 475, 0x01, 0x40002A00, {0x00, 0x00}},
     };
     return rows;
 }
