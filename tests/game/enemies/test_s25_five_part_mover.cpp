@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s25_ground_checks.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -110,15 +111,7 @@ TEST(FivePartMover, FourCellsEndTheTask) {
     Mover m;
     m.count_word = 3;
     prepare(m);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    EXPECT_EQ(vxm_rig_r8(task() + 24), enemy_block_byte(8));
+    s25_expect_guard_ends_task(SLOT, PART_SETUP, TASK_END, task() + 24, 8);
 }
 
 // The window: out of it before entering, it stays; out of it after, it ends.
@@ -145,12 +138,7 @@ TEST(FivePartMover, LeaveRule) {
 // its hit points back to 0x7FFF. Without a hit both show 40, 0 on 2 frames in 16 below
 // hit points 0x120.
 TEST(FivePartMover, HitsAndColours) {
-    struct Case {
-        int hit_part;
-        uint16_t hp, damage, frame;
-        uint8_t before, colour;
-        uint16_t hp_after;
-    } const cases[] = {
+    const S25HitCase cases[] = {
         {-1, 0x0120, 0, 0x10, 40, 40, 0x0120},
         {-1, 0x011F, 0, 0x10, 40, 0, 0x011F},
         {-1, 0x011F, 0, 0x11, 40, 0, 0x011F},
@@ -161,25 +149,10 @@ TEST(FivePartMover, HitsAndColours) {
         {0, 0x0600, 0x20, 0x10, 0, 40 ^ 58, 0x05E0},
         {1, 0x0020, 0x20, 0x10, 40, 40 ^ 58, 0},
     };
-    for (const Case& c : cases) {
+    for (const S25HitCase& c : cases) {
         SCOPED_TRACE(c.hp * 0x10000 + c.damage * 0x10 + c.hit_part + 1);
         start();
-        vxm_rig_w16(part(0) + 24, c.hp);
-        vxm_rig_w8(part(0) + 2, c.before);
-        vxm_rig_w16(w_frame_count, c.frame);
-        if (c.hit_part >= 0) enemy_hit(part(c.hit_part), 0x10, c.damage);
-        EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        EXPECT_EQ(vxm_rig_r8(part(0) + 2), c.colour);
-        EXPECT_EQ(vxm_rig_r8(part(1) + 2), c.colour);
-        EXPECT_EQ(vxm_rig_r16(part(0) + 24), c.hp_after);
-        EXPECT_EQ(vxm_rig_r16(part(1) + 24), 0x7FFFu);
-        EXPECT_EQ(vxm_rig_r8(part(0)) & 0x1C, 0u);
-        EXPECT_EQ(vxm_rig_r8(part(1)) & 0x1C, 0u);
-        EXPECT_EQ(enemy_calls(p, KILL_AWARD).size(), c.hit_part >= 0 ? 1u : 0u);
-        if (c.hit_part >= 0) EXPECT_EQ(enemy_calls(p, KILL_AWARD)[0].d[0] & 0xFF, 0xE3u);
-        EXPECT_TRUE(enemy_calls(p, KILL_CHAIN).empty());
-        EXPECT_EQ(p.status, 0x8000u | SLOT);
+        s25_expect_hit_case(c, SLOT, KILL_AWARD, KILL_CHAIN);
     }
 }
 
@@ -196,8 +169,9 @@ TEST(FivePartMover, PlacesAndDrawing) {
         std::vector<VxmRigCall> s = enemy_calls(p, STAGING_B);
         const bool odd = (f & 1) != 0;
         ASSERT_EQ(s.size(), odd ? 5u : 2u);
-        if (odd)
+        if (odd) {
             for (int n = 0; n < 3; ++n) EXPECT_EQ(s[n].a[6], part(2 + n)) << n;
+        }
         EXPECT_EQ(s[s.size() - 2].a[6], part(0));
         EXPECT_EQ(s[s.size() - 2].ret, 0x01851Au);
         EXPECT_EQ(s.back().a[6], part(1));
@@ -225,7 +199,9 @@ TEST(FivePartMover, Turning) {
         ASSERT_EQ(p.stop, 0);
         const size_t n = enemy_calls(p, HOME).size();
         EXPECT_EQ(n, (f & 3) == 0 ? 1u : 0u) << f;
-        if (n) EXPECT_EQ(enemy_calls(p, HOME)[0].a[6], part(1));
+        if (n) {
+            EXPECT_EQ(enemy_calls(p, HOME)[0].a[6], part(1));
+        }
         turns += (int)n;
         EXPECT_EQ(vxm_rig_r16(part(1) + 4), 0x81CDu + sector(vxm_rig_r8(part(1) + 27))) << f;
     }
@@ -319,7 +295,9 @@ TEST(FivePartMover, OutOfViewShotsAreCounted) {
         EXPECT_TRUE(enemy_calls(p, DIR64).empty());
         EXPECT_EQ(enemy_returns(p, VIEW), std::vector<uint32_t>{0x0185B6});
         EXPECT_EQ(enemy_calls(p, FIRE).size(), in_view ? 1u : 0u);
-        if (in_view) EXPECT_EQ(enemy_calls(p, FIRE)[0].d[1] & 0xFFFF, 8u);
+        if (in_view) {
+            EXPECT_EQ(enemy_calls(p, FIRE)[0].d[1] & 0xFFFF, 8u);
+        }
         EXPECT_EQ(vxm_rig_r8(part(1) + 30), 1u);
         EXPECT_EQ(vxm_rig_r8(part(1) + 28), 6u);
         EXPECT_EQ(vxm_rig_r8(task() + 5) & 1, in_view ? 1u : 0u);
@@ -360,13 +338,7 @@ TEST(FivePartMover, Kill) {
         enemy_watch(EXPLODE, part(1) + 2, 1);
         enemy_hit(part(1), 0x10, HP + 1);
         EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        ASSERT_EQ(enemy_calls(p, KILL_CHAIN).size(), 1u);
-        EXPECT_EQ(enemy_calls(p, KILL_CHAIN)[0].d[0] & 0xFF, 0x39u);
-        EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x0185EA});
-        std::vector<VxmRigCall> fx = enemy_calls(p, POOL);
-        ASSERT_EQ(fx.size(), c.types.size());
-        for (size_t i = 0; i < fx.size(); ++i) EXPECT_EQ(fx[i].d[0] & 0xFFFF, c.types[i]) << i;
+        s25_expect_kill_effects(p, KILL_CHAIN, 0x0185EA, POOL, c.types);
         EXPECT_EQ(enemy_returns(p, FRAGMENTS), std::vector<uint32_t>{0x018612});
         ASSERT_EQ(p.watched.size(), 1u);
         EXPECT_EQ(p.watched[0] & 0xFF, (uint8_t)(attr + 4));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s25_ground_checks.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -91,15 +92,7 @@ TEST(PodBattery, TwoCellsEndTheTask) {
     Battery b;
     b.count_word = 1;
     prepare(b);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    EXPECT_EQ(vxm_rig_r8(task() + 30), enemy_block_byte(14));   // the init wrote nothing
+    s25_expect_guard_ends_task(SLOT, PART_SETUP, TASK_END, task() + 30, 14);   // the init wrote nothing
 }
 
 // Colours of all three parts: 0x2E; 0 on blink frames below hp 0x555; a hit flashes by
@@ -374,16 +367,7 @@ TEST(PodBattery, KillAndWreck) {
 // outside ends the task.
 TEST(PodBattery, LeaveRule) {
     start();
-    vxm_rig_w16(part(0) + 6, 0x7000);
-    EnemyPass p = enemy_pass(SLOT);
-    ASSERT_EQ(p.status, 0x8000u | SLOT);
-    vxm_rig_w16(part(0) + 6, X);
-    enemy_pass(SLOT);
-    EXPECT_EQ(vxm_rig_r16(task() + 22), 1u);
-    vxm_rig_w16(part(0) + 6, 0x7000);
-    p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_returns(p, WINDOW), std::vector<uint32_t>{0x017F4E});
+    s25_expect_leave_rule(SLOT, task(), part(0), X, WINDOW, 0x017F4E);
 }
 
 // A plain frame's own cycles (unarmed, no hit, hp high, in view): 534 =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s25_ground_checks.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -74,27 +75,14 @@ TEST(ThreePartTarget, Init) {
 // Two cells for three parts: one warning, the task ended, nothing written.
 TEST(ThreePartTarget, TwoCellsEndTheTask) {
     prepare(KIND, 1);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    EXPECT_EQ(vxm_rig_r8(task() + 24), enemy_block_byte(8));
+    s25_expect_guard_ends_task(SLOT, PART_SETUP, TASK_END, task() + 24, 8);
 }
 
 // A hit on either part flashes both (XOR 58 from the old colour, 0 counting as the
 // normal one); the second part's loss goes to the body. Without a hit both show 40, 0
 // on 2 frames in 16 below hit points 0x1C0.
 TEST(ThreePartTarget, HitsAndColours) {
-    struct Case {
-        int hit_part;
-        uint16_t hp, damage, frame;
-        uint8_t before, colour;
-        uint16_t hp_after;
-    } const cases[] = {
+    const S25HitCase cases[] = {
         {-1, 0x01C0, 0, 0x10, 40, 40, 0x01C0},
         {-1, 0x01BF, 0, 0x10, 40, 0, 0x01BF},
         {-1, 0x01BF, 0, 0x12, 40, 40, 0x01BF},
@@ -103,22 +91,10 @@ TEST(ThreePartTarget, HitsAndColours) {
         {1, 0x0600, 0x20, 0x10, 0, 40 ^ 58, 0x05E0},
         {0, 0x0020, 0x20, 0x10, 40, 40 ^ 58, 0},
     };
-    for (const Case& c : cases) {
+    for (const S25HitCase& c : cases) {
         SCOPED_TRACE(c.hp * 0x10000 + c.damage * 0x10 + c.hit_part + 1);
         start();
-        vxm_rig_w16(part(0) + 24, c.hp);
-        vxm_rig_w8(part(0) + 2, c.before);
-        vxm_rig_w16(w_frame_count, c.frame);
-        if (c.hit_part >= 0) enemy_hit(part(c.hit_part), 0x10, c.damage);
-        EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        EXPECT_EQ(vxm_rig_r8(part(0) + 2), c.colour);
-        EXPECT_EQ(vxm_rig_r8(part(1) + 2), c.colour);
-        EXPECT_EQ(vxm_rig_r16(part(0) + 24), c.hp_after);
-        EXPECT_EQ(vxm_rig_r16(part(1) + 24), 0x7FFFu);
-        EXPECT_EQ(vxm_rig_r8(part(1)) & 0x1C, 0u);
-        EXPECT_EQ(enemy_calls(p, KILL_AWARD).size(), c.hit_part >= 0 ? 1u : 0u);
-        EXPECT_TRUE(enemy_calls(p, KILL_CHAIN).empty());
+        s25_expect_hit_case(c, SLOT, KILL_AWARD, KILL_CHAIN);
         EXPECT_EQ(vxm_rig_r16(task() + 22), 1u);
     }
 }
@@ -152,16 +128,7 @@ TEST(ThreePartTarget, PatternsAndDrawing) {
 // Out of the window before entering it stays; after, it ends.
 TEST(ThreePartTarget, LeaveRule) {
     start();
-    vxm_rig_w16(part(0) + 6, 0x7000);
-    EnemyPass p = enemy_pass(SLOT);
-    ASSERT_EQ(p.status, 0x8000u | SLOT);
-    vxm_rig_w16(part(0) + 6, X);
-    enemy_pass(SLOT);
-    EXPECT_EQ(vxm_rig_r16(task() + 22), 1u);
-    vxm_rig_w16(part(0) + 6, 0x7000);
-    p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_returns(p, WIDE), std::vector<uint32_t>{0x01870A});
+    s25_expect_leave_rule(SLOT, task(), part(0), X, WIDE, 0x01870A);
 }
 
 // The kill: chain 0x39, the place += 0x01FFFE00, the effects as the mover's, the debris
@@ -187,13 +154,7 @@ TEST(ThreePartTarget, Kill) {
         enemy_watch(DEBRIS, part(0) + 6, 1);
         enemy_hit(part(1), 0x10, HP + 1);
         EnemyPass p = enemy_pass(SLOT);
-        ASSERT_EQ(p.stop, 0);
-        ASSERT_EQ(enemy_calls(p, KILL_CHAIN).size(), 1u);
-        EXPECT_EQ(enemy_calls(p, KILL_CHAIN)[0].d[0] & 0xFF, 0x39u);
-        EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x0187FC});
-        std::vector<VxmRigCall> fx = enemy_calls(p, POOL_A9F6);
-        ASSERT_EQ(fx.size(), c.effects.size());
-        for (size_t i = 0; i < fx.size(); ++i) EXPECT_EQ(fx[i].d[0] & 0xFFFF, c.effects[i]) << i;
+        s25_expect_kill_effects(p, KILL_CHAIN, 0x0187FC, POOL_A9F6, c.effects);
         const uint32_t moved = ((uint32_t)x << 16 | c.y) + 0x01FFFE00u;
         std::vector<VxmRigCall> debris = enemy_calls(p, DEBRIS);
         ASSERT_EQ(debris.size(), 3u);
