@@ -198,3 +198,22 @@ TEST(ThreePartTarget, Kill) {
         EXPECT_TRUE(enemy_calls(q, SCREEN_X).empty());
     }
 }
+
+// The third group's ground types' eight entries are translated routines of the
+// dispatcher.
+TEST(ThreePartTarget, GroundTypeEntriesAreTranslated) {
+    for (uint32_t entry : {0x017B9Eu, 0x017C4Au, 0x017F04u, 0x017F2Au, 0x0183B8u, 0x01840Au, INIT, UPDATE})
+        EXPECT_TRUE(enemy_translated(entry)) << std::hex << entry;
+}
+
+// The kill raises the second part's attribute by 4 before the explosions start.
+TEST(ThreePartTarget, KillRaisesTheSecondPartsAttribute) {
+    start();
+    const uint8_t attr = vxm_rig_r8(part(1) + 3);
+    enemy_watch(EXPLODE, part(1) + 2, 1);
+    enemy_hit(part(0), 0x10, HP + 1);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    ASSERT_EQ(p.watched.size(), 1u);
+    EXPECT_EQ(p.watched[0] & 0xFF, (uint8_t)(attr + 4));
+}
