@@ -767,6 +767,21 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_spiral_volley_init(rom.data()));
     STEP(vxm_test_phases_for_spiral_volley_update(rom.data()));
     STEP(vxm_test_palettes_for_spiral_volley(rom.data()));
+    STEP(vxm_test_hatch_gunner_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_hatch_gunner_init(rom.data()));
+    STEP(vxm_test_hatch_frames_for_hatch_gunner_update(rom.data()));
+    STEP(vxm_test_pod_battery_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_pod_battery_init(rom.data()));
+    STEP(vxm_test_bursts_for_pod_battery_kill(rom.data()));
+    STEP(vxm_test_pod_codes_for_pod_battery_update(rom.data()));
+    STEP(vxm_test_spread_for_pod_battery_update(rom.data()));
+    STEP(vxm_test_ring_for_pod_battery_update(rom.data()));
+    STEP(vxm_test_five_part_mover_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_five_part_mover_init(rom.data()));
+    STEP(vxm_test_explosions_for_five_part_mover_kill(rom.data()));
+    STEP(vxm_test_three_part_target_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_three_part_target_init(rom.data()));
+    STEP(vxm_test_explosions_for_three_part_target_kill(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
