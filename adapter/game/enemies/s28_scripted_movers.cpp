@@ -34,7 +34,7 @@ constexpr uint8_t kAttNormal = 0x24, kAttFlash = 0x36;
 //   MOVE.B 1(A6),D4 ; BPL.S live ; JMP (rc_obj_explode_step).L ;
 //   live: JSR (rc_motion_script_run).L ; JSR (rc_ground_window_test).L ; BCC.S in ;
 //   TST.W 22(A5) ; BEQ.S hits ; JMP ($048B1E).L ; in: MOVE.W #1,22(A5) ; hits:
-template <uint32_t At, void (*Rest)(RcCallScope)>
+template <uint32_t At, auto Rest>
 void move_and_window(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) RC_JMP_TAIL(rc_obj_explode_step);
