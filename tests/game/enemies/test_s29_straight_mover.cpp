@@ -144,6 +144,22 @@ TEST(StraightMover, FrozenOnlyRewritesHitPoints) {
     EXPECT_EQ(p.status, 0u);   // outside: the common end
 }
 
+// The update never looks at the destroyed bit or the hit bits: with both set it moves,
+// steps its look and rewrites the hit points, and leaves the bits as they are.
+TEST(StraightMover, IgnoresDestroyedAndHitBits) {
+    start();
+    vxm_rig_w8(part() + 1, 0x80);
+    enemy_hit(part(), 0x18, 0x200);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(enemy_calls(p, OBJ_MOVE).size(), 1u);
+    EXPECT_EQ(vxm_rig_r16(part() + 4), 0x850Eu);
+    EXPECT_EQ(vxm_rig_r16(part() + 24), 0x7FFFu);
+    EXPECT_EQ(vxm_rig_r8(part() + 1), 0x80u);
+    EXPECT_EQ(vxm_rig_r8(part()) & 0x18, 0x18u);
+    EXPECT_EQ(p.status, 0x8000u | SLOT);
+}
+
 // The speed is the init's: a later change of the bullet set leaves it.
 TEST(StraightMover, SpeedChosenOnce) {
     start(0x30000800, 0x00001000, 0);
