@@ -60,6 +60,32 @@ void explosion_script() {
 }
 uint32_t task() { return enemy_record(SLOT); }
 
+// What a final kill leaves, for either mover: the chain award with kill value 7 and the
+// hit bits, the remains object of type 0x80 before the explosion that keeps the motion,
+// +16 = 0 and +18 = 4 as it begins (watched), the part destroyed, and the newest remains
+// cell at (x, y). `chain_ret` and `spawn_ret` are the return addresses of the two calls.
+void expect_final_kill(const EnemyPass& p, uint32_t a, uint32_t bits, uint32_t chain_ret, uint32_t spawn_ret,
+                       uint16_t x, uint16_t y) {
+    const std::vector<VxmRigCall> chain = enemy_calls(p, KILL_CHAIN), spawn = enemy_calls(p, POOL_SPAWN);
+    const std::vector<VxmRigCall> keep = enemy_calls(p, EXPLODE_KEEP);
+    ASSERT_EQ(chain.size(), 1u);
+    ASSERT_EQ(spawn.size(), 1u);
+    ASSERT_EQ(keep.size(), 1u);
+    EXPECT_EQ(chain[0].d[0], 7u);
+    EXPECT_EQ(chain[0].d[1] & 0xFF, bits);
+    EXPECT_EQ(spawn[0].d[0] & 0xFFFF, 0x80u);
+    EXPECT_LT(chain[0].cycles_in, spawn[0].cycles_in);
+    EXPECT_LT(spawn[0].cycles_in, keep[0].cycles_in);
+    EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{chain_ret});
+    EXPECT_EQ(enemy_returns(p, POOL_SPAWN), std::vector<uint32_t>{spawn_ret});
+    EXPECT_EQ(p.watched, (std::vector<uint16_t>{0, 4}));
+    EXPECT_NE(vxm_rig_r8(a + 1) & 0x80, 0u);
+    const std::vector<EnemyCell> cells = enemy_cells(w_remains_pool, 36);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.back().x, x);
+    EXPECT_EQ(cells.back().y, y);
+}
+
 }  // namespace
 
 // Kinds 168 and 169 get their code, speed and colours before the script's first step
@@ -167,27 +193,13 @@ TEST(FlickerMover, KillExplodesKeepingMotion) {
     EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
     const std::vector<VxmRigCall> award = enemy_calls(p, KILL_AWARD), chain = enemy_calls(p, KILL_CHAIN);
-    const std::vector<VxmRigCall> spawn = enemy_calls(p, POOL_SPAWN), keep = enemy_calls(p, EXPLODE_KEEP);
     ASSERT_EQ(award.size(), 1u);
     ASSERT_EQ(chain.size(), 1u);
-    ASSERT_EQ(spawn.size(), 1u);
-    ASSERT_EQ(keep.size(), 1u);
-    EXPECT_EQ(chain[0].d[0], 7u);
-    EXPECT_EQ(chain[0].d[1] & 0xFF, 0x10u);
     EXPECT_EQ(award[0].d[1] & 0xFF, 0x10u);
-    EXPECT_EQ(spawn[0].d[0] & 0xFFFF, 0x80u);
     EXPECT_LT(award[0].cycles_in, chain[0].cycles_in);
-    EXPECT_LT(chain[0].cycles_in, spawn[0].cycles_in);
-    EXPECT_LT(spawn[0].cycles_in, keep[0].cycles_in);
-    EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01E29E});
-    EXPECT_EQ(enemy_returns(p, POOL_SPAWN), std::vector<uint32_t>{0x01E2A8});
-    EXPECT_EQ(p.watched, (std::vector<uint16_t>{0, 4}));   // +16 and +18 as the explosion begins
-    EXPECT_NE(vxm_rig_r8(a + 1) & 0x80, 0u);
+    expect_final_kill(p, a, 0x10, 0x01E29E, 0x01E2A8, 0x3000, 0x3000);
     EXPECT_TRUE(enemy_calls(p, STAGING_A_OBJ).empty());
-    const std::vector<EnemyCell> cells = enemy_cells(w_remains_pool, 36);
-    ASSERT_EQ(cells.size(), 1u);
-    EXPECT_EQ(cells[0].x, 0x3000u);
-    EXPECT_EQ(cells[0].y, 0x3000u);
+    EXPECT_EQ(enemy_cells(w_remains_pool, 36).size(), 1u);
 }
 
 // The mover with attachment's init for both heading halves: codes, offset, flicker step
@@ -345,19 +357,9 @@ TEST(AttachedMover, SecondKillExplodes) {
     enemy_watch(EXPLODE_KEEP, a + 16, 2);
     EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
-    const std::vector<VxmRigCall> chain = enemy_calls(p, KILL_CHAIN);
-    ASSERT_EQ(chain.size(), 1u);
-    EXPECT_EQ(chain[0].d[0], 7u);
-    EXPECT_EQ(enemy_calls(p, EXPLODE_KEEP).size(), 1u);
+    expect_final_kill(p, a, 0x10, 0x01E3B6, 0x01E3C0, 0x5000, 0x3000);
     EXPECT_TRUE(enemy_calls(p, TASK_START).empty());
-    EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01E3B6});
-    EXPECT_EQ(enemy_returns(p, POOL_SPAWN), std::vector<uint32_t>{0x01E3C0});
-    EXPECT_EQ(p.watched, (std::vector<uint16_t>{0, 4}));   // +16 and +18 as the explosion begins
-    EXPECT_NE(vxm_rig_r8(a + 1) & 0x80, 0u);
-    const std::vector<EnemyCell> cells = enemy_cells(w_remains_pool, 36);
-    ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[1].x, 0x5000u);
-    EXPECT_EQ(cells[1].y, 0x3000u);
+    EXPECT_EQ(enemy_cells(w_remains_pool, 36).size(), 2u);
 }
 
 // Colour 0x24 without hits, XOR 0x36 on a hit frame.
