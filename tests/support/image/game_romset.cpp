@@ -782,6 +782,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_three_part_target_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_three_part_target_init(rom.data()));
     STEP(vxm_test_explosions_for_three_part_target_kill(rom.data()));
+    STEP(vxm_test_mover_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_mover_inits(rom.data()));
+    STEP(vxm_test_aux_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_straight_mover_init(rom.data()));
+    STEP(vxm_test_looks_for_straight_mover_update(rom.data()));
+    STEP(vxm_test_templates_for_fragment_inits(rom.data()));
+    STEP(vxm_test_timers_for_fragment_marks(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -624,6 +624,26 @@ constexpr uint32_t VXM_TEST_THREE_PART_TARGET_KIND = 0x46;
 void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_three_part_target_init(uint8_t* rom);
 void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom);
+// The scripted movers (game_romset_enemies_28.cpp): the flicker mover under its kinds 168
+// and 169 and one more, the mover with attachment under one (those two the image's
+// choice), and their templates.
+constexpr uint32_t VXM_TEST_FLICKER168_KIND = 168;
+constexpr uint32_t VXM_TEST_FLICKER169_KIND = 169;
+constexpr uint32_t VXM_TEST_FLICKER_KIND = 0xAA;
+constexpr uint32_t VXM_TEST_ATTACHED_KIND = 0xAB;
+void vxm_test_mover_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_mover_inits(uint8_t* rom);
+// The straight mover and the drifting fragments (game_romset_enemies_29.cpp), under kinds
+// of the image's choice: 0xAC, 0xAD (type A) and 0x98 (type B); their templates, the
+// mover's look table and the marks' timer table.
+constexpr uint32_t VXM_TEST_STRAIGHT_MOVER_KIND = 0xAC;
+constexpr uint32_t VXM_TEST_FRAGMENT_A_KIND = 0xAD;
+constexpr uint32_t VXM_TEST_FRAGMENT_B_KIND = 0x98;
+void vxm_test_aux_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_straight_mover_init(uint8_t* rom);
+void vxm_test_looks_for_straight_mover_update(uint8_t* rom);
+void vxm_test_templates_for_fragment_inits(uint8_t* rom);
+void vxm_test_timers_for_fragment_marks(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -288,6 +288,16 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The three-part target stands on the ground and scrolls with it until it leaves
         // the ground window.
         {VXM_TEST_THREE_PART_TARGET_KIND, 475, 0x01, 0x40002A00, {0x00, 0x00}},
+        // The scripted movers fly their scripts from the high-x side of the view toward
+        // lower x and out of the ground window: the flicker mover under kinds 168, 169
+        // and its third kind, the mover with attachment with its direction's bit 5 clear
+        // (its other heading). Their staging entries and the attachment's burst task
+        // leave D3 changed: they come after the volley of trigger 575 and are gone
+        // before that of trigger 825.
+        {VXM_TEST_FLICKER168_KIND, 750, 0x01, 0x48002400, {0xC0, 0x10, 0x20, 0x00}},
+        {VXM_TEST_FLICKER169_KIND, 755, 0x01, 0x48003000, {0xC0, 0x10, 0x1F, 0x00}},
+        {VXM_TEST_FLICKER_KIND, 760, 0x01, 0x48002A00, {0xC0, 0x10, 0x20, 0x00}},
+        {VXM_TEST_ATTACHED_KIND, 765, 0x01, 0x48002A00, {0xC0, 0x0C, 0x1F, 0x00}},
     };
     return rows;
 }
