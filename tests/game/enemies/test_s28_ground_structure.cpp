@@ -214,21 +214,6 @@ TEST(GroundStructure, WreckCountdown) {
     EXPECT_TRUE(e.sprites.empty());
 }
 
-// The margin: x from 0xEC00 to 0xF3FF ends the task undrawn.
-TEST(GroundStructure, WindowMargin) {
-    struct Case {
-        uint16_t x;
-        bool ends;
-    } const cases[] = {{0xEC00, true}, {0xF3FF, true}, {0xEBFF, false}, {0xF400, false}};
-    for (const Case& c : cases) {
-        start();
-        vxm_rig_w16(part() + 6, c.x);
-        EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(p.status, c.ends ? 0u : 0x8000u | SLOT) << c.x;
-        EXPECT_EQ(p.sprites.size(), c.ends ? 0u : 5u) << c.x;
-    }
-}
-
 // A live, unhit frame's own cycles: MOVE.B 12, BPL 10, JSR 20, MOVE.W 12, ADDI 8, CMPI 8,
 // BCS 10, MOVEQ 4, AND.B 8, BNE 8, MOVE.B # 16, BRA 10; the first sprite's MOVE.W #
 // three times 8, MOVE.W d16 twice 12, SUBI.W twice 8, JSR 20 (84); the second MOVE.W #

@@ -192,21 +192,9 @@ TEST(RandomSpreadGun, FlashAndFireOnHitFrames) {
     }
 }
 
-// The margin: x + 0xC00 (16-bit) at or above 0xF800, x from 0xEC00 to 0xF3FF, ends the
-// task undrawn; a destroyed part goes on in the explosion step alone.
-TEST(RandomSpreadGun, WindowMarginAndExplosionStep) {
-    struct Case {
-        uint16_t x;
-        bool ends;
-    } const cases[] = {{0xEC00, true}, {0xF3FF, true}, {0xF000, true}, {0xEBFF, false}, {0xF400, false}};
-    for (const Case& c : cases) {
-        start();
-        vxm_rig_w16(part() + 6, c.x);
-        vxm_rig_w16(w_frame_count, 0x40);
-        EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(p.status, c.ends ? 0u : 0x8000u | SLOT) << c.x;
-        EXPECT_EQ(p.sprites.size(), c.ends ? 0u : 1u) << c.x;
-    }
+// A destroyed part goes on in the explosion step alone (the window margin of the three
+// ground types is tested in test_s28_ground_window.cpp).
+TEST(RandomSpreadGun, ExplosionStep) {
     start();
     explosion_script();
     vxm_rig_w8(part() + 1, 0x80);
