@@ -228,60 +228,65 @@ TEST(RandomSpreadGun, LiveFrameCycles) {
 // begun before the nine spawns, which the explosion's first step draws; three fans of
 // three pieces with +26 = 14, 23, 32, +44 = 2, 1, 0, +42 = 0x8019 and +27 = the fan's
 // byte of the second table plus a byte of the first 64-table.
+// A type-0x93 init that leaves D1 changed changes nothing: D1 is kept around each spawn.
 TEST(RandomSpreadGun, KillThrowsNinePieces) {
-    start(0x0001);
-    explosion_script();
-    enemy_fake_objtab_type_claiming(0x93);
-    // The draws from index 0: the fans' bytes at 1, 5 and 9, the pieces' at 2-4, 6-8, 10-12.
-    vxm_rig_w16(w_random_index, 0);
-    const uint8_t fan[3] = {0x40, 0x80, 0xF8};
-    const uint8_t piece[9] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x0A, 0x0B, 0x0C};
-    for (uint32_t f = 0; f < 3; ++f) {
-        vxm_test_rom_poke8(RANDOM_BYTES_B + 1 + 4 * f, fan[f]);
-        for (uint32_t i = 0; i < 3; ++i) vxm_test_rom_poke8(RANDOM_TAB64A + 2 + 4 * f + i, piece[3 * f + i]);
-    }
-    const uint32_t a = part();
-    enemy_hit(a, 0x10, 2);
-    EnemyPass p = enemy_pass(SLOT);
-    ASSERT_EQ(p.stop, 0);
-    int order = 0, award_at = -1, chain_at = -1, begin_at = -1, first_spawn = -1;
-    for (const VxmRigCall& call : p.calls) {
-        if (call.address == KILL_AWARD) award_at = order;
-        if (call.address == KILL_CHAIN) {
-            chain_at = order;
-            EXPECT_EQ(call.d[0], 0x41u);
-            EXPECT_EQ(call.d[1] & 0xFF, 0x10u);
+    for (bool clobbers : {false, true}) {
+        SCOPED_TRACE(clobbers ? "an init that changes D1" : "an init that keeps D1");
+        start(0x0001);
+        explosion_script();
+        if (clobbers) enemy_fake_objtab_type_claiming_d1(0x93);
+        else enemy_fake_objtab_type_claiming(0x93);
+        // The draws from index 0: the fans' bytes at 1, 5 and 9, the pieces' at 2-4, 6-8, 10-12.
+        vxm_rig_w16(w_random_index, 0);
+        const uint8_t fan[3] = {0x40, 0x80, 0xF8};
+        const uint8_t piece[9] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x0A, 0x0B, 0x0C};
+        for (uint32_t f = 0; f < 3; ++f) {
+            vxm_test_rom_poke8(RANDOM_BYTES_B + 1 + 4 * f, fan[f]);
+            for (uint32_t i = 0; i < 3; ++i) vxm_test_rom_poke8(RANDOM_TAB64A + 2 + 4 * f + i, piece[3 * f + i]);
         }
-        if (call.address == EXPLODE_BEGIN) begin_at = order;
-        if (call.address == OBJTAB_SPAWN && first_spawn < 0) first_spawn = order;
-        ++order;
+        const uint32_t a = part();
+        enemy_hit(a, 0x10, 2);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        int order = 0, award_at = -1, chain_at = -1, begin_at = -1, first_spawn = -1;
+        for (const VxmRigCall& call : p.calls) {
+            if (call.address == KILL_AWARD) award_at = order;
+            if (call.address == KILL_CHAIN) {
+                chain_at = order;
+                EXPECT_EQ(call.d[0], 0x41u);
+                EXPECT_EQ(call.d[1] & 0xFF, 0x10u);
+            }
+            if (call.address == EXPLODE_BEGIN) begin_at = order;
+            if (call.address == OBJTAB_SPAWN && first_spawn < 0) first_spawn = order;
+            ++order;
+        }
+        EXPECT_LT(award_at, chain_at);
+        EXPECT_LT(chain_at, begin_at);
+        EXPECT_LT(begin_at, first_spawn);
+        EXPECT_EQ(vxm_rig_r8(a + 19), 4u);
+        EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01D570});
+        EXPECT_EQ(enemy_returns(p, EXPLODE_BEGIN), std::vector<uint32_t>{0x01D57C});
+        EXPECT_EQ(enemy_returns(p, BLOCK93), std::vector<uint32_t>{0x01D580});
+        EXPECT_EQ(enemy_returns(p, OBJTAB_SPAWN), std::vector<uint32_t>(9, 0x01D5C4));
+        const uint8_t dirs[9] = {0x41, 0x42, 0x43, 0x84, 0x85, 0x86, 0x02, 0x03, 0x04};
+        const std::vector<EnemyObjtabRecord> r = enemy_objtab_records();
+        ASSERT_EQ(r.size(), 9u);
+        for (uint32_t i = 0; i < 9; ++i) {
+            EXPECT_EQ(r[i].b26, 14u + 9 * (i % 3)) << i;
+            EXPECT_EQ(r[i].w44, 2u - i % 3) << i;
+            EXPECT_EQ(r[i].w42, 0x8019u) << i;
+            EXPECT_EQ(r[i].b27, dirs[i]) << i;
+            EXPECT_EQ(r[i].type, 0x00930001u) << i;
+            EXPECT_EQ(r[i].position, 0x30001600u) << i;
+        }
+        // The loops' DBRAs: the pieces' twice a fan, the fans' twice.
+        const uint32_t P = 0x01D5C6, F = 0x01D5CA;
+        EXPECT_EQ(enemy_check_points_in(p, 0x01D4F8, 0x01D700), (std::vector<uint32_t>{P, P, F, P, P, F, P, P}));
+        // No sprite output of the gun's own: the explosion's first step draws the part.
+        ASSERT_EQ(p.sprites.size(), 1u);
+        EXPECT_EQ(p.sprites[0].w[1], 0x0A0Au);
+        EXPECT_TRUE(enemy_calls(p, FIRE).empty());
     }
-    EXPECT_LT(award_at, chain_at);
-    EXPECT_LT(chain_at, begin_at);
-    EXPECT_LT(begin_at, first_spawn);
-    EXPECT_EQ(vxm_rig_r8(a + 19), 4u);
-    EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01D570});
-    EXPECT_EQ(enemy_returns(p, EXPLODE_BEGIN), std::vector<uint32_t>{0x01D57C});
-    EXPECT_EQ(enemy_returns(p, BLOCK93), std::vector<uint32_t>{0x01D580});
-    EXPECT_EQ(enemy_returns(p, OBJTAB_SPAWN), std::vector<uint32_t>(9, 0x01D5C4));
-    const uint8_t dirs[9] = {0x41, 0x42, 0x43, 0x84, 0x85, 0x86, 0x02, 0x03, 0x04};
-    const std::vector<EnemyObjtabRecord> r = enemy_objtab_records();
-    ASSERT_EQ(r.size(), 9u);
-    for (uint32_t i = 0; i < 9; ++i) {
-        EXPECT_EQ(r[i].b26, 14u + 9 * (i % 3)) << i;
-        EXPECT_EQ(r[i].w44, 2u - i % 3) << i;
-        EXPECT_EQ(r[i].w42, 0x8019u) << i;
-        EXPECT_EQ(r[i].b27, dirs[i]) << i;
-        EXPECT_EQ(r[i].type, 0x00930001u) << i;
-        EXPECT_EQ(r[i].position, 0x30001600u) << i;
-    }
-    // The loops' DBRAs: the pieces' twice a fan, the fans' twice.
-    const uint32_t P = 0x01D5C6, F = 0x01D5CA;
-    EXPECT_EQ(enemy_check_points_in(p, 0x01D4F8, 0x01D700), (std::vector<uint32_t>{P, P, F, P, P, F, P, P}));
-    // No sprite output of the gun's own: the explosion's first step draws the part.
-    ASSERT_EQ(p.sprites.size(), 1u);
-    EXPECT_EQ(p.sprites[0].w[1], 0x0A0Au);
-    EXPECT_TRUE(enemy_calls(p, FIRE).empty());
 }
 
 // A full object table: the nine spawns are all asked for and each writes nothing.

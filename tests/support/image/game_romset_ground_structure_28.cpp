@@ -15,17 +15,13 @@ constexpr uint32_t kStructureInit = 0x01D7CC, kStructureUpdate = 0x01D7EC, kStru
 constexpr uint32_t kTargetInit = 0x01D9D6, kTargetUpdate = 0x01DA10, kTargetTemplate = 0x01DADA;
 constexpr uint32_t kDebris = 0x01D912, kTargetBursts = 0x01DA8E;
 
-// A long part entry: active and hit-testable, colour `colour`, sprite `code` 32 x 32
-// centred, a 32 x 32 hit box, hit points `hp`, and the long +28.
+// A long part entry as its seven longs: active and hit-testable with colour `colour`,
+// sprite `code` 32 x 32 centred on the part, a 32 x 32 hit box, hit points `hp`, and
+// the long +28 (`last`).
 void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16_t hp, uint32_t last) {
-    vxm_test_poke32(rom, at, 0xC0000000u | (uint32_t)colour << 8);
-    vxm_test_poke16(rom, at + 4, code);
-    vxm_test_poke16(rom, at + 6, 0x0101);
-    vxm_test_poke32(rom, at + 8, 0xFC00FC00);
-    vxm_test_poke32(rom, at + 12, 0xFC000400);
-    vxm_test_poke32(rom, at + 16, 0xFC000400);
-    vxm_test_poke32(rom, at + 20, (uint32_t)hp << 16);
-    vxm_test_poke32(rom, at + 24, last);
+    const uint32_t longs[7] = {0xC0000000u | (uint32_t)colour << 8, (uint32_t)code << 16 | 0x0101, 0xFC00FC00,
+                               0xFC000400, 0xFC000400, (uint32_t)hp << 16, last};
+    for (uint32_t n = 0; n < 7; ++n) vxm_test_poke32(rom, at + 4 * n, longs[n]);
 }
 
 }  // namespace
