@@ -298,6 +298,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_FLICKER169_KIND, 755, 0x01, 0x48003000, {0xC0, 0x10, 0x1F, 0x00}},
         {VXM_TEST_FLICKER_KIND, 760, 0x01, 0x48002A00, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_ATTACHED_KIND, 765, 0x01, 0x48002A00, {0xC0, 0x0C, 0x1F, 0x00}},
+        // The fixed object sets itself down at its one spot (x 0x3800, y 0x1E00) whatever
+        // its row holds, takes no part in the hit test, draws nothing and holds its slot,
+        // scrolling with the ground, until the stage's clear-out. Its update changes no
+        // register, so D3 stays as the handler before it left it.
+        {VXM_TEST_FIXED_OBJECT_KIND, 817, 0x01, 0x38001E00, {0x00, 0x00}},
     };
     return rows;
 }
