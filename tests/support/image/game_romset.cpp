@@ -795,6 +795,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_debris_for_ground_structure_kill(rom.data()));
     STEP(vxm_test_template_for_counted_target_init(rom.data()));
     STEP(vxm_test_bursts_for_counted_target_kill(rom.data()));
+    STEP(vxm_test_single_part_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_fixed_object_init(rom.data()));
+    STEP(vxm_test_template_for_drift_anim_init(rom.data()));
+    STEP(vxm_test_template_for_accel_object_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -656,6 +656,17 @@ void vxm_test_template_for_straight_mover_init(uint8_t* rom);
 void vxm_test_looks_for_straight_mover_update(uint8_t* rom);
 void vxm_test_templates_for_fragment_inits(uint8_t* rom);
 void vxm_test_timers_for_fragment_marks(uint8_t* rom);
+// Three one-part types of the eighth group (game_romset_enemies_31.cpp): the fixed
+// object under a kind of the image's choice, the drifting animation and the
+// accelerating object under the child kinds 0xA0 and 0xD0 (also the image's choice);
+// their templates.
+constexpr uint32_t VXM_TEST_FIXED_OBJECT_KIND = 0xC6;
+constexpr uint32_t VXM_TEST_DRIFT_ANIM_KIND = 0xA0;
+constexpr uint32_t VXM_TEST_ACCEL_OBJECT_KIND = 0xD0;
+void vxm_test_single_part_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_fixed_object_init(uint8_t* rom);
+void vxm_test_template_for_drift_anim_init(uint8_t* rom);
+void vxm_test_template_for_accel_object_init(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

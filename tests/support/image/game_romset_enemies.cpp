@@ -312,6 +312,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_COUNTED_TARGET_KIND, 290, 0x01, 0x4C002A00, {0x00, 0x00}},
         {VXM_TEST_SPREAD_GUN_KIND, 786, 0x01, 0x22002A00, {0x00, 0x00}},
         {VXM_TEST_GROUND_STRUCTURE_KIND, 790, 0x01, 0x1C002000, {0x00, 0x00}},
+        // The fixed object sets itself down at its one spot (x 0x3800, y 0x1E00) whatever
+        // its row holds, takes no part in the hit test, draws nothing and holds its slot,
+        // scrolling with the ground, until the stage's clear-out. Its update changes no
+        // register, so D3 stays as the handler before it left it.
+        {VXM_TEST_FIXED_OBJECT_KIND, 817, 0x01, 0x38001E00, {0x00, 0x00}},
     };
     return rows;
 }
