@@ -265,6 +265,11 @@ TEST(MarkingTypes, LinkedBecomesAWreckWhenItsBitIsSet) {
         EXPECT_EQ(vxm_rig_r16(a), 0x8080u);
         EXPECT_EQ(vxm_rig_r8(a + 2), 0x28u);
         EXPECT_EQ(enemy_returns(p, SPAWN_BLOCK7), std::vector<uint32_t>{0x01CECE});
+        EXPECT_EQ(enemy_returns(p, TASK_START), std::vector<uint32_t>{0x01CED6});
+        for (const VxmRigCall& call : enemy_calls(p, TASK_START)) {
+            EXPECT_EQ(call.d[0], 7u);
+            EXPECT_EQ(call.d[3], 0x05010000u);
+        }
         const std::vector<EnemyTaskRecord> bursts = started_of(5);
         ASSERT_EQ(bursts.size(), 1u);
         EXPECT_EQ(bursts[0].obj_flags, 0x01u);
