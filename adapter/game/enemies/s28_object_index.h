@@ -8,3 +8,9 @@
 #include "vxm_rc.h"
 
 void vxm_marking_init_code(RC_TAIL_SCOPE, uint32_t entry);
+
+// The firing indexed target's init code, which the plain target's init (member 1) and
+// the first destruction marker's (member 2) repeat with their own templates and
+// thresholds: the index by two thresholds of the background counter, then the path
+// start. Member 0 is the firing target itself.
+void vxm_indexed_init_code(RC_TAIL_SCOPE, int member);

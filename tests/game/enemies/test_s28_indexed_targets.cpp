@@ -36,15 +36,6 @@ void templates(uint16_t hp) {
                    {});
 }
 
-// Explosion kind 0: no sound, a script that shows 0x0A0A.
-void explosion_script() {
-    vxm_test_rom_poke16(EXPLODE_BLINK_TABLE, 0);
-    vxm_test_rom_poke32(EXPLODE_SCRIPT_TABLE, ENEMY_PATH_AREA + 0xF00);
-    vxm_test_rom_poke16(EXPLODE_SOUND_TABLE, 0x8000);
-    const uint16_t script[] = {0, 0x0A0A, 2, 0x0A0B};
-    for (uint32_t i = 0; i < 4; ++i) vxm_test_rom_poke16(ENEMY_PATH_AREA + 0xF00 + 2 * i, script[i]);
-}
-
 // A target of `kind` on stage 0's path 1 at (x, y + 0xA00), started with the background
 // counter at `count` and the bullet set `set`, through its init frame. Player 1 is
 // present far from it, beyond stage 0's firing distance.
@@ -52,7 +43,7 @@ EnemyPass start(uint32_t kind, uint16_t x = 0x3000, uint16_t path_y = 0x2000, ui
                 uint16_t count = 100, uint16_t set = 0) {
     enemy_begin();
     templates(hp);
-    explosion_script();
+    enemy_explosion_script({0, 0x0A0A, 2, 0x0A0B});   // shows 0x0A0A first
     enemy_kind(FIRING_KIND, 0, FIRING_INIT, FIRING_UPDATE);
     enemy_kind(PLAIN_KIND, 0, PLAIN_INIT, PLAIN_UPDATE);
     enemy_fake_objtab_type(0x95);
@@ -67,18 +58,6 @@ EnemyPass start(uint32_t kind, uint16_t x = 0x3000, uint16_t path_y = 0x2000, ui
 }
 
 uint32_t part() { return enemy_part(SLOT, 0); }
-
-std::vector<uint32_t> addresses(const EnemyPass& p) {
-    std::vector<uint32_t> out;
-    for (const VxmRigCall& c : p.calls) out.push_back(c.address);
-    return out;
-}
-
-int position(const std::vector<uint32_t>& calls, uint32_t address) {
-    for (size_t i = 0; i < calls.size(); ++i)
-        if (calls[i] == address) return (int)i;
-    return -1;
-}
 
 }  // namespace
 
@@ -229,16 +208,15 @@ TEST(IndexedTargets, KillEffects) {
         enemy_hit(a, c.bits, 2);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        const std::vector<uint32_t> calls = addresses(p);
-        const int award = position(calls, KILL_AWARD), chain = position(calls, KILL_CHAIN);
-        const int debris = position(calls, c.debris), item = position(calls, BONUS);
-        const int begin = position(calls, EXPLODE_BEGIN);
+        const int award = enemy_call_index(p, KILL_AWARD), chain = enemy_call_index(p, KILL_CHAIN);
+        const int debris = enemy_call_index(p, c.debris), item = enemy_call_index(p, BONUS);
+        const int begin = enemy_call_index(p, EXPLODE_BEGIN);
         EXPECT_GE(award, 0);
         EXPECT_LT(award, chain);
         EXPECT_LT(chain, debris);
         EXPECT_LT(debris, item);
         EXPECT_LT(item, begin);
-        EXPECT_EQ(position(calls, firing(c.kind) ? DEBRIS_B : DEBRIS_A), -1);
+        EXPECT_EQ(enemy_call_index(p, firing(c.kind) ? DEBRIS_B : DEBRIS_A), -1);
         for (const VxmRigCall& call : p.calls) {
             if (call.address == KILL_CHAIN) {
                 EXPECT_EQ(call.d[0], 0x90u);

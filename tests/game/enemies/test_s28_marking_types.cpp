@@ -36,22 +36,13 @@ void templates(uint16_t hp) {
                    {});
 }
 
-// Explosion kind 0: no sound, a script that shows 0x0A0A for a few frames.
-void explosion_script() {
-    vxm_test_rom_poke16(EXPLODE_BLINK_TABLE, 0);
-    vxm_test_rom_poke32(EXPLODE_SCRIPT_TABLE, ENEMY_PATH_AREA + 0xF00);
-    vxm_test_rom_poke16(EXPLODE_SOUND_TABLE, 0x8000);
-    const uint16_t script[] = {4, 0x0A0A, 4, 0x0A0B, 4, 0x0A0C};
-    for (uint32_t i = 0; i < 6; ++i) vxm_test_rom_poke16(ENEMY_PATH_AREA + 0xF00 + 2 * i, script[i]);
-}
-
 // An object of `kind` on stage 0's path 1 at (x, path_y - 0xA00), started with the
 // background counter at `count`, through its init frame. No enemy bullet is in flight.
 EnemyPass start(uint32_t kind, uint16_t x = 0x3000, uint16_t path_y = 0x2000, uint16_t hp = 0x0100,
                 uint16_t count = 100) {
     enemy_begin();
     templates(hp);
-    explosion_script();
+    enemy_explosion_script({4, 0x0A0A, 4, 0x0A0B, 4, 0x0A0C});   // shows 0x0A0A first
     enemy_kind(MARK_KIND, 0, MARK_INIT, MARK_UPDATE);
     enemy_kind(LINK_KIND, 0, LINK_INIT, LINK_UPDATE);
     enemy_fake_objtab_type(0x95);
@@ -63,18 +54,6 @@ EnemyPass start(uint32_t kind, uint16_t x = 0x3000, uint16_t path_y = 0x2000, ui
 }
 
 uint32_t part() { return enemy_part(SLOT, 0); }
-
-std::vector<uint32_t> addresses(const EnemyPass& p) {
-    std::vector<uint32_t> out;
-    for (const VxmRigCall& c : p.calls) out.push_back(c.address);
-    return out;
-}
-
-int position(const std::vector<uint32_t>& calls, uint32_t address) {
-    for (size_t i = 0; i < calls.size(); ++i)
-        if (calls[i] == address) return (int)i;
-    return -1;
-}
 
 // The tasks of `kind` that the object's starts left in task group 7.
 std::vector<EnemyTaskRecord> started_of(uint32_t kind) {
@@ -172,10 +151,9 @@ TEST(MarkingTypes, MarkingKill) {
         enemy_watch(CANCEL, w_destroyed_marks, 1);
         EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
-        const std::vector<uint32_t> calls = addresses(p);
-        const int award = position(calls, KILL_AWARD), chain = position(calls, KILL_CHAIN);
-        const int debris = position(calls, DEBRIS_C), item = position(calls, BONUS);
-        const int cancel = position(calls, CANCEL), begin = position(calls, EXPLODE_BEGIN);
+        const int award = enemy_call_index(p, KILL_AWARD), chain = enemy_call_index(p, KILL_CHAIN);
+        const int debris = enemy_call_index(p, DEBRIS_C), item = enemy_call_index(p, BONUS);
+        const int cancel = enemy_call_index(p, CANCEL), begin = enemy_call_index(p, EXPLODE_BEGIN);
         EXPECT_GE(award, 0);
         EXPECT_LT(award, chain);
         EXPECT_LT(chain, debris);
