@@ -667,6 +667,19 @@ void vxm_test_single_part_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_fixed_object_init(uint8_t* rom);
 void vxm_test_template_for_drift_anim_init(uint8_t* rom);
 void vxm_test_template_for_accel_object_init(uint8_t* rom);
+// The indexed targets, the marking and linked types and the destruction markers of
+// group 6 (game_romset_enemies_28_indexed.cpp): their kinds (the image's choice) and
+// templates.
+constexpr uint32_t VXM_TEST_INDEXED_FIRING_KIND = 0xB8;
+constexpr uint32_t VXM_TEST_INDEXED_PLAIN_KIND = 0xB9;
+constexpr uint32_t VXM_TEST_MARKING_KIND = 0xBA;
+constexpr uint32_t VXM_TEST_LINKED_KIND = 0xBB;
+constexpr uint32_t VXM_TEST_LOW_MARKER_KIND = 0xBC;
+constexpr uint32_t VXM_TEST_HIGH_MARKER_KIND = 0xBD;
+void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_indexed_inits(uint8_t* rom);
+void vxm_test_templates_for_marking_inits(uint8_t* rom);
+void vxm_test_templates_for_marker_inits(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -317,6 +317,21 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // scrolling with the ground, until the stage's clear-out. Its update changes no
         // register, so D3 stays as the handler before it left it.
         {VXM_TEST_FIXED_OBJECT_KIND, 817, 0x01, 0x38001E00, {0x00, 0x00}},
+        // The indexed targets stand on the ground and follow layer 1's scroll, far to the
+        // side of a ship that stands where it started (so that it never touches them); the
+        // firing one (index 3 past trigger 80) fires its fans while a player keeps its
+        // distance, the plain one (index 4) only takes hits. A fan leaves D3 at 0 (no
+        // parent).
+        {VXM_TEST_INDEXED_FIRING_KIND, 150, 0x01, 0x40004000, {0x00, 0x00}},
+        {VXM_TEST_INDEXED_PLAIN_KIND, 160, 0x01, 0x48004400, {0x00, 0x00}},
+        // The marking and linked types, and the markers of both bytes, after the volley of
+        // trigger 575: all of index 3 (the first marker's partner is the firing target of
+        // trigger 150). The linked type's shell starts and wreck bursts, and the markers'
+        // extra sprites, leave longs and coordinates in D3.
+        {VXM_TEST_MARKING_KIND, 766, 0x01, 0x40002000, {0x00, 0x00}},
+        {VXM_TEST_LINKED_KIND, 768, 0x01, 0x48002800, {0x00, 0x00}},
+        {VXM_TEST_HIGH_MARKER_KIND, 770, 0x01, 0x44003000, {0x00, 0x00}},
+        {VXM_TEST_LOW_MARKER_KIND, 772, 0x01, 0x40001400, {0x00, 0x00}},
     };
     return rows;
 }
