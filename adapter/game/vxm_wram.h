@@ -905,7 +905,10 @@
     /* the ground vehicle that waits for a signal and the emplacement that raises it */ \
     X(SIGNAL_VEHICLE_TEMPLATE, 0x018DE0)     /* part templates of the eleven parts, the hit-point spawn list behind them */ \
     X(SIGNAL_EMPLACEMENT_FOLLOWERS, 0x01BDA6) /* 8 entries of 8 bytes, used from the last: +26 word less 0x8010, +28 word, +4 long of the pieces' block */ \
-    X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */
+    X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */ \
+    /* the decelerating four-way shooter (read by other groups too) */ \
+    X(SHOOTER_TEMPLATE, 0x029662)        /* rc_part_setup template of the shooter's parts */ \
+    X(SHOOTER_PATTERN, 0x0299E4)         /* 8 sprite codes by byte offset 0, 2, ... 14: the shooter's spin frames */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
