@@ -57,6 +57,8 @@
 // triggers 710 and 712, after the volley of trigger 575.
 // The emplacement that raises a signal and the vehicle that waits for it
 // (game_romset_signal_enemies.cpp) come at triggers 634 and 636.
+// The four bonus-carrying ground objects (game_romset_enemies_30.cpp) come between
+// triggers 718 and 727.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -267,6 +269,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // trigger 825.
         {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
         {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
+        // The four bonus carriers stand on the ground near the low-x edge and ride layer 1
+        // out of the ground window; copy 4 drives its path's script (speed 8) as it goes.
+        // A hit's award and their explosions leave D3 changed, copy 4's script every
+        // frame: they come after the volley of trigger 575 and are gone before 825.
+        {VXM_TEST_CARRIER1_KIND, 718, 0x01, 0x20002000, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 1, 721, 0x01, 0x20002C00, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 2, 724, 0x01, 0x24001800, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 3, 727, 0x01, 0x24002600, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
