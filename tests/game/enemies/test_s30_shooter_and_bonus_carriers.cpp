@@ -92,12 +92,7 @@ TEST(DeceleratingShooter, Init) {
 // CLR.W 16, MOVE.W # 16, MOVE.B d16,d16 20, MOVE.W # 16, CLR.W 16, RTS 16: 180.
 TEST(DeceleratingShooter, InitCycles) {
     launch({});
-    CPU.a[5] = task();
-    CPU.a[6] = shooter();
-    vxm_rig_trace_entries(true);
-    const uint64_t before = CPU.cycles;
-    ASSERT_EQ(vxm_rig_call(SH_INIT), 0);
-    EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(PART_SETUP), 180u);
+    EXPECT_EQ(enemy_call_own_cycles(SH_INIT, task(), shooter(), {PART_SETUP}), 180u);
 }
 
 // Speed 40 falls by one on even frames (update n runs on frame n) to 4 at the 36th even
@@ -328,15 +323,8 @@ TEST(DeceleratingShooter, LiveFrameCycles) {
         vxm_rig_w16(w_frame_count, 2);
         vxm_rig_w32(w_stage_ptr_b, c.ptr);
         vxm_rig_w32(c.ptr, 0x55555555);
-        CPU.a[5] = task();
-        CPU.a[6] = shooter();
-        vxm_rig_trace_entries(true);
         vxm_rig_trace_check_points(0x020EB2, 0x021016);
-        const uint64_t before = CPU.cycles;
-        ASSERT_EQ(vxm_rig_call(SH_UPDATE), 0);
-        EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(OBJ_MOVE) - vxm_rig_entry_cycles(WINDOW) -
-                      vxm_rig_entry_cycles(FIRE),
-                  832u);
+        EXPECT_EQ(enemy_call_own_cycles(SH_UPDATE, task(), shooter(), {OBJ_MOVE, WINDOW, FIRE}), 832u);
         EXPECT_EQ(vxm_rig_check_points(), (std::vector<uint32_t>{0x02100C, 0x02100C, 0x02100C}));
         EXPECT_EQ(vxm_rig_returns_of(OBJ_MOVE), std::vector<uint32_t>{0x020F42});
         EXPECT_EQ(vxm_rig_returns_of(WINDOW), std::vector<uint32_t>{0x020F64});
@@ -402,12 +390,7 @@ TEST(BonusCarriers, Init) {
 TEST(BonusCarriers, InitCycles) {
     for (const Copy& c : kCopies) {
         carrier(c);
-        CPU.a[5] = task();
-        CPU.a[6] = part();
-        vxm_rig_trace_entries(true);
-        const uint64_t before = CPU.cycles;
-        ASSERT_EQ(vxm_rig_call(c.init), 0);
-        EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(PART_INIT) - vxm_rig_entry_cycles(PATH_START), 48u);
+        EXPECT_EQ(enemy_call_own_cycles(c.init, task(), part(), {PART_INIT, PATH_START}), 48u);
     }
 }
 
@@ -517,15 +500,8 @@ TEST(BonusCarriers, LeavesTheWindow) {
 TEST(BonusCarriers, LiveFrameCycles) {
     for (const Copy& c : kCopies) {
         carrier(c);
-        CPU.a[5] = task();
-        CPU.a[6] = part();
-        vxm_rig_trace_entries(true);
-        const uint64_t before = CPU.cycles;
-        ASSERT_EQ(vxm_rig_call(c.update), 0);
         const uint32_t motion = c.scripted ? SCRIPT_RUN : SCREEN_X;
-        EXPECT_EQ(CPU.cycles - before - vxm_rig_entry_cycles(motion) - vxm_rig_entry_cycles(WINDOW) -
-                      vxm_rig_entry_cycles(STAGING_A),
-                  130u);
+        EXPECT_EQ(enemy_call_own_cycles(c.update, task(), part(), {motion, WINDOW, STAGING_A}), 130u);
         EXPECT_EQ(vxm_rig_returns_of(motion), std::vector<uint32_t>{0x021BFC + c.shift});
         EXPECT_EQ(vxm_rig_returns_of(WINDOW), std::vector<uint32_t>{0x021C02 + c.shift});
     }
