@@ -248,6 +248,10 @@ TEST(DeceleratingShooter, DestroyedOrCancelled) {
         EXPECT_EQ(vxm_rig_r8(a + 32), 1u);
         EXPECT_EQ(vxm_rig_r8(a + 64), 1u);
         EXPECT_EQ(vxm_rig_r8(task() + 4), 0u);
+        // The wreck keeps its speed (a cancel skips the slowing) and direction, and its size.
+        EXPECT_EQ(vxm_rig_r8(a + 26), c.events ? 40u : 39u);
+        EXPECT_EQ(vxm_rig_r8(a + 27), 0u);
+        EXPECT_EQ(vxm_rig_r16(a + 10), 0x0101u);
         EXPECT_TRUE(enemy_calls(p, FIRE).empty());
         EXPECT_TRUE(p.staging_b.empty());
         EXPECT_EQ(enemy_returns(p, PARTS_CLEAR), std::vector<uint32_t>{0x053C64});
