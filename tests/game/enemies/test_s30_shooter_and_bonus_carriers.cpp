@@ -248,8 +248,10 @@ TEST(DeceleratingShooter, DestroyedOrCancelled) {
         EXPECT_EQ(vxm_rig_r8(a + 32), 1u);
         EXPECT_EQ(vxm_rig_r8(a + 64), 1u);
         EXPECT_EQ(vxm_rig_r8(task() + 4), 0u);
-        // The wreck keeps its speed (a cancel skips the slowing) and direction, and its size.
-        EXPECT_EQ(vxm_rig_r8(a + 26), c.events ? 40u : 39u);
+        // The wreck keeps its speed and direction, and its size: 40, less one by the update
+        // unless a cancel skipped the slowing, less one by the explosion's first step on
+        // this even frame.
+        EXPECT_EQ(vxm_rig_r8(a + 26), c.events ? 39u : 38u);
         EXPECT_EQ(vxm_rig_r8(a + 27), 0u);
         EXPECT_EQ(vxm_rig_r16(a + 10), 0x0101u);
         EXPECT_TRUE(enemy_calls(p, FIRE).empty());

@@ -588,6 +588,62 @@ void vxm_test_signal_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_signal_vehicle_init(uint8_t* rom);
 void vxm_test_template_for_signal_emplacement_init(uint8_t* rom);
 void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom);
+// The large spiral-volley enemy (game_romset_spiral_volley.cpp): its kind and the kind of
+// its wreck's small explosions (both the image's choice), templates, phase tables,
+// palette and fade sources.
+constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x72;
+constexpr uint32_t VXM_TEST_WRECK_BLAST_KIND = 0x4B;
+void vxm_test_spiral_volley_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_spiral_volley_init(uint8_t* rom);
+void vxm_test_phases_for_spiral_volley_update(uint8_t* rom);
+void vxm_test_palettes_for_spiral_volley(uint8_t* rom);
+// The third group's ground types (game_romset_ground_types_25.cpp): the twin-hatch
+// gunner's kind (the image's choice), template and hatch frames.
+constexpr uint32_t VXM_TEST_HATCH_GUNNER_KIND = 0x43;
+void vxm_test_hatch_gunner_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_hatch_gunner_init(uint8_t* rom);
+void vxm_test_hatch_frames_for_hatch_gunner_update(uint8_t* rom);
+// The ground battery with twin pods: its kind (the image's choice), template (unarmed),
+// burst table, pod code sequence (at most 16 words), spread offsets and ring.
+constexpr uint32_t VXM_TEST_POD_BATTERY_KIND = 0x44;
+void vxm_test_pod_battery_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_pod_battery_init(uint8_t* rom);
+void vxm_test_bursts_for_pod_battery_kill(uint8_t* rom);
+void vxm_test_pod_codes_for_pod_battery_update(uint8_t* rom);
+void vxm_test_spread_for_pod_battery_update(uint8_t* rom);
+void vxm_test_ring_for_pod_battery_update(uint8_t* rom);
+// The five-part mover with its burst turret: its kind (the image's choice), template and
+// explosion table.
+constexpr uint32_t VXM_TEST_FIVE_PART_MOVER_KIND = 0x45;
+void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_five_part_mover_init(uint8_t* rom);
+void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom);
+// The stationary three-part target: its kind (the image's choice), template and
+// explosion table.
+constexpr uint32_t VXM_TEST_THREE_PART_TARGET_KIND = 0x46;
+void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_three_part_target_init(uint8_t* rom);
+void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom);
+// The scripted movers (game_romset_enemies_28.cpp): the flicker mover under its kinds 168
+// and 169 and one more, the mover with attachment under one (those two the image's
+// choice), and their templates.
+constexpr uint32_t VXM_TEST_FLICKER168_KIND = 168;
+constexpr uint32_t VXM_TEST_FLICKER169_KIND = 169;
+constexpr uint32_t VXM_TEST_FLICKER_KIND = 0xAA;
+constexpr uint32_t VXM_TEST_ATTACHED_KIND = 0xAB;
+void vxm_test_mover_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_mover_inits(uint8_t* rom);
+// The straight mover and the drifting fragments (game_romset_enemies_29.cpp), under kinds
+// of the image's choice: 0xAC, 0xAD (type A) and 0x98 (type B); their templates, the
+// mover's look table and the marks' timer table.
+constexpr uint32_t VXM_TEST_STRAIGHT_MOVER_KIND = 0xAC;
+constexpr uint32_t VXM_TEST_FRAGMENT_A_KIND = 0xAD;
+constexpr uint32_t VXM_TEST_FRAGMENT_B_KIND = 0x98;
+void vxm_test_aux_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_straight_mover_init(uint8_t* rom);
+void vxm_test_looks_for_straight_mover_update(uint8_t* rom);
+void vxm_test_templates_for_fragment_inits(uint8_t* rom);
+void vxm_test_timers_for_fragment_marks(uint8_t* rom);
 // Group 7's decelerating four-way shooter and bonus carriers (game_romset_enemies_30.cpp):
 // the shooter under the two kinds its spawners start, the carriers' kinds (the image's
 // choice), the shooter's template and pattern, the carriers' part entries.

@@ -17,8 +17,8 @@ constexpr uint32_t kGroundInit = 0x01C41A, kGroundUpdate = 0x01C446;
 
 // A long part entry: active and hit-testable, colour `colour`, sprite `code` 32 x 32
 // centred, a 32 x 32 hit box, hit points `hp`; the long +28 (the ground target's
-// explosion offset lies in +26..+29: 0 here).
-void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16_t hp) {
+// explosion offset lies in +26..+29: 0 here, unless `last` gives it).
+void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16_t hp, uint32_t last = 0) {
     vxm_test_poke32(rom, at, 0xC0000000u | (uint32_t)colour << 8);
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0101);
@@ -26,7 +26,7 @@ void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16
     vxm_test_poke32(rom, at + 12, 0xFC000400);
     vxm_test_poke32(rom, at + 16, 0xFC000400);
     vxm_test_poke32(rom, at + 20, (uint32_t)hp << 16);
-    vxm_test_poke32(rom, at + 24, 0);
+    vxm_test_poke32(rom, at + 24, last);
 }
 
 }  // namespace
@@ -83,4 +83,25 @@ void vxm_test_templates_for_ground_target_init(uint8_t* rom) {
     long_entry(rom, 0x01C4C6, 0x20, 0x0148, 0x0400);
     long_entry(rom, 0x01C4E2, 0x20, 0x014C, 0x0400);
     long_entry(rom, 0x01C4FE, 0x20, 0x0150, 0x0400);
+}
+
+// rc_obj_task: the scripted movers' ObjectTypeTable entries (one part each): the flicker
+// mover under its own kinds 168 and 169 and under one more, the mover with attachment
+// under one kind; those two are the image's choice.
+void vxm_test_mover_kinds_for_obj_task(uint8_t* rom) {
+    constexpr uint32_t kFlickerInit = 0x01E1E4, kFlickerUpdate = 0x01E244;
+    vxm_test_put_object_kind(rom, VXM_TEST_FLICKER168_KIND, kFlickerInit, kFlickerUpdate, 0);
+    for (uint32_t kind : {VXM_TEST_FLICKER169_KIND, VXM_TEST_FLICKER_KIND}) {
+        vxm_test_poke32(rom, ObjectTypeTable + 8 * kind, kFlickerInit - 2);
+        vxm_test_poke32(rom, ObjectTypeTable + 8 * kind + 4, kFlickerUpdate);
+    }
+    vxm_test_put_object_kind(rom, VXM_TEST_ATTACHED_KIND, 0x01E2F0, 0x01E358, 0);
+}
+
+// rc_01e1e4 and rc_01e2f0: the movers' templates. The flicker mover: colour 0x25,
+// flicker step 2, normal colour 0x25 and flash XOR 0x37 in +28..+31; the mover with
+// attachment: flicker step 2, attachment on (+31 = 0). Both 32 x 32, hit points 0x200.
+void vxm_test_templates_for_mover_inits(uint8_t* rom) {
+    long_entry(rom, 0x01E2D2, 0x25, 0x0154, 0x0200, 0x00022537);
+    long_entry(rom, 0x01E490, 0x24, 0x0158, 0x0200, 0x00020000);
 }
