@@ -367,9 +367,9 @@ EnemyPass carrier(const Copy& c, uint16_t hp = 2) {
     vxm_test_rom_poke32(c.entry + 16, 0xFC000400);
     vxm_test_rom_poke32(c.entry + 20, (uint32_t)hp << 16);
     vxm_test_rom_poke32(c.entry + 24, 0x25);
-    enemy_kind(0xD4, 0, c.init, c.update);
+    enemy_kind(0xE4, 0, c.init, c.update);
     enemy_stage_path(0, 2, 0x30002A00, {0xC3, 0x00, 0x00});
-    enemy_task({SLOT, 0xD4, 0x01, 2});
+    enemy_task({SLOT, 0xE4, 0x01, 2});
     return enemy_pass(SLOT);
 }
 

@@ -789,6 +789,16 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_looks_for_straight_mover_update(rom.data()));
     STEP(vxm_test_templates_for_fragment_inits(rom.data()));
     STEP(vxm_test_timers_for_fragment_marks(rom.data()));
+    STEP(vxm_test_ground_structure_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_spread_gun_init(rom.data()));
+    STEP(vxm_test_template_for_ground_structure_init(rom.data()));
+    STEP(vxm_test_debris_for_ground_structure_kill(rom.data()));
+    STEP(vxm_test_template_for_counted_target_init(rom.data()));
+    STEP(vxm_test_bursts_for_counted_target_kill(rom.data()));
+    STEP(vxm_test_single_part_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_fixed_object_init(rom.data()));
+    STEP(vxm_test_template_for_drift_anim_init(rom.data()));
+    STEP(vxm_test_template_for_accel_object_init(rom.data()));
     STEP(vxm_test_shooter_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_carrier_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_shooter_init(rom.data()));

@@ -300,6 +300,25 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_FLICKER169_KIND, 755, 0x01, 0x48003000, {0xC0, 0x10, 0x1F, 0x00}},
         {VXM_TEST_FLICKER_KIND, 760, 0x01, 0x48002A00, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_ATTACHED_KIND, 765, 0x01, 0x48002A00, {0xC0, 0x0C, 0x1F, 0x00}},
+        // Six counted ground targets stand on the ground across the play area's y as the
+        // other group-6 ground types do; they leave D3 as they found it while alive.
+        // The large ground structure comes later, so a game that shoots all six meets
+        // its bonus item. The structure's sprites from registers and the random-spread
+        // gun's shots leave D3 changed: both come after the volley of trigger 575, low
+        // in x, so that layer 1 carries them out of the ground window before trigger 825.
+        {VXM_TEST_COUNTED_TARGET_KIND, 265, 0x01, 0x4C001600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 270, 0x01, 0x4C001E00, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 275, 0x01, 0x4C002600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 280, 0x01, 0x4C002E00, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 285, 0x01, 0x4C003600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 290, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_SPREAD_GUN_KIND, 786, 0x01, 0x22002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND_STRUCTURE_KIND, 790, 0x01, 0x1C002000, {0x00, 0x00}},
+        // The fixed object sets itself down at its one spot (x 0x3800, y 0x1E00) whatever
+        // its row holds, takes no part in the hit test, draws nothing and holds its slot,
+        // scrolling with the ground, until the stage's clear-out. Its update changes no
+        // register, so D3 stays as the handler before it left it.
+        {VXM_TEST_FIXED_OBJECT_KIND, 817, 0x01, 0x38001E00, {0x00, 0x00}},
         // The four bonus carriers stand on the ground near the low-x edge and ride layer 1
         // out of the ground window; copy 4 drives its path's script (speed 8) as it goes.
         // A hit's award and their explosions leave D3 changed, copy 4's script every
