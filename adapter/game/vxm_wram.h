@@ -923,7 +923,10 @@
     X(MOVER_EXPLOSIONS, 0x0184B8)        /* 5 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
     X(MOVER_TEMPLATE, 0x018624)          /* part templates of the five-part mover, the spawn list behind them */ \
     X(TARGET3_EXPLOSIONS, 0x018884)      /* 3 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
-    X(TARGET3_TEMPLATE, 0x018930)        /* part templates of the stationary three-part target, the spawn list behind them */
+    X(TARGET3_TEMPLATE, 0x018930)        /* part templates of the stationary three-part target, the spawn list behind them */ \
+    /* the decelerating four-way shooter (read by other groups too) */ \
+    X(SHOOTER_TEMPLATE, 0x029662)        /* rc_part_setup template of the shooter's parts */ \
+    X(SHOOTER_PATTERN, 0x0299E4)         /* 8 sprite codes by byte offset 0, 2, ... 14: the shooter's spin frames */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -803,6 +803,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_templates_for_indexed_inits(rom.data()));
     STEP(vxm_test_templates_for_marking_inits(rom.data()));
     STEP(vxm_test_templates_for_marker_inits(rom.data()));
+    STEP(vxm_test_shooter_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_carrier_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_shooter_init(rom.data()));
+    STEP(vxm_test_pattern_for_shooter_update(rom.data()));
+    STEP(vxm_test_parts_for_carrier_inits(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -673,13 +673,26 @@ void vxm_test_template_for_accel_object_init(uint8_t* rom);
 constexpr uint32_t VXM_TEST_INDEXED_FIRING_KIND = 0xB8;
 constexpr uint32_t VXM_TEST_INDEXED_PLAIN_KIND = 0xB9;
 constexpr uint32_t VXM_TEST_MARKING_KIND = 0xBA;
-constexpr uint32_t VXM_TEST_LINKED_KIND = 0xBB;
+constexpr uint32_t VXM_TEST_LINKED_KIND = 0xBE;
 constexpr uint32_t VXM_TEST_LOW_MARKER_KIND = 0xBC;
 constexpr uint32_t VXM_TEST_HIGH_MARKER_KIND = 0xBD;
 void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_indexed_inits(uint8_t* rom);
 void vxm_test_templates_for_marking_inits(uint8_t* rom);
 void vxm_test_templates_for_marker_inits(uint8_t* rom);
+// Group 7's decelerating four-way shooter and bonus carriers (game_romset_enemies_30.cpp):
+// the shooter under the two kinds its spawners start, the carriers' kinds (the image's
+// choice), the shooter's template and pattern, the carriers' part entries.
+constexpr uint32_t VXM_TEST_SHOOTER_KIND_A = 0xBB;
+constexpr uint32_t VXM_TEST_SHOOTER_KIND_B = 0xA2;
+constexpr uint32_t VXM_TEST_CARRIER1_KIND = 0xE4;   // copies 1-4: 0xE4-0xE7
+constexpr uint32_t VXM_TEST_SHOOTER_CODE = 0xB700;  // the eight spin frames from here
+constexpr uint32_t VXM_TEST_CARRIER_CODE = 0xB710;  // copy i's code: + i
+void vxm_test_shooter_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_carrier_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_shooter_init(uint8_t* rom);
+void vxm_test_pattern_for_shooter_update(uint8_t* rom);
+void vxm_test_parts_for_carrier_inits(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

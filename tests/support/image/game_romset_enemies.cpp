@@ -59,6 +59,8 @@
 // (game_romset_signal_enemies.cpp) come at triggers 634 and 636.
 // The third group's ground types (game_romset_ground_types_25.cpp) come at triggers
 // 460-490 and, those that leave a coordinate in D3, 626-628.
+// The four bonus-carrying ground objects (game_romset_enemies_30.cpp) come between
+// triggers 718 and 727.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -332,6 +334,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_LINKED_KIND, 768, 0x01, 0x48002800, {0x00, 0x00}},
         {VXM_TEST_HIGH_MARKER_KIND, 770, 0x01, 0x44003000, {0x00, 0x00}},
         {VXM_TEST_LOW_MARKER_KIND, 772, 0x01, 0x40001400, {0x00, 0x00}},
+        // The four bonus carriers stand on the ground near the low-x edge and ride layer 1
+        // out of the ground window; copy 4 drives its path's script (speed 8) as it goes.
+        // A hit's award and their explosions leave D3 changed, copy 4's script every
+        // frame: they come after the volley of trigger 575 and are gone before 825.
+        {VXM_TEST_CARRIER1_KIND, 718, 0x01, 0x20002000, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 1, 721, 0x01, 0x20002C00, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 2, 724, 0x01, 0x24001800, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 3, 727, 0x01, 0x24002600, {0xC0, 0x08, 0x20, 0x00}},
     };
     return rows;
 }
