@@ -597,6 +597,7 @@ void vxm_test_auxiliary_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_strip_clearer_init(uint8_t* rom);
 void vxm_test_thresholds_for_strip_clearer_update(uint8_t* rom);
 void vxm_test_tables_for_spiral_formation_update(uint8_t* rom);
+void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -40,17 +40,24 @@ void vxm_test_thresholds_for_strip_clearer_update(uint8_t* rom) {
 }
 
 // rc_020a52: the palette fill (sprite block 31 of group 0 in black), the fade source
-// (a pace word, 16 blocks from byte 0, the default colours: the fades end where the
-// colours already are) and, per stage, a gauge value below zero (the gauge stays off)
-// and a unit long.
+// (a pace word, that one block as the range, its default colours as the target block
+// of the cross-fade and the colours of the fade in from white: both fades end where
+// the colours were) and, per stage, a gauge value below zero (the gauge stays off) and
+// a unit long.
 void vxm_test_tables_for_spiral_formation_update(uint8_t* rom) {
-    vxm_test_poke32(rom, kFormationFill, 0x00010000 | 0 << 10 | 31 << 5);
+    constexpr uint32_t kBlock = 0x00010000 | 0 << 10 | 31 << 5;
+    vxm_test_poke32(rom, kFormationFill, kBlock);
     vxm_test_poke16(rom, kFormationFill + 4, 0x0000);
     vxm_test_poke16(rom, kFormationFade, 0);
-    vxm_test_poke32(rom, kFormationFade + 2, 0x00100000);
-    vxm_test_poke32(rom, kFormationFade + 6, DEFAULT_PALETTE_BLOCKS);
+    vxm_test_poke32(rom, kFormationFade + 2, kBlock);
+    vxm_test_poke32(rom, kFormationFade + 6, DEFAULT_PALETTE_BLOCKS + 31 * 32);
     for (uint32_t s = 0; s < kStages; ++s) {
         vxm_test_poke32(rom, kFormationGauges + 8 * s, 0xFFFFFFFF);
         vxm_test_poke32(rom, kFormationGauges + 8 * s + 4, 0x00000100);
     }
 }
+
+// rc_pool_c_head_draw: the formation's pictures as framed squares: picture A's 48 codes
+// from 0x5E05, picture B's looks from 0x5E35 (four of 22 codes, then 16 from 0x5E8D),
+// the fixed pairs' four from 0x5E9D and the pieces' sixteen sectors from 0x5EA3.
+void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set) { vxm_test_framed_sprites(set, 0x5E05, 0x5EC3); }
