@@ -115,24 +115,21 @@ TEST(SpiralFormation, InitLaysOutThePieces) {
         EXPECT_EQ(r16(n, 28), e.shift);
         EXPECT_EQ(r16(n, 30), e.scatter);
     }
-    EXPECT_EQ(vxm_rig_r32(cell(71)), 0x80001930u);
-    EXPECT_EQ(r16(71, 4), 0x5E05u);
-    EXPECT_EQ(vxm_rig_r32(cell(71) + 6), 0x32001E00u);
-    EXPECT_EQ(r16(71, 10), 0x040Cu);
-    EXPECT_EQ(vxm_rig_r32(cell(71) + 12), 0xF800E800u);
-    EXPECT_EQ(r16(71, 16), 3u);
-    EXPECT_EQ(r16(71, 18), 6u);
-    EXPECT_EQ(r16(71, 20), 0xC000u + 0x40u * 71 + 20);   // not written
-    EXPECT_EQ(vxm_rig_r32(cell(72)), 0x80001900u);
-    EXPECT_EQ(r16(72, 4), 0x5E8Du);
-    EXPECT_EQ(vxm_rig_r32(cell(72) + 6), 0x33001E00u);
-    EXPECT_EQ(r16(72, 10), 0x0208u);
-    EXPECT_EQ(vxm_rig_r32(cell(72) + 12), 0xFC00F000u);
-    EXPECT_EQ(r16(72, 16), 3u);
-    EXPECT_EQ(r16(72, 18), 4u);
-    EXPECT_EQ(r16(72, 20), 1u);
-    EXPECT_EQ(r16(72, 22), 120u);
-    EXPECT_EQ(r16(72, 24), 0xC000u + 0x40u * 72 + 24);   // not written
+    // The picture parts' fields (size 4: a long), and the words the init leaves alone.
+    struct Field {
+        int part;
+        uint32_t offset, size, value;
+    } const fields[] = {
+        {71, 0, 4, 0x80001930}, {71, 4, 2, 0x5E05}, {71, 6, 4, 0x32001E00}, {71, 10, 2, 0x040C},
+        {71, 12, 4, 0xF800E800}, {71, 16, 2, 3},     {71, 18, 2, 6},         {71, 20, 2, 0xC000 + 0x40 * 71 + 20},
+        {72, 0, 4, 0x80001900}, {72, 4, 2, 0x5E8D}, {72, 6, 4, 0x33001E00}, {72, 10, 2, 0x0208},
+        {72, 12, 4, 0xFC00F000}, {72, 16, 2, 3},     {72, 18, 2, 4},         {72, 20, 2, 1},
+        {72, 22, 2, 120},        {72, 24, 2, 0xC000 + 0x40 * 72 + 24},
+    };
+    for (const Field& f : fields) {
+        const uint32_t at = cell(f.part) + f.offset;
+        EXPECT_EQ(f.size == 4 ? vxm_rig_r32(at) : vxm_rig_r16(at), f.value) << f.part << " +" << f.offset;
+    }
     const uint32_t task = enemy_record(SLOT);
     EXPECT_EQ(vxm_rig_r16(task + 22), 0x033Bu);
     EXPECT_EQ(vxm_rig_r16(task + 24), 0u);
