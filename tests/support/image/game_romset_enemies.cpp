@@ -268,13 +268,10 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
         {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
         // The spiral formation takes all of part pool C, which is free here; its pieces
-        // gather, the pictures show and the pieces scatter within about 320 frames. Its
-        // velocity calls leave a coordinate in D3, but it is gone well before the volley
-        // of trigger 575. The strip clearer empties four strips of layer 1 and ends once
-        // its thresholds are used up below x 0x2800; its strips leave D3 changed: it
-        // comes after the volley of trigger 575 and is gone long before trigger 825.
+        // gather, the pictures show and the pieces scatter within about 360 frames. Its
+        // velocity calls leave a coordinate in D3, but it is gone (near trigger 555)
+        // well before the volley of trigger 575.
         {VXM_TEST_SPIRAL_FORMATION_KIND, 500, 0x84, 0x30002000, {0x00, 0x00}},
-        {VXM_TEST_STRIP_CLEARER_KIND, 796, 0x01, 0x20002000, {0x00, 0x00}},
     };
     return rows;
 }
