@@ -373,7 +373,11 @@
     X(w_pending1, 0x10E8CA)               /* long; also w_points_pending1 */ \
     X(w_pending2, 0x10E8CE)               /* long; also w_points_pending2 */ \
     /* palette buffer */ \
-    X(w_palette_buf, 0x10E8F2)            /* PaletteBuffer, 4096 bytes: 4 groups x 32 blocks x 16 colours */
+    X(w_palette_buf, 0x10E8F2)            /* PaletteBuffer, 4096 bytes: 4 groups x 32 blocks x 16 colours */ \
+    /* the spiral formation's end */ \
+    X(w_formation_done, 0x10E87A)         /* word: 1 once the formation's last piece has left the band */ \
+    X(w_tally1_w10, 0x1017D0)             /* word +10 of the first tally block counted from w_tally_lead */ \
+    X(w_tally2_w10, 0x1017FA)             /* word +10 of the second tally block counted from w_chain_gain */
 
 // Tables in the program ROM that the game reads: X(name, address).
 #define VXM_ROM_TABLE_LIST(X) \

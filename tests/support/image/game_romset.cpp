@@ -808,6 +808,10 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_shooter_init(rom.data()));
     STEP(vxm_test_pattern_for_shooter_update(rom.data()));
     STEP(vxm_test_parts_for_carrier_inits(rom.data()));
+    STEP(vxm_test_auxiliary_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_strip_clearer_init(rom.data()));
+    STEP(vxm_test_thresholds_for_strip_clearer_update(rom.data()));
+    STEP(vxm_test_tables_for_spiral_formation_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -693,6 +693,16 @@ void vxm_test_carrier_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_shooter_init(uint8_t* rom);
 void vxm_test_pattern_for_shooter_update(uint8_t* rom);
 void vxm_test_parts_for_carrier_inits(uint8_t* rom);
+// The layer-1 strip clearer and the spiral piece formation (game_romset_enemies_29.cpp):
+// their kinds (the image's choice), the clearer's template and thresholds, the
+// formation's palette, fade and gauge tables.
+constexpr uint32_t VXM_TEST_STRIP_CLEARER_KIND = 0x46;
+constexpr uint32_t VXM_TEST_SPIRAL_FORMATION_KIND = 0x47;
+void vxm_test_auxiliary_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_strip_clearer_init(uint8_t* rom);
+void vxm_test_thresholds_for_strip_clearer_update(uint8_t* rom);
+void vxm_test_tables_for_spiral_formation_update(uint8_t* rom);
+void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

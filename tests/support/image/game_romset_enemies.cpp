@@ -342,6 +342,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_CARRIER1_KIND + 1, 721, 0x01, 0x20002C00, {0x00, 0x00}},
         {VXM_TEST_CARRIER1_KIND + 2, 724, 0x01, 0x24001800, {0x00, 0x00}},
         {VXM_TEST_CARRIER1_KIND + 3, 727, 0x01, 0x24002600, {0xC0, 0x08, 0x20, 0x00}},
+        // The spiral formation takes all of part pool C, which is free here; its pieces
+        // gather, the pictures show and the pieces scatter within about 360 frames. Its
+        // velocity calls leave a coordinate in D3, but it is gone (near trigger 555)
+        // well before the volley of trigger 575.
+        {VXM_TEST_SPIRAL_FORMATION_KIND, 500, 0x84, 0x30002000, {0x00, 0x00}},
     };
     return rows;
 }
