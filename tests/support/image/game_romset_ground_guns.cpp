@@ -89,3 +89,19 @@ void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom) {
 // The turning gun's sixteen frames (0x81CD, 4 apart), framed squares as the panel
 // sprites are.
 void vxm_test_sprites_for_turning_gun(VxmTestRomset* set) { vxm_test_framed_sprites(set, 0x81CD, 0x81CD + 0x3C + 4); }
+
+// rc_02764e (through rc_part_init_indexed): the four-gun emplacement's centre, a short
+// entry (the part is made active; never drawn).
+void vxm_test_centre_for_four_gun_init(uint8_t* rom) {
+    constexpr uint32_t kCentre = 0x02763C;
+    vxm_test_poke32(rom, kCentre + 0, 0x00002D00);
+    vxm_test_poke16(rom, kCentre + 4, 0x81CD);
+    vxm_test_poke16(rom, kCentre + 6, 0x0101);
+    vxm_test_poke32(rom, kCentre + 8, 0xFE00FE00);
+    vxm_test_poke32(rom, kCentre + 12, 0);
+}
+
+// rc_obj_task: the four-gun emplacement's ObjectTypeTable entry (five parts).
+void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_FOUR_GUN_KIND, 0x02764E, 0x0276AC, 4);
+}
