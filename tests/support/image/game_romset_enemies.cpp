@@ -298,6 +298,10 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_FLICKER169_KIND, 755, 0x01, 0x48003000, {0xC0, 0x10, 0x1F, 0x00}},
         {VXM_TEST_FLICKER_KIND, 760, 0x01, 0x48002A00, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_ATTACHED_KIND, 765, 0x01, 0x48002A00, {0xC0, 0x0C, 0x1F, 0x00}},
+        // The four-gun emplacement stands on the ground and scrolls with it until its
+        // centre leaves the ground window; its guns' turns and shots leave D3 changed:
+        // it comes after the volley of trigger 575.
+        {VXM_TEST_FOUR_GUN_KIND, 813, 0x00, 0x30001400, {0x40, 0x00}},
     };
     return rows;
 }
