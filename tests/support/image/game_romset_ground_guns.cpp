@@ -105,3 +105,11 @@ void vxm_test_centre_for_four_gun_init(uint8_t* rom) {
 void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_FOUR_GUN_KIND, 0x02764E, 0x0276AC, 4);
 }
+
+// rc_027dce (through rc_part_setup): the fixed pair gun's template.
+void vxm_test_template_for_pair_gun_init(uint8_t* rom) { put_gun_template(rom, 0x027DB0, 0x828D); }
+
+// rc_obj_task: the fixed pair gun's ObjectTypeTable entry (one part).
+void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_PAIR_GUN_KIND, 0x027DCE, 0x027F0E, 0);
+}
