@@ -302,6 +302,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // centre leaves the ground window; its guns' turns and shots leave D3 changed:
         // it comes after the volley of trigger 575.
         {VXM_TEST_FOUR_GUN_KIND, 813, 0x00, 0x30001400, {0x40, 0x00}},
+        // The fixed pair gun beside it, standing in direction 8, the same way.
+        {VXM_TEST_PAIR_GUN_KIND, 814, 0x00, 0x38001400, {0x48, 0x00}},
     };
     return rows;
 }
