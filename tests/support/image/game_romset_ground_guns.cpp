@@ -113,3 +113,19 @@ void vxm_test_template_for_pair_gun_init(uint8_t* rom) { put_gun_template(rom, 0
 void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_PAIR_GUN_KIND, 0x027DCE, 0x027F0E, 0);
 }
+
+// rc_0280f6 (through rc_part_setup): the twin-muzzle gun's template.
+void vxm_test_template_for_twin_muzzle_gun_init(uint8_t* rom) { put_gun_template(rom, 0x0280D8, 0x82CD); }
+
+// rc_028268: the first and second muzzles, the second two pixels across from the first.
+void vxm_test_muzzles_for_twin_muzzle_gun_update(uint8_t* rom) {
+    put_muzzles(rom, 0x0284FE);
+    put_muzzles(rom, 0x02853E);
+    for (uint32_t k = 0; k < 16; ++k)
+        vxm_test_poke32(rom, 0x02853E + 4 * k, vxm_test_peek32(rom, 0x02853E + 4 * k) + 0x00800000u);
+}
+
+// rc_obj_task: the twin-muzzle gun's ObjectTypeTable entry (one part).
+void vxm_test_twin_muzzle_gun_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TWIN_MUZZLE_GUN_KIND, 0x0280F6, 0x028268, 0);
+}
