@@ -36,14 +36,6 @@ void salvo_group(uint16_t group, uint16_t slot) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kKillSlot, slot);
 }
 
-// The colours: the part's attribute, the flash mask and the normal attribute.
-//   MOVE.B #attr,2(A6) ; MOVE.B #mask,22(A5) ; MOVE.B #attr,23(A5)
-void colours(uint8_t attr, uint8_t mask) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, attr);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, mask);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, attr);
-}
-
 // One bullet of the pair: the position long plus the muzzle long of the frame offset
 // D7.w, type 0 with no speed offset and no parent, in direction D1.b.
 //   MOVE.L 6(A6),D2 (first only) ; LEA muzzles(PC),A0 ; ADD.L 0(A0,D7.W),D2 ; MOVEQ #0,D0 ; MOVEQ #0,D3

@@ -40,14 +40,6 @@ void burst_group(uint16_t group, uint16_t slot) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kKillSlot, slot);
 }
 
-// The colours: the part's attribute, the flash mask and the normal attribute.
-//   MOVE.B #attr,2(A6) ; MOVE.B #mask,22(A5) ; MOVE.B #attr,23(A5)
-void colours(uint8_t attr, uint8_t mask) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, attr);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, mask);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, attr);
-}
-
 // The frame offset of the direction into D7.w.
 //   MOVE.B 27(A6),D7 ; ADDQ.W #2,D7 ; ANDI.W #$3C,D7
 void offset_d7() {
