@@ -304,6 +304,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_FOUR_GUN_KIND, 813, 0x00, 0x30001400, {0x40, 0x00}},
         // The fixed pair gun beside it, standing in direction 8, the same way.
         {VXM_TEST_PAIR_GUN_KIND, 814, 0x00, 0x38001400, {0x48, 0x00}},
+        // The twin-muzzle gun on its other side, turning and firing its pairs, the same way.
+        {VXM_TEST_TWIN_MUZZLE_GUN_KIND, 815, 0x00, 0x28001400, {0x40, 0x00}},
     };
     return rows;
 }
