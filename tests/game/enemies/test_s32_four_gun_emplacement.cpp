@@ -543,3 +543,10 @@ TEST(FourGunUpdate, KillAndShotCyclesAndReturns) {
     EXPECT_EQ(kill, 204u);
     EXPECT_EQ(shot, 192u);
 }
+
+// The gun loop's DBRA is the update's one check point, on the three passes that loop.
+TEST(FourGunUpdate, CheckPoints) {
+    begin(Emplacement{});
+    enemy_pass(SLOT);
+    EXPECT_EQ(enemy_check_points_in(enemy_pass(SLOT), 0x0276AC, 0x0277FC), std::vector<uint32_t>(3, 0x027704));
+}

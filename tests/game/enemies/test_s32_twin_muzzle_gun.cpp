@@ -366,3 +366,45 @@ TEST(TwinMuzzleGunUpdate, QuietFrameCyclesAndReturns) {
     EXPECT_EQ(enemy_returns(p, GROUND), std::vector<uint32_t>{0x028292});
     EXPECT_EQ(enemy_returns(p, TURN), std::vector<uint32_t>{0x0282EC});
 }
+
+// Mode 0: a player nearer than the stage's distance on the turn that empties the
+// countdown: no pair and no reload, so the next chance comes 256 turns on. A hit that
+// leaves the hit points at 0 does not destroy; two hits in a row show the normal
+// attribute on the second.
+TEST(TwinMuzzleGunUpdate, NearPlayerAndHitsThatDoNotDestroy) {
+    begin(Gun{5, 1, 1, 4, 1});
+    enemy_pass(SLOT);
+    vxm_rig_w8(task() + 24, 0);
+    enemy_player(0, X, Y + 0x0400);
+    std::vector<int> frames;
+    for (int f = 1; f <= 300; ++f) {
+        if (f == 2) enemy_player(0, X, Y + 0x1800);
+        if (!enemy_calls(enemy_pass(SLOT), FIRE).empty()) frames.push_back(f);
+    }
+    // A turn a frame: the empty countdown runs through 256 turns, then the reload 4.
+    EXPECT_EQ(frames, (std::vector<int>{257, 261, 265, 269, 273, 277, 281, 285, 289, 293, 297}));
+
+    begin(Gun{2});
+    enemy_pass(SLOT);
+    enemy_hit(part(), 0x10, 1);
+    enemy_pass(SLOT);
+    EXPECT_EQ(vxm_rig_r8(part() + 2), TPL_ATTR ^ 0x3Du);
+    enemy_hit(part(), 0x08, 1);
+    const EnemyPass p = enemy_pass(SLOT);
+    EXPECT_EQ(vxm_rig_r8(part() + 2), TPL_ATTR);
+    EXPECT_EQ(vxm_rig_r16(part() + 24), 0u);
+    EXPECT_TRUE(enemy_calls(p, CHAIN).empty());
+    enemy_pass(SLOT);
+    EXPECT_EQ(vxm_rig_r8(part() + 2), 0x2Fu);
+}
+
+// A mode-2 frame goes back to the drawing through the one backward branch, a check
+// point at 0x0284A4; the other modes pass none.
+TEST(TwinMuzzleGunUpdate, CheckPoints) {
+    begin(Gun{}, 2, 320);
+    enemy_pass(SLOT);
+    EXPECT_EQ(enemy_check_points_in(enemy_pass(SLOT), 0x028268, 0x0284DA), std::vector<uint32_t>{0x0284A4});
+    begin(Gun{});
+    enemy_pass(SLOT);
+    EXPECT_TRUE(enemy_check_points_in(enemy_pass(SLOT), 0x028268, 0x0284DA).empty());
+}
