@@ -659,6 +659,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_twin_gun_init(rom.data()));
     STEP(vxm_test_barrels_for_twin_gun_update(rom.data()));
     STEP(vxm_test_ground_gun_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_centre_for_four_gun_init(rom.data()));
+    STEP(vxm_test_four_gun_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_pair_gun_init(rom.data()));
+    STEP(vxm_test_pair_gun_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_twin_muzzle_gun_init(rom.data()));
+    STEP(vxm_test_muzzles_for_twin_muzzle_gun_update(rom.data()));
+    STEP(vxm_test_twin_muzzle_gun_kind_for_obj_task(rom.data()));
     STEP(vxm_test_ranges_for_player_in_stage_range(rom.data()));
     STEP(vxm_test_homing_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_homing_init(rom.data()));

@@ -412,6 +412,22 @@ void vxm_test_barrels_for_twin_gun_update(uint8_t* rom);
 void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom);
 // The guns' stage distances.
 void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom);
+// The four-gun emplacement's centre entry and kind (game_romset_ground_guns.cpp); its guns
+// use the turning gun's entry and muzzles.
+constexpr uint32_t VXM_TEST_FOUR_GUN_KIND = 0x6C;
+void vxm_test_centre_for_four_gun_init(uint8_t* rom);
+void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom);
+// The fixed pair gun's template and kind (game_romset_ground_guns.cpp); its muzzles are
+// the twin-volley turrets' two sector tables.
+constexpr uint32_t VXM_TEST_PAIR_GUN_KIND = 0x6D;
+void vxm_test_template_for_pair_gun_init(uint8_t* rom);
+void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom);
+// The twin-muzzle gun's template, its two muzzle tables and its kind
+// (game_romset_ground_guns.cpp).
+constexpr uint32_t VXM_TEST_TWIN_MUZZLE_GUN_KIND = 0x6E;
+void vxm_test_template_for_twin_muzzle_gun_init(uint8_t* rom);
+void vxm_test_muzzles_for_twin_muzzle_gun_update(uint8_t* rom);
+void vxm_test_twin_muzzle_gun_kind_for_obj_task(uint8_t* rom);
 // The homing ground vehicles (game_romset_enemies_23.cpp): their kinds (the image's
 // choice; the same kind with bit 4 as well), templates, the turret block's muzzle table,
 // and the sprites of their turret, overlay and shadow pictures; the angle table of the

@@ -347,6 +347,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // velocity calls leave a coordinate in D3, but it is gone (near trigger 555)
         // well before the volley of trigger 575.
         {VXM_TEST_SPIRAL_FORMATION_KIND, 500, 0x84, 0x30002000, {0x00, 0x00}},
+        // The four-gun emplacement stands on the ground and scrolls with it until its
+        // centre leaves the ground window; its guns' turns and shots leave D3 changed:
+        // it comes after the volley of trigger 575.
+        {VXM_TEST_FOUR_GUN_KIND, 813, 0x00, 0x30001400, {0x40, 0x00}},
+        // The fixed pair gun beside it, standing in direction 8, the same way.
+        {VXM_TEST_PAIR_GUN_KIND, 814, 0x00, 0x38001400, {0x48, 0x00}},
+        // The twin-muzzle gun on its other side, turning and firing its pairs, the same way.
+        {VXM_TEST_TWIN_MUZZLE_GUN_KIND, 815, 0x00, 0x28001400, {0x40, 0x00}},
     };
     return rows;
 }
