@@ -709,10 +709,10 @@ void vxm_test_carrier_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_shooter_init(uint8_t* rom);
 void vxm_test_pattern_for_shooter_update(uint8_t* rom);
 void vxm_test_parts_for_carrier_inits(uint8_t* rom);
-// The layer-1 strip clearer and the spiral piece formation (game_romset_enemies_29.cpp):
+// The layer-1 strip clearer and the spiral piece formation (game_romset_enemies_29_formation.cpp):
 // their kinds (the image's choice), the clearer's template and thresholds, the
 // formation's palette, fade and gauge tables.
-constexpr uint32_t VXM_TEST_STRIP_CLEARER_KIND = 0x46;
+constexpr uint32_t VXM_TEST_STRIP_CLEARER_KIND = 0x48;
 constexpr uint32_t VXM_TEST_SPIRAL_FORMATION_KIND = 0x47;
 void vxm_test_auxiliary_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_strip_clearer_init(uint8_t* rom);
