@@ -226,11 +226,7 @@ TEST(BurstSprayTarget, KillStartsEighteenBursts) {
 // With task group 7 full, nothing starts and the kill still completes.
 TEST(BurstSprayTarget, FullTaskGroupAtTheKill) {
     start(OTHER_KIND, 0x3000, 0xF800, 0);
-    for (int slot = 7; slot <= 54; ++slot) {
-        if (slot == SLOT) continue;
-        vxm_rig_w16(enemy_record(slot), 0x8000 | (uint32_t)slot);
-        vxm_rig_w8(enemy_record(slot) + 12, 0x77);
-    }
+    enemy_fill_task_group7(SLOT, 0x77);
     const uint32_t a = part();
     enemy_hit(a, 0x08, 1);
     EnemyPass p = enemy_pass(SLOT);
@@ -314,10 +310,7 @@ TEST(BurstSprayTarget, Cycles) {
 
 TEST(BurstSprayTarget, EntriesDispatch) {
     for (uint32_t pc : {INIT, UPDATE}) {
-        bool real = false;
-        for (int i = 0; i < vxm_routine_info_count; ++i)
-            if (vxm_routine_info[i].address == pc) real = vxm_routine_info[i].real == 1;
-        EXPECT_TRUE(real) << std::hex << pc;
+        EXPECT_TRUE(enemy_translated(pc)) << std::hex << pc;
         EXPECT_NE(vxm_routine_lookup(pc), nullptr) << std::hex << pc;
     }
 }

@@ -146,11 +146,7 @@ TEST(DelayedDropTarget, KillStartsThreeObjects) {
 // starts.
 TEST(DelayedDropTarget, FullTaskGroupAtTheKill) {
     start(0x3000, 0xF800, 0);
-    for (int slot = 7; slot <= 54; ++slot) {
-        if (slot == SLOT) continue;
-        vxm_rig_w16(enemy_record(slot), 0x8000 | (uint32_t)slot);
-        vxm_rig_w8(enemy_record(slot) + 12, 0x77);
-    }
+    enemy_fill_task_group7(SLOT, 0x77);
     enemy_hit(part(), 0x10, 1);
     EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
@@ -233,10 +229,7 @@ TEST(DelayedDropTarget, Cycles) {
 
 TEST(DelayedDropTarget, EntriesDispatch) {
     for (uint32_t pc : {INIT, UPDATE, DROP}) {
-        bool real = false;
-        for (int i = 0; i < vxm_routine_info_count; ++i)
-            if (vxm_routine_info[i].address == pc) real = vxm_routine_info[i].real == 1;
-        EXPECT_TRUE(real) << std::hex << pc;
+        EXPECT_TRUE(enemy_translated(pc)) << std::hex << pc;
         EXPECT_NE(vxm_routine_lookup(pc), nullptr) << std::hex << pc;
     }
 }

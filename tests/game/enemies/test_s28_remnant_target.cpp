@@ -188,10 +188,7 @@ TEST(RemnantTarget, Cycles) {
 
 TEST(RemnantTarget, EntriesDispatch) {
     for (uint32_t pc : {INIT, UPDATE}) {
-        bool real = false;
-        for (int i = 0; i < vxm_routine_info_count; ++i)
-            if (vxm_routine_info[i].address == pc) real = vxm_routine_info[i].real == 1;
-        EXPECT_TRUE(real) << std::hex << pc;
+        EXPECT_TRUE(enemy_translated(pc)) << std::hex << pc;
         EXPECT_NE(vxm_routine_lookup(pc), nullptr) << std::hex << pc;
     }
 }
