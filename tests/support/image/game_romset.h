@@ -327,6 +327,18 @@ void vxm_test_templates_for_wreck_inits(uint8_t* rom);
 void vxm_test_bursts_for_wreck_kills(uint8_t* rom);
 void vxm_test_effect_tables_for_loop_effect(uint8_t* rom);
 void vxm_test_templates_for_ground_target_init(uint8_t* rom);
+// The random-spread ground gun, the large ground structure and the counted ground
+// target (game_romset_ground_structure_28.cpp): their kinds (the image's choice), the
+// templates, the structure's debris table and the target's burst table.
+constexpr uint32_t VXM_TEST_SPREAD_GUN_KIND = 0xD4;
+constexpr uint32_t VXM_TEST_GROUND_STRUCTURE_KIND = 0xD5;
+constexpr uint32_t VXM_TEST_COUNTED_TARGET_KIND = 0xD6;
+void vxm_test_ground_structure_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_spread_gun_init(uint8_t* rom);
+void vxm_test_template_for_ground_structure_init(uint8_t* rom);
+void vxm_test_debris_for_ground_structure_kill(uint8_t* rom);
+void vxm_test_template_for_counted_target_init(uint8_t* rom);
+void vxm_test_bursts_for_counted_target_kill(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.
@@ -644,6 +656,30 @@ void vxm_test_template_for_straight_mover_init(uint8_t* rom);
 void vxm_test_looks_for_straight_mover_update(uint8_t* rom);
 void vxm_test_templates_for_fragment_inits(uint8_t* rom);
 void vxm_test_timers_for_fragment_marks(uint8_t* rom);
+// Three one-part types of the eighth group (game_romset_enemies_31.cpp): the fixed
+// object under a kind of the image's choice, the drifting animation and the
+// accelerating object under the child kinds 0xA0 and 0xD0 (also the image's choice);
+// their templates.
+constexpr uint32_t VXM_TEST_FIXED_OBJECT_KIND = 0xC6;
+constexpr uint32_t VXM_TEST_DRIFT_ANIM_KIND = 0xA0;
+constexpr uint32_t VXM_TEST_ACCEL_OBJECT_KIND = 0xD0;
+void vxm_test_single_part_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_fixed_object_init(uint8_t* rom);
+void vxm_test_template_for_drift_anim_init(uint8_t* rom);
+void vxm_test_template_for_accel_object_init(uint8_t* rom);
+// The indexed targets, the marking and linked types and the destruction markers of
+// group 6 (game_romset_enemies_28_indexed.cpp): their kinds (the image's choice) and
+// templates.
+constexpr uint32_t VXM_TEST_INDEXED_FIRING_KIND = 0xB8;
+constexpr uint32_t VXM_TEST_INDEXED_PLAIN_KIND = 0xB9;
+constexpr uint32_t VXM_TEST_MARKING_KIND = 0xBA;
+constexpr uint32_t VXM_TEST_LINKED_KIND = 0xBB;
+constexpr uint32_t VXM_TEST_LOW_MARKER_KIND = 0xBC;
+constexpr uint32_t VXM_TEST_HIGH_MARKER_KIND = 0xBD;
+void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_indexed_inits(uint8_t* rom);
+void vxm_test_templates_for_marking_inits(uint8_t* rom);
+void vxm_test_templates_for_marker_inits(uint8_t* rom);
 // The group-6 targets with bursts, parts and drops (game_romset_enemies_28.cpp): the
 // burst-spray target under a kind other than its kind 24 (the image's mirrored second
 // homing kind already), the two-part target, the delayed-drop target, and the remnant

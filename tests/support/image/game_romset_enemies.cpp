@@ -298,6 +298,40 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_FLICKER169_KIND, 755, 0x01, 0x48003000, {0xC0, 0x10, 0x1F, 0x00}},
         {VXM_TEST_FLICKER_KIND, 760, 0x01, 0x48002A00, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_ATTACHED_KIND, 765, 0x01, 0x48002A00, {0xC0, 0x0C, 0x1F, 0x00}},
+        // Six counted ground targets stand on the ground across the play area's y as the
+        // other group-6 ground types do; they leave D3 as they found it while alive.
+        // The large ground structure comes later, so a game that shoots all six meets
+        // its bonus item. The structure's sprites from registers and the random-spread
+        // gun's shots leave D3 changed: both come after the volley of trigger 575, low
+        // in x, so that layer 1 carries them out of the ground window before trigger 825.
+        {VXM_TEST_COUNTED_TARGET_KIND, 265, 0x01, 0x4C001600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 270, 0x01, 0x4C001E00, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 275, 0x01, 0x4C002600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 280, 0x01, 0x4C002E00, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 285, 0x01, 0x4C003600, {0x00, 0x00}},
+        {VXM_TEST_COUNTED_TARGET_KIND, 290, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_SPREAD_GUN_KIND, 786, 0x01, 0x22002A00, {0x00, 0x00}},
+        {VXM_TEST_GROUND_STRUCTURE_KIND, 790, 0x01, 0x1C002000, {0x00, 0x00}},
+        // The fixed object sets itself down at its one spot (x 0x3800, y 0x1E00) whatever
+        // its row holds, takes no part in the hit test, draws nothing and holds its slot,
+        // scrolling with the ground, until the stage's clear-out. Its update changes no
+        // register, so D3 stays as the handler before it left it.
+        {VXM_TEST_FIXED_OBJECT_KIND, 817, 0x01, 0x38001E00, {0x00, 0x00}},
+        // The indexed targets stand on the ground and follow layer 1's scroll, far to the
+        // side of a ship that stands where it started (so that it never touches them); the
+        // firing one (index 3 past trigger 80) fires its fans while a player keeps its
+        // distance, the plain one (index 4) only takes hits. A fan leaves D3 at 0 (no
+        // parent).
+        {VXM_TEST_INDEXED_FIRING_KIND, 150, 0x01, 0x40004000, {0x00, 0x00}},
+        {VXM_TEST_INDEXED_PLAIN_KIND, 160, 0x01, 0x48004400, {0x00, 0x00}},
+        // The marking and linked types, and the markers of both bytes, after the volley of
+        // trigger 575: all of index 3 (the first marker's partner is the firing target of
+        // trigger 150). The linked type's shell starts and wreck bursts, and the markers'
+        // extra sprites, leave longs and coordinates in D3.
+        {VXM_TEST_MARKING_KIND, 766, 0x01, 0x40002000, {0x00, 0x00}},
+        {VXM_TEST_LINKED_KIND, 768, 0x01, 0x48002800, {0x00, 0x00}},
+        {VXM_TEST_HIGH_MARKER_KIND, 770, 0x01, 0x44003000, {0x00, 0x00}},
+        {VXM_TEST_LOW_MARKER_KIND, 772, 0x01, 0x40001400, {0x00, 0x00}},
         // The group-6 two-part and remnant targets stand near the high x edge like the
         // other group-6 ground types, between the volleys of triggers 75 and 325.
         {VXM_TEST_TWO_PART_KIND, 130, 0x01, 0x4C002A00, {0x00, 0x00}},

@@ -1,0 +1,65 @@
+// The program image's tables of three one-part types of the eighth enemy group: the
+// fixed object, the drifting one-shot animation and the accelerating object. See
+// game_romset.h. The fixed object starts from one of the first stage's rows; the other
+// two take their start from a spawn block, so by this image's choice they are the
+// child kinds that the group's larger types start: the animation is kind 0xA0 (its
+// starter's block holds the position and the word 0x2020, speed and direction), the
+// accelerating object kind 0xD0 (its starter's block holds the position). The fixed
+// object's kind, 0xC6, is free in this image.
+#include <cstdint>
+#include <initializer_list>
+
+#include "support/image/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kFixedInit = 0x025468, kFixedUpdate = 0x02549A;
+constexpr uint32_t kDriftInit = 0x025CEE, kDriftUpdate = 0x025D18;
+constexpr uint32_t kRacerInit = 0x026334, kRacerUpdate = 0x026366;
+
+// A template entry of size 16 x 16: its first long, code, then the longs that follow
+// (offsets and last long for the short form; offsets, the three further longs and the
+// last long for the long form).
+void put_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t code, std::initializer_list<uint32_t> longs) {
+    vxm_test_poke32(rom, at, status_attr);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, 0x0101);
+    at += 8;
+    for (uint32_t v : longs) {
+        vxm_test_poke32(rom, at, v);
+        at += 4;
+    }
+}
+
+}  // namespace
+
+// rc_obj_task: the ObjectTypeTable entries, one part each (count words 0).
+void vxm_test_single_part_kinds_for_obj_task(uint8_t* rom) {
+    struct Kind {
+        uint32_t kind, init, update;
+    } const kinds[] = {{VXM_TEST_FIXED_OBJECT_KIND, kFixedInit, kFixedUpdate},
+                       {VXM_TEST_DRIFT_ANIM_KIND, kDriftInit, kDriftUpdate},
+                       {VXM_TEST_ACCEL_OBJECT_KIND, kRacerInit, kRacerUpdate}};
+    for (const Kind& k : kinds) vxm_test_put_object_kind(rom, k.kind, k.init, k.update, 0);
+}
+
+// rc_025468: one long entry: active but out of the hit test (status 0x80), colour 0x2F,
+// 16 x 16 centred, no box, no hit points. The object draws nothing, so it only holds
+// its slot until the stage's clear-out.
+void vxm_test_template_for_fixed_object_init(uint8_t* rom) {
+    put_entry(rom, 0x02547E, 0x80002F00, 0x6009, {0xFE00FE00, 0, 0, 0, 0});
+}
+
+// rc_025cee: one short entry: not hit-testable, colour 0x2F, first code 0x8EB0 (eleven
+// steps to the end), 16 x 16 centred.
+void vxm_test_template_for_drift_anim_init(uint8_t* rom) {
+    put_entry(rom, 0x025D08, 0x00002F00, 0x8EB0, {0xFE00FE00, 0});
+}
+
+// rc_026334: one long entry: active and hit-testable, colour 0x2C, 16 x 16 centred, a
+// 32 x 32 hit box, hit points 4, speed 8, direction 0x20.
+void vxm_test_template_for_accel_object_init(uint8_t* rom) {
+    put_entry(rom, 0x02634A, 0xC0002C00, 0x6009, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00040820, 0});
+}
