@@ -136,7 +136,15 @@ TEST(DelayedDropTarget, KillStartsThreeObjects) {
             EXPECT_EQ(b[2] << 8 | b[3], c.ys[i]) << i;
             EXPECT_EQ(b[4] << 8 | b[5], 5) << i;
         }
-        EXPECT_EQ(enemy_returns(p, TASK_START).size(), 3u);
+        const std::vector<VxmRigCall> starts = enemy_calls(p, TASK_START);
+        ASSERT_EQ(starts.size(), 3u);
+        for (const VxmRigCall& call : starts) {
+            EXPECT_EQ(call.d[0] & 0xFFFF, 7u);
+            EXPECT_EQ(call.d[3], 0x1D000042u);
+        }
+        // The first two starts are calls; the third is the update's last jump.
+        EXPECT_EQ(starts[0].ret, 0x01C946u);
+        EXPECT_EQ(starts[1].ret, 0x01C95Cu);
         EXPECT_EQ(enemy_returns(p, KILL_CHAIN), std::vector<uint32_t>{0x01C8FE});
         EXPECT_EQ(enemy_returns(p, FRAGMENTS), std::vector<uint32_t>{0x01C910});
     }
@@ -193,6 +201,7 @@ TEST(DelayedDropTarget, WreckAndDrop) {
             EXPECT_EQ(items[i].y, ys[i]) << i;
         }
         EXPECT_EQ(enemy_returns(p, BONUS), std::vector<uint32_t>(3, 0x01C9E6));
+        EXPECT_EQ(vxm_rig_r32(part() + 6), 0x30002000u);   // the place put back
         EXPECT_EQ(enemy_check_points_in(p, 0x01C9CC, 0x01C9F2), std::vector<uint32_t>(2, 0x01C9EA));
     }
 }
