@@ -819,6 +819,15 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_strip_clearer_init(rom.data()));
     STEP(vxm_test_thresholds_for_strip_clearer_update(rom.data()));
     STEP(vxm_test_tables_for_spiral_formation_update(rom.data()));
+    STEP(vxm_test_target_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_spray_init(rom.data()));
+    STEP(vxm_test_bursts_for_spray_kill(rom.data()));
+    STEP(vxm_test_template_for_two_part_init(rom.data()));
+    STEP(vxm_test_bursts_for_two_part_kill(rom.data()));
+    STEP(vxm_test_template_for_delayed_drop_init(rom.data()));
+    STEP(vxm_test_offsets_for_bonus_drop_three(rom.data()));
+    STEP(vxm_test_template_for_remnant_init(rom.data()));
+    STEP(vxm_test_descriptors_for_remnant_kill(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

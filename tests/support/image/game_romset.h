@@ -719,6 +719,26 @@ void vxm_test_template_for_strip_clearer_init(uint8_t* rom);
 void vxm_test_thresholds_for_strip_clearer_update(uint8_t* rom);
 void vxm_test_tables_for_spiral_formation_update(uint8_t* rom);
 void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set);
+// The group-6 targets with bursts, parts and drops (game_romset_enemies_28.cpp): the
+// burst-spray target under a kind other than its kind 24 (the image's mirrored second
+// homing kind already), the two-part target, the delayed-drop target, and the remnant
+// target under its kind 63 and one more (its kind 64 is the image's first two-stage
+// kind already). The other kinds are the image's choice; their templates, burst
+// tables, drop offsets and remnant descriptors.
+constexpr uint32_t VXM_TEST_SPRAY_KIND = 0x3B;
+constexpr uint32_t VXM_TEST_TWO_PART_KIND = 0x3C;
+constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x3D;
+constexpr uint32_t VXM_TEST_REMNANT63_KIND = 63;
+constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x3E;
+void vxm_test_target_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_spray_init(uint8_t* rom);
+void vxm_test_bursts_for_spray_kill(uint8_t* rom);
+void vxm_test_template_for_two_part_init(uint8_t* rom);
+void vxm_test_bursts_for_two_part_kill(uint8_t* rom);
+void vxm_test_template_for_delayed_drop_init(uint8_t* rom);
+void vxm_test_offsets_for_bonus_drop_three(uint8_t* rom);
+void vxm_test_template_for_remnant_init(uint8_t* rom);
+void vxm_test_descriptors_for_remnant_kill(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -355,6 +355,17 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_PAIR_GUN_KIND, 814, 0x00, 0x38001400, {0x48, 0x00}},
         // The twin-muzzle gun on its other side, turning and firing its pairs, the same way.
         {VXM_TEST_TWIN_MUZZLE_GUN_KIND, 815, 0x00, 0x28001400, {0x40, 0x00}},
+        // The group-6 two-part and remnant targets stand near the high x edge like the
+        // other group-6 ground types, between the volleys of triggers 75 and 325.
+        {VXM_TEST_TWO_PART_KIND, 130, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_REMNANT63_KIND, 134, 0x01, 0x4C002000, {0x00, 0x00}},
+        {VXM_TEST_REMNANT_KIND, 138, 0x01, 0x4C003400, {0x00, 0x00}},
+        // The burst-spray target draws its extras from registers and the delayed-drop
+        // target its extra sprite, leaving a coordinate in D3: they come after the
+        // volley of trigger 575, near the low x edge, so that they leave the ground
+        // window before the volley of trigger 825.
+        {VXM_TEST_SPRAY_KIND, 806, 0x01, 0x20002000, {0x00, 0x00}},
+        {VXM_TEST_DELAYED_DROP_KIND, 812, 0x01, 0x20003400, {0x00, 0x00}},
     };
     return rows;
 }
