@@ -41,7 +41,7 @@ EnemyPass start(uint16_t x = 0x3000, uint16_t level = 0, uint32_t count_word = 3
                 std::vector<uint8_t> script = {0xFE, 0xFF}) {
     enemy_begin();
     enemy_template(HULL_TPL, {{0xC0002A00, 0x1111, 0x0202, 0xF000F000, 0xFC000400, 0xFC000400, 0x00400000, 0}}, {});
-    enemy_template(FLAME_TPL, {{0x80002B00, 0x2222, 0x0101, 0xFF00FF00}}, {});
+    enemy_template(FLAME_TPL, {{0x00002B00, 0x2222, 0x0101, 0xFF00FF00}}, {});
     enemy_kind(KIND, count_word, INIT, UPDATE);
     for (uint32_t i = 0; i < 22; ++i) {
         vxm_test_rom_poke16(FRAMES + 8 * i, 0x7000 + i);
