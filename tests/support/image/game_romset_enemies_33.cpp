@@ -4,6 +4,7 @@
 // state word, since nothing in its code sets the bits that show the hull and flames and
 // arm the guns.
 #include <cstdint>
+#include <initializer_list>
 
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
@@ -15,18 +16,12 @@ constexpr uint32_t kTesterInit = 0x029412, kTesterUpdate = 0x02943C;
 constexpr uint32_t kGunshipInit = 0x02AB60, kGunshipUpdate = 0x02AC38;
 constexpr uint32_t kFrameEntries = 13;   // frames 0-12: the init's 11 and 12 and those below
 
-// A part entry of the long form: its eight fields in template order.
-struct LongEntry {
-    uint32_t status_attr;
-    uint16_t code, size;
-    uint32_t offsets, box_lr, box_tb, l24, l28;
-};
-void put_entry(uint8_t* rom, uint32_t at, const LongEntry& e) {
-    vxm_test_poke32(rom, at, e.status_attr);
-    vxm_test_poke16(rom, at + 4, e.code);
-    vxm_test_poke16(rom, at + 6, e.size);
-    uint32_t field = at + 4;
-    for (uint32_t v : {e.offsets, e.box_lr, e.box_tb, e.l24, e.l28}) vxm_test_poke32(rom, field += 4, v);
+// Words from `at`, in order.
+void put_words(uint8_t* rom, uint32_t at, std::initializer_list<uint16_t> words) {
+    for (uint16_t w : words) {
+        vxm_test_poke16(rom, at, w);
+        at += 2;
+    }
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ void vxm_test_group10_kinds_for_obj_task(uint8_t* rom) {
 // rc_029412: the tester's sprite: active, not a target, colour 0x2C, 16 x 16 centred,
 // speed 0, so player 2's stick turns it without moving it.
 void vxm_test_template_for_bullet_tester_init(uint8_t* rom) {
-    put_entry(rom, 0x0293F4, {0x80002C00, 0x8530, 0x0101, 0xFE00FE00, 0, 0, 0x7FFF0000, 0});
+    put_words(rom, 0x0293F4, {0x8000, 0x2C00, 0x8530, 0x0101, 0xFE00, 0xFE00, 0, 0, 0, 0, 0x7FFF, 0, 0, 0});
 }
 
 // rc_02943c: six frame masks; the first fires once in 64 frames.
@@ -53,12 +48,10 @@ void vxm_test_cadences_for_bullet_tester_update(uint8_t* rom) {
 // (bit 6), colour 0x2A, 48 x 48 with its hit box, 0x60 hit points, speed 12; the flames'
 // short entry (made active by the fill): colour 0x2B, 16 x 16.
 void vxm_test_templates_for_gunship_init(uint8_t* rom) {
-    put_entry(rom, 0x02AB32, {0xC0002A00, 0x8540, 0x0303, 0xE800E800, 0xF4000C00, 0xF4000C00, 0x00600C00, 0});
-    vxm_test_poke32(rom, 0x02AB4E, 0x00002B00);   // bit 31 clear: the short form
-    vxm_test_poke16(rom, 0x02AB52, 0x8550);
-    vxm_test_poke16(rom, 0x02AB54, 0x0101);
-    vxm_test_poke32(rom, 0x02AB56, 0xFE00FE00);
-    vxm_test_poke32(rom, 0x02AB5A, 0);
+    put_words(rom, 0x02AB32, {0xC000, 0x2A00, 0x8540, 0x0303, 0xE800, 0xE800, 0xF400, 0x0C00, 0xF400, 0x0C00,
+                              0x0060, 0x0C00, 0, 0});
+    // Bit 15 of the first word clear: the short form.
+    put_words(rom, 0x02AB4E, {0x0000, 0x2B00, 0x8550, 0x0101, 0xFE00, 0xFE00, 0, 0});
 }
 
 // rc_02ac38: frame entries (code, display offsets, size); the hull's and the overlay's
