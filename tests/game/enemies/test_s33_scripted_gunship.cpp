@@ -392,3 +392,18 @@ TEST(ScriptedGunship, DyingStepsUntilAllThreeAreOver) {
     EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
     EXPECT_EQ(enemy_calls(p, STEP).size(), 0u);
 }
+
+// Frozen, nothing shown, no hit, an odd frame: BTST #7,56(A5) 16, BNE.S 8, JSR (xxx).L
+// 20, MOVE.W 6(A6),D0 12, ADDI.W 8, CMPI.W 8, BCS.S taken 10, MOVEQ 4, AND.B (A6),D1 8,
+// BEQ.S taken 10, MOVE.B #,2(A6) 16, BRA.S 10, MOVE.L 6(A6),D0 16, MOVE.L D0,d(A6) 16
+// three times, TST.W (xxx).L 16, BNE.S taken 10, BTST #3 16 with BEQ.W taken 10, BTST #2
+// and #1 16 with BEQ.S taken 10 each, BTST #0,(xxx).L 20, BNE.S taken 10, RTS 16.
+TEST(ScriptedGunship, UpdateCyclesOnAQuietFrozenOddFrame) {
+    start();
+    vxm_rig_w8(task() + 57, 0x00);
+    enemy_motion_freeze(1);
+    EnemyPass p = update(1);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(enemy_own_cycles(p, UPDATE, UPDATE, 0x02AECC), 344u);
+    EXPECT_TRUE(p.staging_b.empty());
+}
