@@ -828,6 +828,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_offsets_for_bonus_drop_three(rom.data()));
     STEP(vxm_test_template_for_remnant_init(rom.data()));
     STEP(vxm_test_descriptors_for_remnant_kill(rom.data()));
+    STEP(vxm_test_group10_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_bullet_tester_init(rom.data()));
+    STEP(vxm_test_cadences_for_bullet_tester_update(rom.data()));
+    STEP(vxm_test_templates_for_gunship_init(rom.data()));
+    STEP(vxm_test_frames_for_gunship_update(rom.data()));
+    STEP(vxm_test_script_for_gunship_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -339,6 +339,17 @@ void vxm_test_template_for_ground_structure_init(uint8_t* rom);
 void vxm_test_debris_for_ground_structure_kill(uint8_t* rom);
 void vxm_test_template_for_counted_target_init(uint8_t* rom);
 void vxm_test_bursts_for_counted_target_kill(uint8_t* rom);
+// The bullet tester and the scripted twin-gun gunship (game_romset_enemies_33.cpp):
+// their kinds (the image's choice) with their count words, the templates, the tester's
+// cadence masks, the gunship's frame table and its timed byte script.
+constexpr uint32_t VXM_TEST_GUNSHIP_KIND = 0xE8;
+constexpr uint32_t VXM_TEST_BULLET_TESTER_KIND = 0xE9;
+void vxm_test_group10_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_bullet_tester_init(uint8_t* rom);
+void vxm_test_cadences_for_bullet_tester_update(uint8_t* rom);
+void vxm_test_templates_for_gunship_init(uint8_t* rom);
+void vxm_test_frames_for_gunship_update(uint8_t* rom);
+void vxm_test_script_for_gunship_update(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

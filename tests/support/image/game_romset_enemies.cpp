@@ -366,6 +366,14 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // window before the volley of trigger 825.
         {VXM_TEST_SPRAY_KIND, 806, 0x01, 0x20002000, {0x00, 0x00}},
         {VXM_TEST_DELAYED_DROP_KIND, 812, 0x01, 0x20003400, {0x00, 0x00}},
+        // The scripted gunship flies in high in x; its path first stores its state word
+        // (script running, then hull, flames, overlay and guns) and then flies towards low
+        // x until it leaves. The bullet tester comes after it and stays to the end of the
+        // stage, printing its two numbers on the text layer every frame. Both leave D3
+        // changed (shots, moves), so both come after the volley of trigger 575; the stage
+        // ends before the volley of trigger 825.
+        {VXM_TEST_GUNSHIP_KIND, 696, 0x00, 0x58002000, {0x85, 56, 0x04, 0x00, 0x00, 0xF0, 0xC0, 10, 0x20, 0x00}},
+        {VXM_TEST_BULLET_TESTER_KIND, 701, 0x00, 0x28001E00, {0x40, 0x00}},
     };
     return rows;
 }
