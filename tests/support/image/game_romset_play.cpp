@@ -16,11 +16,6 @@ constexpr uint32_t PATHS = VXM_TEST_PLAY_POOL + 0x0100;
 // descriptors (the rows outgrew the 0x300 bytes below them), still within a positive word
 // offset of PATHS.
 constexpr uint32_t ROW_PATHS = VXM_TEST_PLAY_POOL + 0x7000;
-// The enemy rows' paths, at offsets from PATHS: behind the second bullet set's
-// descriptors, with room up to the end of the offsets' reach (the rows outgrew the room
-// between the carrier's path and the shot frames, then the 0x300 bytes in front of
-// those descriptors).
-constexpr uint32_t ROW_PATHS = VXM_TEST_PLAY_POOL + 0x1280;
 constexpr int kPathStages = 6;                                    // the path tables' stages 0-5
 
 // The carrier's part count word, in front of its init code.
