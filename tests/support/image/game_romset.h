@@ -327,6 +327,13 @@ void vxm_test_templates_for_wreck_inits(uint8_t* rom);
 void vxm_test_bursts_for_wreck_kills(uint8_t* rom);
 void vxm_test_effect_tables_for_loop_effect(uint8_t* rom);
 void vxm_test_templates_for_ground_target_init(uint8_t* rom);
+// The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
+// choice) with their count words, their templates and their burst tables.
+constexpr uint32_t VXM_TEST_VOLLEY_TWIN1_KIND = 0xA4;
+constexpr uint32_t VXM_TEST_VOLLEY_TWIN2_KIND = 0xA5;
+void vxm_test_volley_twin_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_volley_twin_inits(uint8_t* rom);
+void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

@@ -267,6 +267,12 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // trigger 825.
         {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
         {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
+        // The volley twins stand on the ground near the high x edge as the other group-6
+        // ground types do and fire their volleys while layer 1 carries them through the
+        // window. They leave D3 0 after a volley and the burst path after a kill, for
+        // the 20 frames of the wreck: long before the volley of trigger 325.
+        {VXM_TEST_VOLLEY_TWIN1_KIND, 210, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_VOLLEY_TWIN2_KIND, 230, 0x01, 0x4C002A00, {0x00, 0x00}},
     };
     return rows;
 }

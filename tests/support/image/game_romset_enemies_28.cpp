@@ -84,3 +84,30 @@ void vxm_test_templates_for_ground_target_init(uint8_t* rom) {
     long_entry(rom, 0x01C4E2, 0x20, 0x014C, 0x0400);
     long_entry(rom, 0x01C4FE, 0x20, 0x0150, 0x0400);
 }
+
+// rc_obj_task: the volley twins' ObjectTypeTable entries (one part each).
+void vxm_test_volley_twin_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_TWIN1_KIND, 0x01CF52, 0x01CF6A, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_TWIN2_KIND, 0x01D0A6, 0x01D0CC, 0);
+}
+
+// rc_01cf52 and rc_01d0a6: one long entry each, colour 0x29, the fire timer 40 with its
+// reload 50 in +28/+29.
+void vxm_test_templates_for_volley_twin_inits(uint8_t* rom) {
+    long_entry(rom, 0x01D088, 0x29, 0x0154, 0x0300);
+    vxm_test_poke32(rom, 0x01D088 + 24, 0x28320000);
+    long_entry(rom, 0x01D1AA, 0x29, 0x0158, 0x0300);
+    vxm_test_poke32(rom, 0x01D1AA + 24, 0x28320000);
+}
+
+// rc_01cf6a and rc_01d0cc: the burst tables, four entries each with the burst task's
+// path word 0x0500 and +22 long and +26 word 0.
+void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom) {
+    for (uint32_t table : {0x01CFE4u, 0x01D142u}) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            vxm_test_poke16(rom, table + 8 * i, 0x0500);
+            vxm_test_poke32(rom, table + 8 * i + 2, 0);
+            vxm_test_poke16(rom, table + 8 * i + 6, 0);
+        }
+    }
+}
