@@ -905,7 +905,25 @@
     /* the ground vehicle that waits for a signal and the emplacement that raises it */ \
     X(SIGNAL_VEHICLE_TEMPLATE, 0x018DE0)     /* part templates of the eleven parts, the hit-point spawn list behind them */ \
     X(SIGNAL_EMPLACEMENT_FOLLOWERS, 0x01BDA6) /* 8 entries of 8 bytes, used from the last: +26 word less 0x8010, +28 word, +4 long of the pieces' block */ \
-    X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */
+    X(SIGNAL_EMPLACEMENT_TEMPLATE, 0x01C002)  /* part templates of the three parts, the hit-point spawn list behind them */ \
+    /* enemy types, group 2: the large spiral-volley enemy */ \
+    X(SPIRAL_TEMPLATE, 0x014EE4)         /* part templates of the sixteen parts, the vitality spawn list behind them */ \
+    X(SPIRAL_PHASE_Y, 0x0159BE)          /* 17 signed words by the phase index (a byte offset): y offset of parts 11 and 12 */ \
+    X(SPIRAL_PHASE_XY, 0x0159E0)         /* 17 entries of two signed words (x, y) by twice the phase index: offsets of parts 5 and 6 */ \
+    X(SPIRAL_FADE_KILL, 0x015A24)        /* fade source of the destruction and of the final blast's flash */ \
+    X(SPIRAL_FADE_ARM, 0x015A4E)         /* fade source of the arming */ \
+    X(SPIRAL_PALETTE, 0x015A58)          /* palette load of the init */ \
+    X(GUNNER_HATCH_FRAMES, 0x017DEA)     /* 8 bytes by hatch frame 0-7: the frame's countdown */ \
+    X(GUNNER_TEMPLATE, 0x017ED4)         /* part template of the twin-hatch gunner, the hit-point spawn list behind it */ \
+    X(BATTERY_BURSTS, 0x017FD8)          /* 7 entries of 8 bytes, used from the last: path word, block +6 long, block +10 word */ \
+    X(BATTERY_POD_CODES, 0x018174)       /* words: the pods' next code; 0xFFFF a spread phase, 0 the end */ \
+    X(BATTERY_SPREAD_OFFSETS, 0x018248)  /* 6 longs dx, dy: three volley steps of pod 2, then of pod 3 */ \
+    X(BATTERY_RING, 0x0182E6)            /* 14 entries of 8 bytes: speed offset, direction, dx, dy words */ \
+    X(BATTERY_TEMPLATE, 0x018356)        /* part templates of the battery's three parts, the spawn list behind them */ \
+    X(MOVER_EXPLOSIONS, 0x0184B8)        /* 5 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
+    X(MOVER_TEMPLATE, 0x018624)          /* part templates of the five-part mover, the spawn list behind them */ \
+    X(TARGET3_EXPLOSIONS, 0x018884)      /* 3 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
+    X(TARGET3_TEMPLATE, 0x018930)        /* part templates of the stationary three-part target, the spawn list behind them */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

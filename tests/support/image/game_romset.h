@@ -595,6 +595,42 @@ void vxm_test_signal_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_signal_vehicle_init(uint8_t* rom);
 void vxm_test_template_for_signal_emplacement_init(uint8_t* rom);
 void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom);
+// The large spiral-volley enemy (game_romset_spiral_volley.cpp): its kind and the kind of
+// its wreck's small explosions (both the image's choice), templates, phase tables,
+// palette and fade sources.
+constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x72;
+constexpr uint32_t VXM_TEST_WRECK_BLAST_KIND = 0x4B;
+void vxm_test_spiral_volley_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_spiral_volley_init(uint8_t* rom);
+void vxm_test_phases_for_spiral_volley_update(uint8_t* rom);
+void vxm_test_palettes_for_spiral_volley(uint8_t* rom);
+// The third group's ground types (game_romset_ground_types_25.cpp): the twin-hatch
+// gunner's kind (the image's choice), template and hatch frames.
+constexpr uint32_t VXM_TEST_HATCH_GUNNER_KIND = 0x43;
+void vxm_test_hatch_gunner_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_hatch_gunner_init(uint8_t* rom);
+void vxm_test_hatch_frames_for_hatch_gunner_update(uint8_t* rom);
+// The ground battery with twin pods: its kind (the image's choice), template (unarmed),
+// burst table, pod code sequence (at most 16 words), spread offsets and ring.
+constexpr uint32_t VXM_TEST_POD_BATTERY_KIND = 0x44;
+void vxm_test_pod_battery_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_pod_battery_init(uint8_t* rom);
+void vxm_test_bursts_for_pod_battery_kill(uint8_t* rom);
+void vxm_test_pod_codes_for_pod_battery_update(uint8_t* rom);
+void vxm_test_spread_for_pod_battery_update(uint8_t* rom);
+void vxm_test_ring_for_pod_battery_update(uint8_t* rom);
+// The five-part mover with its burst turret: its kind (the image's choice), template and
+// explosion table.
+constexpr uint32_t VXM_TEST_FIVE_PART_MOVER_KIND = 0x45;
+void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_five_part_mover_init(uint8_t* rom);
+void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom);
+// The stationary three-part target: its kind (the image's choice), template and
+// explosion table.
+constexpr uint32_t VXM_TEST_THREE_PART_TARGET_KIND = 0x46;
+void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_three_part_target_init(uint8_t* rom);
+void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

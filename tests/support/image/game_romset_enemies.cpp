@@ -57,6 +57,8 @@
 // triggers 710 and 712, after the volley of trigger 575.
 // The emplacement that raises a signal and the vehicle that waits for it
 // (game_romset_signal_enemies.cpp) come at triggers 634 and 636.
+// The third group's ground types (game_romset_ground_types_25.cpp) come at triggers
+// 460-490 and, those that leave a coordinate in D3, 626-628.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -267,6 +269,25 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // trigger 825.
         {VXM_TEST_SIGNAL_EMPLACEMENT_KIND, 634, 0x01, 0x14002200, {0x00, 0x00}},
         {VXM_TEST_SIGNAL_VEHICLE_KIND, 636, 0x01, 0x20002200, {0xC0, 0x08, 0x20, 0x00}},
+        // The large spiral-volley enemy flies in from beyond the high-x edge toward lower x
+        // at speed 0x10 for 96 frames, stands for 383 frames arming itself and firing its
+        // spiral volleys, then at speed 9 (its leaving speed) heads back toward higher x
+        // and ends in its exit zone unless it was destroyed first. Its wreck's spawns and
+        // shake leave D3 and random draws behind: it comes after the volley of trigger 575.
+        {VXM_TEST_SPIRAL_VOLLEY_KIND, 730, 0x00, 0x58002A00,
+         {0xC0, 0x10, 0x20, 0x60, 0x40, 0xFF, 0x40, 0x80, 0xC0, 0x09, 0x00, 0x00}},
+        // The twin-hatch gunner stands on the ground inside the x window in which its
+        // delay counts, fires its hatch bursts and leaves as the view moves on. Its
+        // hatches leave a coordinate in D3: it comes after the volley of trigger 575.
+        {VXM_TEST_HATCH_GUNNER_KIND, 626, 0x01, 0x48002A00, {0x00, 0x00}},
+        // The battery stands on the ground beside it, unarmed (its template's choice).
+        {VXM_TEST_POD_BATTERY_KIND, 627, 0x01, 0x40002A00, {0x00, 0x00}},
+        // The five-part mover drives toward lower x along the ground, its turret
+        // turning toward the player and firing bursts.
+        {VXM_TEST_FIVE_PART_MOVER_KIND, 628, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}},
+        // The three-part target stands on the ground and scrolls with it until it leaves
+        // the ground window.
+        {VXM_TEST_THREE_PART_TARGET_KIND, 475, 0x01, 0x40002A00, {0x00, 0x00}},
         // The volley twins stand on the ground near the high x edge as the other group-6
         // ground types do and fire their volleys while layer 1 carries them through the
         // window. They leave D3 0 after a volley and the burst path after a kill, for
