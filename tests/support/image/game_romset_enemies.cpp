@@ -292,8 +292,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // ground types do and fire their volleys while layer 1 carries them through the
         // window. They leave D3 0 after a volley and the burst path after a kill, for
         // the 20 frames of the wreck: long before the volley of trigger 325.
-        {VXM_TEST_VOLLEY_TWIN1_KIND, 210, 0x01, 0x4C002A00, {0x00, 0x00}},
-        {VXM_TEST_VOLLEY_TWIN2_KIND, 230, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_VOLLEY_TWIN1_KIND, 210, 0x01, 0x4C004400, {0x00, 0x00}},
+        {VXM_TEST_VOLLEY_TWIN2_KIND, 230, 0x01, 0x4C004400, {0x00, 0x00}},
     };
     return rows;
 }
