@@ -334,6 +334,13 @@ constexpr uint32_t VXM_TEST_VOLLEY_TWIN2_KIND = 0xA5;
 void vxm_test_volley_twin_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_volley_twin_inits(uint8_t* rom);
 void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom);
+// The extending five-part type's (the kind the image's choice): its kind with its count
+// word, its five-part template, its burst table and its fan tables.
+constexpr uint32_t VXM_TEST_EXTENDING_KIND = 0xA6;
+void vxm_test_extending_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_extending_init(uint8_t* rom);
+void vxm_test_bursts_for_extending_kill(uint8_t* rom);
+void vxm_test_fans_for_extending_update(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

@@ -294,6 +294,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // the 20 frames of the wreck: long before the volley of trigger 325.
         {VXM_TEST_VOLLEY_TWIN1_KIND, 210, 0x01, 0x4C004400, {0x00, 0x00}},
         {VXM_TEST_VOLLEY_TWIN2_KIND, 230, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The extending five-part type stands on the ground the same way, late in the
+        // stage, where its fans change nothing of what comes before. Its fans and its
+        // in-line shot leave D3 0, its kill the burst path for the 20 frames of the
+        // wreck; layer 1 carries it out of the window before trigger 825.
+        {VXM_TEST_EXTENDING_KIND, 778, 0x01, 0x4C004400, {0x00, 0x00}},
     };
     return rows;
 }

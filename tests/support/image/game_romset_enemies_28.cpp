@@ -111,3 +111,41 @@ void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom) {
         }
     }
 }
+
+// rc_obj_task: the extending type's ObjectTypeTable entry (five parts).
+void vxm_test_extending_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_EXTENDING_KIND, 0x01D1C8, 0x01D1EC, 4);
+}
+
+// rc_01d1c8: the body in the long form (colour 0x29, the cycle timer 32, the pause 48,
+// phase 0), then four short entries that are drawn only.
+void vxm_test_template_for_extending_init(uint8_t* rom) {
+    long_entry(rom, 0x01D49A, 0x29, 0x015C, 0x0600);
+    vxm_test_poke32(rom, 0x01D49A + 24, 0x20300000);
+    for (uint32_t n = 0; n < 4; ++n) {
+        const uint32_t at = 0x01D49A + 28 + 16 * n;
+        vxm_test_poke32(rom, at, 0x00002900);
+        vxm_test_poke16(rom, at + 4, (uint16_t)(0x0160 + 4 * n));
+        vxm_test_poke16(rom, at + 6, 0x0101);
+        vxm_test_poke32(rom, at + 8, 0xFC00FC00);
+        vxm_test_poke32(rom, at + 12, 0);
+    }
+}
+
+// rc_01d1ec: six burst entries, the burst task's path word 0x0500, the rest 0.
+void vxm_test_bursts_for_extending_kill(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i) {
+        vxm_test_poke16(rom, 0x01D268 + 8 * i, 0x0500);
+        vxm_test_poke32(rom, 0x01D268 + 8 * i + 2, 0);
+        vxm_test_poke16(rom, 0x01D268 + 8 * i + 6, 0);
+    }
+}
+
+// rc_01d1ec: the fans' centres (all 32) and their origins, 0x200 to the low-x side of
+// the body, spread along y.
+void vxm_test_fans_for_extending_update(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i) {
+        vxm_test_poke8(rom, 0x01D47C + i, 32);
+        vxm_test_poke32(rom, 0x01D482 + 4 * i, 0xFE000000u | (uint16_t)(0x0100 * i - 0x0280));
+    }
+}
