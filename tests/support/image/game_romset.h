@@ -341,6 +341,12 @@ void vxm_test_extending_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_extending_init(uint8_t* rom);
 void vxm_test_bursts_for_extending_kill(uint8_t* rom);
 void vxm_test_fans_for_extending_update(uint8_t* rom);
+// The four-muzzle battery's (the kind the image's choice): its kind, template and burst
+// table.
+constexpr uint32_t VXM_TEST_MUZZLE_BATTERY_KIND = 0xA7;
+void vxm_test_battery_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_battery_init(uint8_t* rom);
+void vxm_test_bursts_for_battery_kill(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

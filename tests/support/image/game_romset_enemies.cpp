@@ -299,6 +299,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // in-line shot leave D3 0, its kill the burst path for the 20 frames of the
         // wreck; layer 1 carries it out of the window before trigger 825.
         {VXM_TEST_EXTENDING_KIND, 778, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The four-muzzle battery stands on the ground beside it and fires its aimed
+        // bursts at the ship; its shots leave D3 0, its kill the burst path.
+        {VXM_TEST_MUZZLE_BATTERY_KIND, 780, 0x01, 0x4C004400, {0x00, 0x00}},
     };
     return rows;
 }

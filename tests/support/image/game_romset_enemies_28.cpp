@@ -149,3 +149,23 @@ void vxm_test_fans_for_extending_update(uint8_t* rom) {
         vxm_test_poke32(rom, 0x01D482 + 4 * i, 0xFE000000u | (uint16_t)(0x0100 * i - 0x0280));
     }
 }
+
+// rc_obj_task: the battery's ObjectTypeTable entry (one part).
+void vxm_test_battery_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_MUZZLE_BATTERY_KIND, 0x01D632, 0x01D674, 0);
+}
+
+// rc_01d632: one long entry, colour 0x29, the fire countdown 40 and the burst pause 80.
+void vxm_test_template_for_battery_init(uint8_t* rom) {
+    long_entry(rom, 0x01D7AE, 0x29, 0x0170, 0x0500);
+    vxm_test_poke32(rom, 0x01D7AE + 24, 0x28500000);
+}
+
+// rc_01d674: six burst entries, the burst task's path word 0x0500, the rest 0.
+void vxm_test_bursts_for_battery_kill(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i) {
+        vxm_test_poke16(rom, 0x01D6EE + 8 * i, 0x0500);
+        vxm_test_poke32(rom, 0x01D6EE + 8 * i + 2, 0);
+        vxm_test_poke16(rom, 0x01D6EE + 8 * i + 6, 0);
+    }
+}
