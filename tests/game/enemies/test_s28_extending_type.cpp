@@ -261,7 +261,8 @@ TEST(ExtendingType, InlineShot) {
         {16, 0x3000, 0xFC00, 0x0100, -1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.frame << " " << c.x << " " << c.y << " " << c.p1 << " " << c.p2);
+        SCOPED_TRACE(testing::Message() << std::hex << c.frame << " " << c.x << " " << c.y << " " << c.p1 << " "
+                                        << c.p2);
         start();
         if (c.p1 >= 0) enemy_player(0, 0x0800, (uint16_t)c.p1);
         if (c.p2 >= 0) enemy_player(1, 0x0800, (uint16_t)c.p2);

@@ -84,7 +84,7 @@ TEST(MuzzleBattery, BurstTimeline) {
             EXPECT_EQ(shots, 4u) << u;
             volleys.push_back(u);
         }
-        if (u == P + 27) EXPECT_EQ(aim(0) >> 8, 0u);
+        if (u == P + 27) { EXPECT_EQ(aim(0) >> 8, 0u); }
         if (u == P + 28) {
             for (int m = 0; m < 4; ++m) EXPECT_EQ(aim(m), 0xFFFFu) << m;
             EXPECT_EQ(vxm_rig_r8(task() + 5), target ^ 1);
@@ -171,7 +171,7 @@ TEST(MuzzleBattery, Windows) {
         EnemyPass p = enemy_pass(SLOT);
         EXPECT_EQ(p.status, c.ends ? 0u : 0x8000u | SLOT) << std::hex << c.x;
         EXPECT_EQ(enemy_calls(p, FIRE_FINE).empty(), !c.fires) << std::hex << c.x;
-        if (!c.ends) EXPECT_EQ(vxm_rig_r8(task() + 50), 6u) << std::hex << c.x;
+        if (!c.ends) { EXPECT_EQ(vxm_rig_r8(task() + 50), 6u) << std::hex << c.x; }
     }
 }
 

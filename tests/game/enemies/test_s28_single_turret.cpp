@@ -145,7 +145,7 @@ TEST(SingleTurret, SectorRuleAndShot) {
         EXPECT_EQ(shots[0].d[0], 0xFFFF0000u);
         EXPECT_EQ(shots[0].d[1] & 0xFF, c.player);
         EXPECT_EQ(shots[0].d[3], 0u);
-        if (sector == 0) EXPECT_EQ(shots[0].d[2], 0x31011000u);
+        if (sector == 0) { EXPECT_EQ(shots[0].d[2], 0x31011000u); }
         EXPECT_EQ(enemy_returns(p, c.set ? PAIR : FIRE), std::vector<uint32_t>{c.set ? 0x01DFD8u : 0x01DFE0u});
     }
 }
@@ -178,7 +178,9 @@ TEST(SingleTurret, FireTestCadence) {
             EnemyPass p = enemy_pass(SLOT);
             ASSERT_EQ(p.stop, 0);
             if (!enemy_calls(p, WINDOW).empty()) tests.push_back(u);
-            if (c.setup == 0 && !enemy_calls(p, WINDOW).empty()) EXPECT_EQ(enemy_calls(p, FIRE).size(), 1u) << u;
+            if (c.setup == 0 && !enemy_calls(p, WINDOW).empty()) {
+                EXPECT_EQ(enemy_calls(p, FIRE).size(), 1u) << u;
+            }
             if (c.setup == 2 && !enemy_calls(p, WINDOW).empty()) {
                 EXPECT_EQ(enemy_returns(p, RANGE), std::vector<uint32_t>{0x01DF94}) << u;
                 EXPECT_TRUE(enemy_calls(p, DIR64).empty()) << u;

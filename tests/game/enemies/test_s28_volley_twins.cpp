@@ -200,7 +200,7 @@ TEST(VolleyTwins, WindowMarginAndFireWindow) {
             EXPECT_EQ(p.status, c.ends ? 0u : 0x8000u | SLOT) << std::hex << c.x << " " << c.y;
             EXPECT_EQ(p.sprites.size(), c.ends ? 0u : 1u) << std::hex << c.x << " " << c.y;
             EXPECT_EQ(!enemy_calls(p, t->fire).empty(), c.fires) << std::hex << c.x << " " << c.y;
-            if (!c.ends) EXPECT_EQ(vxm_rig_r8(part() + 28), 7u) << std::hex << c.x;
+            if (!c.ends) { EXPECT_EQ(vxm_rig_r8(part() + 28), 7u) << std::hex << c.x; }
         }
     }
 }
