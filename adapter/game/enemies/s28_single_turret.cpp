@@ -20,7 +20,7 @@ constexpr uint32_t kScrollIndex = 18;
 constexpr uint32_t kDir = 27;         // 64 steps
 constexpr uint32_t kTimer = 28, kReload = 29;
 constexpr uint32_t kSeen = 22, kTurn = 24, kTemplateDir = 27;   // TaskRecord
-constexpr uint32_t kMuzzles = 0x0176C8;
+constexpr uint32_t kMuzzles = TWO_STAGE2_MUZZLES;   // the same 16 longs by sector
 constexpr uint32_t kFrameBase = 0x810D;
 
 }  // namespace

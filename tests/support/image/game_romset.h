@@ -347,6 +347,11 @@ constexpr uint32_t VXM_TEST_MUZZLE_BATTERY_KIND = 0xA7;
 void vxm_test_battery_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_battery_init(uint8_t* rom);
 void vxm_test_bursts_for_battery_kill(uint8_t* rom);
+// The single aimed turret's (the kind the image's choice): its kind and template; its
+// muzzle table is the one the two-stage turret's variant 2 reads.
+constexpr uint32_t VXM_TEST_SINGLE_TURRET_KIND = 0xA8;
+void vxm_test_single_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_single_turret_init(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

@@ -302,6 +302,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The four-muzzle battery stands on the ground beside it and fires its aimed
         // bursts at the ship; its shots leave D3 0, its kill the burst path.
         {VXM_TEST_MUZZLE_BATTERY_KIND, 780, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The single aimed turret stands on the ground the same way, turning toward the
+        // ship and firing when their sectors meet; its aim and shots leave D3 changed.
+        {VXM_TEST_SINGLE_TURRET_KIND, 783, 0x01, 0x4C004400, {0x00, 0x00}},
     };
     return rows;
 }

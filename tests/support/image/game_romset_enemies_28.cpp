@@ -29,6 +29,16 @@ void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16
     vxm_test_poke32(rom, at + 24, 0);
 }
 
+// A burst table of `entries` entries with the burst task's path word 0x0500 and the
+// long +2 and the word +6 at 0.
+void plain_bursts(uint8_t* rom, uint32_t table, uint32_t entries) {
+    for (uint32_t i = 0; i < entries; ++i) {
+        vxm_test_poke16(rom, table + 8 * i, 0x0500);
+        vxm_test_poke32(rom, table + 8 * i + 2, 0);
+        vxm_test_poke16(rom, table + 8 * i + 6, 0);
+    }
+}
+
 }  // namespace
 
 // rc_obj_task: the ObjectTypeTable entries (one part each).
@@ -103,13 +113,8 @@ void vxm_test_templates_for_volley_twin_inits(uint8_t* rom) {
 // rc_01cf6a and rc_01d0cc: the burst tables, four entries each with the burst task's
 // path word 0x0500 and +22 long and +26 word 0.
 void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom) {
-    for (uint32_t table : {0x01CFE4u, 0x01D142u}) {
-        for (uint32_t i = 0; i < 4; ++i) {
-            vxm_test_poke16(rom, table + 8 * i, 0x0500);
-            vxm_test_poke32(rom, table + 8 * i + 2, 0);
-            vxm_test_poke16(rom, table + 8 * i + 6, 0);
-        }
-    }
+    plain_bursts(rom, 0x01CFE4, 4);
+    plain_bursts(rom, 0x01D142, 4);
 }
 
 // rc_obj_task: the extending type's ObjectTypeTable entry (five parts).
@@ -134,11 +139,7 @@ void vxm_test_template_for_extending_init(uint8_t* rom) {
 
 // rc_01d1ec: six burst entries, the burst task's path word 0x0500, the rest 0.
 void vxm_test_bursts_for_extending_kill(uint8_t* rom) {
-    for (uint32_t i = 0; i < 6; ++i) {
-        vxm_test_poke16(rom, 0x01D268 + 8 * i, 0x0500);
-        vxm_test_poke32(rom, 0x01D268 + 8 * i + 2, 0);
-        vxm_test_poke16(rom, 0x01D268 + 8 * i + 6, 0);
-    }
+    plain_bursts(rom, 0x01D268, 6);
 }
 
 // rc_01d1ec: the fans' centres (all 32) and their origins, 0x200 to the low-x side of
@@ -163,9 +164,18 @@ void vxm_test_template_for_battery_init(uint8_t* rom) {
 
 // rc_01d674: six burst entries, the burst task's path word 0x0500, the rest 0.
 void vxm_test_bursts_for_battery_kill(uint8_t* rom) {
-    for (uint32_t i = 0; i < 6; ++i) {
-        vxm_test_poke16(rom, 0x01D6EE + 8 * i, 0x0500);
-        vxm_test_poke32(rom, 0x01D6EE + 8 * i + 2, 0);
-        vxm_test_poke16(rom, 0x01D6EE + 8 * i + 6, 0);
-    }
+    plain_bursts(rom, 0x01D6EE, 6);
+}
+
+// rc_obj_task: the single turret's ObjectTypeTable entry (one part).
+void vxm_test_single_turret_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_SINGLE_TURRET_KIND, 0x01DE96, 0x01DED4, 0);
+}
+
+// rc_01de96: one long entry, colour 0x28, the first frame code, direction 32, the fire
+// timer 40 with its reload 60.
+void vxm_test_template_for_single_turret_init(uint8_t* rom) {
+    long_entry(rom, 0x01DFE8, 0x28, 0x810D, 0x0300);
+    vxm_test_poke32(rom, 0x01DFE8 + 20, 0x03000020);
+    vxm_test_poke32(rom, 0x01DFE8 + 24, 0x283C0000);
 }
