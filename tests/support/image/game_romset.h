@@ -352,6 +352,12 @@ void vxm_test_bursts_for_battery_kill(uint8_t* rom);
 constexpr uint32_t VXM_TEST_SINGLE_TURRET_KIND = 0xA8;
 void vxm_test_single_turret_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_single_turret_init(uint8_t* rom);
+// The two-phase burst turret's (the kind the image's choice): its kind, its template
+// whose start code meets the turret's first frame in steps of 4, and its muzzle table.
+constexpr uint32_t VXM_TEST_BURST_TURRET_KIND = 0xA9;
+void vxm_test_burst_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_burst_turret_init(uint8_t* rom);
+void vxm_test_muzzles_for_burst_turret_update(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

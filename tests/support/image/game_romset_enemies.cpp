@@ -305,6 +305,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The single aimed turret stands on the ground the same way, turning toward the
         // ship and firing when their sectors meet; its aim and shots leave D3 changed.
         {VXM_TEST_SINGLE_TURRET_KIND, 783, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The two-phase burst turret opens beside it and then bursts at the ship.
+        {VXM_TEST_BURST_TURRET_KIND, 785, 0x01, 0x4C004400, {0x00, 0x00}},
     };
     return rows;
 }

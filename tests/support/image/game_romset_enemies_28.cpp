@@ -179,3 +179,21 @@ void vxm_test_template_for_single_turret_init(uint8_t* rom) {
     vxm_test_poke32(rom, 0x01DFE8 + 20, 0x03000020);
     vxm_test_poke32(rom, 0x01DFE8 + 24, 0x283C0000);
 }
+
+// rc_obj_task: the burst turret's ObjectTypeTable entry (one part).
+void vxm_test_burst_turret_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_BURST_TURRET_KIND, 0x01E006, 0x01E03A, 0);
+}
+
+// rc_01e006: one long entry, colour 0x25, a start code eight steps of 4 below the
+// turret's first frame 0x8F1B, direction 32, the fire timer 0 with its reload 40.
+void vxm_test_template_for_burst_turret_init(uint8_t* rom) {
+    long_entry(rom, 0x01E1C6, 0x25, 0x8F1B - 8 * 4, 0x0300);
+    vxm_test_poke32(rom, 0x01E1C6 + 20, 0x03000020);
+    vxm_test_poke32(rom, 0x01E1C6 + 24, 0x00280000);
+}
+
+// rc_01e03a: 16 distinct muzzle longs, 0x100 to the low-x side of the part.
+void vxm_test_muzzles_for_burst_turret_update(uint8_t* rom) {
+    for (uint32_t i = 0; i < 16; ++i) vxm_test_poke32(rom, 0x01E186 + 4 * i, 0xFF000000u | (0x0010 * i));
+}
