@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t INIT = 0x01E006, UPDATE = 0x01E03A, CODE_FROM = 0x01E006, CODE_TO = 0x01E1C6;
 constexpr uint32_t KIND = 0x45;
-constexpr uint32_t PART_SETUP = 0x059F28, PATH_START = 0x059D3E, HOME64 = 0x059BE8, DIR64 = 0x059A58;
+constexpr uint32_t PART_SETUP = 0x059F28, PATH_START = 0x059D3E, HOME64 = 0x059BE8;
 constexpr uint32_t WINDOW_WIDE = 0x05A2C8, FIRE = 0x050DDC, KILL_AWARD = 0x044010, KILL_CHAIN = 0x0440D2;
 constexpr uint32_t BONUS = 0x04D12C, FRAGMENTS = 0x04E016, EXPLODE_BEGIN = 0x053BCC, SPRITE = 0x05A7B0;
 constexpr int SLOT = 9;
@@ -41,13 +41,6 @@ EnemyPass start(uint16_t code = 0x8F1B - 12, uint8_t timer = 0, uint8_t reload =
 
 uint32_t part() { return enemy_part(SLOT, 0); }
 uint32_t task() { return enemy_record(SLOT); }
-
-uint8_t dir_to_player() {
-    CPU.a[5] = task();
-    CPU.a[6] = part();
-    EXPECT_EQ(vxm_rig_call(DIR64), 0);
-    return (uint8_t)CPU.d[1];
-}
 
 // A part already in the turret phase, facing direction `dir`.
 void turret_phase(uint8_t dir) {
@@ -132,7 +125,7 @@ TEST(BurstTurret, Kills) {
 // (+28 = 10); a failed window test (x outside 0x0C00-0x4FFF) waits +29 + 1.
 TEST(BurstTurret, Bursts) {
     start(0x8F0F, 0, 20);
-    const uint8_t d = dir_to_player();
+    const uint8_t d = enemy_dir_to_player_64(SLOT);
     turret_phase(d);
     std::vector<int> shots;
     for (int u = 1; u <= 40; ++u) {
@@ -153,7 +146,7 @@ TEST(BurstTurret, Bursts) {
     EXPECT_EQ(shots, (std::vector<int>{1, 6, 32, 37}));
 
     start(0x8F0F, 0, 20);
-    turret_phase((uint8_t)(dir_to_player() + 32));
+    turret_phase((uint8_t)(enemy_dir_to_player_64(SLOT) + 32));
     std::vector<int> tests;
     for (int u = 1; u <= 24; ++u) {
         EnemyPass p = enemy_pass(SLOT);
@@ -164,7 +157,7 @@ TEST(BurstTurret, Bursts) {
     EXPECT_EQ(vxm_rig_r8(task() + 27), 0xFFu);
 
     start(0x8F0F, 0, 20);
-    turret_phase(dir_to_player());
+    turret_phase(enemy_dir_to_player_64(SLOT));
     tests.clear();
     for (int u = 1; u <= 24; ++u) {
         vxm_rig_w16(part() + 6, 0x5000);

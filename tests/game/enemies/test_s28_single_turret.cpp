@@ -43,14 +43,6 @@ EnemyPass start(uint8_t timer = 50, uint8_t reload = 30, uint16_t level = 0, uin
 uint32_t part() { return enemy_part(SLOT, 0); }
 uint32_t task() { return enemy_record(SLOT); }
 
-// The 64-step direction from the part to player 1 as the library gives it.
-uint8_t dir_to_player() {
-    CPU.a[5] = task();
-    CPU.a[6] = part();
-    EXPECT_EQ(vxm_rig_call(DIR64), 0);
-    return (uint8_t)CPU.d[1];
-}
-
 }  // namespace
 
 // The init: the timer and reload less the low byte of the level (wrapping), seen flag and
@@ -64,7 +56,7 @@ TEST(SingleTurret, Init) {
     EXPECT_EQ(vxm_rig_r16(task() + 22), 0u);
     EXPECT_EQ(vxm_rig_r16(task() + 24), 0u);
     EXPECT_EQ(vxm_rig_r8(task() + 27), 7u);
-    EXPECT_EQ(vxm_rig_r8(part() + 27), dir_to_player());
+    EXPECT_EQ(vxm_rig_r8(part() + 27), enemy_dir_to_player_64(SLOT));
     EXPECT_EQ(enemy_returns(p, PART_SETUP), std::vector<uint32_t>{0x01DEA2});
     EXPECT_EQ(enemy_returns(p, PATH_START), std::vector<uint32_t>{0x01DEC4});
     EXPECT_EQ(enemy_returns(p, AIM64), std::vector<uint32_t>{0x01DED0});
@@ -111,7 +103,7 @@ TEST(SingleTurret, SectorRuleAndShot) {
     for (int x = 0x0400; x < 0x7000; x += 0x200)
         for (int y = 0x0000; y < 0x4000; y += 0x40) {
             enemy_player(0, (uint16_t)x, (uint16_t)y);
-            const uint8_t d = dir_to_player();
+            const uint8_t d = enemy_dir_to_player_64(SLOT);
             if (d <= 2 && y_at[d] < 0) y_at[d] = y, x_at[d] = x;
         }
 
@@ -170,7 +162,7 @@ TEST(SingleTurret, FireTestCadence) {
             enemy_player(0, 0x3000, 0x2700);
         }
         uint8_t d = 0;
-        if (c.setup == 0) d = dir_to_player();
+        if (c.setup == 0) d = enemy_dir_to_player_64(SLOT);
         vxm_rig_w8(part() + 27, d);
         std::vector<int> tests;
         for (int u = 1; u <= 36; ++u) {
