@@ -358,6 +358,11 @@ constexpr uint32_t VXM_TEST_BURST_TURRET_KIND = 0xA9;
 void vxm_test_burst_turret_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_burst_turret_init(uint8_t* rom);
 void vxm_test_muzzles_for_burst_turret_update(uint8_t* rom);
+// The turret carrier's (the kind the image's choice): its kind with its count word and its
+// two-part template; its muzzle table is the one the slow ground gun reads.
+constexpr uint32_t VXM_TEST_TURRET_CARRIER_KIND = 0xAA;
+void vxm_test_turret_carrier_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_turret_carrier_init(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

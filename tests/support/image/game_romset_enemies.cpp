@@ -307,6 +307,8 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_SINGLE_TURRET_KIND, 783, 0x01, 0x4C004400, {0x00, 0x00}},
         // The two-phase burst turret opens beside it and then bursts at the ship.
         {VXM_TEST_BURST_TURRET_KIND, 785, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The turret carrier stands between them with its turret aimed at the ship.
+        {VXM_TEST_TURRET_CARRIER_KIND, 784, 0x01, 0x4C004400, {0x00, 0x00}},
     };
     return rows;
 }

@@ -197,3 +197,20 @@ void vxm_test_template_for_burst_turret_init(uint8_t* rom) {
 void vxm_test_muzzles_for_burst_turret_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 16; ++i) vxm_test_poke32(rom, 0x01E186 + 4 * i, 0xFF000000u | (0x0010 * i));
 }
+
+// rc_obj_task: the carrier's ObjectTypeTable entry (two parts).
+void vxm_test_turret_carrier_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TURRET_CARRIER_KIND, 0x01DC3C, 0x01DC8C, 1);
+}
+
+// rc_01dc3c: the body in the long form (colour 0x21) and the turret in the short form
+// (drawn only; the first frame code, the fire timer 40 with its reload 60): the 44 bytes
+// up to the single turret's count word, which the stored spawn list pointer then meets.
+void vxm_test_template_for_turret_carrier_init(uint8_t* rom) {
+    long_entry(rom, 0x01DE68, 0x21, 0x0174, 0x0400);
+    vxm_test_poke32(rom, 0x01DE68 + 28, 0x00002100);
+    vxm_test_poke16(rom, 0x01DE68 + 32, 0x830D);
+    vxm_test_poke16(rom, 0x01DE68 + 34, 0x0101);
+    vxm_test_poke32(rom, 0x01DE68 + 36, 0xFC00FC00);
+    vxm_test_poke32(rom, 0x01DE68 + 40, 0x283C0000);
+}
