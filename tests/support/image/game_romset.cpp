@@ -834,6 +834,23 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_templates_for_gunship_init(rom.data()));
     STEP(vxm_test_frames_for_gunship_update(rom.data()));
     STEP(vxm_test_script_for_gunship_update(rom.data()));
+    STEP(vxm_test_volley_twin_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_volley_twin_inits(rom.data()));
+    STEP(vxm_test_bursts_for_volley_twin_kills(rom.data()));
+    STEP(vxm_test_extending_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_extending_init(rom.data()));
+    STEP(vxm_test_bursts_for_extending_kill(rom.data()));
+    STEP(vxm_test_fans_for_extending_update(rom.data()));
+    STEP(vxm_test_battery_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_battery_init(rom.data()));
+    STEP(vxm_test_bursts_for_battery_kill(rom.data()));
+    STEP(vxm_test_single_turret_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_single_turret_init(rom.data()));
+    STEP(vxm_test_burst_turret_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_burst_turret_init(rom.data()));
+    STEP(vxm_test_muzzles_for_burst_turret_update(rom.data()));
+    STEP(vxm_test_turret_carrier_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_turret_carrier_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -350,6 +350,42 @@ void vxm_test_cadences_for_bullet_tester_update(uint8_t* rom);
 void vxm_test_templates_for_gunship_init(uint8_t* rom);
 void vxm_test_frames_for_gunship_update(uint8_t* rom);
 void vxm_test_script_for_gunship_update(uint8_t* rom);
+// The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
+// choice) with their count words, their templates and their burst tables.
+constexpr uint32_t VXM_TEST_VOLLEY_TWIN1_KIND = 0xA4;
+constexpr uint32_t VXM_TEST_VOLLEY_TWIN2_KIND = 0xA5;
+void vxm_test_volley_twin_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_volley_twin_inits(uint8_t* rom);
+void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom);
+// The extending five-part type's (the kind the image's choice): its kind with its count
+// word, its five-part template, its burst table and its fan tables.
+constexpr uint32_t VXM_TEST_EXTENDING_KIND = 0xA6;
+void vxm_test_extending_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_extending_init(uint8_t* rom);
+void vxm_test_bursts_for_extending_kill(uint8_t* rom);
+void vxm_test_fans_for_extending_update(uint8_t* rom);
+// The four-muzzle battery's (the kind the image's choice): its kind, template and burst
+// table.
+constexpr uint32_t VXM_TEST_MUZZLE_BATTERY_KIND = 0xA7;
+void vxm_test_battery_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_battery_init(uint8_t* rom);
+void vxm_test_bursts_for_battery_kill(uint8_t* rom);
+// The single aimed turret's (the kind the image's choice): its kind and template; its
+// muzzle table is the one the two-stage turret's variant 2 reads.
+constexpr uint32_t VXM_TEST_SINGLE_TURRET_KIND = 0xAE;
+void vxm_test_single_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_single_turret_init(uint8_t* rom);
+// The two-phase burst turret's (the kind the image's choice): its kind, its template
+// whose start code meets the turret's first frame in steps of 4, and its muzzle table.
+constexpr uint32_t VXM_TEST_BURST_TURRET_KIND = 0xAF;
+void vxm_test_burst_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_burst_turret_init(uint8_t* rom);
+void vxm_test_muzzles_for_burst_turret_update(uint8_t* rom);
+// The turret carrier's (the kind the image's choice): its kind with its count word and its
+// two-part template; its muzzle table is the one the slow ground gun reads.
+constexpr uint32_t VXM_TEST_TURRET_CARRIER_KIND = 0xB0;
+void vxm_test_turret_carrier_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_turret_carrier_init(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.

@@ -374,6 +374,28 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // ends before the volley of trigger 825.
         {VXM_TEST_GUNSHIP_KIND, 696, 0x00, 0x58002000, {0x85, 56, 0x04, 0x00, 0x00, 0xF0, 0xC0, 10, 0x20, 0x00}},
         {VXM_TEST_BULLET_TESTER_KIND, 701, 0x00, 0x28001E00, {0x40, 0x00}},
+        // The volley twins stand on the ground near the high x edge as the other group-6
+        // ground types do and fire their volleys while layer 1 carries them through the
+        // window. They leave D3 0 after a volley and the burst path after a kill, and a
+        // volley object of trigger 325 started in a later slot than theirs would take
+        // that D3 for its bullets' parent: they come after the volley of trigger 575.
+        {VXM_TEST_VOLLEY_TWIN1_KIND, 774, 0x01, 0x4C004400, {0x00, 0x00}},
+        {VXM_TEST_VOLLEY_TWIN2_KIND, 776, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The extending five-part type stands on the ground the same way, late in the
+        // stage, where its fans change nothing of what comes before. Its fans and its
+        // in-line shot leave D3 0, its kill the burst path for the 20 frames of the
+        // wreck; layer 1 carries it out of the window before trigger 825.
+        {VXM_TEST_EXTENDING_KIND, 778, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The four-muzzle battery stands on the ground beside it and fires its aimed
+        // bursts at the ship; its shots leave D3 0, its kill the burst path.
+        {VXM_TEST_MUZZLE_BATTERY_KIND, 780, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The single aimed turret stands on the ground the same way, turning toward the
+        // ship and firing when their sectors meet; its aim and shots leave D3 changed.
+        {VXM_TEST_SINGLE_TURRET_KIND, 783, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The two-phase burst turret opens beside it and then bursts at the ship.
+        {VXM_TEST_BURST_TURRET_KIND, 785, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The turret carrier stands between them with its turret aimed at the ship.
+        {VXM_TEST_TURRET_CARRIER_KIND, 784, 0x01, 0x4C004400, {0x00, 0x00}},
     };
     return rows;
 }

@@ -29,6 +29,16 @@ void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16
     vxm_test_poke32(rom, at + 24, last);
 }
 
+// A burst table of `entries` entries with the burst task's path word 0x0500 and the
+// long +2 and the word +6 at 0.
+void plain_bursts(uint8_t* rom, uint32_t table, uint32_t entries) {
+    for (uint32_t i = 0; i < entries; ++i) {
+        vxm_test_poke16(rom, table + 8 * i, 0x0500);
+        vxm_test_poke32(rom, table + 8 * i + 2, 0);
+        vxm_test_poke16(rom, table + 8 * i + 6, 0);
+    }
+}
+
 }  // namespace
 
 // rc_obj_task: the ObjectTypeTable entries (one part each).
@@ -180,4 +190,124 @@ void vxm_test_descriptors_for_remnant_kill(uint8_t* rom) {
         vxm_test_poke16(rom, at + 4, 0x0000);
         vxm_test_poke32(rom, at + 6, 0xFE00FE00);
     }
+}
+
+// rc_obj_task: the volley twins' ObjectTypeTable entries (one part each).
+void vxm_test_volley_twin_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_TWIN1_KIND, 0x01CF52, 0x01CF6A, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_TWIN2_KIND, 0x01D0A6, 0x01D0CC, 0);
+}
+
+// rc_01cf52 and rc_01d0a6: one long entry each, colour 0x29, the fire timer 40 with its
+// reload 50 in +28/+29.
+void vxm_test_templates_for_volley_twin_inits(uint8_t* rom) {
+    long_entry(rom, 0x01D088, 0x29, 0x0154, 0x0300);
+    vxm_test_poke32(rom, 0x01D088 + 24, 0x28320000);
+    long_entry(rom, 0x01D1AA, 0x29, 0x0158, 0x0300);
+    vxm_test_poke32(rom, 0x01D1AA + 24, 0x28320000);
+}
+
+// rc_01cf6a and rc_01d0cc: the burst tables, four entries each with the burst task's
+// path word 0x0500 and +22 long and +26 word 0.
+void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom) {
+    plain_bursts(rom, 0x01CFE4, 4);
+    plain_bursts(rom, 0x01D142, 4);
+}
+
+// rc_obj_task: the extending type's ObjectTypeTable entry (five parts).
+void vxm_test_extending_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_EXTENDING_KIND, 0x01D1C8, 0x01D1EC, 4);
+}
+
+// rc_01d1c8: the body in the long form (colour 0x29, the cycle timer 32, the pause 48,
+// phase 0), then four short entries that are drawn only.
+void vxm_test_template_for_extending_init(uint8_t* rom) {
+    long_entry(rom, 0x01D49A, 0x29, 0x015C, 0x0600);
+    vxm_test_poke32(rom, 0x01D49A + 24, 0x20300000);
+    for (uint32_t n = 0; n < 4; ++n) {
+        const uint32_t at = 0x01D49A + 28 + 16 * n;
+        vxm_test_poke32(rom, at, 0x00002900);
+        vxm_test_poke16(rom, at + 4, (uint16_t)(0x0160 + 4 * n));
+        vxm_test_poke16(rom, at + 6, 0x0101);
+        vxm_test_poke32(rom, at + 8, 0xFC00FC00);
+        vxm_test_poke32(rom, at + 12, 0);
+    }
+}
+
+// rc_01d1ec: six burst entries, the burst task's path word 0x0500, the rest 0.
+void vxm_test_bursts_for_extending_kill(uint8_t* rom) {
+    plain_bursts(rom, 0x01D268, 6);
+}
+
+// rc_01d1ec: the fans' centres (all 32) and their origins, 0x200 to the low-x side of
+// the body, spread along y.
+void vxm_test_fans_for_extending_update(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i) {
+        vxm_test_poke8(rom, 0x01D47C + i, 32);
+        vxm_test_poke32(rom, 0x01D482 + 4 * i, 0xFE000000u | (uint16_t)(0x0100 * i - 0x0280));
+    }
+}
+
+// rc_obj_task: the battery's ObjectTypeTable entry (one part).
+void vxm_test_battery_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_MUZZLE_BATTERY_KIND, 0x01D632, 0x01D674, 0);
+}
+
+// rc_01d632: one long entry, colour 0x29, the fire countdown 40 and the burst pause 80.
+void vxm_test_template_for_battery_init(uint8_t* rom) {
+    long_entry(rom, 0x01D7AE, 0x29, 0x0170, 0x0500);
+    vxm_test_poke32(rom, 0x01D7AE + 24, 0x28500000);
+}
+
+// rc_01d674: six burst entries, the burst task's path word 0x0500, the rest 0.
+void vxm_test_bursts_for_battery_kill(uint8_t* rom) {
+    plain_bursts(rom, 0x01D6EE, 6);
+}
+
+// rc_obj_task: the single turret's ObjectTypeTable entry (one part).
+void vxm_test_single_turret_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_SINGLE_TURRET_KIND, 0x01DE96, 0x01DED4, 0);
+}
+
+// rc_01de96: one long entry, colour 0x28, the first frame code, direction 32, the fire
+// timer 40 with its reload 60.
+void vxm_test_template_for_single_turret_init(uint8_t* rom) {
+    long_entry(rom, 0x01DFE8, 0x28, 0x810D, 0x0300);
+    vxm_test_poke32(rom, 0x01DFE8 + 20, 0x03000020);
+    vxm_test_poke32(rom, 0x01DFE8 + 24, 0x283C0000);
+}
+
+// rc_obj_task: the burst turret's ObjectTypeTable entry (one part).
+void vxm_test_burst_turret_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_BURST_TURRET_KIND, 0x01E006, 0x01E03A, 0);
+}
+
+// rc_01e006: one long entry, colour 0x25, a start code eight steps of 4 below the
+// turret's first frame 0x8F1B, direction 32, the fire timer 0 with its reload 40.
+void vxm_test_template_for_burst_turret_init(uint8_t* rom) {
+    long_entry(rom, 0x01E1C6, 0x25, 0x8F1B - 8 * 4, 0x0300);
+    vxm_test_poke32(rom, 0x01E1C6 + 20, 0x03000020);
+    vxm_test_poke32(rom, 0x01E1C6 + 24, 0x00280000);
+}
+
+// rc_01e03a: 16 distinct muzzle longs, 0x100 to the low-x side of the part.
+void vxm_test_muzzles_for_burst_turret_update(uint8_t* rom) {
+    for (uint32_t i = 0; i < 16; ++i) vxm_test_poke32(rom, 0x01E186 + 4 * i, 0xFF000000u | (0x0010 * i));
+}
+
+// rc_obj_task: the carrier's ObjectTypeTable entry (two parts).
+void vxm_test_turret_carrier_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TURRET_CARRIER_KIND, 0x01DC3C, 0x01DC8C, 1);
+}
+
+// rc_01dc3c: the body in the long form (colour 0x21) and the turret in the short form
+// (drawn only; the first frame code, the fire timer 40 with its reload 60): the 44 bytes
+// up to the single turret's count word, which the stored spawn list pointer then meets.
+void vxm_test_template_for_turret_carrier_init(uint8_t* rom) {
+    long_entry(rom, 0x01DE68, 0x21, 0x0174, 0x0400);
+    vxm_test_poke32(rom, 0x01DE68 + 28, 0x00002100);
+    vxm_test_poke16(rom, 0x01DE68 + 32, 0x830D);
+    vxm_test_poke16(rom, 0x01DE68 + 34, 0x0101);
+    vxm_test_poke32(rom, 0x01DE68 + 36, 0xFC00FC00);
+    vxm_test_poke32(rom, 0x01DE68 + 40, 0x283C0000);
 }
