@@ -413,3 +413,227 @@ TEST(GroundCore, EntriesAreTranslated) {
     for (uint32_t e : {CORE_INIT, CORE_UPDATE, POD_STEP, BREAK_OFF, TURRET_INIT, TURRET_UPDATE})
         EXPECT_TRUE(enemy_translated(e)) << std::hex << e;
 }
+
+// ---- the turret -------------------------------------------------------------------------
+
+namespace {
+
+struct Turret {
+    uint16_t x = 0x2000;
+    uint16_t hp = 0x100;
+    uint8_t wait = 0, reload = 0x20, flags31 = 0;
+    uint16_t level = 0;
+    uint32_t count_word = 1;
+};
+
+constexpr uint32_t kFanLongs[4] = {0x00400080, 0x0000F000, 0xFFC00100, 0x00010002};
+
+void turret_begin(const Turret& t) {
+    enemy_begin();
+    vxm_rig_w16(w_level, t.level);
+    enemy_template(TURRET_TPL,
+                   {{0xC0002A00, 0x3333, 0x0202, 0xFF00FF00, 0xFC000400, 0xFC000400, (uint32_t)t.hp << 16,
+                     ((uint32_t)t.wait << 24) | ((uint32_t)t.reload << 16) | t.flags31},
+                    {0xC0002B00, 0x4444, 0x0202, 0xFF00FF00, 0xFC000400, 0xFC000400, 0x00010000, 0}},
+                   {});
+    for (uint32_t k = 0; k < 4; ++k) vxm_test_rom_poke32(FANS + 4 * k, kFanLongs[k]);
+    enemy_kind(TURRET_KIND, t.count_word, TURRET_INIT, TURRET_UPDATE);
+    enemy_stage_path(0, 3, ((uint32_t)t.x << 16) | (uint16_t)(Y + 0xA00), {0x40, 0});
+    enemy_player(0, t.x, Y + 0x1800);
+    enemy_task({SLOT, TURRET_KIND, 0, 3});
+    vxm_rig_trace_entries(true);
+}
+
+}  // namespace
+
+// Level 4: the body's wait 9 and reload 0x20 become 5 and 0x1C; the arm in, the wait
+// phase; 124 own cycles; the template's call returns to 0x023F76.
+TEST(FanTurret, InitTimersLessTheLevel) {
+    Turret t;
+    t.level = 4;
+    t.wait = 9;
+    turret_begin(t);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(vxm_rig_r8(part() + 28), 5u);
+    EXPECT_EQ(vxm_rig_r8(part() + 29), 0x1Cu);
+    EXPECT_EQ(vxm_rig_r16(task() + 22), 0u);
+    EXPECT_EQ(vxm_rig_r16(task() + 24), 1u);
+    EXPECT_EQ(vxm_rig_r16(part(1) + 4), 0x4444u);
+    EXPECT_EQ(vxm_rig_r32(part() + 6), ((uint32_t)t.x << 16) | Y);
+    EXPECT_EQ(enemy_returns(p, SETUP), std::vector<uint32_t>{0x023F76});
+    EXPECT_EQ(enemy_calls(p, SETUP)[0].a[0], TURRET_TPL);
+    EXPECT_EQ(own_cycles(p, TURRET_INIT), 124u);
+}
+
+// A count word of 0: one warning, the task ended, no template read.
+TEST(FanTurret, ShortCountEndsTheTask) {
+    Turret t;
+    t.count_word = 0;
+    turret_begin(t);
+    enemy_record_warnings(true);
+    EnemyPass p = enemy_pass(SLOT);
+    EXPECT_EQ(p.status, 0u);
+    EXPECT_EQ(enemy_warnings().size(), 1u);
+    EXPECT_TRUE(enemy_calls(p, SETUP).empty());
+    enemy_record_warnings(false);
+}
+
+// Hits, each on its own frame at the x given: 0x3000 or more (unsigned, so negative x
+// too) sets 0x7FFF; the first hit below sets 0x600 once and cannot kill; a template
+// with +31 bit 0 set skips that reset.
+TEST(FanTurret, HitPointsByTheHardLine) {
+    struct Hit {
+        uint16_t x, damage;
+        int16_t hp_after;   // -1: killed
+    };
+    struct Case {
+        const char* name;
+        uint8_t flags31;
+        std::vector<Hit> hits;
+    } const cases[] = {
+        {"at the line", 0, {{0x3000, 0x200, 0x7FFF}, {0x3000, 0x7FFF, 0x7FFF}}},
+        {"negative x", 0, {{0xF800, 0x200, 0x7FFF}}},
+        {"below once", 0, {{0x2FFF, 0x200, 0x600}, {0x2FFF, 0x100, 0x500}, {0x2FFF, 0x600, -1}}},
+        {"above after", 0, {{0x2FFF, 0x10, 0x600}, {0x3000, 0x10, 0x7FFF}, {0x2FFF, 0x7FFF, 0}, {0x2FFF, 1, -1}}},
+        {"reset skipped", 1, {{0x2FFF, 0x101, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turret t;
+        t.flags31 = c.flags31;
+        t.wait = 0xFF;
+        turret_begin(t);
+        ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+        for (const Hit& h : c.hits) {
+            vxm_rig_w16(part() + 6, h.x);
+            enemy_hit(part(), 0x10, h.damage);
+            EnemyPass p = enemy_pass(SLOT);
+            ASSERT_EQ(p.stop, 0);
+            if (h.hp_after < 0) {
+                EXPECT_EQ(enemy_calls(p, SCORE).size(), 1u);
+                EXPECT_EQ(vxm_rig_r16(part()), 0x8080u);
+            } else {
+                EXPECT_TRUE(enemy_calls(p, SCORE).empty());
+                EXPECT_EQ(vxm_rig_r16(part() + 24), (uint16_t)h.hp_after);
+            }
+            EXPECT_EQ(enemy_returns(p, AWARD), std::vector<uint32_t>{0x024046});
+        }
+    }
+}
+
+// Kill: 0x55 points for the hit bits, bullets cancelled with the award, one kind-0xB3
+// task at part 0's position, status 0x8080, +16 = 0x1750, both colours 0x2F, drawn;
+// then 23 drawn frames, 79 undrawn and the end on the next, each cancelling the bullets.
+TEST(FanTurret, KillLingersThenEnds) {
+    Turret t;
+    t.hp = 0x10;
+    t.flags31 = 1;
+    t.wait = 0xFF;
+    turret_begin(t);
+    ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+    enemy_hit(part(), 0x18, 0x11);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    const std::vector<VxmRigCall> score = enemy_calls(p, SCORE);
+    ASSERT_EQ(score.size(), 1u);
+    EXPECT_EQ(score[0].d[0], 0x55u);
+    EXPECT_EQ(score[0].d[1] & 0xFF, 0x18u);
+    EXPECT_EQ(score[0].ret, 0x02407Eu);
+    EXPECT_EQ(enemy_returns(p, CANCEL), std::vector<uint32_t>{0x024084});
+    EXPECT_EQ(enemy_returns(p, START_B3), std::vector<uint32_t>{0x02408A});
+    const std::vector<EnemyTaskRecord> tasks = enemy_tasks(5, 54, SLOT);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].kind, 0xB3u);
+    const uint32_t at = ((uint32_t)t.x << 16) | Y;
+    EXPECT_EQ(std::vector<uint8_t>(tasks[0].block.begin(), tasks[0].block.begin() + 4),
+              (std::vector<uint8_t>{(uint8_t)(at >> 24), (uint8_t)(at >> 16), (uint8_t)(at >> 8), (uint8_t)at}));
+    EXPECT_EQ(vxm_rig_r16(part()), 0x8080u);
+    EXPECT_EQ(vxm_rig_r16(part() + 16), 0x1750u);
+    EXPECT_EQ(vxm_rig_r8(part() + 2), 0x2Fu);
+    EXPECT_EQ(vxm_rig_r8(part(1) + 2), 0x2Fu);
+    EXPECT_EQ(p.sprites.size(), 2u);
+    for (int n = 1; n <= 103; ++n) {
+        SCOPED_TRACE(n);
+        EnemyPass q = enemy_pass(SLOT);
+        ASSERT_EQ(q.stop, 0);
+        EXPECT_EQ(enemy_calls(q, CANCEL).size(), 1u);
+        EXPECT_EQ(q.sprites.size(), n <= 23 ? 2u : 0u);
+        EXPECT_EQ(q.status, n <= 102 ? (0x8000u | SLOT) : 0u);
+        EXPECT_EQ(enemy_calls(q, TASK_END).size(), n == 103 ? 1u : 0u);
+    }
+}
+
+// The cycle with a wait of 0: the arm slides out 0x40 a frame and reaches 0xA00 on update
+// 40, a tick: fans on 40, 48, 56 and 64, each seven type-7 shots at speed offset -6 in
+// the directions d + r + 0, 5, 10, 15, -5, -10, -15 (word sums: here past 0xFF) from the
+// position plus that fan's long; then the arm slides in from update 64 to 103 and the
+// wait starts again. The arm is one frame behind the extension.
+TEST(FanTurret, FansAndSlide) {
+    Turret t;
+    t.reload = 3;
+    turret_begin(t);
+    ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+    int fans = 0;
+    uint16_t before = 0;
+    for (int n = 1; n <= 104; ++n) {
+        SCOPED_TRACE(n);
+        const bool tick = n == 40 || n == 48 || n == 56 || n == 64;
+        if (tick) {
+            vxm_rig_w16(w_random_index, 0x0010);
+            vxm_test_rom_poke8(RANDOM_BYTES_A + 0x11, 0xF0);
+        }
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        const uint16_t arm = n <= 40 ? (uint16_t)(0x40 * n) : n < 64 ? 0xA00 : (uint16_t)(0xA00 - 0x40 * (n - 63));
+        EXPECT_EQ(vxm_rig_r16(task() + 22), n <= 103 ? arm : 0u);
+        // The arm is placed before the slide step: it shows the extension of the frame before.
+        EXPECT_EQ(vxm_rig_r16(part(1) + 6), (uint16_t)(t.x + 0x200 + before));
+        before = vxm_rig_r16(task() + 22);
+        const uint8_t phase = n < 40 ? 1 : n < 64 ? 2 : n < 103 ? 4 : 1;
+        EXPECT_EQ(vxm_rig_r8(task() + 25), phase);
+        const std::vector<VxmRigCall> shots = enemy_calls(p, FIRE);
+        ASSERT_EQ(shots.size(), tick ? 7u : 0u);
+        if (!tick) continue;
+        const uint16_t dirs[7] = {0xF1, 0xF6, 0xFB, 0x100, 0xEC, 0xE7, 0xE2};
+        const uint32_t rets[7] = {0x024138, 0x024140, 0x024148, 0x024150, 0x02415A, 0x024162, 0x02416A};
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(shots[i].d[0], 0xFFFA0007u);
+            EXPECT_EQ(shots[i].d[1] & 0xFFFF, dirs[i]) << i;
+            EXPECT_EQ(shots[i].d[2], (((uint32_t)t.x << 16) | Y) + kFanLongs[fans]);
+            EXPECT_EQ(shots[i].d[3], 0u);
+            EXPECT_EQ(shots[i].ret, rets[i]);
+        }
+        ++fans;
+    }
+    EXPECT_EQ(fans, 4);
+    EXPECT_EQ(vxm_rig_r8(part() + 28), 2u);   // the reload, one frame of the wait gone
+}
+
+// Ticks without a player still count: four ticks, no shot, then the slide-in.
+TEST(FanTurret, TicksWithoutPlayerCount) {
+    Turret t;
+    turret_begin(t);
+    enemy_player_absent(0);
+    ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+    int shots = 0;
+    for (int n = 1; n <= 64; ++n) shots += (int)enemy_calls(enemy_pass(SLOT), FIRE).size();
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(vxm_rig_r8(task() + 25), 4u);
+    EXPECT_EQ(vxm_rig_r16(task() + 26), 16u);
+}
+
+// A frozen frame without a hit: the update's own 268 cycles (the arm placed with a
+// 28-cycle MOVE.L between two displacements, 76 for its four steps).
+TEST(FanTurret, FrozenFrameCycles) {
+    Turret t;
+    turret_begin(t);
+    ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+    enemy_motion_freeze(1);
+    EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(p.sprites.size(), 2u);
+    EXPECT_EQ(vxm_rig_r8(part() + 28), 0u);
+    EXPECT_EQ(vxm_rig_r16(task() + 22), 0u);
+    EXPECT_EQ(own_cycles(p, TURRET_UPDATE), 268u);
+}
