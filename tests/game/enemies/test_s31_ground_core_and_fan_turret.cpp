@@ -142,21 +142,6 @@ TEST(GroundCore, InitFillsCoreAndPods) {
     EXPECT_EQ(own_cycles(p, CORE_INIT), 582u);
 }
 
-// A count word of 3 leaves the core without its fourth pod: one warning, the task ended,
-// no entry read.
-TEST(GroundCore, ShortCountEndsTheTask) {
-    Core c;
-    c.count_word = 3;
-    core_begin(c);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
-}
-
 // Break-offs by the core's hit points after the frame's hit: every attached pod below
 // its limit (0x733, 0x566, 0x399, pod 4 with pod 3's) breaks off in order, with the
 // chain award 0x12 to the bits kept in +30 (the task start's block byte where no hit
@@ -466,19 +451,6 @@ TEST(FanTurret, InitTimersLessTheLevel) {
     EXPECT_EQ(own_cycles(p, TURRET_INIT), 124u);
 }
 
-// A count word of 0: one warning, the task ended, no template read.
-TEST(FanTurret, ShortCountEndsTheTask) {
-    Turret t;
-    t.count_word = 0;
-    turret_begin(t);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, SETUP).empty());
-    enemy_record_warnings(false);
-}
-
 // Hits, each on its own frame at the x given: 0x3000 or more (unsigned, so negative x
 // too) sets 0x7FFF; the first hit below sets 0x600 once and cannot kill; a template
 // with +31 bit 0 set skips that reset.
@@ -636,4 +608,29 @@ TEST(FanTurret, FrozenFrameCycles) {
     EXPECT_EQ(vxm_rig_r8(part() + 28), 0u);
     EXPECT_EQ(vxm_rig_r16(task() + 22), 0u);
     EXPECT_EQ(own_cycles(p, TURRET_UPDATE), 268u);
+}
+
+// A count word one below what the type addresses (3 for the core's five parts, 0 for the
+// turret's two): one warning, the task ended, no entry or template read.
+TEST(GroundCoreAndFanTurret, ShortCountEndsTheTask) {
+    for (int type = 0; type < 2; ++type) {
+        SCOPED_TRACE(type);
+        if (type == 0) {
+            Core c;
+            c.count_word = 3;
+            core_begin(c);
+        } else {
+            Turret t;
+            t.count_word = 0;
+            turret_begin(t);
+        }
+        enemy_record_warnings(true);
+        EnemyPass p = enemy_pass(SLOT);
+        EXPECT_EQ(p.status, 0u);
+        EXPECT_EQ(enemy_warnings().size(), 1u);
+        EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
+        EXPECT_TRUE(enemy_calls(p, SETUP).empty());
+        EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
+        enemy_record_warnings(false);
+    }
 }
