@@ -634,3 +634,74 @@ TEST(GroundCoreAndFanTurret, ShortCountEndsTheTask) {
         enemy_record_warnings(false);
     }
 }
+
+// Full task groups: the break-off's kind-5 start (group of slot 7) and the kill's
+// kind-0xB3 start (group of slot 5) start nothing, and the rest goes on unchanged.
+TEST(GroundCoreAndFanTurret, FullTaskGroupStartsNothing) {
+    for (int type = 0; type < 2; ++type) {
+        SCOPED_TRACE(type);
+        if (type == 0) {
+            Core c;
+            core_begin(c);
+        } else {
+            Turret t;
+            t.hp = 0x10;
+            t.flags31 = 1;
+            t.wait = 0xFF;
+            turret_begin(t);
+        }
+        ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+        for (int s = 5; s <= 54; ++s)
+            if (s != SLOT) enemy_task({s, 0x01, 0, 0});
+        enemy_hit(part(), 0x10, type == 0 ? 0x600 : 0x11);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        const std::vector<EnemyTaskRecord> tasks = enemy_tasks(5, 54, SLOT);
+        ASSERT_EQ(tasks.size(), 49u);
+        for (const EnemyTaskRecord& r : tasks) EXPECT_EQ(r.kind, 0x01u);
+        EXPECT_EQ(p.status, 0x8000u | SLOT);
+        if (type == 0) {
+            EXPECT_EQ(enemy_calls(p, START_BLOCK).size(), 4u);
+            for (int k = 1; k <= 4; ++k) EXPECT_EQ(vxm_rig_r8(part(k)), 0x80u) << k;
+            EXPECT_EQ(p.sprites.size(), 6u);
+        } else {
+            EXPECT_EQ(enemy_calls(p, START_B3).size(), 1u);
+            EXPECT_EQ(vxm_rig_r16(part()), 0x8080u);
+            EXPECT_EQ(vxm_rig_r16(part() + 16), 0x1750u);
+            EXPECT_EQ(p.sprites.size(), 2u);
+        }
+    }
+}
+
+// The core outside the wide x window (x 0x0B00) fires no aimed shot on its ticks, nor do
+// pods 2-4 (x 0x0B00 and 0x0500), whose timers reload without a shot; pod 1, at x 0x1100,
+// inside the window, fires every third frame from update 2.
+TEST(GroundCore, OutsideTheWideWindowNothingFires) {
+    Core c;
+    c.wait = 1;
+    c.pod_timer = 2;
+    c.pod_reload = 3;
+    enemy_begin();
+    core_begin(c);
+    enemy_stage_path(0, 3, ((uint32_t)0x0B00 << 16) | (uint16_t)(Y + 0xA00), {0x40, 0});
+    enemy_task({SLOT, CORE_KIND, 0, 3});
+    enemy_player(0, 0x0B00, Y + 0x1800);
+    ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+    ASSERT_EQ(vxm_rig_r16(part() + 6), 0x0B00u);
+    std::vector<int> shots;
+    for (int n = 1; n <= 24; ++n) {
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        for (const VxmRigCall& e : enemy_calls(p, FIRE)) {
+            EXPECT_EQ(e.a[6], part(1));
+            EXPECT_EQ(e.ret, 0x023EC8u);
+            shots.push_back(n);
+        }
+        if (n == 2) {
+            EXPECT_EQ(vxm_rig_r8(part(1) + 28), 3u);   // run out on update 2, reloaded
+        }
+    }
+    EXPECT_EQ(shots, (std::vector<int>{2, 5, 8, 11, 14, 17, 20, 23}));
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(vxm_rig_r8(part(k) + 28), 2u) << k;   // reloaded on 23
+    EXPECT_EQ(vxm_rig_r8(task() + 53), 8u);   // the three ticks counted all the same
+}
