@@ -429,6 +429,15 @@ void turret_begin(const Turret& t) {
     vxm_rig_trace_entries(true);
 }
 
+// 0x10 hit points with the 0x600 reset already done, so one hit of 0x11 kills; no fan.
+Turret killable_turret() {
+    Turret t;
+    t.hp = 0x10;
+    t.flags31 = 1;
+    t.wait = 0xFF;
+    return t;
+}
+
 }  // namespace
 
 // Level 4: the body's wait 9 and reload 0x20 become 5 and 0x1C; the arm in, the wait
@@ -498,10 +507,7 @@ TEST(FanTurret, HitPointsByTheHardLine) {
 // task at part 0's position, status 0x8080, +16 = 0x1750, both colours 0x2F, drawn;
 // then 23 drawn frames, 79 undrawn and the end on the next, each cancelling the bullets.
 TEST(FanTurret, KillLingersThenEnds) {
-    Turret t;
-    t.hp = 0x10;
-    t.flags31 = 1;
-    t.wait = 0xFF;
+    const Turret t = killable_turret();
     turret_begin(t);
     ASSERT_EQ(enemy_pass(SLOT).stop, 0);
     enemy_hit(part(), 0x18, 0x11);
@@ -644,11 +650,7 @@ TEST(GroundCoreAndFanTurret, FullTaskGroupStartsNothing) {
             Core c;
             core_begin(c);
         } else {
-            Turret t;
-            t.hp = 0x10;
-            t.flags31 = 1;
-            t.wait = 0xFF;
-            turret_begin(t);
+            turret_begin(killable_turret());
         }
         ASSERT_EQ(enemy_pass(SLOT).stop, 0);
         for (int s = 5; s <= 54; ++s)
