@@ -373,7 +373,11 @@
     X(w_pending1, 0x10E8CA)               /* long; also w_points_pending1 */ \
     X(w_pending2, 0x10E8CE)               /* long; also w_points_pending2 */ \
     /* palette buffer */ \
-    X(w_palette_buf, 0x10E8F2)            /* PaletteBuffer, 4096 bytes: 4 groups x 32 blocks x 16 colours */
+    X(w_palette_buf, 0x10E8F2)            /* PaletteBuffer, 4096 bytes: 4 groups x 32 blocks x 16 colours */ \
+    /* the spiral formation's end */ \
+    X(w_formation_done, 0x10E87A)         /* word: 1 once the formation's last piece has left the band */ \
+    X(w_tally1_w10, 0x1017D0)             /* word +10 of the first tally block counted from w_tally_lead */ \
+    X(w_tally2_w10, 0x1017FA)             /* word +10 of the second tally block counted from w_chain_gain */
 
 // Tables in the program ROM that the game reads: X(name, address).
 #define VXM_ROM_TABLE_LIST(X) \
@@ -923,7 +927,10 @@
     X(MOVER_EXPLOSIONS, 0x0184B8)        /* 5 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
     X(MOVER_TEMPLATE, 0x018624)          /* part templates of the five-part mover, the spawn list behind them */ \
     X(TARGET3_EXPLOSIONS, 0x018884)      /* 3 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
-    X(TARGET3_TEMPLATE, 0x018930)        /* part templates of the stationary three-part target, the spawn list behind them */
+    X(TARGET3_TEMPLATE, 0x018930)        /* part templates of the stationary three-part target, the spawn list behind them */ \
+    /* the decelerating four-way shooter (read by other groups too) */ \
+    X(SHOOTER_TEMPLATE, 0x029662)        /* rc_part_setup template of the shooter's parts */ \
+    X(SHOOTER_PATTERN, 0x0299E4)         /* 8 sprite codes by byte offset 0, 2, ... 14: the shooter's spin frames */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

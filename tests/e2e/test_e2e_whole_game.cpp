@@ -127,13 +127,18 @@ TEST(WholeGame, BotGameLosesEveryShipThroughTheContinueCountdownToTheAttractLoop
     EXPECT_TRUE(changes_every_frame(run, w_bonus_pool + 6, item + 1, item + 8)) << run.out;
     const std::vector<uint32_t> score = values_seen(run, SCORE1_LOW);
     ASSERT_GE(score.size(), 2u) << run.out;
-    // Each change is one or more items of 10 points (BCD: a multiple of 0x10 while the
-    // score stays below 100).
+    // Each change is one or more items of 10 points or hits of 1 point on the ground
+    // targets that the bot's shots reach: the score only rises and stays a BCD number.
+    auto bcd = [](uint32_t v) {
+        for (; v != 0; v >>= 4)
+            if ((v & 15) > 9) return false;
+        return true;
+    };
     for (size_t i = 1; i < score.size() && score[i] != 0; ++i) {
         EXPECT_GT(score[i], score[i - 1]) << i;
-        EXPECT_EQ((score[i] - score[i - 1]) % 0x10, 0u) << i;
+        EXPECT_TRUE(bcd(score[i])) << i;
     }
-    EXPECT_EQ(run.at(SCORE1_LOW, countdown - 1) % 0x10, 0u);
+    EXPECT_TRUE(bcd(run.at(SCORE1_LOW, countdown - 1)));
     EXPECT_GT(run.at(SCORE1_LOW, countdown - 1), 0u);
 }
 

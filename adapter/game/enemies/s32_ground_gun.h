@@ -42,4 +42,13 @@ inline void blast_fields() {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollOff, 4);
 }
 
+// A gun's colours: the part's attribute, the flash mask (TaskRecord +22) and the normal
+// attribute (+23).
+//   MOVE.B #attr,2(A6) ; MOVE.B #mask,22(A5) ; MOVE.B #attr,23(A5)
+inline void colours(uint8_t attr, uint8_t mask) {
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 2, attr);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + 22, mask);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + 23, attr);
+}
+
 }  // namespace vxm_ground_gun

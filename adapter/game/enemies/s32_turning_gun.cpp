@@ -37,14 +37,6 @@ void counted_group(uint16_t group, uint16_t slot) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kFireCount, 0x1F1F);
 }
 
-// The colours: the part's attribute, the flash mask and the normal attribute.
-//   MOVE.B #attr,2(A6) ; MOVE.B #mask,22(A5) ; MOVE.B #attr,23(A5)
-void colours(uint8_t attr, uint8_t mask) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, attr);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, mask);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, attr);
-}
-
 // The bullet's start: the position long plus the muzzle long of the frame offset D7.w.
 //   MOVE.L 6(A6),D2 ; LEA muzzles(PC),A0 ; ADD.L 0(A0,D7.W),D2
 void muzzle_start() {

@@ -339,6 +339,17 @@ void vxm_test_template_for_ground_structure_init(uint8_t* rom);
 void vxm_test_debris_for_ground_structure_kill(uint8_t* rom);
 void vxm_test_template_for_counted_target_init(uint8_t* rom);
 void vxm_test_bursts_for_counted_target_kill(uint8_t* rom);
+// The bullet tester and the scripted twin-gun gunship (game_romset_enemies_33.cpp):
+// their kinds (the image's choice) with their count words, the templates, the tester's
+// cadence masks, the gunship's frame table and its timed byte script.
+constexpr uint32_t VXM_TEST_GUNSHIP_KIND = 0xE8;
+constexpr uint32_t VXM_TEST_BULLET_TESTER_KIND = 0xE9;
+void vxm_test_group10_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_bullet_tester_init(uint8_t* rom);
+void vxm_test_cadences_for_bullet_tester_update(uint8_t* rom);
+void vxm_test_templates_for_gunship_init(uint8_t* rom);
+void vxm_test_frames_for_gunship_update(uint8_t* rom);
+void vxm_test_script_for_gunship_update(uint8_t* rom);
 // The group-2 ground types' tables (game_romset_ground_types_24.cpp): their kinds (the
 // image's choice) with their count words, and their templates with the spawn lists
 // behind them.
@@ -412,6 +423,22 @@ void vxm_test_barrels_for_twin_gun_update(uint8_t* rom);
 void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom);
 // The guns' stage distances.
 void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom);
+// The four-gun emplacement's centre entry and kind (game_romset_ground_guns.cpp); its guns
+// use the turning gun's entry and muzzles.
+constexpr uint32_t VXM_TEST_FOUR_GUN_KIND = 0x6C;
+void vxm_test_centre_for_four_gun_init(uint8_t* rom);
+void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom);
+// The fixed pair gun's template and kind (game_romset_ground_guns.cpp); its muzzles are
+// the twin-volley turrets' two sector tables.
+constexpr uint32_t VXM_TEST_PAIR_GUN_KIND = 0x6D;
+void vxm_test_template_for_pair_gun_init(uint8_t* rom);
+void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom);
+// The twin-muzzle gun's template, its two muzzle tables and its kind
+// (game_romset_ground_guns.cpp).
+constexpr uint32_t VXM_TEST_TWIN_MUZZLE_GUN_KIND = 0x6E;
+void vxm_test_template_for_twin_muzzle_gun_init(uint8_t* rom);
+void vxm_test_muzzles_for_twin_muzzle_gun_update(uint8_t* rom);
+void vxm_test_twin_muzzle_gun_kind_for_obj_task(uint8_t* rom);
 // The homing ground vehicles (game_romset_enemies_23.cpp): their kinds (the image's
 // choice; the same kind with bit 4 as well), templates, the turret block's muzzle table,
 // and the sprites of their turret, overlay and shadow pictures; the angle table of the
@@ -667,6 +694,62 @@ void vxm_test_single_part_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_fixed_object_init(uint8_t* rom);
 void vxm_test_template_for_drift_anim_init(uint8_t* rom);
 void vxm_test_template_for_accel_object_init(uint8_t* rom);
+// The indexed targets, the marking and linked types and the destruction markers of
+// group 6 (game_romset_enemies_28_indexed.cpp): their kinds (the image's choice) and
+// templates.
+constexpr uint32_t VXM_TEST_INDEXED_FIRING_KIND = 0xB8;
+constexpr uint32_t VXM_TEST_INDEXED_PLAIN_KIND = 0xB9;
+constexpr uint32_t VXM_TEST_MARKING_KIND = 0xBA;
+constexpr uint32_t VXM_TEST_LINKED_KIND = 0xBE;
+constexpr uint32_t VXM_TEST_LOW_MARKER_KIND = 0xBC;
+constexpr uint32_t VXM_TEST_HIGH_MARKER_KIND = 0xBD;
+void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_indexed_inits(uint8_t* rom);
+void vxm_test_templates_for_marking_inits(uint8_t* rom);
+void vxm_test_templates_for_marker_inits(uint8_t* rom);
+// Group 7's decelerating four-way shooter and bonus carriers (game_romset_enemies_30.cpp):
+// the shooter under the two kinds its spawners start, the carriers' kinds (the image's
+// choice), the shooter's template and pattern, the carriers' part entries.
+constexpr uint32_t VXM_TEST_SHOOTER_KIND_A = 0xBB;
+constexpr uint32_t VXM_TEST_SHOOTER_KIND_B = 0xA2;
+constexpr uint32_t VXM_TEST_CARRIER1_KIND = 0xE4;   // copies 1-4: 0xE4-0xE7
+constexpr uint32_t VXM_TEST_SHOOTER_CODE = 0xB700;  // the eight spin frames from here
+constexpr uint32_t VXM_TEST_CARRIER_CODE = 0xB710;  // copy i's code: + i
+void vxm_test_shooter_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_carrier_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_shooter_init(uint8_t* rom);
+void vxm_test_pattern_for_shooter_update(uint8_t* rom);
+void vxm_test_parts_for_carrier_inits(uint8_t* rom);
+// The layer-1 strip clearer and the spiral piece formation (game_romset_enemies_29_formation.cpp):
+// their kinds (the image's choice), the clearer's template and thresholds, the
+// formation's palette, fade and gauge tables.
+constexpr uint32_t VXM_TEST_STRIP_CLEARER_KIND = 0x48;
+constexpr uint32_t VXM_TEST_SPIRAL_FORMATION_KIND = 0x47;
+void vxm_test_auxiliary_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_strip_clearer_init(uint8_t* rom);
+void vxm_test_thresholds_for_strip_clearer_update(uint8_t* rom);
+void vxm_test_tables_for_spiral_formation_update(uint8_t* rom);
+void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set);
+// The group-6 targets with bursts, parts and drops (game_romset_enemies_28.cpp): the
+// burst-spray target under a kind other than its kind 24 (the image's mirrored second
+// homing kind already), the two-part target, the delayed-drop target, and the remnant
+// target under its kind 63 and one more (its kind 64 is the image's first two-stage
+// kind already). The other kinds are the image's choice; their templates, burst
+// tables, drop offsets and remnant descriptors.
+constexpr uint32_t VXM_TEST_SPRAY_KIND = 0x3B;
+constexpr uint32_t VXM_TEST_TWO_PART_KIND = 0x3C;
+constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x3D;
+constexpr uint32_t VXM_TEST_REMNANT63_KIND = 63;
+constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x3E;
+void vxm_test_target_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_spray_init(uint8_t* rom);
+void vxm_test_bursts_for_spray_kill(uint8_t* rom);
+void vxm_test_template_for_two_part_init(uint8_t* rom);
+void vxm_test_bursts_for_two_part_kill(uint8_t* rom);
+void vxm_test_template_for_delayed_drop_init(uint8_t* rom);
+void vxm_test_offsets_for_bonus_drop_three(uint8_t* rom);
+void vxm_test_template_for_remnant_init(uint8_t* rom);
+void vxm_test_descriptors_for_remnant_kill(uint8_t* rom);
 // The ground core with four gun pods and the sliding-arm fan turret (game_romset_enemies_31.cpp)
 // under kinds of the image's choice; their part entry, overlays, template and fans.
 constexpr uint32_t VXM_TEST_GROUND_CORE_KIND = 0xC8;

@@ -59,6 +59,8 @@
 // (game_romset_signal_enemies.cpp) come at triggers 634 and 636.
 // The third group's ground types (game_romset_ground_types_25.cpp) come at triggers
 // 460-490 and, those that leave a coordinate in D3, 626-628.
+// The four bonus-carrying ground objects (game_romset_enemies_30.cpp) come between
+// triggers 718 and 727.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -317,6 +319,61 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // scrolling with the ground, until the stage's clear-out. Its update changes no
         // register, so D3 stays as the handler before it left it.
         {VXM_TEST_FIXED_OBJECT_KIND, 817, 0x01, 0x38001E00, {0x00, 0x00}},
+        // The indexed targets stand on the ground and follow layer 1's scroll, far to the
+        // side of a ship that stands where it started (so that it never touches them); the
+        // firing one (index 3 past trigger 80) fires its fans while a player keeps its
+        // distance, the plain one (index 4) only takes hits. A fan leaves D3 at 0 (no
+        // parent).
+        {VXM_TEST_INDEXED_FIRING_KIND, 150, 0x01, 0x40004000, {0x00, 0x00}},
+        {VXM_TEST_INDEXED_PLAIN_KIND, 160, 0x01, 0x48004400, {0x00, 0x00}},
+        // The marking and linked types, and the markers of both bytes, after the volley of
+        // trigger 575: all of index 3 (the first marker's partner is the firing target of
+        // trigger 150). The linked type's shell starts and wreck bursts, and the markers'
+        // extra sprites, leave longs and coordinates in D3.
+        {VXM_TEST_MARKING_KIND, 766, 0x01, 0x40002000, {0x00, 0x00}},
+        {VXM_TEST_LINKED_KIND, 768, 0x01, 0x48002800, {0x00, 0x00}},
+        {VXM_TEST_HIGH_MARKER_KIND, 770, 0x01, 0x44003000, {0x00, 0x00}},
+        {VXM_TEST_LOW_MARKER_KIND, 772, 0x01, 0x40001400, {0x00, 0x00}},
+        // The four bonus carriers stand on the ground near the low-x edge and ride layer 1
+        // out of the ground window; copy 4 drives its path's script (speed 8) as it goes.
+        // A hit's award and their explosions leave D3 changed, copy 4's script every
+        // frame: they come after the volley of trigger 575 and are gone before 825.
+        {VXM_TEST_CARRIER1_KIND, 718, 0x01, 0x20002000, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 1, 721, 0x01, 0x20002C00, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 2, 724, 0x01, 0x24001800, {0x00, 0x00}},
+        {VXM_TEST_CARRIER1_KIND + 3, 727, 0x01, 0x24002600, {0xC0, 0x08, 0x20, 0x00}},
+        // The spiral formation takes all of part pool C, which is free here; its pieces
+        // gather, the pictures show and the pieces scatter within about 360 frames. Its
+        // velocity calls leave a coordinate in D3, but it is gone (near trigger 555)
+        // well before the volley of trigger 575.
+        {VXM_TEST_SPIRAL_FORMATION_KIND, 500, 0x84, 0x30002000, {0x00, 0x00}},
+        // The four-gun emplacement stands on the ground and scrolls with it until its
+        // centre leaves the ground window; its guns' turns and shots leave D3 changed:
+        // it comes after the volley of trigger 575.
+        {VXM_TEST_FOUR_GUN_KIND, 813, 0x00, 0x30001400, {0x40, 0x00}},
+        // The fixed pair gun beside it, standing in direction 8, the same way.
+        {VXM_TEST_PAIR_GUN_KIND, 814, 0x00, 0x38001400, {0x48, 0x00}},
+        // The twin-muzzle gun on its other side, turning and firing its pairs, the same way.
+        {VXM_TEST_TWIN_MUZZLE_GUN_KIND, 815, 0x00, 0x28001400, {0x40, 0x00}},
+        // The group-6 two-part and remnant targets stand near the high x edge like the
+        // other group-6 ground types, between the volleys of triggers 75 and 325.
+        {VXM_TEST_TWO_PART_KIND, 130, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_REMNANT63_KIND, 134, 0x01, 0x4C002000, {0x00, 0x00}},
+        {VXM_TEST_REMNANT_KIND, 138, 0x01, 0x4C003400, {0x00, 0x00}},
+        // The burst-spray target draws its extras from registers and the delayed-drop
+        // target its extra sprite, leaving a coordinate in D3: they come after the
+        // volley of trigger 575, near the low x edge, so that they leave the ground
+        // window before the volley of trigger 825.
+        {VXM_TEST_SPRAY_KIND, 806, 0x01, 0x20002000, {0x00, 0x00}},
+        {VXM_TEST_DELAYED_DROP_KIND, 812, 0x01, 0x20003400, {0x00, 0x00}},
+        // The scripted gunship flies in high in x; its path first stores its state word
+        // (script running, then hull, flames, overlay and guns) and then flies towards low
+        // x until it leaves. The bullet tester comes after it and stays to the end of the
+        // stage, printing its two numbers on the text layer every frame. Both leave D3
+        // changed (shots, moves), so both come after the volley of trigger 575; the stage
+        // ends before the volley of trigger 825.
+        {VXM_TEST_GUNSHIP_KIND, 696, 0x00, 0x58002000, {0x85, 56, 0x04, 0x00, 0x00, 0xF0, 0xC0, 10, 0x20, 0x00}},
+        {VXM_TEST_BULLET_TESTER_KIND, 701, 0x00, 0x28001E00, {0x40, 0x00}},
         // The ground core and the fan turret leave D3 changed (the pods' break-off starts
         // and the shots), so they come after the volley of trigger 575, low in x, and
         // layer 1 carries them out of the ground window before trigger 825. The core

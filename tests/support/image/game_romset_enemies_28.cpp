@@ -105,3 +105,79 @@ void vxm_test_templates_for_mover_inits(uint8_t* rom) {
     long_entry(rom, 0x01E2D2, 0x25, 0x0154, 0x0200, 0x00022537);
     long_entry(rom, 0x01E490, 0x24, 0x0158, 0x0200, 0x00020000);
 }
+
+// rc_obj_task: the ObjectTypeTable entries of the burst-spray target (kind 0x3B), the
+// two-part target (two parts: the count word 1), the delayed-drop target and
+// the remnant target (kinds 63 and 0x3E).
+void vxm_test_target_kinds_for_obj_task(uint8_t* rom) {
+    constexpr uint32_t kSprayInit = 0x01C51C, kSprayUpdate = 0x01C55A;
+    constexpr uint32_t kRemnantInit = 0x01CA00, kRemnantUpdate = 0x01CA34;
+    vxm_test_put_object_kind(rom, VXM_TEST_SPRAY_KIND, kSprayInit, kSprayUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_TWO_PART_KIND, 0x01C74A, 0x01C762, 1);
+    vxm_test_put_object_kind(rom, VXM_TEST_DELAYED_DROP_KIND, 0x01C87E, 0x01C89A, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_REMNANT63_KIND, kRemnantInit, kRemnantUpdate, 0);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_REMNANT_KIND, kRemnantInit - 2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_REMNANT_KIND + 4, kRemnantUpdate);
+}
+
+// rc_01c51c: the burst-spray target's two templates (kind 24's for its own kind only), hit points 0x0300; the bursts
+// start 0x0600 to the high y side of the part (the long +26).
+void vxm_test_templates_for_spray_init(uint8_t* rom) {
+    long_entry(rom, 0x01C72C, 0x20, 0x0148, 0x0300, 0x06000000);
+    long_entry(rom, 0x01C710, 0x20, 0x014C, 0x0300, 0x06000000);
+}
+
+// rc_01c55a: the six table bursts, each with the burst task's path word 0x0500, +22
+// long 0 and +26 word 0.
+void vxm_test_bursts_for_spray_kill(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i) {
+        vxm_test_poke16(rom, 0x01C666 + 8 * i, 0x0500);
+        vxm_test_poke32(rom, 0x01C666 + 8 * i + 2, 0);
+        vxm_test_poke16(rom, 0x01C666 + 8 * i + 6, 0);
+    }
+}
+
+// rc_01c74a: the two-part target's drawn part and its undrawn wider second part,
+// 0x0500 hit points each; no kill offset.
+void vxm_test_template_for_two_part_init(uint8_t* rom) {
+    long_entry(rom, 0x01C844, 0x20, 0x0150, 0x0500);
+    long_entry(rom, 0x01C844 + 28, 0x20, 0x0150, 0x0500);
+    vxm_test_poke32(rom, 0x01C844 + 28 + 12, 0xF8000800);
+}
+
+// rc_01c762: the four bursts, as the spray target's.
+void vxm_test_bursts_for_two_part_kill(uint8_t* rom) {
+    for (uint32_t i = 0; i < 4; ++i) {
+        vxm_test_poke16(rom, 0x01C812 + 8 * i, 0x0500);
+        vxm_test_poke32(rom, 0x01C812 + 8 * i + 2, 0);
+        vxm_test_poke16(rom, 0x01C812 + 8 * i + 6, 0);
+    }
+}
+
+// rc_01c87e: the delayed-drop target, hit points 0x0300; byte +30 = 1, the path of the
+// kind-0x1D objects its kill starts.
+void vxm_test_template_for_delayed_drop_init(uint8_t* rom) {
+    long_entry(rom, 0x01C9B0, 0x20, 0x0154, 0x0300, 0x00000100);
+}
+
+// rc_bonus_drop_three: the items 0x0600 to the low and high y sides and on the part.
+void vxm_test_offsets_for_bonus_drop_three(uint8_t* rom) {
+    vxm_test_poke32(rom, 0x01C9F2, 0x0000FA00);
+    vxm_test_poke32(rom, 0x01C9F2 + 4, 0x00000000);
+    vxm_test_poke32(rom, 0x01C9F2 + 8, 0x00000600);
+}
+
+// rc_01ca00: the remnant target, hit points 0x0300.
+void vxm_test_template_for_remnant_init(uint8_t* rom) {
+    long_entry(rom, 0x01CAD6, 0x27, 0x0158, 0x0300);
+}
+
+// rc_01ca34: the remnant pictures, kind 63's and the others', 16 x 16 centred.
+void vxm_test_descriptors_for_remnant_kill(uint8_t* rom) {
+    for (uint32_t at : {0x01CAC2u, 0x01CACCu}) {
+        vxm_test_poke16(rom, at, 0x2700);
+        vxm_test_poke16(rom, at + 2, at == 0x01CAC2u ? 0x015C : 0x015D);
+        vxm_test_poke16(rom, at + 4, 0x0000);
+        vxm_test_poke32(rom, at + 6, 0xFE00FE00);
+    }
+}

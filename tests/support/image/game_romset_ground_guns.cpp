@@ -89,3 +89,43 @@ void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom) {
 // The turning gun's sixteen frames (0x81CD, 4 apart), framed squares as the panel
 // sprites are.
 void vxm_test_sprites_for_turning_gun(VxmTestRomset* set) { vxm_test_framed_sprites(set, 0x81CD, 0x81CD + 0x3C + 4); }
+
+// rc_02764e (through rc_part_init_indexed): the four-gun emplacement's centre, a short
+// entry (the part is made active; never drawn).
+void vxm_test_centre_for_four_gun_init(uint8_t* rom) {
+    constexpr uint32_t kCentre = 0x02763C;
+    vxm_test_poke32(rom, kCentre + 0, 0x00002D00);
+    vxm_test_poke16(rom, kCentre + 4, 0x81CD);
+    vxm_test_poke16(rom, kCentre + 6, 0x0101);
+    vxm_test_poke32(rom, kCentre + 8, 0xFE00FE00);
+    vxm_test_poke32(rom, kCentre + 12, 0);
+}
+
+// rc_obj_task: the four-gun emplacement's ObjectTypeTable entry (five parts).
+void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_FOUR_GUN_KIND, 0x02764E, 0x0276AC, 4);
+}
+
+// rc_027dce (through rc_part_setup): the fixed pair gun's template.
+void vxm_test_template_for_pair_gun_init(uint8_t* rom) { put_gun_template(rom, 0x027DB0, 0x828D); }
+
+// rc_obj_task: the fixed pair gun's ObjectTypeTable entry (one part).
+void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_PAIR_GUN_KIND, 0x027DCE, 0x027F0E, 0);
+}
+
+// rc_0280f6 (through rc_part_setup): the twin-muzzle gun's template.
+void vxm_test_template_for_twin_muzzle_gun_init(uint8_t* rom) { put_gun_template(rom, 0x0280D8, 0x82CD); }
+
+// rc_028268: the first and second muzzles, the second two pixels across from the first.
+void vxm_test_muzzles_for_twin_muzzle_gun_update(uint8_t* rom) {
+    put_muzzles(rom, 0x0284FE);
+    put_muzzles(rom, 0x02853E);
+    for (uint32_t k = 0; k < 16; ++k)
+        vxm_test_poke32(rom, 0x02853E + 4 * k, vxm_test_peek32(rom, 0x02853E + 4 * k) + 0x00800000u);
+}
+
+// rc_obj_task: the twin-muzzle gun's ObjectTypeTable entry (one part).
+void vxm_test_twin_muzzle_gun_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TWIN_MUZZLE_GUN_KIND, 0x0280F6, 0x028268, 0);
+}

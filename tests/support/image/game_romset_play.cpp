@@ -12,10 +12,10 @@ namespace {
 // Where the paths lie, clear of every other table of the image.
 constexpr uint32_t PATH_OFFSETS = VXM_TEST_PLAY_POOL;            // one table for every stage
 constexpr uint32_t PATHS = VXM_TEST_PLAY_POOL + 0x0100;
-// The enemy rows' paths, at offsets from PATHS: 0x300 bytes up to the second bullet
-// set's descriptors (the rows outgrew the room between the carrier's path and the shot
-// frames).
-constexpr uint32_t ROW_PATHS = VXM_TEST_PLAY_POOL + 0x0D00;
+// The enemy rows' paths, at offsets from PATHS: clear room above the second bullet set's
+// descriptors (the rows outgrew the 0x300 bytes below them), still within a positive word
+// offset of PATHS.
+constexpr uint32_t ROW_PATHS = VXM_TEST_PLAY_POOL + 0x7000;
 constexpr int kPathStages = 6;                                    // the path tables' stages 0-5
 
 // The carrier's part count word, in front of its init code.
