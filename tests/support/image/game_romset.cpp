@@ -851,6 +851,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_muzzles_for_burst_turret_update(rom.data()));
     STEP(vxm_test_turret_carrier_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turret_carrier_init(rom.data()));
+    STEP(vxm_test_core_and_turret_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_ground_core_init(rom.data()));
+    STEP(vxm_test_overlays_for_ground_core_update(rom.data()));
+    STEP(vxm_test_template_for_fan_turret_init(rom.data()));
+    STEP(vxm_test_fans_for_fan_turret_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

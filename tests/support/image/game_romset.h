@@ -786,6 +786,15 @@ void vxm_test_template_for_delayed_drop_init(uint8_t* rom);
 void vxm_test_offsets_for_bonus_drop_three(uint8_t* rom);
 void vxm_test_template_for_remnant_init(uint8_t* rom);
 void vxm_test_descriptors_for_remnant_kill(uint8_t* rom);
+// The ground core with four gun pods and the sliding-arm fan turret (game_romset_enemies_31.cpp)
+// under kinds of the image's choice; their part entry, overlays, template and fans.
+constexpr uint32_t VXM_TEST_GROUND_CORE_KIND = 0xC8;
+constexpr uint32_t VXM_TEST_FAN_TURRET_KIND = 0xC9;
+void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_ground_core_init(uint8_t* rom);
+void vxm_test_overlays_for_ground_core_update(uint8_t* rom);
+void vxm_test_template_for_fan_turret_init(uint8_t* rom);
+void vxm_test_fans_for_fan_turret_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

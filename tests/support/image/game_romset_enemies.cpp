@@ -396,6 +396,15 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_BURST_TURRET_KIND, 785, 0x01, 0x4C004400, {0x00, 0x00}},
         // The turret carrier stands between them with its turret aimed at the ship.
         {VXM_TEST_TURRET_CARRIER_KIND, 784, 0x01, 0x4C004400, {0x00, 0x00}},
+        // The ground core and the fan turret leave D3 changed (the pods' break-off starts
+        // and the shots), so they come after the volley of trigger 575, low in x, and
+        // layer 1 carries them out of the ground window before trigger 825. The core
+        // stands left of the wide x window, so only its right-hand pod fires, until it
+        // too scrolls out: further right, the shots of the core and all its pods held the
+        // long play's stage counter back below the later rows' triggers. The turret
+        // stands below x 0x3000, where it can be killed.
+        {VXM_TEST_GROUND_CORE_KIND, 637, 0x01, 0x0B001E00, {0x00, 0x00}},
+        {VXM_TEST_FAN_TURRET_KIND, 641, 0x01, 0x20002800, {0x00, 0x00}},
     };
     return rows;
 }

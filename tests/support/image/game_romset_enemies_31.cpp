@@ -63,3 +63,46 @@ void vxm_test_template_for_drift_anim_init(uint8_t* rom) {
 void vxm_test_template_for_accel_object_init(uint8_t* rom) {
     put_entry(rom, 0x02634A, 0xC0002C00, 0x6009, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00040820, 0});
 }
+
+// The ground core with four gun pods and the sliding-arm fan turret, under the kinds
+// 0xC8 and 0xC9 of the image's choice (count words 4 and 1). The pods' entry at 0x027200
+// is the turning gun's template, which this image already writes (status 0x80: the pods
+// are not hit; fire timer 0x30, interval 0x40, facing down). The kind-5 objects that
+// the pods leave and the kind-0xB3 object of the turret's kill take the fixed explosion
+// object's entry, already on the image.
+void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_GROUND_CORE_KIND, 0x023BD2, 0x023C3C, 4);
+    vxm_test_put_object_kind(rom, VXM_TEST_FAN_TURRET_KIND, 0x023F6A, 0x023FCC, 1);
+}
+
+// rc_023bd2: the core's part entry: active and hit, colour 0x2F, 16 x 16 centred, a
+// 32 x 32 hit box, 0x800 hit points (the pods break off at 0x733, 0x566, 0x399), a first
+// wait of 0x20 frames and later waits of 0x40.
+void vxm_test_part_entry_for_ground_core_init(uint8_t* rom) {
+    put_entry(rom, 0x023C20, 0xC0002F00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x08000000, 0x20400000});
+}
+
+// rc_023c3c: the overlay's five offsets (x, y pixels) by frame, drifting up as it opens.
+void vxm_test_overlays_for_ground_core_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 5; ++k) {
+        vxm_test_poke16(rom, 0x023F54 + 4 * k, 0);
+        vxm_test_poke16(rom, 0x023F54 + 4 * k + 2, (uint16_t)(0 - k));
+    }
+}
+
+// rc_023f6a: the body (active and hit, colour 0x2F, a 32 x 32 hit box, 0x100 hit points,
+// a first wait of 0x10 frames, later 0x30) and the arm (out of the hit test, colour 0x2F).
+void vxm_test_template_for_fan_turret_init(uint8_t* rom) {
+    put_entry(rom, 0x023F94, 0xC0002F00, 0x6130, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x01000000, 0x10300000});
+    put_entry(rom, 0x023F94 + 28, 0x80002F00, 0x6131, {0xFE00FE00, 0, 0, 0, 0});
+}
+
+// rc_023fcc: the fans' four offsets. The fourth long is the count word of the type at
+// 0x0241B4 (nine: ten parts) and a word of this image's choosing at 0x0241B4, 0x0040,
+// so the fourth fan leaves 9/64 pixel right and one pixel low.
+void vxm_test_fans_for_fan_turret_update(uint8_t* rom) {
+    vxm_test_poke32(rom, 0x0241A6, 0x00000100);
+    vxm_test_poke32(rom, 0x0241AA, 0x0100FF00);
+    vxm_test_poke32(rom, 0x0241AE, 0xFF000000);
+    vxm_test_poke32(rom, 0x0241B2, 0x00090040);
+}
