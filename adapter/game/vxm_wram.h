@@ -930,7 +930,10 @@
     X(TARGET3_TEMPLATE, 0x018930)        /* part templates of the stationary three-part target, the spawn list behind them */ \
     /* the decelerating four-way shooter (read by other groups too) */ \
     X(SHOOTER_TEMPLATE, 0x029662)        /* rc_part_setup template of the shooter's parts */ \
-    X(SHOOTER_PATTERN, 0x0299E4)         /* 8 sprite codes by byte offset 0, 2, ... 14: the shooter's spin frames */
+    X(SHOOTER_PATTERN, 0x0299E4)         /* 8 sprite codes by byte offset 0, 2, ... 14: the shooter's spin frames */ \
+    /* the drifting animated object */ \
+    X(DRIFTER_TEMPLATE, 0x03F932)        /* 22 bytes: long +0, word +4, four longs +10..+25 of its cell */ \
+    X(DRIFTER_FRAMES, 0x03F9CC)          /* 12 entries of 8 bytes: code word, size word, offsets long */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -856,6 +856,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_overlays_for_ground_core_update(rom.data()));
     STEP(vxm_test_template_for_fan_turret_init(rom.data()));
     STEP(vxm_test_fans_for_fan_turret_update(rom.data()));
+    STEP(vxm_test_drifter_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_drifter_init(rom.data()));
+    STEP(vxm_test_frames_for_drifter_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

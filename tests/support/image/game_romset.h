@@ -901,3 +901,11 @@ std::string vxm_test_game_romset_without_enemy_rows();
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.
 const std::string& vxm_test_game_romset_path();
+
+// The drifting animated object. No routine of the program is known to start it, so the
+// kind is the image's own choice; its tests start it by hand.
+constexpr uint32_t VXM_TEST_DRIFTER_KIND = 0xF3;
+constexpr uint32_t VXM_TEST_DRIFTER_CODE = 0x5A40;     // frame k shows code + k
+void vxm_test_drifter_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_drifter_init(uint8_t* rom);
+void vxm_test_frames_for_drifter_update(uint8_t* rom);
