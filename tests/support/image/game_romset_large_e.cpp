@@ -26,3 +26,23 @@ void vxm_test_template_for_seeker_init(uint8_t* rom) {
 void vxm_test_launch_codes_for_seeker_init(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, SEEKER_LAUNCH_CODES + 2 * i, VXM_TEST_SEEKER_LAUNCH_CODES[i]);
 }
+
+// rc_obj_task: the drifting object's ObjectTypeTable entry; one part.
+void vxm_test_drifter_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_DRIFTER_KIND, 0x035B8E, 0x035C24, 0);
+}
+
+// rc_035b8e: the drifting object's one long template entry. Status 0xC005: active, taken by
+// the hit pass, explosion type 5; the launch look 0x3830, 32 x 32; a hit box; the image's
+// hit points and reserve.
+void vxm_test_template_for_drifter_init(uint8_t* rom) {
+    const uint32_t at = DRIFTER_TEMPLATE;
+    vxm_test_poke32(rom, at + 0, 0xC0053830);
+    vxm_test_poke16(rom, at + 4, VXM_TEST_DRIFTER_CODE);
+    vxm_test_poke16(rom, at + 6, 0x0202);
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);      // +12
+    vxm_test_poke32(rom, at + 12, 0xFE00FE00);     // +16 hit box
+    vxm_test_poke32(rom, at + 16, 0x04000400);     // +20
+    vxm_test_poke32(rom, at + 20, VXM_TEST_DRIFTER_HIT_POINTS << 16);   // +24 hit points, +26 0
+    vxm_test_poke32(rom, at + 24, VXM_TEST_DRIFTER_RESERVE);            // +28..+30 0, +31 reserve
+}

@@ -13,3 +13,10 @@ constexpr uint32_t VXM_TEST_SEEKER_LAUNCH_CODES[4] = {0x6100, 0x6104, 0x6108, 0x
 void vxm_test_seeker_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_seeker_init(uint8_t* rom);
 void vxm_test_launch_codes_for_seeker_init(uint8_t* rom);
+
+constexpr uint32_t VXM_TEST_DRIFTER_KIND = 0x8D;
+constexpr uint32_t VXM_TEST_DRIFTER_CODE = 0x8A00;
+constexpr uint32_t VXM_TEST_DRIFTER_HIT_POINTS = 2, VXM_TEST_DRIFTER_RESERVE = 1;
+
+void vxm_test_drifter_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_drifter_init(uint8_t* rom);
