@@ -130,3 +130,38 @@ TEST(Drifter, HitsFlashAndBit2HitsLiveOnTheReserve) {
         EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), kListB + 16);
     }
 }
+
+TEST(Drifter, CancelAttackLeavesABonusTheEventNoneAndTheWindowEndsIt) {
+    struct Case {
+        const char* what;
+        uint32_t x, cancel_obj, event;
+        bool bonus, explodes, ended;
+    };
+    const Case cases[] = {
+        {"bullet-cancel attack", 0x4000, 0x8000, 0, true, true, false},
+        {"attack with bit 0 set", 0x4000, 0x8001, 0, false, false, false},
+        {"cancel event", 0x4000, 0, 0x80, false, true, false},
+        {"outside the window", 0x7000, 0x8000, 0, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrange();
+        ASSERT_EQ(vxm_rig_call(kInit), 0);
+        vxm_rig_w32(w_stage_ptr_b, kListB);
+        vxm_rig_w32(kTask + 28, 0);
+        vxm_rig_w16(kCell + 6, c.x);
+        vxm_rig_w16(kCell + 8, 0x1000);
+        vxm_rig_w16(w_bullet_cancel_obj, c.cancel_obj);
+        vxm_rig_w8(w_event_flags, c.event);
+        CPU.a[5] = kTask;
+        CPU.a[6] = kCell;
+        vxm_rig_trace_entries(true);
+        ASSERT_EQ(vxm_rig_call(kUpdate), 0);
+        EXPECT_EQ(vxm_rig_returns_of(0x04D12C).size(), c.bonus ? 1u : 0u);
+        if (c.bonus) EXPECT_EQ(vxm_rig_returns_of(0x04D12C), std::vector<uint32_t>{0x035C6A});
+        EXPECT_EQ(vxm_rig_r8(kCell + 1) >> 7, c.explodes ? 1u : 0u);
+        if (c.bonus) EXPECT_EQ(vxm_rig_r8(kCell + 1) & 0x0F, 13u);
+        EXPECT_EQ(vxm_rig_r16(kTask), c.ended ? 0u : 0x800Cu);
+        if (c.ended) EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), kListB);
+    }
+}
