@@ -933,7 +933,11 @@
     X(SHOOTER_PATTERN, 0x0299E4)         /* 8 sprite codes by byte offset 0, 2, ... 14: the shooter's spin frames */ \
     /* the drifting animated object */ \
     X(DRIFTER_TEMPLATE, 0x03F932)        /* 22 bytes: long +0, word +4, four longs +10..+25 of its cell */ \
-    X(DRIFTER_FRAMES, 0x03F9CC)          /* 12 entries of 8 bytes: code word, size word, offsets long */
+    X(DRIFTER_FRAMES, 0x03F9CC)          /* 12 entries of 8 bytes: code word, size word, offsets long */ \
+    /* large object E's seeker */ \
+    X(SEEKER_LAUNCH_CODES, 0x035A8A)     /* 4 words by the launch count's low two bits: the launch sprite's code */ \
+    X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
+    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

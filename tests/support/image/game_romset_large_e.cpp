@@ -1,0 +1,48 @@
+// The program image's data of large object E's small kinds. See game_romset_large_e.h.
+#include "support/image/game_romset_large_e.h"
+
+#include "support/image/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+// rc_obj_task: the seeker's ObjectTypeTable entry; one part.
+void vxm_test_seeker_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_SEEKER_KIND, 0x035A36, 0x035AAE, 0);
+}
+
+// rc_035a36: the seeker's one long template entry. Status 0x8003: active, explosion type 3;
+// attribute 0x3130 (drawn in staging list B); a 16 x 16 sprite centred by the offsets 0xFE00;
+// not hittable, so no hit box or hit points.
+void vxm_test_template_for_seeker_init(uint8_t* rom) {
+    const uint32_t at = SEEKER_TEMPLATE;
+    vxm_test_poke32(rom, at + 0, 0x80033130);
+    vxm_test_poke16(rom, at + 4, VXM_TEST_SEEKER_CODE);
+    vxm_test_poke16(rom, at + 6, 0x0101);
+    vxm_test_poke32(rom, at + 8, 0xFE00FE00);      // +12
+    for (uint32_t i = 12; i < 28; i += 4) vxm_test_poke32(rom, at + i, 0);   // +16..+31
+}
+
+// rc_035a36: the launch sprite's codes by the pod's launch count.
+void vxm_test_launch_codes_for_seeker_init(uint8_t* rom) {
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, SEEKER_LAUNCH_CODES + 2 * i, VXM_TEST_SEEKER_LAUNCH_CODES[i]);
+}
+
+// rc_obj_task: the drifting object's ObjectTypeTable entry; one part.
+void vxm_test_e_drifter_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_E_DRIFTER_KIND, 0x035B8E, 0x035C24, 0);
+}
+
+// rc_035b8e: the drifting object's one long template entry. Status 0xC005: active, taken by
+// the hit pass, explosion type 5; the launch look 0x3830, 32 x 32; a hit box; the image's
+// hit points and reserve.
+void vxm_test_template_for_e_drifter_init(uint8_t* rom) {
+    const uint32_t at = E_DRIFTER_TEMPLATE;
+    vxm_test_poke32(rom, at + 0, 0xC0053830);
+    vxm_test_poke16(rom, at + 4, VXM_TEST_E_DRIFTER_CODE);
+    vxm_test_poke16(rom, at + 6, 0x0202);
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);      // +12
+    vxm_test_poke32(rom, at + 12, 0xFE00FE00);     // +16 hit box
+    vxm_test_poke32(rom, at + 16, 0x04000400);     // +20
+    vxm_test_poke32(rom, at + 20, VXM_TEST_DRIFTER_HIT_POINTS << 16);   // +24 hit points, +26 0
+    vxm_test_poke32(rom, at + 24, VXM_TEST_DRIFTER_RESERVE);            // +28..+30 0, +31 reserve
+}

@@ -1,0 +1,22 @@
+// The program image's data of large object E's small kinds: the seeker that the outer pods
+// release.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t VXM_TEST_SEEKER_KIND = 0x8B;
+
+// The image's choices for the seeker's part and its four launch sprites.
+constexpr uint32_t VXM_TEST_SEEKER_CODE = 0x6016;
+constexpr uint32_t VXM_TEST_SEEKER_LAUNCH_CODES[4] = {0x6100, 0x6104, 0x6108, 0x610C};
+
+void vxm_test_seeker_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_seeker_init(uint8_t* rom);
+void vxm_test_launch_codes_for_seeker_init(uint8_t* rom);
+
+constexpr uint32_t VXM_TEST_E_DRIFTER_KIND = 0x8D;
+constexpr uint32_t VXM_TEST_E_DRIFTER_CODE = 0x8A00;
+constexpr uint32_t VXM_TEST_DRIFTER_HIT_POINTS = 2, VXM_TEST_DRIFTER_RESERVE = 1;
+
+void vxm_test_e_drifter_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_e_drifter_init(uint8_t* rom);
