@@ -21,7 +21,7 @@ constexpr uint32_t kBlast = 1, kDir = 27, kDelay = 16, kScrollOff = 18;
 // TaskRecord
 constexpr uint32_t kEntered = 54, kFireCount = 56, kFireReload = 57;
 
-constexpr uint32_t kCentreEntry = 0x02763C, kGunEntry = 0x027200, kMuzzles = 0x0275FC;
+constexpr uint32_t kCentreEntry = 0x02763C, kGunEntry = 0x027200;
 constexpr uint32_t kCodes = 0x81CD;
 constexpr uint32_t kHitBits = 0x1C, kHitClear = 0xE3, kFlash = 0x3B, kNormalAttr = 0x29;
 constexpr uint32_t kKillValue = 0x12, kBonusKind = 2, kBlastMode = 0x50;
@@ -161,7 +161,7 @@ RC_ROUTINE(0x0277BC, rc_0277bc) {
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 2);                             // 77DE
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 0x3C);                          // 77E0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));    // 77E4
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kMuzzles);                          // 77E8
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SECTOR_MUZZLES);                          // 77E8
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));   // 77EC
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 77F0
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                       // 77F2

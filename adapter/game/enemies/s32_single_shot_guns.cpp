@@ -24,7 +24,7 @@ constexpr uint32_t kHitBits = 0x1C, kHitClear = 0xE3;
 constexpr uint32_t kKillValue = 0x12;
 constexpr uint32_t kFiveFragments = 0x00040000;   // count - 1 high, fragment type 0 low
 
-constexpr uint32_t kShotTemplate = 0x027B9E, kShotMuzzles = 0x027D70, kShotCodes = 0x824D;
+constexpr uint32_t kShotTemplate = 0x027B9E, kShotCodes = 0x824D;
 constexpr uint32_t kSlowTemplate = 0x02857E, kSlowMuzzles = 0x028708, kSlowCodes = 0x830D;
 
 // The bullet's start: the position long plus the muzzle long of the frame offset D7.w.
@@ -127,7 +127,7 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kFireCount, RB(CPU.a[6] + kFireReload));  // 7CFA
     RC_JSR_L(0x027D06, rc_window_test);                                     // 7D00
     RC_BCC_FWD(vxm_cond(CC_CS), 0x027D06, 0x027D22);
-    shot_registers(kShotMuzzles);                                           // 7D08-7D1B
+    shot_registers(GROUND_SHOT_MUZZLES);                                           // 7D08-7D1B
     RC_JSR_L(0x027D22, rc_bullet_fire);                                     // 7D1C
     RC_LABEL(0x027D22);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(7, kShotCodes);                    // 7D22

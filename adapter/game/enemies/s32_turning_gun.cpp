@@ -23,7 +23,7 @@ constexpr uint32_t kFlashMask = 22, kNormalAttr = 23, kGroup = 26, kBonus = 28;
 constexpr uint32_t kMode = 30, kWait = 31, kState = 32, kAim = 33, kShotsLeft = 34;
 constexpr uint32_t kSpin = 36, kEntered = 54, kKillSlot = 56;
 
-constexpr uint32_t kTemplate = 0x027200, kMuzzles = 0x0275FC, kCodes = 0x81CD;
+constexpr uint32_t kTemplate = 0x027200, kCodes = 0x81CD;
 constexpr uint32_t kHitBits = 0x1C, kHitClear = 0xE3;
 constexpr uint32_t kKillValue = 0x12;
 constexpr uint8_t kAiming = 2, kFiring = 3;
@@ -41,7 +41,7 @@ void counted_group(uint16_t group, uint16_t slot) {
 //   MOVE.L 6(A6),D2 ; LEA muzzles(PC),A0 ; ADD.L 0(A0,D7.W),D2
 void muzzle_start() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kMuzzles);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SECTOR_MUZZLES);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[7])));
 }
 

@@ -23,7 +23,7 @@ constexpr uint32_t kFlashMask = 22, kNormalAttr = 23, kTurnCounter = 24, kGroup 
 constexpr uint32_t kMode = 30, kWait = 31, kState = 32, kPairsLeft = 33, kAim = 34;
 constexpr uint32_t kBurst = 35, kSpeed = 36;
 
-constexpr uint32_t kTemplate = 0x027804, kFirstBarrel = 0x027B1E, kSecondBarrel = 0x027B5E;
+constexpr uint32_t kTemplate = 0x027804;
 constexpr uint32_t kCodes = 0x820D;
 constexpr uint32_t kHitBits = 0x1C, kHitClear = 0xE3;
 constexpr uint32_t kKillValue = 0x12;
@@ -158,13 +158,13 @@ RC_ROUTINE(0x027930, rc_027930) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kFireCount, RB(CPU.a[6] + kFireReload));  // 79BA
     RC_JSR_L(0x0279C6, rc_window_test);                                     // 79C0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0279C6, 0x0279F8);
-    barrel_start(kFirstBarrel, 7);                                          // 79C8-79D3
+    barrel_start(GROUND_PAIR_MUZZLES_1, 7);                                          // 79C8-79D3
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[7]);               // 79D4
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 79D6
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                       // 79D8
     RC_JSR_L(0x0279E0, rc_bullet_fire);                                     // 79DA
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[7]);               // 79E0
-    barrel_start(kSecondBarrel, 7);                                         // 79E2-79ED
+    barrel_start(GROUND_PAIR_MUZZLES_2, 7);                                         // 79E2-79ED
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 79EE
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                       // 79F0
     RC_JSR_L(0x0279F8, rc_bullet_fire);                                     // 79F2
@@ -220,14 +220,14 @@ RC_ROUTINE(0x027930, rc_027930) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));   // 7A90
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 2);                             // 7A94
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3C);                          // 7A96
-    barrel_start(kFirstBarrel, 1);                                          // 7A9A-7AA5
+    barrel_start(GROUND_PAIR_MUZZLES_1, 1);                                          // 7A9A-7AA5
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kSpeed)); // 7AA6
     RC_CYC(VXM_T_SWAP); swap(0);                                            // 7AAA
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kBurstBullet);          // 7AAC
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                       // 7AB0
     RC_JSR_L(0x027AB8, rc_bullet_fire);                                     // 7AB2
     // The fire entry gives D0 and D1 back: the second barrel reuses them.
-    barrel_start(kSecondBarrel, 1);                                         // 7AB8-7AC3
+    barrel_start(GROUND_PAIR_MUZZLES_2, 1);                                         // 7AB8-7AC3
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                       // 7AC4
     RC_JSR_L(0x027ACC, rc_bullet_fire);                                     // 7AC6
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kPairsLeft, 1);      // 7ACC

@@ -237,16 +237,16 @@ TEST(SpiralFormation, PictureAnimation) {
     EXPECT_EQ(codes, expect);
 }
 
-// The spiral offsets: on update 1 every piece but piece 0 waits at home + the offset of
+// The spiral offsets: on update 1 every cell but cell 0 waits at home + the offset of
 // radius 120 and direction 0xD0, its x offset shifted by its +28 (up to 3 in the end
 // rows, 4 in the block's last column), y by 4; the velocity routine's dx/dy for that
-// radius and direction are what piece 3 (shift 0) shows. A piece with a shift of 16
+// radius and direction are what cell 3 (shift 0) shows. A piece with a shift of 16
 // has no x offset at all. Codes: direction 0xD0 gives sector ((0xD0 + 0x40) >> 3) & 0x1E
 // = 0x02 (0x110 >> 3 = 0x22).
 TEST(SpiralFormation, GatheringOffsetsAndShifts) {
     begin();
     enemy_pass(SLOT);
-    vxm_rig_w16(cell(8) + 28, 16);   // piece 8 (row 1, column 0): shift 16
+    vxm_rig_w16(cell(8) + 28, 16);   // cell 8 (row 1, column 0): shift 16
     EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
     const uint16_t dx = (uint16_t)(r16(3, 6) - layout(3).x);
@@ -264,7 +264,7 @@ TEST(SpiralFormation, GatheringOffsetsAndShifts) {
         EXPECT_EQ(r8(n, 27), 0xD0u);
         EXPECT_EQ(r16(n, 16), (uint16_t)(e.gather - 1));
     }
-    // Piece 0 spiralled one step: radius 118, direction 0xD2 (the same sector).
+    // Cell 0 spiralled one step: radius 118, direction 0xD2 (the same sector).
     EXPECT_EQ(r8(0, 26), 118u);
     EXPECT_EQ(r8(0, 27), 0xD2u);
     EXPECT_EQ(r16(0, 4), 0x5EA5u);
@@ -287,7 +287,7 @@ TEST(SpiralFormation, ArrivalScatteringAndEnd) {
     vxm_rig_w16(w_tally2_w10, 0x5678);
     enemy_pass(SLOT);
     for (int u = 1; u <= 60; ++u) ASSERT_EQ(enemy_pass(SLOT).stop, 0);
-    // Piece 0 arrived on update 60: direction 0xD0 + 59 x 2 + 0x80 + 2 = 0xC8 (mod 256).
+    // Cell 0 arrived on update 60: direction 0xD0 + 59 x 2 + 0x80 + 2 = 0xC8 (mod 256).
     EXPECT_EQ(r8(0, 26), 0u);
     EXPECT_EQ(r8(0, 27), 0xC8u);
     const uint32_t arrived_at = vxm_rig_r32(cell(0) + 6);
@@ -298,7 +298,7 @@ TEST(SpiralFormation, ArrivalScatteringAndEnd) {
     EXPECT_EQ(r16(0, 4), arrived_code);
     for (int u = 62; u <= 246; ++u) ASSERT_EQ(enemy_pass(SLOT).stop, 0);
     ASSERT_EQ(vxm_rig_r16(enemy_record(SLOT) + 24), 1u);
-    // Update 247: piece 70 (scattering delay 3) waits at home + the radius-0 offset,
+    // Update 247: cell 70 (scattering delay 3) waits at home + the radius-0 offset,
     // its x not shifted.
     int ended = -1;
     for (int u = 247; u < 600; ++u) {
@@ -346,7 +346,7 @@ TEST(SpiralFormation, InitCycles) {
 }
 
 // Update 1's own cycles, the velocity routine apart: the sound countdown 46, the mark
-// 20, the set-up 56; 70 waiting pieces at 280 and piece 0 spiralling at 298, plus 2 per
+// 20, the set-up 56; 70 waiting cells at 280 and cell 0 spiralling at 298, plus 2 per
 // shift step (142 in all) and the last DBRA's 4; the BRA.W 10; picture A's test 26,
 // picture B's test and the RTS 42: 20386. The loop's check points.
 TEST(SpiralFormation, GatheringUpdateCycles) {
