@@ -377,7 +377,9 @@
     /* the spiral formation's end */ \
     X(w_formation_done, 0x10E87A)         /* word: 1 once the formation's last piece has left the band */ \
     X(w_tally1_w10, 0x1017D0)             /* word +10 of the first tally block counted from w_tally_lead */ \
-    X(w_tally2_w10, 0x1017FA)             /* word +10 of the second tally block counted from w_chain_gain */
+    X(w_tally2_w10, 0x1017FA)             /* word +10 of the second tally block counted from w_chain_gain */ \
+    /* the auxiliary multi-part object */ \
+    X(w_aux_start_word, 0x101846)         /* word: cleared when the auxiliary multi-part object starts */
 
 // Tables in the program ROM that the game reads: X(name, address).
 #define VXM_ROM_TABLE_LIST(X) \
@@ -937,7 +939,15 @@
     /* large object E's seeker */ \
     X(SEEKER_LAUNCH_CODES, 0x035A8A)     /* 4 words by the launch count's low two bits: the launch sprite's code */ \
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
-    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */
+    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
+    /* the auxiliary multi-part object */ \
+    X(AUX_BURST_TIMES, 0x01E962)         /* 4 words: the burst times of parts 4-7 */ \
+    X(AUX_TEMPLATE, 0x01F10E)            /* part templates of the 21 parts, the spawn list behind them */ \
+    X(AUX_FADE_LAST, 0x01FEFC)           /* fade source: the opening's fourth fade */ \
+    X(AUX_FADE_THIRD, 0x01FF5E)          /* fade source: the opening's third fade */ \
+    X(AUX_FADE_SECOND, 0x01FF80)         /* fade source: the opening's second fade */ \
+    X(AUX_FADE_FIRST, 0x01FFA2)          /* fade source: the opening's first fade */ \
+    X(AUX_COLOUR_LOADS, 0x01FFAC)        /* 30 colour loads of 8 bytes (range long, source long); entry k + 15 pairs entry k */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
