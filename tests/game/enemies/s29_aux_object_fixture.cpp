@@ -44,3 +44,20 @@ std::vector<VxmRigCall> aux_calls(uint32_t address) {
         if (c.address == address) out.push_back(c);
     return out;
 }
+
+uint64_t aux_own_cycles(uint32_t entry, int part, uint32_t code_to) {
+    if (aux_call(entry, part) != 0) return 0;
+    const std::vector<VxmRigCall>& log = vxm_rig_entry_log();
+    if (log.empty() || log[0].address != entry) return 0;
+    uint64_t own = log[0].cycles_out - log[0].cycles_in;
+    // The calls that begin inside an earlier one are that one's (its calls and the
+    // routines it ended in, whatever return address they found on the stack).
+    uint64_t busy_until = 0;
+    for (size_t i = 1; i < log.size(); ++i) {
+        const VxmRigCall& c = log[i];
+        if (c.cycles_in < busy_until) continue;
+        busy_until = c.cycles_out;
+        if ((c.ret >= entry && c.ret < code_to) || c.ret == log[0].ret) own -= c.cycles_out - c.cycles_in;
+    }
+    return own;
+}

@@ -36,3 +36,8 @@ void aux_direct();
 int aux_call(uint32_t entry, int part);
 // The traced calls of `address` since the last aux_direct / aux_call.
 std::vector<VxmRigCall> aux_calls(uint32_t address);
+// A direct call of `entry` on part n, as aux_call, and its own cycles: the call's less
+// those of the calls it made itself (those that pushed a return address in
+// [entry, code_to)) and of the routine it ended in (the call that took over its own
+// return address). 0 when the call stopped.
+uint64_t aux_own_cycles(uint32_t entry, int part, uint32_t code_to);
