@@ -937,7 +937,14 @@
     /* large object E's seeker */ \
     X(SEEKER_LAUNCH_CODES, 0x035A8A)     /* 4 words by the launch count's low two bits: the launch sprite's code */ \
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
-    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */
+    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
+    /* group 7's stick-steered types and the path shooter with its turret */ \
+    X(MATERIALISER_PART, 0x021EC4)       /* one 28-byte part entry: the stick-steered materialising object */ \
+    X(MATERIALISER_OVERLAYS, 0x021FC0)   /* 23 entries of 8 bytes: code, size, x and y offsets in pixels of the overlay */ \
+    X(HATCH_STEERED_TEMPLATE, 0x022D1C)  /* rc_part_setup template: the hatch gunner's body (long) and shadow part (short) */ \
+    X(PATH_SHOOTER_TEMPLATE, 0x023136)   /* rc_part_setup template: the path shooter's body, turret and shadow part */ \
+    X(STICK_TWIN1_PART, 0x0233E2)        /* one 28-byte part entry: the first stick-steered twin */ \
+    X(STICK_TWIN2_PART, 0x0234B4)        /* one 28-byte part entry: the second stick-steered twin */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
