@@ -947,7 +947,14 @@
     X(AUX_FADE_THIRD, 0x01FF5E)          /* fade source: the opening's third fade */ \
     X(AUX_FADE_SECOND, 0x01FF80)         /* fade source: the opening's second fade */ \
     X(AUX_FADE_FIRST, 0x01FFA2)          /* fade source: the opening's first fade */ \
-    X(AUX_COLOUR_LOADS, 0x01FFAC)        /* 30 colour loads of 8 bytes (range long, source long); entry k + 15 pairs entry k */
+    X(AUX_COLOUR_LOADS, 0x01FFAC)        /* 30 colour loads of 8 bytes (range long, source long); entry k + 15 pairs entry k */ \
+    /* group 7's stick-steered types and the path shooter with its turret */ \
+    X(MATERIALISER_PART, 0x021EC4)       /* one 28-byte part entry: the stick-steered materialising object */ \
+    X(MATERIALISER_OVERLAYS, 0x021FC0)   /* 23 entries of 8 bytes: code, size, x and y offsets in pixels of the overlay */ \
+    X(HATCH_STEERED_TEMPLATE, 0x022D1C)  /* rc_part_setup template: the hatch gunner's body (long) and shadow part (short) */ \
+    X(PATH_SHOOTER_TEMPLATE, 0x023136)   /* rc_part_setup template: the path shooter's body, turret and shadow part */ \
+    X(STICK_TWIN1_PART, 0x0233E2)        /* one 28-byte part entry: the first stick-steered twin */ \
+    X(STICK_TWIN2_PART, 0x0234B4)        /* one 28-byte part entry: the second stick-steered twin */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -870,6 +870,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_burst_times_for_aux_object_init(rom.data()));
     STEP(vxm_test_colour_loads_for_aux_object_opening(rom.data()));
     STEP(vxm_test_fade_sources_for_aux_object_opening(rom.data()));
+    STEP(vxm_test_stick_steered_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_materialiser_init(rom.data()));
+    STEP(vxm_test_overlays_for_materialiser_update(rom.data()));
+    STEP(vxm_test_parts_for_stick_twin_inits(rom.data()));
+    STEP(vxm_test_template_for_stick_gunner_init(rom.data()));
+    STEP(vxm_test_template_for_path_shooter_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -916,3 +916,18 @@ constexpr uint32_t VXM_TEST_DRIFTER_CODE = 0x5A40;     // frame k shows code + k
 void vxm_test_drifter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_drifter_init(uint8_t* rom);
 void vxm_test_frames_for_drifter_update(uint8_t* rom);
+
+// Group 7's stick-steered types and the path shooter with its turret
+// (game_romset_enemies_30.cpp), under kinds of the image's choice: their part entries,
+// the materialiser's overlays, the gunner's and the shooter's templates.
+constexpr uint32_t VXM_TEST_MATERIALISER_KIND = 0xD8;
+constexpr uint32_t VXM_TEST_STICK_TWIN1_KIND = 0xD9;   // the second twin: 0xDA
+constexpr uint32_t VXM_TEST_HATCH_STEERED_KIND = 0xDB;
+constexpr uint32_t VXM_TEST_PATH_SHOOTER_KIND = 0xDC;
+constexpr uint32_t VXM_TEST_STICK_STEERED_CODE = 0xB720;   // their codes from here
+void vxm_test_stick_steered_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_materialiser_init(uint8_t* rom);
+void vxm_test_overlays_for_materialiser_update(uint8_t* rom);
+void vxm_test_parts_for_stick_twin_inits(uint8_t* rom);
+void vxm_test_template_for_stick_gunner_init(uint8_t* rom);
+void vxm_test_template_for_path_shooter_init(uint8_t* rom);
