@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/image/game_romset_large_b.h"
 #include "support/image/game_romset_large_c.h"
 #include "support/image/game_romset_large_e.h"
 #include "support/image/game_romset_spark_gather.h"
@@ -876,6 +877,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_parts_for_stick_twin_inits(rom.data()));
     STEP(vxm_test_template_for_stick_gunner_init(rom.data()));
     STEP(vxm_test_template_for_path_shooter_init(rom.data()));
+    STEP(vxm_test_decel_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_carried_init(rom.data()));
+    STEP(vxm_test_template_for_carried_offset_init(rom.data()));
+    STEP(vxm_test_template_for_decel_init(rom.data()));
+    STEP(vxm_test_frames_for_decel_update(rom.data()));
+    STEP(vxm_test_template_for_decel_loop_init(rom.data()));
+    STEP(vxm_test_frames_for_decel_loop_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
