@@ -330,7 +330,7 @@
     X(w_large_word2, 0x10E73C)            /* word */ \
     X(w_large_word3, 0x10E73E)            /* word */ \
     X(w_large_word4, 0x10E740)            /* word */ \
-    X(w_destroyed_marks, 0x10E742)        /* word; also w_group_kill_bits */ \
+    X(w_destroyed_marks, 0x10E742)        /* word; also w_group_kill_bits; as a long, large object D's shared vitality */ \
     X(w_target_kill_count, 0x10E748)      /* word */ \
     X(w_blast_attr, 0x10E74A)             /* byte; also w_blast_params */ \
     X(w_blast_burst_off, 0x10E74B)        /* byte */ \
@@ -937,7 +937,10 @@
     /* large object E's seeker */ \
     X(SEEKER_LAUNCH_CODES, 0x035A8A)     /* 4 words by the launch count's low two bits: the launch sprite's code */ \
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
-    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */
+    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
+    X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
+    X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
+    X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

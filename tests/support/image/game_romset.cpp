@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/image/game_romset_large_c.h"
+#include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_e.h"
 #include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
@@ -865,6 +866,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_launch_codes_for_seeker_init(rom.data()));
     STEP(vxm_test_e_drifter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_e_drifter_init(rom.data()));
+    STEP(vxm_test_template_for_escort_init(rom.data()));
+    STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
+    STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
