@@ -330,7 +330,7 @@
     X(w_large_word2, 0x10E73C)            /* word */ \
     X(w_large_word3, 0x10E73E)            /* word */ \
     X(w_large_word4, 0x10E740)            /* word */ \
-    X(w_destroyed_marks, 0x10E742)        /* word; also w_group_kill_bits */ \
+    X(w_destroyed_marks, 0x10E742)        /* word; also w_group_kill_bits; as a long, large object D's shared vitality */ \
     X(w_target_kill_count, 0x10E748)      /* word */ \
     X(w_blast_attr, 0x10E74A)             /* byte; also w_blast_params */ \
     X(w_blast_burst_off, 0x10E74B)        /* byte */ \
@@ -960,7 +960,10 @@
     X(DECEL_TEMPLATE, 0x030BDC)          /* one 28-byte part template entry: the first decelerating object */ \
     X(DECEL_FRAMES, 0x030CFA)            /* 15 entries of 8 bytes: code word, size word, offsets long */ \
     X(DECEL_LOOP_TEMPLATE, 0x030D72)     /* one 28-byte part template entry: the looping decelerating object */ \
-    X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */
+    X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */ \
+    X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
+    X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
+    X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

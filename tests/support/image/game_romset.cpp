@@ -11,6 +11,7 @@
 
 #include "support/image/game_romset_large_b.h"
 #include "support/image/game_romset_large_c.h"
+#include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_e.h"
 #include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
@@ -884,6 +885,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_frames_for_decel_update(rom.data()));
     STEP(vxm_test_template_for_decel_loop_init(rom.data()));
     STEP(vxm_test_frames_for_decel_loop_update(rom.data()));
+    STEP(vxm_test_template_for_escort_init(rom.data()));
+    STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
+    STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
