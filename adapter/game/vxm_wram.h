@@ -947,7 +947,8 @@
     X(AUX_FADE_THIRD, 0x01FF5E)          /* fade source: the opening's third fade */ \
     X(AUX_FADE_SECOND, 0x01FF80)         /* fade source: the opening's second fade */ \
     X(AUX_FADE_FIRST, 0x01FFA2)          /* fade source: the opening's first fade */ \
-    X(AUX_COLOUR_LOADS, 0x01FFAC)        /* 30 colour loads of 8 bytes (range long, source long); entry k + 15 pairs entry k */
+    X(AUX_COLOUR_LOADS, 0x01FFAC)        /* 30 colour loads of 8 bytes (range long, source long); entry k + 15 pairs entry k */ \
+    X(AUX_WAYPOINTS, 0x01FC08)           /* 9 entries of 8 bytes: x, world y, wait and speed limit words */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -870,6 +870,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_burst_times_for_aux_object_init(rom.data()));
     STEP(vxm_test_colour_loads_for_aux_object_opening(rom.data()));
     STEP(vxm_test_fade_sources_for_aux_object_opening(rom.data()));
+    STEP(vxm_test_waypoints_for_aux_object_moves(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
