@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s30_pass_checks.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_cpu.h"
@@ -15,6 +16,8 @@
 #include "vxm_wram.h"
 
 namespace {
+
+using s30_checks::own_cycles;
 
 constexpr int SLOT = 18;
 constexpr uint32_t KIND = 0x63;
@@ -84,23 +87,6 @@ uint8_t turret_target() {
     const uint8_t d = enemy_dir_to_player_64(SLOT);
     vxm_rig_w32(part() + 6, body);
     return d;
-}
-
-uint64_t call_cycles(const VxmRigCall& c) { return c.cycles_out - c.cycles_in; }
-
-uint64_t own_cycles(const EnemyPass& p, uint32_t routine) {
-    size_t i = 0;
-    while (i < p.calls.size() && p.calls[i].address != routine) ++i;
-    if (i == p.calls.size()) return 0;
-    const VxmRigCall& top = p.calls[i];
-    uint64_t own = call_cycles(top);
-    uint64_t until = top.cycles_in;
-    for (size_t j = i + 1; j < p.calls.size() && p.calls[j].cycles_in < top.cycles_out; ++j) {
-        if (p.calls[j].cycles_in < until) continue;
-        own -= call_cycles(p.calls[j]);
-        until = p.calls[j].cycles_out;
-    }
-    return own;
 }
 
 }  // namespace
