@@ -719,6 +719,13 @@ void vxm_test_template_for_straight_mover_init(uint8_t* rom);
 void vxm_test_looks_for_straight_mover_update(uint8_t* rom);
 void vxm_test_templates_for_fragment_inits(uint8_t* rom);
 void vxm_test_timers_for_fragment_marks(uint8_t* rom);
+// The auxiliary multi-part object (game_romset_enemies_29.cpp): its part count word,
+// templates, burst times, colour loads and fade sources.
+void vxm_test_count_word_for_aux_object_init(uint8_t* rom);
+void vxm_test_template_for_aux_object_init(uint8_t* rom);
+void vxm_test_burst_times_for_aux_object_init(uint8_t* rom);
+void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom);
+void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom);
 // Three one-part types of the eighth group (game_romset_enemies_31.cpp): the fixed
 // object under a kind of the image's choice, the drifting animation and the
 // accelerating object under the child kinds 0xA0 and 0xD0 (also the image's choice);
