@@ -955,6 +955,13 @@
     X(PATH_SHOOTER_TEMPLATE, 0x023136)   /* rc_part_setup template: the path shooter's body, turret and shadow part */ \
     X(STICK_TWIN1_PART, 0x0233E2)        /* one 28-byte part entry: the first stick-steered twin */ \
     X(STICK_TWIN2_PART, 0x0234B4)        /* one 28-byte part entry: the second stick-steered twin */ \
+    /* group 7's moving ground object with an aiming turret */ \
+    X(GROUND_TURRET_PART, 0x0238F2)      /* one 28-byte part entry: the moving ground object's body */ \
+    X(GROUND_TURRET_SPAWNS, 0x02390E)    /* its scheduled-spawn list: 8-byte entries (threshold, effect type, long), end word */ \
+    X(GROUND_TURRET_FRAMES, 0x023BBA)    /* 11 body sprite codes by byte offset 0, 2, ... 20 */ \
+    X(PAIR_GUN_TURRET_PART, 0x0280D8)    /* one 28-byte part entry: a two-muzzle turret (also the twin-muzzle gun's) */ \
+    X(PAIR_GUN_MUZZLES_1, 0x0284FE)      /* 16 longs by 4 x sector: the first bullet's muzzle, added as one long */ \
+    X(PAIR_GUN_MUZZLES_2, 0x02853E)      /* the same for the second bullet */ \
     X(CARRIED_TEMPLATE, 0x030954)        /* one 28-byte part template entry: large object B's plain carried object */ \
     X(CARRIED_OFFSET_TEMPLATE, 0x030B22) /* one 28-byte part template entry: large object B's offset carried object */ \
     X(DECEL_TEMPLATE, 0x030BDC)          /* one 28-byte part template entry: the first decelerating object */ \

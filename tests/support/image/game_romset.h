@@ -932,3 +932,9 @@ void vxm_test_overlays_for_materialiser_update(uint8_t* rom);
 void vxm_test_parts_for_stick_twin_inits(uint8_t* rom);
 void vxm_test_template_for_stick_gunner_init(uint8_t* rom);
 void vxm_test_template_for_path_shooter_init(uint8_t* rom);
+// The moving ground object with an aiming turret (game_romset_enemies_30.cpp), under a
+// kind of the image's choice: its kind, body entry, spawn list and body codes.
+constexpr uint32_t VXM_TEST_GROUND_TURRET_KIND = 0xDD;
+void vxm_test_ground_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_ground_turret_init(uint8_t* rom);
+void vxm_test_frames_for_ground_turret_update(uint8_t* rom);

@@ -61,8 +61,8 @@
 // 460-490 and, those that leave a coordinate in D3, 626-628.
 // The four bonus-carrying ground objects (game_romset_enemies_30.cpp) come between
 // triggers 718 and 727.
-// The stick-steered types and the path shooter with its turret (game_romset_enemies_30.cpp)
-// come between triggers 645 and 653.
+// The stick-steered types, the path shooter with its turret and the aiming ground turret
+// (game_romset_enemies_30.cpp) come between triggers 645 and 655.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -416,6 +416,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_STICK_TWIN1_KIND + 1, 649, 0x00, 0x28001E00, {0x40, 0x00}},
         {VXM_TEST_HATCH_STEERED_KIND, 651, 0x00, 0x28001E00, {0x40, 0x00}},
         {VXM_TEST_PATH_SHOOTER_KIND, 653, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The aiming ground turret stands on the ground beside it, rides layer 1 through
+        // the window and aims its turret at the ship; its shots leave D3 changed too.
+        {VXM_TEST_GROUND_TURRET_KIND, 655, 0x01, 0x48002600, {0x00, 0x00}},
     };
     return rows;
 }
