@@ -865,6 +865,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_launch_codes_for_seeker_init(rom.data()));
     STEP(vxm_test_e_drifter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_e_drifter_init(rom.data()));
+    STEP(vxm_test_turret_base_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_parts_for_turret_base_init(rom.data()));
+    STEP(vxm_test_gun_sets_for_turret_base_update(rom.data()));
+    STEP(vxm_test_parts_for_twin_target_inits(rom.data()));
+    STEP(vxm_test_overlays_for_twin_target_updates(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
