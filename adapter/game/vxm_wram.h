@@ -971,7 +971,23 @@
     X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
     X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
     X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */ \
-    X(AUX_WAYPOINTS, 0x01FC08)           /* 9 entries of 8 bytes: x, world y, wait and speed limit words */
+    X(AUX_WAYPOINTS, 0x01FC08)           /* 9 entries of 8 bytes: x, world y, wait and speed limit words */ \
+    /* the turret base with pop-up guns and the twin ground targets */ \
+    X(TURRET_BASE_PART, 0x0216C8)        /* 28-byte part entry of the turret base's part 0 */ \
+    X(TURRET_GUN_PART, 0x0216E4)         /* 28-byte part entry shared by its parts 1-3 */ \
+    X(TURRET_GUN_SETS, 0x021B90)         /* longs by 4 x random byte: pointer to three offset longs of the pop-up guns */ \
+    X(GUN_MUZZLES, 0x01E186)             /* 16 longs by (direction + 2) AND 0x3C: dx (high word), dy of a gun's muzzle */ \
+    X(TWIN_TARGET1_PART, 0x0235AC)       /* 28-byte part entry of the first twin ground target */ \
+    X(TWIN_TARGET2_PART, 0x02372E)       /* the same of the second */ \
+    X(TWIN_TARGET_OVERLAYS, 0x023870)    /* 6 words by byte offset 0-10: overlay code of an open twin target, 0xFFFF none */ \
+    /* the animated spawner of kind 0xBB and the cycling launcher of kind 0xA2 */ \
+    X(SPAWNER_PART, 0x022322)            /* 16-byte part entry (short form) of the spawner and of the launcher */ \
+    X(SPAWNER_PARTICLES, 0x0222AC)       /* 9 entries of 8 bytes by offset 0-64: code, size, x and y offset words of a particle */ \
+    X(LAUNCHER_PHASE0, 0x022612)         /* 15 words by byte offset: the launcher's phase-0 codes */ \
+    X(LAUNCHER_PHASE1, 0x022630)         /* 15 words: phase 1's codes */ \
+    X(LAUNCHER_PHASE2, 0x02264E)         /* 20 words: phase 2's codes */ \
+    X(LAUNCHER_PHASE3, 0x022676)         /* 16 entries of 8 bytes: code, size, x and y pixel offsets of phase 3 */ \
+    X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

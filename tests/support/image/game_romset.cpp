@@ -892,6 +892,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
     STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));
     STEP(vxm_test_waypoints_for_aux_object_moves(rom.data()));
+    STEP(vxm_test_turret_base_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_parts_for_turret_base_init(rom.data()));
+    STEP(vxm_test_gun_sets_for_turret_base_update(rom.data()));
+    STEP(vxm_test_parts_for_twin_target_inits(rom.data()));
+    STEP(vxm_test_overlays_for_twin_target_updates(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

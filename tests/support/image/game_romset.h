@@ -764,6 +764,18 @@ void vxm_test_carrier_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_shooter_init(uint8_t* rom);
 void vxm_test_pattern_for_shooter_update(uint8_t* rom);
 void vxm_test_parts_for_carrier_inits(uint8_t* rom);
+// Group 7's turret base with pop-up guns and its twin ground targets
+// (game_romset_enemies_30.cpp): their kinds (the image's choice), the base's part entries
+// and gun sets, the twins' part entries and overlay codes.
+constexpr uint32_t VXM_TEST_TURRET_BASE_KIND = 0xC3;
+constexpr uint32_t VXM_TEST_TWIN_TARGET1_KIND = 0xC4;   // the second twin: 0xC5
+constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB720;
+constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB728;  // five codes from here
+void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_parts_for_turret_base_init(uint8_t* rom);
+void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom);
+void vxm_test_parts_for_twin_target_inits(uint8_t* rom);
+void vxm_test_overlays_for_twin_target_updates(uint8_t* rom);
 // The layer-1 strip clearer and the spiral piece formation (game_romset_enemies_29_formation.cpp):
 // their kinds (the image's choice), the clearer's template and thresholds, the
 // formation's palette, fade and gauge tables.

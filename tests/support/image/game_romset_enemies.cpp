@@ -63,6 +63,8 @@
 // triggers 718 and 727.
 // The stick-steered types, the path shooter with its turret and the aiming ground turret
 // (game_romset_enemies_30.cpp) come between triggers 645 and 655.
+// The turret base and the twin ground targets (game_romset_enemies_30.cpp) come at
+// triggers 656-664.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -419,6 +421,13 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // The aiming ground turret stands on the ground beside it, rides layer 1 through
         // the window and aims its turret at the ship; its shots leave D3 changed too.
         {VXM_TEST_GROUND_TURRET_KIND, 655, 0x01, 0x48002600, {0x00, 0x00}},
+        // The turret base and the twin ground targets stand on the ground and ride layer 1
+        // toward low x; the twins open while the ship is within 0x1400. Their aims and
+        // distance tests leave D3 changed: they come after the volley of trigger 575, and
+        // layer 1 carries them out of the ground window before trigger 825.
+        {VXM_TEST_TURRET_BASE_KIND, 656, 0x01, 0x44002A00, {0x40, 0x00}},
+        {VXM_TEST_TWIN_TARGET1_KIND, 662, 0x01, 0x40001E00, {0x40, 0x00}},
+        {VXM_TEST_TWIN_TARGET1_KIND + 1, 664, 0x01, 0x40003600, {0x40, 0x00}},
     };
     return rows;
 }

@@ -196,4 +196,70 @@ void vxm_test_part_entry_for_ground_turret_init(uint8_t* rom) {
 void vxm_test_frames_for_ground_turret_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 11; ++k)
         vxm_test_poke16(rom, GROUND_TURRET_FRAMES + 2 * k, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 6 + k));
+// ---- the turret base with pop-up guns and the twin ground targets ----------------------
+//
+// Their kinds are the image's choice. The base's gun-set table has room for ten pointers
+// before the first carrier's count word, so the image's random table of rc_random_tab64a
+// holds only the values 0-9 (game_romset_random.cpp): every draw finds its set.
+
+namespace {
+
+constexpr uint32_t kBaseInit = 0x02166A, kBaseUpdate = 0x021700;
+constexpr uint32_t kTwinInits[2] = {0x02356E, 0x0236F0};
+constexpr uint32_t kTwinUpdates[2] = {0x0235C8, 0x02374A};
+constexpr uint32_t kGunSetCount = 10;
+constexpr uint32_t kGunSetArea = 0x0E3000;      // the ten offset sets, 12 bytes each
+
+}  // namespace
+
+// rc_obj_task: the base's four parts, the twins' one.
+void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TURRET_BASE_KIND, kBaseInit, kBaseUpdate, 3);
+    for (uint32_t i = 0; i < 2; ++i)
+        vxm_test_put_object_kind(rom, VXM_TEST_TWIN_TARGET1_KIND + i, kTwinInits[i], kTwinUpdates[i], 0);
+}
+
+// rc_02166a (through rc_part_init_indexed): the base open to the players' shots, colour
+// 0x36, 48 x 48 centred with a 48 x 48 hit box and 12 hit points; the guns' entry closed
+// to shots (phase 1 keeps them unseen wherever the record's offsets put them), 32 x 32
+// centred.
+void vxm_test_parts_for_turret_base_init(uint8_t* rom) {
+    const uint32_t base[7] = {0xA1003600, (uint32_t)VXM_TEST_TURRET_BASE_CODE << 16 | 0x0303, 0xFA00FA00,
+                              0xFA000600, 0xFA000600, 0x000C0000, 0};
+    const uint32_t gun[7] = {0x80002500, (uint32_t)VXM_TEST_TURRET_BASE_CODE << 16 | 0x0202, 0xFC00FC00,
+                             0xFC000400, 0xFC000400, 0, 0};
+    for (uint32_t i = 0; i < 7; ++i) {
+        vxm_test_poke32(rom, TURRET_BASE_PART + 4 * i, base[i]);
+        vxm_test_poke32(rom, TURRET_GUN_PART + 4 * i, gun[i]);
+    }
+}
+
+// rc_021700: set v puts the three guns in a row across the base's position, 0x800 apart
+// in y, shifted by 0x100 x v in x.
+void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom) {
+    for (uint32_t v = 0; v < kGunSetCount; ++v) {
+        const uint32_t at = kGunSetArea + 12 * v;
+        vxm_test_poke32(rom, TURRET_GUN_SETS + 4 * v, at);
+        for (uint32_t n = 0; n < 3; ++n) {
+            const uint32_t dx = (0x0100 * v) & 0xFFFF, dy = (0x0800 * n - 0x0800) & 0xFFFF;
+            vxm_test_poke32(rom, at + 4 * n, dx << 16 | dy);
+        }
+    }
+}
+
+// rc_02356e, rc_0236f0 (through rc_part_init_indexed): open to the players' shots,
+// colour 0x2A, 32 x 32 centred with a 32 x 32 hit box, hit points 0x7FFF.
+void vxm_test_parts_for_twin_target_inits(uint8_t* rom) {
+    for (uint32_t at : {TWIN_TARGET1_PART, TWIN_TARGET2_PART}) {
+        const uint32_t e[7] = {0xA1002A00, 0x8F810202, 0xFC00FC00, 0xFC000400, 0xFC000400, 0x7FFF0000, 0};
+        for (uint32_t i = 0; i < 7; ++i) vxm_test_poke32(rom, at + 4 * i, e[i]);
+    }
+}
+
+// rc_0235c8, rc_02374a: six overlay codes, the fourth none.
+void vxm_test_overlays_for_twin_target_updates(uint8_t* rom) {
+    const uint16_t codes[6] = {VXM_TEST_TWIN_OVERLAY_CODE, VXM_TEST_TWIN_OVERLAY_CODE + 1,
+                               VXM_TEST_TWIN_OVERLAY_CODE + 2, 0xFFFF,
+                               VXM_TEST_TWIN_OVERLAY_CODE + 3, VXM_TEST_TWIN_OVERLAY_CODE + 4};
+    for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, TWIN_TARGET_OVERLAYS + 2 * i, codes[i]);
 }
