@@ -937,7 +937,9 @@
     /* large object E's seeker */ \
     X(SEEKER_LAUNCH_CODES, 0x035A8A)     /* 4 words by the launch count's low two bits: the launch sprite's code */ \
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
-    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */
+    X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
+    /* the group-8 panel object */ \
+    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: an open panel's overlay code, 0xFFFF none */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
