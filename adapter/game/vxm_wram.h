@@ -987,7 +987,9 @@
     X(LAUNCHER_PHASE1, 0x022630)         /* 15 words: phase 1's codes */ \
     X(LAUNCHER_PHASE2, 0x02264E)         /* 20 words: phase 2's codes */ \
     X(LAUNCHER_PHASE3, 0x022676)         /* 16 entries of 8 bytes: code, size, x and y pixel offsets of phase 3 */ \
-    X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */
+    X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */ \
+    /* the group-8 panel object */ \
+    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: an open panel's overlay code, 0xFFFF none */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

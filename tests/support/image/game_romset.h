@@ -815,6 +815,26 @@ void vxm_test_part_entry_for_ground_core_init(uint8_t* rom);
 void vxm_test_overlays_for_ground_core_update(uint8_t* rom);
 void vxm_test_template_for_fan_turret_init(uint8_t* rom);
 void vxm_test_fans_for_fan_turret_update(uint8_t* rom);
+// The group-8 countdown, bonus and fragment targets, the sliding-gun emplacement, the
+// panel object and the relay object (game_romset_enemies_31.cpp) under kinds of the
+// image's choice; their templates, entries, effect bursts, shot offsets and overlays.
+constexpr uint32_t VXM_TEST_COUNTDOWN_TARGET_KIND = 0xDA;
+constexpr uint32_t VXM_TEST_BONUS_TARGET_KIND = 0xDB;
+constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xDC;
+constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xDD;
+constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xDE;
+constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xDF;
+void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_ground_target_inits(uint8_t* rom);
+void vxm_test_bursts_for_ground_target_kills(uint8_t* rom);
+void vxm_test_template_for_sliding_gun_init(uint8_t* rom);
+void vxm_test_shots_for_sliding_gun_update(uint8_t* rom);
+void vxm_test_part_entries_for_panel_object_init(uint8_t* rom);
+void vxm_test_bursts_for_panel_object_kill(uint8_t* rom);
+void vxm_test_overlays_for_panel_object_update(uint8_t* rom);
+void vxm_test_part_entry_for_relay_object_init(uint8_t* rom);
+void vxm_test_bursts_for_relay_object_kill(uint8_t* rom);
+void vxm_test_overlays_for_relay_object_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);

@@ -428,6 +428,18 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_TURRET_BASE_KIND, 656, 0x01, 0x44002A00, {0x40, 0x00}},
         {VXM_TEST_TWIN_TARGET1_KIND, 662, 0x01, 0x40001E00, {0x40, 0x00}},
         {VXM_TEST_TWIN_TARGET1_KIND + 1, 664, 0x01, 0x40003600, {0x40, 0x00}},
+        // The group-8 ground targets, the sliding-gun emplacement, the panel object and the
+        // relay object stand on the ground and scroll with layer 1. Their kills start effect
+        // tasks (kind 5 in D3) and the emplacement's aim leaves D3 changed, so they come
+        // after the volley of trigger 575, low in x, and layer 1 carries them out of the
+        // ground window before trigger 825; the countdown target, once shot, drops its
+        // items 0x40 frames later.
+        {VXM_TEST_COUNTDOWN_TARGET_KIND, 666, 0x01, 0x24002000, {0x00, 0x00}},
+        {VXM_TEST_BONUS_TARGET_KIND, 667, 0x01, 0x28002400, {0x00, 0x00}},
+        {VXM_TEST_FRAGMENT_TARGET_KIND, 668, 0x01, 0x2C002000, {0x00, 0x00}},
+        {VXM_TEST_SLIDING_GUN_KIND, 670, 0x01, 0x20002C00, {0x00, 0x00}},
+        {VXM_TEST_PANEL_OBJECT_KIND, 672, 0x01, 0x18002000, {0x00, 0x00}},
+        {VXM_TEST_RELAY_OBJECT_KIND, 674, 0x01, 0x30002800, {0x00, 0x00}},
     };
     return rows;
 }
