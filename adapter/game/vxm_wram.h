@@ -989,7 +989,24 @@
     X(LAUNCHER_PHASE3, 0x022676)         /* 16 entries of 8 bytes: code, size, x and y pixel offsets of phase 3 */ \
     X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */ \
     /* the group-8 panel object */ \
-    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: an open panel's overlay code, 0xFFFF none */
+    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: an open panel's overlay code, 0xFFFF none */ \
+    /* the exploding wreck and the dashing gunner (the gunner shares SHOOTER_TEMPLATE and SHOOTER_PATTERN) */ \
+    X(WRECK_TEMPLATE, 0x02917A)          /* one short part template entry for all ten pieces of the wreck */ \
+    X(WRECK_LIST, 0x0291C8)              /* 10 rebuild entries of 14 bytes: the wreck's pieces */ \
+    X(DASHER_CRUISE_SETS, 0x0299D0)      /* 2 longs: the dashing gunner's cruise frame sets */ \
+    X(DASHER_LAUNCH_SETS, 0x0299D8)      /* 3 longs: its launch frame sets (32 entries of 8 bytes each) */ \
+    /* the shutter turret, the twin-pod gunner and the fan gunner */ \
+    X(SHUTTER_CORE_TEMPLATE, 0x028B7E)   /* 28-byte part template: the turret's core, then a plate */ \
+    X(SHUTTER_PLATE_TEMPLATE, 0x028B9A)  /* 28-byte part template: the turret's second plate */ \
+    X(TWIN_POD_RECOIL, 0x02909A)         /* 8 words: the pods' settling offsets, read from +14 down to +2 */ \
+    X(TWIN_POD_BODY_TEMPLATE, 0x0290DC)  /* 28-byte part template: the twin-pod gunner's body */ \
+    X(TWIN_POD_POD_TEMPLATE, 0x0290F8)   /* 28-byte part template: both gun pods */ \
+    X(TWIN_POD_PART5_TEMPLATE, 0x029114) /* 28-byte part template: the hittable part drawn twice */ \
+    X(TWIN_POD_ANIM_TEMPLATE, 0x029130)  /* 16-byte part template: the two animated parts */ \
+    X(TWIN_POD_SHADOW_TEMPLATE, 0x029140) /* 16-byte part template: the shadow-only part */ \
+    X(TWIN_POD_SPAWN_LIST, 0x029150)     /* EffectSpawnEntry list by the body's hit points */ \
+    X(FAN_GUNNER_BODY_TEMPLATE, 0x02B0B0) /* 28-byte part template: the fan gunner's body */ \
+    X(FAN_GUNNER_SHADOW_TEMPLATE, 0x02B0CC) /* 16-byte part template: its shadow-only part */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

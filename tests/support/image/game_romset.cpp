@@ -837,6 +837,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_templates_for_gunship_init(rom.data()));
     STEP(vxm_test_frames_for_gunship_update(rom.data()));
     STEP(vxm_test_script_for_gunship_update(rom.data()));
+    STEP(vxm_test_wreck_pod_dasher_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_wreck_init(rom.data()));
+    STEP(vxm_test_list_for_wreck_init(rom.data()));
+    STEP(vxm_test_frame_sets_for_dasher_update(rom.data()));
+    STEP(vxm_test_fan_gunner_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_fan_gunner_init(rom.data()));
     STEP(vxm_test_volley_twin_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_volley_twin_inits(rom.data()));
     STEP(vxm_test_bursts_for_volley_twin_kills(rom.data()));

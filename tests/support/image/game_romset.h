@@ -350,6 +350,21 @@ void vxm_test_cadences_for_bullet_tester_update(uint8_t* rom);
 void vxm_test_templates_for_gunship_init(uint8_t* rom);
 void vxm_test_frames_for_gunship_update(uint8_t* rom);
 void vxm_test_script_for_gunship_update(uint8_t* rom);
+// The exploding wreck, the four-way burst pod and the dashing gunner
+// (game_romset_enemies_33.cpp): their kinds (the image's choice) with their count words,
+// the wreck's template and rebuild list and the gunner's frame sets.
+constexpr uint32_t VXM_TEST_WRECK_KIND = 0xDA;
+constexpr uint32_t VXM_TEST_BURST_POD_KIND = 0x4F;
+constexpr uint32_t VXM_TEST_DASHER_KIND = 0xDB;
+void vxm_test_wreck_pod_dasher_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_wreck_init(uint8_t* rom);
+void vxm_test_list_for_wreck_init(uint8_t* rom);
+void vxm_test_frame_sets_for_dasher_update(uint8_t* rom);
+// The fan gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
+// count word and its two part entries.
+constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xDC;
+void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_fan_gunner_init(uint8_t* rom);
 // The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
 // choice) with their count words, their templates and their burst tables.
 constexpr uint32_t VXM_TEST_VOLLEY_TWIN1_KIND = 0xA4;
