@@ -1006,7 +1006,26 @@
     X(TWIN_POD_SHADOW_TEMPLATE, 0x029140) /* 16-byte part template: the shadow-only part */ \
     X(TWIN_POD_SPAWN_LIST, 0x029150)     /* EffectSpawnEntry list by the body's hit points */ \
     X(FAN_GUNNER_BODY_TEMPLATE, 0x02B0B0) /* 28-byte part template: the fan gunner's body */ \
-    X(FAN_GUNNER_SHADOW_TEMPLATE, 0x02B0CC) /* 16-byte part template: its shadow-only part */
+    X(FAN_GUNNER_SHADOW_TEMPLATE, 0x02B0CC) /* 16-byte part template: its shadow-only part */ \
+    /* large object A */ \
+    X(TYPE_A_LOAD_MAIN, 0x02C8B6)        /* PaletteLoadDesc loaded once by the init */ \
+    X(TYPE_A_LOAD_FIRST, 0x02C8BE)       /* PaletteLoadDesc of the first darkened block (w_pal16_buf) */ \
+    X(TYPE_A_LOAD_THIRD, 0x02C8C6)       /* PaletteLoadDesc of the third darkened block (w_pal16_buf) */ \
+    X(TYPE_A_KINDS, 0x02CD60)            /* 8 bytes by pattern slot: the slot's kind byte for the repeat rule */ \
+    X(TYPE_A_TEMPLATE, 0x02CEA2)         /* part templates of the 29 parts, the damage spawn list behind them */ \
+    X(TYPE_A_DEBRIS_PATHS, 0x02E41E)     /* 8 words by (random AND 14): path index of a wreck debris task */ \
+    X(TYPE_A_FILL, 0x02E518)             /* PaletteFillDesc of the wreck's last frame */ \
+    X(TYPE_A_EFFECTS, 0x02E598)          /* 5 entries of 8 bytes: path word, block +6 long, block +10 word */ \
+    X(TYPE_A_THROW_PATHS, 0x02E68E)      /* 4 words by (random AND 6): path index of a thrown debris task */ \
+    X(TYPE_A_BURST_SIZES, 0x02E6EA)      /* 4 rows of 3 words: the sizes of the three defeat bursts */ \
+    X(TYPE_A_LOAD_SECOND, 0x02E702)      /* PaletteLoadDesc of the second darkened block (w_pal16_buf) */ \
+    X(TYPE_A_LOAD_GLOW, 0x02E70A)        /* PaletteLoadDesc of the brightening block of TYPE_A_GLOW_COLOURS */ \
+    X(TYPE_A_LOAD_WRECK, 0x02E712)       /* PaletteLoadDesc of the brightening block of TYPE_A_WRECK_COLOURS */ \
+    X(TYPE_A_GLOW_COLOURS, 0x0F7BE0)     /* 16 colour words (inside the default palette blocks), brightened after the defeat */ \
+    X(TYPE_A_FIRST_COLOURS, 0x0F7D20)    /* 16 colour words (inside the default palette blocks), darkened at the start */ \
+    X(TYPE_A_SECOND_COLOURS, 0x0F7DA0)   /* 16 colour words (inside the default palette blocks), darkened at the start */ \
+    X(TYPE_A_THIRD_COLOURS, 0x0F7E00)    /* 16 colour words (inside the default palette blocks), darkened at the start */ \
+    X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

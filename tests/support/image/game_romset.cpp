@@ -914,6 +914,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
     STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
     STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
+    STEP(vxm_test_type_a_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_type_a_init(rom.data()));
+    STEP(vxm_test_palettes_for_type_a_init(rom.data()));
+    STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
+    STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
