@@ -943,7 +943,8 @@
     X(DECEL_TEMPLATE, 0x030BDC)          /* one 28-byte part template entry: the first decelerating object */ \
     X(DECEL_FRAMES, 0x030CFA)            /* 15 entries of 8 bytes: code word, size word, offsets long */ \
     X(DECEL_LOOP_TEMPLATE, 0x030D72)     /* one 28-byte part template entry: the looping decelerating object */ \
-    X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */
+    X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */ \
+    X(EMITTER_OFFSETS, 0x03017A)         /* 8 entries of 4 bytes: signed x word, signed y word from an arm line */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
