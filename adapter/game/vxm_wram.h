@@ -968,6 +968,7 @@
     X(DECEL_FRAMES, 0x030CFA)            /* 15 entries of 8 bytes: code word, size word, offsets long */ \
     X(DECEL_LOOP_TEMPLATE, 0x030D72)     /* one 28-byte part template entry: the looping decelerating object */ \
     X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */ \
+    X(EMITTER_OFFSETS, 0x03017A)         /* 8 entries of 4 bytes: signed x word, signed y word from an arm line */ \
     X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
     X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
     X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */ \

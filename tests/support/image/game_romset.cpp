@@ -894,6 +894,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_frames_for_decel_update(rom.data()));
     STEP(vxm_test_template_for_decel_loop_init(rom.data()));
     STEP(vxm_test_frames_for_decel_loop_update(rom.data()));
+    STEP(vxm_test_emitter_offsets_for_arm_emitters(rom.data()));
     STEP(vxm_test_template_for_escort_init(rom.data()));
     STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
     STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));
