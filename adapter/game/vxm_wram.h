@@ -1026,7 +1026,9 @@
     X(TYPE_A_FIRST_COLOURS, 0x0F7D20)    /* 16 colour words (inside the default palette blocks), darkened at the start */ \
     X(TYPE_A_SECOND_COLOURS, 0x0F7DA0)   /* 16 colour words (inside the default palette blocks), darkened at the start */ \
     X(TYPE_A_THIRD_COLOURS, 0x0F7E00)    /* 16 colour words (inside the default palette blocks), darkened at the start */ \
-    X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */
+    X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */ \
+    X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
+    X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
