@@ -980,7 +980,7 @@
     X(GUN_MUZZLES, 0x01E186)             /* 16 longs by (direction + 2) AND 0x3C: dx (high word), dy of a gun's muzzle */ \
     X(TWIN_TARGET1_PART, 0x0235AC)       /* 28-byte part entry of the first twin ground target */ \
     X(TWIN_TARGET2_PART, 0x02372E)       /* the same of the second */ \
-    X(TWIN_TARGET_OVERLAYS, 0x023870)    /* 6 words by byte offset 0-10: overlay code of an open twin target, 0xFFFF none */ \
+    X(TWIN_TARGET_OVERLAYS, 0x023870)    /* 6 words by byte offset 0-10: overlay code of an open twin target, 0xFFFF none; the ten-part panel object reads its overlays here too */ \
     /* the animated spawner of kind 0xBB and the cycling launcher of kind 0xA2 */ \
     X(SPAWNER_PART, 0x022322)            /* 16-byte part entry (short form) of the spawner and of the launcher */ \
     X(SPAWNER_PARTICLES, 0x0222AC)       /* 9 entries of 8 bytes by offset 0-64: code, size, x and y offset words of a particle */ \
@@ -990,7 +990,6 @@
     X(LAUNCHER_PHASE3, 0x022676)         /* 16 entries of 8 bytes: code, size, x and y pixel offsets of phase 3 */ \
     X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */ \
     /* the group-8 panel object */ \
-    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: an open panel's overlay code, 0xFFFF none */ \
     /* the exploding wreck and the dashing gunner (the gunner shares SHOOTER_TEMPLATE and SHOOTER_PATTERN) */ \
     X(WRECK_TEMPLATE, 0x02917A)          /* one short part template entry for all ten pieces of the wreck */ \
     X(WRECK_LIST, 0x0291C8)              /* 10 rebuild entries of 14 bytes: the wreck's pieces */ \

@@ -106,7 +106,7 @@ namespace {
 //   BEQ.S next ; JSR (rc_staging_b_add_obj).L ; MOVE.W D6,-12(A0) ; ADDI.W #dx,-10(A0) ;
 //   ADDI/SUBI.W #dy,-8(A0)
 bool panel_overlay(uint32_t phase) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, PANEL_OVERLAY_CODES);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TWIN_TARGET_OVERLAYS);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + phase));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(6, RW(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0xFFFF);

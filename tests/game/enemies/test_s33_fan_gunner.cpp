@@ -22,7 +22,7 @@ constexpr uint32_t VIEW_WINDOW = 0x05A2AC, DIR_256 = 0x059C66, FAST_FINE = 0x050
 constexpr uint32_t KILL_CHAIN = 0x0440D2, FRAGMENT = 0x04E016, BEGIN_KEEP = 0x053C64, CLEAR_ALL = 0x053BD2;
 constexpr uint32_t STEP = 0x053D28, TASK_END = 0x048B0C, COMMON_END = 0x048B1E, STAGING_B = 0x05A9EE;
 constexpr uint32_t SHADOW = 0x05A090;
-constexpr uint32_t KIND = 0xDC;
+constexpr uint32_t KIND = 0xFC;   // the image's kind (VXM_TEST_FAN_GUNNER_KIND)
 constexpr int SLOT = 14;
 constexpr uint32_t STAGING_B_LIST = 0x40E000;
 

@@ -23,7 +23,7 @@ constexpr uint32_t SCORE = 0x044094, KILL_AWARD = 0x044010, FAST = 0x050DA0, PAR
 constexpr uint32_t VELOCITY = 0x0596C4, DIR_TO_PLAYER = 0x059A58, HOME = 0x059BE8, TURN = 0x059BFA;
 constexpr uint32_t RANDOM = 0x057C84, TAB64C = 0x05810C, OBJ_MOVE = 0x05968A, WINDOW = 0x05A322;
 constexpr uint32_t STAGING_B = 0x05A9EE;
-constexpr uint32_t WRECK_KIND = 0xDA, POD_KIND = 0x4F, GUN_KIND = 0xDB;
+constexpr uint32_t WRECK_KIND = 0xFA, POD_KIND = 0x4F, GUN_KIND = 0xFB;
 constexpr uint32_t FRAME_SETS = 0x0E5000;   // the test's five frame sets, 0x100 bytes apart
 constexpr int SLOT = 12;
 

@@ -353,16 +353,16 @@ void vxm_test_script_for_gunship_update(uint8_t* rom);
 // The exploding wreck, the four-way burst pod and the dashing gunner
 // (game_romset_enemies_33.cpp): their kinds (the image's choice) with their count words,
 // the wreck's template and rebuild list and the gunner's frame sets.
-constexpr uint32_t VXM_TEST_WRECK_KIND = 0xDA;
+constexpr uint32_t VXM_TEST_WRECK_KIND = 0xFA;
 constexpr uint32_t VXM_TEST_BURST_POD_KIND = 0x4F;
-constexpr uint32_t VXM_TEST_DASHER_KIND = 0xDB;
+constexpr uint32_t VXM_TEST_DASHER_KIND = 0xFB;
 void vxm_test_wreck_pod_dasher_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_wreck_init(uint8_t* rom);
 void vxm_test_list_for_wreck_init(uint8_t* rom);
 void vxm_test_frame_sets_for_dasher_update(uint8_t* rom);
 // The fan gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
 // count word and its two part entries.
-constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xDC;
+constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xFC;
 void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_fan_gunner_init(uint8_t* rom);
 // The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
@@ -833,12 +833,12 @@ void vxm_test_fans_for_fan_turret_update(uint8_t* rom);
 // The group-8 countdown, bonus and fragment targets, the sliding-gun emplacement, the
 // panel object and the relay object (game_romset_enemies_31.cpp) under kinds of the
 // image's choice; their templates, entries, effect bursts, shot offsets and overlays.
-constexpr uint32_t VXM_TEST_COUNTDOWN_TARGET_KIND = 0xDA;
-constexpr uint32_t VXM_TEST_BONUS_TARGET_KIND = 0xDB;
-constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xDC;
-constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xDD;
-constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xDE;
-constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xDF;
+constexpr uint32_t VXM_TEST_COUNTDOWN_TARGET_KIND = 0xEA;
+constexpr uint32_t VXM_TEST_BONUS_TARGET_KIND = 0xEB;
+constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xEC;
+constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xED;
+constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xEE;
+constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xEF;
 void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_ground_target_inits(uint8_t* rom);
 void vxm_test_bursts_for_ground_target_kills(uint8_t* rom);
@@ -846,7 +846,6 @@ void vxm_test_template_for_sliding_gun_init(uint8_t* rom);
 void vxm_test_shots_for_sliding_gun_update(uint8_t* rom);
 void vxm_test_part_entries_for_panel_object_init(uint8_t* rom);
 void vxm_test_bursts_for_panel_object_kill(uint8_t* rom);
-void vxm_test_overlays_for_panel_object_update(uint8_t* rom);
 void vxm_test_part_entry_for_relay_object_init(uint8_t* rom);
 void vxm_test_bursts_for_relay_object_kill(uint8_t* rom);
 void vxm_test_overlays_for_relay_object_update(uint8_t* rom);

@@ -77,7 +77,7 @@ void vxm_test_parts_for_carrier_inits(uint8_t* rom) {
 namespace {
 
 constexpr uint32_t kMaterialiserInit = 0x021EA2, kMaterialiserUpdate = 0x021EE0;
-constexpr uint32_t kTwinInits[2] = {0x0233CA, 0x02349C}, kTwinUpdates[2] = {0x0233FE, 0x0234D0};
+constexpr uint32_t kStickTwinInits[2] = {0x0233CA, 0x02349C}, kStickTwinUpdates[2] = {0x0233FE, 0x0234D0};
 constexpr uint32_t kTwinParts[2] = {STICK_TWIN1_PART, STICK_TWIN2_PART};
 constexpr uint32_t kGunnerInit = 0x022CCA, kGunnerUpdate = 0x022D48;
 constexpr uint32_t kPathShooterInit = 0x0230F8, kPathShooterUpdate = 0x023172;
@@ -114,7 +114,7 @@ void put_short_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t c
 void vxm_test_stick_steered_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_MATERIALISER_KIND, kMaterialiserInit, kMaterialiserUpdate, 0);
     for (uint32_t i = 0; i < 2; ++i)
-        vxm_test_put_object_kind(rom, VXM_TEST_STICK_TWIN1_KIND + i, kTwinInits[i], kTwinUpdates[i], 0);
+        vxm_test_put_object_kind(rom, VXM_TEST_STICK_TWIN1_KIND + i, kStickTwinInits[i], kStickTwinUpdates[i], 0);
     vxm_test_put_object_kind(rom, VXM_TEST_HATCH_STEERED_KIND, kGunnerInit, kGunnerUpdate, 1);
     vxm_test_put_object_kind(rom, VXM_TEST_PATH_SHOOTER_KIND, kPathShooterInit, kPathShooterUpdate, 2);
 }
@@ -196,6 +196,8 @@ void vxm_test_part_entry_for_ground_turret_init(uint8_t* rom) {
 void vxm_test_frames_for_ground_turret_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 11; ++k)
         vxm_test_poke16(rom, GROUND_TURRET_FRAMES + 2 * k, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 6 + k));
+}
+
 // ---- the turret base with pop-up guns and the twin ground targets ----------------------
 //
 // Their kinds are the image's choice. The base's gun-set table has room for ten pointers
@@ -256,7 +258,8 @@ void vxm_test_parts_for_twin_target_inits(uint8_t* rom) {
     }
 }
 
-// rc_0235c8, rc_02374a: six overlay codes, the fourth none.
+// rc_0235c8, rc_02374a: six overlay codes, the fourth none. The ten-part panel object of
+// group 8 reads its overlays from the same table.
 void vxm_test_overlays_for_twin_target_updates(uint8_t* rom) {
     const uint16_t codes[6] = {VXM_TEST_TWIN_OVERLAY_CODE, VXM_TEST_TWIN_OVERLAY_CODE + 1,
                                VXM_TEST_TWIN_OVERLAY_CODE + 2, 0xFFFF,

@@ -108,7 +108,7 @@ void vxm_test_fans_for_fan_turret_update(uint8_t* rom) {
 }
 
 // The group's ground targets, sliding-gun emplacement, panel object and relay object,
-// under the kinds 0xDA-0xDF of the image's choice. The panel object's count word (nine:
+// under the kinds 0xEA-0xEF of the image's choice. The panel object's count word (nine:
 // ten parts) at 0x0241B2 is the fan turret's fourth fan long's (above), so only its
 // ObjectTypeTable entry is written here.
 void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom) {
@@ -174,12 +174,6 @@ void vxm_test_part_entries_for_panel_object_init(uint8_t* rom) {
 
 // rc_0243f4: the seven effect tasks of the kill.
 void vxm_test_bursts_for_panel_object_kill(uint8_t* rom) { put_bursts(rom, 0x024374, 7); }
-
-// rc_0243f4: an open panel's six overlay codes, one phase without.
-void vxm_test_overlays_for_panel_object_update(uint8_t* rom) {
-    const uint16_t codes[6] = {0x6122, 0x6123, 0xFFFF, 0x6124, 0x6125, 0x6126};
-    for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, 0x023870 + 2 * i, codes[i]);
-}
 
 // rc_024b5c: the entry of both parts: active and hit, colour 0x2F, a 32 x 32 hit box
 // (part 1's first box word 0xFC00 keeps its step from reading a script for 0xFC00
