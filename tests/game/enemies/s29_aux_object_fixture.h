@@ -1,8 +1,8 @@
 // The auxiliary multi-part object on the enemy fixture: its task through the generic
 // object task (the init on the first pass), or a task record with 21 parts in scratch
 // work RAM for direct calls of its part routines with A5 and A6 set. The ROM tables are
-// the image's (game_romset_enemies_29.cpp): the templates, burst times, colour loads and
-// fade sources.
+// the image's (game_romset_enemies_29.cpp): the templates, burst times, colour loads,
+// fade sources and waypoints, and the shared muzzle table (game_romset_ground_guns.cpp).
 //
 //   aux_begin();                                   // enemy_begin, the kind, path 3
 //   EnemyPass p = aux_start();                     // the init through its first pass
