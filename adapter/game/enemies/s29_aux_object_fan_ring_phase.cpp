@@ -7,6 +7,7 @@
 //
 // Layout (no listing): one run from the entry to its last RTS at 0x020362. Part 0's
 // fields are reached from part 16 (A6 - 512). The library lies more than 32 KB away.
+#include "s29_aux_object_phases.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -21,23 +22,17 @@ constexpr uint32_t kHalf = 5 - kGun, kRingBase = 20 - kGun, kRing = 22 - kGun, k
 constexpr uint32_t kCalls = 24 - kGun, kPause = 28 - kGun;
 // Part 16.
 constexpr uint32_t kFlags = 1, kStarted = 7, kWordTwentySix = 26, kFan = 28, kFanReload = 29, kMark = 31;
-constexpr uint32_t kTargetChoice = 5;
 constexpr uint32_t kPauseBase = 256, kGunPoint = 0x02C00000;
 constexpr uint32_t kFanShot = 0x00040018, kFanStep = 6, kGroupGap = 3, kWideStart = 45, kNarrowStart = 12;
 constexpr uint32_t kRingType = 7, kRingTurn = 14, kRingStart = 121, kRingStep = 11, kRingShots = 23;
 
-// BCHG #0,5(A5): the other player becomes the target.
-void other_player() {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetChoice, 0);
-}
 // MOVE.W #v,d(A6)
 void put_word(uint32_t at, uint32_t v) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + at, v);
 }
 // MOVE.L 6(A6),D2 ; SUBI.L #$02C00000,D2 ; MOVEQ #0,D3: the gun point.
 void gun_point() {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));
-    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, kGunPoint);
+    aux_gun_point(kGunPoint);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
 }
 
@@ -66,7 +61,7 @@ RC_ROUTINE(0x020224, rc_020224) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kGun);                                    // 20224
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, kStarted);           // 20228
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02022E, 0x02028E);                                       // 2022E
-    other_player();                                                                        // 20230
+    aux_other_player();                                                                        // 20230
     put_word(kCalls, 256);                                                                 // 20236
     put_word(kFan, 0x0120);                                                                // 2023C
     put_word(kRing, 0x0124);                                                               // 20242
@@ -89,11 +84,7 @@ RC_ROUTINE(0x020224, rc_020224) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCalls, 1);                         // 2028E
     RC_BCC_FWD(vxm_cond(CC_CC), 0x020292, 0x0202AC);                                       // 20292
     // The end of the phase.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));                         // 20294
-    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                // 2029A
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                                 // 2029C
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kPauseBase);                                   // 2029E
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kPause, CPU.d[0]);           // 202A2
+    aux_phase_pause(kPause, kPauseBase, true);                                             // 20294-202A5
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kFlags);                              // 202A6
     RC_RTS();                                                                              // 202AA
     // The fan.
@@ -129,7 +120,7 @@ RC_ROUTINE(0x020224, rc_020224) {
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, kFanStep);                                     // 20310
     RC_DBRA(4, 0x020312, 0x02030A);                                                        // 20312
     RC_LABEL(0x020316);
-    other_player();                                                                        // 20316
+    aux_other_player();                                                                        // 20316
     // The ring.
     RC_LABEL(0x02031C);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kRing, 1);                          // 2031C
@@ -147,6 +138,6 @@ RC_ROUTINE(0x020224, rc_020224) {
     RC_JSR_L(0x020354, rc_bullet_fire_fine);                                               // 2034E
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, kRingStep);                                    // 20354
     RC_DBRA(4, 0x020358, 0x02034E);                                                        // 20358
-    other_player();                                                                        // 2035C
+    aux_other_player();                                                                        // 2035C
     RC_RTS();                                                                              // 20362
 }

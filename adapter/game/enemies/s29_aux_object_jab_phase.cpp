@@ -12,6 +12,7 @@
 //
 // Layout (no listing): one run from the entry to its last RTS at 0x0205C8. The library
 // lies more than 32 KB away.
+#include "s29_aux_object_phases.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -103,11 +104,7 @@ RC_ROUTINE(0x0204A4, rc_0204a4) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kRun));                              // 20522
     RC_BCC_FWD(vxm_cond(CC_NE), 0x020526, 0x020540);                                       // 20526
     // The run is over: the end of the phase.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));                         // 20528
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                 // 2052E
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                                 // 20530
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kPauseBase);                                   // 20532
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kPause, CPU.d[0]);           // 20536
+    aux_phase_pause(kPause, kPauseBase, false);                                            // 20528-20539
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kGun + kFlags);                       // 2053A
     RC_RTS();                                                                              // 2053E
     RC_LABEL(0x020540);

@@ -6,6 +6,7 @@
 //
 // Layout (no listing): one run from the entry to its last RTS at 0x020460. Part 0's
 // words are reached from part 16 (A6 - 512). The library lies more than 32 KB away.
+#include "s29_aux_object_phases.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -20,21 +21,10 @@ constexpr uint32_t kCalls = 24 - kGun, kPause = 28 - kGun;
 // Part 16.
 constexpr uint32_t kFlags = 1, kStarted = 7, kSide = 0;
 constexpr uint32_t kAimed = 26, kAimedReload = 27, kSpray = 28, kSprayReload = 29;
-constexpr uint32_t kTargetChoice = 5;
 constexpr uint32_t kCallsLoad = 420, kSprayLoad = 0x0001, kAimedLoad = 0x8018, kPauseBase = 256;
 constexpr uint32_t kScatterBias = 32, kSpeedBias = 11, kSprayType = 5;
 constexpr uint32_t kSprayPoint = 0x013FFCC0, kOtherSide = 0x0680;
 constexpr uint32_t kAimedShot = 0x00080019, kAimedPoint = 0x02C00000;
-
-// BCHG #0,5(A5): the other player becomes the target.
-void other_player() {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetChoice, 0);
-}
-// MOVE.L 6(A6),D2 ; SUBI.L #point,D2
-void gun_point(uint32_t point) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));
-    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, point);
-}
 
 }  // namespace
 
@@ -56,7 +46,7 @@ RC_ROUTINE(0x020384, rc_020384) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kGun);                                    // 20384
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, kStarted);           // 20388
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02038E, 0x0203A8);                                       // 2038E
-    other_player();                                                                        // 20390
+    aux_other_player();                                                                        // 20390
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCalls, kCallsLoad);        // 20396
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSpray, kSprayLoad);        // 2039C
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAimed, kAimedLoad);        // 203A2
@@ -64,11 +54,7 @@ RC_ROUTINE(0x020384, rc_020384) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCalls, 1);                         // 203A8
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0203AC, 0x0203C6);                                       // 203AC
     // The end of the phase.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));                         // 203AE
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                 // 203B4
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                                 // 203B6
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kPauseBase);                                   // 203B8
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kPause, CPU.d[0]);           // 203BC
+    aux_phase_pause(kPause, kPauseBase, false);                                            // 203AE-203BF
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kFlags);                              // 203C0
     RC_RTS();                                                                              // 203C4
     // The spray shot, every second call.
@@ -90,7 +76,7 @@ RC_ROUTINE(0x020384, rc_020384) {
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                                 // 20400
     RC_CYC(VXM_T_SWAP); swap(0);                                                           // 20402
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kSprayType);                           // 20404
-    gun_point(kSprayPoint);                                                                // 20408
+    aux_gun_point(kSprayPoint);                                                                // 20408
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), kSide);            // 20412
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020418, 0x02041E);                                       // 20418
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, kOtherSide);                                   // 2041A
@@ -107,9 +93,9 @@ RC_ROUTINE(0x020384, rc_020384) {
     RC_JSR_L(0x020440, rc_dir_to_player_256);                                              // 2043A
     RC_BCC_RTS(vxm_cond(CC_CS), 0x020440, 0x020460);                                       // 20440
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kAimedShot);                           // 20442
-    gun_point(kAimedPoint);                                                                // 20448
+    aux_gun_point(kAimedPoint);                                                                // 20448
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                      // 20452
     RC_JSR_L(0x02045A, rc_bullet_fire_fast_fine);                                          // 20454
-    other_player();                                                                        // 2045A
+    aux_other_player();                                                                        // 2045A
     RC_RTS();                                                                              // 20460
 }

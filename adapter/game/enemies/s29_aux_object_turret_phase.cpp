@@ -5,6 +5,7 @@
 //
 // Layout (no listing): one run from the entry to its RTS at 0x0206BE, before the turret
 // step at 0x0206C6. The two turrets' first words are written as one long each.
+#include "s29_aux_object_phases.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -57,11 +58,7 @@ RC_ROUTINE(0x020630, rc_020630) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kVolleysLeft));                      // 20696
     RC_BCC_RTS(vxm_cond(CC_NE), 0x02069A, 0x0206BE);                                       // 2069A
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kGun + kFlags);                       // 2069C
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));                         // 206A0
-    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                // 206A6
-    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                                 // 206A8
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kPauseBase);                                   // 206AA
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kPause, CPU.d[0]);           // 206AE
+    aux_phase_pause(kPause, kPauseBase, true);                                             // 206A0-206B1
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFirstTurret + kFlags, kOn);    // 206B2
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kSecondTurret + kFlags, kOn);   // 206B8
     RC_RTS();                                                                              // 206BE

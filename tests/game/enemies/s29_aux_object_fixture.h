@@ -41,3 +41,13 @@ std::vector<VxmRigCall> aux_calls(uint32_t address);
 // [entry, code_to)) and of the routine it ended in (the call that took over its own
 // return address). 0 when the call stopped.
 uint64_t aux_own_cycles(uint32_t entry, int part, uint32_t code_to);
+
+// Part n's fields for the tests: `using namespace aux_fields;`.
+namespace aux_fields {
+inline uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
+inline uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
+inline uint32_t r32(int n, uint32_t at) { return vxm_rig_r32(aux_part(n) + at); }
+inline void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
+inline void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
+inline void w32(int n, uint32_t at, uint32_t v) { vxm_rig_w32(aux_part(n) + at, v); }
+}  // namespace aux_fields

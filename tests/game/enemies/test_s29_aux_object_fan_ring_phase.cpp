@@ -18,10 +18,7 @@ namespace {
 constexpr uint32_t FAN_RING = 0x020224;
 constexpr uint32_t FIRE_FINE = 0x050F94, FIRE_FAST_FINE = 0x050F58, DIR = 0x059C66;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
+using namespace aux_fields;
 
 // The object with part 16 at (0x3000, 0x2000), player 1 below it, half selector `half`.
 void phase_begin(uint8_t half, uint16_t bullet_set = 0, uint16_t level = 0) {
@@ -57,7 +54,9 @@ TEST(AuxObjectFanRing, WholePhasesByVariant) {
             if (ring_shots) rings.push_back(call);
             EXPECT_TRUE(fan_shots == 0 || fan_shots == 5) << call;
             EXPECT_TRUE(ring_shots == 0 || ring_shots == 23) << call;
-            if (call == 1) EXPECT_EQ(r16(16, 26), c.word26);
+            if (call == 1) {
+                EXPECT_EQ(r16(16, 26), c.word26);
+            }
         }
         for (int k = 1; k <= c.length; k += c.fan_every) want_fans.push_back(k);
         for (int k = 1; k <= c.length; k += c.ring_every) want_rings.push_back(k);

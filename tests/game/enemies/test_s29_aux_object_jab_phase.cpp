@@ -17,10 +17,7 @@ namespace {
 
 constexpr uint32_t JAB_PHASE = 0x0204A4;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
+using namespace aux_fields;
 uint32_t t16(uint32_t at) { return vxm_rig_r16(aux_record() + at); }
 void tw16(uint32_t at, uint32_t v) { vxm_rig_w16(aux_record() + at, v); }
 

@@ -20,10 +20,7 @@ constexpr uint32_t SPRAY = 0x020384;
 constexpr uint32_t FIRE_FINE = 0x050F94, FIRE_FAST_FINE = 0x050F58, TAB128 = 0x057EBA, DIR = 0x059C66;
 constexpr uint32_t WINDOW_TEST = 0x05A2AC;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
+using namespace aux_fields;
 
 // The object with part 16 at (0x3000, 0x2000), player 1 below it, level `level`.
 void spray_begin(uint16_t level = 0) {
@@ -72,7 +69,9 @@ TEST(AuxObjectSpray, AWholePhase) {
                 EXPECT_EQ(c.d[3], 0u);
                 EXPECT_EQ(c.ret, 0x02045Au);
             }
-            if (call == 420) EXPECT_EQ(r8(16, 1) & 0x80, 0x80u);
+            if (call == 420) {
+                EXPECT_EQ(r8(16, 1) & 0x80, 0x80u);
+            }
         }
         ASSERT_EQ(sprays.size(), 210u);
         EXPECT_EQ(sprays.front(), 1);

@@ -15,10 +15,7 @@ namespace {
 
 constexpr uint32_t PHASE = 0x020630;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
+using namespace aux_fields;
 
 }  // namespace
 

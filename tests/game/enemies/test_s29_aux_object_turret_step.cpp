@@ -21,8 +21,7 @@ constexpr uint32_t FIRE_FAST_FINE = 0x050F58, AIM = 0x059C46, TURN = 0x059C3E, W
 constexpr uint32_t SPRITE_ADD = 0x05A7B0;
 constexpr uint32_t POSITION = 0x30002000;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
+using namespace aux_fields;
 
 // Turret part n (17 or 18) as the turret phase loads it: active and unarmed, the shot
 // wait 0 reloading to 1, bursts of 10, speeds from 3 by 5, 0x20 aiming frames; at
@@ -176,7 +175,9 @@ TEST(AuxObjectTurret, WindowReturnsAndCycles) {
     for (int frame = 1; frame <= 33; ++frame) {
         vxm_rig_w32(aux_part(17) + 6, 0x30003E00);   // worked at y 0x4100: below the window
         ASSERT_EQ(step(17), 0);
-        if (frame == 1) EXPECT_EQ(aux_calls(AIM)[0].ret, 0x020714u);
+        if (frame == 1) {
+            EXPECT_EQ(aux_calls(AIM)[0].ret, 0x020714u);
+        }
     }
     EXPECT_EQ(aux_calls(WINDOW_TEST).size(), 1u);
     EXPECT_EQ(aux_calls(WINDOW_TEST)[0].ret, 0x020786u);
