@@ -135,14 +135,15 @@ uint64_t all_sound(const PinnedRun& r) {
 
 // Recorded from the program before the speed work, on the image as its volleys and
 // tables stand; a change of the image that this run meets is pinned again from a
-// build without the change under test.
+// build without the change under test. Pinned again with the random table of
+// rc_random_tab64a holding 0-9 (from frame 1240 on: marks, pictures, sound).
 constexpr uint64_t kPinnedHash[kMarkCount] = {0x6e0e0bf9724586d8ull, 0x8afe1f756aea27b7ull,
-                                              0xafc4e6d695f9413cull, 0x56cf883f34a62a95ull,
-                                              0x3a58ed8999041fa6ull, 0xdd248e3bae57e7c3ull};
-constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739850ull,
-                                                834048000ull, 1668096032ull, 2502144008ull};
-constexpr uint64_t kPinnedPictures = 0xe103f075517aefa6ull;
-constexpr uint64_t kPinnedSound = 0x3c7cc0179c172da4ull;
+                                              0x26e4a5edcb9babbdull, 0x7a7cb7b66ca22121ull,
+                                              0x170d796e2d07343cull, 0x250fa581656efa33ull};
+constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739866ull,
+                                                834048040ull, 1668096010ull, 2502144030ull};
+constexpr uint64_t kPinnedPictures = 0x492c04c03a805077ull;
+constexpr uint64_t kPinnedSound = 0x6d59d225e433f737ull;
 constexpr uint64_t kPinnedBombFrame = 0x5943b96d0155c830ull;
 
 // The machine hash and the cycle count of a run at every mark as in another.

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "support/image/game_romset_large_b.h"
 #include "support/image/game_romset_large_c.h"
+#include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_e.h"
 #include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
@@ -835,6 +837,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_templates_for_gunship_init(rom.data()));
     STEP(vxm_test_frames_for_gunship_update(rom.data()));
     STEP(vxm_test_script_for_gunship_update(rom.data()));
+    STEP(vxm_test_wreck_pod_dasher_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_wreck_init(rom.data()));
+    STEP(vxm_test_list_for_wreck_init(rom.data()));
+    STEP(vxm_test_frame_sets_for_dasher_update(rom.data()));
+    STEP(vxm_test_fan_gunner_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_fan_gunner_init(rom.data()));
     STEP(vxm_test_volley_twin_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_volley_twin_inits(rom.data()));
     STEP(vxm_test_bursts_for_volley_twin_kills(rom.data()));
@@ -870,7 +878,49 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_burst_times_for_aux_object_init(rom.data()));
     STEP(vxm_test_colour_loads_for_aux_object_opening(rom.data()));
     STEP(vxm_test_fade_sources_for_aux_object_opening(rom.data()));
+    STEP(vxm_test_stick_steered_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_materialiser_init(rom.data()));
+    STEP(vxm_test_overlays_for_materialiser_update(rom.data()));
+    STEP(vxm_test_parts_for_stick_twin_inits(rom.data()));
+    STEP(vxm_test_template_for_stick_gunner_init(rom.data()));
+    STEP(vxm_test_template_for_path_shooter_init(rom.data()));
+    STEP(vxm_test_ground_turret_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_ground_turret_init(rom.data()));
+    STEP(vxm_test_frames_for_ground_turret_update(rom.data()));
+    STEP(vxm_test_decel_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_carried_init(rom.data()));
+    STEP(vxm_test_template_for_carried_offset_init(rom.data()));
+    STEP(vxm_test_template_for_decel_init(rom.data()));
+    STEP(vxm_test_frames_for_decel_update(rom.data()));
+    STEP(vxm_test_template_for_decel_loop_init(rom.data()));
+    STEP(vxm_test_frames_for_decel_loop_update(rom.data()));
+    STEP(vxm_test_emitter_offsets_for_arm_emitters(rom.data()));
+    STEP(vxm_test_template_for_escort_init(rom.data()));
+    STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
+    STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));
     STEP(vxm_test_waypoints_for_aux_object_moves(rom.data()));
+    STEP(vxm_test_turret_base_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_parts_for_turret_base_init(rom.data()));
+    STEP(vxm_test_gun_sets_for_turret_base_update(rom.data()));
+    STEP(vxm_test_parts_for_twin_target_inits(rom.data()));
+    STEP(vxm_test_overlays_for_twin_target_updates(rom.data()));
+    STEP(vxm_test_ground_target_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_ground_target_inits(rom.data()));
+    STEP(vxm_test_bursts_for_ground_target_kills(rom.data()));
+    STEP(vxm_test_template_for_sliding_gun_init(rom.data()));
+    STEP(vxm_test_shots_for_sliding_gun_update(rom.data()));
+    STEP(vxm_test_part_entries_for_panel_object_init(rom.data()));
+    STEP(vxm_test_bursts_for_panel_object_kill(rom.data()));
+    STEP(vxm_test_overlays_for_panel_object_update(rom.data()));
+    STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
+    STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
+    STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
+    STEP(vxm_test_type_a_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_type_a_init(rom.data()));
+    STEP(vxm_test_palettes_for_type_a_init(rom.data()));
+    STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
+    STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
+    STEP(vxm_test_template_for_large_c_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -26,7 +26,8 @@ struct Draws {
 // speed only while the speed is small and positive, so a byte of -48 or less stops the
 // block's acceleration for good, leaving it to creep off the far edge for thousands of
 // frames, and the transition hold that the scatter's end releases would stay set.
-void put_bytes(uint8_t* rom, uint32_t at, uint32_t n, Draws& d, bool no_low_negatives = false) {
+// With `below` non-zero every byte is taken modulo `below`.
+void put_bytes(uint8_t* rom, uint32_t at, uint32_t n, Draws& d, bool no_low_negatives = false, uint32_t below = 0) {
     uint8_t v[256];
     for (uint32_t i = 0; i < 256; ++i) v[i] = (uint8_t)i;
     for (uint32_t i = 255; i > 0; --i) {
@@ -38,6 +39,7 @@ void put_bytes(uint8_t* rom, uint32_t at, uint32_t n, Draws& d, bool no_low_nega
     for (uint32_t i = 0; i < n; ++i) {
         uint8_t b = n == 256 ? v[i] : (uint8_t)d.next();
         if (no_low_negatives && b >= 0x80 && b < 0xD0) b = (uint8_t)(b - 0x80);
+        if (below) b = (uint8_t)(b % below);
         vxm_test_poke8(rom, at + i, b);
     }
 }
@@ -46,13 +48,14 @@ void put_bytes(uint8_t* rom, uint32_t at, uint32_t n, Draws& d, bool no_low_nega
 
 // rc_random_byte and rc_random_byte_d5 (256 bytes, no byte from 0x80 to 0xCF),
 // rc_random_byte2 (256 bytes), rc_random_tab128,
-// rc_random_tab64a, rc_random_tab64b, rc_random_tab64c and rc_random_word (128 words).
+// rc_random_tab64a (bytes 0-9), rc_random_tab64b, rc_random_tab64c and rc_random_word (128 words).
 void vxm_test_random_tables_for_random_draws(uint8_t* rom) {
     Draws d;
     put_bytes(rom, RANDOM_BYTES_A, 256, d, true);
     put_bytes(rom, RANDOM_BYTES_B, 256, d);
     put_bytes(rom, RANDOM_TAB128, 128, d);
-    put_bytes(rom, RANDOM_TAB64A, 64, d);
+    // rc_random_tab64a's bytes index the turret base's ten gun sets: 0-9 only.
+    put_bytes(rom, RANDOM_TAB64A, 64, d, false, 10);
     put_bytes(rom, RANDOM_TAB64B, 64, d);
     put_bytes(rom, RANDOM_TAB64C, 64, d);
     for (uint32_t i = 0; i < 128; ++i) vxm_test_poke16(rom, RANDOM_WORDS + 2 * i, d.next() & 0xFFFF);
