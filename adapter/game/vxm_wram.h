@@ -964,7 +964,9 @@
     X(EMITTER_OFFSETS, 0x03017A)         /* 8 entries of 4 bytes: signed x word, signed y word from an arm line */ \
     X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
     X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
-    X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */
+    X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */ \
+    X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
+    X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
