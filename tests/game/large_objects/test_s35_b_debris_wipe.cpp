@@ -62,6 +62,7 @@ TEST(LargeObjectBDebris, FillsTheBlockFromTheEntryAndStartsAKind4BTaskFromSlotSe
     EXPECT_EQ(vxm_rig_entry_calls(kTaskStart), 1);
     EXPECT_FALSE(CPU.flag_c);
     EXPECT_EQ(CPU.a[2], kEntry + 18);
+    EXPECT_EQ(CPU.d[0], 7u);
     EXPECT_EQ(CPU.d[3], 0x4B000123u);
     // LEA 12, MOVE.L 24, CLR.W 12, MOVE.L 12, MOVE.B 12, ADD.B 8, MOVE.B 8, 4 x 12, 5 x 12,
     // MOVEQ 4, MOVE.L #imm 12, ADD.W 8, JMP 12.
