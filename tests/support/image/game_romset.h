@@ -719,6 +719,13 @@ void vxm_test_template_for_straight_mover_init(uint8_t* rom);
 void vxm_test_looks_for_straight_mover_update(uint8_t* rom);
 void vxm_test_templates_for_fragment_inits(uint8_t* rom);
 void vxm_test_timers_for_fragment_marks(uint8_t* rom);
+// The auxiliary multi-part object (game_romset_enemies_29.cpp): its part count word,
+// templates, burst times, colour loads and fade sources.
+void vxm_test_count_word_for_aux_object_init(uint8_t* rom);
+void vxm_test_template_for_aux_object_init(uint8_t* rom);
+void vxm_test_burst_times_for_aux_object_init(uint8_t* rom);
+void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom);
+void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom);
 // Three one-part types of the eighth group (game_romset_enemies_31.cpp): the fixed
 // object under a kind of the image's choice, the drifting animation and the
 // accelerating object under the child kinds 0xA0 and 0xD0 (also the image's choice);
@@ -761,8 +768,8 @@ void vxm_test_parts_for_carrier_inits(uint8_t* rom);
 // and gun sets, the twins' part entries and overlay codes.
 constexpr uint32_t VXM_TEST_TURRET_BASE_KIND = 0xC3;
 constexpr uint32_t VXM_TEST_TWIN_TARGET1_KIND = 0xC4;   // the second twin: 0xC5
-constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB720;
-constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB728;  // five codes from here
+constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB760;
+constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB768;  // five codes from here
 void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_parts_for_turret_base_init(uint8_t* rom);
 void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom);
@@ -921,3 +928,18 @@ constexpr uint32_t VXM_TEST_DRIFTER_CODE = 0x5A40;     // frame k shows code + k
 void vxm_test_drifter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_drifter_init(uint8_t* rom);
 void vxm_test_frames_for_drifter_update(uint8_t* rom);
+
+// Group 7's stick-steered types and the path shooter with its turret
+// (game_romset_enemies_30.cpp), under kinds of the image's choice: their part entries,
+// the materialiser's overlays, the gunner's and the shooter's templates.
+constexpr uint32_t VXM_TEST_MATERIALISER_KIND = 0xD8;
+constexpr uint32_t VXM_TEST_STICK_TWIN1_KIND = 0xD9;   // the second twin: 0xDA
+constexpr uint32_t VXM_TEST_HATCH_STEERED_KIND = 0xDB;
+constexpr uint32_t VXM_TEST_PATH_SHOOTER_KIND = 0xDC;
+constexpr uint32_t VXM_TEST_STICK_STEERED_CODE = 0xB720;   // their codes from here
+void vxm_test_stick_steered_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_materialiser_init(uint8_t* rom);
+void vxm_test_overlays_for_materialiser_update(uint8_t* rom);
+void vxm_test_parts_for_stick_twin_inits(uint8_t* rom);
+void vxm_test_template_for_stick_gunner_init(uint8_t* rom);
+void vxm_test_template_for_path_shooter_init(uint8_t* rom);

@@ -61,6 +61,8 @@
 // 460-490 and, those that leave a coordinate in D3, 626-628.
 // The four bonus-carrying ground objects (game_romset_enemies_30.cpp) come between
 // triggers 718 and 727.
+// The stick-steered types and the path shooter with its turret (game_romset_enemies_30.cpp)
+// come between triggers 645 and 653.
 // The turret base and the twin ground targets (game_romset_enemies_30.cpp) come at
 // triggers 656-664.
 //
@@ -407,6 +409,15 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // stands below x 0x3000, where it can be killed.
         {VXM_TEST_GROUND_CORE_KIND, 637, 0x01, 0x0B001E00, {0x00, 0x00}},
         {VXM_TEST_FAN_TURRET_KIND, 641, 0x01, 0x20002800, {0x00, 0x00}},
+        // The stick-steered types start at the picture's centre whatever their rows hold
+        // and stand there while player 2's stick rests; the path shooter stands on the
+        // ground near the high x edge and rides layer 1 through the window. Their steps,
+        // shots and shadows leave D3 changed: they come after the volley of trigger 575.
+        {VXM_TEST_MATERIALISER_KIND, 645, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 647, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 649, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_HATCH_STEERED_KIND, 651, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_PATH_SHOOTER_KIND, 653, 0x01, 0x4C002A00, {0x00, 0x00}},
         // The turret base and the twin ground targets stand on the ground and ride layer 1
         // toward low x; the twins open while the ship is within 0x1400. Their aims and
         // distance tests leave D3 changed: they come after the volley of trigger 575, and

@@ -10,7 +10,9 @@
 namespace {
 
 // Where the paths lie, clear of every other table of the image.
-constexpr uint32_t PATH_OFFSETS = VXM_TEST_PLAY_POOL;            // one table for every stage
+// One offset table for every stage, in clear room below the rows' paths: the enemy rows
+// outgrew the 128 words in front of PATHS, and this holds 1024.
+constexpr uint32_t PATH_OFFSETS = VXM_TEST_PLAY_POOL + 0x6800;
 constexpr uint32_t PATHS = VXM_TEST_PLAY_POOL + 0x0100;
 // The enemy rows' paths, at offsets from PATHS: clear room above the second bullet set's
 // descriptors (the rows outgrew the 0x300 bytes below them), still within a positive word
