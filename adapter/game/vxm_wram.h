@@ -1029,7 +1029,8 @@
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
-    X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */
+    X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
+    X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -784,8 +784,8 @@ void vxm_test_parts_for_carrier_inits(uint8_t* rom);
 // and gun sets, the twins' part entries and overlay codes.
 constexpr uint32_t VXM_TEST_TURRET_BASE_KIND = 0xC3;
 constexpr uint32_t VXM_TEST_TWIN_TARGET1_KIND = 0xC4;   // the second twin: 0xC5
-constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB720;
-constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB728;  // five codes from here
+constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB760;
+constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB768;  // five codes from here
 void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_parts_for_turret_base_init(uint8_t* rom);
 void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom);

@@ -63,6 +63,8 @@
 // triggers 718 and 727.
 // The stick-steered types, the path shooter with its turret and the aiming ground turret
 // (game_romset_enemies_30.cpp) come between triggers 645 and 655.
+// The stick-steered types and the path shooter with its turret (game_romset_enemies_30.cpp)
+// come between triggers 645 and 653.
 // The turret base and the twin ground targets (game_romset_enemies_30.cpp) come at
 // triggers 656-664.
 //
