@@ -330,7 +330,7 @@
     X(w_large_word2, 0x10E73C)            /* word */ \
     X(w_large_word3, 0x10E73E)            /* word */ \
     X(w_large_word4, 0x10E740)            /* word */ \
-    X(w_destroyed_marks, 0x10E742)        /* word; also w_group_kill_bits */ \
+    X(w_destroyed_marks, 0x10E742)        /* word; also w_group_kill_bits; as a long, large object D's shared vitality */ \
     X(w_target_kill_count, 0x10E748)      /* word */ \
     X(w_blast_attr, 0x10E74A)             /* byte; also w_blast_params */ \
     X(w_blast_burst_off, 0x10E74B)        /* byte */ \
@@ -377,7 +377,9 @@
     /* the spiral formation's end */ \
     X(w_formation_done, 0x10E87A)         /* word: 1 once the formation's last piece has left the band */ \
     X(w_tally1_w10, 0x1017D0)             /* word +10 of the first tally block counted from w_tally_lead */ \
-    X(w_tally2_w10, 0x1017FA)             /* word +10 of the second tally block counted from w_chain_gain */
+    X(w_tally2_w10, 0x1017FA)             /* word +10 of the second tally block counted from w_chain_gain */ \
+    /* the auxiliary multi-part object */ \
+    X(w_aux_start_word, 0x101846)         /* word: cleared when the auxiliary multi-part object starts */
 
 // Tables in the program ROM that the game reads: X(name, address).
 #define VXM_ROM_TABLE_LIST(X) \
@@ -939,7 +941,31 @@
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
     X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
     /* the group-8 panel object */ \
-    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: an open panel's overlay code, 0xFFFF none */
+    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: an open panel's overlay code, 0xFFFF none */ \
+    /* the auxiliary multi-part object */ \
+    X(AUX_BURST_TIMES, 0x01E962)         /* 4 words: the burst times of parts 4-7 */ \
+    X(AUX_TEMPLATE, 0x01F10E)            /* part templates of the 21 parts, the spawn list behind them */ \
+    X(AUX_FADE_LAST, 0x01FEFC)           /* fade source: the opening's fourth fade */ \
+    X(AUX_FADE_THIRD, 0x01FF5E)          /* fade source: the opening's third fade */ \
+    X(AUX_FADE_SECOND, 0x01FF80)         /* fade source: the opening's second fade */ \
+    X(AUX_FADE_FIRST, 0x01FFA2)          /* fade source: the opening's first fade */ \
+    X(AUX_COLOUR_LOADS, 0x01FFAC)        /* 30 colour loads of 8 bytes (range long, source long); entry k + 15 pairs entry k */ \
+    /* group 7's stick-steered types and the path shooter with its turret */ \
+    X(MATERIALISER_PART, 0x021EC4)       /* one 28-byte part entry: the stick-steered materialising object */ \
+    X(MATERIALISER_OVERLAYS, 0x021FC0)   /* 23 entries of 8 bytes: code, size, x and y offsets in pixels of the overlay */ \
+    X(HATCH_STEERED_TEMPLATE, 0x022D1C)  /* rc_part_setup template: the hatch gunner's body (long) and shadow part (short) */ \
+    X(PATH_SHOOTER_TEMPLATE, 0x023136)   /* rc_part_setup template: the path shooter's body, turret and shadow part */ \
+    X(STICK_TWIN1_PART, 0x0233E2)        /* one 28-byte part entry: the first stick-steered twin */ \
+    X(STICK_TWIN2_PART, 0x0234B4)        /* one 28-byte part entry: the second stick-steered twin */ \
+    X(CARRIED_TEMPLATE, 0x030954)        /* one 28-byte part template entry: large object B's plain carried object */ \
+    X(CARRIED_OFFSET_TEMPLATE, 0x030B22) /* one 28-byte part template entry: large object B's offset carried object */ \
+    X(DECEL_TEMPLATE, 0x030BDC)          /* one 28-byte part template entry: the first decelerating object */ \
+    X(DECEL_FRAMES, 0x030CFA)            /* 15 entries of 8 bytes: code word, size word, offsets long */ \
+    X(DECEL_LOOP_TEMPLATE, 0x030D72)     /* one 28-byte part template entry: the looping decelerating object */ \
+    X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */ \
+    X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
+    X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
+    X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "support/image/game_romset_large_b.h"
 #include "support/image/game_romset_large_c.h"
+#include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_e.h"
 #include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
@@ -876,6 +878,27 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
     STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
     STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
+    STEP(vxm_test_count_word_for_aux_object_init(rom.data()));
+    STEP(vxm_test_template_for_aux_object_init(rom.data()));
+    STEP(vxm_test_burst_times_for_aux_object_init(rom.data()));
+    STEP(vxm_test_colour_loads_for_aux_object_opening(rom.data()));
+    STEP(vxm_test_fade_sources_for_aux_object_opening(rom.data()));
+    STEP(vxm_test_stick_steered_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_materialiser_init(rom.data()));
+    STEP(vxm_test_overlays_for_materialiser_update(rom.data()));
+    STEP(vxm_test_parts_for_stick_twin_inits(rom.data()));
+    STEP(vxm_test_template_for_stick_gunner_init(rom.data()));
+    STEP(vxm_test_template_for_path_shooter_init(rom.data()));
+    STEP(vxm_test_decel_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_carried_init(rom.data()));
+    STEP(vxm_test_template_for_carried_offset_init(rom.data()));
+    STEP(vxm_test_template_for_decel_init(rom.data()));
+    STEP(vxm_test_frames_for_decel_update(rom.data()));
+    STEP(vxm_test_template_for_decel_loop_init(rom.data()));
+    STEP(vxm_test_frames_for_decel_loop_update(rom.data()));
+    STEP(vxm_test_template_for_escort_init(rom.data()));
+    STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
+    STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

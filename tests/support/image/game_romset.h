@@ -719,6 +719,13 @@ void vxm_test_template_for_straight_mover_init(uint8_t* rom);
 void vxm_test_looks_for_straight_mover_update(uint8_t* rom);
 void vxm_test_templates_for_fragment_inits(uint8_t* rom);
 void vxm_test_timers_for_fragment_marks(uint8_t* rom);
+// The auxiliary multi-part object (game_romset_enemies_29.cpp): its part count word,
+// templates, burst times, colour loads and fade sources.
+void vxm_test_count_word_for_aux_object_init(uint8_t* rom);
+void vxm_test_template_for_aux_object_init(uint8_t* rom);
+void vxm_test_burst_times_for_aux_object_init(uint8_t* rom);
+void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom);
+void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom);
 // Three one-part types of the eighth group (game_romset_enemies_31.cpp): the fixed
 // object under a kind of the image's choice, the drifting animation and the
 // accelerating object under the child kinds 0xA0 and 0xD0 (also the image's choice);
@@ -798,12 +805,12 @@ void vxm_test_fans_for_fan_turret_update(uint8_t* rom);
 // The group-8 countdown, bonus and fragment targets, the sliding-gun emplacement, the
 // panel object and the relay object (game_romset_enemies_31.cpp) under kinds of the
 // image's choice; their templates, entries, effect bursts, shot offsets and overlays.
-constexpr uint32_t VXM_TEST_COUNTDOWN_TARGET_KIND = 0xDA;
-constexpr uint32_t VXM_TEST_BONUS_TARGET_KIND = 0xDB;
-constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xDC;
-constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xDD;
-constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xDE;
-constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xDF;
+constexpr uint32_t VXM_TEST_COUNTDOWN_TARGET_KIND = 0xF8;
+constexpr uint32_t VXM_TEST_BONUS_TARGET_KIND = 0xF9;
+constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xFA;
+constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xFB;
+constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xFC;
+constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xFD;
 void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_ground_target_inits(uint8_t* rom);
 void vxm_test_bursts_for_ground_target_kills(uint8_t* rom);
@@ -929,3 +936,18 @@ constexpr uint32_t VXM_TEST_DRIFTER_CODE = 0x5A40;     // frame k shows code + k
 void vxm_test_drifter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_drifter_init(uint8_t* rom);
 void vxm_test_frames_for_drifter_update(uint8_t* rom);
+
+// Group 7's stick-steered types and the path shooter with its turret
+// (game_romset_enemies_30.cpp), under kinds of the image's choice: their part entries,
+// the materialiser's overlays, the gunner's and the shooter's templates.
+constexpr uint32_t VXM_TEST_MATERIALISER_KIND = 0xD8;
+constexpr uint32_t VXM_TEST_STICK_TWIN1_KIND = 0xD9;   // the second twin: 0xDA
+constexpr uint32_t VXM_TEST_HATCH_STEERED_KIND = 0xDB;
+constexpr uint32_t VXM_TEST_PATH_SHOOTER_KIND = 0xDC;
+constexpr uint32_t VXM_TEST_STICK_STEERED_CODE = 0xB720;   // their codes from here
+void vxm_test_stick_steered_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_materialiser_init(uint8_t* rom);
+void vxm_test_overlays_for_materialiser_update(uint8_t* rom);
+void vxm_test_parts_for_stick_twin_inits(uint8_t* rom);
+void vxm_test_template_for_stick_gunner_init(uint8_t* rom);
+void vxm_test_template_for_path_shooter_init(uint8_t* rom);

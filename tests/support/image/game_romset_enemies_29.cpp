@@ -72,3 +72,75 @@ void vxm_test_templates_for_fragment_inits(uint8_t* rom) {
 void vxm_test_timers_for_fragment_marks(uint8_t* rom) {
     for (uint32_t i = 0; i < 9; ++i) vxm_test_poke16(rom, 0x01E7A8 + 2 * i, 6);
 }
+
+// ---- The auxiliary multi-part object ------------------------------------------------
+// Its kind joins the image with its update; until then only the tables its init and
+// opening read are here. Image-chosen colours lie in the scratch area from 0x0E1000.
+namespace {
+
+constexpr uint32_t kAuxColours = 0x0E1000;        // colour k of the colour-load table at + 2k
+constexpr uint32_t kAuxCountWord = 0x01E96A;      // in front of the init
+constexpr uint32_t kAuxParts = 21;
+
+bool aux_body_part(uint32_t n) { return n == 16 || (n >= 8 && n <= 11); }
+
+}  // namespace
+
+// rc_01e96c: the part count word, 20 (parts 0-20).
+void vxm_test_count_word_for_aux_object_init(uint8_t* rom) { vxm_test_poke16(rom, kAuxCountWord, 20); }
+
+// rc_01e96c: the 21 part templates and the empty spawn list behind them. Part n shows
+// code 0x7100 + n with colour 0x20 (attribute low byte n), 32 x 32 pixels centred. Part
+// 0 is a long entry with the park bit (byte +1 bit 4). The body parts 8-11 and 16 are
+// long entries, hit-testable (status 0xC0) with a 32 x 32 hit box and 0x7FFF hit points:
+// the init switches their hit test off until the fight starts. The others are short
+// entries, active.
+void vxm_test_template_for_aux_object_init(uint8_t* rom) {
+    uint32_t at = AUX_TEMPLATE;
+    for (uint32_t n = 0; n < kAuxParts; ++n) {
+        const bool body = aux_body_part(n);
+        const uint32_t status = n == 0 ? 0x80100000 : body ? 0xC0000000 : 0x00000000;
+        vxm_test_poke32(rom, at, status | 0x2000 | n);
+        vxm_test_poke16(rom, at + 4, 0x7100 + n);
+        vxm_test_poke16(rom, at + 6, 0x0202);
+        vxm_test_poke32(rom, at + 8, 0xF800F800);
+        if (n == 0 || body) {
+            vxm_test_poke32(rom, at + 12, body ? 0xF8000800 : 0);
+            vxm_test_poke32(rom, at + 16, body ? 0xF8000800 : 0);
+            vxm_test_poke32(rom, at + 20, 0x7FFF0000);
+            vxm_test_poke32(rom, at + 24, 0);
+            at += 28;
+        } else {
+            vxm_test_poke32(rom, at + 12, 0);
+            at += 16;
+        }
+    }
+    vxm_test_poke16(rom, at, 0x8000);
+}
+
+// rc_01e96c: the burst times of parts 4-7, one every 50 frames of the end phase's count.
+void vxm_test_burst_times_for_aux_object_init(uint8_t* rom) {
+    const uint16_t times[] = {250, 200, 150, 100};
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, AUX_BURST_TIMES + 2 * i, times[i]);
+}
+
+// rc_01fde2: the 30 colour loads. Entry k loads one colour, 0x0100 + k, into colour k of
+// blocks 6 and 7 of group 1 (the blocks the opening blackens each frame), so every entry
+// has a place of its own.
+void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom) {
+    for (uint32_t k = 0; k < 30; ++k) {
+        vxm_test_poke32(rom, AUX_COLOUR_LOADS + 8 * k, 0x00010000 | (0x400 + 6 * 32 + 2 * k));
+        vxm_test_poke32(rom, AUX_COLOUR_LOADS + 8 * k + 4, kAuxColours + 2 * k);
+        vxm_test_poke16(rom, kAuxColours + 2 * k, 0x0100 + k);
+    }
+}
+
+// rc_01fde2: the four fade sources: blocks 6-11 of group 1 toward their default colours,
+// one step a pass.
+void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom) {
+    for (uint32_t at : {AUX_FADE_FIRST, AUX_FADE_SECOND, AUX_FADE_THIRD, AUX_FADE_LAST}) {
+        vxm_test_poke16(rom, at, 0);
+        vxm_test_poke32(rom, at + 2, 0x00060000 | 1 << 10 | 6 << 5);
+        vxm_test_poke32(rom, at + 6, DEFAULT_PALETTE_BLOCKS + 38 * 32);
+    }
+}

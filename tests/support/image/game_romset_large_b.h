@@ -1,0 +1,34 @@
+// The program image's data of large object B's small kinds: the carried objects that ride
+// on its parts and the decelerating objects they leave behind.
+#pragma once
+
+#include <cstdint>
+
+// The decelerating objects' kinds, which the carried objects start. Which of the two types
+// each kind runs is the image's choice: 0x2B, the plain carried object's follow-up, runs the
+// first type. Kind 0x2A, the offset carried object's follow-up, is the image's muster kind
+// already and stays so, as kinds 0x3D and 0x3E, which large object B starts with the carried
+// objects' blocks, stay the image's delayed-drop and second remnant kinds: the looping type
+// and the carried objects have no kind of the image yet.
+constexpr uint32_t VXM_TEST_DECEL_KIND = 0x2B;
+constexpr uint32_t VXM_TEST_DECEL_LOOP_KIND = 0x2A;
+
+// The image's choices for the parts: the carried objects' sprite codes, speeds and
+// directions, and the decelerating objects' start speeds and directions. Frame table entry
+// i of the first type holds code VXM_TEST_DECEL_CODE + i, size 0x0202 + i and offsets
+// (0xFC00 + 0x10 i, 0xFD00 + 0x10 i); the looping type's entries the same from its own code.
+constexpr uint32_t VXM_TEST_CARRIED_CODE = 0x7300, VXM_TEST_CARRIED_OFFSET_CODE = 0x7304;
+constexpr uint32_t VXM_TEST_CARRIED_SPEED = 6, VXM_TEST_CARRIED_DIR = 40;
+constexpr uint32_t VXM_TEST_CARRIED_OFFSET_SPEED = 5, VXM_TEST_CARRIED_OFFSET_DIR = 24;
+constexpr uint32_t VXM_TEST_DECEL_CODE = 0x7320, VXM_TEST_DECEL_LOOP_CODE = 0x7340;
+constexpr uint32_t VXM_TEST_DECEL_SPEED = 5, VXM_TEST_DECEL_DIR = 8;
+constexpr uint32_t VXM_TEST_DECEL_LOOP_SPEED = 3, VXM_TEST_DECEL_LOOP_DIR = 56;
+constexpr uint32_t VXM_TEST_DECEL_FRAMES = 15, VXM_TEST_DECEL_LOOP_FRAMES = 14;
+
+void vxm_test_decel_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_carried_init(uint8_t* rom);
+void vxm_test_template_for_carried_offset_init(uint8_t* rom);
+void vxm_test_template_for_decel_init(uint8_t* rom);
+void vxm_test_frames_for_decel_update(uint8_t* rom);
+void vxm_test_template_for_decel_loop_init(uint8_t* rom);
+void vxm_test_frames_for_decel_loop_update(uint8_t* rom);
