@@ -353,18 +353,32 @@ void vxm_test_script_for_gunship_update(uint8_t* rom);
 // The exploding wreck, the four-way burst pod and the dashing gunner
 // (game_romset_enemies_33.cpp): their kinds (the image's choice) with their count words,
 // the wreck's template and rebuild list and the gunner's frame sets.
-constexpr uint32_t VXM_TEST_WRECK_KIND = 0xDA;
+constexpr uint32_t VXM_TEST_WRECK_KIND = 0xFA;
 constexpr uint32_t VXM_TEST_BURST_POD_KIND = 0x4F;
-constexpr uint32_t VXM_TEST_DASHER_KIND = 0xDB;
+constexpr uint32_t VXM_TEST_DASHER_KIND = 0xFB;
 void vxm_test_wreck_pod_dasher_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_wreck_init(uint8_t* rom);
 void vxm_test_list_for_wreck_init(uint8_t* rom);
 void vxm_test_frame_sets_for_dasher_update(uint8_t* rom);
 // The fan gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
 // count word and its two part entries.
-constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xDC;
+constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xFC;
 void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_fan_gunner_init(uint8_t* rom);
+// The shutter turret (game_romset_enemies_33.cpp): its kinds (three of those its init
+// tells apart; the others are the image's for other types) with their count word, and
+// its core and plate entries.
+constexpr uint32_t VXM_TEST_SHUTTER_KIND = 0x2F;
+constexpr uint32_t VXM_TEST_SHUTTER_HEAVY_KIND = 0x35;
+constexpr uint32_t VXM_TEST_SHUTTER_HEAVY2_KIND = 0x36;
+void vxm_test_shutter_turret_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_shutter_turret_init(uint8_t* rom);
+// The twin-pod gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
+// count word, its part entries with the spawn list behind them, and its recoil table.
+constexpr uint32_t VXM_TEST_TWIN_POD_KIND = 0xFD;
+void vxm_test_twin_pod_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_twin_pod_init(uint8_t* rom);
+void vxm_test_recoil_for_twin_pod_update(uint8_t* rom);
 // The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
 // choice) with their count words, their templates and their burst tables.
 constexpr uint32_t VXM_TEST_VOLLEY_TWIN1_KIND = 0xA4;
