@@ -843,6 +843,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_frame_sets_for_dasher_update(rom.data()));
     STEP(vxm_test_fan_gunner_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_fan_gunner_init(rom.data()));
+    STEP(vxm_test_shutter_turret_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_shutter_turret_init(rom.data()));
+    STEP(vxm_test_twin_pod_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_twin_pod_init(rom.data()));
+    STEP(vxm_test_recoil_for_twin_pod_update(rom.data()));
     STEP(vxm_test_volley_twin_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_volley_twin_inits(rom.data()));
     STEP(vxm_test_bursts_for_volley_twin_kills(rom.data()));

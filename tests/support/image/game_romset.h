@@ -365,6 +365,20 @@ void vxm_test_frame_sets_for_dasher_update(uint8_t* rom);
 constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xFC;
 void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_fan_gunner_init(uint8_t* rom);
+// The shutter turret (game_romset_enemies_33.cpp): its kinds (three of those its init
+// tells apart; the others are the image's for other types) with their count word, and
+// its core and plate entries.
+constexpr uint32_t VXM_TEST_SHUTTER_KIND = 0x2F;
+constexpr uint32_t VXM_TEST_SHUTTER_HEAVY_KIND = 0x35;
+constexpr uint32_t VXM_TEST_SHUTTER_HEAVY2_KIND = 0x36;
+void vxm_test_shutter_turret_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_shutter_turret_init(uint8_t* rom);
+// The twin-pod gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
+// count word, its part entries with the spawn list behind them, and its recoil table.
+constexpr uint32_t VXM_TEST_TWIN_POD_KIND = 0xFD;
+void vxm_test_twin_pod_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_twin_pod_init(uint8_t* rom);
+void vxm_test_recoil_for_twin_pod_update(uint8_t* rom);
 // The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
 // choice) with their count words, their templates and their burst tables.
 constexpr uint32_t VXM_TEST_VOLLEY_TWIN1_KIND = 0xA4;

@@ -451,6 +451,17 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_STICK_TWIN1_KIND + 1, 649, 0x00, 0x28001E00, {0x40, 0x00}},
         {VXM_TEST_HATCH_STEERED_KIND, 651, 0x00, 0x28001E00, {0x40, 0x00}},
         {VXM_TEST_PATH_SHOOTER_KIND, 653, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The shutter turrets stand on the ground near the high x edge as the group-6
+        // ground types do, one with the plain plates and one with the heavier core, and
+        // open for a player level with them. Their trigger test leaves a coordinate in
+        // D3, so they come after the volley of trigger 575; layer 1 carries them out of
+        // the ground window before trigger 825.
+        {VXM_TEST_SHUTTER_KIND, 732, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_SHUTTER_HEAVY_KIND, 736, 0x01, 0x4C003400, {0x00, 0x00}},
+        // The twin-pod gunner stands on the ground the same way; its shots and the
+        // staging-list edit of its part 5 leave D3 changed, and layer 1 carries it out of
+        // the ground window before trigger 825.
+        {VXM_TEST_TWIN_POD_KIND, 740, 0x01, 0x4C002A00, {0x00, 0x00}},
     };
     return rows;
 }
