@@ -298,10 +298,11 @@ int main(int argc, char** argv) {
     std::ofstream c(out_dir + "/vxm_dispatch_table.cpp");
     c << "// Generated from the routine manifest and the translated sources: do not edit.\n"
          "#include \"vxm_routines.h\"\n#include \"vxm_dispatch.h\"\n#include \"vxm_runtime.h\"\n\n";
-    c << "// Listed routines that are not written yet stop the run visibly.\n";
+    c << "// Listed routines that are not written yet stop the run visibly (a test may put a\n"
+         "// stand-in at their address).\n";
     for (auto& [a, r] : routines)
         if (!r.defined)
-            c << "void " << r.name << "() { vxm_throw_untraced(0x" << hex6(a)
+            c << "void " << r.name << "() { vxm_dispatch_unwritten(0x" << hex6(a)
               << "u); }\n";
     c << "\n// Call targets outside the translation.\n";
     for (auto& t : throws) c << "void " << t.name << "() { vxm_throw_untraced(0x" << hex6(t.target) << "u); }\n";

@@ -955,15 +955,24 @@
     X(PATH_SHOOTER_TEMPLATE, 0x023136)   /* rc_part_setup template: the path shooter's body, turret and shadow part */ \
     X(STICK_TWIN1_PART, 0x0233E2)        /* one 28-byte part entry: the first stick-steered twin */ \
     X(STICK_TWIN2_PART, 0x0234B4)        /* one 28-byte part entry: the second stick-steered twin */ \
+    /* group 7's moving ground object with an aiming turret */ \
+    X(GROUND_TURRET_PART, 0x0238F2)      /* one 28-byte part entry: the moving ground object's body */ \
+    X(GROUND_TURRET_SPAWNS, 0x02390E)    /* its scheduled-spawn list: 8-byte entries (threshold, effect type, long), end word */ \
+    X(GROUND_TURRET_FRAMES, 0x023BBA)    /* 11 body sprite codes by byte offset 0, 2, ... 20 */ \
+    X(PAIR_GUN_TURRET_PART, 0x0280D8)    /* one 28-byte part entry: a two-muzzle turret (also the twin-muzzle gun's) */ \
+    X(PAIR_GUN_MUZZLES_1, 0x0284FE)      /* 16 longs by 4 x sector: the first bullet's muzzle, added as one long */ \
+    X(PAIR_GUN_MUZZLES_2, 0x02853E)      /* the same for the second bullet */ \
     X(CARRIED_TEMPLATE, 0x030954)        /* one 28-byte part template entry: large object B's plain carried object */ \
     X(CARRIED_OFFSET_TEMPLATE, 0x030B22) /* one 28-byte part template entry: large object B's offset carried object */ \
     X(DECEL_TEMPLATE, 0x030BDC)          /* one 28-byte part template entry: the first decelerating object */ \
     X(DECEL_FRAMES, 0x030CFA)            /* 15 entries of 8 bytes: code word, size word, offsets long */ \
     X(DECEL_LOOP_TEMPLATE, 0x030D72)     /* one 28-byte part template entry: the looping decelerating object */ \
     X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */ \
+    X(EMITTER_OFFSETS, 0x03017A)         /* 8 entries of 4 bytes: signed x word, signed y word from an arm line */ \
     X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
     X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
     X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */ \
+    X(AUX_WAYPOINTS, 0x01FC08)           /* 9 entries of 8 bytes: x, world y, wait and speed limit words */ \
     /* the turret base with pop-up guns and the twin ground targets */ \
     X(TURRET_BASE_PART, 0x0216C8)        /* 28-byte part entry of the turret base's part 0 */ \
     X(TURRET_GUN_PART, 0x0216E4)         /* 28-byte part entry shared by its parts 1-3 */ \
@@ -971,7 +980,6 @@
     X(GUN_MUZZLES, 0x01E186)             /* 16 longs by (direction + 2) AND 0x3C: dx (high word), dy of a gun's muzzle */ \
     X(TWIN_TARGET1_PART, 0x0235AC)       /* 28-byte part entry of the first twin ground target */ \
     X(TWIN_TARGET2_PART, 0x02372E)       /* the same of the second */ \
-    X(TWIN_TARGET_OVERLAYS, 0x023870)    /* 6 words by byte offset 0-10: overlay code of an open twin target, 0xFFFF none */ \
     /* the animated spawner of kind 0xBB and the cycling launcher of kind 0xA2 */ \
     X(SPAWNER_PART, 0x022322)            /* 16-byte part entry (short form) of the spawner and of the launcher */ \
     X(SPAWNER_PARTICLES, 0x0222AC)       /* 9 entries of 8 bytes by offset 0-64: code, size, x and y offset words of a particle */ \
@@ -979,7 +987,47 @@
     X(LAUNCHER_PHASE1, 0x022630)         /* 15 words: phase 1's codes */ \
     X(LAUNCHER_PHASE2, 0x02264E)         /* 20 words: phase 2's codes */ \
     X(LAUNCHER_PHASE3, 0x022676)         /* 16 entries of 8 bytes: code, size, x and y pixel offsets of phase 3 */ \
-    X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */
+    X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */ \
+    /* the group-8 panel object */ \
+    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: the overlay code of an open panel or open twin ground target, 0xFFFF none */ \
+    /* the exploding wreck and the dashing gunner (the gunner shares SHOOTER_TEMPLATE and SHOOTER_PATTERN) */ \
+    X(WRECK_TEMPLATE, 0x02917A)          /* one short part template entry for all ten pieces of the wreck */ \
+    X(WRECK_LIST, 0x0291C8)              /* 10 rebuild entries of 14 bytes: the wreck's pieces */ \
+    X(DASHER_CRUISE_SETS, 0x0299D0)      /* 2 longs: the dashing gunner's cruise frame sets */ \
+    X(DASHER_LAUNCH_SETS, 0x0299D8)      /* 3 longs: its launch frame sets (32 entries of 8 bytes each) */ \
+    /* the shutter turret, the twin-pod gunner and the fan gunner */ \
+    X(SHUTTER_CORE_TEMPLATE, 0x028B7E)   /* 28-byte part template: the turret's core, then a plate */ \
+    X(SHUTTER_PLATE_TEMPLATE, 0x028B9A)  /* 28-byte part template: the turret's second plate */ \
+    X(TWIN_POD_RECOIL, 0x02909A)         /* 8 words: the pods' settling offsets, read from +14 down to +2 */ \
+    X(TWIN_POD_BODY_TEMPLATE, 0x0290DC)  /* 28-byte part template: the twin-pod gunner's body */ \
+    X(TWIN_POD_POD_TEMPLATE, 0x0290F8)   /* 28-byte part template: both gun pods */ \
+    X(TWIN_POD_PART5_TEMPLATE, 0x029114) /* 28-byte part template: the hittable part drawn twice */ \
+    X(TWIN_POD_ANIM_TEMPLATE, 0x029130)  /* 16-byte part template: the two animated parts */ \
+    X(TWIN_POD_SHADOW_TEMPLATE, 0x029140) /* 16-byte part template: the shadow-only part */ \
+    X(TWIN_POD_SPAWN_LIST, 0x029150)     /* EffectSpawnEntry list by the body's hit points */ \
+    X(FAN_GUNNER_BODY_TEMPLATE, 0x02B0B0) /* 28-byte part template: the fan gunner's body */ \
+    X(FAN_GUNNER_SHADOW_TEMPLATE, 0x02B0CC) /* 16-byte part template: its shadow-only part */ \
+    /* large object A */ \
+    X(TYPE_A_LOAD_MAIN, 0x02C8B6)        /* PaletteLoadDesc loaded once by the init */ \
+    X(TYPE_A_LOAD_FIRST, 0x02C8BE)       /* PaletteLoadDesc of the first darkened block (w_pal16_buf) */ \
+    X(TYPE_A_LOAD_THIRD, 0x02C8C6)       /* PaletteLoadDesc of the third darkened block (w_pal16_buf) */ \
+    X(TYPE_A_KINDS, 0x02CD60)            /* 8 bytes by pattern slot: the slot's kind byte for the repeat rule */ \
+    X(TYPE_A_TEMPLATE, 0x02CEA2)         /* part templates of the 29 parts, the damage spawn list behind them */ \
+    X(TYPE_A_DEBRIS_PATHS, 0x02E41E)     /* 8 words by (random AND 14): path index of a wreck debris task */ \
+    X(TYPE_A_FILL, 0x02E518)             /* PaletteFillDesc of the wreck's last frame */ \
+    X(TYPE_A_EFFECTS, 0x02E598)          /* 5 entries of 8 bytes: path word, block +6 long, block +10 word */ \
+    X(TYPE_A_THROW_PATHS, 0x02E68E)      /* 4 words by (random AND 6): path index of a thrown debris task */ \
+    X(TYPE_A_BURST_SIZES, 0x02E6EA)      /* 4 rows of 3 words: the sizes of the three defeat bursts */ \
+    X(TYPE_A_LOAD_SECOND, 0x02E702)      /* PaletteLoadDesc of the second darkened block (w_pal16_buf) */ \
+    X(TYPE_A_LOAD_GLOW, 0x02E70A)        /* PaletteLoadDesc of the brightening block of TYPE_A_GLOW_COLOURS */ \
+    X(TYPE_A_LOAD_WRECK, 0x02E712)       /* PaletteLoadDesc of the brightening block of TYPE_A_WRECK_COLOURS */ \
+    X(TYPE_A_GLOW_COLOURS, 0x0F7BE0)     /* 16 colour words (inside the default palette blocks), brightened after the defeat */ \
+    X(TYPE_A_FIRST_COLOURS, 0x0F7D20)    /* 16 colour words (inside the default palette blocks), darkened at the start */ \
+    X(TYPE_A_SECOND_COLOURS, 0x0F7DA0)   /* 16 colour words (inside the default palette blocks), darkened at the start */ \
+    X(TYPE_A_THIRD_COLOURS, 0x0F7E00)    /* 16 colour words (inside the default palette blocks), darkened at the start */ \
+    X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */ \
+    X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
+    X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

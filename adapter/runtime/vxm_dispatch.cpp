@@ -26,6 +26,15 @@ void vxm_dispatch(uint32_t address) {
     vxm_throw_untraced(address);
 }
 
+void vxm_dispatch_unwritten(uint32_t address) {
+    for (int i = 0; i < override_count; ++i)
+        if (overrides[i].address == address) {
+            overrides[i].fn();
+            return;
+        }
+    vxm_throw_untraced(address);
+}
+
 void vxm_test_override(uint32_t address, VxmRoutineFn fn) {
     for (int i = 0; i < override_count; ++i)
         if (overrides[i].address == address) {

@@ -25,6 +25,9 @@ int32_t vxm_is_known_odd_return(uint32_t address);
 // Runs the routine whose entry address equals the whole 32-bit argument; any other
 // value stops the run through vxm_throw_untraced.
 void vxm_dispatch(uint32_t address);
+// A listed routine that is not written yet, called directly: a test's stand-in at its
+// address runs in its place; otherwise the run stops through vxm_throw_untraced.
+void vxm_dispatch_unwritten(uint32_t address);
 
 // Tests only: routines placed at an address here win over the generated table.
 void vxm_test_override(uint32_t address, VxmRoutineFn fn);

@@ -11,6 +11,7 @@
 // 0x024888, the fragment target's from 0x0248C6 to 0x02493A and the emplacement's from
 // 0x0249B2 to 0x024B3E, short of its shot offsets at 0x024B42. Every call is JSR (xxx).L.
 #include "s08_part_cells.h"
+#include "s31_two_part_explosion.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -249,20 +250,10 @@ void set_phase(uint8_t phase) {
 // Emplacement, update.
 RC_ROUTINE(0x0249B2, rc_0249b2) {
     // Exploding: the end once both colours are 0, else a step of each part.
-    //   MOVE.B 1(A6),D4 ; BPL.S live ; MOVE.B 2(A6),D0 ; OR.B 34(A6),D0 ; BNE.S step ;
-    //   JMP (rc_obj_task_end).L ; step: JSR (rc_obj_explode_step).L ; LEA 32(A6),A6 ;
-    //   MOVE.B 1(A6),D4 ; JMP (rc_obj_explode_step).L
+    //   MOVE.B 1(A6),D4 ; BPL.S live ; (the two parts' destroyed frame)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 49B2
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0249B6, 0x0249DC);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));                  // 49B8
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); or_b(0, RB(CPU.a[6] + kPart + kColour));              // 49BC
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0249C0, 0x0249C8);
-    RC_JMP_TAIL(rc_obj_task_end);                                                              // 49C2
-    RC_LABEL(0x0249C8);
-    RC_JSR_L(0x0249CE, rc_obj_explode_step);                                                   // 49C8
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                      // 49CE
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 49D2
-    RC_JMP_TAIL(rc_obj_explode_step);                                                          // 49D6
+    RC_TAIL_CALL(vxm_two_parts_exploding, 0x0249B8);                                           // 49B8-49DB
     RC_LABEL(0x0249DC);
     // The gun on the body, raised by the slide of the previous frame.
     //   JSR (rc_world_to_screen_x).L ; MOVE.L 6(A6),38(A6) ; MOVE.W 22(A5),D0 ;

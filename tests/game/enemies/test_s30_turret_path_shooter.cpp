@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s30_pass_checks.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_cpu.h"
@@ -14,6 +15,10 @@
 #include "vxm_wram.h"
 
 namespace {
+
+using s30_checks::own_cycles;
+using s30_checks::words;
+using s30_checks::calls_from;
 
 constexpr int SLOT = 16;
 constexpr uint32_t KIND = 0x62;
@@ -58,31 +63,6 @@ void setup(const Start& s) {
 EnemyPass start(const Start& s) {
     setup(s);
     return enemy_pass(SLOT);
-}
-
-uint64_t call_cycles(const VxmRigCall& c) { return c.cycles_out - c.cycles_in; }
-
-uint64_t own_cycles(const EnemyPass& p, uint32_t routine) {
-    size_t i = 0;
-    while (i < p.calls.size() && p.calls[i].address != routine) ++i;
-    if (i == p.calls.size()) return 0;
-    const VxmRigCall& top = p.calls[i];
-    uint64_t own = call_cycles(top);
-    uint64_t until = top.cycles_in;
-    for (size_t j = i + 1; j < p.calls.size() && p.calls[j].cycles_in < top.cycles_out; ++j) {
-        if (p.calls[j].cycles_in < until) continue;
-        own -= call_cycles(p.calls[j]);
-        until = p.calls[j].cycles_out;
-    }
-    return own;
-}
-
-std::vector<uint16_t> words(const EnemySprite& s) { return std::vector<uint16_t>(s.w, s.w + 8); }
-
-size_t calls_from(const EnemyPass& p, uint32_t routine, uint32_t from, uint32_t to) {
-    size_t n = 0;
-    for (uint32_t r : enemy_returns(p, routine)) n += r >= from && r < to;
-    return n;
 }
 
 }  // namespace

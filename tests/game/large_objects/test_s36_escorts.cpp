@@ -76,8 +76,8 @@ EnemyPass pass() { return enemy_pass(kSlot); }
 
 // An escort past its init and release, orbiting with the set angle reached, its signal
 // `signal`: the state the swing tests start from.
-void orbiting(uint32_t signal) {
-    arrange(0);
+void orbiting(uint32_t signal, uint32_t side = 0) {
+    arrange(side);
     pass();
     vxm_rig_w16(part(0) + 28, 1);
     vxm_rig_w16(task() + 30, 1);
@@ -85,7 +85,7 @@ void orbiting(uint32_t signal) {
     vxm_rig_w16(task() + 42, 1);
     vxm_rig_w16(task() + 48, 0);
     vxm_rig_w8(part(0), 0xE1);
-    vxm_rig_w16(w_large_word0, signal);
+    vxm_rig_w16(signal_word(side), signal);
 }
 
 // The velocity routines' results, as the reference of the placement.
@@ -827,4 +827,27 @@ TEST(Escort, MovementOpeningReadsBelowTheCodeTable) {
     EXPECT_EQ(r16(part(1) + 4), (uint32_t)(uint16_t)vxm_test_escort_ring_dy(15));
     EXPECT_EQ(r16(part(1) + 22), 0xFFFCu);
     EXPECT_EQ(r8(part(1) + 16), 0u);   // reloaded to 1, then the launcher's own step ran it down
+}
+
+// The first signal in the orbit turns each side one step a frame to its set angle: side 0
+// down from 0x54 to 64, side 1 up from 0xAC to 192, twenty frames each; the signal is
+// cleared on arrival.
+TEST(Escort, TurnToTheSetAngleOfEachSide) {
+    struct Case {
+        uint32_t side, from, to;
+        int step;
+    };
+    for (const Case& c : {Case{0, 0x54, 64, -1}, Case{1, 0xAC, 192, 1}}) {
+        SCOPED_TRACE(c.side);
+        orbiting(1, c.side);
+        vxm_rig_w16(task() + 42, 0);
+        vxm_rig_w16(signal_word(c.side), 1);
+        for (int n = 1; n <= 20; ++n) {
+            pass();
+            EXPECT_EQ(r8(task() + 39), (c.from + (uint32_t)(c.step * n)) & 0xFF) << n;
+            EXPECT_EQ(r16(task() + 42), n == 20 ? 1u : 0u) << n;
+            EXPECT_EQ(r16(signal_word(c.side)), n == 20 ? 0u : 1u) << n;
+        }
+        EXPECT_EQ(r8(task() + 39), c.to);
+    }
 }

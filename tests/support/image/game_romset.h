@@ -350,6 +350,21 @@ void vxm_test_cadences_for_bullet_tester_update(uint8_t* rom);
 void vxm_test_templates_for_gunship_init(uint8_t* rom);
 void vxm_test_frames_for_gunship_update(uint8_t* rom);
 void vxm_test_script_for_gunship_update(uint8_t* rom);
+// The exploding wreck, the four-way burst pod and the dashing gunner
+// (game_romset_enemies_33.cpp): their kinds (the image's choice) with their count words,
+// the wreck's template and rebuild list and the gunner's frame sets.
+constexpr uint32_t VXM_TEST_WRECK_KIND = 0xE0;
+constexpr uint32_t VXM_TEST_BURST_POD_KIND = 0x4F;
+constexpr uint32_t VXM_TEST_DASHER_KIND = 0xE1;
+void vxm_test_wreck_pod_dasher_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_wreck_init(uint8_t* rom);
+void vxm_test_list_for_wreck_init(uint8_t* rom);
+void vxm_test_frame_sets_for_dasher_update(uint8_t* rom);
+// The fan gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
+// count word and its two part entries.
+constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xE2;
+void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_fan_gunner_init(uint8_t* rom);
 // The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
 // choice) with their count words, their templates and their burst tables.
 constexpr uint32_t VXM_TEST_VOLLEY_TWIN1_KIND = 0xA4;
@@ -726,6 +741,7 @@ void vxm_test_template_for_aux_object_init(uint8_t* rom);
 void vxm_test_burst_times_for_aux_object_init(uint8_t* rom);
 void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom);
 void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom);
+void vxm_test_waypoints_for_aux_object_moves(uint8_t* rom);
 // Three one-part types of the eighth group (game_romset_enemies_31.cpp): the fixed
 // object under a kind of the image's choice, the drifting animation and the
 // accelerating object under the child kinds 0xA0 and 0xD0 (also the image's choice);
@@ -765,16 +781,14 @@ void vxm_test_pattern_for_shooter_update(uint8_t* rom);
 void vxm_test_parts_for_carrier_inits(uint8_t* rom);
 // Group 7's turret base with pop-up guns and its twin ground targets
 // (game_romset_enemies_30.cpp): their kinds (the image's choice), the base's part entries
-// and gun sets, the twins' part entries and overlay codes.
+// and gun sets, the twins' part entries.
 constexpr uint32_t VXM_TEST_TURRET_BASE_KIND = 0xC3;
 constexpr uint32_t VXM_TEST_TWIN_TARGET1_KIND = 0xC4;   // the second twin: 0xC5
 constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB760;
-constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB768;  // five codes from here
 void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_parts_for_turret_base_init(uint8_t* rom);
 void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom);
 void vxm_test_parts_for_twin_target_inits(uint8_t* rom);
-void vxm_test_overlays_for_twin_target_updates(uint8_t* rom);
 // The layer-1 strip clearer and the spiral piece formation (game_romset_enemies_29_formation.cpp):
 // their kinds (the image's choice), the clearer's template and thresholds, the
 // formation's palette, fade and gauge tables.
@@ -814,6 +828,26 @@ void vxm_test_part_entry_for_ground_core_init(uint8_t* rom);
 void vxm_test_overlays_for_ground_core_update(uint8_t* rom);
 void vxm_test_template_for_fan_turret_init(uint8_t* rom);
 void vxm_test_fans_for_fan_turret_update(uint8_t* rom);
+// The group-8 countdown, bonus and fragment targets, the sliding-gun emplacement, the
+// panel object and the relay object (game_romset_enemies_31.cpp) under kinds of the
+// image's choice; their templates, entries, effect bursts, shot offsets and overlays.
+constexpr uint32_t VXM_TEST_COUNTDOWN_TARGET_KIND = 0xEA;
+constexpr uint32_t VXM_TEST_BONUS_TARGET_KIND = 0xEB;
+constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xEC;
+constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xED;
+constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xEE;
+constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xEF;
+void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_ground_target_inits(uint8_t* rom);
+void vxm_test_bursts_for_ground_target_kills(uint8_t* rom);
+void vxm_test_template_for_sliding_gun_init(uint8_t* rom);
+void vxm_test_shots_for_sliding_gun_update(uint8_t* rom);
+void vxm_test_part_entries_for_panel_object_init(uint8_t* rom);
+void vxm_test_bursts_for_panel_object_kill(uint8_t* rom);
+void vxm_test_overlays_for_panel_object_update(uint8_t* rom);
+void vxm_test_part_entry_for_relay_object_init(uint8_t* rom);
+void vxm_test_bursts_for_relay_object_kill(uint8_t* rom);
+void vxm_test_overlays_for_relay_object_update(uint8_t* rom);
 // Sprite codes [first, end) as framed 16 x 16 squares with a diagonal in value
 // 1 + code mod 15 (game_romset_gfx.cpp).
 void vxm_test_framed_sprites(VxmTestRomset* set, uint32_t first, uint32_t end);
@@ -943,3 +977,19 @@ void vxm_test_overlays_for_materialiser_update(uint8_t* rom);
 void vxm_test_parts_for_stick_twin_inits(uint8_t* rom);
 void vxm_test_template_for_stick_gunner_init(uint8_t* rom);
 void vxm_test_template_for_path_shooter_init(uint8_t* rom);
+// The moving ground object with an aiming turret (game_romset_enemies_30.cpp), under a
+// kind of the image's choice: its kind, body entry, spawn list and body codes.
+constexpr uint32_t VXM_TEST_GROUND_TURRET_KIND = 0xDD;
+void vxm_test_ground_turret_kind_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_ground_turret_init(uint8_t* rom);
+void vxm_test_frames_for_ground_turret_update(uint8_t* rom);
+
+// Large object type A (game_romset_large_a.cpp). The kind is the image's choice; the
+// tables are those its init, main and defeat routines read.
+constexpr uint32_t VXM_TEST_TYPE_A_KIND = 0xF6;
+constexpr uint32_t VXM_TEST_TYPE_A_CORE_CODE = 0x6E40;   // part k of the 29 shows code 0x6E20 + k
+void vxm_test_type_a_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_type_a_init(uint8_t* rom);
+void vxm_test_palettes_for_type_a_init(uint8_t* rom);
+void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
+void vxm_test_tables_for_type_a_defeat(uint8_t* rom);

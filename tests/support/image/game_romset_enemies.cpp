@@ -61,8 +61,8 @@
 // 460-490 and, those that leave a coordinate in D3, 626-628.
 // The four bonus-carrying ground objects (game_romset_enemies_30.cpp) come between
 // triggers 718 and 727.
-// The stick-steered types and the path shooter with its turret (game_romset_enemies_30.cpp)
-// come between triggers 645 and 653.
+// The stick-steered types, the path shooter with its turret and the aiming ground turret
+// (game_romset_enemies_30.cpp) come between triggers 645 and 655.
 // The turret base and the twin ground targets (game_romset_enemies_30.cpp) come at
 // triggers 656-664.
 //
@@ -418,6 +418,9 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_STICK_TWIN1_KIND + 1, 649, 0x00, 0x28001E00, {0x40, 0x00}},
         {VXM_TEST_HATCH_STEERED_KIND, 651, 0x00, 0x28001E00, {0x40, 0x00}},
         {VXM_TEST_PATH_SHOOTER_KIND, 653, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The aiming ground turret stands on the ground beside it, rides layer 1 through
+        // the window and aims its turret at the ship; its shots leave D3 changed too.
+        {VXM_TEST_GROUND_TURRET_KIND, 655, 0x01, 0x48002600, {0x00, 0x00}},
         // The turret base and the twin ground targets stand on the ground and ride layer 1
         // toward low x; the twins open while the ship is within 0x1400. Their aims and
         // distance tests leave D3 changed: they come after the volley of trigger 575, and
@@ -425,6 +428,18 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_TURRET_BASE_KIND, 656, 0x01, 0x44002A00, {0x40, 0x00}},
         {VXM_TEST_TWIN_TARGET1_KIND, 662, 0x01, 0x40001E00, {0x40, 0x00}},
         {VXM_TEST_TWIN_TARGET1_KIND + 1, 664, 0x01, 0x40003600, {0x40, 0x00}},
+        // The group-8 ground targets, the sliding-gun emplacement, the panel object and the
+        // relay object stand on the ground and scroll with layer 1. Their kills start effect
+        // tasks (kind 5 in D3) and the emplacement's aim leaves D3 changed, so they come
+        // after the volley of trigger 575, low in x, and layer 1 carries them out of the
+        // ground window before trigger 825; the countdown target, once shot, drops its
+        // items 0x40 frames later.
+        {VXM_TEST_COUNTDOWN_TARGET_KIND, 666, 0x01, 0x24002000, {0x00, 0x00}},
+        {VXM_TEST_BONUS_TARGET_KIND, 667, 0x01, 0x28002400, {0x00, 0x00}},
+        {VXM_TEST_FRAGMENT_TARGET_KIND, 668, 0x01, 0x2C002000, {0x00, 0x00}},
+        {VXM_TEST_SLIDING_GUN_KIND, 670, 0x01, 0x20002C00, {0x00, 0x00}},
+        {VXM_TEST_PANEL_OBJECT_KIND, 672, 0x01, 0x18002000, {0x00, 0x00}},
+        {VXM_TEST_RELAY_OBJECT_KIND, 674, 0x01, 0x30002800, {0x00, 0x00}},
     };
     return rows;
 }

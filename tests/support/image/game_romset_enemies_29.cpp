@@ -144,3 +144,13 @@ void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom) {
         vxm_test_poke32(rom, at + 6, DEFAULT_PALETTE_BLOCKS + 38 * 32);
     }
 }
+
+// rc_01fb5c: the nine waypoints of the patrol, inside the window band (y as world y, the
+// body's y + 0x0A00 with the view at 0), each with its wait and speed limit.
+void vxm_test_waypoints_for_aux_object_moves(uint8_t* rom) {
+    const uint16_t points[9][4] = {{0x3800, 0x2800, 40, 8},  {0x3000, 0x1800, 30, 10}, {0x4000, 0x3800, 20, 12},
+                                   {0x3400, 0x3000, 50, 6},  {0x2C00, 0x2000, 10, 14}, {0x4400, 0x1C00, 60, 9},
+                                   {0x3C00, 0x4000, 25, 11}, {0x2800, 0x2C00, 35, 7},  {0x4800, 0x2400, 45, 13}};
+    for (uint32_t i = 0; i < 9; ++i)
+        for (uint32_t w = 0; w < 4; ++w) vxm_test_poke16(rom, AUX_WAYPOINTS + 8 * i + 2 * w, points[i][w]);
+}

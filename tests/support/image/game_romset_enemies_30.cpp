@@ -166,11 +166,44 @@ void vxm_test_template_for_path_shooter_init(uint8_t* rom) {
                     0xFC00FC00, 0);
 }
 
+// ---- The moving ground object with an aiming turret ----------------------------------
+//
+// Its kind is the image's choice; its turret's part entry (0x0280D8) and the two muzzle
+// tables are the twin-muzzle gun's (game_romset_ground_guns.cpp).
+
+// rc_obj_task: the body and the turret.
+void vxm_test_ground_turret_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_GROUND_TURRET_KIND, 0x02387E, 0x023920, 1);
+}
+
+// rc_02387e (through rc_part_init_indexed): the body, open to the players' shots, 32 x
+// 32, 400 hit points (it blinks below 341); rc_023920 (through rc_spawn_list_step_w): the
+// cycling attached effect of type 2 on the body at 380 and again at 360 hit points.
+void vxm_test_part_entry_for_ground_turret_init(uint8_t* rom) {
+    put_long_entry(rom, GROUND_TURRET_PART, 0xA1002520, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 5), 0x0202, 0x400,
+                   400, 0, 0);
+    uint32_t at = GROUND_TURRET_SPAWNS;
+    for (uint16_t threshold : {380, 360}) {
+        vxm_test_poke16(rom, at, threshold);
+        vxm_test_poke16(rom, at + 2, 0x0002);
+        vxm_test_poke32(rom, at + 4, 0);
+        at += 8;
+    }
+    vxm_test_poke16(rom, at, 0x8000);
+}
+
+// rc_023920: the eleven body codes, VXM_TEST_STICK_STEERED_CODE + 6 + k.
+void vxm_test_frames_for_ground_turret_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 11; ++k)
+        vxm_test_poke16(rom, GROUND_TURRET_FRAMES + 2 * k, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 6 + k));
+}
+
 // ---- the turret base with pop-up guns and the twin ground targets ----------------------
 //
 // Their kinds are the image's choice. The base's gun-set table has room for ten pointers
 // before the first carrier's count word, so the image's random table of rc_random_tab64a
-// holds only the values 0-9 (game_romset_random.cpp): every draw finds its set.
+// holds only the values 0-9 (game_romset_random.cpp): every draw finds its set. The twins'
+// overlay codes are the group-8 panel object's table (game_romset_enemies_31.cpp).
 
 namespace {
 
@@ -224,12 +257,4 @@ void vxm_test_parts_for_twin_target_inits(uint8_t* rom) {
         const uint32_t e[7] = {0xA1002A00, 0x8F810202, 0xFC00FC00, 0xFC000400, 0xFC000400, 0x7FFF0000, 0};
         for (uint32_t i = 0; i < 7; ++i) vxm_test_poke32(rom, at + 4 * i, e[i]);
     }
-}
-
-// rc_0235c8, rc_02374a: six overlay codes, the fourth none.
-void vxm_test_overlays_for_twin_target_updates(uint8_t* rom) {
-    const uint16_t codes[6] = {VXM_TEST_TWIN_OVERLAY_CODE, VXM_TEST_TWIN_OVERLAY_CODE + 1,
-                               VXM_TEST_TWIN_OVERLAY_CODE + 2, 0xFFFF,
-                               VXM_TEST_TWIN_OVERLAY_CODE + 3, VXM_TEST_TWIN_OVERLAY_CODE + 4};
-    for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, TWIN_TARGET_OVERLAYS + 2 * i, codes[i]);
 }

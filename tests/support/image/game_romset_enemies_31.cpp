@@ -106,3 +106,91 @@ void vxm_test_fans_for_fan_turret_update(uint8_t* rom) {
     vxm_test_poke32(rom, 0x0241AE, 0xFF000000);
     vxm_test_poke32(rom, 0x0241B2, 0x00090040);
 }
+
+// The group's ground targets, sliding-gun emplacement, panel object and relay object,
+// under the kinds 0xEA-0xEF of the image's choice. The panel object's count word (nine:
+// ten parts) at 0x0241B2 is the fan turret's fourth fan long's (above), so only its
+// ObjectTypeTable entry is written here.
+void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_COUNTDOWN_TARGET_KIND, 0x0246BA, 0x0246E8, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_BONUS_TARGET_KIND, 0x02479A, 0x024808, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_FRAGMENT_TARGET_KIND, 0x024898, 0x0248C6, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_SLIDING_GUN_KIND, 0x024948, 0x0249B2, 1);
+    vxm_test_put_object_kind(rom, VXM_TEST_RELAY_OBJECT_KIND, 0x024B5C, 0x024C06, 1);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_PANEL_OBJECT_KIND, 0x0241B2);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_PANEL_OBJECT_KIND + 4, 0x0243F4);
+}
+
+// rc_0246ba, rc_02479a, rc_024898: one long entry each, active and hit, 16 x 16 centred,
+// a 32 x 32 hit box, 0x20 hit points. The countdown target waits 0x40 frames after its
+// kill (byte +30 0x2F for its burst); the exploding two take explosion kind 2 following
+// layer 1 (+1 = 0x42), which ends their task.
+void vxm_test_templates_for_ground_target_inits(uint8_t* rom) {
+    put_entry(rom, 0x0246CC, 0xC0002500, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00200000, 0x0040002F});
+    put_entry(rom, 0x0247AC, 0xC0422800, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00200000, 0});
+    put_entry(rom, 0x0248AA, 0xC0422900, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00200000, 0});
+}
+
+namespace {
+
+// A burst table of kind-5 effect tasks: offset long 0, the words 0, 0x3000, 0x012F, 0,
+// 0 (block bytes +12..+15 0x30, 0, 1, 0x2F as the pods' objects) and the path word 0x0500.
+void put_bursts(uint8_t* rom, uint32_t at, uint32_t entries) {
+    for (uint32_t i = 0; i < entries; ++i) {
+        const uint16_t words[7] = {0, 0, 0, 0x3000, 0x012F, 0, 0};
+        for (uint32_t w = 0; w < 7; ++w) vxm_test_poke16(rom, at + 16 * i + 2 * w, words[w]);
+        vxm_test_poke16(rom, at + 16 * i + 14, 0x0500);
+    }
+}
+
+}  // namespace
+
+// rc_024808 and rc_0248c6: the four effect tasks of both exploding targets.
+void vxm_test_bursts_for_ground_target_kills(uint8_t* rom) { put_bursts(rom, 0x0247C8, 4); }
+
+// rc_024948: the body (active and hit, colour 0x2D, 0x40 hit points, a first wait of 0x30
+// frames, later 0x40) and the gun (hit, colour 0x2F, 0x7FFF hit points).
+void vxm_test_template_for_sliding_gun_init(uint8_t* rom) {
+    put_entry(rom, 0x02497A, 0xC0002D00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00400000, 0x30400000});
+    put_entry(rom, 0x02497A + 28, 0xC0002F00, 0x6121, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x7FFF0000, 0});
+}
+
+// rc_0249b2: the six shot offsets, 4 pixels left, on and right of the body, 16 and then
+// 24 pixels up.
+void vxm_test_shots_for_sliding_gun_update(uint8_t* rom) {
+    const uint32_t offsets[6] = {0xFF00FC00, 0x0000FC00, 0x0100FC00, 0xFF00FA00, 0x0000FA00, 0x0100FA00};
+    for (uint32_t k = 0; k < 6; ++k) vxm_test_poke32(rom, 0x024B42 + 4 * k, offsets[k]);
+}
+
+// rc_0241b4: the body (long entry: active and hit, colour 0x2B, 0x40 hit points), the
+// plate (short, colour 0x2F) and the two panel entries (short, out of the hit test), odd
+// panels 0x10 codes and even ones 12 below their targets.
+void vxm_test_part_entries_for_panel_object_init(uint8_t* rom) {
+    put_entry(rom, 0x024328, 0xC0002B00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00400000, 0});
+    put_entry(rom, 0x024344, 0x00002F00, 0x6121, {0xFE00FE00, 0});
+    put_entry(rom, 0x024354, 0x00002A00, 0x8F90, {0xFE00FE00, 0});
+    put_entry(rom, 0x024364, 0x00002A00, 0x8F70, {0xFE00FE00, 0});
+}
+
+// rc_0243f4: the seven effect tasks of the kill.
+void vxm_test_bursts_for_panel_object_kill(uint8_t* rom) { put_bursts(rom, 0x024374, 7); }
+
+// rc_0243f4: an open panel's six overlay codes, one phase without.
+void vxm_test_overlays_for_panel_object_update(uint8_t* rom) {
+    const uint16_t codes[6] = {0x6122, 0x6123, 0xFFFF, 0x6124, 0x6125, 0x6126};
+    for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, 0x023870 + 2 * i, codes[i]);
+}
+
+// rc_024b5c: the entry of both parts: active and hit, colour 0x2F, a 32 x 32 hit box
+// (part 1's first box word 0xFC00 keeps its step from reading a script for 0xFC00
+// frames), 0x40 hit points, explosion kind 2 following layer 1 (+1 = 0x42: its end ends
+// the task).
+void vxm_test_part_entry_for_relay_object_init(uint8_t* rom) {
+    put_entry(rom, 0x024B96, 0xC0422F00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00400000, 0});
+}
+
+// rc_024c06: the three effect tasks of the kill and the overlay's 18 codes.
+void vxm_test_bursts_for_relay_object_kill(uint8_t* rom) { put_bursts(rom, 0x024BB2, 3); }
+void vxm_test_overlays_for_relay_object_update(uint8_t* rom) {
+    for (uint32_t i = 0; i < 18; ++i) vxm_test_poke16(rom, 0x024BE2 + 2 * i, (uint16_t)(0x6122 + (i % 6)));
+}

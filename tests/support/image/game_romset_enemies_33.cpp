@@ -72,3 +72,85 @@ void vxm_test_script_for_gunship_update(uint8_t* rom) {
                         {4, 0x0C, 34, 0x2E, 4, 0x00, 5, 0x44, 16, 0x14, 40, 0x0C, 66, 0x2D, 40, 0x0C, 98, 0x2D,
                          0xFF, 0xFF});
 }
+
+// ---- the exploding wreck, the four-way burst pod and the dashing gunner ------------
+
+namespace {
+
+constexpr uint32_t kWreckInit = 0x02918C, kWreckUpdate = 0x029254;
+constexpr uint32_t kPodInit = 0x0294D4, kPodUpdate = 0x029564;
+constexpr uint32_t kDasherInit = 0x029680, kDasherUpdate = 0x0296BC;
+constexpr uint32_t kDasherFrameSets = 0x0E5000;   // five sets of 32 entries, 0x100 bytes apart
+
+}  // namespace
+
+// The pod and the gunner take the four-way shooter's template and spin frames, which the
+// shooter's image file writes (3 hit points: the pod's init leaves it at 0xFF03, so its
+// first hit frame destroys it).
+//
+// rc_obj_task: the wreck with ten parts (count word 9), the pod and the gunner with one
+// (0). No Part names the types of these kinds: the wreck's kind is the image's choice
+// (kind 0x3B, which the twin-pod gunner starts with the block the wreck reads, is the
+// image's spray target already), and so are the pod's and the gunner's (they take their
+// start from the block, which a spawn row cannot give; large object B's arm emitters
+// start kind 0x4F with such a block, and its kinds 0x64 and 0x65 are the image's ground
+// guns already).
+void vxm_test_wreck_pod_dasher_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_WRECK_KIND, kWreckInit, kWreckUpdate, 9);
+    vxm_test_put_object_kind(rom, VXM_TEST_BURST_POD_KIND, kPodInit, kPodUpdate, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_DASHER_KIND, kDasherInit, kDasherUpdate, 0);
+}
+
+// rc_02918c: the short entry that every part of the wreck starts from (made active by the
+// fill): colour 0x32, 16 x 16 centred.
+void vxm_test_template_for_wreck_init(uint8_t* rom) {
+    put_words(rom, 0x02917A, {0x0000, 0x3230, 0x8620, 0x0101, 0xFE00, 0xFE00, 0, 0});
+}
+
+// rc_parts_rebuild_from_list, from the wreck's init: ten pieces on a ring around the
+// spawn position, all from their own place (source offset 0), explosion kind 0 with the
+// keep bit, part 0 at once and the others 2 frames apart; fragment types 0 and 1 in turn.
+void vxm_test_list_for_wreck_init(uint8_t* rom) {
+    static const int16_t dx[10] = {0, 0x300, 0x240, 0, -0x240, -0x300, -0x240, 0, 0x240, 0x180};
+    static const int16_t dy[10] = {0, 0, 0x240, 0x300, 0x240, 0, -0x240, -0x300, -0x240, 0x100};
+    for (uint32_t i = 0; i < 10; ++i) {
+        const uint32_t at = 0x0291C8 + 14 * i;
+        vxm_test_poke16(rom, at, 0x0000);
+        vxm_test_poke16(rom, at + 2, (uint16_t)(2 * i));
+        vxm_test_poke16(rom, at + 4, (uint16_t)(i & 1));
+        vxm_test_poke32(rom, at + 6, (uint32_t)(uint16_t)dx[i] << 16 | (uint16_t)dy[i]);
+        vxm_test_poke16(rom, at + 10, 0x3230);
+        vxm_test_poke16(rom, at + 12, 0);
+    }
+}
+
+// rc_0296bc: the cruise animation's two frame sets and the launch animation's three, in
+// the scratch area; entry k of set s: code 0x8640 + 32 s + k, 32 x 32 centred.
+void vxm_test_frame_sets_for_dasher_update(uint8_t* rom) {
+    for (uint32_t s = 0; s < 5; ++s) {
+        const uint32_t set = kDasherFrameSets + 0x100 * s;
+        vxm_test_poke32(rom, 0x0299D0 + 4 * s, set);
+        for (uint32_t k = 0; k < 32; ++k) {
+            vxm_test_poke16(rom, set + 8 * k, (uint16_t)(0x8640 + 32 * s + k));
+            vxm_test_poke16(rom, set + 8 * k + 2, 0x0202);
+            vxm_test_poke32(rom, set + 8 * k + 4, 0xF800F800);
+        }
+    }
+}
+
+// ---- the fan gunner --------------------------------------------------------------
+
+// rc_obj_task: the fan gunner with two parts (count word 1), under a kind of the image's
+// choice.
+void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_FAN_GUNNER_KIND, 0x02B0DE, 0x02B126, 1);
+}
+
+// rc_02b0de: the body, active and a target whose hits count (bit 6), colour 0x1B, 32 x
+// 32 centred with its hit box, 0x0C hit points; part 1's short entry (the shadow's
+// record): colour 0x1B, 32 x 32.
+void vxm_test_templates_for_fan_gunner_init(uint8_t* rom) {
+    put_words(rom, 0x02B0B0, {0xC000, 0x1B00, 0x67E8, 0x0202, 0xF800, 0xF800, 0xF800, 0x0800, 0xF800, 0x0800,
+                              0x000C, 0x0000, 0, 0});
+    put_words(rom, 0x02B0CC, {0x0000, 0x1B00, 0x67E8, 0x0202, 0xF800, 0xF800, 0, 0});
+}

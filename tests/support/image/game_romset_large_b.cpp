@@ -68,3 +68,12 @@ void vxm_test_template_for_decel_loop_init(uint8_t* rom) {
 void vxm_test_frames_for_decel_loop_update(uint8_t* rom) {
     frame_table(rom, DECEL_LOOP_FRAMES, VXM_TEST_DECEL_LOOP_FRAMES, VXM_TEST_DECEL_LOOP_CODE);
 }
+
+// rc_02ffdc, rc_03019a and rc_030340: the arm emitters' eight child offsets, each entry's
+// words distinct from every other's.
+void vxm_test_emitter_offsets_for_arm_emitters(uint8_t* rom) {
+    for (uint32_t i = 0; i < 8; ++i) {
+        vxm_test_poke16(rom, EMITTER_OFFSETS + 4 * i, (uint32_t)(VXM_TEST_EMITTER_DX + 0x40 * (int32_t)i) & 0xFFFF);
+        vxm_test_poke16(rom, EMITTER_OFFSETS + 4 * i + 2, (uint32_t)(VXM_TEST_EMITTER_DY - 0x20 * (int32_t)i) & 0xFFFF);
+    }
+}

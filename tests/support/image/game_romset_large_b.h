@@ -32,3 +32,9 @@ void vxm_test_template_for_decel_init(uint8_t* rom);
 void vxm_test_frames_for_decel_update(uint8_t* rom);
 void vxm_test_template_for_decel_loop_init(uint8_t* rom);
 void vxm_test_frames_for_decel_loop_update(uint8_t* rom);
+
+// Large object B's arm emitters: entry i of the offset table is (VXM_TEST_EMITTER_DX + 0x40 i,
+// VXM_TEST_EMITTER_DY - 0x20 i). The children's kinds 0x4F, 0x64 and 0x65 belong to other
+// routines of the image.
+constexpr int32_t VXM_TEST_EMITTER_DX = -0x0180, VXM_TEST_EMITTER_DY = 0x0100;
+void vxm_test_emitter_offsets_for_arm_emitters(uint8_t* rom);

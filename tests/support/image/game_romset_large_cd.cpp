@@ -50,3 +50,17 @@ void vxm_test_ring_offsets_for_escort_frame(uint8_t* rom) {
 void vxm_test_launcher_codes_for_escort_frame(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, ESCORT_LAUNCHER_CODES + 2 * i, VXM_TEST_ESCORT_LAUNCHER_CODES[i]);
 }
+
+// rc_031982: large object C's thirteen cells, long entries each (the image's choice of
+// codes, 0x6800 + 0x10 x part, and sizes): parts 0-4 in bank 0x22, 5-10 in 0x2F, the
+// launcher in 0x21, all drawn through staging list A; part 0, the anchor, has no code;
+// part 12 holds history only. Behind them the scheduled-spawn list, empty: its end mark.
+void vxm_test_template_for_large_c_init(uint8_t* rom) {
+    for (uint32_t i = 0; i < VXM_TEST_LARGE_C_CELLS; ++i) {
+        const uint32_t bank = i <= 4 ? 0x22 : i <= 10 ? 0x2F : 0x21;
+        const uint32_t code = i == 0 || i == 12 ? 0 : 0x6800 + 0x10 * i;
+        entry(rom, LARGE_C_TEMPLATE + 28 * i, 0x80010010 | bank << 8, code, i == 12 ? 0 : 0x0404,
+              {0xF000F000, 0, 0, 0, 0});
+    }
+    vxm_test_poke32(rom, LARGE_C_TEMPLATE + 28 * VXM_TEST_LARGE_C_CELLS, 0xFFFFFFFF);
+}

@@ -25,6 +25,10 @@ constexpr uint16_t VXM_TEST_ESCORT_LAUNCHER_CODES[8] = {0x67DC, 0x67DA, 0x67D8, 
 constexpr int16_t vxm_test_escort_ring_dx(uint32_t i) { return (int16_t)(0x0110 * (int)i - 0x0800); }
 constexpr int16_t vxm_test_escort_ring_dy(uint32_t i) { return (int16_t)(0x0600 - 0x0090 * (int)i); }
 
+// Large object C's cells.
+constexpr uint32_t VXM_TEST_LARGE_C_CELLS = 13;
+
 void vxm_test_template_for_escort_init(uint8_t* rom);
 void vxm_test_ring_offsets_for_escort_frame(uint8_t* rom);
 void vxm_test_launcher_codes_for_escort_frame(uint8_t* rom);
+void vxm_test_template_for_large_c_init(uint8_t* rom);
