@@ -963,7 +963,9 @@
     X(DECEL_LOOP_FRAMES, 0x030E8A)       /* 14 entries of 8 bytes: code word, size word, offsets long */ \
     X(ESCORT_TEMPLATE, 0x032DA0)         /* four 28-byte part template entries: large object D's escort, its vitality long in cell 3 +22 */ \
     X(ESCORT_RING_OFFSETS, 0x03367C)     /* 16 pairs of signed words (dx, dy): the escort's ring sprites around its body */ \
-    X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */
+    X(ESCORT_LAUNCHER_CODES, 0x0336BC)   /* 8 words by a byte offset: the escort launcher's opening and closing codes */ \
+    /* large object E */ \
+    X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)
