@@ -1032,7 +1032,9 @@
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
-    X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */
+    X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
+    /* large object E */ \
+    X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -46,3 +46,56 @@ void vxm_test_template_for_e_drifter_init(uint8_t* rom) {
     vxm_test_poke32(rom, at + 20, VXM_TEST_DRIFTER_HIT_POINTS << 16);   // +24 hit points, +26 0
     vxm_test_poke32(rom, at + 24, VXM_TEST_DRIFTER_RESERVE);            // +28..+30 0, +31 reserve
 }
+
+// rc_obj_task: large object E's ObjectTypeTable entry; 22 parts (count word 21).
+void vxm_test_large_e_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_LARGE_E_KIND, 0x033F46, 0x0342A8, 21);
+}
+
+// rc_033f46: E's 22 part entries and the scheduled-spawn list behind them. The breakable
+// parts (the head 0, the side pieces 10/11, the main gun 12, the turrets 16/17 and the
+// pods 18/19) take long entries with a hit box and the image's hit points and threshold;
+// part 5 holds the six life words, part 12 the volley state 12, part 15 two counted
+// volley cycles. The others are drawn pieces in short entries. The list is only its end
+// marker: the image schedules nothing.
+void vxm_test_template_for_large_e_init(uint8_t* rom) {
+    uint32_t at = E_TEMPLATE;
+    auto entry_long = [&](uint32_t status_attr, uint32_t code, uint32_t l16, uint32_t l20, uint32_t l24, uint32_t l28) {
+        vxm_test_poke32(rom, at + 0, status_attr);
+        vxm_test_poke16(rom, at + 4, code);
+        vxm_test_poke16(rom, at + 6, 0x0303);
+        vxm_test_poke32(rom, at + 8, 0xFA00FA00);
+        vxm_test_poke32(rom, at + 12, l16);
+        vxm_test_poke32(rom, at + 16, l20);
+        vxm_test_poke32(rom, at + 20, l24);
+        vxm_test_poke32(rom, at + 24, l28);
+        at += 28;
+    };
+    auto entry_short = [&](uint32_t status_attr, uint32_t code, uint32_t l28) {
+        vxm_test_poke32(rom, at + 0, status_attr);
+        vxm_test_poke16(rom, at + 4, code);
+        vxm_test_poke16(rom, at + 6, 0x0303);
+        vxm_test_poke32(rom, at + 8, 0xFA00FA00);
+        vxm_test_poke32(rom, at + 12, l28);
+        at += 16;
+    };
+    constexpr uint32_t kBox = 0xF8000800;   // +16/+20: 32 pixels each way
+    for (uint32_t n = 0; n < 22; ++n) {
+        const uint32_t code = VXM_TEST_LARGE_E_CODE + 4 * n;
+        switch (n) {
+        case 0: case 10: case 11: case 12: case 16: case 17: case 18: case 19:
+            entry_long(0xC0052800, code, kBox, kBox, VXM_TEST_LARGE_E_HIT_POINTS << 16,
+                       n == 12 ? 12u << 16 : VXM_TEST_LARGE_E_THRESHOLD << 16);
+            break;
+        case 5:
+            entry_long(0x80052800, code, 0x00000100, 0x01000100, 0x01000100, 0x01000100);
+            break;
+        case 15:
+            entry_long(0x80052800, code, 0x00020000, 0, 0, 0);
+            break;
+        default:
+            entry_short(0x00052800, code, 0);
+        }
+    }
+    vxm_test_poke32(rom, at, 0xFFFFFFFF);
+}

@@ -20,3 +20,13 @@ constexpr uint32_t VXM_TEST_DRIFTER_HIT_POINTS = 2, VXM_TEST_DRIFTER_RESERVE = 1
 
 void vxm_test_e_drifter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_e_drifter_init(uint8_t* rom);
+
+// Large object E. Its kind number is the image's, not the ROM set's.
+constexpr uint32_t VXM_TEST_LARGE_E_KIND = 0xF1;
+constexpr uint32_t VXM_TEST_LARGE_E_CODE = 0x7000;   // part n: + 4 n
+constexpr uint32_t VXM_TEST_LARGE_E_HIT_POINTS = 0x0100, VXM_TEST_LARGE_E_THRESHOLD = 0x0040;
+// Ten long entries of 28 bytes (parts 0, 5, 10, 11, 12, 15-19), twelve of 16.
+constexpr uint32_t VXM_TEST_LARGE_E_SPAWN_LIST = 0x033FE4 + 28 * 10 + 16 * 12;
+
+void vxm_test_large_e_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_large_e_init(uint8_t* rom);
