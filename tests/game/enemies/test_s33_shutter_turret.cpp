@@ -212,6 +212,25 @@ TEST(ShutterTurret, OpenHoldFireClose) {
     }
 }
 
+// With nobody to aim at when the volley's first shot comes, the aim is what D1 holds:
+// that frame's hit mask (a hit of weight 0 on a plate by player 2's shot, 0x08); the
+// shot itself still goes out (no player is near), at the mask + 3 - 1.
+TEST(ShutterTurret, WithNoPlayerTheAimIsTheHitMask) {
+    start();
+    enemy_player(0, 0x5000, 0x2000);
+    for (uint32_t i = 0; i < 64; ++i) vxm_test_rom_poke8(TAB64B + i, 3);
+    for (int n = 1; n <= 40; ++n) ASSERT_EQ(update().stop, 0);
+    enemy_player_absent(0);
+    enemy_hit(part(1), 0x08, 0);
+    EnemyPass p = update();
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(enemy_calls(p, DIR_64).size(), 1u);
+    EXPECT_EQ(vxm_rig_r8(task() + 27), 0x08u);
+    const std::vector<VxmRigCall> fired = enemy_calls(p, BULLET_FIRE);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0].d[1], 0x0Au);
+}
+
 // While the bullets are held the opening stalls; frozen objects run the trigger but
 // neither open nor fire, and are still drawn.
 TEST(ShutterTurret, StallsAndFrozenFrames) {

@@ -457,6 +457,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // D3, so they come after the volley of trigger 575; layer 1 carries them out of
         // the ground window before trigger 825.
         {VXM_TEST_SHUTTER_KIND, 732, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The fan gunner stands on the ground between them, below the visible window's x
+        // range, so it leaves the ground window soon without a fan: further right, its
+        // fans held the long play's stage counter back below trigger 817. Its overlay edit
+        // and shadow leave D3 changed.
+        {VXM_TEST_FAN_GUNNER_KIND, 734, 0x01, 0x1C002400, {0x00, 0x00}},
         {VXM_TEST_SHUTTER_HEAVY_KIND, 736, 0x01, 0x4C003400, {0x00, 0x00}},
         // The twin-pod gunner stands on the ground the same way; its shots and the
         // staging-list edit of its part 5 leave D3 changed, and layer 1 carries it out of
