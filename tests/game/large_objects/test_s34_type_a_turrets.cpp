@@ -265,3 +265,50 @@ TEST(TypeATurrets, Destruction) {
     EXPECT_EQ(starts[0].d[3], 0x05000900u);
     EXPECT_EQ(sprites(), 0u);
 }
+
+// Bomb resistance on a hit frame: +70 while the cancel record is active (bit 15), its bit
+// 0 is clear and its word at 0x10C994 is non-zero.
+TEST(TypeATurrets, BombResistance) {
+    struct Case {
+        uint16_t cancel, count;
+        uint16_t hp_after;
+    } const cases[] = {{0x8000, 1, 0x1046}, {0x8001, 1, 0x1000}, {0x8000, 0, 0x1000}, {0x0000, 1, 0x1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        Turret t;
+        t.status = 0xB0;
+        t.flags = 0x03;
+        begin(t);
+        vxm_rig_w16(w_bullet_cancel_obj, c.cancel);
+        vxm_rig_w16(0x10C994, c.count);
+        ASSERT_EQ(call(), 0);
+        EXPECT_EQ(vxm_rig_r16(T + 24), c.hp_after);
+    }
+}
+
+// All 15 trail entries in use: bit 1 is set all the same, nothing is written, and no
+// later frame tries again.
+TEST(TypeATurrets, NoTrailWhenTheTableIsFull) {
+    Turret t;
+    t.flags = 0x01;
+    begin(t);
+    for (uint32_t i = 0; i < 15; ++i) vxm_rig_w32(w_trail_requests + 8 * i, 0x00100000u + i);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(vxm_rig_r8(T + 1), 0x03u);
+    for (uint32_t i = 0; i < 15; ++i) EXPECT_EQ(vxm_rig_r32(w_trail_requests + 8 * i), 0x00100000u + i) << i;
+    vxm_rig_w32(w_trail_requests, 0);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(vxm_rig_r32(w_trail_requests), 0u);
+    EXPECT_EQ(vxm_rig_entry_calls(0x0507E2), 0);
+}
+
+// The destroyed path's cost: MOVE.B 1(A6),D5 12, BPL.S not taken 8, RTS 16.
+TEST(TypeATurrets, DestroyedPathCost) {
+    Turret t;
+    t.flags = 0x80;
+    begin(t);
+    ASSERT_EQ(call(), 0);
+    const auto entries = enemy_logged_calls(TURRET);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].cycles_out - entries[0].cycles_in, 36u);
+}
