@@ -15,6 +15,7 @@
 #include "vxm_video.h"
 
 VxmRig vxm_rig;
+void (*vxm_rig_entry_listener)(uint32_t entry) = nullptr;
 
 namespace {
 
@@ -30,6 +31,7 @@ void record_entry(uint32_t entry) {
     c.ret = vxm_bus_read32(vxm_cpu.a[7]);
     entry_open.push_back(entry_log.size());
     entry_log.push_back(c);
+    if (vxm_rig_entry_listener) vxm_rig_entry_listener(entry);
 }
 
 // Closes the innermost open call of this routine; calls above it that never came back
@@ -67,6 +69,7 @@ void rig_frame() {
 }  // namespace
 
 void vxm_rig_reset() {
+    vxm_rig_entry_listener = nullptr;
     if (default_program.empty()) {
         huge_pages(vxm_sprite_pixels, sizeof vxm_sprite_pixels);
         huge_pages(vxm_layer_tiles0, sizeof vxm_layer_tiles0);

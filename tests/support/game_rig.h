@@ -74,6 +74,9 @@ struct VxmRigCall {
 // on: for tests that check a real routine was called, and with what. Tracing costs no
 // 68000 cycles. vxm_rig_reset switches it off.
 void vxm_rig_trace_entries(bool on);
+// Called with every entry that the log records, whoever switched the log on, until
+// vxm_rig_reset: for a test that gathers the calls of several passes.
+extern void (*vxm_rig_entry_listener)(uint32_t entry);
 int vxm_rig_entry_calls(uint32_t address);
 // Each entry's cycles_out is the cycle count when its native call came back: after its RTS,
 // or after the RTS of the routine it ended in by a tail jump. Entries left by a long jump

@@ -4,6 +4,7 @@
 // the part pass, the register contract and the set-ups' costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -133,8 +134,8 @@ TEST(TypeAPatterns, AimedFiring) {
         ASSERT_EQ(call(AIM_FIRE), 0);
         EXPECT_EQ(gun(28), c.count == 1 ? 8u : c.count - 1u);
         EXPECT_EQ(type_a_part_calls().size(), 14u);
-        ASSERT_FALSE(vxm_rig_check_points().empty());
-        EXPECT_EQ(vxm_rig_check_points().back(), c.check_at);
+        const auto& points = vxm_rig_check_points();
+        EXPECT_NE(std::find(points.begin(), points.end(), c.check_at), points.end());
         const auto shots = enemy_logged_calls(FIRE_FINE);
         ASSERT_EQ(shots.size(), c.fires ? 1u : 0u);
         if (c.fires) {

@@ -1,6 +1,7 @@
 // Stand-ins for the part routines of large object type A that are not written yet: the
 // main calls each with A6 = the part and relies on A5 and A6 coming back unchanged.
-// Each stand-in notes its entry and the part it was given, and returns.
+// Each stand-in notes its entry and the part it was given, and returns; the calls of the
+// written ones are noted from the rig's entry log, which must be on for them.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,10 +11,13 @@ struct TypeAPartCall {
     uint32_t part;      // A6 at the entry
 };
 
-// Puts the stand-ins at 0x02D424, 0x02D628, 0x02D7C6, 0x02D98E, 0x02DDF0 and 0x02E114
-// (after vxm_rig_reset, which removes them) and empties the list of calls.
+// Puts the stand-ins at 0x02D628, 0x02D7C6, 0x02D98E, 0x02DDF0 and 0x02E114 (after
+// vxm_rig_reset, which removes them; 0x02D424 is written), empties the list of calls and
+// switches the entry log on.
 void type_a_part_standins();
+// The calls of the six part routines, in order.
 const std::vector<TypeAPartCall>& type_a_part_calls();
+// Empties the list and switches the entry log on (afresh).
 void type_a_part_calls_clear();
 
 // The palette descriptors that the object's init and defeat routines load (the rig's ROM

@@ -1,0 +1,314 @@
+// Large object type A's phase-two turrets (parts 16-19), each frame step called as the
+// part pass calls it (A5 = the task, A6 = the part): the early return, the hit colours
+// and the refill, the blink, the switch to phase two with its trail entry, the fire
+// timer with its reload rules and aimed shot, the freeze, the draw and the destruction.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "enemy_fixture.h"
+#include "support/game_rig.h"
+#include "support/program_rom.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr int SLOT = 9;
+constexpr uint32_t TURRET = 0x02D424, HOME = 0x059BE8, FIRE = 0x050DDC, SCORE = 0x044094, TASK_START = 0x0581A8;
+constexpr uint32_t P0 = w_part_pool_a, T = P0 + 16 * 32;
+constexpr uint32_t MUZZLES = 0x0275FC;
+
+uint32_t task() { return enemy_record(SLOT); }
+
+struct Turret {
+    uint8_t status = 0xA0, flags = 0x01;     // active; phase two
+    uint8_t colour = 0x2F;
+    uint16_t hp = 0x1000;
+    uint8_t dir = 0x10, timer = 5, interval = 20;
+    uint32_t vitality = 0x00020000;
+    uint8_t level = 0, count = 0, pod_byte = 0;
+    uint16_t frame = 1;
+};
+
+// The turret at (0x3000, 0x2000) with display offsets (-0x400, -0x400): its aim point is
+// its position; size 0x0202, attribute 0x2F, code 0x81CD.
+void begin(const Turret& t) {
+    enemy_begin();
+    enemy_bullet_descriptors();
+    enemy_task({SLOT, 0x4A, 0, 0});
+    vxm_rig_w32(task() + 6, P0);
+    vxm_rig_w32(task() + 22, t.vitality);
+    for (uint32_t a = P0; a < P0 + 29 * 32; a += 2) vxm_rig_w16(a, 0);
+    vxm_rig_w8(P0 + 23, t.level);
+    vxm_rig_w8(P0 + 5, t.count);
+    vxm_rig_w8(P0 + 29, t.pod_byte);
+    vxm_rig_w8(T, t.status);
+    vxm_rig_w8(T + 1, t.flags);
+    vxm_rig_w8(T + 2, t.colour);
+    vxm_rig_w16(T + 4, 0x81CD);
+    vxm_rig_w32(T + 6, 0x30002000);
+    vxm_rig_w16(T + 10, 0x0202);
+    vxm_rig_w32(T + 12, 0xFC00FC00);
+    vxm_rig_w16(T + 24, t.hp);
+    vxm_rig_w8(T + 27, t.dir);
+    vxm_rig_w8(T + 28, t.timer);
+    vxm_rig_w8(T + 29, t.interval);
+    vxm_rig_w16(w_frame_count, t.frame);
+    for (uint32_t i = 0; i < 16; ++i) vxm_test_rom_poke32(MUZZLES + 4 * i, 0x01000000u * i + 0x40u);
+    enemy_player(0, 0x2000, 0x2000);
+}
+
+int call() {
+    CPU.a[5] = task();
+    CPU.a[6] = T;
+    vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
+    vxm_rig_trace_entries(true);
+    return vxm_rig_call(TURRET);
+}
+
+uint32_t sprites() { return (vxm_rig_r32(w_sprite_ptr) - ENEMY_SPRITE_BANK) / 16; }
+
+}  // namespace
+
+// A destroyed turret returns at once: nothing drawn, nothing changed.
+TEST(TypeATurrets, DestroyedReturnsAtOnce) {
+    Turret t;
+    t.flags = 0x81;
+    t.status = 0x18;
+    t.timer = 0;
+    begin(t);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(sprites(), 0u);
+    EXPECT_EQ(vxm_rig_r8(T), 0x18u);
+    EXPECT_EQ(vxm_rig_r8(T + 28), 0u);
+    EXPECT_EQ(enemy_logged_calls(FIRE).size(), 0u);
+}
+
+// The colour byte over hits and hit points, and the refill of phase one.
+TEST(TypeATurrets, ColoursRefillAndBlink) {
+    struct Case {
+        const char* what;
+        uint8_t status, flags, colour;
+        uint16_t hp, frame;
+        uint8_t colour_after;
+        uint16_t hp_after;
+    } const cases[] = {
+        {"no hit", 0xA0, 0x01, 0x12, 0x1000, 1, 0x2F, 0x1000},
+        {"first hit frame", 0xB0, 0x01, 0x2F, 0x1000, 1, 0x12, 0x1000},
+        {"second hit frame", 0xA8, 0x01, 0x12, 0x1000, 1, 0x2F, 0x1000},
+        {"hit after a blink", 0xB0, 0x01, 0x00, 0x1000, 1, 0x12, 0x1000},
+        {"phase one refills", 0xB0, 0x00, 0x2F, 0x0100, 1, 0x12, 0x1800},
+        {"low, frame 16: blinks", 0xA0, 0x01, 0x2F, 0x05FF, 16, 0x00, 0x05FF},
+        {"low, frame 2: shown", 0xA0, 0x01, 0x2F, 0x05FF, 2, 0x2F, 0x05FF},
+        {"at 0x600: shown", 0xA0, 0x01, 0x2F, 0x0600, 16, 0x2F, 0x0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Turret t;
+        t.status = c.status;
+        t.flags = c.flags | 0x02;   // trail already requested
+        t.colour = c.colour;
+        t.hp = c.hp;
+        t.frame = c.frame;
+        begin(t);
+        ASSERT_EQ(call(), 0);
+        EXPECT_EQ(vxm_rig_r8(T + 2), c.colour_after);
+        EXPECT_EQ(vxm_rig_r16(T + 24), c.hp_after);
+        EXPECT_EQ(vxm_rig_r8(T), c.status & 0xE3);
+        EXPECT_EQ(sprites(), 1u);
+    }
+}
+
+// Phase two: the frame on which the vitality is first below 0x11800 sets bit 0 (and a
+// hit still refills); the next frame sets bit 1 and claims the first free trail entry
+// with the display offsets + 0x400; then no further claim.
+TEST(TypeATurrets, PhaseTwoAndItsTrail) {
+    Turret t;
+    t.flags = 0x00;
+    t.status = 0xB0;
+    t.hp = 0x0010;
+    t.vitality = 0x000117FF;
+    begin(t);
+    for (uint32_t i = 0; i < 15; ++i) vxm_rig_w32(w_trail_requests + 8 * i, i == 0 ? 0x00100000u : 0u);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(vxm_rig_r8(T + 1), 0x01u);
+    EXPECT_EQ(vxm_rig_r16(T + 24), 0x1800u);
+    EXPECT_EQ(vxm_rig_r32(w_trail_requests + 8), 0u);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(vxm_rig_r8(T + 1), 0x03u);
+    EXPECT_EQ(vxm_rig_r32(w_trail_requests + 8), T);
+    EXPECT_EQ(vxm_rig_r16(w_trail_requests + 12), 0x0000u);
+    EXPECT_EQ(vxm_rig_r16(w_trail_requests + 14), 0x0000u);
+    vxm_rig_w32(w_trail_requests + 8, 0);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(vxm_rig_r32(w_trail_requests + 8), 0u);
+}
+
+// The reload on the timer's underflow, with the aimed shot: its speed offset by part 0's
+// count, type 0, the direction, the aim point plus the muzzle of the sector; the target
+// player toggled. A timer above 0 only counts.
+TEST(TypeATurrets, FireTimerReloadAndShot) {
+    struct Case {
+        const char* what;
+        uint8_t timer, interval, level, count, pod_byte;
+        uint8_t timer_after;
+        uint32_t d0;
+    } const cases[] = {
+        {"counting", 3, 20, 0, 0, 0, 2, 0},
+        {"L 0, N 0", 0, 20, 0, 0, 0, 20, 0xFFF40000},
+        {"L 5", 0, 20, 5, 8, 0, 20, 0xFFFA0000},
+        {"L 7: - 4", 0, 20, 7, 16, 0, 16, 0x00000000},
+        {"L 12 wraps", 0, 10, 12, 0, 0, 250, 0xFFF40000},
+        {"sum 14 sets 10", 0, 40, 0, 4, 10, 10, 0xFFF70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Turret t;
+        t.flags = 0x03;
+        t.timer = c.timer;
+        t.interval = c.interval;
+        t.level = c.level;
+        t.count = c.count;
+        t.pod_byte = c.pod_byte;
+        begin(t);
+        ASSERT_EQ(call(), 0);
+        EXPECT_EQ(vxm_rig_r8(T + 28), c.timer_after);
+        const auto shots = enemy_logged_calls(FIRE);
+        ASSERT_EQ(shots.size(), c.timer ? 0u : 1u);
+        EXPECT_EQ(vxm_rig_r8(task() + 5), c.timer ? 0u : 1u);
+        if (c.timer) continue;
+        EXPECT_EQ(shots[0].d[0], c.d0);
+        EXPECT_EQ(shots[0].d[1] & 0xFF, 0x10u);
+        EXPECT_EQ(shots[0].d[2], 0x30002000u + 0x04000040u);   // sector 4's muzzle
+        EXPECT_EQ(shots[0].d[3], 0u);
+        EXPECT_EQ(shots[0].a[6], T);
+        EXPECT_EQ(vxm_rig_r32(T + 6), 0x30002000u);
+    }
+}
+
+// Turning every eighth frame, the code by the sector; events and freezes stop the turn
+// and the timer but not the draw; outside the window the timer reloads without a shot.
+TEST(TypeATurrets, MotionGateWindowAndDraw) {
+    struct Case {
+        const char* what;
+        uint16_t frame;
+        uint8_t event;
+        uint16_t freeze;
+        uint32_t pos;
+        bool homes, counts, shoots;
+    } const cases[] = {
+        {"frame 8", 8, 0, 0, 0x30002000, true, true, true},
+        {"frame 9", 9, 0, 0, 0x30002000, false, true, true},
+        {"event bit 7", 8, 0x80, 0, 0x30002000, false, false, false},
+        {"frozen", 8, 0, 1, 0x30002000, false, false, false},
+        {"outside", 9, 0, 0, 0x60002000, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Turret t;
+        t.flags = 0x03;
+        t.timer = 0;
+        t.frame = c.frame;
+        begin(t);
+        vxm_rig_w8(w_event_flags, c.event);
+        vxm_rig_w16(w_motion_freeze, c.freeze);
+        vxm_rig_w32(T + 6, c.pos);
+        vxm_rig_w16(T + 4, 0);
+        ASSERT_EQ(call(), 0);
+        EXPECT_EQ(enemy_logged_calls(HOME).size(), c.homes ? 1u : 0u);
+        EXPECT_EQ(vxm_rig_r8(T + 28), c.counts ? 20u : 0u);
+        EXPECT_EQ(enemy_logged_calls(FIRE).size(), c.shoots ? 1u : 0u);
+        EXPECT_EQ(vxm_rig_r8(task() + 5), c.shoots ? 1u : 0u);
+        const uint8_t dir = (uint8_t)vxm_rig_r8(T + 27);
+        EXPECT_EQ(vxm_rig_r16(T + 4), c.counts ? 0x81CDu + ((dir + 2u) & 0x3Cu) : 0u);
+        EXPECT_EQ(vxm_rig_r32(T + 6), c.pos);
+        ASSERT_EQ(sprites(), 1u);
+        EXPECT_EQ(vxm_rig_r32(ENEMY_SPRITE_BANK), vxm_rig_r32(T + 2));
+        const uint32_t x = ((c.pos >> 16) - 0x400) >> 6, y = ((c.pos & 0xFFFF) - 0x400) >> 6;
+        EXPECT_EQ(vxm_rig_r16(ENEMY_SPRITE_BANK + 4), x);
+        EXPECT_EQ(vxm_rig_r16(ENEMY_SPRITE_BANK + 6), y);
+        EXPECT_EQ(vxm_rig_r16(ENEMY_SPRITE_BANK + 8), 0x0202u);
+    }
+}
+
+// The destruction: 500 points by the hit bits, part 0 +4 + 2, the status word cut to
+// 0x00DE and bit 7 set, the spawn block at the aim point, one effect task of kind 5 in
+// group 7 with the hit bits in D1; no sprite.
+TEST(TypeATurrets, Destruction) {
+    Turret t;
+    t.status = 0xB8;
+    t.flags = 0x23;
+    t.hp = 0x0000;
+    begin(t);
+    vxm_rig_w16(T + 24, 0xFFF0);
+    vxm_rig_w16(P0 + 4, 0x0103);
+    ASSERT_EQ(call(), 0);
+    const auto scores = enemy_logged_calls(SCORE);
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].d[0], 0x500u);
+    EXPECT_EQ(scores[0].d[1], 0x18u);
+    EXPECT_EQ(vxm_rig_r16(P0 + 4), 0x0105u);
+    EXPECT_EQ(vxm_rig_r8(T), 0u);
+    EXPECT_EQ(vxm_rig_r8(T + 1), 0x82u);
+    EXPECT_EQ(vxm_rig_r32(w_spawn_params), 0x30002000u);
+    EXPECT_EQ(vxm_rig_r16(w_spawn_params + 4), 0u);
+    EXPECT_EQ(vxm_rig_r32(w_spawn_params + 6), 0u);
+    EXPECT_EQ(vxm_rig_r16(w_spawn_params + 10), 0x0500u);
+    EXPECT_EQ(vxm_rig_r32(w_spawn_params + 12), 0x2000012Fu);
+    EXPECT_EQ(vxm_rig_r32(w_spawn_params + 16), 0x00010000u);
+    const auto starts = enemy_logged_calls(TASK_START);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].d[0], 7u);
+    EXPECT_EQ(starts[0].d[1], 0x18u);
+    EXPECT_EQ(starts[0].d[3], 0x05000900u);
+    EXPECT_EQ(sprites(), 0u);
+}
+
+// Bomb resistance on a hit frame: +70 while the cancel record is active (bit 15), its bit
+// 0 is clear and its word at 0x10C994 is non-zero.
+TEST(TypeATurrets, BombResistance) {
+    struct Case {
+        uint16_t cancel, count;
+        uint16_t hp_after;
+    } const cases[] = {{0x8000, 1, 0x1046}, {0x8001, 1, 0x1000}, {0x8000, 0, 0x1000}, {0x0000, 1, 0x1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        Turret t;
+        t.status = 0xB0;
+        t.flags = 0x03;
+        begin(t);
+        vxm_rig_w16(w_bullet_cancel_obj, c.cancel);
+        vxm_rig_w16(0x10C994, c.count);
+        ASSERT_EQ(call(), 0);
+        EXPECT_EQ(vxm_rig_r16(T + 24), c.hp_after);
+    }
+}
+
+// All 15 trail entries in use: bit 1 is set all the same, nothing is written, and no
+// later frame tries again.
+TEST(TypeATurrets, NoTrailWhenTheTableIsFull) {
+    Turret t;
+    t.flags = 0x01;
+    begin(t);
+    for (uint32_t i = 0; i < 15; ++i) vxm_rig_w32(w_trail_requests + 8 * i, 0x00100000u + i);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(vxm_rig_r8(T + 1), 0x03u);
+    for (uint32_t i = 0; i < 15; ++i) EXPECT_EQ(vxm_rig_r32(w_trail_requests + 8 * i), 0x00100000u + i) << i;
+    vxm_rig_w32(w_trail_requests, 0);
+    ASSERT_EQ(call(), 0);
+    EXPECT_EQ(vxm_rig_r32(w_trail_requests), 0u);
+    EXPECT_EQ(vxm_rig_entry_calls(0x0507E2), 0);
+}
+
+// The destroyed path's cost: MOVE.B 1(A6),D5 12, BPL.S not taken 8, RTS 16.
+TEST(TypeATurrets, DestroyedPathCost) {
+    Turret t;
+    t.flags = 0x80;
+    begin(t);
+    ASSERT_EQ(call(), 0);
+    const auto entries = enemy_logged_calls(TURRET);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].cycles_out - entries[0].cycles_in, 36u);
+}
