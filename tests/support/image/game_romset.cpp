@@ -885,7 +885,6 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_shots_for_sliding_gun_update(rom.data()));
     STEP(vxm_test_part_entries_for_panel_object_init(rom.data()));
     STEP(vxm_test_bursts_for_panel_object_kill(rom.data()));
-    STEP(vxm_test_overlays_for_panel_object_update(rom.data()));
     STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
     STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
     STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
