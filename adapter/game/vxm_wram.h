@@ -991,7 +991,6 @@
     X(LAUNCHER_PHASE3, 0x022676)         /* 16 entries of 8 bytes: code, size, x and y pixel offsets of phase 3 */ \
     X(LAUNCHER_PHASE6, 0x0226F6)         /* 9 entries of 8 bytes: the same of phase 6 */ \
     /* the group-8 panel object */ \
-    X(PANEL_OVERLAY_CODES, 0x023870)     /* 6 words by byte offset 0-10: the overlay code of an open panel or open twin ground target, 0xFFFF none */ \
     /* the exploding wreck and the dashing gunner (the gunner shares SHOOTER_TEMPLATE and SHOOTER_PATTERN) */ \
     X(WRECK_TEMPLATE, 0x02917A)          /* one short part template entry for all ten pieces of the wreck */ \
     X(WRECK_LIST, 0x0291C8)              /* 10 rebuild entries of 14 bytes: the wreck's pieces */ \
@@ -1032,7 +1031,6 @@
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
-    X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
     /* large object E */ \
     X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */
 

@@ -479,7 +479,7 @@ void twin_update(RC_TAIL_SCOPE, const Twin& t) {
             }
         }
         // The two overlays (0x023696, 0x0236B8): the table word at each index, 0xFFFF none.
-        RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, PANEL_OVERLAY_CODES);                   // 3690 LEA (xxx).L,A2
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, TWIN_TARGET_OVERLAYS);                   // 3690 LEA (xxx).L,A2
         for (const Overlay& o : kOverlays) {
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + o.index));    // MOVE.W 24/26(A5),D1
             RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                   // MOVE.W 0(A2,D1.W),D1

@@ -604,7 +604,7 @@ EnemyPass twin(const Twin& t, uint16_t stage = 1) {
     enemy_stage(stage);
     const uint32_t e[7] = {0xA1002A00, 0x33330202, 0xFC00FC00, 0xFC000400, 0xFC000400, 0x00100000, 0};
     for (uint32_t i = 0; i < 7; ++i) vxm_test_rom_poke32(t.part + 4 * i, e[i]);
-    for (uint32_t i = 0; i < 6; ++i) vxm_test_rom_poke16(PANEL_OVERLAY_CODES + 2 * i, kOverlayCodes[i]);
+    for (uint32_t i = 0; i < 6; ++i) vxm_test_rom_poke16(TWIN_TARGET_OVERLAYS + 2 * i, kOverlayCodes[i]);
     enemy_kind(KIND, 0, t.init, t.update);
     enemy_stage_path(stage, 5, 0x28002A00, {0xC0, 0x00, 0x40, 0x00});
     std::vector<uint8_t> block(40, 0x11);

@@ -356,9 +356,6 @@ void vxm_test_script_for_gunship_update(uint8_t* rom);
 constexpr uint32_t VXM_TEST_WRECK_KIND = 0xFA;
 constexpr uint32_t VXM_TEST_BURST_POD_KIND = 0x4F;
 constexpr uint32_t VXM_TEST_DASHER_KIND = 0xFB;
-constexpr uint32_t VXM_TEST_WRECK_KIND = 0xE0;
-constexpr uint32_t VXM_TEST_BURST_POD_KIND = 0x4F;
-constexpr uint32_t VXM_TEST_DASHER_KIND = 0xE1;
 void vxm_test_wreck_pod_dasher_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_wreck_init(uint8_t* rom);
 void vxm_test_list_for_wreck_init(uint8_t* rom);
@@ -366,7 +363,6 @@ void vxm_test_frame_sets_for_dasher_update(uint8_t* rom);
 // The fan gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
 // count word and its two part entries.
 constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xFC;
-constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xE2;
 void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_fan_gunner_init(uint8_t* rom);
 // The shutter turret (game_romset_enemies_33.cpp): its kinds (three of those its init
@@ -799,14 +795,16 @@ void vxm_test_pattern_for_shooter_update(uint8_t* rom);
 void vxm_test_parts_for_carrier_inits(uint8_t* rom);
 // Group 7's turret base with pop-up guns and its twin ground targets
 // (game_romset_enemies_30.cpp): their kinds (the image's choice), the base's part entries
-// and gun sets, the twins' part entries.
+// and gun sets, the twins' part entries and overlay codes.
 constexpr uint32_t VXM_TEST_TURRET_BASE_KIND = 0xC3;
 constexpr uint32_t VXM_TEST_TWIN_TARGET1_KIND = 0xC4;   // the second twin: 0xC5
 constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB760;
+constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB768;  // five codes from here
 void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_parts_for_turret_base_init(uint8_t* rom);
 void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom);
 void vxm_test_parts_for_twin_target_inits(uint8_t* rom);
+void vxm_test_overlays_for_twin_target_updates(uint8_t* rom);
 // The layer-1 strip clearer and the spiral piece formation (game_romset_enemies_29_formation.cpp):
 // their kinds (the image's choice), the clearer's template and thresholds, the
 // formation's palette, fade and gauge tables.

@@ -202,8 +202,7 @@ void vxm_test_frames_for_ground_turret_update(uint8_t* rom) {
 //
 // Their kinds are the image's choice. The base's gun-set table has room for ten pointers
 // before the first carrier's count word, so the image's random table of rc_random_tab64a
-// holds only the values 0-9 (game_romset_random.cpp): every draw finds its set. The twins'
-// overlay codes are the group-8 panel object's table (game_romset_enemies_31.cpp).
+// holds only the values 0-9 (game_romset_random.cpp): every draw finds its set.
 
 namespace {
 
