@@ -374,7 +374,10 @@ TEST(LargeObjectE, BurstTimerHoldsWhileFrozenOrHeld) {
         arrange_timer(0);
         vxm_rig_w16(held ? w_bullet_hold : w_motion_freeze, held ? 180 : 1);
         vxm_rig_trace_entries(true);
+        const uint64_t t0 = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(kBurstTimer), 0);
+        // TST.W 16, BNE 10 taken (frozen) or 8 + TST.W 16 + BNE 10, RTS 16.
+        EXPECT_EQ(CPU.cycles - t0, held ? 66u : 42u);
         EXPECT_EQ(r8(kTask + 52), 0u) << held;
         EXPECT_EQ(r16(kParts + 410), 5u);
         EXPECT_EQ(vxm_rig_entry_calls(kBulletFire), 0);
@@ -410,13 +413,18 @@ TEST(LargeObjectE, BurstTimerStartsTheTiedTasksAtEighty) {
     struct Case {
         uint32_t count, after, flag;
         int started;
+        uint64_t cycles;
     };
-    const Case cases[] = {{81, 80, 1, 1}, {100, 99, 0, 0}, {80, 79, 0, 0}};
+    // Both tests 48, SUBQ.B 16, BCC 10, CMPI.B 16, then BNE 10 + RTS 16, or BNE 8,
+    // MOVE.W #1 16, JSR 20, RTS 16.
+    const Case cases[] = {{81, 80, 1, 1, 150}, {100, 99, 0, 0, 116}, {80, 79, 0, 0, 116}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         arrange_timer(c.count);
         vxm_rig_trace_entries(true);
+        const uint64_t t0 = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(kBurstTimer), 0);
+        EXPECT_EQ(CPU.cycles - t0 - vxm_rig_entry_cycles(kTied), c.cycles);
         EXPECT_EQ(r8(kTask + 52), c.after);
         EXPECT_EQ(r16(kParts + 12), c.flag);
         EXPECT_EQ(vxm_rig_entry_calls(kTied), c.started);
