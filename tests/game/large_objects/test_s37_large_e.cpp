@@ -323,7 +323,12 @@ TEST(LargeObjectE, PieceFromPartOneFillsTheBlockEvenWhenTheTableIsFull) {
         CPU.d[4] = 0x0001ABCD;
         CPU.d[1] = 0xFFF80000;
         vxm_rig_trace_entries(true);
+        const uint64_t t0 = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(kPiece), 0);
+        // ADDQ 8, MOVE.B #12 12, JSR 20, ADDI.B 8, MOVE.B 8, MOVE.L #imm 20, MOVE.L D4 12,
+        // MOVE.W D4 8, MOVE.L D1 12, MOVE.W #imm 12, MOVE.W D4 8, MOVE.L 38(A4) 16,
+        // MOVE.L #imm 12, JMP 12.
+        EXPECT_EQ(CPU.cycles - t0 - vxm_rig_entry_cycles(kRandom) - vxm_rig_entry_cycles(kObjtabSpawn), 168u);
         std::vector<uint8_t> want(44);
         for (uint32_t i = 0; i < 44; ++i) want[i] = (uint8_t)(0xA0 + i);
         want[10] = 12;
@@ -369,7 +374,10 @@ TEST(LargeObjectE, BurstTimerHoldsWhileFrozenOrHeld) {
         arrange_timer(0);
         vxm_rig_w16(held ? w_bullet_hold : w_motion_freeze, held ? 180 : 1);
         vxm_rig_trace_entries(true);
+        const uint64_t t0 = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(kBurstTimer), 0);
+        // TST.W 16, BNE 10 taken (frozen) or 8 + TST.W 16 + BNE 10, RTS 16.
+        EXPECT_EQ(CPU.cycles - t0, held ? 66u : 42u);
         EXPECT_EQ(r8(kTask + 52), 0u) << held;
         EXPECT_EQ(r16(kParts + 410), 5u);
         EXPECT_EQ(vxm_rig_entry_calls(kBulletFire), 0);
@@ -405,13 +413,18 @@ TEST(LargeObjectE, BurstTimerStartsTheTiedTasksAtEighty) {
     struct Case {
         uint32_t count, after, flag;
         int started;
+        uint64_t cycles;
     };
-    const Case cases[] = {{81, 80, 1, 1}, {100, 99, 0, 0}, {80, 79, 0, 0}};
+    // Both tests 48, SUBQ.B 16, BCC 10, CMPI.B 16, then BNE 10 + RTS 16, or BNE 8,
+    // MOVE.W #1 16, JSR 20, RTS 16.
+    const Case cases[] = {{81, 80, 1, 1, 150}, {100, 99, 0, 0, 116}, {80, 79, 0, 0, 116}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         arrange_timer(c.count);
         vxm_rig_trace_entries(true);
+        const uint64_t t0 = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(kBurstTimer), 0);
+        EXPECT_EQ(CPU.cycles - t0 - vxm_rig_entry_cycles(kTied), c.cycles);
         EXPECT_EQ(r8(kTask + 52), c.after);
         EXPECT_EQ(r16(kParts + 12), c.flag);
         EXPECT_EQ(vxm_rig_entry_calls(kTied), c.started);
@@ -464,13 +477,16 @@ TEST(LargeObjectE, LargerPlayerPosition) {
         bool p2;
         uint16_t x2;
         uint32_t d0, d1;
+        uint64_t cycles;
     };
+    // Two MOVEQ 8, per player TST.W abs 16 and BPL 8 + MOVE.W abs 16 (present) or 10
+    // (absent), CMP.W 4, BCS 10 (taken) or 8 + MOVE.W 4, RTS 16.
     const Case cases[] = {
-        {false, 0x5555, true, 0x1200, 0x1200, 0x1200},
-        {true, 0x8000, true, 0x7FFF, 0x8000, 0x7FFF},
-        {true, 0x2000, true, 0x2000, 0x2000, 0x2000},
-        {true, 0x29C0, false, 0x7777, 0x29C0, 0},
-        {false, 0x4444, false, 0x6666, 0, 0},
+        {false, 0x5555, true, 0x1200, 0x1200, 0x1200, 106},
+        {true, 0x8000, true, 0x7FFF, 0x8000, 0x7FFF, 118},
+        {true, 0x2000, true, 0x2000, 0x2000, 0x2000, 120},
+        {true, 0x29C0, false, 0x7777, 0x29C0, 0, 104},
+        {false, 0x4444, false, 0x6666, 0, 0, 92},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x1 << " " << c.x2);
@@ -481,7 +497,9 @@ TEST(LargeObjectE, LargerPlayerPosition) {
         vxm_rig_w16(w_player2 + 6, c.x2);
         for (int i = 0; i < 8; ++i) CPU.d[i] = 0xDEAD0000u + (uint32_t)i;
         for (int i = 0; i < 7; ++i) CPU.a[i] = 0x00BE0000u + (uint32_t)i;
+        const uint64_t t0 = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(kPosMax), 0);
+        EXPECT_EQ(CPU.cycles - t0, c.cycles);
         EXPECT_EQ(CPU.d[0], c.d0);
         EXPECT_EQ(CPU.d[1], c.d1);
         for (int i = 2; i < 8; ++i) EXPECT_EQ(CPU.d[i], 0xDEAD0000u + (uint32_t)i);

@@ -937,6 +937,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_c_init(rom.data()));
     STEP(vxm_test_large_e_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_large_e_init(rom.data()));
+    STEP(vxm_test_particle_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_particle_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -99,3 +99,23 @@ void vxm_test_template_for_large_e_init(uint8_t* rom) {
     }
     vxm_test_poke32(rom, at, 0xFFFFFFFF);
 }
+
+// rc_obj_task: the converging particle's ObjectTypeTable entry; one part.
+void vxm_test_particle_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_PARTICLE_KIND, 0x035CDC, 0x035D3A, 0);
+}
+
+// rc_035cdc: the particle's one long template entry: explosion type 4, attribute 0x2130, 16 x 16 centred by
+// the offsets; the image's start radius, shrink rate, rest frames and first code, the
+// animation countdown 32.
+void vxm_test_template_for_particle_init(uint8_t* rom) {
+    const uint32_t at = PARTICLE_TEMPLATE;
+    vxm_test_poke32(rom, at + 0, 0x80042130);   // status low byte bit 0 clear: the trail starts unfilled
+    vxm_test_poke16(rom, at + 4, 0x1E93);
+    vxm_test_poke16(rom, at + 6, 0x0101);
+    vxm_test_poke32(rom, at + 8, 0xFE00FE00);                                   // +12
+    vxm_test_poke32(rom, at + 12, VXM_TEST_PARTICLE_REST);                      // +16 phase 0, +18 rest
+    vxm_test_poke32(rom, at + 16, 0);                                           // +20
+    vxm_test_poke32(rom, at + 20, VXM_TEST_PARTICLE_RADIUS << 8);               // +24, +26 radius, +27
+    vxm_test_poke32(rom, at + 24, 0x00200000 | VXM_TEST_PARTICLE_SHRINK << 8);  // +28 32, +30 shrink, +31
+}

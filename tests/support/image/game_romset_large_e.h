@@ -30,3 +30,10 @@ constexpr uint32_t VXM_TEST_LARGE_E_SPAWN_LIST = 0x033FE4 + 28 * 10 + 16 * 12;
 
 void vxm_test_large_e_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_e_init(uint8_t* rom);
+
+// Large object E's converging particle.
+constexpr uint32_t VXM_TEST_PARTICLE_KIND = 0x8F;
+constexpr uint32_t VXM_TEST_PARTICLE_RADIUS = 0x30, VXM_TEST_PARTICLE_SHRINK = 2, VXM_TEST_PARTICLE_REST = 20;
+
+void vxm_test_particle_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_particle_init(uint8_t* rom);
