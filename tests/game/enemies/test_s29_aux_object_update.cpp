@@ -243,20 +243,26 @@ TEST(AuxObjectUpdate, SkipsDestroyedParts) {
     }
 }
 
-// The opening: until part 0's +10 bit 2 nothing is drawn and the phase timer climbs.
-TEST(AuxObjectUpdate, OpeningDrawsNothingAndRaisesTheTimer) {
-    fight_setup();
-    w8(0, 10, 0x00);
-    task16(26, 1);
-    w16(0, 28, 7);
-    const uint32_t from = vxm_rig_r32(w_sprite_ptr);
-    ASSERT_EQ(aux_call(FIGHT, 0), 0);
-    if ((r8(0, 10) & 0x04) == 0) {
-        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), from);
-        EXPECT_EQ(r16(0, 28), 8u);
-    } else {
-        // The body step lowers it again on the frame that enables drawing.
-        EXPECT_EQ(r16(0, 28), 7u);
+// The opening: until part 0's +10 bit 2 nothing is drawn and the phase timer climbs by
+// one a frame; once it is set, the body step lowers the timer again and the parts are
+// drawn. Frame 1 of the opening (counter 0 before the pass) only blackens two blocks.
+TEST(AuxObjectUpdate, OpeningDrawsNothingUntilEnabled) {
+    struct Case {
+        uint8_t opening;
+        uint16_t timer;
+        size_t sprites;
+    } const cases[] = {{0x00, 8, 0}, {0x04, 7, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opening);
+        fight_setup();
+        w8(0, 10, c.opening);
+        task16(26, 0);
+        w16(0, 28, 7);
+        const uint32_t from = vxm_rig_r32(w_sprite_ptr);
+        ASSERT_EQ(aux_call(FIGHT, 0), 0);
+        EXPECT_EQ(r16(0, 28), c.timer);
+        EXPECT_EQ(sprite_codes(from).size(), c.sprites);
+        EXPECT_EQ(task16(26), 1u);
     }
 }
 
@@ -325,4 +331,16 @@ TEST(AuxObjectUpdate, ExplosionEndSetsDefeatFlags) {
         EXPECT_EQ((vxm_rig_r8(w_event_flags) & 0x08) != 0, c.ends);
         EXPECT_EQ(task16(0) == 0, c.ends);
     }
+}
+
+// The own cycles of an opening frame that draws nothing (rc_01eb80 on): TST.W abs.L 16,
+// BNE.S not taken 8, ADDQ.W #1,d16(A5) 16, MOVE.W d16(A5),D0 12, BTST #1,d16(A6) 16,
+// BEQ.S taken 10, ADDQ.W #1,d16(A6) 16, BSR.W 18, BTST #2,d16(A6) 16, BNE.S not taken 8,
+// RTS 16: 152.
+TEST(AuxObjectUpdate, OpeningFrameCostsItsOwnCycles) {
+    fight_setup();
+    w8(0, 10, 0x00);
+    task16(26, 0);
+    EXPECT_EQ(aux_own_cycles(FIGHT, 0, 0x01F10E), 152u);
+    EXPECT_EQ(r8(0, 10) & 0x04, 0u);
 }

@@ -888,7 +888,6 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
     STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
     STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
-    STEP(vxm_test_count_word_for_aux_object_init(rom.data()));
     STEP(vxm_test_template_for_aux_object_init(rom.data()));
     STEP(vxm_test_burst_times_for_aux_object_init(rom.data()));
     STEP(vxm_test_colour_loads_for_aux_object_opening(rom.data()));
@@ -935,6 +934,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
     STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
     STEP(vxm_test_template_for_large_c_init(rom.data()));
+    STEP(vxm_test_aux_object_kind_for_obj_task(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
