@@ -344,3 +344,18 @@ TEST(AuxObjectUpdate, OpeningFrameCostsItsOwnCycles) {
     EXPECT_EQ(aux_own_cycles(FIGHT, 0, 0x01F10E), 152u);
     EXPECT_EQ(r8(0, 10) & 0x04, 0u);
 }
+
+// The own cycles of a fight frame without a hit from rc_01eb80 on, the phase timer
+// running (100). The fight frame: TST.W abs.L 16, BNE.S 8, ADDQ.W 16, MOVE.W 12, BTST 16,
+// BEQ.S 8, CMPI.W #1,D0 8, BNE.S taken 10, CMPI.W d16 16 and BLS.S taken 10, CMPI.W d16
+// 16 and BNE.S taken 10, MOVE.B 12 and four OR.B 48, ANDI.B 8, BEQ.W taken 10, three
+// MOVEQ 12, CMPI.L d16 24, BCC.S taken 10: 270. The body step: 20 colour bytes 240; the
+// view move 16 + 14 x 16; the layout 16 + 8 x 16 + 2 x 20 + 2 x 12 + 3 x 48 + 152; the
+// history shift 13 x 28 + 16; the side-part and jab calls 136; the spawn list's JSR 20;
+// SUBQ.W 16, BCS.S 8, BNE.W taken 10; MOVEA.L 16, BRA.S 10; the drawing 2 x 28 +
+// 2 x 74 + 2 x 54 + 2 x 74 + 4 x 28 + 2 x 30 + 2 x 28 + 102 + 94 and the RTS 16: 2480.
+TEST(AuxObjectUpdate, FightFrameCostsItsOwnCycles) {
+    fight_setup();
+    EXPECT_EQ(aux_own_cycles(FIGHT, 0, 0x01F10E), 270u + 2480u);
+X
+}
