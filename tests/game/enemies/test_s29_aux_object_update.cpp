@@ -357,5 +357,5 @@ TEST(AuxObjectUpdate, OpeningFrameCostsItsOwnCycles) {
 TEST(AuxObjectUpdate, FightFrameCostsItsOwnCycles) {
     fight_setup();
     EXPECT_EQ(aux_own_cycles(FIGHT, 0, 0x01F10E), 270u + 2480u);
-X
+    EXPECT_EQ(aux_calls(0x05A7B0).size(), 20u);   // 18 here, two by the turret steps
 }
