@@ -359,3 +359,22 @@ TEST(AuxObjectUpdate, FightFrameCostsItsOwnCycles) {
     EXPECT_EQ(aux_own_cycles(FIGHT, 0, 0x01F10E), 270u + 2480u);
     EXPECT_EQ(aux_calls(0x05A7B0).size(), 20u);   // 18 here, two by the turret steps
 }
+
+// Both entries address parts 0-20: a task with one part fewer writes nothing, warns once
+// and ends, with no cycles charged for the check.
+TEST(AuxObjectUpdate, RefusesATaskWithTooFewParts) {
+    for (uint32_t entry : {UPDATE, FIGHT}) {
+        SCOPED_TRACE(entry);
+        fight_setup();
+        vxm_rig_w8(aux_record() + 4, 19);
+        enemy_record_warnings(true);
+        ASSERT_EQ(aux_call(entry, 0), 0);
+        enemy_record_warnings(false);
+        EXPECT_EQ(enemy_warnings().size(), 1u);
+        EXPECT_EQ(task16(0), 0u);
+        EXPECT_EQ(task16(26), 10u);
+        EXPECT_EQ(r16(0, 28), 100u);
+        EXPECT_TRUE(aux_calls(MOTION).empty());
+        EXPECT_TRUE(aux_calls(SPRITE_ADD).empty());
+    }
+}
