@@ -378,3 +378,31 @@ TEST(AuxObjectUpdate, RefusesATaskWithTooFewParts) {
         EXPECT_TRUE(aux_calls(SPRITE_ADD).empty());
     }
 }
+
+// The time limit: the frame on which the counter reaches 18000 ends the fight without a
+// bonus (gauge hidden, vitality -1) before any hit counts; with nobody present the
+// counter goes back by 180 each frame past 17819.
+TEST(AuxObjectUpdate, TimeLimitEndsTheFightOrIsPutBack) {
+    struct Case {
+        bool player;
+        uint16_t before, after;
+        uint32_t vitality;
+        uint8_t flags;
+    } const cases[] = {{true, 17999, 18000, 0xFFFFFFFF, 0xC0}, {false, 17820, 17641, 0x00038000, 0x00}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        fight_setup();
+        if (!c.player) enemy_player_absent(0);
+        enemy_player_absent(1);
+        vxm_rig_w32(w_bonus_amount, 0x1234);
+        task16(26, c.before);
+        for (int n : kTargets) w8(n, 0, 0xE1);
+        w8(9, 0, 0xE1 | 0x10);
+        w16(9, 24, 0x7000);
+        ASSERT_EQ(aux_call(FIGHT, 0), 0);
+        EXPECT_EQ(task16(26), c.after);
+        EXPECT_EQ(task32(22), c.vitality - (c.player ? 0 : 0xFFF));
+        EXPECT_EQ(vxm_rig_r8(w_event_flags) & 0xC0, c.flags);
+        EXPECT_EQ(vxm_rig_r32(w_bonus_amount), c.player ? 0u : 0x1234u);
+    }
+}
