@@ -406,3 +406,18 @@ TEST(AuxObjectUpdate, TimeLimitEndsTheFightOrIsPutBack) {
         EXPECT_EQ(vxm_rig_r32(w_bonus_amount), c.player ? 0u : 0x1234u);
     }
 }
+
+// A hit that dented nothing (every hp word still 0x7FFF) costs no vitality but still
+// flashes the colours and gives the hit award with the bits.
+TEST(AuxObjectUpdate, HitWithoutDamageStillFlashesAndAwards) {
+    fight_setup();
+    for (int n : kTargets) w8(n, 0, 0xE1);
+    w8(16, 0, 0xE1 | 0x08);
+    ASSERT_EQ(aux_call(FIGHT, 0), 0);
+    EXPECT_EQ(task32(22), 0x00038000u);
+    EXPECT_EQ(r8(1, 2), 0x12u);
+    const auto awards = aux_calls(0x044010);
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].d[1] & 0xFF, 0x08u);
+    EXPECT_EQ(awards[0].ret, 0x01EC7Eu);
+}
