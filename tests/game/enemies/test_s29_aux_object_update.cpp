@@ -243,20 +243,26 @@ TEST(AuxObjectUpdate, SkipsDestroyedParts) {
     }
 }
 
-// The opening: until part 0's +10 bit 2 nothing is drawn and the phase timer climbs.
-TEST(AuxObjectUpdate, OpeningDrawsNothingAndRaisesTheTimer) {
-    fight_setup();
-    w8(0, 10, 0x00);
-    task16(26, 1);
-    w16(0, 28, 7);
-    const uint32_t from = vxm_rig_r32(w_sprite_ptr);
-    ASSERT_EQ(aux_call(FIGHT, 0), 0);
-    if ((r8(0, 10) & 0x04) == 0) {
-        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), from);
-        EXPECT_EQ(r16(0, 28), 8u);
-    } else {
-        // The body step lowers it again on the frame that enables drawing.
-        EXPECT_EQ(r16(0, 28), 7u);
+// The opening: until part 0's +10 bit 2 nothing is drawn and the phase timer climbs by
+// one a frame; once it is set, the body step lowers the timer again and the parts are
+// drawn. Frame 1 of the opening (counter 0 before the pass) only blackens two blocks.
+TEST(AuxObjectUpdate, OpeningDrawsNothingUntilEnabled) {
+    struct Case {
+        uint8_t opening;
+        uint16_t timer;
+        size_t sprites;
+    } const cases[] = {{0x00, 8, 0}, {0x04, 7, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opening);
+        fight_setup();
+        w8(0, 10, c.opening);
+        task16(26, 0);
+        w16(0, 28, 7);
+        const uint32_t from = vxm_rig_r32(w_sprite_ptr);
+        ASSERT_EQ(aux_call(FIGHT, 0), 0);
+        EXPECT_EQ(r16(0, 28), c.timer);
+        EXPECT_EQ(sprite_codes(from).size(), c.sprites);
+        EXPECT_EQ(task16(26), 1u);
     }
 }
 
@@ -325,4 +331,93 @@ TEST(AuxObjectUpdate, ExplosionEndSetsDefeatFlags) {
         EXPECT_EQ((vxm_rig_r8(w_event_flags) & 0x08) != 0, c.ends);
         EXPECT_EQ(task16(0) == 0, c.ends);
     }
+}
+
+// The own cycles of an opening frame that draws nothing (rc_01eb80 on): TST.W abs.L 16,
+// BNE.S not taken 8, ADDQ.W #1,d16(A5) 16, MOVE.W d16(A5),D0 12, BTST #1,d16(A6) 16,
+// BEQ.S taken 10, ADDQ.W #1,d16(A6) 16, BSR.W 18, BTST #2,d16(A6) 16, BNE.S not taken 8,
+// RTS 16: 152.
+TEST(AuxObjectUpdate, OpeningFrameCostsItsOwnCycles) {
+    fight_setup();
+    w8(0, 10, 0x00);
+    task16(26, 0);
+    EXPECT_EQ(aux_own_cycles(FIGHT, 0, 0x01F10E), 152u);
+    EXPECT_EQ(r8(0, 10) & 0x04, 0u);
+}
+
+// The own cycles of a fight frame without a hit from rc_01eb80 on, the phase timer
+// running (100). The fight frame: TST.W abs.L 16, BNE.S 8, ADDQ.W 16, MOVE.W 12, BTST 16,
+// BEQ.S 8, CMPI.W #1,D0 8, BNE.S taken 10, CMPI.W d16 16 and BLS.S taken 10, CMPI.W d16
+// 16 and BNE.S taken 10, MOVE.B 12 and four OR.B 48, ANDI.B 8, BEQ.W taken 10, three
+// MOVEQ 12, CMPI.L d16 24, BCC.S taken 10: 270. The body step: 20 colour bytes 240; the
+// view move 16 + 14 x 16; the layout 16 + 8 x 16 + 2 x 20 + 2 x 12 + 3 x 48 + 152; the
+// history shift 13 x 28 + 16; the side-part and jab calls 136; the spawn list's JSR 20;
+// SUBQ.W 16, BCS.S 8, BNE.W taken 10; MOVEA.L 16, BRA.S 10; the drawing 2 x 28 +
+// 2 x 74 + 2 x 54 + 2 x 74 + 4 x 28 + 2 x 30 + 2 x 28 + 102 + 94 and the RTS 16: 2480.
+TEST(AuxObjectUpdate, FightFrameCostsItsOwnCycles) {
+    fight_setup();
+    EXPECT_EQ(aux_own_cycles(FIGHT, 0, 0x01F10E), 270u + 2480u);
+    EXPECT_EQ(aux_calls(0x05A7B0).size(), 20u);   // 18 here, two by the turret steps
+}
+
+// Both entries address parts 0-20: a task with one part fewer writes nothing, warns once
+// and ends, with no cycles charged for the check.
+TEST(AuxObjectUpdate, RefusesATaskWithTooFewParts) {
+    for (uint32_t entry : {UPDATE, FIGHT}) {
+        SCOPED_TRACE(entry);
+        fight_setup();
+        vxm_rig_w8(aux_record() + 4, 19);
+        enemy_record_warnings(true);
+        ASSERT_EQ(aux_call(entry, 0), 0);
+        enemy_record_warnings(false);
+        EXPECT_EQ(enemy_warnings().size(), 1u);
+        EXPECT_EQ(task16(0), 0u);
+        EXPECT_EQ(task16(26), 10u);
+        EXPECT_EQ(r16(0, 28), 100u);
+        EXPECT_TRUE(aux_calls(MOTION).empty());
+        EXPECT_TRUE(aux_calls(SPRITE_ADD).empty());
+    }
+}
+
+// The time limit: the frame on which the counter reaches 18000 ends the fight without a
+// bonus (gauge hidden, vitality -1) before any hit counts; with nobody present the
+// counter goes back by 180 each frame past 17819.
+TEST(AuxObjectUpdate, TimeLimitEndsTheFightOrIsPutBack) {
+    struct Case {
+        bool player;
+        uint16_t before, after;
+        uint32_t vitality;
+        uint8_t flags;
+    } const cases[] = {{true, 17999, 18000, 0xFFFFFFFF, 0xC0}, {false, 17820, 17641, 0x00038000, 0x00}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        fight_setup();
+        if (!c.player) enemy_player_absent(0);
+        enemy_player_absent(1);
+        vxm_rig_w32(w_bonus_amount, 0x1234);
+        task16(26, c.before);
+        for (int n : kTargets) w8(n, 0, 0xE1);
+        w8(9, 0, 0xE1 | 0x10);
+        w16(9, 24, 0x7000);
+        ASSERT_EQ(aux_call(FIGHT, 0), 0);
+        EXPECT_EQ(task16(26), c.after);
+        EXPECT_EQ(task32(22), c.vitality - (c.player ? 0 : 0xFFF));
+        EXPECT_EQ(vxm_rig_r8(w_event_flags) & 0xC0, c.flags);
+        EXPECT_EQ(vxm_rig_r32(w_bonus_amount), c.player ? 0u : 0x1234u);
+    }
+}
+
+// A hit that dented nothing (every hp word still 0x7FFF) costs no vitality but still
+// flashes the colours and gives the hit award with the bits.
+TEST(AuxObjectUpdate, HitWithoutDamageStillFlashesAndAwards) {
+    fight_setup();
+    for (int n : kTargets) w8(n, 0, 0xE1);
+    w8(16, 0, 0xE1 | 0x08);
+    ASSERT_EQ(aux_call(FIGHT, 0), 0);
+    EXPECT_EQ(task32(22), 0x00038000u);
+    EXPECT_EQ(r8(1, 2), 0x12u);
+    const auto awards = aux_calls(0x044010);
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].d[1] & 0xFF, 0x08u);
+    EXPECT_EQ(awards[0].ret, 0x01EC7Eu);
 }

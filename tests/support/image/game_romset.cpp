@@ -888,7 +888,6 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
     STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
     STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
-    STEP(vxm_test_count_word_for_aux_object_init(rom.data()));
     STEP(vxm_test_template_for_aux_object_init(rom.data()));
     STEP(vxm_test_burst_times_for_aux_object_init(rom.data()));
     STEP(vxm_test_colour_loads_for_aux_object_opening(rom.data()));
@@ -939,6 +938,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_e_init(rom.data()));
     STEP(vxm_test_particle_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_particle_init(rom.data()));
+    STEP(vxm_test_aux_object_kind_for_obj_task(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -750,7 +750,6 @@ void vxm_test_templates_for_fragment_inits(uint8_t* rom);
 void vxm_test_timers_for_fragment_marks(uint8_t* rom);
 // The auxiliary multi-part object (game_romset_enemies_29.cpp): its part count word,
 // templates, burst times, colour loads and fade sources.
-void vxm_test_count_word_for_aux_object_init(uint8_t* rom);
 void vxm_test_template_for_aux_object_init(uint8_t* rom);
 void vxm_test_burst_times_for_aux_object_init(uint8_t* rom);
 void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom);
@@ -1008,3 +1007,6 @@ void vxm_test_templates_for_type_a_init(uint8_t* rom);
 void vxm_test_palettes_for_type_a_init(uint8_t* rom);
 void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
 void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
+// The auxiliary multi-part object's kind (the image's choice).
+constexpr uint32_t VXM_TEST_AUX_OBJECT_KIND = 0x97;
+void vxm_test_aux_object_kind_for_obj_task(uint8_t* rom);

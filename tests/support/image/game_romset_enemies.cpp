@@ -467,6 +467,10 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // staging-list edit of its part 5 leave D3 changed, and layer 1 carries it out of
         // the ground window before trigger 825.
         {VXM_TEST_TWIN_POD_KIND, 740, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The auxiliary multi-part object takes 21 cells of pool A; its phase handlers'
+        // shots and its turrets leave D3 changed, so it comes after the volley of
+        // trigger 575. It stands where its path starts, inside the players' reach.
+        {VXM_TEST_AUX_OBJECT_KIND, 590, 0x00, 0x30002800, {0x00, 0x00}},
     };
     return rows;
 }

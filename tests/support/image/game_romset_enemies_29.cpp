@@ -86,8 +86,11 @@ bool aux_body_part(uint32_t n) { return n == 16 || (n >= 8 && n <= 11); }
 
 }  // namespace
 
-// rc_01e96c: the part count word, 20 (parts 0-20).
-void vxm_test_count_word_for_aux_object_init(uint8_t* rom) { vxm_test_poke16(rom, kAuxCountWord, 20); }
+// rc_obj_task: the object's kind (the image's choice) runs the init and the update; the
+// count word in front of the init is 20 (parts 0-20).
+void vxm_test_aux_object_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_AUX_OBJECT_KIND, kAuxCountWord + 2, 0x01EA72, 20);
+}
 
 // rc_01e96c: the 21 part templates and the empty spawn list behind them. Part n shows
 // code 0x7100 + n with colour 0x20 (attribute low byte n), 32 x 32 pixels centred. Part
