@@ -210,3 +210,144 @@ RC_ROUTINE(0x02D424, rc_02d424) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0x05000900);                       // 2D61C MOVE.L #$05000900,D3
     RC_JMP_TAIL(rc_task_start_with_block);                                             // 2D622 JMP rc_task_start_with_block
 }
+
+// ---- The twin-gun turrets (parts 20, 21) -----------------------------------------------
+// No phase and no refill: they take damage from the first frame. While bit 5 of the status
+// byte is set they turn toward the target player every eighth frame and fire a pair of
+// bullets from two muzzles whenever the timer runs out inside the window. A destroyed
+// one pays 500 points, counts in part 0 and releases one pod hold (part 0 +24), and
+// starts ten effect tasks: the burst, which the rotating guns also jump into.
+//
+// Layout: the normal colour is loaded before the hit test, the second muzzle is read at
+// +0x40 from the first table through A1 (which the bullet routine keeps), bit 7 is set
+// by ORI.W on the status word and the burst forms +11 in D0 before storing it: so that
+// all of the routine fits below the rotating guns' entry.
+
+namespace {
+
+constexpr uint32_t kTwinBlinkBelow = 0x680, kTwinCodes = 0x820D, kTwinMuzzles = 0x027B1E;
+constexpr uint32_t kPodHolds = 24;
+
+// The ten-task burst at the aim point: one task of path 0, then three passes of three
+// tasks of path 0x0900 whose +10 steps by 9 from 5 and whose +11 is the pass's byte from
+// the 128-byte table plus one from the 64-byte table. Starts that find the group full
+// are lost; the block changes go on.
+void type_a_burst(RC_TAIL_SCOPE) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                // 2D750 LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPos));              // 2D756 MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(CPU.a[6] + kOffX));                // 2D75A ADD.L 12(A6),D0
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kAim);                                     // 2D75E ADDI.L #$03FF0400,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[0]);    // 2D764 MOVE.L D0,(A0)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                       // 2D766 CLR.W (A0)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));                       // 2D768 CLR.L (A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x05002000); // 2D76A MOVE.L #$05002000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x012F0001); // 2D770 MOVE.L #$012F0001,(A0)+
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);                                   // 2D776 CLR.W (A0)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                  // 2D778 MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0x05000000);                       // 2D77A MOVE.L #$05000000,D3
+    RC_JSR_L(0x02D786, rc_task_start_with_block);                                      // 2D780 JSR rc_task_start_with_block
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                  // 2D786 MOVEQ #2,D6
+    RC_LABEL(0x02D788);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_spawn_params + 10, 5);          // 2D788 MOVE.B #5,(w_spawn_params+10).L
+    RC_JSR_L(0x02D796, rc_random_tab128);                                              // 2D790 JSR rc_random_tab128
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);                          // 2D796 MOVE.W D0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 2);                                                  // 2D798 MOVEQ #2,D7
+    RC_LABEL(0x02D79A);
+    RC_CYC(vxm_t_addi(EA_ABSL, 1)); addi_b_m(w_spawn_params + 10, 9);                  // 2D79A ADDI.B #9,(w_spawn_params+10).L
+    RC_JSR_L(0x02D7A8, rc_random_tab64a);                                              // 2D7A2 JSR rc_random_tab64a
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[1]);                             // 2D7A8 ADD.B D1,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_spawn_params + 11, CPU.d[0]);    // 2D7AA MOVE.B D0,(w_spawn_params+11).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                  // 2D7B0 MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0900);                           // 2D7B2 MOVE.W #$0900,D3
+    RC_JSR_L(0x02D7BC, rc_task_start_with_block);                                      // 2D7B6 JSR rc_task_start_with_block
+    RC_DBRA(7, 0x02D7BC, 0x02D79A);                                                    // 2D7BC DBRA D7
+    RC_DBRA(6, 0x02D7C0, 0x02D788);                                                    // 2D7C0 DBRA D6
+    RC_RTS();                                                                          // 2D7C4 RTS
+}
+
+}  // namespace
+
+RC_ROUTINE(0x02D628, rc_02d628) {
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kFlags));            // 2D628 MOVE.B 1(A6),D5
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x02D62C, 0x02D630);                                   // 2D62C BPL.S
+    RC_RTS();                                                                          // 2D62E RTS: destroyed
+    RC_LABEL(0x02D630);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kColourNormal);                                      // 2D630 MOVEQ #$2F,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                               // 2D632 MOVEQ #$1C,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                        // 2D634 AND.B (A6),D1
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02D636, 0x02D656);                                   // 2D636 BEQ.S colour
+    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);                           // 2D638 ANDI.B #$E3,(A6)
+    RC_JSR_L(0x02D642, rc_kill_award);                                                 // 2D63C JSR rc_kill_award
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));           // 2D642 MOVE.B 2(A6),D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02D646, 0x02D64A);                                   // 2D646 BNE.S
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kColourNormal);                                      // 2D648 MOVEQ #$2F,D0
+    RC_LABEL(0x02D64A);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kColourFlip);                              // 2D64A EORI.B #$3D,D0
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHp));                           // 2D64E TST.W 24(A6)
+    RC_BCCW_FWD(vxm_cond(CC_MI), 0x02D652, 0x02D730);                                  // 2D652 BMI.W destroyed
+    RC_LABEL(0x02D656);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kHp), kTwinBlinkBelow);        // 2D656 CMPI.W #$680,24(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x02D65C, 0x02D66A);                                   // 2D65C BCC.S
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 14);                                                 // 2D65E MOVEQ #14,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(2, RW(w_frame_count));                  // 2D660 AND.W (w_frame_count).L,D2
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02D666, 0x02D66A);                                   // 2D666 BNE.S
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                  // 2D668 MOVEQ #0,D0
+    RC_LABEL(0x02D66A);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, CPU.d[0]);      // 2D66A MOVE.B D0,2(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                                          // 2D66E MOVE.L 6(A6),-(A7)
+    v = RL(CPU.a[6] + kPos); CPU.a[7] -= 4; move_l_m(CPU.a[7], v);
+    // Motion and fire while enabled and not frozen; bullet-cancel events do not stop it.
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 5);                     // 2D672 BTST #5,(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02D676, 0x02D6FC);                                  // 2D676 BEQ.W
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // 2D67A TST.W (w_motion_freeze).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02D680, 0x02D6FC);                                   // 2D680 BNE.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kOffX));             // 2D682 MOVE.L 12(A6),D0
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kAim);                                     // 2D686 ADDI.L #$03FF0400,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(CPU.a[6] + kPos, CPU.d[0]);           // 2D68C ADD.L D0,6(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                  // 2D690 MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                  // 2D692 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02D698, 0x02D6A0);                                   // 2D698 BNE.S
+    RC_JSR_L(0x02D6A0, rc_home_to_player_64);                                          // 2D69A JSR rc_home_to_player_64
+    RC_LABEL(0x02D6A0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kDir));              // 2D6A0 MOVE.B 27(A6),D5
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(5, 2);                                        // 2D6A4 ADDQ.B #2,D5
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(5, 0x3C);                                     // 2D6A6 ANDI.W #$3C,D5
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[5]);                          // 2D6AA MOVE.W D5,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kTwinCodes);                               // 2D6AC ADDI.W #$820D,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[0]);        // 2D6B0 MOVE.W D0,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kTimer, 1);                     // 2D6B4 SUBQ.B #1,28(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x02D6B8, 0x02D6FC);                                   // 2D6B8 BCC.S
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                             // 2D6BA MOVE.B 29(A6),28(A6)
+    v = RB(CPU.a[6] + kInterval); move_b_m(CPU.a[6] + kTimer, v);
+    RC_JSR_L(0x02D6C6, rc_window_test);                                                // 2D6C0 JSR rc_window_test
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x02D6C6, 0x02D6FC);                                   // 2D6C6 BCS.S: outside
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));              // 2D6C8 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFA0005);                       // 2D6CC MOVE.L #$FFFA0005,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kTwinMuzzles);                                  // 2D6D2 LEA ($027B1E).L,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPos));              // 2D6D8 MOVE.L 6(A6),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[1] + rc_sx_w(CPU.d[5])));    // 2D6DC ADD.L 0(A1,D5.W),D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                  // 2D6E0 MOVEQ #0,D3
+    RC_JSR_L(0x02D6E8, rc_bullet_fire);                                                // 2D6E2 JSR rc_bullet_fire
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPos));              // 2D6E8 MOVE.L 6(A6),D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4));                                                // 2D6EC ADD.L $40(A1,D5.W),D2
+    add_l(2, RL(CPU.a[1] + 0x40 + rc_sx_w(CPU.d[5])));
+    RC_JSR_L(0x02D6F6, rc_bullet_fire);                                                // 2D6F0 JSR rc_bullet_fire
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTarget, 0);             // 2D6F6 BCHG #0,5(A5)
+    RC_LABEL(0x02D6FC);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // 2D6FC MOVE.L (A7)+,6(A6)
+    v = RL(CPU.a[7]); CPU.a[7] += 4; move_l_m(CPU.a[6] + kPos, v);
+    draw();                                                                            // 2D700
+    RC_RTS();                                                                          // 2D72E RTS
+
+    // Destroyed: 500 points, part 0 +4 + 1 and +24 - 1, the ten-task burst.
+    RC_LABEL(0x02D730);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x0500);                           // 2D730 MOVE.L #$500,D0
+    RC_JSR_L(0x02D73C, rc_score_award);                                                // 2D736 JSR rc_score_award
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kPartsPtr));        // 2D73C MOVEA.L 6(A5),A0
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[0] + kCount, 1);                     // 2D740 ADDQ.W #1,4(A0)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[0] + kPodHolds, 1);                  // 2D744 SUBQ.W #1,24(A0)
+    RC_CYC(vxm_t_andi(EA_IND, 2)); andi_w_m(CPU.a[6], 0x00DE);                         // 2D748 ANDI.W #$00DE,(A6)
+    RC_CYC(vxm_t_andi(EA_IND, 2)); ori_w_m(CPU.a[6], 0x0080);                          // 2D74C ORI.W #$0080,(A6)
+    RC_TAIL_CALL(type_a_burst);                                                        // 2D750
+}
