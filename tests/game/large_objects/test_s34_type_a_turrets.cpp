@@ -547,3 +547,241 @@ TEST(TypeATwinGuns, ClosedGateCost) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].cycles_out - entries[0].cycles_in, 348u);
 }
+
+// ---- The rotating guns (parts 23, 24) --------------------------------------------------
+
+namespace {
+
+constexpr uint32_t ROT = 0x02D7C6, FIRE_FINE = 0x050F94, TRAIL_FIND = 0x0507E2;
+constexpr uint32_t R = P0 + 23 * 32;
+constexpr uint32_t BARREL1 = 0x028058, BARREL2 = 0x028098;
+
+struct Rot {
+    uint8_t status = 0xA1, flags = 0x06;     // turning up, trail asked for, dormant
+    uint8_t colour = 0x2F;
+    uint16_t hp = 0x2000;
+    uint8_t dir = 0x10, first = 5, second = 5;
+    uint16_t frame = 2;
+};
+
+void begin_rot(const Rot& r) {
+    begin(Turret{});
+    vxm_rig_w8(R, r.status);
+    vxm_rig_w8(R + 1, r.flags);
+    vxm_rig_w8(R + 2, r.colour);
+    vxm_rig_w16(R + 4, 0x828D);
+    vxm_rig_w32(R + 6, 0x30002000);
+    vxm_rig_w16(R + 10, 0x0101);
+    vxm_rig_w32(R + 12, 0xFC00FC00);
+    vxm_rig_w16(R + 24, r.hp);
+    vxm_rig_w8(R + 27, r.dir);
+    vxm_rig_w8(R + 28, r.first);
+    vxm_rig_w8(R + 29, r.second);
+    vxm_rig_w16(w_frame_count, r.frame);
+    for (uint32_t i = 0; i < 16; ++i) {
+        vxm_test_rom_poke32(BARREL1 + 4 * i, 0x00300000u * i + 0x30u);
+        vxm_test_rom_poke32(BARREL2 + 4 * i, 0x00500000u * i + 0x50u);
+    }
+}
+
+int call_rot() {
+    CPU.a[5] = task();
+    CPU.a[6] = R;
+    vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
+    vxm_rig_trace_entries(true);
+    return vxm_rig_call(ROT);
+}
+
+}  // namespace
+
+// The turn by bit 2, dormant too, wrapping at 256, and the code of the 16-step sector of
+// (direction + 8); events and freezes stop both.
+TEST(TypeARotatingGuns, TurnAndCode) {
+    struct Case {
+        const char* what;
+        uint8_t flags, dir, event;
+        uint16_t freeze;
+        uint8_t dir_after;
+        uint16_t code_after;
+    } const cases[] = {
+        {"up", 0x06, 0x10, 0, 0, 0x14, 0x8291},          // 0x1C >> 2 = 7: sector 1
+        {"down, wrapping", 0x02, 0x02, 0, 0, 0xFE, 0x828D},   // 0x106: 6 >> 2 = 1: sector 0
+        {"up to 0x78", 0x06, 0x74, 0, 0, 0x78, 0x82AD},  // 0x80 >> 2 = 0x20
+        {"event bit 7", 0x06, 0x10, 0x80, 0, 0x10, 0x1234},
+        {"frozen", 0x06, 0x10, 0, 1, 0x10, 0x1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rot r;
+        r.flags = c.flags;
+        r.dir = c.dir;
+        begin_rot(r);
+        vxm_rig_w16(R + 4, 0x1234);
+        vxm_rig_w8(w_event_flags, c.event);
+        vxm_rig_w16(w_motion_freeze, c.freeze);
+        ASSERT_EQ(call_rot(), 0);
+        EXPECT_EQ(vxm_rig_r8(R + 27), c.dir_after);
+        EXPECT_EQ(vxm_rig_r16(R + 4), c.code_after);
+        EXPECT_EQ(vxm_rig_r8(R + 28), 5u);                 // dormant: no count
+        EXPECT_EQ(enemy_logged_calls(FIRE_FINE).size(), 0u);
+        EXPECT_EQ(sprites(), 1u);
+    }
+}
+
+// Armed between two frames: the next frame claims the trail (once, never again) and runs
+// both barrels; the first barrel's underflow sets bit 3 and fires at speed -2 from the
+// first table, the second's at -8 from the second, each reloading 2 and toggling the
+// target player.
+TEST(TypeARotatingGuns, ArmingAndTheBarrels) {
+    Rot r;
+    r.flags = 0x04;
+    r.first = 0;
+    r.second = 1;
+    begin_rot(r);
+    ASSERT_EQ(call_rot(), 0);                              // dormant
+    EXPECT_EQ(vxm_rig_r8(R + 28), 0u);
+    EXPECT_EQ(vxm_rig_r8(R + 29), 1u);
+    EXPECT_EQ(vxm_rig_entry_calls(TRAIL_FIND), 0);
+    vxm_rig_w8(R + 1, 0x05);                               // the pod arms it
+    ASSERT_EQ(call_rot(), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(TRAIL_FIND), 1);
+    EXPECT_EQ(vxm_rig_r32(w_trail_requests), R);
+    EXPECT_EQ(vxm_rig_r8(R + 1), 0x0Fu);
+    EXPECT_EQ(vxm_rig_r8(R + 28), 2u);
+    EXPECT_EQ(vxm_rig_r8(R + 29), 0u);
+    auto shots = enemy_logged_calls(FIRE_FINE);
+    ASSERT_EQ(shots.size(), 1u);
+    // Direction 0x10 + 2 turns = 0x18: (0x20 >> 2) & 0x3C = 8, sector 2.
+    EXPECT_EQ(shots[0].d[1] & 0xFF, 0x18u);
+    EXPECT_EQ(shots[0].d[0], 0xFFFE0005u);
+    EXPECT_EQ(shots[0].d[2], 0x30002000u + 0x00600030u);
+    EXPECT_EQ(shots[0].d[3], 0u);
+    EXPECT_EQ(shots[0].ret, 0x02D8EEu);
+    EXPECT_EQ(vxm_rig_r8(task() + 5), 1u);
+    ASSERT_EQ(call_rot(), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(TRAIL_FIND), 0);
+    shots = enemy_logged_calls(FIRE_FINE);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].d[1] & 0xFF, 0x1Cu);                // (0x24 >> 2) & 0x3C = 8
+    EXPECT_EQ(shots[0].d[0], 0xFFF80005u);
+    EXPECT_EQ(shots[0].d[2], 0x30002000u + 0x00A00050u);
+    EXPECT_EQ(shots[0].ret, 0x02D928u);
+    EXPECT_EQ(vxm_rig_r8(task() + 5), 0u);
+    EXPECT_EQ(vxm_rig_r8(R + 28), 1u);
+    EXPECT_EQ(vxm_rig_r8(R + 29), 2u);
+    EXPECT_EQ(vxm_rig_r32(R + 6), 0x30002000u);
+}
+
+// Both barrels on one frame leave the target unchanged; outside the window neither
+// fires, but the first barrel still makes the gun vulnerable.
+TEST(TypeARotatingGuns, TwoShotsAndOutside) {
+    struct Case {
+        const char* what;
+        uint32_t pos;
+        uint32_t shots;
+    } const cases[] = {{"inside", 0x30002000, 2}, {"outside", 0x60002000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rot r;
+        r.flags = 0x07;
+        r.first = 0;
+        r.second = 0;
+        begin_rot(r);
+        vxm_rig_w32(R + 6, c.pos);
+        ASSERT_EQ(call_rot(), 0);
+        EXPECT_EQ(enemy_logged_calls(FIRE_FINE).size(), c.shots);
+        EXPECT_EQ(vxm_rig_r8(task() + 5), 0u);
+        EXPECT_EQ(vxm_rig_r8(R + 1), 0x0Fu);
+        EXPECT_EQ(vxm_rig_r8(R + 28), 2u);
+        EXPECT_EQ(vxm_rig_r8(R + 29), 2u);
+    }
+}
+
+// Hits: refilled to 0x2C00 until bit 3, bomb resistance on top, blinking below 0x8CC.
+TEST(TypeARotatingGuns, HitsRefillAndBlink) {
+    struct Case {
+        const char* what;
+        uint8_t status, flags;
+        uint16_t hp, cancel, frame;
+        uint8_t colour_after;
+        uint16_t hp_after;
+    } const cases[] = {
+        {"refilled", 0xB1, 0x06, 0x0100, 0, 2, 0x12, 0x2C00},
+        {"refilled, bombs", 0xB1, 0x06, 0x0100, 0x8000, 2, 0x12, 0x2C46},
+        {"vulnerable", 0xB1, 0x0F, 0x0100, 0, 2, 0x12, 0x0100},
+        {"vulnerable, bombs", 0xA9, 0x0F, 0x0900, 0x8000, 2, 0x12, 0x0946},
+        {"low, frame 16", 0xA1, 0x0F, 0x08CB, 0, 16, 0x00, 0x08CB},
+        {"at 0x8CC", 0xA1, 0x0F, 0x08CC, 0, 16, 0x2F, 0x08CC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rot r;
+        r.status = c.status;
+        r.flags = c.flags;
+        r.hp = c.hp;
+        r.frame = c.frame;
+        begin_rot(r);
+        vxm_rig_w16(w_bullet_cancel_obj, c.cancel);
+        vxm_rig_w16(0x10C994, 1);
+        ASSERT_EQ(call_rot(), 0);
+        EXPECT_EQ(vxm_rig_r16(R + 24), c.hp_after);
+        EXPECT_EQ(vxm_rig_r8(R + 2), c.colour_after);
+        EXPECT_EQ(vxm_rig_r8(R), c.status & 0xE3);
+    }
+}
+
+// The destruction: 500 points, part 0 +4 + 1 (+24 kept), bit 0 set five and seven records
+// before (parts 18 and 16 for part 23), the status cut, then the burst entered by a
+// branch back, with its check point, ten tasks and no sprite.
+TEST(TypeARotatingGuns, Destruction) {
+    Rot r;
+    r.status = 0xB9;
+    r.flags = 0x2F;
+    begin_rot(r);
+    vxm_rig_w16(R + 24, 0xFFF0);
+    vxm_rig_w16(P0 + 4, 0x0103);
+    vxm_rig_w16(P0 + 24, 0x0002);
+    vxm_rig_w8(P0 + 18 * 32 + 1, 0x02);
+    vxm_rig_w8(P0 + 16 * 32 + 1, 0x00);
+    vxm_rig_w8(P0 + 17 * 32 + 1, 0x00);
+    vxm_rig_trace_check_points(0x02D000, 0x02E000);
+    ASSERT_EQ(call_rot(), 0);
+    const auto scores = enemy_logged_calls(SCORE);
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].d[0], 0x500u);
+    EXPECT_EQ(scores[0].d[1], 0x18u);
+    EXPECT_EQ(vxm_rig_r16(P0 + 4), 0x0104u);
+    EXPECT_EQ(vxm_rig_r16(P0 + 24), 0x0002u);
+    EXPECT_EQ(vxm_rig_r8(P0 + 18 * 32 + 1), 0x03u);
+    EXPECT_EQ(vxm_rig_r8(P0 + 16 * 32 + 1), 0x01u);
+    EXPECT_EQ(vxm_rig_r8(P0 + 17 * 32 + 1), 0x00u);
+    EXPECT_EQ(vxm_rig_r8(R), 0u);
+    EXPECT_EQ(vxm_rig_r8(R + 1), 0x8Eu);
+    EXPECT_EQ(vxm_rig_r32(w_spawn_params), 0x30002000u);
+    EXPECT_EQ(vxm_rig_r8(w_spawn_params + 15), 0x2Fu);
+    const auto starts = enemy_logged_calls(TASK_START);
+    ASSERT_EQ(starts.size(), 10u);
+    EXPECT_EQ(starts[0].d[3], 0x05000000u);
+    EXPECT_EQ(starts[0].d[1], 0x18u);
+    EXPECT_EQ(starts[9].d[3], 0x05000900u);
+    // The branch back, then the burst's loops: 3 x 3 inner turns, 3 outer, less the last
+    // of each.
+    const auto& points = vxm_rig_check_points();
+    ASSERT_EQ(points.size(), 1u + 6u + 2u);
+    EXPECT_EQ(points.front(), 0x02D98Au);
+    EXPECT_EQ(sprites(), 0u);
+}
+
+// A dormant frame without hits during an event: MOVE.B 12, BPL.S 10, BTST 10, BNE.S 8,
+// BTST 10, BEQ.S 10, MOVEQ 4, MOVEQ 4, AND.B 8, BEQ.S 10, CMPI.W 16, BCC.S 10, MOVE.B 12,
+// MOVE.L to -(A7) 24, TST.B 16, BMI.W 10, MOVE.L (A7)+ 24 = 198; the draw 176; RTS 16.
+TEST(TypeARotatingGuns, EventFrameCost) {
+    Rot r;
+    r.flags = 0x04;
+    begin_rot(r);
+    vxm_rig_w8(w_event_flags, 0x80);
+    ASSERT_EQ(call_rot(), 0);
+    const auto entries = enemy_logged_calls(ROT);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].cycles_out - entries[0].cycles_in, 390u);
+}
