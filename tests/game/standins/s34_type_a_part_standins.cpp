@@ -29,8 +29,6 @@ void listen(uint32_t entry) {
 
 void type_a_part_standins() {
     calls.clear();
-    vxm_test_override(0x02D628, standin<0x02D628>);
-    vxm_test_override(0x02D7C6, standin<0x02D7C6>);
     vxm_test_override(0x02D98E, standin<0x02D98E>);
     vxm_test_override(0x02DDF0, standin<0x02DDF0>);
     vxm_test_override(0x02E114, standin<0x02E114>);
