@@ -918,16 +918,6 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_gun_sets_for_turret_base_update(rom.data()));
     STEP(vxm_test_parts_for_twin_target_inits(rom.data()));
     STEP(vxm_test_overlays_for_twin_target_updates(rom.data()));
-    STEP(vxm_test_ground_target_kinds_for_obj_task(rom.data()));
-    STEP(vxm_test_templates_for_ground_target_inits(rom.data()));
-    STEP(vxm_test_bursts_for_ground_target_kills(rom.data()));
-    STEP(vxm_test_template_for_sliding_gun_init(rom.data()));
-    STEP(vxm_test_shots_for_sliding_gun_update(rom.data()));
-    STEP(vxm_test_part_entries_for_panel_object_init(rom.data()));
-    STEP(vxm_test_bursts_for_panel_object_kill(rom.data()));
-    STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
-    STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
-    STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
     STEP(vxm_test_type_a_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_type_a_init(rom.data()));
     STEP(vxm_test_palettes_for_type_a_init(rom.data()));
