@@ -1027,7 +1027,12 @@
     X(TYPE_A_THIRD_COLOURS, 0x0F7E00)    /* 16 colour words (inside the default palette blocks), darkened at the start */ \
     X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */ \
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
-    X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */
+    X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
+    X(LARGE_F_TEMPLATE, 0x0365CC)        /* 30 part template entries of large object F, its scheduled-spawn list behind them */ \
+    X(LARGE_F_PALETTE_A, 0x039BC8)       /* large object F's first palette descriptor */ \
+    X(LARGE_F_PALETTE_B, 0x039BD0)       /* large object F's second palette descriptor */ \
+    X(LARGE_F_PALETTE_C, 0x039D4C)       /* large object F's third palette descriptor */ \
+    X(LARGE_F_STRIPS, 0x039D9C)          /* large object F's layer-0 strips, by byte offset */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

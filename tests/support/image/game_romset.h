@@ -994,3 +994,14 @@ void vxm_test_templates_for_type_a_init(uint8_t* rom);
 void vxm_test_palettes_for_type_a_init(uint8_t* rom);
 void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
 void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
+
+// Large object F (game_romset_large_f.cpp). The kind is the image's choice, not the ROM
+// set's; the tables are those its init and main read.
+constexpr uint32_t VXM_TEST_LARGE_F_KIND = 0xF4;
+constexpr uint32_t VXM_TEST_LARGE_F_RECORDS = 30;
+constexpr uint32_t VXM_TEST_LARGE_F_CORES = 2;          // the head's +22
+constexpr uint32_t VXM_TEST_LARGE_F_CODE = 0x7100;      // record k shows code + k
+void vxm_test_large_f_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_large_f_init(uint8_t* rom);
+void vxm_test_palettes_for_large_f_init(uint8_t* rom);
+void vxm_test_strips_for_large_f_main(uint8_t* rom);
