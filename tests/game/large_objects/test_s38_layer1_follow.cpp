@@ -185,6 +185,19 @@ TEST(LargeObjectFLayer1, BlockWrapsColumnsInTheirUnitAndCellsInTheWindow) {
     EXPECT_EQ(w[1].value, 0x5A000020u);
 }
 
+TEST(LargeObjectFLayer1, BlockLoopsKeepTheirCheckPoints) {
+    enemy_begin();
+    CPU.a[0] = 0x60024C;
+    CPU.d[0] = 0x5A000001;
+    CPU.d[2] = 2;
+    CPU.d[3] = 1;
+    vxm_rig_trace_check_points(kBlock, kBlock + 0x40);
+    ASSERT_EQ(vxm_rig_call(kBlock), 0);
+    // Three columns of two cells: one cell turn a column, two column turns.
+    const std::vector<uint32_t> expect = {0x039E48, 0x039E54, 0x039E48, 0x039E54, 0x039E48};
+    EXPECT_EQ(vxm_rig_check_points(), expect);
+}
+
 TEST(LargeObjectFLayer1, TheRoutinesRunThroughTheDispatcher) {
     EXPECT_TRUE(enemy_translated(kFollow));
     EXPECT_TRUE(enemy_translated(kBlock));

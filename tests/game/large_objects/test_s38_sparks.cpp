@@ -241,3 +241,40 @@ TEST(LargeObjectFSparks, TheRoutinesRunThroughTheDispatcher) {
     EXPECT_TRUE(enemy_translated(kRun));
     EXPECT_TRUE(enemy_translated(kBurst));
 }
+
+TEST(LargeObjectFSparks, ThePlayersRunSeesFsSparksAsItsOwn) {
+    arrange();
+    vxm_rig_w16(w_random_index, 0x0000);
+    ASSERT_EQ(burst(), 0);
+    put(150, {1, 1, 0x2000, 0x3000, 0x2000, 0, 0});
+    // Player 1's run (task byte +7 = 0) takes the ten of the first half, player 2's the
+    // record in the second, both in the players' own colour.
+    for (uint32_t player = 0; player < 2; ++player) {
+        vxm_rig_w32(w_stage_ptr_b, kStagingB);
+        vxm_rig_w16(kStagingB, 0);
+        vxm_rig_w8(ENEMY_SCRATCH + 0x100 + 7, player);
+        CPU.a[5] = ENEMY_SCRATCH + 0x100;
+        ASSERT_EQ(vxm_rig_call(0x0072C8), 0);
+        const auto staged = staged_b();
+        ASSERT_EQ(staged.size(), player == 0 ? 10u : 1u) << player;
+        EXPECT_EQ(staged[0][1], 0x1430u);
+        EXPECT_EQ(staged[0][2], player == 0 ? code(1) : 0x2000u);
+    }
+}
+
+TEST(LargeObjectFSparks, TheWalksKeepTheirCheckPoints) {
+    arrange();
+    vxm_rig_trace_check_points(0x03A872, 0x03A982);
+    ASSERT_EQ(vxm_rig_call(kRun), 0);
+    const auto run = vxm_rig_check_points();
+    ASSERT_EQ(run.size(), 199u);
+    EXPECT_EQ(run[0], 0x03A8DEu);
+    vxm_rig_trace_check_points(0x03A872, 0x03A982);
+    vxm_rig_w16(w_random_index, 0x0000);
+    for (uint32_t n = 0; n < 4; ++n) vxm_rig_w16(rec(n), 0x8000);
+    ASSERT_EQ(burst(), 0);
+    // Four records skipped, then nine sparks go on to the next record; the tenth returns.
+    const auto b = vxm_rig_check_points();
+    ASSERT_EQ(b.size(), 13u);
+    EXPECT_EQ(b[0], 0x03A97Au);
+}
