@@ -940,6 +940,7 @@
     X(SEEKER_LAUNCH_CODES, 0x035A8A)     /* 4 words by the launch count's low two bits: the launch sprite's code */ \
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
     X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
+    /* the group-8 panel object */ \
     /* the auxiliary multi-part object */ \
     X(AUX_BURST_TIMES, 0x01E962)         /* 4 words: the burst times of parts 4-7 */ \
     X(AUX_TEMPLATE, 0x01F10E)            /* part templates of the 21 parts, the spawn list behind them */ \
@@ -1028,11 +1029,19 @@
     X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */ \
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
+    X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
+    X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
     X(LARGE_F_TEMPLATE, 0x0365CC)        /* 30 part template entries of large object F, its scheduled-spawn list behind them */ \
     X(LARGE_F_PALETTE_A, 0x039BC8)       /* large object F's first palette descriptor */ \
     X(LARGE_F_PALETTE_B, 0x039BD0)       /* large object F's second palette descriptor */ \
     X(LARGE_F_PALETTE_C, 0x039D4C)       /* large object F's third palette descriptor */ \
-    X(LARGE_F_STRIPS, 0x039D9C)          /* large object F's layer-0 strips, by byte offset */
+    X(LARGE_F_STRIPS, 0x039D9C)          /* large object F's layer-0 strips, by byte offset */ \
+    X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
+    X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
+    X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \
+    X(TURNING_SHOOTER_SECOND_CODES, 0x03A22C) /* 32 groups of 4 words by facing and phase: the second sprite's code */ \
+    X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
+    X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -11,6 +11,7 @@ void aux_begin(uint32_t count_word, uint32_t position) {
     vxm_test_colour_loads_for_aux_object_opening(vxm_program_rom);
     vxm_test_fade_sources_for_aux_object_opening(vxm_program_rom);
     vxm_test_waypoints_for_aux_object_moves(vxm_program_rom);
+    vxm_test_muzzles_for_shot_gun_update(vxm_program_rom);
     enemy_kind(AUX_KIND, count_word, AUX_INIT, AUX_UPDATE);
     enemy_stage_path(0, AUX_PATH, position, enemy_script_then_stand(0, 0, 1, 0x40));
 }

@@ -1,8 +1,8 @@
 // The auxiliary multi-part object on the enemy fixture: its task through the generic
 // object task (the init on the first pass), or a task record with 21 parts in scratch
 // work RAM for direct calls of its part routines with A5 and A6 set. The ROM tables are
-// the image's (game_romset_enemies_29.cpp): the templates, burst times, colour loads and
-// fade sources.
+// the image's (game_romset_enemies_29.cpp): the templates, burst times, colour loads,
+// fade sources and waypoints, and the shared muzzle table (game_romset_ground_guns.cpp).
 //
 //   aux_begin();                                   // enemy_begin, the kind, path 3
 //   EnemyPass p = aux_start();                     // the init through its first pass
@@ -41,3 +41,13 @@ std::vector<VxmRigCall> aux_calls(uint32_t address);
 // [entry, code_to)) and of the routine it ended in (the call that took over its own
 // return address). 0 when the call stopped.
 uint64_t aux_own_cycles(uint32_t entry, int part, uint32_t code_to);
+
+// Part n's fields for the tests: `using namespace aux_fields;`.
+namespace aux_fields {
+inline uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
+inline uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
+inline uint32_t r32(int n, uint32_t at) { return vxm_rig_r32(aux_part(n) + at); }
+inline void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
+inline void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
+inline void w32(int n, uint32_t at, uint32_t v) { vxm_rig_w32(aux_part(n) + at, v); }
+}  // namespace aux_fields

@@ -24,10 +24,7 @@ constexpr uint16_t WAYPOINTS[9][4] = {{0x3800, 0x2800, 40, 8},  {0x3000, 0x1800,
                                       {0x3400, 0x3000, 50, 6},  {0x2C00, 0x2000, 10, 14}, {0x4400, 0x1C00, 60, 9},
                                       {0x3C00, 0x4000, 25, 11}, {0x2800, 0x2C00, 35, 7},  {0x4800, 0x2400, 45, 13}};
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
+using namespace aux_fields;
 uint32_t t16(uint32_t at) { return vxm_rig_r16(aux_record() + at); }
 void tw16(uint32_t at, uint32_t v) { vxm_rig_w16(aux_record() + at, v); }
 

@@ -23,12 +23,7 @@ constexpr uint32_t RANDOM_BYTE = 0x057C84, MOVE = 0x05968A, OBJTAB_SPAWN = 0x036
 constexpr uint32_t FRAGMENTS = 0x04E016, TASK_START = 0x0581A8, DIR_TO_PLAYER = 0x059A36;
 constexpr uint32_t PART_BURST = 0x02E44E, BURST_RANDOM = 0x02E43E, SCROLL_ADD = 0x057A2E;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-uint32_t r32(int n, uint32_t at) { return vxm_rig_r32(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
-void w32(int n, uint32_t at, uint32_t v) { vxm_rig_w32(aux_part(n) + at, v); }
+using namespace aux_fields;
 
 // The next random draws: index 0, so the draws read index 1, 2, ... of their tables.
 void draws_from_zero() { vxm_rig_w16(w_random_index, 0); }

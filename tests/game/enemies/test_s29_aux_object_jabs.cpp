@@ -17,11 +17,7 @@ namespace {
 constexpr uint32_t JAB = 0x01F4AC, FAN = 0x01F680;
 constexpr uint32_t FIRE_FAST = 0x050DA0, TASK_START = 0x0581A8;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
-void w32(int n, uint32_t at, uint32_t v) { vxm_rig_w32(aux_part(n) + at, v); }
+using namespace aux_fields;
 
 // The object with part 0 at x 0x3000 and the jab part placed on it (x as the update
 // leaves it, the place the offset starts from).

@@ -24,9 +24,7 @@ constexpr uint32_t FILL_BLACK = 0x049AE6, LOAD_WORDS = 0x0490A4, FADE_04 = 0x048
 constexpr uint32_t LOADS = 0x01FFAC;
 constexpr uint32_t GROUP1_BLOCK5 = 0x10ED92, GROUP1_BLOCK6 = 0x10EDB2;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-uint32_t r32(int n, uint32_t at) { return vxm_rig_r32(aux_part(n) + at); }
+using namespace aux_fields;
 uint32_t task16(uint32_t at) { return vxm_rig_r16(aux_record() + at); }
 uint32_t task32(uint32_t at) { return vxm_rig_r32(aux_record() + at); }
 

@@ -18,11 +18,7 @@ namespace {
 constexpr uint32_t CLAMP = 0x01F344, SIDE = 0x01F372, CYCLE = 0x01F42E;
 constexpr uint32_t SCORE = 0x044094, FRAGMENTS = 0x04E016, TASK_START = 0x0581A8;
 
-uint32_t r8(int n, uint32_t at) { return vxm_rig_r8(aux_part(n) + at); }
-uint32_t r16(int n, uint32_t at) { return vxm_rig_r16(aux_part(n) + at); }
-void w8(int n, uint32_t at, uint32_t v) { vxm_rig_w8(aux_part(n) + at, v); }
-void w16(int n, uint32_t at, uint32_t v) { vxm_rig_w16(aux_part(n) + at, v); }
-void w32(int n, uint32_t at, uint32_t v) { vxm_rig_w32(aux_part(n) + at, v); }
+using namespace aux_fields;
 
 // The side units at rest: colour 0x20 on parts 10-13, part 0 with two side parts left.
 void sides(uint32_t vitality, uint32_t side_count) {

@@ -560,3 +560,30 @@ TEST(FamilyGroundTargets, EntriesAreTranslated) {
                        GUN_INIT, GUN_UPDATE})
         EXPECT_TRUE(enemy_translated(e)) << std::hex << e;
 }
+
+// Task group 7 full: the kills of the countdown and bonus targets start no task, and the
+// rest goes on: the countdown target still takes 0x8080 and is drawn, the bonus target
+// still drops its item and explodes.
+TEST(FamilyGroundTargets, FullTaskGroupStartsNothing) {
+    for (const Type* t : {&COUNTDOWN, &BONUS_TARGET}) {
+        SCOPED_TRACE(t->name);
+        target_begin(*t, 0);
+        ASSERT_EQ(enemy_pass(SLOT).stop, 0);
+        enemy_fill_task_group7(SLOT, 0x01);
+        enemy_hit(part(), 0x10, 1);
+        EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        const std::vector<EnemyTaskRecord> tasks = enemy_tasks(7, 54, SLOT);
+        ASSERT_EQ(tasks.size(), 47u);
+        for (const EnemyTaskRecord& r : tasks) EXPECT_EQ(r.kind, 0x01u);
+        EXPECT_EQ(p.status, 0x8000u | SLOT);
+        EXPECT_EQ(enemy_calls(p, START_BLOCK).size(), t == &COUNTDOWN ? 7u : 4u);
+        if (t == &COUNTDOWN) {
+            EXPECT_EQ(vxm_rig_r16(part()), 0x8080u);
+            EXPECT_EQ(p.sprites.size(), 1u);
+        } else {
+            EXPECT_EQ(enemy_bonus_items().size(), 1u);
+            EXPECT_NE(vxm_rig_r8(part() + 1) & 0x80, 0u);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -20,7 +21,7 @@ constexpr uint32_t CODE_END = 0x02B2C2;
 constexpr uint32_t PART_SETUP_N = 0x059F2E, PATH_START = 0x059D3E, SCRIPT_RUN = 0x059DEA, WINDOW = 0x05A322;
 constexpr uint32_t VIEW_WINDOW = 0x05A2AC, DIR_256 = 0x059C66, FAST_FINE = 0x050F58, KILL_AWARD = 0x044010;
 constexpr uint32_t KILL_CHAIN = 0x0440D2, FRAGMENT = 0x04E016, BEGIN_KEEP = 0x053C64, CLEAR_ALL = 0x053BD2;
-constexpr uint32_t STEP = 0x053D28, TASK_END = 0x048B0C, COMMON_END = 0x048B1E, STAGING_B = 0x05A9EE;
+constexpr uint32_t STEP = 0x053D28, TASK_END = 0x048B0C, STAGING_B = 0x05A9EE;
 constexpr uint32_t SHADOW = 0x05A090;
 constexpr uint32_t KIND = 0xFC;   // the image's kind (VXM_TEST_FAN_GUNNER_KIND)
 constexpr int SLOT = 14;
@@ -80,16 +81,8 @@ TEST(FanGunner, InitPlacesBothPartsAndArmsTheDelay) {
 }
 
 TEST(FanGunner, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    enemy_begin();
-    enemy_record_warnings(true);
-    enemy_kind(KIND, 0, INIT, UPDATE);
-    enemy_task({SLOT, KIND, 0x00, 3});
-    vxm_rig_trace_entries(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(enemy_calls(p, COMMON_END).size(), 1u);
+    const EnemyPass p = s33_short_task_pass(0, INIT, UPDATE, {SLOT, KIND, 0x00, 3});
+    s33_expect_short_task_ended(p);
     EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
 }
 

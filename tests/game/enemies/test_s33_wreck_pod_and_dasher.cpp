@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -18,7 +19,7 @@ constexpr uint32_t WRECK_INIT = 0x02918C, WRECK_UPDATE = 0x029254, WRECK_ROM_TPL
 constexpr uint32_t POD_INIT = 0x0294D4, POD_UPDATE = 0x029564, SHARED_TPL = 0x029662, SMALL_FRAMES = 0x0299E4;
 constexpr uint32_t GUN_INIT = 0x029680, GUN_UPDATE = 0x0296BC, CRUISE_SETS = 0x0299D0, LAUNCH_SETS = 0x0299D8;
 constexpr uint32_t INIT_INDEXED = 0x02C77E, REBUILD = 0x02C5B8, FRAGMENT = 0x04E016, BEGIN_KEEP = 0x053C64;
-constexpr uint32_t STEP = 0x053D28, CLEAR_ALL = 0x053BD2, TASK_END = 0x048B0C, COMMON_END = 0x048B1E;
+constexpr uint32_t STEP = 0x053D28, CLEAR_ALL = 0x053BD2, TASK_END = 0x048B0C;
 constexpr uint32_t SCORE = 0x044094, KILL_AWARD = 0x044010, FAST = 0x050DA0, PART_SETUP = 0x059F28;
 constexpr uint32_t VELOCITY = 0x0596C4, DIR_TO_PLAYER = 0x059A58, HOME = 0x059BE8, TURN = 0x059BFA;
 constexpr uint32_t RANDOM = 0x057C84, TAB64C = 0x05810C, OBJ_MOVE = 0x05968A, WINDOW = 0x05A322;
@@ -122,16 +123,9 @@ TEST(ExplodingWreck, InitLaysOutTenExplodingPieces) {
 }
 
 TEST(ExplodingWreck, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    enemy_begin();
-    enemy_record_warnings(true);
-    enemy_kind(WRECK_KIND, 8, WRECK_INIT, WRECK_UPDATE);
-    enemy_task({SLOT, WRECK_KIND, 0x00, 0x1234, 0, 0, block(kSpawn, 0)});
-    vxm_rig_trace_entries(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(enemy_calls(p, COMMON_END).size(), 1u);
+    const EnemyPass p =
+        s33_short_task_pass(8, WRECK_INIT, WRECK_UPDATE, {SLOT, WRECK_KIND, 0x00, 0x1234, 0, 0, block(kSpawn, 0)});
+    s33_expect_short_task_ended(p);
     EXPECT_EQ(enemy_calls(p, INIT_INDEXED).size(), 0u);
     EXPECT_EQ(enemy_calls(p, REBUILD).size(), 0u);
     EXPECT_EQ(p.status, 0u);

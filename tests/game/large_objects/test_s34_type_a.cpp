@@ -698,12 +698,16 @@ TEST(TypeA, PatternEntriesAreCalledAndJumpedThroughTheTables) {
     EXPECT_EQ(type_a_part_calls().size(), 14u);
 }
 
-// A slot whose table entry is no routine stops the run as untraced.
-TEST(TypeA, AnUntracedPatternEntryStops) {
+// A slot offset that points between the firing table's entries jumps to no routine: the
+// run stops as untraced at that address.
+TEST(TypeA, AFiringOffsetBetweenEntriesStopsUntraced) {
     fighting();
     vxm_test_override_clear();
     type_a_part_standins();
-    vxm_rig_w8(part(22) + 1, 0);
-    vxm_rig_w16(part(0) + 10, 0);
+    vxm_rig_w8(part(22) + 1, 1);
+    vxm_rig_w16(part(0) + 10, 100);
+    vxm_rig_w16(part(0) + 18, 0x0200);
+    vxm_rig_w16(part(0) + 2, 2);
     EXPECT_EQ(enemy_pass(SLOT).stop, VXM_STOP_UNTRACED);
+    EXPECT_EQ(vxm_untraced_target, FIRINGS + 2);
 }

@@ -64,13 +64,6 @@ int call(uint32_t entry) {
     return vxm_rig_call(entry);
 }
 
-std::vector<VxmRigCall> calls_of(uint32_t address) {
-    std::vector<VxmRigCall> v;
-    for (const VxmRigCall& c : vxm_rig_entry_log())
-        if (c.address == address) v.push_back(c);
-    return v;
-}
-
 // The velocity that rc_velocity_256 gives for a speed and direction (words dx, dy).
 std::pair<uint16_t, uint16_t> velocity(uint32_t speed, uint32_t dir) {
     CPU.d[0] = speed;
@@ -184,14 +177,14 @@ TEST(TypeADefeat, WreckBurstWhenTheRandomByteIsZero) {
         vxm_rig_w32(part(22) + 6, 0x30002000);
         free_group7();
         ASSERT_EQ(call(WRECK), 0);
-        const auto bursts = calls_of(PART_BURST);
+        const auto bursts = enemy_logged_calls(PART_BURST);
         ASSERT_EQ(bursts.size(), c.bursts);
         if (c.bursts) {
             EXPECT_EQ(bursts[0].a[2], part(22));
             EXPECT_EQ(vxm_rig_r16(task() + 32), c.load + 60u);
         }
         EXPECT_EQ(vxm_rig_r32(part(22) + 6), 0x30002000u);
-        EXPECT_EQ(calls_of(RATE_BURST).size(), 1u);
+        EXPECT_EQ(enemy_logged_calls(RATE_BURST).size(), 1u);
         EXPECT_EQ(vxm_rig_returns_of(RATE_BURST), (std::vector<uint32_t>{0x02E3A6}));
     }
 }
@@ -242,7 +235,7 @@ TEST(TypeADefeat, StartersBlocks) {
         EXPECT_EQ((uint32_t)b[12] << 24 | b[13] << 16 | b[14] << 8 | b[15], 0x30000127u);
         EXPECT_EQ((uint32_t)b[16] << 24 | b[17] << 16 | b[18] << 8 | b[19], c.l16);
         if (c.entry != E5FE) EXPECT_EQ((uint32_t)b[10] << 8 | b[11], c.w10);
-        const auto starts = calls_of(TASK_START);
+        const auto starts = enemy_logged_calls(TASK_START);
         ASSERT_EQ(starts.size(), c.starts);
         EXPECT_EQ(starts[0].d[3], c.d3);
         EXPECT_EQ(starts[0].d[0], 7u);
@@ -306,7 +299,7 @@ TEST(TypeADefeat, FiveEffectsFromTheTable) {
     EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
     enemy_fill_task_group7(SLOT, 0x33);
     ASSERT_EQ(call(E540), 0);
-    EXPECT_EQ(calls_of(TASK_START).size(), 5u);
+    EXPECT_EQ(enemy_logged_calls(TASK_START).size(), 5u);
     EXPECT_EQ(vxm_rig_returns_of(TASK_START), (std::vector<uint32_t>(5, 0x02E58C)));
     EXPECT_EQ(CPU.flag_c, 1u);
 }
@@ -325,8 +318,8 @@ TEST(TypeADefeat, ThrownSpeedDrawsAreBounded) {
         free_group7();
         vxm_rig_trace_check_points();
         ASSERT_EQ(call(E5FE), 0);
-        EXPECT_EQ(calls_of(0x057DA8).size(), c.draws);
-        const auto v = calls_of(VELOCITY);
+        EXPECT_EQ(enemy_logged_calls(0x057DA8).size(), c.draws);
+        const auto v = enemy_logged_calls(VELOCITY);
         ASSERT_EQ(v.size(), 1u);
         EXPECT_EQ(v[0].d[0] & 0xFF, c.fill);
         size_t back = 0;
@@ -348,11 +341,11 @@ TEST(TypeADefeat, ThreeBursts) {
     const auto v18 = velocity(0x80, 18), v7 = velocity(0x80, 7);
     std::vector<uint32_t> centres;
     ASSERT_EQ(call(E696), 0);
-    const auto bursts = calls_of(PART_BURST);
+    const auto bursts = enemy_logged_calls(PART_BURST);
     ASSERT_EQ(bursts.size(), 3u);
     const uint32_t row = 9;   // 18 bytes = word 9
     for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(bursts[i].d[6] & 0xFF, (0x0100 + 0x11 * (row + 2 - i)) & 0xFFu) << i;
-    const auto vel = calls_of(VELOCITY);
+    const auto vel = enemy_logged_calls(VELOCITY);
     ASSERT_EQ(vel.size(), 3u);
     EXPECT_EQ(vel[0].d[1] & 0xFFFF, 18u);
     EXPECT_EQ(vel[1].d[1] & 0xFFFF, 7u);
@@ -394,15 +387,15 @@ TEST(TypeADefeat, FadeSteps) {
             vxm_rig_w8(task() + c.index_at, c.index);
             if (c.entry == E750) vxm_rig_w8(task() + 35, c.divider);
             ASSERT_EQ(call(c.entry), 0);
-            const auto ups = calls_of(FADE_UP);
+            const auto ups = enemy_logged_calls(FADE_UP);
             ASSERT_EQ(ups.size(), c.steps ? 1u : 0u);
             EXPECT_EQ(vxm_rig_r8(task() + c.index_at), c.steps ? c.index + 1u : c.index);
             if (c.entry == E750) EXPECT_EQ(vxm_rig_r8(task() + 35), c.divider_after);
             if (c.steps) {
                 EXPECT_EQ(ups[0].a[1], c.colours);
                 EXPECT_EQ(ups[0].d[0] & 0xFFFF, c.index);
-                ASSERT_EQ(calls_of(PAL_LOAD).size(), 1u);
-                EXPECT_EQ(calls_of(PAL_LOAD)[0].a[0], c.desc);
+                ASSERT_EQ(enemy_logged_calls(PAL_LOAD).size(), 1u);
+                EXPECT_EQ(enemy_logged_calls(PAL_LOAD)[0].a[0], c.desc);
             }
         }
     }

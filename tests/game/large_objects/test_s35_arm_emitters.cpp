@@ -79,19 +79,19 @@ TEST(LargeObjectBArmEmitters, PartNinesArmGoesOutHoldsEmitsOnEighthFramesHoldsAn
         const size_t before = children().size();
         call(kArm9);
         if (children().size() != before) started.push_back(n);
-        if (n == 23) EXPECT_EQ(vxm_rig_r16(r + 38), 0x5C0u);
+        if (n == 23) { EXPECT_EQ(vxm_rig_r16(r + 38), 0x5C0u); }
         if (n == 24) {
             EXPECT_EQ(vxm_rig_r16(r + 38), 0x600u);
             EXPECT_EQ(vxm_rig_r8(kB + 611), 15u);
         }
-        if (n == 38) EXPECT_EQ(vxm_rig_r8(kB + 643) & 0x0E, 0x04u);
-        if (n == 39) EXPECT_EQ(vxm_rig_r8(kB + 643) & 0x0E, 0x08u);   // emission entered
+        if (n == 38) { EXPECT_EQ(vxm_rig_r8(kB + 643) & 0x0E, 0x04u); }
+        if (n == 39) { EXPECT_EQ(vxm_rig_r8(kB + 643) & 0x0E, 0x08u); }   // emission entered
         if (n == 57) {
             EXPECT_EQ(vxm_rig_r8(kB + 643) & 0x3E, 0x10u);            // the hold after, in the third
             EXPECT_EQ(vxm_rig_r8(kB + 611), 15u);
         }
-        if (n == 72) EXPECT_EQ(vxm_rig_r16(r + 38), 0x5C0u);          // on the way in
-        if (n == 94) EXPECT_EQ(vxm_rig_r8(kB + 643), 0xA1u);
+        if (n == 72) { EXPECT_EQ(vxm_rig_r16(r + 38), 0x5C0u); }          // on the way in
+        if (n == 94) { EXPECT_EQ(vxm_rig_r8(kB + 643), 0xA1u); }
     }
     // Frames 40, 48, 56 (w_frame_count = call - 1); table entries 3, 2, 1; directions 0, 4, 8.
     EXPECT_EQ(started, (std::vector<int>{41, 49, 57}));
@@ -150,8 +150,8 @@ TEST(LargeObjectBArmEmitters, PartTensArmMirrorsYAndTurnsTheSelectorsKindBackWit
                 << k;
         }
         // The sequenced kind's direction runs past 63 unmasked: 64 for the 17th.
-        if (c.kind == 0x64) EXPECT_EQ(got[16].dir, 64u);
-        if (c.kind == 0x4F) EXPECT_EQ(got[16].dir, 0u);
+        if (c.kind == 0x64) { EXPECT_EQ(got[16].dir, 64u); }
+        if (c.kind == 0x4F) { EXPECT_EQ(got[16].dir, 0u); }
     }
 }
 
@@ -168,8 +168,8 @@ TEST(LargeObjectBArmEmitters, BothArmsGoOutTogetherAndEmitPairsOfTheDashingKind)
             pairs.push_back(n);
             EXPECT_EQ(children().size(), before + 2) << n;
         }
-        if (n == 24) EXPECT_EQ(vxm_rig_r16(r + 40), 0x600u);
-        if (n == 24) EXPECT_EQ(vxm_rig_r8(kB + 651) & 0x0A, 0x02u);
+        if (n == 24) { EXPECT_EQ(vxm_rig_r16(r + 40), 0x600u); }
+        if (n == 24) { EXPECT_EQ(vxm_rig_r8(kB + 651) & 0x0A, 0x02u); }
     }
     // Emission from call 25 (frame 24), a pair on every eighth frame.
     EXPECT_EQ(pairs, (std::vector<int>{25, 33, 41, 49, 57, 65, 73, 81, 89}));

@@ -111,7 +111,7 @@ TEST(LargeObjectBRunner, ALaunchReleasesItsSatelliteOnceOrIsDroppedForGood) {
             const bool goes = why == kNone;
             EXPECT_EQ(vxm_rig_r16(l.word), goes ? 2u : 0u);
             EXPECT_EQ(vxm_rig_r8(r + l.flags), goes ? 1u << l.bit : 0u);
-            if (l.mark != 0) EXPECT_EQ(vxm_rig_r8(kB + l.mark), goes || why == kMarked ? 1u : 0u);
+            if (l.mark != 0) { EXPECT_EQ(vxm_rig_r8(kB + l.mark), goes || why == kMarked ? 1u : 0u); }
             // The request lived one frame: nothing goes later, once the way is free.
             vxm_rig_w16(w_bullet_hold, 0);
             vxm_rig_w16(w_motion_freeze, 0);

@@ -237,7 +237,7 @@ TEST(LargeObjectBVolleys, TheAimedFanFiresOnEveryEighthFrameEightTimes) {
             fired.push_back(n);
             EXPECT_EQ(shots, want) << n;
         }
-        if (n == 1) EXPECT_EQ(vxm_rig_r8(kB + 626), 8u);
+        if (n == 1) { EXPECT_EQ(vxm_rig_r8(kB + 626), 8u); }
     }
     EXPECT_EQ(fired, (std::vector<int>{4, 12, 20, 28, 36, 44, 52, 60}));
     EXPECT_EQ(vxm_rig_r8(kB + 655), 0u);

@@ -843,6 +843,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_frame_sets_for_dasher_update(rom.data()));
     STEP(vxm_test_fan_gunner_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_fan_gunner_init(rom.data()));
+    STEP(vxm_test_shutter_turret_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_shutter_turret_init(rom.data()));
+    STEP(vxm_test_twin_pod_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_twin_pod_init(rom.data()));
+    STEP(vxm_test_recoil_for_twin_pod_update(rom.data()));
     STEP(vxm_test_volley_twin_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_volley_twin_inits(rom.data()));
     STEP(vxm_test_bursts_for_volley_twin_kills(rom.data()));
@@ -873,6 +878,16 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_launch_codes_for_seeker_init(rom.data()));
     STEP(vxm_test_e_drifter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_e_drifter_init(rom.data()));
+    STEP(vxm_test_ground_target_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_ground_target_inits(rom.data()));
+    STEP(vxm_test_bursts_for_ground_target_kills(rom.data()));
+    STEP(vxm_test_template_for_sliding_gun_init(rom.data()));
+    STEP(vxm_test_shots_for_sliding_gun_update(rom.data()));
+    STEP(vxm_test_part_entries_for_panel_object_init(rom.data()));
+    STEP(vxm_test_bursts_for_panel_object_kill(rom.data()));
+    STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
+    STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
+    STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
     STEP(vxm_test_count_word_for_aux_object_init(rom.data()));
     STEP(vxm_test_template_for_aux_object_init(rom.data()));
     STEP(vxm_test_burst_times_for_aux_object_init(rom.data()));
@@ -924,6 +939,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_f_init(rom.data()));
     STEP(vxm_test_palettes_for_large_f_init(rom.data()));
     STEP(vxm_test_strips_for_large_f_main(rom.data()));
+    STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

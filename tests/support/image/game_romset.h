@@ -365,6 +365,20 @@ void vxm_test_frame_sets_for_dasher_update(uint8_t* rom);
 constexpr uint32_t VXM_TEST_FAN_GUNNER_KIND = 0xFC;
 void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_fan_gunner_init(uint8_t* rom);
+// The shutter turret (game_romset_enemies_33.cpp): its kinds (three of those its init
+// tells apart; the others are the image's for other types) with their count word, and
+// its core and plate entries.
+constexpr uint32_t VXM_TEST_SHUTTER_KIND = 0x2F;
+constexpr uint32_t VXM_TEST_SHUTTER_HEAVY_KIND = 0x35;
+constexpr uint32_t VXM_TEST_SHUTTER_HEAVY2_KIND = 0x36;
+void vxm_test_shutter_turret_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_shutter_turret_init(uint8_t* rom);
+// The twin-pod gunner (game_romset_enemies_33.cpp): its kind (the image's choice) with its
+// count word, its part entries with the spawn list behind them, and its recoil table.
+constexpr uint32_t VXM_TEST_TWIN_POD_KIND = 0xFD;
+void vxm_test_twin_pod_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_twin_pod_init(uint8_t* rom);
+void vxm_test_recoil_for_twin_pod_update(uint8_t* rom);
 // The volley twins' tables (game_romset_enemies_28.cpp): their kinds (the image's
 // choice) with their count words, their templates and their burst tables.
 constexpr uint32_t VXM_TEST_VOLLEY_TWIN1_KIND = 0xA4;
@@ -784,8 +798,8 @@ void vxm_test_parts_for_carrier_inits(uint8_t* rom);
 // and gun sets, the twins' part entries and overlay codes.
 constexpr uint32_t VXM_TEST_TURRET_BASE_KIND = 0xC3;
 constexpr uint32_t VXM_TEST_TWIN_TARGET1_KIND = 0xC4;   // the second twin: 0xC5
-constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB720;
-constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB728;  // five codes from here
+constexpr uint32_t VXM_TEST_TURRET_BASE_CODE = 0xB760;
+constexpr uint32_t VXM_TEST_TWIN_OVERLAY_CODE = 0xB768;  // five codes from here
 void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_parts_for_turret_base_init(uint8_t* rom);
 void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom);
@@ -1005,3 +1019,11 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_f_init(uint8_t* rom);
 void vxm_test_palettes_for_large_f_init(uint8_t* rom);
 void vxm_test_strips_for_large_f_main(uint8_t* rom);
+// F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
+// image already gives 0xBE, the kind F's spawns name, to another type.
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_CODE = 0x7200;
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_STRENGTH = 0x0010;
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_DIR = 0x1C;   // the template's direction byte +27
+void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_turning_shooter_init(uint8_t* rom);

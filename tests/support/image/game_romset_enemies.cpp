@@ -63,6 +63,8 @@
 // triggers 718 and 727.
 // The stick-steered types, the path shooter with its turret and the aiming ground turret
 // (game_romset_enemies_30.cpp) come between triggers 645 and 655.
+// The stick-steered types and the path shooter with its turret (game_romset_enemies_30.cpp)
+// come between triggers 645 and 653.
 // The turret base and the twin ground targets (game_romset_enemies_30.cpp) come at
 // triggers 656-664.
 //
@@ -440,6 +442,26 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_SLIDING_GUN_KIND, 670, 0x01, 0x20002C00, {0x00, 0x00}},
         {VXM_TEST_PANEL_OBJECT_KIND, 672, 0x01, 0x18002000, {0x00, 0x00}},
         {VXM_TEST_RELAY_OBJECT_KIND, 674, 0x01, 0x30002800, {0x00, 0x00}},
+        // The stick-steered types start at the picture's centre whatever their rows hold
+        // and stand there while player 2's stick rests; the path shooter stands on the
+        // ground near the high x edge and rides layer 1 through the window. Their steps,
+        // shots and shadows leave D3 changed: they come after the volley of trigger 575.
+        {VXM_TEST_MATERIALISER_KIND, 645, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 647, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 649, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_HATCH_STEERED_KIND, 651, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_PATH_SHOOTER_KIND, 653, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The shutter turrets stand on the ground near the high x edge as the group-6
+        // ground types do, one with the plain plates and one with the heavier core, and
+        // open for a player level with them. Their trigger test leaves a coordinate in
+        // D3, so they come after the volley of trigger 575; layer 1 carries them out of
+        // the ground window before trigger 825.
+        {VXM_TEST_SHUTTER_KIND, 732, 0x01, 0x4C002A00, {0x00, 0x00}},
+        {VXM_TEST_SHUTTER_HEAVY_KIND, 736, 0x01, 0x4C003400, {0x00, 0x00}},
+        // The twin-pod gunner stands on the ground the same way; its shots and the
+        // staging-list edit of its part 5 leave D3 changed, and layer 1 carries it out of
+        // the ground window before trigger 825.
+        {VXM_TEST_TWIN_POD_KIND, 740, 0x01, 0x4C002A00, {0x00, 0x00}},
     };
     return rows;
 }

@@ -207,8 +207,8 @@ void vxm_test_frames_for_ground_turret_update(uint8_t* rom) {
 namespace {
 
 constexpr uint32_t kBaseInit = 0x02166A, kBaseUpdate = 0x021700;
-constexpr uint32_t kTwinInits[2] = {0x02356E, 0x0236F0};
-constexpr uint32_t kTwinUpdates[2] = {0x0235C8, 0x02374A};
+constexpr uint32_t kTargetInits[2] = {0x02356E, 0x0236F0};
+constexpr uint32_t kTargetUpdates[2] = {0x0235C8, 0x02374A};
 constexpr uint32_t kGunSetCount = 10;
 constexpr uint32_t kGunSetArea = 0x0E3000;      // the ten offset sets, 12 bytes each
 
@@ -218,7 +218,7 @@ constexpr uint32_t kGunSetArea = 0x0E3000;      // the ten offset sets, 12 bytes
 void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TURRET_BASE_KIND, kBaseInit, kBaseUpdate, 3);
     for (uint32_t i = 0; i < 2; ++i)
-        vxm_test_put_object_kind(rom, VXM_TEST_TWIN_TARGET1_KIND + i, kTwinInits[i], kTwinUpdates[i], 0);
+        vxm_test_put_object_kind(rom, VXM_TEST_TWIN_TARGET1_KIND + i, kTargetInits[i], kTargetUpdates[i], 0);
 }
 
 // rc_02166a (through rc_part_init_indexed): the base open to the players' shots, colour

@@ -154,3 +154,56 @@ void vxm_test_templates_for_fan_gunner_init(uint8_t* rom) {
                               0x000C, 0x0000, 0, 0});
     put_words(rom, 0x02B0CC, {0x0000, 0x1B00, 0x67E8, 0x0202, 0xF800, 0xF800, 0, 0});
 }
+
+// ---- the shutter turret ----------------------------------------------------------
+
+// rc_obj_task: the shutter turret with three parts (count word 2) under kinds 0x2F
+// (plain plates, the template's core), 0x35 and 0x36 (the heavier core). Kinds 0x30-0x34
+// also choose turret codes, but the image gives them to the group-2 break-ups, the
+// formation and the spawner, whose own kinds they are.
+void vxm_test_shutter_turret_kinds_for_obj_task(uint8_t* rom) {
+    for (uint32_t kind : {VXM_TEST_SHUTTER_KIND, VXM_TEST_SHUTTER_HEAVY_KIND, VXM_TEST_SHUTTER_HEAVY2_KIND})
+        vxm_test_put_object_kind(rom, kind, 0x02874A, 0x028898, 2);
+}
+
+// rc_02874a: the core (long entry: active and hit, colour 0x21, code 0x6436, 32 x 32
+// centred with its hit box, 0xA0 hit points, timer bytes 0x20), then the plate entry
+// both plates take (colour 0x27, its code by kind, 32 x 32 centred, hit points 0x7FFF:
+// the damage collector the update reads).
+void vxm_test_templates_for_shutter_turret_init(uint8_t* rom) {
+    put_words(rom, SHUTTER_CORE_TEMPLATE, {0xC000, 0x2100, 0x6436, 0x0202, 0xF800, 0xF800, 0xF800, 0x0800, 0xF800,
+                                           0x0800, 0x00A0, 0x0000, 0x2020, 0x0000});
+    put_words(rom, SHUTTER_PLATE_TEMPLATE, {0xC000, 0x2700, 0x643E, 0x0202, 0xF800, 0xF800, 0xF800, 0x0800, 0xF800,
+                                            0x0800, 0x7FFF, 0x0000, 0x0000, 0x0000});
+}
+
+// ---- the twin-pod gunner ---------------------------------------------------------
+
+// rc_obj_task: the twin-pod gunner with seven parts (count word 6), under a kind of the
+// image's choice.
+void vxm_test_twin_pod_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TWIN_POD_KIND, 0x028BB8, 0x028C8A, 6);
+}
+
+// rc_028bb8: the body (active and hit, colour 0x24, 48 x 48 centred with its hit box,
+// 0x600 hit points, 64 frames before its first fan or pod start, path byte 0 for the
+// kind-0x3B task), the pod entry both pods take and part 5's (hit, 32 x 32, hit points
+// 0x7FFF: the damage collectors), the animated parts' and part 6's short entries; no
+// scheduled effects (the spawn list is its end word alone).
+void vxm_test_templates_for_twin_pod_init(uint8_t* rom) {
+    put_words(rom, TWIN_POD_BODY_TEMPLATE, {0xC000, 0x2400, 0x6480, 0x0303, 0xE800, 0xE800, 0xE800, 0x1800, 0xE800,
+                                            0x1800, 0x0600, 0x0000, 0x4000, 0x0000});
+    put_words(rom, TWIN_POD_POD_TEMPLATE, {0xC000, 0x2400, 0x6490, 0x0202, 0xF800, 0xF800, 0xF800, 0x0800, 0xF800,
+                                           0x0800, 0x7FFF, 0x0000, 0x0000, 0x0000});
+    put_words(rom, TWIN_POD_PART5_TEMPLATE, {0xC000, 0x2400, 0x64A0, 0x0202, 0xF800, 0xF800, 0xF800, 0x0800, 0xF800,
+                                             0x0800, 0x7FFF, 0x0000, 0x0000, 0x0000});
+    put_words(rom, TWIN_POD_ANIM_TEMPLATE, {0x0000, 0x2400, 0x639B, 0x0202, 0xF800, 0xF800, 0, 0});
+    put_words(rom, TWIN_POD_SHADOW_TEMPLATE, {0x0000, 0x2400, 0x64B0, 0x0303, 0xE800, 0xE800, 0, 0});
+    put_words(rom, TWIN_POD_SPAWN_LIST, {0x8000});
+}
+
+// rc_028c8a: the recoil offsets read from +14 down to +2 after a pod's four steps back
+// (to -0x100): settling towards 0; the word at +0 is never read.
+void vxm_test_recoil_for_twin_pod_update(uint8_t* rom) {
+    put_words(rom, TWIN_POD_RECOIL, {0x0000, 0x0000, 0x0004, 0x0010, 0xFFF0, 0xFFC0, 0xFF80, 0xFF40});
+}

@@ -63,3 +63,16 @@ void vxm_test_palettes_for_large_f_init(uint8_t* rom) {
 void vxm_test_strips_for_large_f_main(uint8_t* rom) {
     for (uint32_t i = 0; i < 9; ++i) vxm_test_poke16(rom, LARGE_F_STRIPS + 2 * i, 0x3300 + 0x28 * i);
 }
+
+// rc_obj_task: the turning shooter's ObjectTypeTable entry; one record.
+void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TURNING_SHOOTER_KIND, 0x039E9C, 0x039F2E, 0);
+}
+
+// rc_039e9c: the turning shooter's one long entry: active, attribute high byte 0x34, a
+// 32 x 32 sprite centred by its offsets, its strength, speed 0 and the template's
+// direction (the facing when no player is present).
+void vxm_test_template_for_turning_shooter_init(uint8_t* rom) {
+    entry(rom, TURNING_SHOOTER_TEMPLATE, 0x80003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
+          {0xFC00FC00, 0, 0, VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
+}
