@@ -1033,7 +1033,18 @@
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
     /* large object E */ \
     X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */ \
-    X(PARTICLE_TEMPLATE, 0x035D1E)       /* one 28-byte part template entry: E's converging particle */
+    X(PARTICLE_TEMPLATE, 0x035D1E)       /* one 28-byte part template entry: E's converging particle */ \
+    X(LARGE_F_TEMPLATE, 0x0365CC)        /* 30 part template entries of large object F, its scheduled-spawn list behind them */ \
+    X(LARGE_F_PALETTE_A, 0x039BC8)       /* large object F's first palette descriptor */ \
+    X(LARGE_F_PALETTE_B, 0x039BD0)       /* large object F's second palette descriptor */ \
+    X(LARGE_F_PALETTE_C, 0x039D4C)       /* large object F's third palette descriptor */ \
+    X(LARGE_F_STRIPS, 0x039D9C)          /* large object F's layer-0 strips, by byte offset */ \
+    X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
+    X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
+    X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \
+    X(TURNING_SHOOTER_SECOND_CODES, 0x03A22C) /* 32 groups of 4 words by facing and phase: the second sprite's code */ \
+    X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
+    X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

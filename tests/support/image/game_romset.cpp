@@ -929,6 +929,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_particle_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_particle_init(rom.data()));
     STEP(vxm_test_aux_object_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_large_f_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_large_f_init(rom.data()));
+    STEP(vxm_test_palettes_for_large_f_init(rom.data()));
+    STEP(vxm_test_strips_for_large_f_main(rom.data()));
+    STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

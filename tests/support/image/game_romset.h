@@ -1010,3 +1010,22 @@ void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
 // The auxiliary multi-part object's kind (the image's choice).
 constexpr uint32_t VXM_TEST_AUX_OBJECT_KIND = 0x97;
 void vxm_test_aux_object_kind_for_obj_task(uint8_t* rom);
+
+// Large object F (game_romset_large_f.cpp). The kind is the image's choice, not the ROM
+// set's; the tables are those its init and main read.
+constexpr uint32_t VXM_TEST_LARGE_F_KIND = 0xF4;
+constexpr uint32_t VXM_TEST_LARGE_F_RECORDS = 30;
+constexpr uint32_t VXM_TEST_LARGE_F_CORES = 2;          // the head's +22
+constexpr uint32_t VXM_TEST_LARGE_F_CODE = 0x7100;      // record k shows code + k
+void vxm_test_large_f_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_large_f_init(uint8_t* rom);
+void vxm_test_palettes_for_large_f_init(uint8_t* rom);
+void vxm_test_strips_for_large_f_main(uint8_t* rom);
+// F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
+// image already gives 0xBE, the kind F's spawns name, to another type.
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_CODE = 0x7200;
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_STRENGTH = 0x0010;
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_DIR = 0x1C;   // the template's direction byte +27
+void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_turning_shooter_init(uint8_t* rom);

@@ -1,0 +1,78 @@
+// The program image's data of large object F: its kind, its part template with the
+// scheduled-spawn list behind it, its three palettes and the layer-0 strip table.
+#include "support/image/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kInit = 0x0362B4, kMain = 0x036970;
+// The image's colours of F's three palette loads, one block each, in scratch ROM.
+constexpr uint32_t kColours = 0x0D8E00;
+
+// One long template entry: status and attribute long, code, size, then +12..+31 as five
+// longs.
+void entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size,
+           const uint32_t (&rest)[5]) {
+    vxm_test_poke32(rom, at, status_attr);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, size);
+    for (uint32_t i = 0; i < 5; ++i) vxm_test_poke32(rom, at + 8 + 4 * i, rest[i]);
+}
+
+}  // namespace
+
+// rc_obj_task: F's ObjectTypeTable entry, thirty records (count word 29).
+void vxm_test_large_f_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_LARGE_F_KIND, kInit, kMain, VXM_TEST_LARGE_F_RECORDS - 1);
+}
+
+// rc_0362b4: thirty long entries. The head (record 0) is active with phase word 0 and two
+// standing cores (+22); the other records have their own
+// code (every entry long, so +16..+27 come from it). Record 26 holds the state timers, record 29 the turrets' fire countdowns and their
+// reloads and state 2's counters. Behind the entries the scheduled-spawn list, empty.
+void vxm_test_template_for_large_f_init(uint8_t* rom) {
+    for (uint32_t k = 0; k < VXM_TEST_LARGE_F_RECORDS; ++k) {
+        const uint32_t at = LARGE_F_TEMPLATE + 28 * k;
+        if (k == 0) {
+            entry(rom, at, 0x80000000, 0, 0, {0, 0, VXM_TEST_LARGE_F_CORES, 0, 0});
+        } else if (k == 26) {
+            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                  {0xF000F000, 0x01000140, 0x01803C00, 0x02000000, 0});
+        } else if (k == 29) {
+            entry(rom, at, 0x80001020, 0x1828, 0x2030, {0x18382040, 0x28480000, 0, 0x00000608, 0x08030000});
+        } else {
+            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202, {0xF000F000, 0, 0, 0, 0});
+        }
+    }
+    vxm_test_poke32(rom, LARGE_F_TEMPLATE + 28 * VXM_TEST_LARGE_F_RECORDS, 0xFFFFFFFF);
+}
+
+// rc_0362b4: the three palette loads (one block each in palette group 1, blocks 16-18) and
+// their colours: block b's colour i is 0x0111 x (b + 1) + i.
+void vxm_test_palettes_for_large_f_init(uint8_t* rom) {
+    const uint32_t loads[3] = {LARGE_F_PALETTE_A, LARGE_F_PALETTE_B, LARGE_F_PALETTE_C};
+    for (uint32_t b = 0; b < 3; ++b) {
+        vxm_test_poke32(rom, loads[b], 1u << 16 | (0x400 + 32 * (16 + b)));
+        vxm_test_poke32(rom, loads[b] + 4, kColours + 32 * b);
+        for (uint32_t i = 0; i < 16; ++i) vxm_test_poke16(rom, kColours + 32 * b + 2 * i, 0x0111 * (b + 1) + i);
+    }
+}
+
+// rc_036970: the first tile code of each of the nine layer-0 strips.
+void vxm_test_strips_for_large_f_main(uint8_t* rom) {
+    for (uint32_t i = 0; i < 9; ++i) vxm_test_poke16(rom, LARGE_F_STRIPS + 2 * i, 0x3300 + 0x28 * i);
+}
+
+// rc_obj_task: the turning shooter's ObjectTypeTable entry; one record.
+void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TURNING_SHOOTER_KIND, 0x039E9C, 0x039F2E, 0);
+}
+
+// rc_039e9c: the turning shooter's one long entry: active, attribute high byte 0x34, a
+// 32 x 32 sprite centred by its offsets, its strength, speed 0 and the template's
+// direction (the facing when no player is present).
+void vxm_test_template_for_turning_shooter_init(uint8_t* rom) {
+    entry(rom, TURNING_SHOOTER_TEMPLATE, 0x80003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
+          {0xFC00FC00, 0, 0, VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
+}
