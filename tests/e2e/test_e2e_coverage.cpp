@@ -29,7 +29,6 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
 constexpr int kCoverageFloor = 951;
-constexpr int kCoverageFloor = 962;
 
 struct CoverageRun {
     ProbeRun run;

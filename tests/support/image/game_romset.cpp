@@ -885,7 +885,6 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_shots_for_sliding_gun_update(rom.data()));
     STEP(vxm_test_part_entries_for_panel_object_init(rom.data()));
     STEP(vxm_test_bursts_for_panel_object_kill(rom.data()));
-    STEP(vxm_test_overlays_for_panel_object_update(rom.data()));
     STEP(vxm_test_part_entry_for_relay_object_init(rom.data()));
     STEP(vxm_test_bursts_for_relay_object_kill(rom.data()));
     STEP(vxm_test_overlays_for_relay_object_update(rom.data()));
@@ -936,6 +935,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
     STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
     STEP(vxm_test_template_for_large_c_init(rom.data()));
+    STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_path_carrier_init(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -853,12 +853,6 @@ constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xEC;
 constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xED;
 constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xEE;
 constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xEF;
-constexpr uint32_t VXM_TEST_COUNTDOWN_TARGET_KIND = 0xF8;
-constexpr uint32_t VXM_TEST_BONUS_TARGET_KIND = 0xF9;
-constexpr uint32_t VXM_TEST_FRAGMENT_TARGET_KIND = 0xFA;
-constexpr uint32_t VXM_TEST_SLIDING_GUN_KIND = 0xFB;
-constexpr uint32_t VXM_TEST_PANEL_OBJECT_KIND = 0xFC;
-constexpr uint32_t VXM_TEST_RELAY_OBJECT_KIND = 0xFD;
 void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_ground_target_inits(uint8_t* rom);
 void vxm_test_bursts_for_ground_target_kills(uint8_t* rom);
@@ -1014,3 +1008,9 @@ void vxm_test_templates_for_type_a_init(uint8_t* rom);
 void vxm_test_palettes_for_type_a_init(uint8_t* rom);
 void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
 void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
+
+// Group 7's path-driven turret carrier (game_romset_enemies_30.cpp): a kind of the image's
+// choice, its count word and its part entry (the explosion table is the volley gun's).
+constexpr uint32_t VXM_TEST_PATH_CARRIER_KIND = 0xF0;
+void vxm_test_path_carrier_kind_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_path_carrier_init(uint8_t* rom);

@@ -462,6 +462,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // staging-list edit of its part 5 leave D3 changed, and layer 1 carries it out of
         // the ground window before trigger 825.
         {VXM_TEST_TWIN_POD_KIND, 740, 0x01, 0x4C002A00, {0x00, 0x00}},
+        // The path-driven turret carrier stands on the ground and rides layer 1 through
+        // the window; its composition leaves part 0's x in D3, so it comes after the
+        // volley of trigger 575, and layer 1 carries it out of the ground window before
+        // trigger 825.
+        {VXM_TEST_PATH_CARRIER_KIND, 646, 0x01, 0x44002000, {0x00, 0x00}},
     };
     return rows;
 }

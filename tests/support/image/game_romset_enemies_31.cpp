@@ -109,7 +109,6 @@ void vxm_test_fans_for_fan_turret_update(uint8_t* rom) {
 
 // The group's ground targets, sliding-gun emplacement, panel object and relay object,
 // under the kinds 0xEA-0xEF of the image's choice. The panel object's count word (nine:
-// under the kinds 0xF8-0xFD of the image's choice. The panel object's count word (nine:
 // ten parts) at 0x0241B2 is the fan turret's fourth fan long's (above), so only its
 // ObjectTypeTable entry is written here.
 void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom) {
