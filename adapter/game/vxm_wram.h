@@ -1044,7 +1044,8 @@
     X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \
     X(TURNING_SHOOTER_SECOND_CODES, 0x03A22C) /* 32 groups of 4 words by facing and phase: the second sprite's code */ \
     X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
-    X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */
+    X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */ \
+    X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

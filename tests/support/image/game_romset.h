@@ -1029,3 +1029,9 @@ constexpr uint32_t VXM_TEST_TURNING_SHOOTER_STRENGTH = 0x0010;
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_DIR = 0x1C;   // the template's direction byte +27
 void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_turning_shooter_init(uint8_t* rom);
+
+// Group 7's path-driven turret carrier (game_romset_enemies_30.cpp): a kind of the image's
+// choice, its count word and its part entry (the explosion table is the volley gun's).
+constexpr uint32_t VXM_TEST_PATH_CARRIER_KIND = 0xF0;
+void vxm_test_path_carrier_kind_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_path_carrier_init(uint8_t* rom);

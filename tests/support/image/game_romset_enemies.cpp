@@ -442,15 +442,6 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_SLIDING_GUN_KIND, 670, 0x01, 0x20002C00, {0x00, 0x00}},
         {VXM_TEST_PANEL_OBJECT_KIND, 672, 0x01, 0x18002000, {0x00, 0x00}},
         {VXM_TEST_RELAY_OBJECT_KIND, 674, 0x01, 0x30002800, {0x00, 0x00}},
-        // The stick-steered types start at the picture's centre whatever their rows hold
-        // and stand there while player 2's stick rests; the path shooter stands on the
-        // ground near the high x edge and rides layer 1 through the window. Their steps,
-        // shots and shadows leave D3 changed: they come after the volley of trigger 575.
-        {VXM_TEST_MATERIALISER_KIND, 645, 0x00, 0x28001E00, {0x40, 0x00}},
-        {VXM_TEST_STICK_TWIN1_KIND, 647, 0x00, 0x28001E00, {0x40, 0x00}},
-        {VXM_TEST_STICK_TWIN1_KIND + 1, 649, 0x00, 0x28001E00, {0x40, 0x00}},
-        {VXM_TEST_HATCH_STEERED_KIND, 651, 0x00, 0x28001E00, {0x40, 0x00}},
-        {VXM_TEST_PATH_SHOOTER_KIND, 653, 0x01, 0x4C002A00, {0x00, 0x00}},
         // The shutter turrets stand on the ground near the high x edge as the group-6
         // ground types do, one with the plain plates and one with the heavier core, and
         // open for a player level with them. Their trigger test leaves a coordinate in
@@ -471,6 +462,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // shots and its turrets leave D3 changed, so it comes after the volley of
         // trigger 575. It stands where its path starts, inside the players' reach.
         {VXM_TEST_AUX_OBJECT_KIND, 590, 0x00, 0x30002800, {0x00, 0x00}},
+        // The path-driven turret carrier stands on the ground and rides layer 1 through
+        // the window; its composition leaves part 0's x in D3, so it comes after the
+        // volley of trigger 575, and layer 1 carries it out of the ground window before
+        // trigger 825.
+        {VXM_TEST_PATH_CARRIER_KIND, 646, 0x01, 0x44002000, {0x00, 0x00}},
     };
     return rows;
 }

@@ -266,3 +266,16 @@ void vxm_test_overlays_for_twin_target_updates(uint8_t* rom) {
                                VXM_TEST_TWIN_OVERLAY_CODE + 3, VXM_TEST_TWIN_OVERLAY_CODE + 4};
     for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, TWIN_TARGET_OVERLAYS + 2 * i, codes[i]);
 }
+
+// ---- the path-driven turret carrier -------------------------------------------------------
+//
+// rc_obj_task: nine parts. rc_02102a (through rc_part_init_indexed): one entry for all
+// nine, open to the players' shots, 32 x 32, 300 hit points, attribute low byte 0x20.
+void vxm_test_path_carrier_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_PATH_CARRIER_KIND, 0x02102A, 0x0210BA, 8);
+}
+
+void vxm_test_part_entry_for_path_carrier_init(uint8_t* rom) {
+    put_long_entry(rom, PATH_CARRIER_PART, 0xA1003420, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 5), 0x0202, 0x400,
+                   300, 0, 0);
+}
