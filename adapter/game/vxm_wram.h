@@ -1030,7 +1030,15 @@
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
-    X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */
+    X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
+    X(DART_BODY_TEMPLATE, 0x02A398)      /* 28-byte part template: the re-aiming dart's body */ \
+    X(DART_FLAME_TEMPLATE, 0x02A3B4)     /* 16-byte part template: its flame */ \
+    X(DART_IGNITION, 0x02A5E0)           /* 9 words: flame phases of the ignition after a relaunch */ \
+    X(DART_BODY_FRAMES, 0x02A5F2)        /* 32 x (attribute/code long, display offsets long) by nose direction */ \
+    X(DART_FLAME_ATTRS, 0x02A6F2)        /* 32 flame attribute words by nose direction */ \
+    X(DART_FLAME_CODES, 0x02A732)        /* 32 x 2 flame code words by nose direction and phase */ \
+    X(DART_FLAME_SIZES, 0x02A832)        /* 32 x 2 flame size words, same index */ \
+    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -935,6 +935,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
     STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
     STEP(vxm_test_template_for_large_c_init(rom.data()));
+    STEP(vxm_test_dart_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_dart_init(rom.data()));
+    STEP(vxm_test_tables_for_dart_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -1008,3 +1008,9 @@ void vxm_test_templates_for_type_a_init(uint8_t* rom);
 void vxm_test_palettes_for_type_a_init(uint8_t* rom);
 void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
 void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
+// The re-aiming dart (game_romset_enemies_33.cpp): its kind (the image's choice) with its
+// count word, its two part entries and the tables of its update.
+constexpr uint32_t VXM_TEST_DART_KIND = 0xE1;
+void vxm_test_dart_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_dart_init(uint8_t* rom);
+void vxm_test_tables_for_dart_update(uint8_t* rom);
