@@ -462,11 +462,6 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // staging-list edit of its part 5 leave D3 changed, and layer 1 carries it out of
         // the ground window before trigger 825.
         {VXM_TEST_TWIN_POD_KIND, 740, 0x01, 0x4C002A00, {0x00, 0x00}},
-        // The re-aiming dart starts at the picture's centre whatever its row holds, flies
-        // off, brakes and turns back toward the ship, and stays until it is shot down or
-        // the stage ends. Its moves and aims leave D3 changed: it comes after the volley
-        // of trigger 575.
-        {VXM_TEST_DART_KIND, 737, 0x00, 0x28001E00, {0x40, 0x00}},
     };
     return rows;
 }
