@@ -1045,7 +1045,15 @@
     X(TURNING_SHOOTER_SECOND_CODES, 0x03A22C) /* 32 groups of 4 words by facing and phase: the second sprite's code */ \
     X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
     X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */ \
-    X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */
+    X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */ \
+    X(DART_BODY_TEMPLATE, 0x02A398)      /* 28-byte part template: the re-aiming dart's body */ \
+    X(DART_FLAME_TEMPLATE, 0x02A3B4)     /* 16-byte part template: its flame */ \
+    X(DART_IGNITION, 0x02A5E0)           /* 9 words: flame phases of the ignition after a relaunch */ \
+    X(DART_BODY_FRAMES, 0x02A5F2)        /* 32 x (attribute/code long, display offsets long) by nose direction */ \
+    X(DART_FLAME_ATTRS, 0x02A6F2)        /* 32 flame attribute words by nose direction */ \
+    X(DART_FLAME_CODES, 0x02A732)        /* 32 x 2 flame code words by nose direction and phase */ \
+    X(DART_FLAME_SIZES, 0x02A832)        /* 32 x 2 flame size words, same index */ \
+    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -937,6 +937,9 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_path_carrier_init(rom.data()));
+    STEP(vxm_test_dart_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_dart_init(rom.data()));
+    STEP(vxm_test_tables_for_dart_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -1035,3 +1035,9 @@ void vxm_test_template_for_turning_shooter_init(uint8_t* rom);
 constexpr uint32_t VXM_TEST_PATH_CARRIER_KIND = 0xF0;
 void vxm_test_path_carrier_kind_for_obj_task(uint8_t* rom);
 void vxm_test_part_entry_for_path_carrier_init(uint8_t* rom);
+// The re-aiming dart (game_romset_enemies_33.cpp): its kind (the image's choice) with its
+// count word, its two part entries and the tables of its update.
+constexpr uint32_t VXM_TEST_DART_KIND = 0xE1;
+void vxm_test_dart_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_dart_init(uint8_t* rom);
+void vxm_test_tables_for_dart_update(uint8_t* rom);

@@ -207,3 +207,39 @@ void vxm_test_templates_for_twin_pod_init(uint8_t* rom) {
 void vxm_test_recoil_for_twin_pod_update(uint8_t* rom) {
     put_words(rom, TWIN_POD_RECOIL, {0x0000, 0x0000, 0x0004, 0x0010, 0xFFF0, 0xFFC0, 0xFF80, 0xFF40});
 }
+
+// ---- the re-aiming dart ----------------------------------------------------------
+
+// rc_obj_task: the re-aiming dart with two parts (count word 1), under a kind of the
+// image's choice.
+void vxm_test_dart_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_DART_KIND, 0x02A3C6, 0x02A424, 1);
+}
+
+// rc_02a3c6: the body (active and hit, colour 0x34, 32 x 32 centred with its hit box,
+// 0x10 hit points, speed 4 toward direction 0x20), the flame's short entry (colour 0x34,
+// 16 x 16).
+void vxm_test_templates_for_dart_init(uint8_t* rom) {
+    put_words(rom, DART_BODY_TEMPLATE, {0xC000, 0x3400, 0x6900, 0x0202, 0xF800, 0xF800, 0xF800, 0x0800, 0xF800,
+                                        0x0800, 0x0010, 0x0420, 0x0000, 0x0000});
+    put_words(rom, DART_FLAME_TEMPLATE, {0x0000, 0x3400, 0x6940, 0x0101, 0xFC00, 0xFC00, 0, 0});
+}
+
+// rc_02a424: the ignition phases (0 and 2 in a stutter, ending on 2), the body frames by
+// nose pair (attribute low byte 0, codes 0x6900 + pair, 32 x 32 centred), the flame's
+// attribute words, two codes and two sizes a pair (16 x 16, then 16 x 32 for phase 2)
+// and its display offsets behind the body.
+void vxm_test_tables_for_dart_update(uint8_t* rom) {
+    put_words(rom, DART_IGNITION, {0, 2, 0, 0, 2, 2, 0, 2, 2});
+    for (uint32_t k = 0; k < 32; ++k) {
+        vxm_test_poke32(rom, DART_BODY_FRAMES + 8 * k, 0x34006900 + k);
+        vxm_test_poke32(rom, DART_BODY_FRAMES + 8 * k + 4, 0xF800F800);
+        vxm_test_poke16(rom, DART_FLAME_ATTRS + 2 * k, 0x3400);
+        vxm_test_poke16(rom, DART_FLAME_CODES + 4 * k, (uint16_t)(0x6940 + 2 * k));
+        vxm_test_poke16(rom, DART_FLAME_CODES + 4 * k + 2, (uint16_t)(0x6941 + 2 * k));
+        vxm_test_poke16(rom, DART_FLAME_SIZES + 4 * k, 0x0101);
+        vxm_test_poke16(rom, DART_FLAME_SIZES + 4 * k + 2, 0x0102);
+        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 8 * k, 0xFC000400);
+        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 8 * k + 4, 0xFC000800);
+    }
+}
