@@ -21,7 +21,6 @@ constexpr uint32_t kScrollIndex = 18;
 constexpr uint32_t kDir = 27;         // 64 steps
 constexpr uint32_t kTimer = 28, kReload = 29, kPhase = 31;
 constexpr uint32_t kSeen = 22, kAnim = 24, kShots = 26, kAim = 27;   // TaskRecord
-constexpr uint32_t kMuzzles = 0x01E186;
 constexpr uint32_t kTurretCode = 0x8F1B;
 
 }  // namespace
@@ -155,7 +154,7 @@ RC_ROUTINE(0x01E03A, rc_01e03a) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(2, CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 2);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x3C);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kMuzzles);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, GUN_MUZZLES);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(2, RL(CPU.a[0] + (int16_t)CPU.d[2]));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(2, RL(CPU.a[6] + PartRecord::x));
     RC_CYC(VXM_T_MOVEQ); moveq(0, 38);

@@ -25,7 +25,6 @@ constexpr uint32_t kPairs = 30, kMode = 31, kTurnsLeft = 32, kWait = 34;
 constexpr uint32_t kSweep = 38, kSweepStart = 39, kShotsLeft = 40, kSide = 41, kSweepStep = 42;
 constexpr uint32_t kKillSlot = 56;
 
-constexpr uint32_t kTemplate = 0x0280D8, kFirstMuzzles = 0x0284FE, kSecondMuzzles = 0x02853E;
 constexpr uint32_t kCodes = 0x82CD;
 constexpr uint32_t kHitBits = 0x1C, kHitClear = 0xE3;
 constexpr uint32_t kKillValue = 0x12, kSweepShot = 0x00040023;
@@ -52,7 +51,7 @@ void offset_d7() {
 
 // The init.
 RC_ROUTINE(0x0280F6, rc_0280f6) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 80F6 LEA tpl(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_TURRET_PART);                       // 80F6 LEA tpl(PC),A0
     RC_JSR_L(0x028100, rc_part_setup);                                      // 80FA
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kKillSlot);            // 8100
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 2);                 // 8104
@@ -212,7 +211,7 @@ RC_ROUTINE(0x028268, rc_028268) {
     RC_JSR_L(0x028344, rc_window_test);                                     // 833E
     RC_BCC_FWD(vxm_cond(CC_CS), 0x028344, 0x028376);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));    // 8346
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kFirstMuzzles);                     // 834A
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_MUZZLES_1);                   // 834A
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[7])));   // 834E
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[7]);               // 8352
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 8354
@@ -220,7 +219,7 @@ RC_ROUTINE(0x028268, rc_028268) {
     RC_JSR_L(0x02835E, rc_bullet_fire);                                     // 8358
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[7]);               // 835E
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));    // 8360
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kSecondMuzzles);                    // 8364
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_MUZZLES_2);                  // 8364
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[7])));   // 8368
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 836C
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                       // 836E
@@ -302,10 +301,10 @@ RC_ROUTINE(0x028268, rc_028268) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 2);                             // 8450
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3C);                          // 8452
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PartRecord::x));    // 8456
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kFirstMuzzles);                     // 845A
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_MUZZLES_1);                   // 845A
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kShotsLeft), 0);       // 845E
     RC_BCC_FWD(vxm_cond(CC_NE), 0x028464, 0x02846A);
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kSecondMuzzles);                    // 8466
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_MUZZLES_2);                  // 8466
     RC_LABEL(0x02846A);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));   // 846A
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kSweepShot);            // 846E
