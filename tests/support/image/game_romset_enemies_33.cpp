@@ -228,19 +228,22 @@ void vxm_test_templates_for_dart_init(uint8_t* rom) {
 // rc_02a424: the ignition phases (0 and 2 in a stutter, ending on 2), the body frames by
 // nose pair (attribute low byte 0, codes 0x6900 + pair, 32 x 32 centred), the flame's
 // attribute words, two codes and two sizes a pair (16 x 16, then 16 x 32 for phase 2)
-// and its display offsets behind the body.
+// and its display offsets behind the body. The flame's tables are read with the nose
+// pair's byte offset times 4 (codes and sizes: 8 bytes a pair, the phase's word in the
+// first 4) and times 8 (offsets: 16 bytes a pair, the phase's long in the first 8); the
+// words behind them are never read and stay unwritten.
 void vxm_test_tables_for_dart_update(uint8_t* rom) {
     put_words(rom, DART_IGNITION, {0, 2, 0, 0, 2, 2, 0, 2, 2});
     for (uint32_t k = 0; k < 32; ++k) {
         vxm_test_poke32(rom, DART_BODY_FRAMES + 8 * k, 0x34006900 + k);
         vxm_test_poke32(rom, DART_BODY_FRAMES + 8 * k + 4, 0xF800F800);
         vxm_test_poke16(rom, DART_FLAME_ATTRS + 2 * k, 0x3400);
-        vxm_test_poke16(rom, DART_FLAME_CODES + 4 * k, (uint16_t)(0x6940 + 2 * k));
-        vxm_test_poke16(rom, DART_FLAME_CODES + 4 * k + 2, (uint16_t)(0x6941 + 2 * k));
-        vxm_test_poke16(rom, DART_FLAME_SIZES + 4 * k, 0x0101);
-        vxm_test_poke16(rom, DART_FLAME_SIZES + 4 * k + 2, 0x0102);
-        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 8 * k, 0xFC000400);
-        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 8 * k + 4, 0xFC000800);
+        vxm_test_poke16(rom, DART_FLAME_CODES + 8 * k, (uint16_t)(0x6940 + 2 * k));
+        vxm_test_poke16(rom, DART_FLAME_CODES + 8 * k + 2, (uint16_t)(0x6941 + 2 * k));
+        vxm_test_poke16(rom, DART_FLAME_SIZES + 8 * k, 0x0101);
+        vxm_test_poke16(rom, DART_FLAME_SIZES + 8 * k + 2, 0x0102);
+        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 16 * k, 0xFC000400);
+        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 16 * k + 4, 0xFC000800);
     }
 }
 
@@ -303,14 +306,14 @@ void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom) {
 }
 
 // rc_02b36a: the body (active and hit, colour 0x2B, 48 x 48 centred with its hit box,
-// 0x700 hit points, the bays' first countdown 0x40 and reload 0xC0), the armour of parts
+// 0x700 hit points, the bays' first countdown 0x60 and reload 0xC0), the armour of parts
 // 5/6 and 3/4 (hit, 32 x 32, hit points 0x7FFF: the damage collectors), the decoration's
 // and part 8's short entries, the pods' entry (hit, colour 0x21, code 0x66DA, 0x10 hit
 // points: a launched pod falls to a few shots) and the damage list: attached effects of
 // type 2 on the body at 0x600 and at 0x300 hit points.
 void vxm_test_parts_for_twin_launcher_init(uint8_t* rom) {
     put_words(rom, TWIN_LAUNCHER_BODY_PART, {0xC000, 0x2B00, 0x6700, 0x0303, 0xE800, 0xE800, 0x0C00, 0x0C00, 0x0C00,
-                                             0x0C00, 0x0700, 0x0000, 0x40C0, 0x0000});
+                                             0x0C00, 0x0700, 0x0000, 0x60C0, 0x0000});
     put_words(rom, TWIN_LAUNCHER_REAR_PART, {0xC000, 0x2B00, 0x6710, 0x0202, 0xF800, 0xF800, 0x0800, 0x0800, 0x0800,
                                              0x0800, 0x7FFF, 0x0000, 0x0000, 0x0000});
     put_words(rom, TWIN_LAUNCHER_HATCH_PART, {0xC000, 0x2B00, 0x6720, 0x0202, 0xF800, 0xF800, 0x0800, 0x0800, 0x0800,
