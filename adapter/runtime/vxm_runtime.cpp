@@ -92,10 +92,6 @@ void vxm_boundary() {
     c.cycle_limit = c.next_frame_cycle;
 }
 
-#ifdef VXM_COUNT_INSTRUCTIONS
-uint64_t vxm_insn_count, vxm_insn_bulk_count;
-#endif
-
 void vxm_throw_untraced(uint32_t address) {
     vxm_untraced_target = address;
     longjmp(vxm_run_env, VXM_STOP_UNTRACED);
