@@ -573,7 +573,12 @@ inline uint32_t rc_sx_w(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(v & 0x
 
 // ---- MOVEM --------------------------------------------------------------------------
 // Register masks in list order: bit 0 = D0 ... bit 7 = D7, bit 8 = A0 ... bit 15 = A7.
-inline uint32_t& rc_reg(int i) { return i < 8 ? vxm_cpu.d[i] : vxm_cpu.a[i - 8]; }
+// The MOVEM forms are forced inline and their loops unrolled: every mask the game uses is
+// a constant, so each MOVEM compiles to its own registers' accesses, with no mask counted
+// or tested at run time.
+#define VXM_MOVEM_OP inline __attribute__((always_inline))
+
+VXM_MOVEM_OP uint32_t& rc_reg(int i) { return i < 8 ? vxm_cpu.d[i] : vxm_cpu.a[i - 8]; }
 constexpr int rc_mask_count(uint32_t mask) {
     int n = 0;
     for (int i = 0; i < 16; ++i) n += (mask >> i) & 1;
@@ -581,10 +586,11 @@ constexpr int rc_mask_count(uint32_t mask) {
 }
 
 // MOVEM.size list,-(A7): the memory holds D0 lowest, as the 68000 leaves it.
-inline void vxm_movem_push(uint32_t mask, int size) {
+VXM_MOVEM_OP void vxm_movem_push(uint32_t mask, int size) {
     const int n = rc_mask_count(mask);
     VXM_COUNT_INSN(1);
     vxm_cpu.cycles += vxm_t_movem_to_mem(EA_PREDEC, size, n);
+#pragma GCC unroll 16
     for (int i = 15; i >= 0; --i) {
         if (!((mask >> i) & 1)) continue;
         vxm_cpu.a[7] -= size;
@@ -593,10 +599,11 @@ inline void vxm_movem_push(uint32_t mask, int size) {
     }
 }
 // MOVEM.size (A7)+,list; words are sign-extended into the whole register.
-inline void vxm_movem_pop(uint32_t mask, int size) {
+VXM_MOVEM_OP void vxm_movem_pop(uint32_t mask, int size) {
     const int n = rc_mask_count(mask);
     VXM_COUNT_INSN(1);
     vxm_cpu.cycles += vxm_t_movem_to_reg(EA_POSTINC, size, n);
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i) {
         if (!((mask >> i) & 1)) continue;
         const uint32_t v = size == 4 ? vxm_bus_read32(vxm_cpu.a[7]) : rc_sx_w(vxm_bus_read16(vxm_cpu.a[7]));
@@ -606,7 +613,8 @@ inline void vxm_movem_pop(uint32_t mask, int size) {
 }
 // MOVEM to or from memory in ascending order from `address` (control modes); the caller
 // adds the cost, which depends on the addressing mode.
-inline void vxm_movem_store(uint32_t mask, uint32_t address, int size) {
+VXM_MOVEM_OP void vxm_movem_store(uint32_t mask, uint32_t address, int size) {
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i) {
         if (!((mask >> i) & 1)) continue;
         if (size == 4) vxm_bus_write32(address, rc_reg(i));
@@ -614,7 +622,8 @@ inline void vxm_movem_store(uint32_t mask, uint32_t address, int size) {
         address += size;
     }
 }
-inline void vxm_movem_load(uint32_t mask, uint32_t address, int size) {
+VXM_MOVEM_OP void vxm_movem_load(uint32_t mask, uint32_t address, int size) {
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i) {
         if (!((mask >> i) & 1)) continue;
         rc_reg(i) = size == 4 ? vxm_bus_read32(address) : rc_sx_w(vxm_bus_read16(address));
