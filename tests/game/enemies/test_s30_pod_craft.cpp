@@ -261,6 +261,7 @@ TEST(PodCraft, TurretBurstWithoutPlayer) {
         }
         if (n == 42) {
             EXPECT_EQ(enemy_returns(p, FIRE), (std::vector<uint32_t>{0x022B3A, 0x022B4E, 0x022B3A, 0x022B4E}));
+            EXPECT_EQ(std::count(p.check_points.begin(), p.check_points.end(), 0x022B52u), 1);
         }
     }
     std::vector<int> want;
@@ -425,6 +426,7 @@ TEST(PodCraft, KillAndEnd) {
         const std::vector<VxmRigCall> steps = enemy_calls(e, EXPLODE_STEP);
         ASSERT_EQ(steps.size(), 4u);
         for (int n = 0; n < 4; ++n) EXPECT_EQ(steps[n].a[6], part(n));
+        EXPECT_EQ(std::count(e.check_points.begin(), e.check_points.end(), 0x02286Au), 2);
         EXPECT_TRUE(enemy_calls(e, FIRE).empty());
         EXPECT_TRUE(enemy_calls(e, HOME).empty());
         EXPECT_FALSE(turret_or_extras(e.staging_b));
@@ -437,6 +439,34 @@ TEST(PodCraft, KillAndEnd) {
     EnemyPass f = enemy_pass(SLOT);
     EXPECT_EQ(f.status, 0u);
     EXPECT_TRUE(enemy_calls(f, EXPLODE_STEP).empty());
+}
+
+// Part 5's append asks for room: with staging list B full after part 4 nothing is written
+// and the pointer stays; one entry more of room takes part 5 at the list's last slot.
+TEST(PodCraft, SecondTurretNeedsRoomInStagingB) {
+    constexpr uint32_t LIST_B = 0x40E000, LAST = LIST_B + 0x1FF0;
+    for (bool room : {false, true}) {
+        SCOPED_TRACE(room);
+        start({.schedule = {0, 0, 200, 0xFFFF}});
+        enemy_pass(SLOT);
+        enemy_pass(SLOT);   // w_frame_count is 3 now: an odd frame, no extra sprites
+        for (uint32_t a = LAST - 14; a < LAST + 16; a += 2) vxm_rig_w16(a, 0x5A5A);
+        const uint32_t from = LAST - 16 * (room ? 5 : 4);
+        vxm_rig_w32(w_stage_ptr_b, from);
+        CPU.a[5] = task();
+        CPU.a[6] = part();
+        ASSERT_EQ(vxm_rig_call(UPDATE), 0);
+        if (room) {
+            EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), LAST);
+            EXPECT_EQ(vxm_rig_r16(LAST - 16), 0x8000u);
+            EXPECT_EQ(vxm_rig_r16(LAST - 16 + 8), (uint16_t)(Y - 0x580));
+            EXPECT_EQ(vxm_rig_r16(LAST), 0u);
+        } else {
+            EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), LAST);
+            EXPECT_EQ(vxm_rig_r16(LAST), 0u);   // the end word part 4's entry left
+            for (uint32_t a = LAST + 2; a < LAST + 16; a += 2) EXPECT_EQ(vxm_rig_r16(a), 0x5A5Au) << std::hex << a;
+        }
+    }
 }
 
 // Outside the wide ground window while alive it ends at once, unpaid even with marks.
