@@ -124,13 +124,7 @@ TEST(AimingGroundTurret, Init) {
 // A count word of 0 (one part, the type needs two) ends the task with one warning.
 TEST(AimingGroundTurret, ShortCountEndsTheTask) {
     setup({.count_word = 0});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
+    s30_checks::expect_short_count_end(SLOT, PART_INIT);
 }
 
 // A standing frame without a player: the turret at x + 0x200 with its sector's code, the

@@ -126,13 +126,7 @@ TEST(PathTurretCarrier, Init) {
 // A count word of 7 (eight parts, the type needs nine) ends the task with one warning.
 TEST(PathTurretCarrier, ShortCountEndsTheTask) {
     setup({.count_word = 7});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
+    s30_checks::expect_short_count_end(SLOT, PART_INIT);
 }
 
 // A living frame: parts 1-8 on part 0; 13 sprite entries in order (gear x 4, body x 3,

@@ -142,13 +142,7 @@ TEST(PodCraft, Init) {
 // A count word of 4 (five parts, the craft needs six) ends the task with one warning.
 TEST(PodCraft, ShortCountEndsTheTask) {
     setup({.count_word = 4});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
+    s30_checks::expect_short_count_end(SLOT, PART_INIT);
 }
 
 // The placement, in 16-bit words: the pods at (x - 0x600, y + 0xA00 + pod 1's offset) and

@@ -88,7 +88,7 @@ std::vector<std::vector<uint16_t>> heads(const std::vector<EnemySprite>& sprites
 
 // Passes up to and including update `n`.
 void run_to(int n) {
-    while (vxm_rig_r16(w_frame_count) <= n) enemy_pass(SLOT);
+    while ((int)vxm_rig_r16(w_frame_count) <= n) enemy_pass(SLOT);
 }
 
 // ---- the cycling launcher -----------------------------------------------------------
@@ -163,13 +163,7 @@ TEST(AnimatedSpawner, Init) {
 // warning.
 TEST(AnimatedSpawner, ShortCountEndsTheTask) {
     common(SPAWNER, 0, SP_INIT, SP_UPDATE, X);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
+    s30_checks::expect_short_count_end(SLOT, PART_INIT);
 }
 
 // The body: nothing on odd frames; code 0x95C5 on even ones to update 16 (the closed
