@@ -302,6 +302,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows();
 // Off: the image has no enemy rows (its kinds' tables stay), for runs that pin exact
 // figures which every new enemy row would change.
 void vxm_test_set_enemy_rows(bool on);
+// A large object's row (its obj_flags bit 7 set, so the spawn scheduler starts it in slot
+// group 5) added after the image's rows, or none (nullptr): the builder parameter of the
+// variants in which that large object is the first stage's. Large objects share work
+// RAM, the gauge, the trail table, slot group 5 and pool b, so a variant has one.
+void vxm_test_set_large_object_row(const VxmTestEnemyRow* row);
 // Writes the rows' paths from `at` on (each entry at an even address) and their offsets
 // from `base` into the path offset table `offsets` at path 1 + r.
 void vxm_test_enemy_paths(uint8_t* rom, uint32_t offsets, uint32_t base, uint32_t at);
@@ -964,6 +969,11 @@ std::string vxm_test_game_romset_with_fill(uint8_t fill);
 std::string vxm_test_game_romset_with_volley_types(uint32_t first);
 // The variant set without enemy rows (vxm_test_set_enemy_rows), written the same way.
 std::string vxm_test_game_romset_without_enemy_rows();
+// The variant set in which `row` is the first stage's large object (see
+// vxm_test_set_large_object_row), with the image's enemy rows or without them, written
+// the same way under "game-romset-large-<name>".
+std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
+                                                   bool enemy_rows = true);
 
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.

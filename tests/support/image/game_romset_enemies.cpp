@@ -84,13 +84,9 @@
 
 namespace {
 bool rows_on = true;
-}  // namespace
+const VxmTestEnemyRow* large_object_row = nullptr;
 
-void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
-
-const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
-    static const std::vector<VxmTestEnemyRow> none;
-    if (!rows_on) return none;
+const std::vector<VxmTestEnemyRow>& base_rows() {
     static const std::vector<VxmTestEnemyRow> rows = {
         {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
@@ -483,6 +479,31 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_POD_CRAFT_KIND, 748, 0x01, 0x0C003400, {0x00, 0x00}},
     };
     return rows;
+}
+
+}  // namespace
+
+void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
+
+void vxm_test_set_large_object_row(const VxmTestEnemyRow* row) { large_object_row = row; }
+
+const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
+    static const std::vector<VxmTestEnemyRow> none;
+    const std::vector<VxmTestEnemyRow>& rows = rows_on ? base_rows() : none;
+    if (!large_object_row) return rows;
+    // The large object's row comes last, so every other row keeps its path number. The
+    // list is made again only when the setting changed, so a reference a caller holds
+    // stays valid while it builds one image.
+    static std::vector<VxmTestEnemyRow> with_large;
+    static const VxmTestEnemyRow* made_for = nullptr;
+    static bool made_with_rows = false;
+    if (made_for != large_object_row || made_with_rows != rows_on || with_large.empty()) {
+        with_large = rows;
+        with_large.push_back(*large_object_row);
+        made_for = large_object_row;
+        made_with_rows = rows_on;
+    }
+    return with_large;
 }
 
 // rc_motion_path_start: row r's path (its start long, then the script bytes) from `at`,
