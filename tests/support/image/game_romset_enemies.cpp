@@ -82,13 +82,37 @@
 
 namespace {
 bool rows_on = true;
+bool scoring_rows = false;
+
+// The scoring rows, which the image variant of vxm_test_set_scoring_rows brings instead
+// of the stage's: six stick-steered twins, both kinds in turn, at the picture's centre
+// (where they stand while player 2's stick rests), and the three-part target of its
+// second kind on the ground in view (its template open to the bomb on this variant), all
+// at trigger 40, before the first volley. A bomb set off there destroys all seven: the
+// twins' kill awards of 100000 points each take the game's score past the ranking's
+// defaults, and the target leaves the attack-stock item.
+const std::vector<VxmTestEnemyRow>& scoring_rows_list() {
+    static const std::vector<VxmTestEnemyRow> rows = {
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_THREE_PART_TARGET_STOCK_KIND, 40, 0x01, 0x40002A00, {0x00, 0x00}},
+    };
+    return rows;
+}
 }  // namespace
 
 void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
+void vxm_test_set_scoring_rows(bool on) { scoring_rows = on; }
+bool vxm_test_scoring_rows() { return scoring_rows; }
 
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> none;
     if (!rows_on) return none;
+    if (scoring_rows) return scoring_rows_list();
     static const std::vector<VxmTestEnemyRow> rows = {
         {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
