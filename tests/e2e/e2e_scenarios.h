@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/image/game_romset.h"
+
 struct E2eScenario {
     const char* name;
     int frames;
@@ -163,6 +165,23 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
         {"scoring", 12000, e2e_scoring_held(), 6700, true},
+    };
+    return all;
+}
+
+// A large object's run: the variant of the image in which its row makes it the first
+// stage's large object (vxm_test_game_romset_with_large_object), and the scenario that
+// meets it there. The coverage test unites what these runs enter with the plain runs.
+struct E2eLargeObjectRun {
+    const char* name;            // the variant's name: "game-romset-large-<name>"
+    VxmTestEnemyRow row;         // obj_flags bit 7 set: slot group 5
+    bool enemy_rows;             // the image's enemy rows beside it, or none
+    E2eScenario scenario;
+};
+
+// Every large object's run, one entry per large object.
+inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
+    static const std::vector<E2eLargeObjectRun> all = {
     };
     return all;
 }

@@ -162,9 +162,36 @@ std::vector<CoverageRun> variant_runs() {
     return out;
 }
 
+// Each large object's scenario on its variant of the image, side by side (the variants
+// are written one after another: the builder's parameters are shared).
+std::vector<CoverageRun> large_object_runs() {
+    const std::vector<E2eLargeObjectRun>& all = e2e_large_object_runs();
+    std::vector<std::string> sets, lists;
+    for (const E2eLargeObjectRun& l : all) {
+        sets.push_back(vxm_test_game_romset_with_large_object(l.name, l.row, l.enemy_rows));
+        lists.push_back(list_path(l.scenario, std::string("large-") + l.name));
+    }
+    std::vector<CoverageRun> out(all.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < all.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     const std::vector<CoverageRun>& runs = plain_runs();
     std::set<uint32_t> all;
+    // Every large object's run plays through its scenario without a stop.
+    const std::vector<CoverageRun> large = large_object_runs();
+    for (size_t i = 0; i < large.size(); ++i) {
+        const E2eLargeObjectRun& l = e2e_large_object_runs()[i];
+        const ProbeRun& r = large[i].run;
+        EXPECT_EQ(r.result, 0) << l.name << "\n" << r.out;
+        EXPECT_EQ(r.frames, l.scenario.frames) << l.name;
+        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << l.name << "\n" << r.out;
+        all.insert(large[i].entered.begin(), large[i].entered.end());
+    }
     // Every set-A bullet type's initialiser runs in play (through its entry of the type
     // table), each on its variant of the image, without a stop.
     const std::vector<CoverageRun> variants = variant_runs();

@@ -1079,6 +1079,17 @@ std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from, uint3
     return rom;
 }
 
+std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
+                                                   bool enemy_rows) {
+    VxmTestRomset set;
+    vxm_test_set_enemy_rows(enemy_rows);
+    vxm_test_set_large_object_row(&row);
+    vxm_test_game_romset(&set);
+    vxm_test_set_large_object_row(nullptr);
+    vxm_test_set_enemy_rows(true);
+    return write_program_variant(set, ("game-romset-large-" + name).c_str());
+}
+
 const std::string& vxm_test_game_romset_path() {
     static const std::string path = vxm_test_written_set("game");
     return path;

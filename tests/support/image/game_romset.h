@@ -315,6 +315,11 @@ void vxm_test_set_enemy_rows(bool on);
 // attack-stock item. Off again for the plain image.
 void vxm_test_set_scoring_rows(bool on);
 bool vxm_test_scoring_rows();
+// A large object's row (its obj_flags bit 7 set, so the spawn scheduler starts it in slot
+// group 5) added after the image's rows, or none (nullptr): the builder parameter of the
+// variants in which that large object is the first stage's. Large objects share work
+// RAM, the gauge, the trail table, slot group 5 and pool b, so a variant has one.
+void vxm_test_set_large_object_row(const VxmTestEnemyRow* row);
 // Writes the rows' paths from `at` on (each entry at an even address) and their offsets
 // from `base` into the path offset table `offsets` at path 1 + r.
 void vxm_test_enemy_paths(uint8_t* rom, uint32_t offsets, uint32_t base, uint32_t at);
@@ -983,6 +988,11 @@ std::string vxm_test_game_romset_without_enemy_rows();
 // its program's unwritten bytes `fill` (as vxm_test_game_program_filled takes it),
 // written the same way.
 std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
+// The variant set in which `row` is the first stage's large object (see
+// vxm_test_set_large_object_row), with the image's enemy rows or without them, written
+// the same way under "game-romset-large-<name>".
+std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
+                                                   bool enemy_rows = true);
 
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.

@@ -83,6 +83,7 @@
 namespace {
 bool rows_on = true;
 bool scoring_rows = false;
+const VxmTestEnemyRow* large_object_row = nullptr;
 
 // The scoring rows, which the image variant of vxm_test_set_scoring_rows brings instead
 // of the stage's: six stick-steered twins, both kinds in turn, at the picture's centre
@@ -103,16 +104,8 @@ const std::vector<VxmTestEnemyRow>& scoring_rows_list() {
     };
     return rows;
 }
-}  // namespace
 
-void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
-void vxm_test_set_scoring_rows(bool on) { scoring_rows = on; }
-bool vxm_test_scoring_rows() { return scoring_rows; }
-
-const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
-    static const std::vector<VxmTestEnemyRow> none;
-    if (!rows_on) return none;
-    if (scoring_rows) return scoring_rows_list();
+const std::vector<VxmTestEnemyRow>& base_rows() {
     static const std::vector<VxmTestEnemyRow> rows = {
         {VXM_TEST_HOMING7_KIND, 120, 0, 0x48002800, {0xC0, 0x10, 0x20, 0x00}},
         {VXM_TEST_HOMING7_KIND | 0x10, 200, 0, 0x48001800, {0xC0, 0x10, 0x20, 0x00}},
@@ -493,6 +486,33 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         {VXM_TEST_PATH_CARRIER_KIND, 646, 0x01, 0x44002000, {0x00, 0x00}},
     };
     return rows;
+}
+
+}  // namespace
+
+void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
+void vxm_test_set_scoring_rows(bool on) { scoring_rows = on; }
+bool vxm_test_scoring_rows() { return scoring_rows; }
+
+void vxm_test_set_large_object_row(const VxmTestEnemyRow* row) { large_object_row = row; }
+
+const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
+    static const std::vector<VxmTestEnemyRow> none;
+    const std::vector<VxmTestEnemyRow>& rows = !rows_on ? none : scoring_rows ? scoring_rows_list() : base_rows();
+    if (!large_object_row) return rows;
+    // The large object's row comes last, so every other row keeps its path number. The
+    // list is made again only when the setting changed, so a reference a caller holds
+    // stays valid while it builds one image.
+    static std::vector<VxmTestEnemyRow> with_large;
+    static const VxmTestEnemyRow* made_for = nullptr;
+    static const std::vector<VxmTestEnemyRow>* made_with_rows = nullptr;
+    if (made_for != large_object_row || made_with_rows != &rows || with_large.empty()) {
+        with_large = rows;
+        with_large.push_back(*large_object_row);
+        made_for = large_object_row;
+        made_with_rows = &rows;
+    }
+    return with_large;
 }
 
 // rc_motion_path_start: row r's path (its start long, then the script bytes) from `at`,
