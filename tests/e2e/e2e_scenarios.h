@@ -129,8 +129,8 @@ inline const std::vector<std::string>& e2e_scoring_held() {
     static const std::vector<std::string> held = [] {
         std::vector<std::string> h = {"coin@300-300",   "start@520-525",   "btn1@595-597",    "btn1@700-702",
                                       "btn2@870-871",   "up@885-975",      "right@885-914",   "coin@6170-6170",
-                                      "start@6270-6275", "btn1@6360-6362", "btn1@6470-6472",  "up@6450-6500",
-                                      "right@6450-6462", "btn1@6610-6800",  "btn1@6820-6821",  "btn1@6830-6831",
+                                      "start@6270-6275", "btn1@6360-6362", "btn1@6470-6472",  "up@6440-6600",
+                                      "right@6440-6495", "btn1@6610-6800",  "btn1@6820-6821",  "btn1@6830-6831",
                                       "btn2@6850-6851"};
         for (int f = 11170; f <= 11242; f += 8) h.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
         for (const char* e : {"btn1@11500-11501", "right@11510-11517", "btn1@11525-11526", "btn2@11535-11536",
