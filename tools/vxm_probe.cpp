@@ -15,6 +15,10 @@
 //                                  prints how many routine entries the run entered, in
 //                                  all and by subsystem; --list writes the entered
 //                                  addresses to FILE, one a line
+//   vxm-probe replay ROMSET N [NAME@FIRST-LAST...]  runs N frames fast-forwarded, as a
+//                                  state's replay runs them, with the inputs held as
+//                                  for watch, and prints the state hash (and, in a build
+//                                  that counts them, the 68000 instructions executed)
 //   vxm-probe routines             how much of the translation is real
 //   vxm-probe romset OUT [FILL [FROM TO]]  writes the synthetic game ROM set of the tests
 //                                  as a folder, or as a zip when OUT ends in ".zip"; with
@@ -81,6 +85,7 @@ struct Probe {
     int held_count;
     Held held[kMaxHeld];
     int audio_peak;                  // largest sample magnitude pushed (watch runs)
+    int replay;                      // a replay run: every frame fast-forwarded, no trace
 };
 
 uint32_t work_ram_word(uint32_t address) {
@@ -153,7 +158,7 @@ void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t
 // sound is pushed and measured; a plain run is as fast as it can be.
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
-    if (p->coverage) return 1;
+    if (p->coverage || p->replay) return 1;
     if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }
@@ -229,7 +234,8 @@ int print_coverage(const char* list_path) {
 }
 
 int cmd_run(const char* romset, int frames, const char* shot_path, int watched = 0,
-            char** watch = nullptr, bool coverage = false, const char* list_path = nullptr) {
+            char** watch = nullptr, bool coverage = false, const char* list_path = nullptr,
+            bool replay = false) {
     if (frames < 1) {
         std::fprintf(stderr, "vxm-probe: the frame count must be at least 1\n");
         return 2;
@@ -240,7 +246,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
         return 1;
     }
     vxm_set_nvram_dir(scratch);
-    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0};
+    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0, replay};
     for (int i = 0; i < watched; ++i) {
         if (std::strchr(watch[i], '@')) {
             if (probe.held_count == kMaxHeld || !parse_held(watch[i], &probe.held[probe.held_count])) {
@@ -281,7 +287,11 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
             std::printf("stopped: %06x=%04x\n", (unsigned)probe.watch_addr[i], (unsigned)work_ram_word(probe.watch_addr[i]));
     std::printf("run: result %d after %d frames, state hash %016llx\n", result,
                 probe.frames_done, (unsigned long long)vxm_state_hash());
-    if (watched && !shot_path && !coverage) std::printf("audio: peak %d\n", probe.audio_peak);
+    if (watched && !shot_path && !coverage && !replay) std::printf("audio: peak %d\n", probe.audio_peak);
+#ifdef VXM_COUNT_INSTRUCTIONS
+    if (replay) std::printf("replay: %llu 68000 instructions executed, %llu of them in turns charged in bulk\n",
+                            (unsigned long long)vxm_insn_count, (unsigned long long)vxm_insn_bulk_count);
+#endif
     if (coverage && print_coverage(list_path) != 0) return 1;
     if (shot_path) {
         if (!probe.shot_written) {
@@ -346,6 +356,7 @@ int usage() {
                  "       vxm-probe shot ROMSET FRAMES OUT.ppm [ADDR|NAME@FIRST-LAST...]\n"
                  "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
                  "       vxm-probe coverage ROMSET FRAMES [NAME@FIRST-LAST...] [--list FILE]\n"
+                 "       vxm-probe replay ROMSET FRAMES [NAME@FIRST-LAST...]\n"
                  "       vxm-probe routines\n"
                  "       vxm-probe romset OUT [FILL|random [FROM TO]]\n"
                  "       (--stepped after the command: the one-step loops turn by turn)\n");
@@ -386,6 +397,11 @@ int main(int argc, char** argv) {
         for (char* h : held)
             if (!std::strchr(h, '@')) return usage();
         return cmd_run(argv[2], std::atoi(argv[3]), nullptr, (int)held.size(), held.data(), true, list);
+    }
+    if (cmd == "replay" && argc >= 4) {
+        for (int i = 4; i < argc; ++i)
+            if (!std::strchr(argv[i], '@')) return usage();
+        return cmd_run(argv[2], std::atoi(argv[3]), nullptr, argc - 4, argv + 4, false, nullptr, true);
     }
     if (cmd == "routines" && argc == 2) return cmd_routines();
     if (cmd == "romset" && (argc == 3 || argc == 4)) return cmd_romset(argv[2], argc == 4 ? parse_fill(argv[3]) : 0);
