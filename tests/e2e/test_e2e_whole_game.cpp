@@ -313,9 +313,9 @@ TEST(WholeGame, ARankedGameGetsItsNameAndTheAttractLoopShowsTheRanking) {
     const uint32_t ranked[5] = {score, 0x00590806, 0x00554433, 0x00532708, 0x00444015};
     for (int p = 0; p < 5; ++p) EXPECT_EQ(rank(p, out), ranked[p]) << "place " << p;
 
-    // He continues: the score starts again from 0, the full-power item his last ship
-    // left raises the shot level to 4, and the second game's result, below the ranking,
-    // changes nothing there.
+    // He continues with ship type 1: the score starts again from 0, the full-power item
+    // his last ship left raises the shot level to 4, and the second game's result, below
+    // the ranking, changes nothing there.
     const int again = frame_of(run, w_flow_state, 7, out);
     ASSERT_GT(again, 0) << run.out;
     EXPECT_EQ(run.at(w_score1, again) << 16 | run.at(SCORE1_LOW, again), 0u);
@@ -328,8 +328,11 @@ TEST(WholeGame, ARankedGameGetsItsNameAndTheAttractLoopShowsTheRanking) {
     // grid), deletes the 'B' (0) and ends on the end cell, which fills the rest with the
     // blank 0x0100; then the game ends into the attract loop, whose ranking screen (state
     // 2) comes first.
-    const std::vector<uint32_t> name = {w_rank_names, w_rank_names + 2, w_rank_names + 4, w_mode_bits, w_flow_state};
+    const std::vector<uint32_t> name = {w_rank_names, w_rank_names + 2, w_rank_names + 4, w_mode_bits, w_flow_state,
+                                        w_p1_type};
     const ProbeRun typed = watch(game.frames, name, game.held, scoring_romset());
+    EXPECT_EQ(typed.at(w_p1_type, out), 0u);
+    EXPECT_EQ(typed.at(w_p1_type, again), 1u);
     EXPECT_EQ(typed.at(w_rank_names, out), 0u);
     EXPECT_EQ(values_seen(typed, w_rank_names).back(), vxm_test_name_letter_tile('A'));
     const std::vector<uint32_t> second = values_seen(typed, w_rank_names + 2);
