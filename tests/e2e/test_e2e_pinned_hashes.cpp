@@ -58,6 +58,7 @@ const Pinned kPinned[] = {
     {"settings", "cbf2604dae8177c7", "6362429d8b99369e"},
     {"service-exit", "9a89b926376baeb4", "e634806bed94e51e"},
     {"settings-saved", "0d300b14f100e5f1", "3a7e8dbd361b2992"},
+    {"scoring", "207fcd41712f82c9", "11642bbb25b0ae33"},
 };
 
 ProbeRun replay(const E2eScenario& s, int frames) {
