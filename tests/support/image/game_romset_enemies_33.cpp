@@ -306,14 +306,14 @@ void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom) {
 }
 
 // rc_02b36a: the body (active and hit, colour 0x2B, 48 x 48 centred with its hit box,
-// 0x700 hit points, the bays' first countdown 0x60 and reload 0xC0), the armour of parts
+// 0x700 hit points, the bays' first countdown 0xA0 and reload 0xC0), the armour of parts
 // 5/6 and 3/4 (hit, 32 x 32, hit points 0x7FFF: the damage collectors), the decoration's
 // and part 8's short entries, the pods' entry (hit, colour 0x21, code 0x66DA, 0x10 hit
 // points: a launched pod falls to a few shots) and the damage list: attached effects of
 // type 2 on the body at 0x600 and at 0x300 hit points.
 void vxm_test_parts_for_twin_launcher_init(uint8_t* rom) {
     put_words(rom, TWIN_LAUNCHER_BODY_PART, {0xC000, 0x2B00, 0x6700, 0x0303, 0xE800, 0xE800, 0x0C00, 0x0C00, 0x0C00,
-                                             0x0C00, 0x0700, 0x0000, 0x60C0, 0x0000});
+                                             0x0C00, 0x0700, 0x0000, 0xA0C0, 0x0000});
     put_words(rom, TWIN_LAUNCHER_REAR_PART, {0xC000, 0x2B00, 0x6710, 0x0202, 0xF800, 0xF800, 0x0800, 0x0800, 0x0800,
                                              0x0800, 0x7FFF, 0x0000, 0x0000, 0x0000});
     put_words(rom, TWIN_LAUNCHER_HATCH_PART, {0xC000, 0x2B00, 0x6720, 0x0202, 0xF800, 0xF800, 0x0800, 0x0800, 0x0800,
