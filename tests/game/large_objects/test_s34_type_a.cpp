@@ -91,6 +91,7 @@ void prepare(const TypeASetup& s = TypeASetup{}) {
     parts[0] = {0x80000000, (uint16_t)s.count, s.phase_timer,
                 (uint32_t)s.last_kind << 24 | (uint32_t)s.pods << 8, 0, (uint32_t)s.level_clock << 16, 0, 0};
     parts[22] = {0x80002D00u | (uint32_t)s.core_byte1 << 16, 0x6E00, 0x0202, 0xFE00FE00, 0, 0, 0x7FFF0000, 0};
+    for (int k : {14, 15}) parts[k].last = 0x05050000;   // the hatches wait closed 6 frames
     enemy_template(TYPE_A_TEMPLATE, parts);
     for (uint32_t i = 0; i < 8; ++i) vxm_test_rom_poke8(TYPE_A_KINDS + i, s.kinds[i]);
     enemy_kind(KIND, s.count_word, INIT, MAIN);
@@ -419,21 +420,22 @@ TEST(TypeA, PartPassRunsThePartsInOrderAndDrawsTheCore) {
         EXPECT_EQ(type_a_part_calls()[i].routine, want[i].first) << i;
         EXPECT_EQ(type_a_part_calls()[i].part, part(want[i].second)) << i;
     }
-    // The body, the two rotating guns, the four turrets and the two twin guns (the part
-    // routines that draw), the core and its extra.
-    ASSERT_EQ(p.sprites.size(), 15u);
+    // The body, the two rotating guns, the two hatches, the four turrets and the two twin
+    // guns (the part routines that draw), the core and its extra.
+    ASSERT_EQ(p.sprites.size(), 17u);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(p.sprites[k].w[1], 0x6001 + k) << k;
     for (int k = 5; k < 7; ++k) {
         const int step = p.sprites[k].w[1] - 0x828D;
         EXPECT_TRUE(step >= 0 && step <= 0x3C && step % 4 == 0) << k;
     }
-    for (int k = 7; k < 11; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x81C1) << k;
-    for (int k = 11; k < 13; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x8201) << k;
-    EXPECT_EQ(p.sprites[13].w[1], 0x6E00u);
+    for (int k = 7; k < 9; ++k) EXPECT_EQ(p.sprites[k].w[1], vxm_rig_r16(part(k + 7) + 4)) << k;
+    for (int k = 9; k < 13; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x81C1) << k;
+    for (int k = 13; k < 15; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x8201) << k;
+    EXPECT_EQ(p.sprites[15].w[1], 0x6E00u);
     // The core is back on part 1's position; the extra sprite has no offsets.
     const uint16_t x = (uint16_t)vxm_rig_r16(part(1) + 6), y = (uint16_t)vxm_rig_r16(part(1) + 8);
     EXPECT_EQ(vxm_rig_r16(part(22) + 6), x);
-    const EnemySprite& e = p.sprites[14];
+    const EnemySprite& e = p.sprites[16];
     EXPECT_EQ(e.w[0], vxm_rig_r16(part(22) + 2));
     EXPECT_EQ(e.w[1], 0x6EDDu);
     EXPECT_EQ(e.w[2], (uint16_t)((x + 0x0400 + 0x0180) >> 6));
@@ -450,7 +452,7 @@ TEST(TypeA, ExtraSpriteLeavesTheEntryTail) {
     uint32_t core = part(22);
     vxm_rig_w16(part(0) + 18, 0x0200);
     vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK + 0x100);
-    const uint32_t at = ENEMY_SPRITE_BANK + 0x100 + 16 * 14;   // body, the guns and turrets, core
+    const uint32_t at = ENEMY_SPRITE_BANK + 0x100 + 16 * 16;   // body, guns, hatches, turrets, core
     for (uint32_t i = 0; i < 16; i += 2) vxm_rig_w16(at + i, 0xBEEF);
     vxm_rig_w32(part(1) + 6, 0x30002000);
     CPU.a[5] = task();
@@ -469,7 +471,7 @@ TEST(TypeA, PartPassWithoutTheCoreOnceTheFightIsOver) {
     CPU.a[5] = task();
     vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
     ASSERT_EQ(vxm_rig_call_fn(vxm_type_a_part_pass), 0);
-    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), ENEMY_SPRITE_BANK + 13 * 16);   // body, guns and turrets
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), ENEMY_SPRITE_BANK + 15 * 16);   // body, guns, hatches, turrets
     EXPECT_EQ(type_a_part_calls().size(), 14u);
 }
 

@@ -112,7 +112,7 @@ TEST(TypeADefeat, SequenceFrameByFrame) {
             EXPECT_EQ(enemy_calls(p, RATE_BURST).size(), 0u);
             EXPECT_EQ(vxm_rig_r16(task() + 32), countdown >= 20 ? 300u - f : 300u - 220u);
             EXPECT_TRUE(drawn);
-            EXPECT_EQ(p.sprites.size(), 13u);     // the body, the guns and the turrets, but not the core
+            EXPECT_EQ(p.sprites.size(), 15u);     // the body, the guns, hatches and turrets, not the core
         } else if (f == 240) {
             EXPECT_EQ(countdown, 150);
             EXPECT_EQ(enemy_calls(p, PAL_FILL).size(), 1u);

@@ -29,7 +29,6 @@ void listen(uint32_t entry) {
 
 void type_a_part_standins() {
     calls.clear();
-    vxm_test_override(0x02D98E, standin<0x02D98E>);
     vxm_test_override(0x02DDF0, standin<0x02DDF0>);
     vxm_test_override(0x02E114, standin<0x02E114>);
     vxm_rig_entry_listener = listen;

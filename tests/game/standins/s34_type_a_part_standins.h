@@ -11,8 +11,8 @@ struct TypeAPartCall {
     uint32_t part;      // A6 at the entry
 };
 
-// Puts the stand-ins at 0x02D98E, 0x02DDF0 and 0x02E114 (after vxm_rig_reset, which
-// removes them; 0x02D424, 0x02D628 and 0x02D7C6 are written), empties the list of calls and
+// Puts the stand-ins at 0x02DDF0 and 0x02E114 (after vxm_rig_reset, which removes them;
+// 0x02D424, 0x02D628, 0x02D7C6 and 0x02D98E are written), empties the list of calls and
 // switches the entry log on.
 void type_a_part_standins();
 // The calls of the six part routines, in order.
