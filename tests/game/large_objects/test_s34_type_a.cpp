@@ -50,6 +50,7 @@ struct TypeASetup {
     uint8_t stand = 3;                // frames the script stands before it releases
     uint32_t count_word = 28;
     std::vector<uint8_t> kinds = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<uint16_t> spawn_list = {0x8000};   // the damage spawn list's words
 };
 
 uint32_t task() { return enemy_record(SLOT); }
@@ -92,7 +93,7 @@ void prepare(const TypeASetup& s = TypeASetup{}) {
                 0x00040000, 0};                                 // the pods stay attached
     parts[22] = {0x80002D00u | (uint32_t)s.core_byte1 << 16, 0x6E00, 0x0202, 0xFE00FE00, 0, 0, 0x7FFF0000, 0};
     for (int k : {14, 15}) parts[k].last = 0x05050000;   // the hatches wait closed 6 frames
-    enemy_template(TYPE_A_TEMPLATE, parts);
+    enemy_template(TYPE_A_TEMPLATE, parts, s.spawn_list);
     for (uint32_t i = 0; i < 8; ++i) vxm_test_rom_poke8(TYPE_A_KINDS + i, s.kinds[i]);
     enemy_kind(KIND, s.count_word, INIT, MAIN);
     enemy_stage_path(0, 2, (uint32_t)PX << 16 | PY, {0x40, s.stand, 0x84, 0x01, 0x40, 0x00});
@@ -404,6 +405,29 @@ TEST(TypeA, DamageSpawnListStepsOnTheCore) {
     EXPECT_EQ(steps[0].d[0], 0x00023000u);
     EXPECT_EQ(vxm_rig_r32(task() + 6), part(0));
     EXPECT_EQ(enemy_returns(p, SPAWN_STEP), (std::vector<uint32_t>{0x02CAE6}));
+}
+
+// The damage spawn list's entry at 0x20000 starts its attached effect on the core when
+// the vitality is down to it, and the list moves on; a negative vitality (unsigned, above
+// every threshold) starts nothing.
+TEST(TypeA, DamageSpawnListByTheVitality) {
+    struct Case {
+        uint32_t vitality;
+        bool starts;
+    } const cases[] = {{0x00020001, false}, {0x00020000, true}, {0xFFFFFFFF, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vitality);
+        TypeASetup s;
+        s.spawn_list = {0x0002, 0x0000, 3, 0x0000, 0x0040, 0xFFFF, 0xFFFF};
+        fighting(s);
+        const uint32_t list = vxm_rig_r32(task() + 54);
+        vxm_rig_w32(task() + 22, c.vitality);
+        enemy_pass(SLOT);
+        const auto fx = enemy_cells(w_attached_fx, 40);
+        ASSERT_EQ(fx.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(vxm_rig_r32(task() + 54), c.starts ? list + 10 : list);
+        if (c.starts) EXPECT_EQ(fx[0].l16, part(22));
+    }
 }
 
 // The part pass: the body sprites of parts 1-5, the part routines in their order, the
