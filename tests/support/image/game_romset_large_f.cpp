@@ -76,3 +76,40 @@ void vxm_test_template_for_turning_shooter_init(uint8_t* rom) {
     entry(rom, TURNING_SHOOTER_TEMPLATE, 0x80003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
           {0xFC00FC00, 0, 0, VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
 }
+
+// rc_036970's records 22 and 23: the four animation scripts that F's states hand them,
+// steps of (frames, code) ending in 0xFFFF. Each script's codes are its own.
+void vxm_test_part_scripts_for_large_f_main(uint8_t* rom) {
+    struct Script {
+        uint32_t at, code;
+    };
+    const Script scripts[] = {{LARGE_F_SCRIPT_STATION, VXM_TEST_LARGE_F_STATION_CODE},
+                              {LARGE_F_SCRIPT_22, VXM_TEST_LARGE_F_SCRIPT22_CODE},
+                              {LARGE_F_SCRIPT_23, VXM_TEST_LARGE_F_SCRIPT23_CODE},
+                              {LARGE_F_SCRIPT_VOLLEYS, VXM_TEST_LARGE_F_VOLLEY_CODE}};
+    for (const Script& s : scripts) {
+        for (uint32_t i = 0; i < VXM_TEST_LARGE_F_SCRIPT_STEPS; ++i) {
+            vxm_test_poke16(rom, s.at + 4 * i, i + 1);   // step i shows for i + 2 frames
+            vxm_test_poke16(rom, s.at + 4 * i + 2, s.code + i);
+        }
+        vxm_test_poke16(rom, s.at + 4 * VXM_TEST_LARGE_F_SCRIPT_STEPS, 0xFFFF);
+    }
+}
+
+// rc_fade_start_04 from F's state 3 and its defeat drift: the fade source (pace 0, F's first
+// palette block of group 1, F's own colours).
+void vxm_test_fade_for_large_f_station(uint8_t* rom) {
+    vxm_test_poke16(rom, LARGE_F_FADE_SOURCE, 0);
+    vxm_test_poke32(rom, LARGE_F_FADE_SOURCE + 2, 1u << 16 | (0x400 + 32 * 16));
+    vxm_test_poke32(rom, LARGE_F_FADE_SOURCE + 6, kColours);
+}
+
+// rc_03941c: the explosion offsets of parts 18-21 (distinct dx and dy words) and their
+// eight sprite codes.
+void vxm_test_part_tables_for_large_f_parts(uint8_t* rom) {
+    for (uint32_t i = 0; i < 4; ++i) {
+        vxm_test_poke16(rom, LARGE_F_PART_OFFSETS + 4 * i, vxm_test_large_f_part_dx(i));
+        vxm_test_poke16(rom, LARGE_F_PART_OFFSETS + 4 * i + 2, vxm_test_large_f_part_dy(i));
+    }
+    for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, LARGE_F_PART_CODES + 2 * i, VXM_TEST_LARGE_F_PART_CODE + i);
+}
