@@ -113,3 +113,11 @@ void vxm_test_part_tables_for_large_f_parts(uint8_t* rom) {
     }
     for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, LARGE_F_PART_CODES + 2 * i, VXM_TEST_LARGE_F_PART_CODE + i);
 }
+
+// rc_036970's part pass: the cores' ten codes, record 7's four and the forty turns of the
+// state-4 fan.
+void vxm_test_centre_tables_for_large_f_main(uint8_t* rom) {
+    for (uint32_t i = 0; i < 10; ++i) vxm_test_poke16(rom, LARGE_F_CORE_CODES + 2 * i, VXM_TEST_LARGE_F_CORE_CODE + i);
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, LARGE_F_CENTRE_CODES + 2 * i, VXM_TEST_LARGE_F_CENTRE_CODE + i);
+    for (uint32_t i = 0; i < 40; ++i) vxm_test_poke16(rom, LARGE_F_WOBBLE + 2 * i, vxm_test_large_f_wobble(i));
+}
