@@ -1,7 +1,7 @@
 // Large object F's part pass through record 7, entered as its main enters it (A4 = the
 // head, A6 = record 5): the entry at 0x038000, the side-2 core's sprite, flash, wreck and
 // spiral fans, and record 7's shared vitality, time limit, defeat, reprieve, colours,
-// scheduled spawns, state-4 attack and animation. The pass stops at record 8 for now.
+// scheduled spawns, state-4 attack and animation; each frame runs on to the frame's end.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kSlot = 9;
-constexpr uint32_t kRecordEight = 0x038600;
 constexpr uint32_t kScore = 0x044094, kChain = 0x0440D2, kCancel = 0x0595D4, kFine = 0x054EF4, kAlloc = 0x054E22;
 constexpr uint32_t kBurst = 0x054084, kSpawnStep = 0x014E3C, kStart = 0x0581A8, kRandom = 0x057C84;
 constexpr uint32_t kLive = 0x05A6AA;
@@ -38,6 +37,7 @@ void arrange(uint16_t state = 0) {
     enemy_begin();
     head = enemy_large_f(kSlot);
     task = enemy_record(kSlot);
+    enemy_explosion_script({4, 0x7777, 0x8000});   // the parts' explosions: 5 frames, then the end
     rec6 = head + 192;
     rec7 = head + 224;
     enemy_player(0, 0x2000, 0x1800);
@@ -58,18 +58,20 @@ void arrange(uint16_t state = 0) {
     vxm_rig_w16(w_frame_count, 2);   // no blink frame
 }
 
-// One frame of the pass from step 2 (or from 0x038000); it stops at record 8.
+// One frame of the pass from step 2 (or from 0x038000), to the frame's end.
 void pass(bool at_038000 = false) {
     CPU.a[4] = head;
     CPU.a[5] = task;
     CPU.a[6] = head + 160;
     const int stop = at_038000 ? vxm_rig_call(0x038000) : vxm_rig_call_fn(vxm_large_f_part_pass_from_step2);
-    ASSERT_EQ(stop, VXM_STOP_UNTRACED);
-    ASSERT_EQ(vxm_untraced_target, kRecordEight);
+    ASSERT_EQ(stop, 0) << std::hex << vxm_untraced_target;
 }
 
+// The code of the first entry staged in the frame: record 6's when it is staged, else
+// record 7's.
+uint32_t first_staged_code() { return r16(0x40C004); }
+
 uint32_t sprites() { return (r32(w_sprite_ptr) - ENEMY_SPRITE_BANK) / 16; }
-uint32_t staged() { return (r32(w_stage_ptr_a) - 0x40C000) / 16; }
 
 }  // namespace
 
@@ -117,14 +119,14 @@ TEST(LargeObjectFPass, TheSideTwoCoreDrawsItsSpriteOffTheObject) {
 TEST(LargeObjectFPass, AHitCoreFlashesEverySecondFrameAndItsFallCostsTheVitality) {
     arrange();
     vxm_rig_w8(rec6 + 27, 0);
-    const uint32_t stages[] = {1, 2, 1};   // record 7, and record 6 after the second hit frame
+    const bool stages[] = {false, true, false};   // record 6 after the second hit frame
     for (uint32_t f = 0; f < 3; ++f) {
         if (f < 2) enemy_hit(rec6, 0x10, 0x10);
         vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
         vxm_rig_w32(w_stage_ptr_a, 0x40C000);
         pass();
         EXPECT_EQ(sprites(), f < 2 ? 0u : 1u) << f;
-        EXPECT_EQ(staged(), stages[f]) << f;
+        EXPECT_EQ(first_staged_code(), r16(stages[f] ? rec6 + 4 : rec7 + 4)) << f;
         EXPECT_EQ(r8(rec6) & 0x1C, 0u);
     }
     EXPECT_EQ(enemy_pending(0), 0x20u);
@@ -140,7 +142,9 @@ TEST(LargeObjectFPass, AHitCoreFlashesEverySecondFrameAndItsFallCostsTheVitality
     EXPECT_EQ(r32(task + 22), 0x00038000u - 0x1400);
     EXPECT_EQ(r16(rec6), 0x8080u);
     EXPECT_EQ(r16(rec6 + 16), 6u);
-    EXPECT_EQ(r16(head + 12), 24u);
+    // Side 2's core request (24), served at this frame's end.
+    EXPECT_EQ(vxm_rig_entry_calls(0x0392F2), 1);
+    EXPECT_EQ(r16(head + 12), 0u);
     // Six frames of cancels; the sixth draws the wreck; then nothing.
     for (uint32_t f = 1; f <= 7; ++f) {
         vxm_rig_trace_entries(true);
@@ -163,7 +167,9 @@ TEST(LargeObjectFPass, TheDefeatMarksAStandingCoreWithoutAward) {
     pass();
     EXPECT_EQ(r16(rec6), 0x8080u);
     EXPECT_EQ(r16(rec6 + 16), 6u);
-    EXPECT_EQ(r16(head + 12), 24u);
+    // Side 2's core request (24), served at this frame's end.
+    EXPECT_EQ(vxm_rig_entry_calls(0x0392F2), 1);
+    EXPECT_EQ(r16(head + 12), 0u);
     EXPECT_EQ(vxm_rig_entry_calls(kChain), 0);
     EXPECT_EQ(r32(task + 22), 0x00038000u);
 }
@@ -311,7 +317,8 @@ TEST(LargeObjectFPass, TheVitalityRunningOutDefeatsTheObject) {
     }
     EXPECT_EQ(vxm_rig_returns_of(kBurst), (std::vector<uint32_t>{0x038422, 0x038428}));
     EXPECT_EQ(vxm_rig_entry_calls(kSpawnStep), 0);
-    EXPECT_EQ(staged(), 1u);   // record 7 is still drawn
+    EXPECT_EQ(first_staged_code(), r16(rec7 + 4));   // record 7 is still drawn
+    EXPECT_EQ(r32(0x40C006), 0x38001C40u);
     // The next frame record 7 only follows and is drawn.
     vxm_rig_w32(head + 6, 0x30001000);
     vxm_rig_w16(rec7 + 28, 2);
@@ -474,5 +481,4 @@ TEST(LargeObjectFPass, RecordSevenStepsItsCodesEveryThirdFrame) {
     const uint16_t c = VXM_TEST_LARGE_F_CENTRE_CODE;
     EXPECT_EQ(codes, (std::vector<uint16_t>{(uint16_t)(c + 3), (uint16_t)(c + 2), (uint16_t)(c + 1), c,
                                             (uint16_t)(c + 3)}));
-    EXPECT_EQ(staged(), 13u);
 }

@@ -1,6 +1,7 @@
 // The program image's data of large object F: its kind, its part template with the
 // scheduled-spawn list behind it, its three palettes and the layer-0 strip table.
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_f.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
@@ -120,4 +121,19 @@ void vxm_test_centre_tables_for_large_f_main(uint8_t* rom) {
     for (uint32_t i = 0; i < 10; ++i) vxm_test_poke16(rom, LARGE_F_CORE_CODES + 2 * i, VXM_TEST_LARGE_F_CORE_CODE + i);
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, LARGE_F_CENTRE_CODES + 2 * i, VXM_TEST_LARGE_F_CENTRE_CODE + i);
     for (uint32_t i = 0; i < 40; ++i) vxm_test_poke16(rom, LARGE_F_WOBBLE + 2 * i, vxm_test_large_f_wobble(i));
+}
+
+// rc_036970's rear records: record 8's twelve codes, record 11's six, the three direction
+// sweeps of record 11's volleys and the eight 34-byte frames of each wing.
+void vxm_test_rear_tables_for_large_f_main(uint8_t* rom) {
+    for (uint32_t i = 0; i < 12; ++i) vxm_test_poke16(rom, LARGE_F_REAR_CODES + 2 * i, VXM_TEST_LARGE_F_REAR_CODE + i);
+    for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, LARGE_F_GUN_CODES + 2 * i, VXM_TEST_LARGE_F_GUN_CODE + i);
+    const uint32_t sweeps[3] = {LARGE_F_SWEEP1, LARGE_F_SWEEP2, LARGE_F_SWEEP3};
+    const uint32_t sizes[3] = {32, 32, 56};
+    for (uint32_t k = 0; k < 3; ++k)
+        for (uint32_t i = 0; i < sizes[k]; ++i) vxm_test_poke8(rom, sweeps[k] + i, vxm_test_large_f_sweep(k, i));
+    const uint32_t wings[2] = {LARGE_F_WING1_FRAMES, LARGE_F_WING2_FRAMES};
+    for (uint32_t w = 0; w < 2; ++w)
+        for (uint32_t f = 0; f < 8; ++f)
+            for (uint32_t j = 0; j < 17; ++j) vxm_test_poke16(rom, wings[w] + 34 * f + 2 * j, vxm_test_large_f_wing_word(w, f, j));
 }
