@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kFlags = 1, kColour = 2, kCode = 4, kX = 6, kY = 8, kStrength = 24;
 constexpr uint32_t kAnimCount = 26, kAnimIndex = 28, kBurstOffset = 31;
 constexpr uint32_t kHitBits = 0x1C;
-constexpr uint32_t kNormal = 0x20, kWeak = 0x22, kFlashXor = 0x32;
+constexpr uint32_t kNormal = 0x20, kWeak = 0x22;
 constexpr uint32_t kLastFrame = 14;   // byte offset of the eighth code
 
 }  // namespace
@@ -37,13 +37,7 @@ RC_ROUTINE(0x03941C, rc_03941c) {
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], ~kHitBits & 0xFF);                // 39438 ANDI.B #$E3,(A6)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x10);                                                // 3943C MOVEQ #$10,D0
     RC_JSR_L(0x039444, rc_score_award);                                                 // 3943E JSR rc_score_award
-    // The hit flash: 0x20 and 0x22 show as 0x12, 0x12 goes back to 0x20.
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));           // 39444 MOVE.B 2(A6),D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kWeak);                              // 39448 CMPI.B #$22,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03944C, 0x039450);                                   // 3944C BNE.S flash
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kNormal);                                             // 3944E MOVEQ #$20,D0
-    RC_LABEL(0x039450);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kFlashXor);                                 // 39450 EORI.B #$32,D0
+    hit_flash();                                                                        // 39444..39450 the hit flash into D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kStrength));                      // 39454 TST.W 24(A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x039458, 0x0394A0);                                   // 39458 BPL.S shown
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[6]);                           // 3945A MOVE.L D6,D0

@@ -90,4 +90,30 @@ inline void stage_part_a() {
     if (room) move_l_m(w_stage_ptr_a, vxm_cpu.a[0]); else tst_l(vxm_cpu.a[0]);
 }
 
+// The hit flash from the part's attribute byte +2 into D0: MOVE.B 2(A6),D0 ;
+// CMPI.B #$22,D0 ; BNE.S flip ; MOVEQ #$20,D0 ; flip: EORI.B #$32,D0. 0x20 and 0x22 (the
+// low-strength blink) show as 0x12, and 0x12 goes back to 0x20.
+inline void hit_flash() {
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, vxm_bus_read8(vxm_cpu.a[6] + 2));
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(vxm_cpu.d[0], 0x22);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 0x20);
+    }
+    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, 0x32);
+}
+
+// The part's next code from a table of words, by the byte offset word at +`index`, which
+// counts down by 2 and starts again at `last`: LEA (table).L,A0 ; MOVE.W i(A6),D0 ;
+// MOVE.W 0(A0,D0.W),4(A6) ; SUBQ.W #2,i(A6) ; BCC.S done ; MOVE.W #last,i(A6)
+inline void table_code_step(uint32_t table, uint32_t index, uint32_t last) {
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, table);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, vxm_bus_read16(vxm_cpu.a[6] + index));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
+    move_w_m(vxm_cpu.a[6] + 4, vxm_bus_read16(vxm_cpu.a[0] + rc_sx_w(vxm_cpu.d[0])));
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(vxm_cpu.a[6] + index, 2);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(vxm_cpu.a[6] + index, last);
+    }
+}
+
 }  // namespace vxm_large_f

@@ -18,7 +18,7 @@ using namespace vxm_large_f;
 namespace {
 
 // PartRecord
-constexpr uint32_t kFlags = 1, kColour = 2, kCode = 4, kX = 6, kY = 8, kWreckCount = 16;
+constexpr uint32_t kFlags = 1, kCode = 4, kX = 6, kY = 8, kWreckCount = 16;
 constexpr uint32_t kStrength = 24, kAnimCount = 26, kToggle = 27, kCoreLaunch = 27, kAnimIndex = 28;
 constexpr uint32_t kVolleyCount = 31, kFanDir = 31;
 constexpr uint32_t kHitBits = 0x1C;
@@ -31,7 +31,7 @@ constexpr uint32_t kCore1Dir = 127;
 // show the central colour (records 7, 10, 11, 22-27).
 constexpr uint32_t kTargets[4] = {96, 544, 576, 640};
 constexpr uint32_t kColours[9] = {2, 98, 130, 482, 514, 546, 578, 610, 642};
-constexpr uint32_t kNormal = 0x20, kWeak = 0x22, kFlashXor = 0x32, kDefeated = 0x80;
+constexpr uint32_t kNormal = 0x20, kWeak = 0x22, kDefeated = 0x80;
 // From record 8: the records that stand one frame behind the object (8, 9, 10, 11, 22, 23).
 constexpr uint32_t kFollowers[6] = {6, 38, 70, 102, 454, 486};
 // Record 8.
@@ -243,12 +243,7 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
     }
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x10);                                                // 3831C MOVEQ #$10,D0
     RC_JSR_L(0x038324, rc_score_award);                                                // 3831E JSR rc_score_award
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));           // 38324 MOVE.B 2(A6),D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kWeak);                              // 38328 CMPI.B #$22,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03832C, 0x038330);                                   // 3832C BNE.S flash
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kNormal);                                             // 3832E MOVEQ #$20,D0
-    RC_LABEL(0x038330);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kFlashXor);                                 // 38330 EORI.B #$32,D0
+    hit_flash();                                                                        // 38324..38330 the hit flash into D0
     // The frame's damage: what the hit pass took from the five strengths, which go back
     // to full, so that no part ever runs out of its own.
     RC_CYC(vxm_t_move(EA_IMM, EA_AN, 4)); movea_l(2, 0x00027FFB);                      // 38334 MOVEA.L #$27FFB,A2
@@ -402,13 +397,7 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kAnimCount, 1);                 // 385BA SUBQ.B #1,26(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0385BE, 0x0385E2);                                   // 385BE BCC.S stage
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAnimCount, 2);         // 385C0 MOVE.B #2,26(A6)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_CENTRE_CODES);                          // 385C6 LEA (LARGE_F_CENTRE_CODES).L,A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kAnimIndex));        // 385CC MOVE.W 28(A6),D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                              // 385D0 MOVE.W 0(A0,D0.W),4(A6)
-    move_w_m(CPU.a[6] + kCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kAnimIndex, 2);                 // 385D6 SUBQ.W #2,28(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x0385DA, 0x0385E2);                                   // 385DA BCC.S stage
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimIndex, 6);         // 385DC MOVE.W #6,28(A6)
+    table_code_step(LARGE_F_CENTRE_CODES, kAnimIndex, 6);                               // 385C6..385DC the next code
     RC_LABEL(0x0385E2);
     stage_part_a();                                                                     // 385E2..385FA record 7 into list A
 
@@ -430,13 +419,7 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kRearCount, 1);                 // 3863C SUBQ.B #1,16(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x038640, 0x038664);                                   // 38640 BCC.S stage
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kRearCount, RB(CPU.a[6] + kRearReload));   // 38642 MOVE.B 17(A6),16(A6)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_REAR_CODES);                            // 38648 LEA (LARGE_F_REAR_CODES).L,A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kRearIndex));        // 3864E MOVE.W 18(A6),D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                              // 38652 MOVE.W 0(A0,D0.W),4(A6)
-    move_w_m(CPU.a[6] + kCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kRearIndex, 2);                 // 38658 SUBQ.W #2,18(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x03865C, 0x038664);                                   // 3865C BCC.S stage
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kRearIndex, 22);        // 3865E MOVE.W #22,18(A6)
+    table_code_step(LARGE_F_REAR_CODES, kRearIndex, 22);                                // 38648..3865E the next code
     RC_LABEL(0x038664);
     stage_part_a();                                                                     // 38664..3867C record 8 into list A
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + 36, RW(CPU.a[6] + kCode));   // 38682 MOVE.W 4(A6),36(A6)
@@ -452,13 +435,7 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kGunCount, 1);                  // 386D6 SUBQ.W #1,16(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0386DA, 0x0386FE);                                   // 386DA BCC.S state2
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kGunCount, 1);          // 386DC MOVE.W #1,16(A6)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_GUN_CODES);                             // 386E2 LEA (LARGE_F_GUN_CODES).L,A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kGunIndex));         // 386E8 MOVE.W 18(A6),D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                              // 386EC MOVE.W 0(A0,D0.W),4(A6)
-    move_w_m(CPU.a[6] + kCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kGunIndex, 2);                  // 386F2 SUBQ.W #2,18(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x0386F6, 0x0386FE);                                   // 386F6 BCC.S state2
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kGunIndex, 10);         // 386F8 MOVE.W #10,18(A6)
+    table_code_step(LARGE_F_GUN_CODES, kGunIndex, 10);                                  // 386E2..386F8 the next code
     RC_LABEL(0x0386FE);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[4] + kState), kState2);             // 386FE CMPI.W #8,2(A4)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x038704, 0x03889E);                                  // 38704 BNE.W state0
@@ -628,12 +605,7 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); and_b_m(CPU.a[6] + 64, CPU.d[0]);      // 389AE AND.B D0,64(A6)
             RC_CYC(VXM_T_MOVEQ); moveq(0, 0x10);                                        // 389B2 MOVEQ #$10,D0
             RC_JSR_L(0x0389BA + shift, rc_score_award);                                // 389B4 JSR rc_score_award
-            RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));   // 389BA MOVE.B 2(A6),D0
-            RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kWeak);                      // 389BE CMPI.B #$22,D0
-            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                      // 389C2 BNE.S flash
-                RC_CYC(VXM_T_MOVEQ); moveq(0, kNormal);                                 // 389C4 MOVEQ #$20,D0
-            }
-            RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(0, kFlashXor);                         // 389C6 EORI.B #$32,D0
+            hit_flash();                                                                // 389BA..389C6 the hit flash into D0
             // The wing's strength takes what the hit pass took from the three records.
             RC_CYC(vxm_t_move(EA_IMM, EA_AN, 4)); movea_l(2, 0x00017FFD);              // 389CA MOVEA.L #$17FFD,A2
             for (uint32_t off : {24u, 56u, 88u}) {                                      // 389D0..389D8 SUBA.W d16(A6),A2 x 3

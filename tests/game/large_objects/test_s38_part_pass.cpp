@@ -83,11 +83,17 @@ TEST(LargeObjectFPass, TheEntryAt38000ClearsSideTwosRearCells) {
             for (uint32_t col = 2; col <= 10; ++col) vxm_rig_w32(0x600000 + 128 * row + 4 * col, 0x5A001111);
         CPU.d[5] = 0x12345601;
         vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
         pass(at);
-        // The clear is called with D5's low byte gaining 0x18.
+        // The clear is called with D5's low byte gaining 0x18, after ORI.B 8, LEA (xxx).L
+        // 12, two MOVEQ 4 and the JSR 20: 48 cycles.
         const auto clears = enemy_logged_calls(0x057452);
         ASSERT_EQ(clears.size(), at ? 1u : 0u);
-        if (at) EXPECT_EQ(clears[0].d[5], 0x12345619u);
+        if (at) {
+            EXPECT_EQ(clears[0].d[5], 0x12345619u);
+            EXPECT_EQ(clears[0].cycles_in - before, 48u);
+            EXPECT_EQ(vxm_rig_returns_of(0x057452), std::vector<uint32_t>{0x038014});
+        }
         for (uint32_t row = 18; row <= 24; ++row)
             for (uint32_t col = 2; col <= 10; ++col) {
                 const bool inside = at && row >= 19 && row <= 23 && col >= 3 && col <= 9;
