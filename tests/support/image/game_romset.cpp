@@ -965,6 +965,14 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_twin_launcher_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_parts_for_twin_launcher_init(rom.data()));
     STEP(vxm_test_tables_for_twin_launcher_update(rom.data()));
+    STEP(vxm_test_template_for_stage_end_task(rom.data()));
+    STEP(vxm_test_slides_for_stage_end_task(rom.data()));
+    STEP(vxm_test_panel_codes_for_stage_end_player_sprites(rom.data()));
+    STEP(vxm_test_bonus_labels_for_stage_end_bonus_display(rom.data()));
+    STEP(vxm_test_anim_longs_for_stage_end_task(rom.data()));
+    STEP(vxm_test_bonus_counts_for_stage_end_task(rom.data()));
+    STEP(vxm_test_palettes_for_stage_end_task(rom.data()));
+    STEP(vxm_test_fade_sources_for_stage_end_task(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

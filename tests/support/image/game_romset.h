@@ -1122,3 +1122,18 @@ constexpr uint32_t VXM_TEST_LAUNCHED_POD_KIND = 0x72;
 void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_parts_for_twin_launcher_init(uint8_t* rom);
 void vxm_test_tables_for_twin_launcher_update(uint8_t* rom);
+// The stage-end sequence (game_romset_stage_end.cpp): its record template, its slides,
+// the panels' animated codes, the bonus labels, the per-stage bonus tables, its palettes
+// with their colours and its fade sources. Player 1's six animated panel codes are
+// VXM_TEST_STAGE_END_PANEL_CODES + 16 k, player 2's the six after them (4 x 4 sprites).
+constexpr uint32_t VXM_TEST_STAGE_END_PANEL_CODES = 0x7D20;
+void vxm_test_template_for_stage_end_task(uint8_t* rom);
+void vxm_test_slides_for_stage_end_task(uint8_t* rom);
+void vxm_test_panel_codes_for_stage_end_player_sprites(uint8_t* rom);
+void vxm_test_bonus_labels_for_stage_end_bonus_display(uint8_t* rom);
+void vxm_test_anim_longs_for_stage_end_task(uint8_t* rom);
+void vxm_test_bonus_counts_for_stage_end_task(uint8_t* rom);
+void vxm_test_palettes_for_stage_end_task(uint8_t* rom);
+void vxm_test_fade_sources_for_stage_end_task(uint8_t* rom);
+// The stage-end display's sprites (game_romset_gfx.cpp); vxm_test_game_graphics() calls it.
+void vxm_test_sprites_for_stage_end_display(VxmTestRomset* set);
