@@ -901,7 +901,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_ground_turret_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_ground_turret_init(rom.data()));
     STEP(vxm_test_frames_for_ground_turret_update(rom.data()));
-    STEP(vxm_test_decel_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_satellite_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_carried_init(rom.data()));
     STEP(vxm_test_template_for_carried_offset_init(rom.data()));
     STEP(vxm_test_template_for_decel_init(rom.data()));

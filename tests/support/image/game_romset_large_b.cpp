@@ -30,10 +30,13 @@ void frame_table(uint8_t* rom, uint32_t at, uint32_t entries, uint32_t code) {
 
 }  // namespace
 
-// rc_obj_task: the first decelerating object's ObjectTypeTable entry; one part. (The
-// other kinds of these objects are the image's earlier choices; see the header.)
-void vxm_test_decel_kinds_for_obj_task(uint8_t* rom) {
+// rc_obj_task: the ObjectTypeTable entries of the two carried objects and the two
+// decelerating objects, one part each.
+void vxm_test_satellite_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_CARRIED_KIND, 0x030938, 0x030970, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_CARRIED_OFFSET_KIND, 0x030A0A, 0x030B3E, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_DECEL_KIND, 0x030BFA, 0x030C26, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_DECEL_LOOP_KIND, 0x030D90, 0x030DB6, 0);
 }
 
 // rc_030938: the plain carried object's part. Status 0x8003: active, not hittable,

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-// The decelerating objects' kinds, which the carried objects start. Which of the two types
-// each kind runs is the image's choice: 0x2B, the plain carried object's follow-up, runs the
-// first type. Kind 0x2A, the offset carried object's follow-up, is the image's muster kind
-// already and stays so, as kinds 0x3D and 0x3E, which large object B starts with the carried
-// objects' blocks, stay the image's delayed-drop and second remnant kinds: the looping type
-// and the carried objects have no kind of the image yet.
+// The carried objects' kinds, which large object B starts with their blocks, and the
+// decelerating objects' kinds, which the carried objects start. Which of the two
+// decelerating types each of these kinds runs is the image's choice: 0x2B, the plain
+// carried object's follow-up, runs the first type, 0x2A, the offset one's, the looping
+// type.
+constexpr uint32_t VXM_TEST_CARRIED_KIND = 0x3D, VXM_TEST_CARRIED_OFFSET_KIND = 0x3E;
 constexpr uint32_t VXM_TEST_DECEL_KIND = 0x2B;
 constexpr uint32_t VXM_TEST_DECEL_LOOP_KIND = 0x2A;
 
@@ -25,7 +25,7 @@ constexpr uint32_t VXM_TEST_DECEL_SPEED = 5, VXM_TEST_DECEL_DIR = 8;
 constexpr uint32_t VXM_TEST_DECEL_LOOP_SPEED = 3, VXM_TEST_DECEL_LOOP_DIR = 56;
 constexpr uint32_t VXM_TEST_DECEL_FRAMES = 15, VXM_TEST_DECEL_LOOP_FRAMES = 14;
 
-void vxm_test_decel_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_satellite_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_carried_init(uint8_t* rom);
 void vxm_test_template_for_carried_offset_init(uint8_t* rom);
 void vxm_test_template_for_decel_init(uint8_t* rom);
