@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_b.h"
 
 struct E2eScenario {
     const char* name;
@@ -111,6 +112,25 @@ inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
     return both;
 }
 
+// The game of large object B's run: one player, who fires at B every sixth frame while it
+// first comes down the screen and continues whenever B's bullets or the volleys have
+// taken his last ship (a coin and a start every 600 frames, button 1 for the type
+// selection that follows a continue), so that a ship is in play when B's time limit runs
+// out. The shots' power of the image takes little off B's vitality.
+inline const std::vector<std::string>& e2e_large_b_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
+        const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+        for (int f = 1480; f < 1990; f += 6) h.push_back("btn1@" + at(f, 2));
+        for (int a = 2000; a <= 19400; a += 600)
+            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                         "btn1@" + at(a + 300, 2)})
+                h.push_back(e);
+        return h;
+    }();
+    return held;
+}
+
 // Every scenario, from power-on.
 inline const std::vector<E2eScenario>& e2e_scenarios() {
     static const std::vector<E2eScenario> all = {
@@ -151,6 +171,9 @@ struct E2eLargeObjectRun {
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
+        // Large object B at counter 100, after the first volley row, alone beside the
+        // volleys: it comes in from the top, the ship fires at it until it is destroyed.
+        {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false, {"large-b", 19840, e2e_large_b_held(), 2000}},
     };
     return all;
 }
