@@ -16,6 +16,9 @@ struct E2eScenario {
     // saved there by the frontend loads and verifies (where the frontend's --bot can
     // give the inputs: player 1's, no service).
     int busiest;
+    // Played on the image with the scoring rows (vxm_test_game_romset_with_scoring_rows)
+    // instead of the plain one.
+    bool scoring = false;
 };
 
 // The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
@@ -131,6 +134,34 @@ inline const std::vector<std::string>& e2e_large_b_held() {
     return held;
 }
 
+// The scoring game, on the image with the scoring rows: a coin, start, type 0 and option
+// 0, play from frame 801. The ship sets off its bomb while the six twins and the target
+// stand in view (six kill awards of 100000 points, past the first extend) and flies to
+// the attack-stock item that the target leaves. The rows take the four ships; in the
+// continue countdown player 1 puts in a coin and continues with ship type 1 (the ranking
+// keeps the first game's place, its name pending), flies to the full-power item that his
+// last ship left, holds button 1 for the full-power beam, fires and sets off a bomb (the
+// bullet-cancel object's state of type 1). When the rows have
+// taken his ships again, button 1 runs the countdown out and the name entry comes: a
+// letter, a second one and its deletion, the cursor down to the last row and across to
+// the end cell, the end cell; then the attract loop's ranking screen shows the entry in
+// first place.
+inline const std::vector<std::string>& e2e_scoring_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300",   "start@520-525",   "btn1@595-597",    "btn1@700-702",
+                                      "btn2@870-871",   "up@885-975",      "right@885-914",   "coin@6170-6170",
+                                      "start@6270-6275", "right@6300-6310", "btn1@6360-6362", "btn1@6470-6472",
+                                      "up@6440-6600",    "right@6440-6495", "btn1@6610-6800", "btn1@6820-6821",
+                                      "btn1@6830-6831",  "btn2@6850-6851"};
+        for (int f = 11170; f <= 11242; f += 8) h.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
+        for (const char* e : {"btn1@11500-11501", "right@11510-11517", "btn1@11525-11526", "btn2@11535-11536",
+                              "down@11545-11568", "right@11570-11609", "btn1@11620-11621"})
+            h.push_back(e);
+        return h;
+    }();
+    return held;
+}
+
 // Every scenario, from power-on.
 inline const std::vector<E2eScenario>& e2e_scenarios() {
     static const std::vector<E2eScenario> all = {
@@ -154,6 +185,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         // A setting changed and saved by the switch held on the settings screen.
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
+        {"scoring", 12000, e2e_scoring_held(), 6700, true},
     };
     return all;
 }
@@ -172,8 +204,11 @@ struct E2eLargeObjectRun {
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         // Large object B at counter 100, after the first volley row, alone beside the
-        // volleys: it comes in from the top, the ship fires at it until it is destroyed.
-        {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false, {"large-b", 19840, e2e_large_b_held(), 2000}},
+        // volleys (group 5, its y fixed on the screen): it comes down from the top and
+        // through the screen again and again; the run ends 100 frames after its
+        // destruction at its time limit, before the stage end's set-up.
+        {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false,
+         {"large-b", 19840, e2e_large_b_held(), 2000}},
     };
     return all;
 }
