@@ -115,19 +115,20 @@ inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
     return both;
 }
 
-// The game of large object B's run: one player, who fires at B every sixth frame while it
-// first comes down the screen and continues whenever B's bullets or the volleys have
-// taken his last ship (a coin and a start every 600 frames, button 1 for the type
-// selection that follows a continue), so that a ship is in play when B's time limit runs
-// out. The shots' power of the image takes little off B's vitality.
+// The game of large object B's run: one player, whose ship holds button 1 for its beam
+// in long stretches while B comes down the screen (and down it again, its x wrapping
+// round) and who continues whenever B's bullets or the volleys have taken his last ship:
+// a coin and a start every 600 frames, button 1 twice for the type selection that
+// follows a continue (while he plays they only add credit and fire), then the beam again.
 inline const std::vector<std::string>& e2e_large_b_held() {
     static const std::vector<std::string> held = [] {
-        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
-        const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
-        for (int f = 1480; f < 1990; f += 6) h.push_back("btn1@" + at(f, 2));
-        for (int a = 2000; a <= 19400; a += 600)
-            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
-                                         "btn1@" + at(a + 300, 2)})
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
+                                      "btn1@1480-1700", "btn1@1710-1990"};
+        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+        for (int a = 2000; a <= 10400; a += 600)
+            for (const std::string& e : {"coin@" + at(a, a), "start@" + at(a + 100, a + 105), "btn1@" + at(a + 190, a + 192),
+                                         "btn1@" + at(a + 300, a + 302), "btn1@" + at(a + 310, a + 500),
+                                         "btn1@" + at(a + 505, a + 595)})
                 h.push_back(e);
         return h;
     }();
@@ -224,11 +225,11 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         e2e_large_a_run(),
         // Large object B at counter 100, after the first volley row, alone beside the
-        // volleys (group 5, its y fixed on the screen): it comes down from the top and
-        // through the screen again and again; the run ends 100 frames after its
-        // destruction at its time limit, before the stage end's set-up.
+        // volleys (group 5, its y fixed on the screen): it comes down from the top, and
+        // through the screen again and again until the ship's beam beats it; the run ends
+        // 100 frames after its destruction, before the stage end's set-up.
         {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false,
-         {"large-b", 19840, e2e_large_b_held(), 2000}},
+         {"large-b", 11200, e2e_large_b_held(), 2000}},
     };
     return all;
 }

@@ -1,8 +1,8 @@
 // Large object B in play, on the variant of the image in which it is the first stage's
 // large object (e2e_large_object_runs): its task starts with its satellites, it fights
-// the ship with its volleys, its emitters' children and its satellites' follow-ups, and
-// when its time limit runs out with a ship in play its destruction runs through the wipe
-// to the defeat flags, which start the stage end. Pictures go to "e2e-shots" in the
+// the ship with its volleys, its emitters' children and its satellites' follow-ups, the
+// ship's beam beats it, and its destruction runs through the wipe to the defeat flags,
+// which start the stage end. Pictures go to "e2e-shots" in the
 // build folder, to be looked at; they are not compared with stored images.
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ std::vector<std::string> with_held(std::vector<std::string> args) {
 const ProbeRun& b_game() {
     static const ProbeRun run = [] {
         std::vector<std::string> args = {"watch", b_set(), std::to_string(b_run().scenario.frames)};
-        for (uint32_t w : {kStatus, kKindWord, kVitalityHigh, kVitalityLow, w_gauge_value, w_event_flags, w_flow_flags})
+        for (uint32_t w : {kStatus, kKindWord, kVitalityHigh, kVitalityLow, w_gauge_value, w_bonus_amount, w_event_flags,
+                           w_flow_flags})
             args.push_back(hex(w));
         return probe(with_held(args));
     }();
@@ -70,7 +71,7 @@ int first_with(const ProbeRun& run, uint32_t address, uint32_t mask) {
 
 }  // namespace
 
-TEST(E2eLargeB, BStartsFightsAndAtItsTimeLimitRunsItsDestructionToTheDefeatFlags) {
+TEST(E2eLargeB, TheBotBeatsBWhoseDestructionRunsToTheDefeatFlags) {
     const ProbeRun& r = b_game();
     ASSERT_EQ(r.result, 0) << r.out;
     EXPECT_EQ(r.frames, b_run().scenario.frames);
@@ -80,20 +81,20 @@ TEST(E2eLargeB, BStartsFightsAndAtItsTimeLimitRunsItsDestructionToTheDefeatFlags
     ASSERT_GT(start, 801);
     EXPECT_EQ(r.at(kKindWord, start), 0x85C0u);
     EXPECT_EQ(r.at(kVitalityHigh, start), 0x0003u);
-    // The ship's shots hit it: the vitality falls below its start (a little: the image's
-    // shots are weak).
-    bool hit = false;
-    for (const auto& [frame, v] : r.seen(kVitalityLow)) hit |= frame > start && v < 0x8000;
-    EXPECT_TRUE(hit);
-    // The time limit, 18000 frames of it at least: the gauge hidden, the fight over.
-    const int limit = frame_of(r, kVitalityHigh, 0xFFFF, start);
-    ASSERT_GT(limit, start + 18000);
-    EXPECT_EQ(r.at(w_gauge_value, limit), 0xFFFFu);
-    EXPECT_EQ(r.at(w_event_flags, limit) & 0xC000, 0xC000u);
+    EXPECT_EQ(r.at(kVitalityLow, start), 0x8000u);
+    // Beaten with a player in play before its time limit: the bonus 0x70000 for the
+    // status display, event bits 7 and 6, the gauge (the vitality) negative.
+    const int beaten = frame_of(r, kVitalityHigh, 0xFFFF, start);
+    ASSERT_GT(beaten, start);
+    EXPECT_LT(beaten, start + 18000);
+    EXPECT_EQ(r.at(w_bonus_amount, beaten), 0x0007u);
+    EXPECT_EQ(r.at(w_gauge_value, beaten), 0xFFFFu);
+    EXPECT_EQ(r.at(w_event_flags, beaten) & 0xC000, 0xC000u);
+    EXPECT_EQ(r.at(w_event_flags, beaten) & 0x0800, 0u);
     // The destruction ends the task with the defeat flags: event bit 3 and the flow flag
     // that starts the stage end.
-    const int end = frame_of(r, kStatus, 0x0000, limit);
-    ASSERT_GT(end, limit + 130);                     // the script, the wipe and 120 frames
+    const int end = frame_of(r, kStatus, 0x0000, beaten);
+    ASSERT_GT(end, beaten + 130);                    // the script, the wipe and 120 frames
     EXPECT_EQ(r.at(w_flow_flags, end) & 0x0100, 0x0100u);
     EXPECT_EQ(first_with(r, w_flow_flags, 0x0100), end);
     EXPECT_NE(r.at(w_event_flags, end) & 0x0800, 0u);
@@ -121,19 +122,19 @@ TEST(E2eLargeB, TheRunEntersBsRoutinesItsSatellitesAndTheirFollowUps) {
 TEST(E2eLargeB, PicturesOfTheFightAndTheDestruction) {
     const ProbeRun& r = b_game();
     const int start = frame_of(r, kStatus, 0x8005);
-    const int limit = frame_of(r, kVitalityHigh, 0xFFFF, start);
+    const int beaten = frame_of(r, kVitalityHigh, 0xFFFF, start);
     ASSERT_GT(start, 0);
-    ASSERT_GT(limit, 0);
+    ASSERT_GT(beaten, 0);
     // B half-way down with its satellites and its volleys; its destruction drawn whole, with
     // the halves spread, during the wipe and after the big burst.
     const struct {
         int frame;
         const char* name;
     } shots[] = {{start + 400, "large-b-fight"},
-                 {limit + 20, "large-b-destroyed"},
-                 {limit + 100, "large-b-spread"},
-                 {limit + 186, "large-b-wipe"},
-                 {limit + 240, "large-b-last-burst"}};
+                 {beaten + 20, "large-b-destroyed"},
+                 {beaten + 100, "large-b-spread"},
+                 {beaten + 186, "large-b-wipe"},
+                 {beaten + 240, "large-b-last-burst"}};
     for (const auto& s : shots) {
         const Raster p = b_shot(s.frame, s.name);
         std::set<uint32_t> colours(p.px.begin(), p.px.end());
