@@ -56,7 +56,7 @@ const Pinned kPinned[] = {
     // Its end moved from frame 6655 to 6700 and then to 6763: that hash is pinned from the
     // program before the last move, as the other hashes are from the program before the
     // speed work (all pinned again with the muster's kind).
-    {"long-play", "cbab396b737f724f", "0000000000000000"},
+    {"long-play", "cbab396b737f724f", "2f6bba0349300d03"},
     {"service-menu", "00cd545c1b6dcbbe", "bb73f5a1fc52789e"},
     {"switch-test", "743b6776a9dbe185", "e8cc8ec8554ea463"},
     {"sound-test", "326e49f2b3b1d7bb", "2fbba73a48e26e3b"},
