@@ -1,9 +1,9 @@
 // How much of the translated program the project's scenarios drive: every scenario runs
 // through the probe's coverage, the entered routine entries are united, printed by
 // subsystem and held against a floor; the same scenario twice enters the same entries
-// and ends on the same hash; every scenario ends on the same hash whatever the bytes
-// that no builder table writes hold; and a state saved by the frontend at a scenario's
-// busiest frame loads and verifies.
+// and ends on the same hash; every scenario and every large object's run ends on the
+// same hash whatever the bytes that no builder table writes hold; and a state saved by
+// the frontend at a scenario's busiest frame loads and verifies.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -162,19 +162,32 @@ std::vector<CoverageRun> variant_runs() {
     return out;
 }
 
-// Each large object's scenario on its variant of the image, side by side (the variants
-// are written one after another: the builder's parameters are shared).
-std::vector<CoverageRun> large_object_runs() {
+// The variants' unwritten bytes that the fill check leaves 0: the first 64 KiB. The
+// volley objects take their rows' parent records from D3 as the spawn scheduler (slot
+// 4) leaves it, but in a variant the large object's task (slot 5) runs between and
+// leaves its own D3, which points there.
+constexpr uint32_t kLargeObjectFillFrom = 0x010000;
+
+// Each large object's scenario on its variant of the image (its unwritten bytes `fill`
+// from kLargeObjectFillFrom up), side by side (the variants are written one after
+// another: the builder's parameters are shared); with `busiest` each stops at its
+// busiest frame.
+std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
     const std::vector<E2eLargeObjectRun>& all = e2e_large_object_runs();
+    const std::string tag = (fill ? "-fill-" + std::to_string(fill) : std::string()) + (busiest ? "-busiest" : "");
     std::vector<std::string> sets, lists;
     for (const E2eLargeObjectRun& l : all) {
-        sets.push_back(vxm_test_game_romset_with_large_object(l.name, l.row, l.enemy_rows));
-        lists.push_back(list_path(l.scenario, std::string("large-") + l.name));
+        sets.push_back(vxm_test_game_romset_with_large_object(l.name, l.row, l.enemy_rows, fill, kLargeObjectFillFrom));
+        lists.push_back(list_path(l.scenario, std::string("large-") + l.name + tag));
     }
     std::vector<CoverageRun> out(all.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < all.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
+        threads.emplace_back([&, i] {
+            E2eScenario s = all[i].scenario;
+            if (busiest) s.frames = s.busiest;
+            out[i] = coverage(s, sets[i], lists[i]);
+        });
     for (std::thread& t : threads) t.join();
     return out;
 }
@@ -275,6 +288,22 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
         const std::vector<CoverageRun> runs = run_all(set, scoring, fill), busiest = run_all(set, scoring, fill, true);
         for (size_t i = 0; i < runs.size(); ++i) {
             const char* name = e2e_scenarios()[i].name;
+            EXPECT_EQ(runs[i].run.hash, plain[i].run.hash) << name << " " << fill;
+            EXPECT_EQ(runs[i].entered, plain[i].entered) << name << " " << fill;
+            EXPECT_EQ(busiest[i].run.hash, plain_busiest[i].run.hash) << name << " " << fill;
+        }
+    }
+}
+
+TEST(Coverage, EveryLargeObjectRunReadsNothingButTheBuilderTables) {
+    // As the plain scenarios, each large object's run on its variant, with its unwritten
+    // bytes from kLargeObjectFillFrom up 0xBB and pseudo-random.
+    const std::vector<CoverageRun> plain = large_object_runs(), plain_busiest = large_object_runs(0, true);
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> runs = large_object_runs(fill), busiest = large_object_runs(fill, true);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const char* name = e2e_large_object_runs()[i].name;
+            EXPECT_EQ(runs[i].run.frames, e2e_large_object_runs()[i].scenario.frames) << name << " " << fill;
             EXPECT_EQ(runs[i].run.hash, plain[i].run.hash) << name << " " << fill;
             EXPECT_EQ(runs[i].entered, plain[i].entered) << name << " " << fill;
             EXPECT_EQ(busiest[i].run.hash, plain_busiest[i].run.hash) << name << " " << fill;

@@ -186,6 +186,8 @@ void vxm_test_random_tables_for_random_draws(uint8_t* rom);
 void vxm_test_fx_templates_for_pool_cf16_init(uint8_t* rom);
 void vxm_test_spark_words_for_pool_cf16_init(uint8_t* rom);
 void vxm_test_fx_dirs_for_fx_random_dir(uint8_t* rom);
+// The attached-effect pool's type descriptors (game_romset_attached_fx.cpp).
+void vxm_test_descriptors_for_attached_fx_spawn(uint8_t* rom);
 
 // The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
 void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
@@ -215,6 +217,7 @@ void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
 void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);
 // The velocity tables and the task starters' slot groups (game_romset_motion.cpp).
 void vxm_test_velocity_tables_for_velocity(uint8_t* rom);
+void vxm_test_dir_table_for_trail_corner_offset(uint8_t* rom);
 void vxm_test_slot_groups_for_task_start(uint8_t* rom);
 // The title animation's tables and the fade step table (game_romset_title.cpp).
 void vxm_test_bursts_for_title_step(uint8_t* rom);
@@ -994,9 +997,10 @@ std::string vxm_test_game_romset_without_enemy_rows();
 std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
 // The variant set in which `row` is the first stage's large object (see
 // vxm_test_set_large_object_row), with the image's enemy rows or without them, written
-// the same way under "game-romset-large-<name>".
+// the same way under "game-romset-large-<name>"; with `fill`, its program's unwritten
+// bytes from `fill_from` up hold it (as vxm_test_game_program_filled takes it).
 std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
-                                                   bool enemy_rows = true);
+                                                   bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
 
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.

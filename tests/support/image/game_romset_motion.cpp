@@ -15,6 +15,10 @@ namespace {
 constexpr uint32_t kPairBlocks = 0x0B0000;
 constexpr uint32_t kPairs = 33;
 constexpr uint32_t kSpeeds = 256;
+// The bullet-cancel effect of type 2 adds 24 to a random byte for its speed, so the
+// table runs on to speed 279; those speeds' blocks lie apart from the others.
+constexpr uint32_t kMovedSpeeds = 256 + 24;
+constexpr uint32_t kMovedPairBlocks = 0x0C3000;
 // Speed s moves 4s/64 pixel a frame; a pair's longs hold 16 x the delta.
 constexpr double kDeltaPerSpeed = 4.0;
 
@@ -27,8 +31,8 @@ constexpr double kPi = 3.14159265358979323846;
 // table, which gives a direction of an even octant the pair of its place in the octant
 // and one of an odd octant the mirrored pair (the odd octants' fix-ups exchange x and y).
 void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
-    for (uint32_t s = 0; s < kSpeeds; ++s) {
-        const uint32_t block = kPairBlocks + 8 * kPairs * s;
+    for (uint32_t s = 0; s < kMovedSpeeds; ++s) {
+        const uint32_t block = s < kSpeeds ? kPairBlocks + 8 * kPairs * s : kMovedPairBlocks + 8 * kPairs * (s - kSpeeds);
         vxm_test_poke32(rom, SPEED_PAIR_TABLE + 4 * s, block);
         for (uint32_t k = 0; k < kPairs; ++k) {
             const double a = 2 * kPi * k / 256.0, v = 16 * kDeltaPerSpeed * s;
@@ -52,6 +56,17 @@ void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
         if (at + 2 > ANGLE_TABLE && at < ANGLE_TABLE + 2 * 16 * 8) continue;
         if (at + 2 > OCTANT_BASE_TABLE && at < OCTANT_BASE_TABLE + 2 * 8) continue;
         vxm_test_poke16(rom, at, 0);
+    }
+}
+
+// rc_trail_corner_offset: the pair of each 64-step direction in a speed's block, as the
+// direction-offset table gives it for the 256-step direction four times as large (the
+// trail's octant fix-ups are the velocity routines').
+void vxm_test_dir_table_for_trail_corner_offset(uint8_t* rom) {
+    for (uint32_t d = 0; d < 64; ++d) {
+        const uint32_t r = (4 * d) & 31;
+        const uint32_t pair = (d >> 3) & 1 ? 32 - r : r;
+        vxm_test_poke16(rom, TRAIL_DIR_TABLE + 2 * d, 8 * pair);
     }
 }
 
