@@ -1029,6 +1029,15 @@
     X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */ \
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
+    X(LARGE_C_MUZZLES, 0x032CBE)         /* 3 longs (x word, y word): large object C's gun muzzle offsets */ \
+    X(LARGE_C_SWEEP_ANGLES, 0x032CCA)    /* words at byte offsets 0-52: the turns of C's sweeping pairs once an escort is lost */ \
+    X(LARGE_C_RING_BULLETS, 0x032CFE)    /* longs by gun pattern: the bullet words of C's mouth ring */ \
+    X(LARGE_C_PATTERN_SHOTS, 0x032D0A)   /* bytes by gun pattern: the shots of one of C's gun patterns */ \
+    X(LARGE_C_EXTRA_SHOTS, 0x032D0E)     /* bytes by gun pattern: C's extra shots once an escort is lost */ \
+    X(LARGE_C_FINAL_FADE, 0x0338C8)      /* fade source of the last step of C's palette sequence (type 0x14) */ \
+    X(LARGE_C_END_FADE, 0x033952)        /* fade source of C's destruction (type 0x04) */ \
+    X(LARGE_C_FIGHT_COLOURS_A, 0x033E14) /* PaletteLoadDesc: C's colours once it can be hit */ \
+    X(LARGE_C_FIGHT_COLOURS_B, 0x033E9C) /* PaletteLoadDesc: C's second block of those */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
     /* large object E */ \
