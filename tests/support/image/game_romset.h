@@ -439,9 +439,9 @@ void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
 void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
 // The group-2 enemy types' tables (game_romset_enemies_24.cpp); the kinds are the
-// image's choice.
+// image's choice (kind 0x69 is the escorts' of large object C, whose init names it).
 constexpr uint32_t VXM_TEST_EMPLACEMENT_KIND = 0x68;
-constexpr uint32_t VXM_TEST_TURRET3_KIND = 0x69;
+constexpr uint32_t VXM_TEST_TURRET3_KIND = 0x91;
 void vxm_test_template_for_turret3_init(uint8_t* rom);
 void vxm_test_mirror_for_turret3_init(uint8_t* rom);
 void vxm_test_sprites_for_group2_guns(VxmTestRomset* set);
@@ -518,10 +518,13 @@ constexpr uint32_t VXM_TEST_HOMING8_KIND = 0x08;
 void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_homing_init(uint8_t* rom);
 // The gun and turret vehicles of types 9-14 (game_romset_enemies_23.cpp): their kinds
-// (the image's choice, each also with bit 4) and templates.
+// (the image's choice, each also with bit 4, which mirrors the start; the mirrored
+// reverser's is its own, since 0x1B is the kind that large object C's launcher names)
+// and templates.
 constexpr uint32_t VXM_TEST_TURNBACK_KIND = 0x09;
 constexpr uint32_t VXM_TEST_CHASER_KIND = 0x0A;
 constexpr uint32_t VXM_TEST_REVERSER_KIND = 0x0B;
+constexpr uint32_t VXM_TEST_REVERSER_MIRRORED_KIND = 0x92;
 constexpr uint32_t VXM_TEST_PATH_TURRET_KIND = 0x0C;
 constexpr uint32_t VXM_TEST_BURST_KIND = 0x0D;
 constexpr uint32_t VXM_TEST_BREAKAWAY_KIND = 0x0E;
