@@ -66,8 +66,8 @@ void vxm_large_c_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 182, 1);                 // 324D6 MOVE.B #1,182(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 180), 0x6F6A);                  // 324DC CMPI.W #$6F6A,180(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0324E2, 0x032552);                                    // 324E2 BNE.S opening
-    // Three fans of 2r + 1 directions two steps apart, 21 steps between the fans; the
-    // shots come faster in the last 5400 frames.
+    // Three fans of r + 1 shots two steps apart, base - r to base + r, 21 steps between
+    // the fans; the shots come faster in the last 5400 frames.
     RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[5] + 5, 1);                           // 324E4 EORI.B #1,5(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(5, 0x40007);                           // 324EA MOVE.L #$00040007,D5
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + 26), 0x1518);                   // 324F0 CMPI.W #5400,26(A5)
