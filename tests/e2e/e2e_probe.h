@@ -160,9 +160,10 @@ inline void save_png(const Raster& r, const std::string& name) {
 // A probe picture after `frames` frames with the inputs held, also saved as a PNG. The
 // raw picture's file is the process's own: tests run side by side take the same screens,
 // and one's removal must not take another's picture away before it is read.
-inline Raster probe_shot(int frames, const std::string& name, const std::vector<std::string>& held = {}) {
+inline Raster probe_shot(int frames, const std::string& name, const std::vector<std::string>& held = {},
+                         const std::string& set = romset()) {
     const std::string ppm = shot_dir() + "/" + name + "." + std::to_string(getpid()) + ".ppm";
-    std::vector<std::string> args = {"shot", romset(), std::to_string(frames), ppm};
+    std::vector<std::string> args = {"shot", set, std::to_string(frames), ppm};
     args.insert(args.end(), held.begin(), held.end());
     const ProbeRun run = probe(args);
     EXPECT_EQ(run.frames, frames) << run.out;

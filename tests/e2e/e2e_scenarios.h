@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_cd.h"
 
 struct E2eScenario {
     const char* name;
@@ -148,9 +149,32 @@ struct E2eLargeObjectRun {
     E2eScenario scenario;
 };
 
+// Large object C's game: the long play's continues, and the ship firing between them.
+inline const std::vector<std::string>& e2e_large_c_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn1@800-1990"};
+        for (int a = 2000; a <= 6200; a += 600) {
+            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                         "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
+                h.push_back(e);
+        }
+        return h;
+    }();
+    return held;
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
+        // Large object C alone on the first stage (pool B empty, so its part 0 is the cell
+        // the tile block follows): it enters from beyond the high x edge toward lower x for
+        // 64 frames and then wanders; the ship fires at it and destroys it (about frame
+        // 6140). The run stops some 120 frames after C's task has ended and the stage end
+        // has begun: the stage-end task's own tables are not on the image yet, and its
+        // set-up (near frame 6685) would read its palettes from bytes no table writes.
+        {"c", {VXM_TEST_LARGE_C_KIND, 30, 0x80, 0x54002800, {0xC0, 0x10, 0x20, 0x40, 0x40, 0x00}}, false,
+         {"large-c", 6600, e2e_large_c_held(), 3000}},
     };
     return all;
 }

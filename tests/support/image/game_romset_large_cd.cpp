@@ -146,20 +146,23 @@ void vxm_test_palette_steps_for_large_c_frame(uint8_t* rom) {
 void vxm_test_final_fade_for_large_c_frame(uint8_t* rom) {
     vxm_test_poke16(rom, LARGE_C_FINAL_FADE, 0);
     vxm_test_poke32(rom, LARGE_C_FINAL_FADE + 2, VXM_TEST_LARGE_C_BANK_RANGE);
-    vxm_test_poke32(rom, LARGE_C_FINAL_FADE + 6, LARGE_C_FIGHT_COLOURS_A + 4 + 32);
+    vxm_test_poke32(rom, LARGE_C_FINAL_FADE + 6, LARGE_C_FIGHT_COLOURS_A + 8 + 32);
 }
-// The fight colours, loaded at the activation: banks 0x21 and 0x22 (greens, then blues),
-// and bank 0x2F (reds).
+// The fight colours, loaded at the activation (each PaletteLoadDesc a range and the address
+// of its colours, here right behind it): banks 0x21 and 0x22 (greens, then blue-greens),
+// and bank 0x2F (reds and greens).
 void vxm_test_fight_colours_a_for_large_c_frame(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_C_FIGHT_COLOURS_A, VXM_TEST_LARGE_C_COLOURS_A);
+    vxm_test_poke32(rom, LARGE_C_FIGHT_COLOURS_A + 4, LARGE_C_FIGHT_COLOURS_A + 8);
     for (uint32_t i = 0; i < 16; ++i) {
-        vxm_test_poke16(rom, LARGE_C_FIGHT_COLOURS_A + 4 + 2 * i, (uint16_t)(i << 5));
-        vxm_test_poke16(rom, LARGE_C_FIGHT_COLOURS_A + 36 + 2 * i, (uint16_t)(i << 1 | i << 6));
+        vxm_test_poke16(rom, LARGE_C_FIGHT_COLOURS_A + 8 + 2 * i, (uint16_t)(i << 6 | 0x0400));
+        vxm_test_poke16(rom, LARGE_C_FIGHT_COLOURS_A + 40 + 2 * i, (uint16_t)(i << 1 | i << 6));
     }
 }
 void vxm_test_fight_colours_b_for_large_c_frame(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_C_FIGHT_COLOURS_B, VXM_TEST_LARGE_C_COLOURS_B);
-    for (uint32_t i = 0; i < 16; ++i) vxm_test_poke16(rom, LARGE_C_FIGHT_COLOURS_B + 4 + 2 * i, (uint16_t)(i << 11 | i << 6));
+    vxm_test_poke32(rom, LARGE_C_FIGHT_COLOURS_B + 4, LARGE_C_FIGHT_COLOURS_B + 8);
+    for (uint32_t i = 0; i < 16; ++i) vxm_test_poke16(rom, LARGE_C_FIGHT_COLOURS_B + 8 + 2 * i, (uint16_t)(i << 11 | i << 6));
 }
 // rc_031c30's destruction: a type-0x04 source (pace 0, the range, one target block)
 // toward the burnt colours.

@@ -61,7 +61,7 @@ constexpr uint16_t vxm_test_large_c_step_grey(uint32_t k) { return (uint16_t)(0x
 constexpr uint32_t VXM_TEST_LARGE_C_BANK_RANGE = 0x00010440;  // one block: group 1, block 2
 constexpr uint32_t VXM_TEST_LARGE_C_COLOURS_A = 0x00020420;   // two blocks from group 1, block 1
 constexpr uint32_t VXM_TEST_LARGE_C_COLOURS_B = 0x000105E0;   // group 1, block 15
-constexpr uint32_t VXM_TEST_LARGE_C_BURNT = 0x033E58;         // the destruction's target block
+constexpr uint32_t VXM_TEST_LARGE_C_BURNT = 0x033E5C;         // the destruction's target block
 
 void vxm_test_template_for_escort_init(uint8_t* rom);
 void vxm_test_ring_offsets_for_escort_frame(uint8_t* rom);
