@@ -514,3 +514,25 @@ TEST(LargeObjectC, FinalWaitCycles) {
     // SUBQ.W d16 16, BCC.S 10, RTS 16.
     EXPECT_EQ(enemy_own_cycles(p, kFrame, 0x031C30, 0x032CB8), 122u);
 }
+
+TEST(LargeObjectC, CheckPointsOfTheFramesLoops) {
+    using Points = std::vector<uint32_t>;
+    const auto in_c = [](const EnemyPass& p) { return enemy_check_points_in(p, 0x031C30, 0x032CB8); };
+    enemy_large_c(kSlot, kKind, kFixtureStart);
+    enemy_large_c_fight(kSlot);
+    // The parts' positions (ten turns back), the gun loop (once back); nothing else loops.
+    Points fight(10, 0x0323C0);
+    fight.push_back(0x03298E);
+    EXPECT_EQ(in_c(frame()), fight);
+    // Nobody alive at the end decision: the branch back to the normal colours.
+    vxm_rig_w32(task() + 22, 5);
+    enemy_hit(part(1), 0x10, 9);
+    Points nobody = {0x031EC2};
+    nobody.insert(nobody.end(), fight.begin(), fight.end());
+    EXPECT_EQ(in_c(frame()), nobody);
+    // The set-up's attribute loop (eleven turns back), then the destruction frame.
+    enemy_player(0, 0x3000, 0x3000);
+    vxm_rig_w32(task() + 22, 5);
+    enemy_hit(part(1), 0x10, 9);
+    EXPECT_EQ(in_c(frame()), Points(11, 0x031FA4));
+}
