@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_run.h"
+#include "e2e_scenarios.h"
 #include "support/image/game_romset.h"
 #include "vxm_wram.h"
 
@@ -90,6 +91,16 @@ inline ProbeRun probe(const std::vector<std::string>& args) {
 }
 
 inline const std::string& romset() { return vxm_test_game_romset_path(); }
+
+// The variant set with the scoring rows (written on the first call, which must not run
+// beside another one).
+inline const std::string& scoring_romset() {
+    static const std::string set = vxm_test_game_romset_with_scoring_rows();
+    return set;
+}
+
+// The set a scenario plays on.
+inline const std::string& scenario_romset(const E2eScenario& s) { return s.scoring ? scoring_romset() : romset(); }
 
 // The game's own profile (the one the program ships) in the run's assets; false when it
 // could not be read or written.

@@ -16,6 +16,9 @@ struct E2eScenario {
     // saved there by the frontend loads and verifies (where the frontend's --bot can
     // give the inputs: player 1's, no service).
     int busiest;
+    // Played on the image with the scoring rows (vxm_test_game_romset_with_scoring_rows)
+    // instead of the plain one.
+    bool scoring = false;
 };
 
 // The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
@@ -112,6 +115,34 @@ inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
     return both;
 }
 
+// The scoring game, on the image with the scoring rows: a coin, start, type 0 and option
+// 0, play from frame 801. The ship sets off its bomb while the six twins and the target
+// stand in view (six kill awards of 100000 points, past the first extend) and flies to
+// the attack-stock item that the target leaves. The rows take the four ships; in the
+// continue countdown player 1 puts in a coin and continues with ship type 1 (the ranking
+// keeps the first game's place, its name pending), flies to the full-power item that his
+// last ship left, holds button 1 for the full-power beam, fires and sets off a bomb (the
+// bullet-cancel object's state of type 1). When the rows have
+// taken his ships again, button 1 runs the countdown out and the name entry comes: a
+// letter, a second one and its deletion, the cursor down to the last row and across to
+// the end cell, the end cell; then the attract loop's ranking screen shows the entry in
+// first place.
+inline const std::vector<std::string>& e2e_scoring_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300",   "start@520-525",   "btn1@595-597",    "btn1@700-702",
+                                      "btn2@870-871",   "up@885-975",      "right@885-914",   "coin@6170-6170",
+                                      "start@6270-6275", "right@6300-6310", "btn1@6360-6362", "btn1@6470-6472",
+                                      "up@6440-6600",    "right@6440-6495", "btn1@6610-6800", "btn1@6820-6821",
+                                      "btn1@6830-6831",  "btn2@6850-6851"};
+        for (int f = 11170; f <= 11242; f += 8) h.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
+        for (const char* e : {"btn1@11500-11501", "right@11510-11517", "btn1@11525-11526", "btn2@11535-11536",
+                              "down@11545-11568", "right@11570-11609", "btn1@11620-11621"})
+            h.push_back(e);
+        return h;
+    }();
+    return held;
+}
+
 // Every scenario, from power-on.
 inline const std::vector<E2eScenario>& e2e_scenarios() {
     static const std::vector<E2eScenario> all = {
@@ -135,6 +166,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         // A setting changed and saved by the switch held on the settings screen.
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
+        {"scoring", 12000, e2e_scoring_held(), 6700, true},
     };
     return all;
 }
@@ -153,7 +185,7 @@ struct E2eLargeObjectRun {
 inline const std::vector<std::string>& e2e_large_c_held() {
     static const std::vector<std::string> held = [] {
         std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn1@800-1990"};
-        for (int a = 2000; a <= 6200; a += 600) {
+        for (int a = 2000; a <= 5600; a += 600) {
             const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
             for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
                                          "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
@@ -169,12 +201,13 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         // Large object C alone on the first stage (pool B empty, so its part 0 is the cell
         // the tile block follows): it enters from beyond the high x edge toward lower x for
-        // 64 frames and then wanders; the ship fires at it and destroys it (about frame
-        // 6140). The run stops some 120 frames after C's task has ended and the stage end
-        // has begun: the stage-end task's own tables are not on the image yet, and its
-        // set-up (near frame 6685) would read its palettes from bytes no table writes.
+        // 64 frames and then wanders; the ship fires at it and destroys it (at frame 5510),
+        // and its task ends 336 frames later. The run stops 100 frames after that, once the
+        // stage end has begun: the stage-end task's own tables are not on the image yet, and
+        // its set-up (some 200 frames after C's end) would read its palettes from bytes no
+        // table writes. When a change moves the fight's course, the frame moves with it.
         {"c", {VXM_TEST_LARGE_C_KIND, 30, 0x80, 0x54002800, {0xC0, 0x10, 0x20, 0x40, 0x40, 0x00}}, false,
-         {"large-c", 6600, e2e_large_c_held(), 3000}},
+         {"large-c", 5946, e2e_large_c_held(), 3000}},
     };
     return all;
 }

@@ -120,3 +120,4 @@ TEST(LargeC, PicturesOfTheFight) {
     }
 }
 
+

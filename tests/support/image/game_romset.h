@@ -82,6 +82,12 @@ const char* vxm_test_message_text(int n);
 // The 1 MiB program image, balanced. Every byte that no table of the builder writes
 // holds `fill`: a run that reads only the builder's tables does not depend on it.
 std::vector<uint8_t> vxm_test_game_program(uint8_t fill = 0);
+// The fill that stands for pseudo-random bytes (a byte fill is 0-255).
+constexpr int VXM_TEST_RANDOM_FILL = 256;
+// The program image, balanced, whose unwritten bytes from `from` up to `to` hold `fill`
+// (a byte, or VXM_TEST_RANDOM_FILL: the same pseudo-random sequence on every call); the
+// others hold 0. A byte is unwritten where the images filled with 0x00 and 0xFF differ.
+std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from = 0, uint32_t to = 0xFFFFFFFF);
 // The same image built table by table (unwritten bytes 0xA5), with a line in `report`
 // for every run of bytes that a table function changes after another one had set them.
 // `extra`, if given, runs as a last step (to show the check at work).
@@ -265,9 +271,11 @@ void vxm_test_down_tables_for_ship_down(uint8_t* rom);
 void vxm_test_shadow_stages_for_shadows(uint8_t* rom);
 void vxm_test_spark_codes_for_player_sparks(uint8_t* rom);
 void vxm_test_park_template_for_subrec_driver(uint8_t* rom);   // game_romset_subrecs.cpp
-// The bonus pool's descriptors and points-display tables (game_romset_bonus.cpp).
+// The bonus pool's descriptors and points-display tables, and the remains pool's
+// descriptors (game_romset_bonus.cpp).
 void vxm_test_descriptors_for_bonus_spawn(uint8_t* rom);
 void vxm_test_points_tables_for_bonus_convert(uint8_t* rom);
+void vxm_test_descriptors_for_pool_6836_init(uint8_t* rom);
 // The item pool's descriptors and the power-up item's tables (game_romset_item_pool.cpp).
 void vxm_test_item_descriptors_for_pool_a9f6_init(uint8_t* rom);
 void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
@@ -302,6 +310,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows();
 // Off: the image has no enemy rows (its kinds' tables stay), for runs that pin exact
 // figures which every new enemy row would change.
 void vxm_test_set_enemy_rows(bool on);
+// On: the first stage brings the scoring rows instead (game_romset_enemies.cpp): the
+// kinds a bot game can destroy with its bomb for a score that enters the ranking and an
+// attack-stock item. Off again for the plain image.
+void vxm_test_set_scoring_rows(bool on);
+bool vxm_test_scoring_rows();
 // A large object's row (its obj_flags bit 7 set, so the spawn scheduler starts it in slot
 // group 5) added after the image's rows, or none (nullptr): the builder parameter of the
 // variants in which that large object is the first stage's. Large objects share work
@@ -498,9 +511,10 @@ void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom);
 constexpr uint32_t VXM_TEST_FOUR_GUN_KIND = 0x6C;
 void vxm_test_centre_for_four_gun_init(uint8_t* rom);
 void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom);
-// The fixed pair gun's template and kind (game_romset_ground_guns.cpp); its muzzles are
-// the twin-volley turrets' two sector tables.
-constexpr uint32_t VXM_TEST_PAIR_GUN_KIND = 0x6D;
+// The fixed pair gun's template and kind (game_romset_ground_guns.cpp; the kind is the
+// image's choice, 0x6D being the three-part target's); its muzzles are the twin-volley
+// turrets' two sector tables.
+constexpr uint32_t VXM_TEST_PAIR_GUN_KIND = 0x96;
 void vxm_test_template_for_pair_gun_init(uint8_t* rom);
 void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom);
 // The twin-muzzle gun's template, its two muzzle tables and its kind
@@ -730,9 +744,10 @@ constexpr uint32_t VXM_TEST_FIVE_PART_MOVER_KIND = 0x45;
 void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_five_part_mover_init(uint8_t* rom);
 void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom);
-// The stationary three-part target: its kind (the image's choice), template and
-// explosion table.
+// The stationary three-part target: its kind (the image's choice) and its second kind
+// 0x6D, whose kill leaves the attack-stock item, template and explosion table.
 constexpr uint32_t VXM_TEST_THREE_PART_TARGET_KIND = 0x46;
+constexpr uint32_t VXM_TEST_THREE_PART_TARGET_STOCK_KIND = 0x6D;
 void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_three_part_target_init(uint8_t* rom);
 void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom);
@@ -972,6 +987,10 @@ std::string vxm_test_game_romset_with_fill(uint8_t fill);
 std::string vxm_test_game_romset_with_volley_types(uint32_t first);
 // The variant set without enemy rows (vxm_test_set_enemy_rows), written the same way.
 std::string vxm_test_game_romset_without_enemy_rows();
+// The variant set whose first stage brings the scoring rows (vxm_test_set_scoring_rows),
+// its program's unwritten bytes `fill` (as vxm_test_game_program_filled takes it),
+// written the same way.
+std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
 // The variant set in which `row` is the first stage's large object (see
 // vxm_test_set_large_object_row), with the image's enemy rows or without them, written
 // the same way under "game-romset-large-<name>".

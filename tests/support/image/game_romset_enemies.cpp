@@ -82,7 +82,28 @@
 
 namespace {
 bool rows_on = true;
+bool scoring_rows = false;
 const VxmTestEnemyRow* large_object_row = nullptr;
+
+// The scoring rows, which the image variant of vxm_test_set_scoring_rows brings instead
+// of the stage's: six stick-steered twins, both kinds in turn, at the picture's centre
+// (where they stand while player 2's stick rests), and the three-part target of its
+// second kind on the ground in view (its template open to the bomb on this variant), all
+// at trigger 40, before the first volley. A bomb set off there destroys all seven: the
+// twins' kill awards of 100000 points each take the game's score past the ranking's
+// defaults, and the target leaves the attack-stock item.
+const std::vector<VxmTestEnemyRow>& scoring_rows_list() {
+    static const std::vector<VxmTestEnemyRow> rows = {
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_THREE_PART_TARGET_STOCK_KIND, 40, 0x01, 0x40002A00, {0x00, 0x00}},
+    };
+    return rows;
+}
 
 const std::vector<VxmTestEnemyRow>& base_rows() {
     static const std::vector<VxmTestEnemyRow> rows = {
@@ -470,24 +491,26 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
 }  // namespace
 
 void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
+void vxm_test_set_scoring_rows(bool on) { scoring_rows = on; }
+bool vxm_test_scoring_rows() { return scoring_rows; }
 
 void vxm_test_set_large_object_row(const VxmTestEnemyRow* row) { large_object_row = row; }
 
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> none;
-    const std::vector<VxmTestEnemyRow>& rows = rows_on ? base_rows() : none;
+    const std::vector<VxmTestEnemyRow>& rows = !rows_on ? none : scoring_rows ? scoring_rows_list() : base_rows();
     if (!large_object_row) return rows;
     // The large object's row comes last, so every other row keeps its path number. The
     // list is made again only when the setting changed, so a reference a caller holds
     // stays valid while it builds one image.
     static std::vector<VxmTestEnemyRow> with_large;
     static const VxmTestEnemyRow* made_for = nullptr;
-    static bool made_with_rows = false;
-    if (made_for != large_object_row || made_with_rows != rows_on || with_large.empty()) {
+    static const std::vector<VxmTestEnemyRow>* made_with_rows = nullptr;
+    if (made_for != large_object_row || made_with_rows != &rows || with_large.empty()) {
         with_large = rows;
         with_large.push_back(*large_object_row);
         made_for = large_object_row;
-        made_with_rows = rows_on;
+        made_with_rows = &rows;
     }
     return with_large;
 }
