@@ -952,6 +952,16 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_path_carrier_init(rom.data()));
+    STEP(vxm_test_spawner_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_spawner_inits(rom.data()));
+    STEP(vxm_test_particles_for_spawner_update(rom.data()));
+    STEP(vxm_test_phase0_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase1_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase2_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase3_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase6_for_launcher_update(rom.data()));
+    STEP(vxm_test_parts_for_pod_craft_init(rom.data()));
+    STEP(vxm_test_schedule_for_pod_craft_update(rom.data()));
     STEP(vxm_test_dart_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_dart_init(rom.data()));
     STEP(vxm_test_tables_for_dart_update(rom.data()));

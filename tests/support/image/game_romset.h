@@ -1067,6 +1067,26 @@ void vxm_test_template_for_turning_shooter_init(uint8_t* rom);
 constexpr uint32_t VXM_TEST_PATH_CARRIER_KIND = 0xF0;
 void vxm_test_path_carrier_kind_for_obj_task(uint8_t* rom);
 void vxm_test_part_entry_for_path_carrier_init(uint8_t* rom);
+// Group 7's animated spawner, cycling launcher and twin-turret craft with opening side pods
+// (game_romset_enemies_30.cpp): kinds of the image's choice with their count words, the
+// part entry that the spawner and the launcher share, the spawner's particles, the
+// launcher's five animation tables, the craft's four part entries and its schedule (its
+// barrel tables are the twin volley crawler's).
+constexpr uint32_t VXM_TEST_ANIMATED_SPAWNER_KIND = 0x2C;
+constexpr uint32_t VXM_TEST_CYCLING_LAUNCHER_KIND = 0x2D;
+constexpr uint32_t VXM_TEST_POD_CRAFT_KIND = 0x2E;
+constexpr uint32_t VXM_TEST_LAUNCHER_CODE = 0xB780;   // the shared entry's code; the tables' codes from here
+constexpr uint32_t VXM_TEST_POD_CRAFT_CODE = 0xB7F0;  // the core's code; + 1 the pods'
+void vxm_test_spawner_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_spawner_inits(uint8_t* rom);
+void vxm_test_particles_for_spawner_update(uint8_t* rom);
+void vxm_test_phase0_for_launcher_update(uint8_t* rom);
+void vxm_test_phase1_for_launcher_update(uint8_t* rom);
+void vxm_test_phase2_for_launcher_update(uint8_t* rom);
+void vxm_test_phase3_for_launcher_update(uint8_t* rom);
+void vxm_test_phase6_for_launcher_update(uint8_t* rom);
+void vxm_test_parts_for_pod_craft_init(uint8_t* rom);
+void vxm_test_schedule_for_pod_craft_update(uint8_t* rom);
 // The re-aiming dart (game_romset_enemies_33.cpp): its kind (the image's choice) with its
 // count word, its two part entries and the tables of its update.
 constexpr uint32_t VXM_TEST_DART_KIND = 0xE1;

@@ -67,6 +67,8 @@
 // come between triggers 645 and 653.
 // The turret base and the twin ground targets (game_romset_enemies_30.cpp) come at
 // triggers 656-664.
+// The animated spawner, the cycling launcher and the twin-turret craft
+// (game_romset_enemies_30.cpp) come at triggers 742-748.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -484,6 +486,18 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         // volley of trigger 575, and layer 1 carries it out of the ground window before
         // trigger 825.
         {VXM_TEST_PATH_CARRIER_KIND, 646, 0x01, 0x44002000, {0x00, 0x00}},
+        // The animated spawner, the cycling launcher and the twin-turret craft stand on the
+        // ground near the low x edge of the view and ride layer 1 out of the ground window
+        // within about 150 frames (the launcher after one cycle, ending below x 0x1E00), so
+        // they are gone before the busy rows of triggers 780-820: further right, their and
+        // their shooters' volleys held the long play's stage counter back below the later
+        // rows' triggers. When its opening ends the spawner is already outside the ground
+        // window, so the four-way shooter of kind 0xBB that it starts there ends on its
+        // first frame; the launcher's shooter of kind 0xA2 flies off along y. Their sprites,
+        // starts and shots leave D3 changed: they come after the volley of trigger 575.
+        {VXM_TEST_ANIMATED_SPAWNER_KIND, 742, 0x01, 0x04002A00, {0x00, 0x00}},
+        {VXM_TEST_CYCLING_LAUNCHER_KIND, 745, 0x01, 0x18000E00, {0x00, 0x00}},
+        {VXM_TEST_POD_CRAFT_KIND, 748, 0x01, 0x0C003400, {0x00, 0x00}},
     };
     return rows;
 }
