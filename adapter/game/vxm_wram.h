@@ -1048,7 +1048,23 @@
     X(LARGE_C_FIGHT_COLOURS_A, 0x033E14) /* PaletteLoadDesc: C's colours once it can be hit */ \
     X(LARGE_C_FIGHT_COLOURS_B, 0x033E9C) /* PaletteLoadDesc: C's second block of those */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
+    X(LARGE_B_PHASES, 0x02F4E4)          /* 8-byte movement phases of large object B: speed byte, handler index byte, a long, a word; a first byte with bit 7 set ends the list */ \
+    X(LARGE_B_HANDLERS, 0x02F77C)        /* longs: the 68000 addresses of large object B's phase handlers, by index */ \
+    X(LARGE_B_DEBRIS_FIVE, 0x030EFA)     /* 18-byte debris entries of large object B's destruction, to 0x0311DB: five for the bursts of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_ONE, 0x030F54)      /* one debris entry: the single spawns of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_OCCASIONAL, 0x030F66)   /* one debris entry: the every-eighth-frame spawns of flags 1 and 3 */ \
+    X(LARGE_B_DEBRIS_RARE13, 0x030F78)   /* one debris entry: flag 1's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_FIVE0, 0x030F9C)    /* five debris entries: the bursts of part 0 */ \
+    X(LARGE_B_DEBRIS_ONE0, 0x030FF6)     /* one debris entry: the single spawns of part 0 */ \
+    X(LARGE_B_DEBRIS_RARE12, 0x031008)   /* one debris entry: flag 3's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_BURST8, 0x03102C)   /* eight debris entries: the big bursts of flags 5 and 6 */ \
+    X(LARGE_B_DEBRIS_BURST16, 0x0310BC)  /* sixteen debris entries: the big burst of flag 7 */ \
+    X(LARGE_B_FADE, 0x031214)            /* fade source of large object B's type-4 fade (flag 15) */ \
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
+    X(LARGE_B_WRECK_PALETTE_A, 0x03122E) /* PaletteLoadDesc: large object B's first wreck palette */ \
+    X(LARGE_B_WRECK_PALETTE_B, 0x031236) /* PaletteLoadDesc: large object B's second wreck palette */ \
+    X(LARGE_B_FADE_BURST, 0x03123E)      /* fade source of the type-0x14 fades of large object B's big bursts */ \
+    X(LARGE_B_SCRIPT, 0x031248)          /* large object B's destruction script: (frames, flags) word pairs, a negative frames word ends it */ \
     /* large object E */ \
     X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */ \
     X(PARTICLE_TEMPLATE, 0x035D1E)       /* one 28-byte part template entry: E's converging particle */ \
@@ -1057,6 +1073,23 @@
     X(LARGE_F_PALETTE_B, 0x039BD0)       /* large object F's second palette descriptor */ \
     X(LARGE_F_PALETTE_C, 0x039D4C)       /* large object F's third palette descriptor */ \
     X(LARGE_F_STRIPS, 0x039D9C)          /* large object F's layer-0 strips, by byte offset */ \
+    X(LARGE_F_PART_OFFSETS, 0x03947C)    /* 4 (dx, dy) word pairs by byte offset: where F's parts 18-21 explode */ \
+    X(LARGE_F_WOBBLE, 0x0394EC)          /* 40 words by byte offset: the turn of F's state-4 fan, 64 steps */ \
+    X(LARGE_F_CORE_CODES, 0x03953C)      /* 10 sprite codes of F's cores (records 3 and 6), by byte offset */ \
+    X(LARGE_F_CENTRE_CODES, 0x039578)    /* 4 sprite codes of F's record 7, by byte offset */ \
+    X(LARGE_F_REAR_CODES, 0x039580)      /* 12 sprite codes of F's record 8, by byte offset */ \
+    X(LARGE_F_GUN_CODES, 0x039598)       /* 6 sprite codes of F's record 11, by byte offset */ \
+    X(LARGE_F_SCRIPT_STATION, 0x0395A4)  /* animation script of F's records 22 and 23 at the station */ \
+    X(LARGE_F_SCRIPT_22, 0x0395EE)       /* animation script of F's record 22 in state 3 */ \
+    X(LARGE_F_SCRIPT_23, 0x039628)       /* animation script of F's record 23 in state 3 */ \
+    X(LARGE_F_SCRIPT_VOLLEYS, 0x039646)  /* animation script of F's records 22 and 23 in state 2 */ \
+    X(LARGE_F_WING1_FRAMES, 0x0396FA)    /* 8 frames of 34 bytes: F's records 12-14 */ \
+    X(LARGE_F_WING2_FRAMES, 0x03980A)    /* 8 frames of 34 bytes: F's records 15-17 */ \
+    X(LARGE_F_PART_CODES, 0x03991A)      /* 8 sprite codes of F's parts 18-21, by byte offset */ \
+    X(LARGE_F_SWEEP1, 0x039B46)          /* 32 direction bytes of F's record 11, volley 1, read backwards */ \
+    X(LARGE_F_SWEEP2, 0x039B66)          /* 32 direction bytes of F's record 11, volley 2, read backwards */ \
+    X(LARGE_F_SWEEP3, 0x039B86)          /* 56 direction bytes of F's record 11, volley 3, read backwards */ \
+    X(LARGE_F_FADE_SOURCE, 0x039CF8)     /* palette source of F's fades at the station and in the defeat drift */ \
     X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
     X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
     X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \

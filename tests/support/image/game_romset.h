@@ -285,8 +285,10 @@ void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
 constexpr uint32_t VXM_TEST_VOLLEY_KIND = 0x22;
 constexpr uint32_t VXM_TEST_VOLLEY_KINDS = 8;
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom);
-// The muster of the first stage: objects that fill both slot groups for one pass.
-constexpr uint32_t VXM_TEST_MUSTER_KIND = VXM_TEST_VOLLEY_KIND + VXM_TEST_VOLLEY_KINDS;
+// The muster of the first stage: objects that fill both slot groups for one pass. Its
+// kind is the image's choice (0x2A, behind the volley kinds, is a kind that large object
+// B's carried objects start).
+constexpr uint32_t VXM_TEST_MUSTER_KIND = 0x84;
 void vxm_test_muster_kind_for_obj_task(uint8_t* rom);
 void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom);
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom);  // after the stages' lists
@@ -842,13 +844,14 @@ void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set);
 // burst-spray target under a kind other than its kind 24 (the image's mirrored second
 // homing kind already), the two-part target, the delayed-drop target, and the remnant
 // target under its kind 63 and one more (its kind 64 is the image's first two-stage
-// kind already). The other kinds are the image's choice; their templates, burst
-// tables, drop offsets and remnant descriptors.
+// kind already). The other kinds are the image's choice (not 0x3D and 0x3E, which large
+// object B starts its carried objects under); their templates, burst tables, drop
+// offsets and remnant descriptors.
 constexpr uint32_t VXM_TEST_SPRAY_KIND = 0x3B;
 constexpr uint32_t VXM_TEST_TWO_PART_KIND = 0x3C;
-constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x3D;
+constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x76;
 constexpr uint32_t VXM_TEST_REMNANT63_KIND = 63;
-constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x3E;
+constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x77;
 void vxm_test_target_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_spray_init(uint8_t* rom);
 void vxm_test_bursts_for_spray_kill(uint8_t* rom);
@@ -1056,6 +1059,21 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_f_init(uint8_t* rom);
 void vxm_test_palettes_for_large_f_init(uint8_t* rom);
 void vxm_test_strips_for_large_f_main(uint8_t* rom);
+// The scripts of records 22 and 23 (steps of i + 2 frames, codes from each script's own
+// first code), the station fade, and parts 18-21's explosion offsets and codes.
+constexpr uint32_t VXM_TEST_LARGE_F_SCRIPT_STEPS = 3;
+constexpr uint32_t VXM_TEST_LARGE_F_STATION_CODE = 0x7340, VXM_TEST_LARGE_F_SCRIPT22_CODE = 0x7350;
+constexpr uint32_t VXM_TEST_LARGE_F_SCRIPT23_CODE = 0x7360, VXM_TEST_LARGE_F_VOLLEY_CODE = 0x7370;
+constexpr uint32_t VXM_TEST_LARGE_F_PART_CODE = 0x7380;
+inline uint16_t vxm_test_large_f_part_dx(uint32_t i) { return (uint16_t)(0x0100 + 0x0110 * i); }
+inline uint16_t vxm_test_large_f_part_dy(uint32_t i) { return (uint16_t)(0xFF00 - 0x0130 * i); }
+void vxm_test_part_scripts_for_large_f_main(uint8_t* rom);
+void vxm_test_fade_for_large_f_station(uint8_t* rom);
+void vxm_test_part_tables_for_large_f_parts(uint8_t* rom);
+// The cores' codes (0x3953C), record 7's (0x39578) and the state-4 fan's turns (0x394EC).
+constexpr uint32_t VXM_TEST_LARGE_F_CORE_CODE = 0x7390, VXM_TEST_LARGE_F_CENTRE_CODE = 0x73A0;
+inline uint16_t vxm_test_large_f_wobble(uint32_t i) { return (uint16_t)(5 * i - 100); }
+void vxm_test_centre_tables_for_large_f_main(uint8_t* rom);
 // F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
 // image already gives 0xBE, the kind F's spawns name, to another type.
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;
