@@ -941,6 +941,12 @@
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
     X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
     /* the group-8 panel object */ \
+    /* the group-8 weaving body and corner sprayer */ \
+    X(WEAVER_PART, 0x024DCA)             /* one 28-byte part entry: all three records of the weaving body */ \
+    X(WEAVER_FLAME_FRAMES, 0x024DE6)     /* 6 entries of 8 bytes by 4 x frame offset (0, 2 ... 10): code, size, offsets long of its flames */ \
+    X(WEAVER_FLAME_SHIFTS, 0x024E16)     /* 6 words by frame offset: added to the first flame's y offset, taken from the second's */ \
+    X(SPRAYER_TEMPLATE, 0x025DBC)        /* rc_part_setup template of the corner sprayer's two parts, its spawn list behind them */ \
+    X(SPRAYER_LATE_SPAWNS, 0x025DFE)     /* its spawn list late in the stage (10-byte entries, end word) */ \
     /* the auxiliary multi-part object */ \
     X(AUX_BURST_TIMES, 0x01E962)         /* 4 words: the burst times of parts 4-7 */ \
     X(AUX_TEMPLATE, 0x01F10E)            /* part templates of the 21 parts, the spawn list behind them */ \
