@@ -462,6 +462,13 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
         // shots and its turrets leave D3 changed, so it comes after the volley of
         // trigger 575. It stands where its path starts, inside the players' reach.
         {VXM_TEST_AUX_OBJECT_KIND, 590, 0x00, 0x30002800, {0x00, 0x00}},
+        // The corner sprayer flies in from the high-x edge toward lower x at speed 0x10
+        // along the low-y side of the view, its spray and aimed bursts firing while it
+        // crosses it, and leaves the ground window on the low-x side (nearer the ship's
+        // line its shots held the long play's stage counter back below the later rows'
+        // triggers). Its shots and moves leave D3 changed: it comes after the volley of
+        // trigger 575 and is gone before 825.
+        {VXM_TEST_CORNER_SPRAYER_KIND, 754, 0x00, 0x58001000, {0xC0, 0x10, 0x20, 0x00}},
         // The path-driven turret carrier stands on the ground and rides layer 1 through
         // the window; its composition leaves part 0's x in D3, so it comes after the
         // volley of trigger 575, and layer 1 carries it out of the ground window before

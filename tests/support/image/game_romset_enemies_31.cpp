@@ -1,6 +1,6 @@
-// The program image's tables of three one-part types of the eighth enemy group: the
-// fixed object, the drifting one-shot animation and the accelerating object. See
-// game_romset.h. The fixed object starts from one of the first stage's rows; the other
+// The program image's tables of the eighth enemy group's types (the weaving body and
+// the corner sprayer at the end), starting with three one-part types: the fixed object,
+// the drifting one-shot animation and the accelerating object. See game_romset.h. The fixed object starts from one of the first stage's rows; the other
 // two take their start from a spawn block, so by this image's choice they are the
 // child kinds that the group's larger types start: the animation is kind 0xA0 (its
 // starter's block holds the position and the word 0x2020, speed and direction), the
@@ -68,8 +68,8 @@ void vxm_test_template_for_accel_object_init(uint8_t* rom) {
 // 0xC8 and 0xC9 of the image's choice (count words 4 and 1). The pods' entry at 0x027200
 // is the turning gun's template, which this image already writes (status 0x80: the pods
 // are not hit; fire timer 0x30, interval 0x40, facing down). The kind-5 objects that
-// the pods leave and the kind-0xB3 object of the turret's kill take the fixed explosion
-// object's entry, already on the image.
+// the pods leave take the fixed explosion object's entry, already on the image; the
+// turret's kill starts the weaving body (kind 0xB3, below).
 void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_GROUND_CORE_KIND, 0x023BD2, 0x023C3C, 4);
     vxm_test_put_object_kind(rom, VXM_TEST_FAN_TURRET_KIND, 0x023F6A, 0x023FCC, 1);
@@ -188,3 +188,61 @@ void vxm_test_bursts_for_relay_object_kill(uint8_t* rom) { put_bursts(rom, 0x024
 void vxm_test_overlays_for_relay_object_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 18; ++i) vxm_test_poke16(rom, 0x024BE2 + 2 * i, (uint16_t)(0x6122 + (i % 6)));
 }
+
+// The weaving body and the corner sprayer. By this image's choice the weaving body is
+// kind 0xB3, the kind rc_start_task_kind_b3 starts with block +0 = its position, which
+// is what the weaving body reads: every kill of the fan turret starts one where it died.
+// The sprayer is a row's kind of the image's choosing (VXM_TEST_CORNER_SPRAYER_KIND).
+void vxm_test_weaver_and_sprayer_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_KIND_B3, 0x024D28, 0x024E2C, 2);
+    vxm_test_put_object_kind(rom, VXM_TEST_CORNER_SPRAYER_KIND, 0x025D42, 0x025E14, 1);
+}
+
+// rc_024d28: the entry of all three records: active but out of the hit test until its
+// appearance ends (status 0x80), colour 0x21, 0x40 hit points, a weave at speed 4 from
+// direction 0, a first wait of 0x40 frames and later ones of 0x60.
+void vxm_test_part_entry_for_weaver_init(uint8_t* rom) {
+    vxm_test_poke32(rom, WEAVER_PART, 0x80002130);
+    vxm_test_poke16(rom, WEAVER_PART + 4, 0x6F43);
+    vxm_test_poke16(rom, WEAVER_PART + 6, 0x0203);
+    vxm_test_poke32(rom, WEAVER_PART + 8, 0xFC00FA00);
+    vxm_test_poke32(rom, WEAVER_PART + 12, 0xFC000400);
+    vxm_test_poke32(rom, WEAVER_PART + 16, 0xFC000400);
+    vxm_test_poke32(rom, WEAVER_PART + 20, 0x00400400);
+    vxm_test_poke32(rom, WEAVER_PART + 24, 0x40600000);
+}
+
+// rc_024e2c: the six flame frames (codes 0x6F50-0x6F55, 16 x 16 centred) and their y
+// shifts, one pixel more each frame.
+void vxm_test_flames_for_weaver_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 6; ++k) {
+        vxm_test_poke16(rom, WEAVER_FLAME_FRAMES + 8 * k, (uint16_t)(0x6F50 + k));
+        vxm_test_poke16(rom, WEAVER_FLAME_FRAMES + 8 * k + 2, 0x0101);
+        vxm_test_poke32(rom, WEAVER_FLAME_FRAMES + 8 * k + 4, 0xFE00FE00);
+        vxm_test_poke16(rom, WEAVER_FLAME_SHIFTS + 2 * k, (uint16_t)(0x40 * (k + 1)));
+    }
+}
+
+namespace {
+
+// A spawn list of two entries of the cycling attached effect (type 2), on part 0 and on
+// part 1, due at `first` and `second` hit points; then the end word.
+void sprayer_spawns(uint8_t* rom, uint32_t at, uint16_t first, uint16_t second) {
+    const uint16_t words[11] = {first, 2, 0, 0, 0, second, 2, 0, 0, 0x20, 0x8000};
+    for (uint32_t i = 0; i < 11; ++i) vxm_test_poke16(rom, at + 2 * i, words[i]);
+}
+
+}  // namespace
+
+// rc_025d42: the body (active and hit, colour 0x24, 32 x 32 centred with a 32 x 32 hit
+// box, 0x300 hit points) and part 1 (out of the hit test, 16 x 16), then the normal
+// spawn list: the 66 bytes up to the late list.
+void vxm_test_templates_for_sprayer_init(uint8_t* rom) {
+    const uint32_t body[7] = {0xC0002430, 0x8E010202, 0xFC00FC00, 0xFC000400, 0xFC000400, 0x03000000, 0};
+    for (uint32_t i = 0; i < 7; ++i) vxm_test_poke32(rom, SPRAYER_TEMPLATE + 4 * i, body[i]);
+    put_entry(rom, SPRAYER_TEMPLATE + 28, 0x00002430, 0x8E02, {0xFE00FE00, 0});
+    sprayer_spawns(rom, SPRAYER_TEMPLATE + 44, 0x0200, 0x0100);
+}
+
+// rc_025d42, late in the stage: its list for 0x400 hit points.
+void vxm_test_late_spawns_for_sprayer_init(uint8_t* rom) { sprayer_spawns(rom, SPRAYER_LATE_SPAWNS, 0x0300, 0x0180); }
