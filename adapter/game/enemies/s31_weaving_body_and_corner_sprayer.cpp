@@ -15,6 +15,7 @@
 // templates at 0x025DBC; its update from 0x025E14 to 0x0260FA. Every call is
 // JSR (xxx).L.
 #include "s08_part_cells.h"
+#include "s31_spawn_block.h"
 #include "s31_two_part_explosion.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -780,13 +781,7 @@ RC_ROUTINE(0x025E14, rc_025e14) {
     RC_LABEL(0x02609C);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhaseBits, kDamaged);           // 609C
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0260A2, 0x0260F0);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                        // 60A4
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), RL(CPU.a[6] + kPosition)); // 60AA
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                               // 60AE
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));                               // 60B0
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                               // 60B2
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), kBurstBlockTail);   // 60B4
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));                               // 60BA
+    vxm_burst_block(0, kBurstBlockTail);                                                       // 60A4-60BB
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                          // 60BC
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstFirst);                              // 60BE
     RC_JSR_L(0x0260CA, rc_task_start_with_block);                                              // 60C4
