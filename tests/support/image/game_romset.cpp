@@ -813,6 +813,13 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_flames_for_weaver_update(rom.data()));
     STEP(vxm_test_templates_for_sprayer_init(rom.data()));
     STEP(vxm_test_late_spawns_for_sprayer_init(rom.data()));
+    STEP(vxm_test_timeline_enemy_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_nine_part_init(rom.data()));
+    STEP(vxm_test_timeline_for_nine_part_update(rom.data()));
+    STEP(vxm_test_tables_for_nine_part_update(rom.data()));
+    STEP(vxm_test_templates_for_eight_part_init(rom.data()));
+    STEP(vxm_test_timeline_for_eight_part_update(rom.data()));
+    STEP(vxm_test_mount_tables_for_eight_part_update(rom.data()));
     STEP(vxm_test_indexed_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_indexed_inits(rom.data()));
     STEP(vxm_test_templates_for_marking_inits(rom.data()));

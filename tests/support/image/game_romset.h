@@ -775,6 +775,18 @@ void vxm_test_part_entry_for_weaver_init(uint8_t* rom);
 void vxm_test_flames_for_weaver_update(uint8_t* rom);
 void vxm_test_templates_for_sprayer_init(uint8_t* rom);
 void vxm_test_late_spawns_for_sprayer_init(uint8_t* rom);
+// The nine-part and eight-part timeline enemies under kinds of the image's choice
+// (game_romset_enemies_31.cpp): their kinds, templates with spawn lists, timelines and
+// tables. Their children are the kinds 0xA0, 0x98 and 0xD0 of this image.
+constexpr uint32_t VXM_TEST_NINE_PART_KIND = 0x4C;
+constexpr uint32_t VXM_TEST_EIGHT_PART_KIND = 0x4D;
+void vxm_test_timeline_enemy_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_nine_part_init(uint8_t* rom);
+void vxm_test_timeline_for_nine_part_update(uint8_t* rom);
+void vxm_test_tables_for_nine_part_update(uint8_t* rom);
+void vxm_test_templates_for_eight_part_init(uint8_t* rom);
+void vxm_test_timeline_for_eight_part_update(uint8_t* rom);
+void vxm_test_mount_tables_for_eight_part_update(uint8_t* rom);
 // The indexed targets, the marking and linked types and the destruction markers of
 // group 6 (game_romset_enemies_28_indexed.cpp): their kinds (the image's choice) and
 // templates.
