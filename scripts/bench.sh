@@ -5,6 +5,8 @@
 # is always better: for times it is before / now, for rates now / before.
 #   scripts/bench.sh            # builds build/ (the default build) first
 #   BUILD_DIR=build-run BENCH_CORE=3 scripts/bench.sh
+#   COUNT=0 scripts/bench.sh    # without the host instructions per 68000 instruction
+#                               # (valgrind, and a second build that counts them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -18,7 +20,11 @@ trap 'rm -f "$out"' EXIT
 filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
 taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
-python3 - "$out" <<'PY'
+insn=""
+if [ "${COUNT:-1}" != 0 ] && command -v valgrind > /dev/null; then
+    insn=$(BUILD_DIR="$build" BENCH_CORE="$core" scripts/insn_ratio.sh | awk '/^insn_ratio/ {print $5}')
+fi
+python3 - "$out" "$insn" <<'PY'
 import json, sys
 
 # benchmark name (up to the first '/'), figure (a counter, or "time" in ms), the figure
@@ -43,12 +49,17 @@ BEFORE = [
     ("BM_PacedFrameSoftwareCrtOff", "frames_per_s", 31.6, True, "paced frame 1280x800, software, CRT off, frames/s"),
     ("BM_PacedFrameSoftwareCrtOn", "frames_per_s", 17.1, True, "paced frame 1280x800, software, CRT on, frames/s"),
     ("BM_PacedFrameSoftwareCrtCurved", "frames_per_s", 16.3, True, "paced frame, software, CRT on and curved, frames/s"),
+    # scripts/insn_ratio.sh: callgrind's count over the count of a build that counts the
+    # 68000 instructions; before: the program at the start of the translated-code work.
+    ("insn_ratio", "ratio", 16.35, False, "host instructions per 68000 instruction, bot game replay"),
 ]
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
 runs = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     runs.setdefault(b["name"].split("/")[0], b)
+if len(sys.argv) > 2 and sys.argv[2]:
+    runs["insn_ratio"] = {"ratio": float(sys.argv[2]), "real_time": 0, "time_unit": "ms"}
 print(f"{'figure':<52} {'now':>12} {'before':>12} {'ratio':>7}")
 for name, key, before, higher, what in BEFORE:
     b = runs.get(name)

@@ -15,6 +15,10 @@
 //                                  prints how many routine entries the run entered, in
 //                                  all and by subsystem; --list writes the entered
 //                                  addresses to FILE, one a line
+//   vxm-probe replay ROMSET N [NAME@FIRST-LAST...]  runs N frames fast-forwarded, as a
+//                                  state's replay runs them, with the inputs held as
+//                                  for watch, and prints the state hash (and, in a build
+//                                  that counts them, the 68000 instructions executed)
 //   vxm-probe routines             how much of the translation is real
 //   vxm-probe romset OUT [FILL [FROM TO]]  writes the synthetic game ROM set of the tests
 //                                  as a folder, or as a zip when OUT ends in ".zip"; with
@@ -81,6 +85,7 @@ struct Probe {
     int held_count;
     Held held[kMaxHeld];
     int audio_peak;                  // largest sample magnitude pushed (watch runs)
+    int replay;                      // a replay run: every frame fast-forwarded, no trace
 };
 
 uint32_t work_ram_word(uint32_t address) {
@@ -153,7 +158,7 @@ void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t
 // sound is pushed and measured; a plain run is as fast as it can be.
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
-    if (p->coverage) return 1;
+    if (p->coverage || p->replay) return 1;
     if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }
@@ -229,7 +234,8 @@ int print_coverage(const char* list_path) {
 }
 
 int cmd_run(const char* romset, int frames, const char* shot_path, int watched = 0,
-            char** watch = nullptr, bool coverage = false, const char* list_path = nullptr) {
+            char** watch = nullptr, bool coverage = false, const char* list_path = nullptr,
+            bool replay = false) {
     if (frames < 1) {
         std::fprintf(stderr, "vxm-probe: the frame count must be at least 1\n");
         return 2;
@@ -240,7 +246,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
         return 1;
     }
     vxm_set_nvram_dir(scratch);
-    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0};
+    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0, replay};
     for (int i = 0; i < watched; ++i) {
         if (std::strchr(watch[i], '@')) {
             if (probe.held_count == kMaxHeld || !parse_held(watch[i], &probe.held[probe.held_count])) {
@@ -281,7 +287,11 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
             std::printf("stopped: %06x=%04x\n", (unsigned)probe.watch_addr[i], (unsigned)work_ram_word(probe.watch_addr[i]));
     std::printf("run: result %d after %d frames, state hash %016llx\n", result,
                 probe.frames_done, (unsigned long long)vxm_state_hash());
-    if (watched && !shot_path && !coverage) std::printf("audio: peak %d\n", probe.audio_peak);
+    if (watched && !shot_path && !coverage && !replay) std::printf("audio: peak %d\n", probe.audio_peak);
+#ifdef VXM_COUNT_INSTRUCTIONS
+    if (replay) std::printf("replay: %llu 68000 instructions executed, %llu of them in turns charged in bulk\n",
+                            (unsigned long long)vxm_insn_count, (unsigned long long)vxm_insn_bulk_count);
+#endif
     if (coverage && print_coverage(list_path) != 0) return 1;
     if (shot_path) {
         if (!probe.shot_written) {
@@ -318,31 +328,12 @@ int cmd_routines() {
     return 0;
 }
 
-// The fill that stands for pseudo-random bytes (a byte fill is 0-255).
-constexpr int kRandomFill = 256;
-
 // With a range, only the unwritten bytes from `from` up to `to` hold the fill: halving
-// the range finds the table that a run reads without the builder writing it. The
-// random fill is the same sequence on every run; a byte is unwritten where the images
-// filled with 0x00 and 0xFF differ.
+// the range finds the table that a run reads without the builder writing it.
 int cmd_romset(const std::string& out, int fill, uint32_t from = 0, uint32_t to = VXM_PROGRAM_ROM_SIZE) {
     VxmTestRomset set;
     vxm_test_game_romset(&set, 0);
-    if (fill) {
-        std::vector<uint8_t> rom = vxm_test_game_program(0);
-        const std::vector<uint8_t> filled =
-            vxm_test_game_program(fill == kRandomFill ? 0xFF : (uint8_t)fill);
-        uint32_t x = 0x2545F491;
-        for (uint32_t a = from; a < to && a < rom.size(); ++a) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            if (fill != kRandomFill) rom[a] = filled[a];
-            else if (rom[a] != filled[a]) rom[a] = (uint8_t)(x >> 24);
-        }
-        vxm_test_program_balance(rom.data());
-        vxm_test_romset_set_program(&set, rom.data());
-    }
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill, from, to).data());
     VxmTestRomsetOptions opt;
     const bool zip = out.size() > 4 && out.compare(out.size() - 4, 4, ".zip") == 0;
     opt.format = zip ? VXM_TEST_ZIP_DEFLATED : VXM_TEST_FOLDER;
@@ -355,7 +346,7 @@ int cmd_romset(const std::string& out, int fill, uint32_t from = 0, uint32_t to 
 }
 
 int parse_fill(const char* arg) {
-    return std::strcmp(arg, "random") == 0 ? kRandomFill : (int)(std::strtoul(arg, nullptr, 16) & 0xFF);
+    return std::strcmp(arg, "random") == 0 ? VXM_TEST_RANDOM_FILL : (int)(std::strtoul(arg, nullptr, 16) & 0xFF);
 }
 
 int usage() {
@@ -365,6 +356,7 @@ int usage() {
                  "       vxm-probe shot ROMSET FRAMES OUT.ppm [ADDR|NAME@FIRST-LAST...]\n"
                  "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
                  "       vxm-probe coverage ROMSET FRAMES [NAME@FIRST-LAST...] [--list FILE]\n"
+                 "       vxm-probe replay ROMSET FRAMES [NAME@FIRST-LAST...]\n"
                  "       vxm-probe routines\n"
                  "       vxm-probe romset OUT [FILL|random [FROM TO]]\n"
                  "       (--stepped after the command: the one-step loops turn by turn)\n");
@@ -405,6 +397,11 @@ int main(int argc, char** argv) {
         for (char* h : held)
             if (!std::strchr(h, '@')) return usage();
         return cmd_run(argv[2], std::atoi(argv[3]), nullptr, (int)held.size(), held.data(), true, list);
+    }
+    if (cmd == "replay" && argc >= 4) {
+        for (int i = 4; i < argc; ++i)
+            if (!std::strchr(argv[i], '@')) return usage();
+        return cmd_run(argv[2], std::atoi(argv[3]), nullptr, argc - 4, argv + 4, false, nullptr, true);
     }
     if (cmd == "routines" && argc == 2) return cmd_routines();
     if (cmd == "romset" && (argc == 3 || argc == 4)) return cmd_romset(argv[2], argc == 4 ? parse_fill(argv[3]) : 0);

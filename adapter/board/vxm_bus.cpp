@@ -162,20 +162,8 @@ void vxm_bus_write8_decode(uint32_t a, uint32_t value) {
 
 void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
     if (write_watch && !watch_suspended) write_watch(a, 2, value & 0xFFFF);
-    if (a == 0xE00000) {
-        // The control lines sit in the word's high byte: bits 9-11 are CS, clock and DI.
-        vxm_eeprom_control_write((value >> 8) & 0xFF);
-        return;
-    }
-    if (in_sound_ports(a)) {
-        // The chip sits on the low data lines, so a word write reaches it with its low byte.
-        if (!(a & 1)) vxm_snd_write((a & 2) ? 1 : 0, value & 0xFF);
-        return;
-    }
-    if (in_video_regs(a)) {
-        vxm_video_regs[(a >> 1) & 0x3F] = (uint16_t)value;
-        return;
-    }
+    // The memories first: the tile maps and the palette take most of the words that come
+    // here. Each case is a page of its own, so the order changes nothing else.
     switch (a >> 16) {
     case 0x10: vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value); return;
     case 0x40: vxm_bus_detail::put16(vxm_sprite_ram + (a & 0xFFFE), value); return;
@@ -191,6 +179,20 @@ void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
         if ((a & 0xFFFF) < 0x8000) { vxm_bus_detail::put16(vxm_vram + 0x8000 + (a & 0x7FFE), value); return; }
         break;
     case 0x70: vxm_bus_detail::put16(vxm_vram + 0x10000 + (a & 0x3FFE), value); return;
+    }
+    if (a == 0xE00000) {
+        // The control lines sit in the word's high byte: bits 9-11 are CS, clock and DI.
+        vxm_eeprom_control_write((value >> 8) & 0xFF);
+        return;
+    }
+    if (in_sound_ports(a)) {
+        // The chip sits on the low data lines, so a word write reaches it with its low byte.
+        if (!(a & 1)) vxm_snd_write((a & 2) ? 1 : 0, value & 0xFF);
+        return;
+    }
+    if (in_video_regs(a)) {
+        vxm_video_regs[(a >> 1) & 0x3F] = (uint16_t)value;
+        return;
     }
     ++watch_suspended;
     vxm_bus_write8_decode(a & 0xFFFFFE, (value >> 8) & 0xFF);

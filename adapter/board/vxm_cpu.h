@@ -28,6 +28,19 @@ struct CpuState {
 
 extern CpuState vxm_cpu;
 
+// A build configured with VXM_COUNT_INSTRUCTIONS counts the 68000 instructions that the
+// translated code charges one by one (each cost it adds), and apart from them the turns
+// of loops charged in bulk: the denominator of the translated code's host instructions
+// per 68000 instruction. Off in every other build, where the counts cost nothing.
+#ifdef VXM_COUNT_INSTRUCTIONS
+extern uint64_t vxm_insn_count, vxm_insn_bulk_count;
+#define VXM_COUNT_INSN(n) (vxm_insn_count += (uint64_t)(n))
+#define VXM_COUNT_BULK(n) (vxm_insn_bulk_count += (uint64_t)(n))
+#else
+#define VXM_COUNT_INSN(n) ((void)0)
+#define VXM_COUNT_BULK(n) ((void)0)
+#endif
+
 // The status register as the 68000 shows it.
 inline uint32_t vxm_sr_word() {
     const CpuState& c = vxm_cpu;

@@ -2,6 +2,9 @@
 #include "vxm_cpu.h"
 
 CpuState vxm_cpu;
+#ifdef VXM_COUNT_INSTRUCTIONS
+uint64_t vxm_insn_count, vxm_insn_bulk_count;
+#endif
 
 uint8_t vxm_program_rom[VXM_PROGRAM_ROM_SIZE];
 uint8_t vxm_work_ram[VXM_WORK_RAM_SIZE];

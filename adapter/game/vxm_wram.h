@@ -868,8 +868,8 @@
     X(TWIN_VOLLEY_EXPLOSIONS, 0x01A196)  /* 7 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
     X(TWIN_VOLLEY_BONUS_RING, 0x01A448)  /* 8 longs: dx (high word), dy (low word) of the bonus items, used from the last */ \
     X(TWIN_VOLLEY_TEMPLATE, 0x01A468)    /* part templates of the seven parts, the hit-point spawn list behind them */ \
-    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even */ \
-    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd */ \
+    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even; also the twin-turret craft's first barrels */ \
+    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd; also the twin-turret craft's second barrels */ \
     /* enemy types, group 5: the two ground emplacements with an overlay */ \
     X(SWEEP_STEP_DURATIONS, 0x01A6C2)    /* 8 signed words by 2 x step: frames - 1 of the overlay step; negative a burst, 0 the end */ \
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
@@ -975,6 +975,12 @@
     X(PATH_SHOOTER_TEMPLATE, 0x023136)   /* rc_part_setup template: the path shooter's body, turret and shadow part */ \
     X(STICK_TWIN1_PART, 0x0233E2)        /* one 28-byte part entry: the first stick-steered twin */ \
     X(STICK_TWIN2_PART, 0x0234B4)        /* one 28-byte part entry: the second stick-steered twin */ \
+    /* group 7's twin-turret craft with opening side pods (its barrel tables: TWIN_VOLLEY_MUZZLES_*) */ \
+    X(POD_CRAFT_CORE_PART, 0x0227D6)     /* one 28-byte part entry: the craft's core, part 0 */ \
+    X(POD_CRAFT_POD_PART, 0x0227F2)      /* one 28-byte part entry: both side pods, parts 1 and 2 */ \
+    X(POD_CRAFT_SHADOW_PART, 0x02280E)   /* one 16-byte part entry: the shadow carrier, part 3 */ \
+    X(POD_CRAFT_TURRET_PART, 0x02281E)   /* one 16-byte part entry: both turrets, parts 4 and 5 */ \
+    X(POD_CRAFT_SCHEDULE, 0x02282E)      /* phase schedule: (frame word, phase bits word) entries, a negative bits word ends it */ \
     /* group 7's moving ground object with an aiming turret */ \
     X(GROUND_TURRET_PART, 0x0238F2)      /* one 28-byte part entry: the moving ground object's body */ \
     X(GROUND_TURRET_SPAWNS, 0x02390E)    /* its scheduled-spawn list: 8-byte entries (threshold, effect type, long), end word */ \

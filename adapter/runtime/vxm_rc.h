@@ -79,7 +79,7 @@ constexpr bool rc_in_lambda(const char* f) {
     } while (0)
 
 // ---- cycles, labels, check points ---------------------------------------------------
-#define RC_CYC(n) (vxm_cpu.cycles += (uint64_t)(n))
+#define RC_CYC(n) (VXM_COUNT_INSN(1), vxm_cpu.cycles += (uint64_t)(n))
 #define RC_LABEL(a) L_##a:
 
 inline void vxm_checkpoint(uint32_t branch_address) {
@@ -246,6 +246,7 @@ inline void vxm_push_return(uint32_t ret) {
     } while (0)
 
 inline void vxm_rts_op() {
+    VXM_COUNT_INSN(1);
     vxm_cpu.cycles += VXM_T_RTS;
     const uint32_t address = vxm_bus_read32(vxm_cpu.a[7]);
     vxm_cpu.a[7] += 4;
@@ -261,6 +262,7 @@ inline void vxm_rts_op() {
 // RTE ends the interrupt handler, which vxm_boundary entered as a native call: it
 // restores SR and returns, never dispatching to the popped address.
 inline void vxm_rte_op() {
+    VXM_COUNT_INSN(1);
     vxm_cpu.cycles += VXM_T_RTE;
     const uint32_t word = vxm_bus_read16(vxm_cpu.a[7]);
     vxm_cpu.a[7] += 2;
@@ -410,6 +412,7 @@ inline void vxm_rte_op() {
 // serving both): the branch's cost by its size, and the condition for the code to
 // choose by.
 inline bool vxm_bcc_folded(bool taken, int not_taken) {
+    VXM_COUNT_INSN(1);
     vxm_cpu.cycles += (uint64_t)(taken ? VXM_T_BCC_TAKEN : not_taken);
     return taken;
 }
@@ -438,6 +441,7 @@ constexpr uint32_t rc_back_from() {
     return From;
 }
 inline bool vxm_bcc_in_place(bool taken, int not_taken, bool back, uint32_t check_at) {
+    VXM_COUNT_INSN(1);
     if (taken) {
         vxm_cpu.cycles += VXM_T_BCC_TAKEN;
         if (back) vxm_checkpoint(check_at);
@@ -447,11 +451,13 @@ inline bool vxm_bcc_in_place(bool taken, int not_taken, bool back, uint32_t chec
     return taken;
 }
 inline void vxm_bra_in_place(bool back, uint32_t check_at) {
+    VXM_COUNT_INSN(1);
     vxm_cpu.cycles += VXM_T_BRA;
     if (back) vxm_checkpoint(check_at);
 }
 // DBRA Dn at a native loop's end: true (10, a check point at `check_at`) while it loops.
 inline bool vxm_dbra_loops(int reg, uint32_t check_at) {
+    VXM_COUNT_INSN(1);
     if (vxm_dbra_step(reg)) {
         vxm_cpu.cycles += VXM_T_DBCC_LOOP;
         vxm_checkpoint(check_at);
@@ -538,6 +544,7 @@ constexpr uint32_t rc_forward_from() {
 
 // ---- status register ----------------------------------------------------------------
 inline void vxm_sr_write(uint32_t cost, uint32_t word) {
+    VXM_COUNT_INSN(1);
     vxm_cpu.cycles += cost;
     vxm_sr_split(word & 0xFFFF);
     vxm_irq_check();
@@ -566,7 +573,12 @@ inline uint32_t rc_sx_w(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(v & 0x
 
 // ---- MOVEM --------------------------------------------------------------------------
 // Register masks in list order: bit 0 = D0 ... bit 7 = D7, bit 8 = A0 ... bit 15 = A7.
-inline uint32_t& rc_reg(int i) { return i < 8 ? vxm_cpu.d[i] : vxm_cpu.a[i - 8]; }
+// The MOVEM forms are forced inline and their loops unrolled: every mask the game uses is
+// a constant, so each MOVEM compiles to its own registers' accesses, with no mask counted
+// or tested at run time.
+#define VXM_MOVEM_OP inline __attribute__((always_inline))
+
+VXM_MOVEM_OP uint32_t& rc_reg(int i) { return i < 8 ? vxm_cpu.d[i] : vxm_cpu.a[i - 8]; }
 constexpr int rc_mask_count(uint32_t mask) {
     int n = 0;
     for (int i = 0; i < 16; ++i) n += (mask >> i) & 1;
@@ -574,9 +586,11 @@ constexpr int rc_mask_count(uint32_t mask) {
 }
 
 // MOVEM.size list,-(A7): the memory holds D0 lowest, as the 68000 leaves it.
-inline void vxm_movem_push(uint32_t mask, int size) {
+VXM_MOVEM_OP void vxm_movem_push(uint32_t mask, int size) {
     const int n = rc_mask_count(mask);
+    VXM_COUNT_INSN(1);
     vxm_cpu.cycles += vxm_t_movem_to_mem(EA_PREDEC, size, n);
+#pragma GCC unroll 16
     for (int i = 15; i >= 0; --i) {
         if (!((mask >> i) & 1)) continue;
         vxm_cpu.a[7] -= size;
@@ -585,9 +599,11 @@ inline void vxm_movem_push(uint32_t mask, int size) {
     }
 }
 // MOVEM.size (A7)+,list; words are sign-extended into the whole register.
-inline void vxm_movem_pop(uint32_t mask, int size) {
+VXM_MOVEM_OP void vxm_movem_pop(uint32_t mask, int size) {
     const int n = rc_mask_count(mask);
+    VXM_COUNT_INSN(1);
     vxm_cpu.cycles += vxm_t_movem_to_reg(EA_POSTINC, size, n);
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i) {
         if (!((mask >> i) & 1)) continue;
         const uint32_t v = size == 4 ? vxm_bus_read32(vxm_cpu.a[7]) : rc_sx_w(vxm_bus_read16(vxm_cpu.a[7]));
@@ -597,7 +613,8 @@ inline void vxm_movem_pop(uint32_t mask, int size) {
 }
 // MOVEM to or from memory in ascending order from `address` (control modes); the caller
 // adds the cost, which depends on the addressing mode.
-inline void vxm_movem_store(uint32_t mask, uint32_t address, int size) {
+VXM_MOVEM_OP void vxm_movem_store(uint32_t mask, uint32_t address, int size) {
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i) {
         if (!((mask >> i) & 1)) continue;
         if (size == 4) vxm_bus_write32(address, rc_reg(i));
@@ -605,7 +622,8 @@ inline void vxm_movem_store(uint32_t mask, uint32_t address, int size) {
         address += size;
     }
 }
-inline void vxm_movem_load(uint32_t mask, uint32_t address, int size) {
+VXM_MOVEM_OP void vxm_movem_load(uint32_t mask, uint32_t address, int size) {
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i) {
         if (!((mask >> i) & 1)) continue;
         rc_reg(i) = size == 4 ? vxm_bus_read32(address) : rc_sx_w(vxm_bus_read16(address));

@@ -40,6 +40,7 @@ inline uint64_t vxm_spin_bcc_turns(uint64_t turn) { return vxm_spin_turns(VXM_T_
 // Passes `n` check points of the loop branch at `at` in one step, `cycles` in all.
 inline void vxm_spin_charge(uint64_t n, uint64_t cycles, uint32_t at) {
     CpuState& c = vxm_cpu;
+    VXM_COUNT_BULK(n);
     c.cycles += cycles;
     c.boundary_count += n;
     c.loop_pc = at;
@@ -78,6 +79,7 @@ inline void vxm_spin_dbra_self(int reg, uint32_t at) {
         if (c.cycles >= c.cycle_limit) vxm_boundary();
     }
     rc_set_w(c.d[reg], 0xFFFF);
+    VXM_COUNT_INSN(1);
     c.cycles += VXM_T_DBCC_EXPIRED;
 }
 #define RC_DBRA_SELF(reg, at) vxm_spin_dbra_self((reg), rc_back_from<(at), (at)>())

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/image/game_romset.h"
+
 struct E2eScenario {
     const char* name;
     int frames;
@@ -13,6 +15,9 @@ struct E2eScenario {
     // saved there by the frontend loads and verifies (where the frontend's --bot can
     // give the inputs: player 1's, no service).
     int busiest;
+    // Played on the image with the scoring rows (vxm_test_game_romset_with_scoring_rows)
+    // instead of the plain one.
+    bool scoring = false;
 };
 
 // The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
@@ -77,7 +82,7 @@ inline const std::vector<std::string>& e2e_continue_held() {
 // One player who continues whenever the rows have taken his last ship: a coin and a
 // start every 600 frames (while he plays they only add credit) and button 1 for the
 // type selection that follows a continue, so the first stage's counter passes the
-// enemy rows' triggers up to 820. The run stops at frame 6655, before the counter
+// enemy rows' triggers up to 820. The run stops at frame 6700, before the counter
 // reaches 825: the volley of that trigger would start above the rows that leave a
 // coordinate in D3, its bullets' parent (see game_romset_enemies.cpp); when the rows
 // change the game's course, the frame moves with the counter.
@@ -109,6 +114,34 @@ inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
     return both;
 }
 
+// The scoring game, on the image with the scoring rows: a coin, start, type 0 and option
+// 0, play from frame 801. The ship sets off its bomb while the six twins and the target
+// stand in view (six kill awards of 100000 points, past the first extend) and flies to
+// the attack-stock item that the target leaves. The rows take the four ships; in the
+// continue countdown player 1 puts in a coin and continues with ship type 1 (the ranking
+// keeps the first game's place, its name pending), flies to the full-power item that his
+// last ship left, holds button 1 for the full-power beam, fires and sets off a bomb (the
+// bullet-cancel object's state of type 1). When the rows have
+// taken his ships again, button 1 runs the countdown out and the name entry comes: a
+// letter, a second one and its deletion, the cursor down to the last row and across to
+// the end cell, the end cell; then the attract loop's ranking screen shows the entry in
+// first place.
+inline const std::vector<std::string>& e2e_scoring_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300",   "start@520-525",   "btn1@595-597",    "btn1@700-702",
+                                      "btn2@870-871",   "up@885-975",      "right@885-914",   "coin@6170-6170",
+                                      "start@6270-6275", "right@6300-6310", "btn1@6360-6362", "btn1@6470-6472",
+                                      "up@6440-6600",    "right@6440-6495", "btn1@6610-6800", "btn1@6820-6821",
+                                      "btn1@6830-6831",  "btn2@6850-6851"};
+        for (int f = 11170; f <= 11242; f += 8) h.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
+        for (const char* e : {"btn1@11500-11501", "right@11510-11517", "btn1@11525-11526", "btn2@11535-11536",
+                              "down@11545-11568", "right@11570-11609", "btn1@11620-11621"})
+            h.push_back(e);
+        return h;
+    }();
+    return held;
+}
+
 // Every scenario, from power-on.
 inline const std::vector<E2eScenario>& e2e_scenarios() {
     static const std::vector<E2eScenario> all = {
@@ -120,7 +153,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
         {"continue", 12000, e2e_continue_held(), 4950},
-        {"long-play", 6655, e2e_long_held(), 5900},
+        {"long-play", 6700, e2e_long_held(), 5900},
         {"service-menu", 700, {"service@150-400"}, 400},
         {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 705},
         {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",
@@ -132,6 +165,24 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         // A setting changed and saved by the switch held on the settings screen.
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
+        {"scoring", 12000, e2e_scoring_held(), 6700, true},
+    };
+    return all;
+}
+
+// A large object's run: the variant of the image in which its row makes it the first
+// stage's large object (vxm_test_game_romset_with_large_object), and the scenario that
+// meets it there. The coverage test unites what these runs enter with the plain runs.
+struct E2eLargeObjectRun {
+    const char* name;            // the variant's name: "game-romset-large-<name>"
+    VxmTestEnemyRow row;         // obj_flags bit 7 set: slot group 5
+    bool enemy_rows;             // the image's enemy rows beside it, or none
+    E2eScenario scenario;
+};
+
+// Every large object's run, one entry per large object.
+inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
+    static const std::vector<E2eLargeObjectRun> all = {
     };
     return all;
 }

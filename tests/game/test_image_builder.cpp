@@ -27,3 +27,32 @@ TEST(ImageBuilder, TheCheckSeesAnOverwrite) {
     EXPECT_NE(report[0].find("overwrites 000066-000067 of vxm_test_program_image"), std::string::npos)
         << report[0];
 }
+
+// A large object's variant adds its row after the image's rows: the spawn list gains one
+// entry at the row's trigger with the row's group-5 flag and the next path, the other
+// rows keep theirs, and no table of the variant overwrites another. Without the image's
+// rows the large object's entry is the list's only row.
+TEST(ImageBuilder, ALargeObjectVariantAddsItsRowLast) {
+    const std::vector<VxmTestSpawnEntry> plain = vxm_test_enemy_spawn_entries();
+    const VxmTestEnemyRow row = {0xF6, 700, 0x80, 0x30002800, {0x00, 0x00}};
+    vxm_test_set_large_object_row(&row);
+    const std::vector<VxmTestSpawnEntry> with = vxm_test_enemy_spawn_entries();
+    std::vector<std::string> report;
+    vxm_test_game_program_overlaps(&report);
+    vxm_test_set_enemy_rows(false);
+    const std::vector<VxmTestSpawnEntry> alone = vxm_test_enemy_spawn_entries();
+    vxm_test_set_enemy_rows(true);
+    vxm_test_set_large_object_row(nullptr);
+
+    ASSERT_EQ(with.size(), plain.size() + 1);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(with[i].trigger, plain[i].trigger) << i;
+        EXPECT_EQ(with[i].entry, plain[i].entry) << i;
+    }
+    EXPECT_EQ(with.back().trigger, 700u);
+    EXPECT_EQ(with.back().entry, 0xF6800000u | (uint32_t)(plain.size() + 1));
+    EXPECT_TRUE(report.empty()) << report.front();
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].entry, 0xF6800001u);
+    EXPECT_EQ(vxm_test_enemy_spawn_entries().size(), plain.size());
+}

@@ -10,6 +10,9 @@
 // of slot 55's object pass; entries staged after that are dropped at the next reset.
 //
 // Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
+#include <algorithm>
+#include <cstring>
+
 #include "s08_sprite_guard.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -229,13 +232,15 @@ void park_in_one_step() {
     if (n == 0 || !vxm_bus_write_page[0x40] || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
         offset + 16 * n > VXM_SPRITE_RAM_SIZE)
         return;
-    const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;  // the room test's
-    for (uint32_t k = 0; k < n; ++k) {
-        const uint32_t at = a0 + 16 * k;
-        if (at >= limit) break;
-        put32(vxm_sprite_ram + offset + 16 * k + 4, CPU.d[0]);
-        put16(vxm_sprite_ram + offset + 16 * k + 8, CPU.d[1]);
-    }
+    // The room test's limit: the turns from it on store nothing.
+    const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t stored = limit <= a0 ? 0 : (uint32_t)std::min<uint64_t>(n, ((uint64_t)limit - a0 + 15) / 16);
+    // Every turn stores the same six bytes (the parked position and size).
+    uint8_t parked[6];
+    put32(parked, CPU.d[0]);
+    put16(parked + 4, CPU.d[1]);
+    uint8_t* entry = vxm_sprite_ram + offset + 4;
+    for (uint32_t k = 0; k < stored; ++k, entry += 16) std::memcpy(entry, parked, sizeof parked);
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
     RC_SPIN_CHARGE(n, kParkTurn * n, 0x05A82C, 0x05A81C);

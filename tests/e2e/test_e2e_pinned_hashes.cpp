@@ -1,0 +1,125 @@
+// The speed work on the runtime, the board and the renderer must change nothing that a
+// run shows: every scenario, played fast-forwarded on the image without enemy rows (whose
+// objects every new enemy kind adds to), ends its busiest frame and its last frame on
+// the machine hashes recorded from the program before that work, and the pictures of a
+// few busy frames are the recorded ones, pixel for pixel.
+//
+// A change of the image that these runs meet is pinned again from a build without the
+// change under test, as the pinned runs of the adapter tests are.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e_probe.h"
+#include "e2e_scenarios.h"
+
+namespace {
+
+const std::string& no_rows_romset() {
+    static const std::string path = vxm_test_game_romset_without_enemy_rows();
+    return path;
+}
+
+// FNV-1a over a file's bytes (a PPM: its header and pixels), or 0 when unreadable.
+uint64_t file_hash(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return 0;
+    uint64_t h = 0xcbf29ce484222325ull;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) h = (h ^ (uint8_t)c) * 0x100000001b3ull;
+    std::fclose(f);
+    return h;
+}
+
+struct Pinned {
+    const char* name;
+    const char* busiest;  // state hash at the busiest frame
+    const char* end;      // and at the last
+};
+// Recorded from the program before the speed work.
+const Pinned kPinned[] = {
+    {"attract", "c88ed5f836e3e2e5", "a0532661a362cc10"},
+    {"one-player", "26e4a5edcb9babbd", "250fa581656efa33"},
+    {"join", "81d27a23cb59942c", "bca7669e0fb2d341"},
+    {"type-0-option-1", "cbc0c77c1252458e", "d1226e12f3fdcbeb"},
+    {"type-1-option-0", "961af038f727241c", "db8d776306c8ab5e"},
+    {"type-1-option-1", "21616d8c7c9bd3cc", "fc20fda56cfb2fbf"},
+    {"type-2-option-0", "95ff7114ad2e68d0", "aeddd63179e84985"},
+    {"continue", "49262d95285a25e3", "66f2ad1ac1b555ad"},
+    // Its end moved from frame 6655 to 6700: that hash is pinned from the program before
+    // the move, as the other hashes are from the program before the speed work.
+    {"long-play", "242244d75df287e9", "abc9c9383355c455"},
+    {"service-menu", "00cd545c1b6dcbbe", "bb73f5a1fc52789e"},
+    {"switch-test", "743b6776a9dbe185", "e8cc8ec8554ea463"},
+    {"sound-test", "326e49f2b3b1d7bb", "2fbba73a48e26e3b"},
+    {"settings", "cbf2604dae8177c7", "6362429d8b99369e"},
+    {"service-exit", "9a89b926376baeb4", "e634806bed94e51e"},
+    {"settings-saved", "0d300b14f100e5f1", "3a7e8dbd361b2992"},
+    {"scoring", "207fcd41712f82c9", "11642bbb25b0ae33"},
+};
+
+ProbeRun replay(const E2eScenario& s, int frames) {
+    std::vector<std::string> args = {"replay", no_rows_romset(), std::to_string(frames)};
+    args.insert(args.end(), s.held.begin(), s.held.end());
+    return probe(args);
+}
+
+const E2eScenario* scenario(const char* name) {
+    for (const E2eScenario& s : e2e_scenarios())
+        if (std::string(s.name) == name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PinnedHashes, EveryScenarioEndsOnTheHashesRecordedBeforeTheSpeedWork) {
+    const std::vector<E2eScenario>& all = e2e_scenarios();
+    std::vector<ProbeRun> busiest(all.size()), end(all.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < all.size(); ++i)
+        threads.emplace_back([&, i] {
+            busiest[i] = replay(all[i], all[i].busiest);
+            end[i] = replay(all[i], all[i].frames);
+        });
+    for (std::thread& t : threads) t.join();
+    std::map<std::string, const Pinned*> pinned;
+    for (const Pinned& p : kPinned) pinned[p.name] = &p;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const E2eScenario& s = all[i];
+        const auto it = pinned.find(s.name);
+        ASSERT_NE(it, pinned.end()) << s.name << " has no pinned hashes";
+        EXPECT_EQ(busiest[i].frames, s.busiest) << s.name << "\n" << busiest[i].out;
+        EXPECT_EQ(end[i].frames, s.frames) << s.name << "\n" << end[i].out;
+        EXPECT_EQ(busiest[i].hash, it->second->busiest) << s.name << " at frame " << s.busiest;
+        EXPECT_EQ(end[i].hash, it->second->end) << s.name << " at frame " << s.frames;
+    }
+}
+
+// The busiest frames of three scenarios drawn after a fast-forwarded run up to them.
+TEST(PinnedHashes, BusyFramesShowThePicturesRecordedBeforeTheSpeedWork) {
+    struct Shot {
+        const char* scenario;
+        uint64_t ppm;
+    };
+    const Shot shots[] = {
+        {"one-player", 0x6b7827e0af3819ebull},
+        {"continue", 0x9c8425cc019c0d81ull},
+        {"attract", 0x3b41b324446d04c3ull},
+    };
+    for (const Shot& shot : shots) {
+        const E2eScenario* s = scenario(shot.scenario);
+        ASSERT_NE(s, nullptr) << shot.scenario;
+        const std::string ppm = shot_dir() + "/pinned-" + shot.scenario + "." + std::to_string(getpid()) + ".ppm";
+        std::vector<std::string> args = {"shot", no_rows_romset(), std::to_string(s->busiest), ppm};
+        args.insert(args.end(), s->held.begin(), s->held.end());
+        const ProbeRun run = probe(args);
+        EXPECT_EQ(run.frames, s->busiest) << run.out;
+        EXPECT_EQ(file_hash(ppm), shot.ppm) << shot.scenario << " at frame " << s->busiest;
+        std::remove(ppm.c_str());
+    }
+}
