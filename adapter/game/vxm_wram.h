@@ -868,8 +868,8 @@
     X(TWIN_VOLLEY_EXPLOSIONS, 0x01A196)  /* 7 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
     X(TWIN_VOLLEY_BONUS_RING, 0x01A448)  /* 8 longs: dx (high word), dy (low word) of the bonus items, used from the last */ \
     X(TWIN_VOLLEY_TEMPLATE, 0x01A468)    /* part templates of the seven parts, the hit-point spawn list behind them */ \
-    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even; also the twin-turret craft's first barrels */ \
-    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd; also the twin-turret craft's second barrels */ \
+    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even; also the twin-turret craft's first barrels and large object A's rotating guns' first barrel */ \
+    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd; also the twin-turret craft's second barrels and the rotating guns' second barrel */ \
     /* enemy types, group 5: the two ground emplacements with an overlay */ \
     X(SWEEP_STEP_DURATIONS, 0x01A6C2)    /* 8 signed words by 2 x step: frames - 1 of the overlay step; negative a burst, 0 the end */ \
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
@@ -892,8 +892,8 @@
     X(VOLLEY_GUN_TEMPLATE, 0x0195E0)     /* part templates of the thirteen parts, stage 1's hit-point spawn list behind them */ \
     X(VOLLEY_GUN_SPAWN_LIST, 0x019734)   /* the hit-point spawn list of the other stages */ \
     X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
-    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's */ \
-    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */ \
+    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's; also large object A's twin-gun turrets' first muzzle */ \
+    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet; also the twin-gun turrets' second muzzle */ \
     /* enemy types, group 5: the shadowed two-part enemy, the fan-volley unit, the opening halves */ \
     X(SHADOWED_PAIR_TEMPLATE, 0x01ABA4)  /* part templates of the shadowed two-part enemy */ \
     X(FAN_UNIT_TEMPLATE, 0x01AF4A)       /* part templates of the eight-part fan-volley unit, the hit-point spawn list behind them */ \
@@ -1039,6 +1039,9 @@
     X(TYPE_A_LOAD_THIRD, 0x02C8C6)       /* PaletteLoadDesc of the third darkened block (w_pal16_buf) */ \
     X(TYPE_A_KINDS, 0x02CD60)            /* 8 bytes by pattern slot: the slot's kind byte for the repeat rule */ \
     X(TYPE_A_TEMPLATE, 0x02CEA2)         /* part templates of the 29 parts, the damage spawn list behind them */ \
+    X(TYPE_A_HATCH_VOLLEY, 0x02DB82)     /* 8 entries of 4 words: speed offset, direction (64 steps), x and y offsets of a hatch's shot */ \
+    X(TYPE_A_POD_BLAST_PATHS, 0x02DC88)  /* 4 words by (random AND 6): path index of a destroyed pod's explosion tasks */ \
+    X(TYPE_A_POD_RELEASE, 0x02DDA8)      /* longs by a released pod's counter, ended by a zero long: spawn block +6 of its list objects */ \
     X(TYPE_A_DEBRIS_PATHS, 0x02E41E)     /* 8 words by (random AND 14): path index of a wreck debris task */ \
     X(TYPE_A_FILL, 0x02E518)             /* PaletteFillDesc of the wreck's last frame */ \
     X(TYPE_A_EFFECTS, 0x02E598)          /* 5 entries of 8 bytes: path word, block +6 long, block +10 word */ \

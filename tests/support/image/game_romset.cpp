@@ -932,6 +932,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_overlays_for_twin_target_updates(rom.data()));
     STEP(vxm_test_type_a_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_type_a_init(rom.data()));
+    STEP(vxm_test_volley_for_type_a_hatches(rom.data()));
+    STEP(vxm_test_lists_for_type_a_pods(rom.data()));
     STEP(vxm_test_palettes_for_type_a_init(rom.data()));
     STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
     STEP(vxm_test_tables_for_type_a_defeat(rom.data()));

@@ -1054,6 +1054,8 @@ constexpr uint32_t VXM_TEST_TYPE_A_KIND = 0xF6;
 constexpr uint32_t VXM_TEST_TYPE_A_CORE_CODE = 0x6E40;   // part k of the 29 shows code 0x6E20 + k
 void vxm_test_type_a_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_type_a_init(uint8_t* rom);
+void vxm_test_volley_for_type_a_hatches(uint8_t* rom);
+void vxm_test_lists_for_type_a_pods(uint8_t* rom);
 void vxm_test_palettes_for_type_a_init(uint8_t* rom);
 void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
 void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
