@@ -1074,6 +1074,10 @@
     X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
     X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */ \
     X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */ \
+    X(BALL_POD_TEMPLATE, 0x029CF4)       /* 56 bytes: the ball-passing formation's pod body and second record templates */ \
+    X(BALL_TEMPLATE, 0x029D2C)           /* 28-byte part template: the formation's ball */ \
+    X(BALL_POD_HOMES, 0x02A24E)          /* 10 x (x word, y word): the formation pods' home points */ \
+    X(BALL_POD_THROW_LISTS, 0x02A276)    /* 10 longs: per pod, its throw list (pod-number words by twice a random byte) */ \
     X(DART_BODY_TEMPLATE, 0x02A398)      /* 28-byte part template: the re-aiming dart's body */ \
     X(DART_FLAME_TEMPLATE, 0x02A3B4)     /* 16-byte part template: its flame */ \
     X(DART_IGNITION, 0x02A5E0)           /* 9 words: flame phases of the ignition after a relaunch */ \
@@ -1081,7 +1085,19 @@
     X(DART_FLAME_ATTRS, 0x02A6F2)        /* 32 flame attribute words by nose direction */ \
     X(DART_FLAME_CODES, 0x02A732)        /* 32 x 2 flame code words by nose direction and phase */ \
     X(DART_FLAME_SIZES, 0x02A832)        /* 32 x 2 flame size words, same index */ \
-    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */
+    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */ \
+    X(TWIN_LAUNCHER_BODY_PART, 0x02B2C2) /* 28-byte part template: the twin launcher's body; its last long gives the bays' countdown and reload */ \
+    X(TWIN_LAUNCHER_REAR_PART, 0x02B2DE) /* 28-byte part template: armour parts 5 and 6, from which the launch effects are drawn */ \
+    X(TWIN_LAUNCHER_HATCH_PART, 0x02B2FA) /* 28-byte part template: armour parts 3 and 4, the hatches */ \
+    X(TWIN_LAUNCHER_DECOR_PART, 0x02B316) /* 16-byte part template: the decoration part 7 */ \
+    X(TWIN_LAUNCHER_HIDDEN_PART, 0x02B326) /* 16-byte part template: part 8, placed but never drawn */ \
+    X(TWIN_LAUNCHER_POD_PART, 0x02B336)  /* 28-byte part template: both pods, and the launched pod's own part */ \
+    X(TWIN_LAUNCHER_DAMAGE_LIST, 0x02B352) /* EffectSpawnEntry list by the body's hit points */ \
+    X(TWIN_LAUNCHER_HATCH_A, 0x02BB6E)   /* 5 x (code word, size word, display offsets long): side A's hatch frames */ \
+    X(TWIN_LAUNCHER_HATCH_B, 0x02BB96)   /* the same for side B */ \
+    X(TWIN_LAUNCHER_WRECK_LIST, 0x02BBBE) /* 9 PartRebuildEntry records: the launcher's destruction */ \
+    X(TWIN_LAUNCHER_FLARE2_FRAMES, 0x02BC3C) /* 16 x (code, size, display offsets long): the second launch effect */ \
+    X(TWIN_LAUNCHER_FLARE1_FRAMES, 0x02BCBC) /* 32 x (code, size, display offsets long): the first launch effect */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -82,7 +82,7 @@ inline const std::vector<std::string>& e2e_continue_held() {
 // One player who continues whenever the rows have taken his last ship: a coin and a
 // start every 600 frames (while he plays they only add credit) and button 1 for the
 // type selection that follows a continue, so the first stage's counter passes the
-// enemy rows' triggers up to 820. The run stops at frame 6700, before the counter
+// enemy rows' triggers up to 820. The run stops at frame 6763, before the counter
 // reaches 825: the volley of that trigger would start above the rows that leave a
 // coordinate in D3, its bullets' parent (see game_romset_enemies.cpp); when the rows
 // change the game's course, the frame moves with the counter.
@@ -153,7 +153,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
         {"continue", 12000, e2e_continue_held(), 4950},
-        {"long-play", 6700, e2e_long_held(), 5900},
+        {"long-play", 6763, e2e_long_held(), 5900},
         {"service-menu", 700, {"service@150-400"}, 400},
         {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 705},
         {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",

@@ -964,6 +964,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_dart_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_dart_init(rom.data()));
     STEP(vxm_test_tables_for_dart_update(rom.data()));
+    STEP(vxm_test_ball_formation_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_ball_formation_init(rom.data()));
+    STEP(vxm_test_homes_and_throws_for_ball_formation_update(rom.data()));
+    STEP(vxm_test_twin_launcher_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_parts_for_twin_launcher_init(rom.data()));
+    STEP(vxm_test_tables_for_twin_launcher_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

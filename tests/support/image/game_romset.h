@@ -712,9 +712,10 @@ void vxm_test_template_for_signal_vehicle_init(uint8_t* rom);
 void vxm_test_template_for_signal_emplacement_init(uint8_t* rom);
 void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom);
 // The large spiral-volley enemy (game_romset_spiral_volley.cpp): its kind and the kind of
-// its wreck's small explosions (both the image's choice), templates, phase tables,
-// palette and fade sources.
-constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x72;
+// its wreck's small explosions (both the image's choice; kind 0x72 is the twin
+// launcher's pods', which its bays name), templates, phase tables, palette and fade
+// sources.
+constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x51;
 constexpr uint32_t VXM_TEST_WRECK_BLAST_KIND = 0x4B;
 void vxm_test_spiral_volley_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_spiral_volley_init(uint8_t* rom);
@@ -1113,3 +1114,17 @@ constexpr uint32_t VXM_TEST_DART_KIND = 0xE1;
 void vxm_test_dart_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_dart_init(uint8_t* rom);
 void vxm_test_tables_for_dart_update(uint8_t* rom);
+// The ball-passing pod formation (game_romset_enemies_33.cpp): its kind (the image's
+// choice) with its count word, its templates, home points and throw lists.
+constexpr uint32_t VXM_TEST_BALL_FORMATION_KIND = 0x5B;
+void vxm_test_ball_formation_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_ball_formation_init(uint8_t* rom);
+void vxm_test_homes_and_throws_for_ball_formation_update(uint8_t* rom);
+// The twin launcher and its launched pods (game_romset_enemies_33.cpp): the launcher's
+// kind (the image's choice) and the pods' kind 0x72, which the launcher's bays start,
+// with their count words, the part entries and damage list, and the update's tables.
+constexpr uint32_t VXM_TEST_TWIN_LAUNCHER_KIND = 0x52;
+constexpr uint32_t VXM_TEST_LAUNCHED_POD_KIND = 0x72;
+void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_parts_for_twin_launcher_init(uint8_t* rom);
+void vxm_test_tables_for_twin_launcher_update(uint8_t* rom);
