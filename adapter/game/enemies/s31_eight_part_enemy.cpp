@@ -34,7 +34,7 @@ constexpr uint32_t part(uint32_t n, uint32_t field) { return kPart * n + field; 
 namespace {
 
 // ADDI.W / SUBI.W #n at a word of the body.
-void add_word_at(uint32_t at, int32_t n) {
+void shift_body_word(uint32_t at, int32_t n) {
     RC_CYC(vxm_t_addi(EA_D16, 2));
     if (n >= 0) addi_w_m(CPU.a[6] + at, (uint32_t)n); else subi_w_m(CPU.a[6] + at, (uint32_t)-n);
 }
@@ -339,18 +339,18 @@ RC_ROUTINE(0x02654E, rc_02654e) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - 3 * kPart);                                  // 66DC
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                                          // 66E0
     RC_JSR_L(0x0266E8, rc_bonus_spawn);                                                        // 66E2
-    add_word_at(kX, 0x400);                                                                    // 66E8
+    shift_body_word(kX, 0x400);                                                                    // 66E8
     RC_JSR_L(0x0266F4, rc_bonus_spawn);                                                        // 66EE
-    add_word_at(kX, -0x800);                                                                   // 66F4
+    shift_body_word(kX, -0x800);                                                                   // 66F4
     RC_JSR_L(0x026700, rc_bonus_spawn);                                                        // 66FA
-    add_word_at(kX, 0x200);                                                                    // 6700
-    add_word_at(kY, 0x400);                                                                    // 6706
+    shift_body_word(kX, 0x200);                                                                    // 6700
+    shift_body_word(kY, 0x400);                                                                    // 6706
     RC_JSR_L(0x026712, rc_bonus_spawn);                                                        // 670C
-    add_word_at(kY, -0x800);                                                                   // 6712
+    shift_body_word(kY, -0x800);                                                                   // 6712
     RC_JSR_L(0x02671E, rc_bonus_spawn);                                                        // 6718
-    add_word_at(kX, 0x400);                                                                    // 671E
+    shift_body_word(kX, 0x400);                                                                    // 671E
     RC_JSR_L(0x02672A, rc_bonus_spawn);                                                        // 6724
-    add_word_at(kY, 0x800);                                                                    // 672A
+    shift_body_word(kY, 0x800);                                                                    // 672A
     RC_JMP_TAIL(rc_bonus_spawn);                                                               // 6730
     RC_LABEL(0x026736);
     //   quiet: MOVEQ #$2C,D0 ; CMPI.W #$600,24(A6) ; BCC.S colour ; MOVEQ #14,D1 ;

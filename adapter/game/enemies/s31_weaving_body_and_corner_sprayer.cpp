@@ -93,7 +93,7 @@ void phase_move(uint32_t from, uint32_t to) {
 }
 
 // ADDI.W / SUBI.W #n at a word of the body's record.
-void add_word(uint32_t at, int32_t n) {
+void shift_record_word(uint32_t at, int32_t n) {
     RC_CYC(vxm_t_addi(EA_D16, 2));
     if (n >= 0) addi_w_m(CPU.a[6] + at, (uint32_t)n); else subi_w_m(CPU.a[6] + at, (uint32_t)-n);
 }
@@ -244,32 +244,32 @@ RC_ROUTINE(0x024E2C, rc_024e2c) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(7, RL(CPU.a[5] + kLast));                    // 4E68
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[5] + kLast, RL(CPU.a[6] + kPosition)); // 4E6C
     store_previous(kFlame1);                                                                   // 4E72
-    add_word(kFlame1, 0x200);                                                                  // 4E76
+    shift_record_word(kFlame1, 0x200);                                                                  // 4E76
     store_previous(kFlame2);                                                                   // 4E7C
-    add_word(kFlame2, 0x200);                                                                  // 4E80
+    shift_record_word(kFlame2, 0x200);                                                                  // 4E80
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y_delta));                     // 4E86
     copy_long(kOuter1, kMiddle1);                                                              // 4E8C
-    add_word(kOuter1, -0x400);                                                                 // 4E92
-    add_word(kOuter1 + 2, -0x200);                                                             // 4E98
+    shift_record_word(kOuter1, -0x400);                                                                 // 4E92
+    shift_record_word(kOuter1 + 2, -0x200);                                                             // 4E98
     copy_long(kOuter2, kMiddle2);                                                              // 4E9E
-    add_word(kOuter2, -0x400);                                                                 // 4EA4
-    add_word(kOuter2 + 2, 0x200);                                                              // 4EAA
+    shift_record_word(kOuter2, -0x400);                                                                 // 4EA4
+    shift_record_word(kOuter2 + 2, 0x200);                                                              // 4EAA
     copy_long(kMiddle1, kInner1);                                                              // 4EB0
-    add_word(kMiddle1, -0x500);                                                                // 4EB6
+    shift_record_word(kMiddle1, -0x500);                                                                // 4EB6
     copy_long(kMiddle2, kInner2);                                                              // 4EBC
-    add_word(kMiddle2, -0x500);                                                                // 4EC2
+    shift_record_word(kMiddle2, -0x500);                                                                // 4EC2
     store_previous(kInner1);                                                                   // 4EC8
-    add_word(kInner1, 0x600);                                                                  // 4ECC
-    add_word(kInner1 + 2, 0x600);                                                              // 4ED2
+    shift_record_word(kInner1, 0x600);                                                                  // 4ECC
+    shift_record_word(kInner1 + 2, 0x600);                                                              // 4ED2
     store_previous(kInner2);                                                                   // 4ED8
-    add_word(kInner2, 0x600);                                                                  // 4EDC
-    add_word(kInner2 + 2, -0x600);                                                             // 4EE2
+    shift_record_word(kInner2, 0x600);                                                                  // 4EDC
+    shift_record_word(kInner2 + 2, -0x600);                                                             // 4EE2
     for (uint32_t k = 4; k >= 1; --k) copy_long(kTrail + 4 * k, kTrail + 4 * (k - 1));        // 4EE8-4EFF
     store_previous(kTrail);                                                                    // 4F00
     {
         const int32_t steps[5] = {-0x280, -0x80, -0xC0, -0x40, 0};
         for (uint32_t k = 0; k < 5; ++k) {                                                     // 4F04-4F2F
-            if (steps[k]) add_word(kTrail + 4 * k, steps[k]);
+            if (steps[k]) shift_record_word(kTrail + 4 * k, steps[k]);
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kTrail + 4 * k + 2, CPU.d[0]);
         }
     }
@@ -341,16 +341,16 @@ RC_ROUTINE(0x024E2C, rc_024e2c) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                     // 5014
     RC_JSR_L(0x02501E, rc_velocity_64);                                                        // 5018
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[3]);                   // 501E
-    add_word(kX, 0x10);                                                                        // 5022
+    shift_record_word(kX, 0x10);                                                                        // 5022
     RC_JSR_L(0x02502E, rc_target_player);                                                      // 5028
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[0] + kY));                       // 502E
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kY));                        // 5032
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x025036, 0x025048);
     RC_BCC_FWD(vxm_cond(CC_GT), 0x025038, 0x025042);
-    add_word(kY, -0x40);                                                                       // 503A
+    shift_record_word(kY, -0x40);                                                                       // 503A
     RC_BRA_FWD(0x025040, 0x025048);
     RC_LABEL(0x025042);
-    add_word(kY, 0x40);                                                                        // 5042
+    shift_record_word(kY, 0x40);                                                                        // 5042
     RC_LABEL(0x025048);
     // Waiting: the wait runs out, the firing phase begins with two rings.
     //   wait: BTST #3,53(A5) ; BEQ.S fire ; SUBQ.B #1,28(A6) ; BNE.S fire ;
@@ -592,7 +592,7 @@ RC_ROUTINE(0x025E14, rc_025e14) {
     //   JSR (rc_ground_window_test).L ; BCC.S hits ; JMP (rc_obj_task_end).L
     RC_JSR_L(0x025E44, rc_motion_script_run);                                                  // 5E3E
     copy_long(kPart + kPosition, kPosition);                                                   // 5E44
-    add_word(kPart + kX, 0x200);                                                               // 5E4A
+    shift_record_word(kPart + kX, 0x200);                                                               // 5E4A
     RC_JSR_L(0x025E56, rc_ground_window_test);                                                 // 5E50
     RC_BCC_FWD(vxm_cond(CC_CC), 0x025E56, 0x025E5E);
     RC_JMP_TAIL(rc_obj_task_end);                                                              // 5E58
