@@ -625,7 +625,6 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_cursor_tables_for_type_select_cursor(rom.data()));
     STEP(vxm_test_near_distances_for_near_player_check(rom.data()));
     STEP(vxm_test_type93_for_objtab_spawn(rom.data()));
-    STEP(vxm_test_kind_b3_for_obj_task(rom.data()));
     STEP(vxm_test_burst_table_for_part_burst(rom.data()));
     STEP(vxm_test_shell_kind_for_obj_task(rom.data()));
     STEP(vxm_test_tile_block_kind_for_obj_task(rom.data()));
@@ -811,6 +810,18 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_fixed_object_init(rom.data()));
     STEP(vxm_test_template_for_drift_anim_init(rom.data()));
     STEP(vxm_test_template_for_accel_object_init(rom.data()));
+    STEP(vxm_test_weaver_and_sprayer_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_weaver_init(rom.data()));
+    STEP(vxm_test_flames_for_weaver_update(rom.data()));
+    STEP(vxm_test_templates_for_sprayer_init(rom.data()));
+    STEP(vxm_test_late_spawns_for_sprayer_init(rom.data()));
+    STEP(vxm_test_timeline_enemy_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_nine_part_init(rom.data()));
+    STEP(vxm_test_timeline_for_nine_part_update(rom.data()));
+    STEP(vxm_test_tables_for_nine_part_update(rom.data()));
+    STEP(vxm_test_templates_for_eight_part_init(rom.data()));
+    STEP(vxm_test_timeline_for_eight_part_update(rom.data()));
+    STEP(vxm_test_mount_tables_for_eight_part_update(rom.data()));
     STEP(vxm_test_indexed_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_indexed_inits(rom.data()));
     STEP(vxm_test_templates_for_marking_inits(rom.data()));
