@@ -162,11 +162,11 @@ std::vector<CoverageRun> variant_runs() {
     return out;
 }
 
-// The variants' unwritten bytes that the fill check leaves 0: the first 64 KiB. The
+// The variants' unwritten bytes that the fill check leaves 0: the first 128 KiB. The
 // volley objects take their rows' parent records from D3 as the spawn scheduler (slot
 // 4) leaves it, but in a variant the large object's task (slot 5) runs between and
-// leaves its own D3, which points there.
-constexpr uint32_t kLargeObjectFillFrom = 0x010000;
+// leaves its own D3, mostly a 16-bit coordinate, which points there.
+constexpr uint32_t kLargeObjectFillFrom = 0x020000;
 
 // Each large object's scenario on its variant of the image (its unwritten bytes `fill`
 // from kLargeObjectFillFrom up), side by side (the variants are written one after

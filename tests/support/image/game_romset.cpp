@@ -468,6 +468,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_spawn_lists_for_spawn_scheduler(rom.data()));
     STEP(vxm_test_player_tables_for_player_tasks(rom.data()));
     STEP(vxm_test_fade_quarters_for_fade_starters(rom.data()));
+    STEP(vxm_test_fade_source_for_scene_transition(rom.data()));
     STEP(vxm_test_stage_palettes_for_quarter_fades(rom.data()));
     STEP(vxm_test_rank_attrs_for_ranking_screen(rom.data()));
     STEP(vxm_test_rank_icons_for_ranking_screen(rom.data()));
@@ -958,6 +959,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_ring_bullets_for_large_c_ring(rom.data()));
     STEP(vxm_test_shots_for_large_c_pattern_change(rom.data()));
     STEP(vxm_test_extra_shots_for_large_c_pattern_change(rom.data()));
+    STEP(vxm_test_pattern_overrun_for_large_c_guns(rom.data()));
     STEP(vxm_test_palette_steps_for_large_c_frame(rom.data()));
     STEP(vxm_test_final_fade_for_large_c_frame(rom.data()));
     STEP(vxm_test_fight_colours_a_for_large_c_frame(rom.data()));

@@ -170,6 +170,7 @@ void vxm_test_stage_tables_for_stage_controller(uint8_t* rom);
 void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom);
 void vxm_test_player_tables_for_player_tasks(uint8_t* rom);
 void vxm_test_fade_quarters_for_fade_starters(uint8_t* rom);
+void vxm_test_fade_source_for_scene_transition(uint8_t* rom);
 void vxm_test_stage_palettes_for_quarter_fades(uint8_t* rom);
 
 // The ranking screen's tables (game_romset_ranking.cpp); vxm_test_game_program() calls

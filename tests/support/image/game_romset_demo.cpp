@@ -96,6 +96,11 @@ void bg_scripts(uint8_t* rom) {
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, STAGE_SCRIPT_HEADS + 4 * i, heads[i]);
 }
 
+// The four quarters of the palette, 32 blocks each, as PaletteRange longs.
+void put_palette_quarters(uint8_t* rom, uint32_t at) {
+    for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, at + 4 * g, 0x00200000 | 0x400 * g);
+}
+
 }  // namespace
 
 // rc_flow5_demo_start: three setups of 28 bytes (section and stage words, the two input
@@ -254,9 +259,10 @@ void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
 // rc_fade_start_18, rc_fade_start_1c and rc_fade_start_20 (the starters without a source
 // of their own, among them the demo's fade to its end and the stage's fade in): the
 // four quarters of the palette, 32 blocks each.
-void vxm_test_fade_quarters_for_fade_starters(uint8_t* rom) {
-    for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, FADE_QUARTERS_DEFAULT + 4 * g, 0x00200000 | 0x400 * g);
-}
+void vxm_test_fade_quarters_for_fade_starters(uint8_t* rom) { put_palette_quarters(rom, FADE_QUARTERS_DEFAULT); }
+
+// rc_fade_start_20_src from large object C's scene transition: the same four quarters.
+void vxm_test_fade_source_for_scene_transition(uint8_t* rom) { put_palette_quarters(rom, TRANSITION_FADE_SOURCE); }
 
 // rc_fade_step_18 and rc_fade_step_20 take the colours of the quarter they rewrite from
 // the stage's row of four group addresses, plus the range's byte offset; groups 2 and 3

@@ -132,6 +132,18 @@ void vxm_test_shots_for_large_c_pattern_change(uint8_t* rom) {
 void vxm_test_extra_shots_for_large_c_pattern_change(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke8(rom, LARGE_C_EXTRA_SHOTS + i, VXM_TEST_LARGE_C_EXTRA_SHOTS[i]);
 }
+// The image's random pattern numbers are any byte, so the shot bytes and the ring's
+// bullet longs of a pattern above 3 lie on behind the tables, over the escort's code up
+// to the ring long of pattern 255. Here those bytes are 0 (no shots, bullet word 0),
+// except the escort kind's count word and its template.
+void vxm_test_pattern_overrun_for_large_c_guns(uint8_t* rom) {
+    const uint32_t from = LARGE_C_EXTRA_SHOTS + 4, to = LARGE_C_RING_BULLETS + 4 * 256;
+    for (uint32_t at = from; at < to; ++at) {
+        const bool count_word = at < from + 2;
+        const bool escort_template = at >= ESCORT_TEMPLATE && at < ESCORT_TEMPLATE + 4 * 28;
+        if (!count_word && !escort_template) vxm_test_poke8(rom, at, 0);
+    }
+}
 
 // rc_031c30's palette sequence: seven type-0x0C sources (pace word 0, the range, one
 // target colour) fading the black body bank toward lighter greys.

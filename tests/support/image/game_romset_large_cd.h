@@ -75,6 +75,7 @@ void vxm_test_sweep_turns_for_large_c_guns(uint8_t* rom);
 void vxm_test_ring_bullets_for_large_c_ring(uint8_t* rom);
 void vxm_test_shots_for_large_c_pattern_change(uint8_t* rom);
 void vxm_test_extra_shots_for_large_c_pattern_change(uint8_t* rom);
+void vxm_test_pattern_overrun_for_large_c_guns(uint8_t* rom);
 void vxm_test_palette_steps_for_large_c_frame(uint8_t* rom);
 void vxm_test_final_fade_for_large_c_frame(uint8_t* rom);
 void vxm_test_fight_colours_a_for_large_c_frame(uint8_t* rom);
