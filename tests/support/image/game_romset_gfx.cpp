@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_b.h"
 
 namespace {
@@ -518,6 +519,7 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     vxm_test_sprites_for_twin_guns(set);
     vxm_test_sprites_for_twin_gun_craft(set);
     vxm_test_sprites_for_spiral_formation(set);
+    vxm_test_sprites_for_large_c(set);
     vxm_test_sprites_for_large_b(set);
     vxm_test_sprites_for_stage_end_display(set);
     // The player ships' variants take their codes 20 apart (rc_player1_task).
