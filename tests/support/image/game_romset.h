@@ -792,7 +792,7 @@ void vxm_test_template_for_accel_object_init(uint8_t* rom);
 constexpr uint32_t VXM_TEST_INDEXED_FIRING_KIND = 0xB8;
 constexpr uint32_t VXM_TEST_INDEXED_PLAIN_KIND = 0xB9;
 constexpr uint32_t VXM_TEST_MARKING_KIND = 0xBA;
-constexpr uint32_t VXM_TEST_LINKED_KIND = 0xBE;
+constexpr uint32_t VXM_TEST_LINKED_KIND = 0xDE;   // moved off 0xBE, which F's spawns name
 constexpr uint32_t VXM_TEST_LOW_MARKER_KIND = 0xBC;
 constexpr uint32_t VXM_TEST_HIGH_MARKER_KIND = 0xBD;
 void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom);
@@ -1050,14 +1050,39 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_f_init(uint8_t* rom);
 void vxm_test_palettes_for_large_f_init(uint8_t* rom);
 void vxm_test_strips_for_large_f_main(uint8_t* rom);
-// F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
-// image already gives 0xBE, the kind F's spawns name, to another type.
-constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;
+// F's turning shooter (game_romset_large_f.cpp), under the kind F's spawns name (which
+// kind runs it is the ROM set's choice).
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xBE;
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_CODE = 0x7200;
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_STRENGTH = 0x0010;
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_DIR = 0x1C;   // the template's direction byte +27
 void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_turning_shooter_init(uint8_t* rom);
+// Its sprite tables (game_romset_large_f_children.cpp; H's turning gun reads the same),
+// by facing entry e (facing AND 62, halved: 0-31) and phase index i (0-3): the main
+// sprite's attribute and code long and offsets long, the second sprite's attribute,
+// code, size and offset pair.
+constexpr uint32_t vxm_test_turning_facing_look(uint32_t e) { return 0x0030u << 16 | (0x7210 + e); }
+constexpr uint32_t vxm_test_turning_facing_offsets(uint32_t e) { return (0xFC00u + e) << 16 | (0xFC00u - e); }
+constexpr uint32_t vxm_test_turning_second_attr(uint32_t e) { return 0x2030 + 0x0100 * (e & 7); }
+constexpr uint32_t vxm_test_turning_second_code(uint32_t e, uint32_t i) { return 0x7300 + 4 * e + i; }
+constexpr uint32_t vxm_test_turning_second_size(uint32_t i) { return 0x0101 + i; }
+constexpr uint32_t vxm_test_turning_second_offset(uint32_t e, uint32_t i) {
+    return (0x0100u + 0x40 * i + e) << 16 | ((0xFF00u - 0x40 * i - e) & 0xFFFF);
+}
+void vxm_test_facings_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_attrs_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_codes_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_sizes_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_offsets_for_turning_shooter_update(uint8_t* rom);
+// F's fan shooter (game_romset_large_f_children.cpp), under the kind F's part 7 starts
+// (which kind runs it is the ROM set's choice); its template.
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_KIND = 0xC0;
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_CODE = 0xC800;        // two opening steps above 0xC7F8
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_STRENGTH = 0x0060;
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_ENTRY = 24;          // the entry countdown, byte +31
+void vxm_test_fan_shooter_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_fan_shooter_init(uint8_t* rom);
 
 // Group 7's path-driven turret carrier (game_romset_enemies_30.cpp): a kind of the image's
 // choice, its count word and its part entry (the explosion table is the volley gun's).

@@ -69,10 +69,11 @@ void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TURNING_SHOOTER_KIND, 0x039E9C, 0x039F2E, 0);
 }
 
-// rc_039e9c: the turning shooter's one long entry: active, attribute high byte 0x34, a
-// 32 x 32 sprite centred by its offsets, its strength, speed 0 and the template's
+// rc_039e9c: the turning shooter's one long entry: active and hit-testable, no explosion
+// flags (its explosion ends the task), attribute high byte 0x34, a 32 x 32 sprite centred
+// by its offsets with a 32 x 32 hit box, its strength, speed 0 and the template's
 // direction (the facing when no player is present).
 void vxm_test_template_for_turning_shooter_init(uint8_t* rom) {
-    entry(rom, TURNING_SHOOTER_TEMPLATE, 0x80003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
-          {0xFC00FC00, 0, 0, VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
+    entry(rom, TURNING_SHOOTER_TEMPLATE, 0xC0003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
+          {0xFC00FC00, 0xFC000400, 0xFC000400, VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
 }
