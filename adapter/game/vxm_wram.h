@@ -1052,6 +1052,7 @@
     X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
     X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */ \
     X(FAN_SHOOTER_TEMPLATE, 0x03A678)     /* one 28-byte template of F's fan shooter, copied in place; a jump behind it */ \
+    X(DRIFT_PARTICLE_TEMPLATE, 0x03AA4C)  /* one 28-byte part template entry of both drift particle types */ \
     X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */ \
     X(DART_BODY_TEMPLATE, 0x02A398)      /* 28-byte part template: the re-aiming dart's body */ \
     X(DART_FLAME_TEMPLATE, 0x02A3B4)     /* 16-byte part template: its flame */ \

@@ -857,7 +857,7 @@ void vxm_test_descriptors_for_remnant_kill(uint8_t* rom);
 // The ground core with four gun pods and the sliding-arm fan turret (game_romset_enemies_31.cpp)
 // under kinds of the image's choice; their part entry, overlays, template and fans.
 constexpr uint32_t VXM_TEST_GROUND_CORE_KIND = 0xC8;
-constexpr uint32_t VXM_TEST_FAN_TURRET_KIND = 0xC9;
+constexpr uint32_t VXM_TEST_FAN_TURRET_KIND = 0xDF;   // moved off 0xC9, which F's small blasts name
 void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_part_entry_for_ground_core_init(uint8_t* rom);
 void vxm_test_overlays_for_ground_core_update(uint8_t* rom);
@@ -1075,14 +1075,25 @@ void vxm_test_second_attrs_for_turning_shooter_update(uint8_t* rom);
 void vxm_test_second_codes_for_turning_shooter_update(uint8_t* rom);
 void vxm_test_second_sizes_for_turning_shooter_update(uint8_t* rom);
 void vxm_test_second_offsets_for_turning_shooter_update(uint8_t* rom);
-// F's fan shooter (game_romset_large_f_children.cpp), under the kind F's part 7 starts
-// (which kind runs it is the ROM set's choice); its template.
+// F's fan shooter, both drift particle types and the explosion column
+// (game_romset_large_f_children.cpp), under the kinds F starts them with and the
+// object-table type H's exhaust names (which kind or type runs each is the ROM set's
+// choice); their templates.
 constexpr uint32_t VXM_TEST_FAN_SHOOTER_KIND = 0xC0;
 constexpr uint32_t VXM_TEST_FAN_SHOOTER_CODE = 0xC800;        // two opening steps above 0xC7F8
 constexpr uint32_t VXM_TEST_FAN_SHOOTER_STRENGTH = 0x0060;
 constexpr uint32_t VXM_TEST_FAN_SHOOTER_ENTRY = 24;          // the entry countdown, byte +31
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_KIND = 0xC9;      // variant A, a generic object task
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_TYPE = 0xCE;      // variant B, an object-table type
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_CODE = 0xC493;    // five steps of 6 before 0xC4B1
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_COUNTDOWN = 2;    // the template's word +28
+constexpr uint32_t VXM_TEST_EXPLOSION_COLUMN_KIND = 0xCD;
 void vxm_test_fan_shooter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_fan_shooter_init(uint8_t* rom);
+void vxm_test_drift_particle_kind_for_obj_task(uint8_t* rom);
+void vxm_test_drift_particle_type_for_objtab_spawn(uint8_t* rom);
+void vxm_test_template_for_drift_particle_inits(uint8_t* rom);
+void vxm_test_explosion_column_kind_for_obj_task(uint8_t* rom);
 
 // Group 7's path-driven turret carrier (game_romset_enemies_30.cpp): a kind of the image's
 // choice, its count word and its part entry (the explosion table is the volley gun's).

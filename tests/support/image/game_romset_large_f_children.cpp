@@ -1,6 +1,7 @@
-// The program image's data of large object F's children: the turning shooter's sprite
-// tables and the fan shooter. Which kind names each is the ROM set's choice; the image
-// takes the ones F's spawns name.
+// The program image's data of large object F's children and effects: the turning
+// shooter's sprite tables, the fan shooter, both drift particle types and the explosion
+// column. Which kind or object-table type names each is the ROM set's choice; the
+// image takes the ones F's spawns and H's exhaust name.
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -8,6 +9,9 @@
 namespace {
 
 constexpr uint32_t kFanInit = 0x03A62E, kFanUpdate = 0x03A69A;
+constexpr uint32_t kDriftInitA = 0x03A982, kDriftFrameA = 0x03A9E2;
+constexpr uint32_t kDriftInitB = 0x03AD34, kDriftFrameB = 0x03AD9A;
+constexpr uint32_t kColumnInit = 0x03AA6A, kColumnFrame = 0x03ACC2;
 constexpr uint32_t kFacings = 32, kPhases = 4;
 
 // One long template entry: status and attribute long, code, size, then +12..+31 as five
@@ -72,4 +76,30 @@ void vxm_test_template_for_fan_shooter_init(uint8_t* rom) {
     entry(rom, FAN_SHOOTER_TEMPLATE, 0xC0002430, VXM_TEST_FAN_SHOOTER_CODE, 0x0202,
           {0xFC00FC00, 0xFC000400, 0xFC000400, VXM_TEST_FAN_SHOOTER_STRENGTH << 16 | 0x0020,
            0x03000000 | VXM_TEST_FAN_SHOOTER_ENTRY});
+}
+
+// rc_obj_task: drift particle A's ObjectTypeTable entry under the kind of F's small
+// blasts; one record.
+void vxm_test_drift_particle_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_DRIFT_PARTICLE_KIND, kDriftInitA, kDriftFrameA, 0);
+}
+
+// rc_objtab_spawn and rc_objtab_update: drift particle B's entry under H's exhaust type;
+// an object-table type's init long is its init itself.
+void vxm_test_drift_particle_type_for_objtab_spawn(uint8_t* rom) {
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_DRIFT_PARTICLE_TYPE, kDriftInitB);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_DRIFT_PARTICLE_TYPE + 4, kDriftFrameB);
+}
+
+// rc_03a982 and rc_03ad34: active, not hit-testable, colour 0x18, 16 x 16 centred, five
+// code steps before the last code, the first step in the third frame.
+void vxm_test_template_for_drift_particle_inits(uint8_t* rom) {
+    entry(rom, DRIFT_PARTICLE_TEMPLATE, 0x80001830, VXM_TEST_DRIFT_PARTICLE_CODE, 0x0101,
+          {0xFE00FE00, 0, 0, 0, VXM_TEST_DRIFT_PARTICLE_COUNTDOWN << 16});
+}
+
+// rc_obj_task: the explosion column's ObjectTypeTable entry under the kind of F's
+// destroyed sequence, seven parts (count word 6).
+void vxm_test_explosion_column_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_EXPLOSION_COLUMN_KIND, kColumnInit, kColumnFrame, 6);
 }
