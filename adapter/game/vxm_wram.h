@@ -868,8 +868,8 @@
     X(TWIN_VOLLEY_EXPLOSIONS, 0x01A196)  /* 7 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
     X(TWIN_VOLLEY_BONUS_RING, 0x01A448)  /* 8 longs: dx (high word), dy (low word) of the bonus items, used from the last */ \
     X(TWIN_VOLLEY_TEMPLATE, 0x01A468)    /* part templates of the seven parts, the hit-point spawn list behind them */ \
-    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even; also the twin-turret craft's first barrels */ \
-    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd; also the twin-turret craft's second barrels */ \
+    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even; also the twin-turret craft's first barrels and large object A's rotating guns' first barrel */ \
+    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd; also the twin-turret craft's second barrels and the rotating guns' second barrel */ \
     /* enemy types, group 5: the two ground emplacements with an overlay */ \
     X(SWEEP_STEP_DURATIONS, 0x01A6C2)    /* 8 signed words by 2 x step: frames - 1 of the overlay step; negative a burst, 0 the end */ \
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
@@ -892,8 +892,8 @@
     X(VOLLEY_GUN_TEMPLATE, 0x0195E0)     /* part templates of the thirteen parts, stage 1's hit-point spawn list behind them */ \
     X(VOLLEY_GUN_SPAWN_LIST, 0x019734)   /* the hit-point spawn list of the other stages */ \
     X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
-    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's */ \
-    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */ \
+    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's; also large object A's twin-gun turrets' first muzzle */ \
+    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet; also the twin-gun turrets' second muzzle */ \
     /* enemy types, group 5: the shadowed two-part enemy, the fan-volley unit, the opening halves */ \
     X(SHADOWED_PAIR_TEMPLATE, 0x01ABA4)  /* part templates of the shadowed two-part enemy */ \
     X(FAN_UNIT_TEMPLATE, 0x01AF4A)       /* part templates of the eight-part fan-volley unit, the hit-point spawn list behind them */ \
@@ -1020,6 +1020,9 @@
     X(TYPE_A_LOAD_THIRD, 0x02C8C6)       /* PaletteLoadDesc of the third darkened block (w_pal16_buf) */ \
     X(TYPE_A_KINDS, 0x02CD60)            /* 8 bytes by pattern slot: the slot's kind byte for the repeat rule */ \
     X(TYPE_A_TEMPLATE, 0x02CEA2)         /* part templates of the 29 parts, the damage spawn list behind them */ \
+    X(TYPE_A_HATCH_VOLLEY, 0x02DB82)     /* 8 entries of 4 words: speed offset, direction (64 steps), x and y offsets of a hatch's shot */ \
+    X(TYPE_A_POD_BLAST_PATHS, 0x02DC88)  /* 4 words by (random AND 6): path index of a destroyed pod's explosion tasks */ \
+    X(TYPE_A_POD_RELEASE, 0x02DDA8)      /* longs by a released pod's counter, ended by a zero long: spawn block +6 of its list objects */ \
     X(TYPE_A_DEBRIS_PATHS, 0x02E41E)     /* 8 words by (random AND 14): path index of a wreck debris task */ \
     X(TYPE_A_FILL, 0x02E518)             /* PaletteFillDesc of the wreck's last frame */ \
     X(TYPE_A_EFFECTS, 0x02E598)          /* 5 entries of 8 bytes: path word, block +6 long, block +10 word */ \
@@ -1045,6 +1048,23 @@
     X(LARGE_F_PALETTE_B, 0x039BD0)       /* large object F's second palette descriptor */ \
     X(LARGE_F_PALETTE_C, 0x039D4C)       /* large object F's third palette descriptor */ \
     X(LARGE_F_STRIPS, 0x039D9C)          /* large object F's layer-0 strips, by byte offset */ \
+    X(LARGE_F_PART_OFFSETS, 0x03947C)    /* 4 (dx, dy) word pairs by byte offset: where F's parts 18-21 explode */ \
+    X(LARGE_F_WOBBLE, 0x0394EC)          /* 40 words by byte offset: the turn of F's state-4 fan, 64 steps */ \
+    X(LARGE_F_CORE_CODES, 0x03953C)      /* 10 sprite codes of F's cores (records 3 and 6), by byte offset */ \
+    X(LARGE_F_CENTRE_CODES, 0x039578)    /* 4 sprite codes of F's record 7, by byte offset */ \
+    X(LARGE_F_REAR_CODES, 0x039580)      /* 12 sprite codes of F's record 8, by byte offset */ \
+    X(LARGE_F_GUN_CODES, 0x039598)       /* 6 sprite codes of F's record 11, by byte offset */ \
+    X(LARGE_F_SCRIPT_STATION, 0x0395A4)  /* animation script of F's records 22 and 23 at the station */ \
+    X(LARGE_F_SCRIPT_22, 0x0395EE)       /* animation script of F's record 22 in state 3 */ \
+    X(LARGE_F_SCRIPT_23, 0x039628)       /* animation script of F's record 23 in state 3 */ \
+    X(LARGE_F_SCRIPT_VOLLEYS, 0x039646)  /* animation script of F's records 22 and 23 in state 2 */ \
+    X(LARGE_F_WING1_FRAMES, 0x0396FA)    /* 8 frames of 34 bytes: F's records 12-14 */ \
+    X(LARGE_F_WING2_FRAMES, 0x03980A)    /* 8 frames of 34 bytes: F's records 15-17 */ \
+    X(LARGE_F_PART_CODES, 0x03991A)      /* 8 sprite codes of F's parts 18-21, by byte offset */ \
+    X(LARGE_F_SWEEP1, 0x039B46)          /* 32 direction bytes of F's record 11, volley 1, read backwards */ \
+    X(LARGE_F_SWEEP2, 0x039B66)          /* 32 direction bytes of F's record 11, volley 2, read backwards */ \
+    X(LARGE_F_SWEEP3, 0x039B86)          /* 56 direction bytes of F's record 11, volley 3, read backwards */ \
+    X(LARGE_F_FADE_SOURCE, 0x039CF8)     /* palette source of F's fades at the station and in the defeat drift */ \
     X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
     X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
     X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \
@@ -1054,6 +1074,10 @@
     X(FAN_SHOOTER_TEMPLATE, 0x03A678)     /* one 28-byte template of F's fan shooter, copied in place; a jump behind it */ \
     X(DRIFT_PARTICLE_TEMPLATE, 0x03AA4C)  /* one 28-byte part template entry of both drift particle types */ \
     X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */ \
+    X(BALL_POD_TEMPLATE, 0x029CF4)       /* 56 bytes: the ball-passing formation's pod body and second record templates */ \
+    X(BALL_TEMPLATE, 0x029D2C)           /* 28-byte part template: the formation's ball */ \
+    X(BALL_POD_HOMES, 0x02A24E)          /* 10 x (x word, y word): the formation pods' home points */ \
+    X(BALL_POD_THROW_LISTS, 0x02A276)    /* 10 longs: per pod, its throw list (pod-number words by twice a random byte) */ \
     X(DART_BODY_TEMPLATE, 0x02A398)      /* 28-byte part template: the re-aiming dart's body */ \
     X(DART_FLAME_TEMPLATE, 0x02A3B4)     /* 16-byte part template: its flame */ \
     X(DART_IGNITION, 0x02A5E0)           /* 9 words: flame phases of the ignition after a relaunch */ \
@@ -1061,7 +1085,19 @@
     X(DART_FLAME_ATTRS, 0x02A6F2)        /* 32 flame attribute words by nose direction */ \
     X(DART_FLAME_CODES, 0x02A732)        /* 32 x 2 flame code words by nose direction and phase */ \
     X(DART_FLAME_SIZES, 0x02A832)        /* 32 x 2 flame size words, same index */ \
-    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */
+    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */ \
+    X(TWIN_LAUNCHER_BODY_PART, 0x02B2C2) /* 28-byte part template: the twin launcher's body; its last long gives the bays' countdown and reload */ \
+    X(TWIN_LAUNCHER_REAR_PART, 0x02B2DE) /* 28-byte part template: armour parts 5 and 6, from which the launch effects are drawn */ \
+    X(TWIN_LAUNCHER_HATCH_PART, 0x02B2FA) /* 28-byte part template: armour parts 3 and 4, the hatches */ \
+    X(TWIN_LAUNCHER_DECOR_PART, 0x02B316) /* 16-byte part template: the decoration part 7 */ \
+    X(TWIN_LAUNCHER_HIDDEN_PART, 0x02B326) /* 16-byte part template: part 8, placed but never drawn */ \
+    X(TWIN_LAUNCHER_POD_PART, 0x02B336)  /* 28-byte part template: both pods, and the launched pod's own part */ \
+    X(TWIN_LAUNCHER_DAMAGE_LIST, 0x02B352) /* EffectSpawnEntry list by the body's hit points */ \
+    X(TWIN_LAUNCHER_HATCH_A, 0x02BB6E)   /* 5 x (code word, size word, display offsets long): side A's hatch frames */ \
+    X(TWIN_LAUNCHER_HATCH_B, 0x02BB96)   /* the same for side B */ \
+    X(TWIN_LAUNCHER_WRECK_LIST, 0x02BBBE) /* 9 PartRebuildEntry records: the launcher's destruction */ \
+    X(TWIN_LAUNCHER_FLARE2_FRAMES, 0x02BC3C) /* 16 x (code, size, display offsets long): the second launch effect */ \
+    X(TWIN_LAUNCHER_FLARE1_FRAMES, 0x02BCBC) /* 32 x (code, size, display offsets long): the first launch effect */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

@@ -82,7 +82,7 @@ inline const std::vector<std::string>& e2e_continue_held() {
 // One player who continues whenever the rows have taken his last ship: a coin and a
 // start every 600 frames (while he plays they only add credit) and button 1 for the
 // type selection that follows a continue, so the first stage's counter passes the
-// enemy rows' triggers up to 820. The run stops at frame 6700, before the counter
+// enemy rows' triggers up to 820. The run stops at frame 6763, before the counter
 // reaches 825: the volley of that trigger would start above the rows that leave a
 // coordinate in D3, its bullets' parent (see game_romset_enemies.cpp); when the rows
 // change the game's course, the frame moves with the counter.
@@ -153,7 +153,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
         {"continue", 12000, e2e_continue_held(), 4950},
-        {"long-play", 6700, e2e_long_held(), 5900},
+        {"long-play", 6763, e2e_long_held(), 5900},
         {"service-menu", 700, {"service@150-400"}, 400},
         {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 705},
         {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",
@@ -180,9 +180,29 @@ struct E2eLargeObjectRun {
     E2eScenario scenario;
 };
 
+// Large object A (game_romset_large_a.cpp) without the image's rows: it comes down from
+// above the top edge at trigger 20 and stands there once its script has released it
+// (command 4). The bot's ship charges its beam under the left twin-gun turret and hatch,
+// moves under the right ones and sets off a bomb against the first volley; with the
+// four destroyed the pods are released. Then, after each loss and after a continue, the
+// ship moves under the core and beams it until the object is beaten (frame 3051); the
+// run ends after the defeat flags have started the stage end (frame 3455), before the
+// stage end's set-up, whose tables the image does not give.
+inline E2eLargeObjectRun e2e_large_a_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_TYPE_A_KIND, 20, 0xC0, 0x58002800,
+                                 {0xC0, 0x10, 0x20, 0x70, 0x84, 0x01, 0x40, 0x00}};
+    const std::vector<std::string> held = {
+        "coin@300-300",   "start@520-525",   "btn1@595-597",   "btn1@700-702",   "right@844-855",
+        "btn1@960-1120",  "right@1121-1168", "btn1@1170-1500", "btn2@1233-1235", "right@1757-1783",
+        "btn1@1786-2014", "right@2148-2174", "btn1@2177-2470", "coin@2617-2617", "start@2697-2702",
+        "btn1@2787-2789", "right@2796-2822", "btn1@2825-3400"};
+    return {"a", row, false, {"large-a", 3560, held, 1480}};
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
+        e2e_large_a_run(),
     };
     return all;
 }

@@ -7,6 +7,7 @@
 // The two copies of the code are one translation, variant B's lying 0x3B8 bytes above
 // variant A's from the random draw on (0x3BC in the initialisers).
 #include "s38_child_sprite.h"
+#include "s38_child_steps.h"
 #include "vxm_dispatch.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -116,21 +117,10 @@ RC_ROUTINE(0x03A9E2, rc_03a9e2) {
 // record holds in its spawn fields, then as variant A's. The plain instructions run 4
 // bytes past the per-frame entry at 0x03AD9A, into which they run on.
 RC_ROUTINE(0x03AD34, rc_03ad34) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, DRIFT_PARTICLE_TEMPLATE);                        // 3AD34 LEA DRIFT_PARTICLE_TEMPLATE(PC),A0
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                           // 3AD38 MOVEA.L A6,A1
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                       // 3AD3A MOVE.L (A0)+,(A1)+
-    { const uint32_t v = RL(rc_postinc(0, 4)); move_l_m(rc_postinc(1, 4), v); }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                       // 3AD3C MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
+    s38_copy_entry_head(DRIFT_PARTICLE_TEMPLATE);                                        // 3AD34 LEA DRIFT_PARTICLE_TEMPLATE(PC),A0 ...
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                           // 3AD3E MOVE.L 32(A6),(A1)+
     { const uint32_t v = RL(CPU.a[6] + kRecordStart); move_l_m(rc_postinc(1, 4), v); }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                       // 3AD42 MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
-    for (int i = 0; i < 5; ++i) {                                                        // 3AD44 MOVE.L (A0)+,(A1)+ x 5
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(rc_postinc(0, 4));
-        move_l_m(rc_postinc(1, 4), v);
-    }
+    s38_copy_entry_tail();                                                               // 3AD42 MOVE.W (A0)+,(A1)+ ; MOVE.L x 5
     RC_TAIL_CALL(drift_choose_motion, CPU.a[6] + kRecordSpeed, kInitShift, rc_03ad9a);    // 3AD4E
 }
 

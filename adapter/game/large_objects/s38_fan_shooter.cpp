@@ -7,6 +7,7 @@
 // once F is defeated, and ends when it leaves its x window. y is never tested.
 #include "s17_explosion.h"
 #include "s38_child_sprite.h"
+#include "s38_child_steps.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -23,7 +24,6 @@ constexpr uint32_t kFlameStart = 0xC8080808;   // flame code 0xC808, bytes +28 a
 constexpr uint32_t kExplFlags = 1, kColour = 2, kCode = 4, kX = 6, kY = 8, kDelay = 16, kStrength = 24,
                    kSpeed = 26, kAnim = 28, kFan = 29, kEntry = 31;
 constexpr uint32_t kDirMask = 63;
-constexpr uint32_t kWinBias = 0x0400, kWinX = 0x5400;   // x in -0x400..0x4FFF stays
 constexpr uint32_t kHitMarks = 0x1C, kHitClear = 0xE3, kMarkBit2 = 2, kMarkBit2Cost = 128;
 constexpr uint32_t kColourNormal = 0x24, kColourFlash = 0x36;   // 0x24 ^ 0x36 = 0x12
 constexpr uint32_t kDrift = 32;                                 // the explosion's drift speed
@@ -53,20 +53,9 @@ void fan_explode(RC_TAIL_SCOPE) { RC_JMP_TAIL(rc_obj_explode_advance); }
 // Init: the template into the record (its position words excepted), the start beside the
 // anchor, the first velocity, the flame's first code.
 RC_ROUTINE(0x03A62E, rc_03a62e) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FAN_SHOOTER_TEMPLATE);                           // 3A62E LEA FAN_SHOOTER_TEMPLATE(PC),A0
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                           // 3A632 MOVEA.L A6,A1
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                       // 3A634 MOVE.L (A0)+,(A1)+
-    { const uint32_t v = RL(rc_postinc(0, 4)); move_l_m(rc_postinc(1, 4), v); }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                       // 3A636 MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
+    s38_copy_entry_head(FAN_SHOOTER_TEMPLATE);                                           // 3A62E LEA FAN_SHOOTER_TEMPLATE(PC),A0 ...
     RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 4);                                          // 3A638 ADDQ.L #4,A1: over the position
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                       // 3A63A MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
-    for (int i = 0; i < 5; ++i) {                                                        // 3A63C MOVE.L (A0)+,(A1)+ x 5
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(rc_postinc(0, 4));
-        move_l_m(rc_postinc(1, 4), v);
-    }
+    s38_copy_entry_tail();                                                               // 3A63A MOVE.W (A0)+,(A1)+ ; MOVE.L x 5
     // x + 0x280 on the x word alone is the long add of 0x02800000: y is untouched and a
     // carry out of x is lost either way.
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(w_part_pool_b + 6));   // 3A646 MOVE.L (w_part_pool_b+6).L,6(A6)
@@ -91,13 +80,7 @@ RC_ROUTINE(0x03A69A, rc_03a69a) {
     RC_BCC_BODY(vxm_cond(CC_MI), 0x03A69E, 0x03A694, fan_explode);                       // 3A69E BMI.S $3A694: exploding
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_large_obj_defeated));                      // 3A6A0 TST.W (w_large_obj_defeated).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03A6A6, 0x03A6EE);                                     // 3A6A6 BNE.S kill
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kVelX));               // 3A6A8 MOVE.W 22(A5),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);               // 3A6AC ADD.W D0,6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kVelY));               // 3A6B0 MOVE.W 24(A5),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);               // 3A6B4 ADD.W D0,8(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kX));                  // 3A6B8 MOVE.W 6(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kWinBias);                                   // 3A6BC ADDI.W #$400,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kWinX);                               // 3A6C0 CMPI.W #$5400,D0
+    s38_child_move_x_window();                                                           // 3A6A8 the move; 3A6B8 x + 0x400
     RC_BCC_FWD(vxm_cond(CC_CS), 0x03A6C4, 0x03A6CC);                                     // 3A6C4 BCS.S: inside
     RC_JMP_TAIL(rc_obj_task_end);                                                        // 3A6C6 JMP: ended
     RC_LABEL(0x03A6CC);

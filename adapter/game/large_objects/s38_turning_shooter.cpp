@@ -5,6 +5,7 @@
 // runs out or once F is defeated, and ends when it leaves its window.
 #include "s17_explosion.h"
 #include "s38_child_sprite.h"
+#include "s38_child_steps.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -15,10 +16,9 @@ namespace {
 constexpr uint32_t kBeside = 0x02800000;   // 10 pixels along x from the anchor
 
 // TaskRecord.
-constexpr uint32_t kVelX = 22, kVelY = 24, kPhase = 26, kFacing = 33;
+constexpr uint32_t kPhase = 26, kFacing = 33;
 // The part record.
 constexpr uint32_t kExplFlags = 1, kColour = 2, kX = 6, kY = 8, kDelay = 16, kStrength = 24, kSpeed = 26;
-constexpr uint32_t kWinBias = 0x0400, kWinX = 0x5400;        // x in -0x400..0x4FFF stays
 constexpr uint32_t kViewBias = 0x0A00, kWinY = 0x5800;       // y + view in -0xE00..0x49FF stays
 constexpr uint32_t kHitMarks = 0x1C, kHitClear = 0xE3;
 constexpr uint32_t kColourNormal = 0x34, kColourFlash = 0x26;   // 0x34 ^ 0x26 = 0x12
@@ -86,18 +86,12 @@ RC_ROUTINE(0x039F2E, rc_039f2e) {
     RC_LABEL(0x039F3A);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_large_obj_defeated));                      // 39F3A TST.W (w_large_obj_defeated).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x039F40, 0x039F98);                                     // 39F40 BNE.S kill
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kVelX));               // 39F42 MOVE.W 22(A5),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);               // 39F46 ADD.W D0,6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kVelY));               // 39F4A MOVE.W 24(A5),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);               // 39F4E ADD.W D0,8(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kX));                  // 39F52 MOVE.W 6(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kWinBias);                                   // 39F56 ADDI.W #$400,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kWinX);                               // 39F5A CMPI.W #$5400,D0
+    s38_child_move_x_window();                                                           // 39F42 the move; 39F52 x + 0x400
     RC_BCC_FWD(vxm_cond(CC_CC), 0x039F5E, 0x039F7A);                                     // 39F5E BCC.S: out along x
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y));                      // 39F60 MOVE.W (w_view_y).L,D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kViewBias);                                  // 39F66 ADDI.W #$A00,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kY));                  // 39F6A MOVE.W 8(A6),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kWinBias);                                   // 39F6E ADDI.W #$400,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, S38_CHILD_WINDOW_BIAS);                      // 39F6E ADDI.W #$400,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                               // 39F72 ADD.W D1,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kWinY);                               // 39F74 CMPI.W #$5800,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x039F78, 0x039F80);                                     // 39F78 BCS.S: inside

@@ -13,6 +13,7 @@
 #include "support/image/game_romset_large_c.h"
 #include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_e.h"
+#include "support/image/game_romset_large_f.h"
 #include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
@@ -921,6 +922,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_overlays_for_twin_target_updates(rom.data()));
     STEP(vxm_test_type_a_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_type_a_init(rom.data()));
+    STEP(vxm_test_volley_for_type_a_hatches(rom.data()));
+    STEP(vxm_test_lists_for_type_a_pods(rom.data()));
     STEP(vxm_test_palettes_for_type_a_init(rom.data()));
     STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
     STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
@@ -934,6 +937,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_f_init(rom.data()));
     STEP(vxm_test_palettes_for_large_f_init(rom.data()));
     STEP(vxm_test_strips_for_large_f_main(rom.data()));
+    STEP(vxm_test_part_scripts_for_large_f_main(rom.data()));
+    STEP(vxm_test_fade_for_large_f_station(rom.data()));
+    STEP(vxm_test_part_tables_for_large_f_parts(rom.data()));
+    STEP(vxm_test_centre_tables_for_large_f_main(rom.data()));
+    STEP(vxm_test_rear_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_facings_for_turning_shooter_update(rom.data()));
@@ -962,6 +970,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_dart_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_dart_init(rom.data()));
     STEP(vxm_test_tables_for_dart_update(rom.data()));
+    STEP(vxm_test_ball_formation_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_ball_formation_init(rom.data()));
+    STEP(vxm_test_homes_and_throws_for_ball_formation_update(rom.data()));
+    STEP(vxm_test_twin_launcher_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_parts_for_twin_launcher_init(rom.data()));
+    STEP(vxm_test_tables_for_twin_launcher_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

@@ -210,6 +210,10 @@ void vxm_test_start_kind_for_obj_task(uint8_t* rom);
 // VXM_TEST_OBJ_TASK_END is the generic object task's end.
 constexpr uint32_t VXM_TEST_OBJ_TASK_END = 0x048B0C;
 void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update, uint32_t count_word);
+// One long rc_part_setup template entry at `at`: status and attribute long, code, size,
+// then the record's +12..+31 as five longs.
+void vxm_test_put_long_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size,
+                             const uint32_t (&rest)[5]);
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
 void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);
@@ -712,9 +716,10 @@ void vxm_test_template_for_signal_vehicle_init(uint8_t* rom);
 void vxm_test_template_for_signal_emplacement_init(uint8_t* rom);
 void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom);
 // The large spiral-volley enemy (game_romset_spiral_volley.cpp): its kind and the kind of
-// its wreck's small explosions (both the image's choice), templates, phase tables,
-// palette and fade sources.
-constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x72;
+// its wreck's small explosions (both the image's choice; kind 0x72 is the twin
+// launcher's pods', which its bays name), templates, phase tables, palette and fade
+// sources.
+constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x51;
 constexpr uint32_t VXM_TEST_WRECK_BLAST_KIND = 0x4B;
 void vxm_test_spiral_volley_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_spiral_volley_init(uint8_t* rom);
@@ -1033,6 +1038,8 @@ constexpr uint32_t VXM_TEST_TYPE_A_KIND = 0xF6;
 constexpr uint32_t VXM_TEST_TYPE_A_CORE_CODE = 0x6E40;   // part k of the 29 shows code 0x6E20 + k
 void vxm_test_type_a_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_type_a_init(uint8_t* rom);
+void vxm_test_volley_for_type_a_hatches(uint8_t* rom);
+void vxm_test_lists_for_type_a_pods(uint8_t* rom);
 void vxm_test_palettes_for_type_a_init(uint8_t* rom);
 void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
 void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
@@ -1050,6 +1057,21 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_f_init(uint8_t* rom);
 void vxm_test_palettes_for_large_f_init(uint8_t* rom);
 void vxm_test_strips_for_large_f_main(uint8_t* rom);
+// The scripts of records 22 and 23 (steps of i + 2 frames, codes from each script's own
+// first code), the station fade, and parts 18-21's explosion offsets and codes.
+constexpr uint32_t VXM_TEST_LARGE_F_SCRIPT_STEPS = 3;
+constexpr uint32_t VXM_TEST_LARGE_F_STATION_CODE = 0x7340, VXM_TEST_LARGE_F_SCRIPT22_CODE = 0x7350;
+constexpr uint32_t VXM_TEST_LARGE_F_SCRIPT23_CODE = 0x7360, VXM_TEST_LARGE_F_VOLLEY_CODE = 0x7370;
+constexpr uint32_t VXM_TEST_LARGE_F_PART_CODE = 0x7380;
+inline uint16_t vxm_test_large_f_part_dx(uint32_t i) { return (uint16_t)(0x0100 + 0x0110 * i); }
+inline uint16_t vxm_test_large_f_part_dy(uint32_t i) { return (uint16_t)(0xFF00 - 0x0130 * i); }
+void vxm_test_part_scripts_for_large_f_main(uint8_t* rom);
+void vxm_test_fade_for_large_f_station(uint8_t* rom);
+void vxm_test_part_tables_for_large_f_parts(uint8_t* rom);
+// The cores' codes (0x3953C), record 7's (0x39578) and the state-4 fan's turns (0x394EC).
+constexpr uint32_t VXM_TEST_LARGE_F_CORE_CODE = 0x7390, VXM_TEST_LARGE_F_CENTRE_CODE = 0x73A0;
+inline uint16_t vxm_test_large_f_wobble(uint32_t i) { return (uint16_t)(5 * i - 100); }
+void vxm_test_centre_tables_for_large_f_main(uint8_t* rom);
 // F's turning shooter (game_romset_large_f.cpp), under the kind F's spawns name (which
 // kind runs it is the ROM set's choice).
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xBE;
@@ -1126,3 +1148,17 @@ constexpr uint32_t VXM_TEST_DART_KIND = 0xE1;
 void vxm_test_dart_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_dart_init(uint8_t* rom);
 void vxm_test_tables_for_dart_update(uint8_t* rom);
+// The ball-passing pod formation (game_romset_enemies_33.cpp): its kind (the image's
+// choice) with its count word, its templates, home points and throw lists.
+constexpr uint32_t VXM_TEST_BALL_FORMATION_KIND = 0x5B;
+void vxm_test_ball_formation_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_ball_formation_init(uint8_t* rom);
+void vxm_test_homes_and_throws_for_ball_formation_update(uint8_t* rom);
+// The twin launcher and its launched pods (game_romset_enemies_33.cpp): the launcher's
+// kind (the image's choice) and the pods' kind 0x72, which the launcher's bays start,
+// with their count words, the part entries and damage list, and the update's tables.
+constexpr uint32_t VXM_TEST_TWIN_LAUNCHER_KIND = 0x52;
+constexpr uint32_t VXM_TEST_LAUNCHED_POD_KIND = 0x72;
+void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_parts_for_twin_launcher_init(uint8_t* rom);
+void vxm_test_tables_for_twin_launcher_update(uint8_t* rom);

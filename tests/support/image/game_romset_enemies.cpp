@@ -69,6 +69,9 @@
 // triggers 656-664.
 // The animated spawner, the cycling launcher and the twin-turret craft
 // (game_romset_enemies_30.cpp) come at triggers 742-748.
+// The re-aiming dart, the ball-passing pod formation and the twin launcher
+// (game_romset_enemies_33.cpp) come at triggers 762-764; the formation and the launcher
+// take slot group 5 and part pool B.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -498,6 +501,25 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         {VXM_TEST_ANIMATED_SPAWNER_KIND, 742, 0x01, 0x04002A00, {0x00, 0x00}},
         {VXM_TEST_CYCLING_LAUNCHER_KIND, 745, 0x01, 0x18000E00, {0x00, 0x00}},
         {VXM_TEST_POD_CRAFT_KIND, 748, 0x01, 0x0C003400, {0x00, 0x00}},
+        // The re-aiming dart starts at the picture's centre whatever its row holds, flies
+        // off, brakes and turns back toward the ship, and stays until it is shot down or
+        // the stage ends. Its moves and aims leave D3 changed: it comes after the volley
+        // of trigger 575.
+        {VXM_TEST_DART_KIND, 762, 0x00, 0x28001E00, {0x40, 0x00}},
+        // The ball-passing pod formation circles the picture's centre whatever its row
+        // holds and passes its ball from pod to pod until it is shot down or the stage
+        // ends. Its 21 cells come from part pool B (obj_flags bit 7, slot group 5): pool A
+        // has no run that long here, and the cells the rows after it take from pool A stay
+        // theirs. Its aims leave D3 changed.
+        {VXM_TEST_BALL_FORMATION_KIND, 763, 0x80, 0x28001E00, {0x40, 0x00}},
+        // The twin launcher comes in from the high-x edge toward lower x at speed 8 for 48
+        // frames, then stands, its bays launching pods that fly up past the launcher and
+        // down at the ship, firing. It takes pool B too, so that the pods and the shells
+        // of the linked type of trigger 768 find their cells in pool A; its bays first
+        // open 0xA0 frames in (its template's choice), after the linked type's first
+        // shell: sooner, the pods took the pool's last cells from the shell or from the
+        // rows of triggers 780-790. Its bays' effects and task starts leave D3 changed.
+        {VXM_TEST_TWIN_LAUNCHER_KIND, 764, 0x80, 0x58002800, {0xC0, 0x08, 0x20, 0x30, 0x40, 0x00}},
     };
     return rows;
 }

@@ -14,16 +14,6 @@ constexpr uint32_t kDriftInitB = 0x03AD34, kDriftFrameB = 0x03AD9A;
 constexpr uint32_t kColumnInit = 0x03AA6A, kColumnFrame = 0x03ACC2;
 constexpr uint32_t kFacings = 32, kPhases = 4;
 
-// One long template entry: status and attribute long, code, size, then +12..+31 as five
-// longs.
-void entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size,
-           const uint32_t (&rest)[5]) {
-    vxm_test_poke32(rom, at, status_attr);
-    vxm_test_poke16(rom, at + 4, code);
-    vxm_test_poke16(rom, at + 6, size);
-    for (uint32_t i = 0; i < 5; ++i) vxm_test_poke32(rom, at + 8 + 4 * i, rest[i]);
-}
-
 }  // namespace
 
 // rc_039f2e (and H's turning gun): the main sprite's attribute and code long and its
@@ -73,9 +63,9 @@ void vxm_test_fan_shooter_kind_for_obj_task(uint8_t* rom) {
 // 32 x 32 hit box, its strength, drift direction 0x20; the first opening step after 4
 // frames, the three-bullet fan first, the entry countdown.
 void vxm_test_template_for_fan_shooter_init(uint8_t* rom) {
-    entry(rom, FAN_SHOOTER_TEMPLATE, 0xC0002430, VXM_TEST_FAN_SHOOTER_CODE, 0x0202,
-          {0xFC00FC00, 0xFC000400, 0xFC000400, VXM_TEST_FAN_SHOOTER_STRENGTH << 16 | 0x0020,
-           0x03000000 | VXM_TEST_FAN_SHOOTER_ENTRY});
+    vxm_test_put_long_entry(rom, FAN_SHOOTER_TEMPLATE, 0xC0002430, VXM_TEST_FAN_SHOOTER_CODE, 0x0202,
+                            {0xFC00FC00, 0xFC000400, 0xFC000400, VXM_TEST_FAN_SHOOTER_STRENGTH << 16 | 0x0020,
+                             0x03000000 | VXM_TEST_FAN_SHOOTER_ENTRY});
 }
 
 // rc_obj_task: drift particle A's ObjectTypeTable entry under the kind of F's small
@@ -94,8 +84,8 @@ void vxm_test_drift_particle_type_for_objtab_spawn(uint8_t* rom) {
 // rc_03a982 and rc_03ad34: active, not hit-testable, colour 0x18, 16 x 16 centred, five
 // code steps before the last code, the first step in the third frame.
 void vxm_test_template_for_drift_particle_inits(uint8_t* rom) {
-    entry(rom, DRIFT_PARTICLE_TEMPLATE, 0x80001830, VXM_TEST_DRIFT_PARTICLE_CODE, 0x0101,
-          {0xFE00FE00, 0, 0, 0, VXM_TEST_DRIFT_PARTICLE_COUNTDOWN << 16});
+    vxm_test_put_long_entry(rom, DRIFT_PARTICLE_TEMPLATE, 0x80001830, VXM_TEST_DRIFT_PARTICLE_CODE, 0x0101,
+                            {0xFE00FE00, 0, 0, 0, VXM_TEST_DRIFT_PARTICLE_COUNTDOWN << 16});
 }
 
 // rc_obj_task: the explosion column's ObjectTypeTable entry under the kind of F's
