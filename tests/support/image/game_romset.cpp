@@ -982,6 +982,17 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_rear_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
+    STEP(vxm_test_facings_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_attrs_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_codes_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_sizes_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_offsets_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_fan_shooter_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_fan_shooter_init(rom.data()));
+    STEP(vxm_test_drift_particle_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_drift_particle_type_for_objtab_spawn(rom.data()));
+    STEP(vxm_test_template_for_drift_particle_inits(rom.data()));
+    STEP(vxm_test_explosion_column_kind_for_obj_task(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_path_carrier_init(rom.data()));
     STEP(vxm_test_spawner_kinds_for_obj_task(rom.data()));
