@@ -12,8 +12,9 @@ struct E2eScenario {
     std::vector<std::string> held;
     // A frame with much alive at once (tasks, bullets, shots, items, a selection): the
     // image-fill runs compare their hashes there as well as at the end, and a state
-    // saved there by the frontend loads and verifies (where the frontend's --bot can
-    // give the inputs: player 1's, no service).
+    // saved there loads into the frontend and verifies (saved by the frontend where its
+    // --bot can give the inputs, player 1's without the service switch; otherwise by the
+    // probe with the frontend's state writer).
     int busiest;
     // Played on the image with the scoring rows (vxm_test_game_romset_with_scoring_rows)
     // instead of the plain one.

@@ -2,10 +2,12 @@
 // through the probe's coverage, the entered routine entries are united, printed by
 // subsystem and held against a floor; the same scenario twice enters the same entries
 // and ends on the same hash; every scenario ends on the same hash whatever the bytes
-// that no builder table writes hold; and a state saved by the frontend at a scenario's
-// busiest frame loads and verifies.
+// that no builder table writes hold; and a state saved at a scenario's busiest frame
+// (by the frontend, or with the frontend's state writer where its bot cannot give the
+// inputs) loads and verifies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -97,6 +99,26 @@ bool bot_can_play(const E2eScenario& s) {
     for (const std::string& h : s.held)
         if (h.rfind("p2", 0) == 0 || h.rfind("service", 0) == 0) return false;
     return s.held.size() <= 64 && e2e_bot_list(s.held).size() <= 1023;
+}
+
+// The held inputs of the frames before `frame` (probe frame ends): what a state saved at
+// that frame end holds; a run loaded from it gets nothing after.
+std::vector<std::string> held_before(const std::vector<std::string>& held, int frame) {
+    std::vector<std::string> out;
+    for (const std::string& h : held) {
+        int first = 0, last = 0;
+        const size_t at = h.find('@');
+        if (std::sscanf(h.c_str() + at, "@%d-%d", &first, &last) != 2 || first >= frame) continue;
+        out.push_back(h.substr(0, at) + "@" + std::to_string(first) + "-" + std::to_string(std::min(last, frame - 1)));
+    }
+    return out;
+}
+
+// Little-endian numbers of a state file's header.
+uint64_t le_at(const std::string& bytes, size_t at, int size) {
+    uint64_t v = 0;
+    for (int i = size; i-- > 0;) v = v << 8 | (uint8_t)bytes[at + i];
+    return v;
 }
 
 const std::vector<CoverageRun>& plain_runs() {
@@ -298,4 +320,58 @@ TEST(Coverage, AStateSavedAtAScenariosBusiestFrameLoadsAndVerifies) {
         EXPECT_NE(r.err.find("state restored and verified"), std::string::npos) << s.name << "\n" << r.err;
         EXPECT_NE(r.err.find("-> IDENTICAL (deterministic)"), std::string::npos) << s.name << "\n" << r.err;
     }
+}
+
+TEST(Coverage, AStateWithInputsTheBotCannotGiveLoadsAndVerifies) {
+    // Player 2's inputs and the service switch: the probe plays the scenario up to its
+    // busiest frame and writes slot 1 there with the frontend's own input log and state
+    // writer. The frontend continues from it (the start menu's second item): the replay
+    // ends on the hash the state holds, and the game runs on from there as the inputs
+    // held before that frame make it run (the autosave written on leaving holds the
+    // hash, and the probe plays the same inputs to it).
+    int tried = 0;
+    for (const E2eScenario& s : e2e_scenarios()) {
+        if (bot_can_play(s)) continue;
+        ++tried;
+        SCOPED_TRACE(s.name);
+        E2eFolders f(std::string("coverage-slot-") + s.name);
+        ASSERT_TRUE(copy_game_profile(f));
+        std::vector<std::string> args = {"state", scenario_romset(s), std::to_string(s.busiest), f.home};
+        args.insert(args.end(), s.held.begin(), s.held.end());
+        const ProbeRun saved = probe(args);
+        ASSERT_EQ(saved.frames, s.busiest) << saved.out;
+        // The first frame end comes before the first input poll.
+        const std::string slot = f.data() + "/states/vexmoor/slot1.state";
+        EXPECT_NE(saved.out.find("state: " + slot + ", input frame " + std::to_string(s.busiest - 1)), std::string::npos)
+            << saved.out;
+
+        const int frames = s.busiest + 600;
+        E2eOptions o;
+        o.env = {{"FE_UI_SCRIPT", "down,ok"}};
+        const E2eResult r = e2e_run(
+            f, {"--test", "--turbo", "--frames", std::to_string(frames), "--game", "vexmoor", "--rom", scenario_romset(s)},
+            o);
+        EXPECT_FALSE(r.timed_out) << r.err;
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_NE(r.err.find("loading vexmoor: fast-forwarding " + std::to_string(s.busiest - 1) + " frames"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("state restored and verified (hash " + saved.hash + ", frame input " +
+                             std::to_string(s.busiest - 1) + ")"),
+                  std::string::npos)
+            << r.err;
+
+        const std::string autosave = e2e_read(f.data() + "/states/vexmoor/slot0.state");
+        ASSERT_GE(autosave.size(), 40u);
+        ASSERT_EQ(autosave.substr(0, 4), "FRS1");
+        const int logged = (int)le_at(autosave, 4, 4);
+        EXPECT_EQ(logged, frames - 1);
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", (unsigned long long)le_at(autosave, 32, 8));
+        std::vector<std::string> on = {"replay", scenario_romset(s), std::to_string(logged + 1)};
+        const std::vector<std::string> before = held_before(s.held, s.busiest);
+        on.insert(on.end(), before.begin(), before.end());
+        EXPECT_EQ(probe(on).hash, hash);
+    }
+    EXPECT_GE(tried, 1);
 }
