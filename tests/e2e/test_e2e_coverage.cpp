@@ -30,7 +30,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1119;
+constexpr int kCoverageFloor = 1125;
 
 struct CoverageRun {
     ProbeRun run;
@@ -163,9 +163,12 @@ std::string filled_set(const std::string& fill) {
 
 }  // namespace
 
+// A name for a fill in the folders of the runs on it.
+std::string fill_tag(int fill) { return fill == 0 ? "" : fill == VXM_TEST_RANDOM_FILL ? "-random" : "-" + std::to_string(fill); }
+
 // The volleys' two games on every variant of the image for the bullet types, side by
-// side.
-std::vector<CoverageRun> variant_runs() {
+// side; the variants' unwritten program bytes `fill`.
+std::vector<CoverageRun> variant_runs(int fill = 0) {
     struct Job {
         std::string set;
         E2eScenario scenario;
@@ -173,8 +176,9 @@ std::vector<CoverageRun> variant_runs() {
     };
     std::vector<Job> jobs;
     for (uint32_t t = kFirstVariantType; t <= kLastVariantType; t += 2) {
-        const std::string set = vxm_test_game_romset_with_volley_types(t);
-        for (const E2eScenario& s : e2e_volley_types_scenarios()) jobs.push_back({set, s, list_path(s, std::to_string(t))});
+        const std::string set = vxm_test_game_romset_with_volley_types(t, fill);
+        for (const E2eScenario& s : e2e_volley_types_scenarios())
+            jobs.push_back({set, s, list_path(s, std::to_string(t) + fill_tag(fill))});
     }
     std::vector<CoverageRun> out(jobs.size());
     std::vector<std::thread> threads;
@@ -184,19 +188,31 @@ std::vector<CoverageRun> variant_runs() {
     return out;
 }
 
+// Where the large objects' runs are filled from: below it lie the program bytes that the
+// first stage's volleys read as their bullets' parent (its words +6 to +9) when a large
+// object has left a coordinate word in D3 (game_romset_enemies.cpp): in the game they
+// are its code, which no table of the image holds.
+constexpr uint32_t kLargeObjectFillFrom = 0x10000 + 10;
+
 // Each large object's scenario on its variant of the image, side by side (the variants
-// are written one after another: the builder's parameters are shared).
-std::vector<CoverageRun> large_object_runs() {
+// are written one after another: the builder's parameters are shared); the variants'
+// unwritten program bytes from kLargeObjectFillFrom on `fill`; with `busiest` each stops
+// at its busiest frame.
+std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
     const std::vector<E2eLargeObjectRun>& all = e2e_large_object_runs();
     std::vector<std::string> sets, lists;
     for (const E2eLargeObjectRun& l : all) {
-        sets.push_back(vxm_test_game_romset_with_large_object(l.name, l.row, l.enemy_rows));
-        lists.push_back(list_path(l.scenario, std::string("large-") + l.name));
+        sets.push_back(vxm_test_game_romset_with_large_object(l.name, l.row, l.enemy_rows, fill, kLargeObjectFillFrom));
+        lists.push_back(list_path(l.scenario, std::string("large-") + l.name + fill_tag(fill) + (busiest ? "-busiest" : "")));
     }
     std::vector<CoverageRun> out(all.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < all.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
+        threads.emplace_back([&, i] {
+            E2eScenario s = all[i].scenario;
+            if (busiest) s.frames = s.busiest;
+            out[i] = coverage(s, sets[i], lists[i]);
+        });
     for (std::thread& t : threads) t.join();
     return out;
 }
@@ -300,6 +316,28 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
             EXPECT_EQ(runs[i].run.hash, plain[i].run.hash) << name << " " << fill;
             EXPECT_EQ(runs[i].entered, plain[i].entered) << name << " " << fill;
             EXPECT_EQ(busiest[i].run.hash, plain_busiest[i].run.hash) << name << " " << fill;
+        }
+    }
+}
+
+TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
+    // The same on the variants of the image: the large objects' runs (also at their
+    // busiest frames; above the bytes their volleys read through a stale parent) and the
+    // volleys' games of the bullet-type variants.
+    const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
+                                   large_busiest = large_object_runs(0, true);
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
+                                       lb = large_object_runs(fill, true);
+        for (size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i].run.hash, volleys[i].run.hash) << "variant run " << i << fill_tag(fill);
+            EXPECT_EQ(v[i].entered, volleys[i].entered) << "variant run " << i << fill_tag(fill);
+        }
+        for (size_t i = 0; i < l.size(); ++i) {
+            const char* name = e2e_large_object_runs()[i].name;
+            EXPECT_EQ(l[i].run.hash, large[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(l[i].entered, large[i].entered) << name << fill_tag(fill);
+            EXPECT_EQ(lb[i].run.hash, large_busiest[i].run.hash) << name << fill_tag(fill);
         }
     }
 }
