@@ -69,6 +69,15 @@ inline std::vector<std::string> e2e_type_held(int down, int right) {
     return held;
 }
 
+// A game of ship type 2 whose bomb goes off while no beam is held: the bullet-cancel
+// object's state of type 2 outside a beam (the type games bomb in their beams).
+inline const std::vector<std::string>& e2e_type_2_bomb_held() {
+    static const std::vector<std::string> held = {"coin@300-300", "start@520-525", "down@580-582", "down@586-588",
+                                                  "btn1@595-597", "btn1@700-702", "btn1@850-852", "btn1@860-862",
+                                                  "btn2@1000-1002"};
+    return held;
+}
+
 // Both players from the type selection; both lose every ship, player 1 first (flow state
 // 6), and in the continue countdown that follows player 2's last loss player 1 puts in a
 // coin and continues, player 2 does not. Player 1 then plays on alone to his game over.
@@ -167,6 +176,10 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
         {"scoring", 12000, e2e_scoring_held(), 6700, true},
+        {"type-2-bomb", 3000, e2e_type_2_bomb_held(), 1010},
+        // The attract loop on the image with the scoring rows, whose demos give player 2
+        // full power: his full-power beams.
+        {"scoring-attract", 20000, {}, 7900, true},
     };
     return all;
 }

@@ -30,7 +30,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1125;
+constexpr int kCoverageFloor = 1135;
 
 struct CoverageRun {
     ProbeRun run;
@@ -251,6 +251,10 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
 
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;
+    // Player 2's full-power beam (the demos of the scoring rows' image), the bomb of ship
+    // type 2 outside a beam and the background opcode that stops the counter.
+    for (uint32_t a : {0x0100D8u, 0x010176u, 0x0101C8u, 0x00B2A6u, 0x00AD78u, 0x0032DCu, 0x003618u})
+        EXPECT_EQ(all.count(a), 1u) << hex(a);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).

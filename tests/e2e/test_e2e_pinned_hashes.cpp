@@ -62,6 +62,11 @@ const Pinned kPinned[] = {
     {"service-exit", "9a89b926376baeb4", "e634806bed94e51e"},
     {"settings-saved", "0d300b14f100e5f1", "3a7e8dbd361b2992"},
     {"scoring", "207fcd41712f82c9", "11642bbb25b0ae33"},
+    // Recorded from the program when the scenario was added, long after the speed work:
+    // they hold what it brings from then on.
+    {"type-2-bomb", "04cea2b3be179009", "07144cc3c897580f"},
+    // Without the rows its image is the image without rows: the attract loop's hashes.
+    {"scoring-attract", "c88ed5f836e3e2e5", "a0532661a362cc10"},
 };
 
 ProbeRun replay(const E2eScenario& s, int frames) {

@@ -480,6 +480,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_opening_for_cancel_state2(rom.data()));
     STEP(vxm_test_template_for_cancel_state0(rom.data()));
     STEP(vxm_test_main_frames_for_cancel_state0(rom.data()));
+    STEP(vxm_test_template_for_cancel_state4(rom.data()));
+    STEP(vxm_test_main_frames_for_cancel_state4(rom.data()));
     STEP(vxm_test_wobble_for_cancel_part_step(rom.data()));
     STEP(vxm_test_slide_for_cancel_part_step(rom.data()));
     STEP(vxm_test_mover_templates_for_cancel_state2(rom.data()));

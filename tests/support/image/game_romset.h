@@ -113,6 +113,8 @@ void vxm_test_sequence_for_object_pass(uint8_t* rom);
 void vxm_test_opening_for_cancel_state2(uint8_t* rom);
 void vxm_test_template_for_cancel_state0(uint8_t* rom);
 void vxm_test_main_frames_for_cancel_state0(uint8_t* rom);
+void vxm_test_template_for_cancel_state4(uint8_t* rom);
+void vxm_test_main_frames_for_cancel_state4(uint8_t* rom);
 void vxm_test_wobble_for_cancel_part_step(uint8_t* rom);
 void vxm_test_slide_for_cancel_part_step(uint8_t* rom);
 void vxm_test_mover_templates_for_cancel_state2(uint8_t* rom);
