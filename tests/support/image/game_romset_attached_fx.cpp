@@ -1,7 +1,5 @@
-// The attached-effect pool's type descriptors in the synthetic program image: the large
-// objects' damage lists spawn these effects on their parts (type 3, which turns into
-// the other types of its family as it watches its parent). Values are the image's
-// choice. See game_romset.h.
+// The attached-effect pool's descriptors in the synthetic program image. See
+// game_romset.h.
 #include <cstdint>
 
 #include "support/image/game_romset.h"
@@ -10,34 +8,28 @@
 
 namespace {
 
+// The descriptors, 16 bytes a type, in the play pool's free space (the image's choice).
+constexpr uint32_t ATTACHED_FX_RECORDS = VXM_TEST_PLAY_POOL + 0x6000;
 constexpr uint32_t kTypes = 26;
-constexpr uint32_t kDescriptors = 0x0EB400;   // 16 bytes a type
 
 }  // namespace
 
-// rc_attached_fx_spawn: one descriptor a type, each starting on the first code of its
-// handler's cycle and stepping by the handler's step (4: four codes, 6: four codes,
-// 12: eight codes), a 16 x 16 picture centred on the parent, 40 frames for the timed
-// and watching phases, and 16 frames in which a watching type follows its parent's y.
+// rc_attached_fx_spawn: the pointer table and one descriptor a type, all alike (the
+// image's choice): a 16 x 16 picture 8 pixels up and left of its place, from the first
+// code of the direction-following types' cycle of four (0x40C0), staggered one code step
+// of 4 a fill; a timer of 0, so that a cell keeps its type for 65536 frames, and no
+// frames of following the parent's y.
 void vxm_test_descriptors_for_attached_fx_spawn(uint8_t* rom) {
-    struct Cycle {
-        uint32_t code, step;
-    };
-    static const Cycle cycles[kTypes] = {
-        {0x40C0, 4},  {0x40E0, 6},  {0x4110, 12}, {0x40D0, 4},  {0x40F8, 6},  {0x4170, 12}, {0x40C0, 4},
-        {0x40E0, 6},  {0x4110, 12}, {0x40C0, 4},  {0x40E0, 6},  {0x4110, 12}, {0x40D0, 4},  {0x40F8, 6},
-        {0x4170, 12}, {0x40C0, 4},  {0x40E0, 6},  {0x4110, 12}, {0x40C0, 4},  {0x40E0, 6},  {0x4110, 12},
-        {0x40C0, 4},  {0x40E0, 6},  {0x40C0, 4},  {0x40C0, 4},  {0x40E0, 6},
-    };
     for (uint32_t t = 0; t < kTypes; ++t) {
-        const uint32_t at = kDescriptors + 16 * t;
+        const uint32_t at = ATTACHED_FX_RECORDS + 16 * t;
         vxm_test_poke32(rom, ATTACHED_FX_DESCRIPTORS + 4 * t, at);
-        vxm_test_poke16(rom, at, 0x0030);              // attribute
-        vxm_test_poke16(rom, at + 2, cycles[t].code);
-        vxm_test_poke16(rom, at + 4, 0x0101);          // size
-        vxm_test_poke32(rom, at + 6, 0xFE00FE00);      // display offsets
-        vxm_test_poke16(rom, at + 10, 40);             // timer
-        vxm_test_poke16(rom, at + 12, 16);             // settle timer
-        vxm_test_poke16(rom, at + 14, cycles[t].step);
+        vxm_test_poke16(rom, at, 0x0010);       // attribute
+        vxm_test_poke16(rom, at + 2, 0x40C0);   // code
+        vxm_test_poke16(rom, at + 4, 0x0101);   // size
+        vxm_test_poke16(rom, at + 6, 0xFE00);   // x offset
+        vxm_test_poke16(rom, at + 8, 0xFE00);   // y offset
+        vxm_test_poke16(rom, at + 10, 0);       // timer
+        vxm_test_poke16(rom, at + 12, 0);       // settle timer
+        vxm_test_poke16(rom, at + 14, 4);       // code step
     }
 }

@@ -15,10 +15,11 @@ namespace {
 constexpr uint32_t kPairBlocks = 0x0B0000;
 constexpr uint32_t kPairs = 33;
 constexpr uint32_t kSpeeds = 256;
-// The bullet-cancel effect of type 2 adds 24 to a random byte for its speed, so the
-// table runs on to speed 279; those speeds' blocks lie apart from the others.
-constexpr uint32_t kMovedSpeeds = 256 + 24;
-constexpr uint32_t kMovedPairBlocks = 0x0C3000;
+// The player's fast flash effects pass 4 x (a random 0-127 + 4) as the speed, past the
+// 256 speeds of the table: the table goes on to that speed, each pointer beyond speed
+// 255 that of a block of zero pairs (the image's choice: such a flash stands still).
+constexpr uint32_t kFastestSpeed = 4 * (127 + 4);
+constexpr uint32_t kStillBlock = VXM_TEST_PLAY_POOL + 0x6200;
 // Speed s moves 4s/64 pixel a frame; a pair's longs hold 16 x the delta.
 constexpr double kDeltaPerSpeed = 4.0;
 
@@ -31,8 +32,8 @@ constexpr double kPi = 3.14159265358979323846;
 // table, which gives a direction of an even octant the pair of its place in the octant
 // and one of an odd octant the mirrored pair (the odd octants' fix-ups exchange x and y).
 void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
-    for (uint32_t s = 0; s < kMovedSpeeds; ++s) {
-        const uint32_t block = s < kSpeeds ? kPairBlocks + 8 * kPairs * s : kMovedPairBlocks + 8 * kPairs * (s - kSpeeds);
+    for (uint32_t s = 0; s < kSpeeds; ++s) {
+        const uint32_t block = kPairBlocks + 8 * kPairs * s;
         vxm_test_poke32(rom, SPEED_PAIR_TABLE + 4 * s, block);
         for (uint32_t k = 0; k < kPairs; ++k) {
             const double a = 2 * kPi * k / 256.0, v = 16 * kDeltaPerSpeed * s;
@@ -40,6 +41,8 @@ void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
             vxm_test_poke32(rom, block + 8 * k + 4, (uint32_t)std::lround(v * std::sin(a)));
         }
     }
+    for (uint32_t s = kSpeeds; s <= kFastestSpeed; ++s) vxm_test_poke32(rom, SPEED_PAIR_TABLE + 4 * s, kStillBlock);
+    for (uint32_t k = 0; k < 2 * kPairs; ++k) vxm_test_poke32(rom, kStillBlock + 4 * k, 0);
     for (uint32_t d = 0; d < 256; ++d) {
         const uint32_t r = d & 31;
         const uint32_t pair = (d >> 5) & 1 ? 32 - r : r;
@@ -59,12 +62,12 @@ void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
     }
 }
 
-// rc_trail_corner_offset: the pair of each 64-step direction in a speed's block, as the
-// direction-offset table gives it for the 256-step direction four times as large (the
-// trail's octant fix-ups are the velocity routines').
-void vxm_test_dir_table_for_trail_corner_offset(uint8_t* rom) {
+// rc_trail_corner_offset: the byte offset, in a speed's pair block, of each 64-step
+// direction's pair: the 256-step direction four times it, mirrored in the odd octants as
+// the velocity's direction-offset table has it (the octants' fix-ups exchange x and y).
+void vxm_test_trail_dirs_for_trail_corner_offset(uint8_t* rom) {
     for (uint32_t d = 0; d < 64; ++d) {
-        const uint32_t r = (4 * d) & 31;
+        const uint32_t r = 4 * (d & 7);
         const uint32_t pair = (d >> 3) & 1 ? 32 - r : r;
         vxm_test_poke16(rom, TRAIL_DIR_TABLE + 2 * d, 8 * pair);
     }
