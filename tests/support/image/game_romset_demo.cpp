@@ -171,17 +171,13 @@ void vxm_test_difficulty_for_stage_controller(uint8_t* rom) {
 // counter 48 and repeats its last ten strips from counter 96 on, layer 1 slows to 0x30 at
 // counter 56; each script then waits on a record whose trigger the counter never reaches.
 void vxm_test_stage_tables_for_stage_controller(uint8_t* rom) {
-    // In a long fight with a large object layer 0 scrolls on past its 160 strips: its
-    // list runs up to layer 1's, which it then reads.
-    for (uint32_t list : {STRIP_LISTS_0, STRIP_LISTS_1}) {
-        const uint32_t groups = (list == STRIP_LISTS_0 ? STRIP_LISTS_1 - STRIP_LISTS_0 : STRIP_LIST_BYTES) / 4;
-        for (uint32_t n = 0; n < groups; ++n) {
-            const uint32_t strip = n / 10, g = n % 10;
-            const uint32_t tile = 4 * (1 + (strip * 7 + g * 3 + (list == STRIP_LISTS_1 ? 5 : 0)) % 200);
-            const uint32_t colour = 1 + (strip + g) % 6;
-            vxm_test_poke32(rom, list + 4 * n, colour << 24 | tile << 2);
-        }
-    }
+    for (uint32_t list : {STRIP_LISTS_0, STRIP_LISTS_1})
+        for (uint32_t strip = 0; strip < STRIP_LIST_BYTES / 40; ++strip)
+            for (uint32_t g = 0; g < 10; ++g) {
+                const uint32_t tile = 4 * (1 + (strip * 7 + g * 3 + (list == STRIP_LISTS_1 ? 5 : 0)) % 200);
+                const uint32_t colour = 1 + (strip + g) % 6;
+                vxm_test_poke32(rom, list + 40 * strip + 4 * g, colour << 24 | tile << 2);
+            }
     const uint32_t checkpoints = STAGE_CHECKPOINT_LISTS;
     const uint32_t entries[3][3] = {{0, 0, 0}, {3, 64 * 40, 0}, {0x00FF, 0, 0}};
     for (int i = 0; i < 3; ++i)
