@@ -65,7 +65,7 @@ VXM_VIDEO_HOT void row_draw(const uint8_t* src, uint8_t rank, const uint32_t* co
     const __m128i r = _mm_set1_epi8((char)rank);
     __m128i hide = _mm_cmpgt_epi8(t, r);
     if (!kOpaque)
-        hide = _mm_or_si128(hide, _mm_cmpeq_epi8(_mm_cvtsi64_si128((long long)px), _mm_setzero_si128()));
+        hide = _mm_or_si128(hide, _mm_cmpeq_epi8(_mm_set_epi64x(0, (long long)px), _mm_setzero_si128()));
     const __m128i kept = _mm_or_si128(_mm_and_si128(hide, t), _mm_andnot_si128(hide, r));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(top), kept);
     vxm_put8(out, _mm_unpacklo_epi8(hide, hide), colours, px);

@@ -96,7 +96,7 @@ VXM_VIDEO_HOT void sprite_rows(const VxmSprite& s, int priority, uint16_t positi
                 const int x = s.x + c;
                 const uint64_t px =
                     kFlipX ? __builtin_bswap64(vxm_load8(row + (s.w - 8 - c))) : vxm_load8(row + c);
-                const __m128i clear = _mm_cmpeq_epi8(_mm_cvtsi64_si128((long long)px), _mm_setzero_si128());
+                const __m128i clear = _mm_cmpeq_epi8(_mm_set_epi64x(0, (long long)px), _mm_setzero_si128());
                 const __m128i layer = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + x));
                 const __m128i covered = _mm_cmpgt_epi8(layer, _mm_set1_epi8((char)priority));
                 __m128i hide16;
