@@ -54,6 +54,29 @@ VXM_VIDEO_HOT void span_opaque(const uint8_t* src, int run, uint8_t rank, const 
     }
 }
 
+// A whole 8-pixel tile row, the usual span, at once where the machine has vectors: the
+// tile priorities as bytes (ranks and the top plane are 0-4).
+template <bool kOpaque>
+VXM_VIDEO_HOT void row_draw(const uint8_t* src, uint8_t rank, const uint32_t* colours, uint32_t* out,
+                            uint8_t* top) {
+#if defined(__SSE2__)
+    const uint64_t px = vxm_load8(src);
+    const __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
+    const __m128i r = _mm_set1_epi8((char)rank);
+    __m128i hide = _mm_cmpgt_epi8(t, r);
+    if (!kOpaque)
+        hide = _mm_or_si128(hide, _mm_cmpeq_epi8(_mm_set_epi64x(0, (long long)px), _mm_setzero_si128()));
+    const __m128i kept = _mm_or_si128(_mm_and_si128(hide, t), _mm_andnot_si128(hide, r));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(top), kept);
+    vxm_put8(out, _mm_unpacklo_epi8(hide, hide), colours, px);
+#else
+    if (kOpaque)
+        span_opaque(src, 8, rank, colours, out, top);
+    else
+        span_mixed(src, 8, rank, colours, out, top);
+#endif
+}
+
 }  // namespace
 
 void vxm_layer_classify(int layer, uint32_t first_tile, uint32_t count) {
@@ -142,10 +165,16 @@ VXM_VIDEO_HOT void vxm_layer_draw(int layer) {
             const uint8_t kind = sp.kinds[kind_row];
             if (kind == VXM_ROW_TRANSPARENT) continue;
             const uint8_t* src = sp.src + pixel_row;
-            if (kind == VXM_ROW_OPAQUE)
+            if (sp.run == 8) {
+                if (kind == VXM_ROW_OPAQUE)
+                    row_draw<true>(src, sp.rank, sp.colours, out + sp.col, top + sp.col);
+                else
+                    row_draw<false>(src, sp.rank, sp.colours, out + sp.col, top + sp.col);
+            } else if (kind == VXM_ROW_OPAQUE) {
                 span_opaque(src, sp.run, sp.rank, sp.colours, out + sp.col, top + sp.col);
-            else
+            } else {
                 span_mixed(src, sp.run, sp.rank, sp.colours, out + sp.col, top + sp.col);
+            }
         }
     }
 }

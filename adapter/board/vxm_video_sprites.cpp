@@ -87,7 +87,36 @@ VXM_VIDEO_HOT void sprite_rows(const VxmSprite& s, int priority, uint16_t positi
         // A row that does not run past the end of the pixel array is read straight.
         const bool whole = (src & kPixelMask) + (uint32_t)s.w <= VXM_SPRITE_PIXELS_SIZE;
         const uint8_t* row = vxm_sprite_pixels + (src & kPixelMask);
-        for (int c = c0; c < c1; ++c) {
+        int c = c0;
+#if defined(__SSE2__)
+        // Eight pixels at a time (a flipped block is its eight bytes reversed), the
+        // rest one by one.
+        if (whole)
+            for (; c + 8 <= c1; c += 8) {
+                const int x = s.x + c;
+                const uint64_t px =
+                    kFlipX ? __builtin_bswap64(vxm_load8(row + (s.w - 8 - c))) : vxm_load8(row + c);
+                const __m128i clear = _mm_cmpeq_epi8(_mm_set_epi64x(0, (long long)px), _mm_setzero_si128());
+                const __m128i layer = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + x));
+                const __m128i covered = _mm_cmpgt_epi8(layer, _mm_set1_epi8((char)priority));
+                __m128i hide16;
+                if (kOrder) {
+                    __m128i* ord = reinterpret_cast<__m128i*>(order + x);
+                    const __m128i o = _mm_loadu_si128(ord), pos = _mm_set1_epi16((short)position);
+                    // Not drawn: clear, or a later sprite drew there (the order plane
+                    // counts it even where a layer covers it).
+                    const __m128i skip =
+                        _mm_or_si128(_mm_unpacklo_epi8(clear, clear), _mm_cmpgt_epi16(o, pos));
+                    _mm_storeu_si128(ord, _mm_or_si128(_mm_and_si128(skip, o), _mm_andnot_si128(skip, pos)));
+                    hide16 = _mm_or_si128(skip, _mm_unpacklo_epi8(covered, covered));
+                } else {
+                    const __m128i hide = _mm_or_si128(clear, covered);
+                    hide16 = _mm_unpacklo_epi8(hide, hide);
+                }
+                vxm_put8(out + x, hide16, colours, px);
+            }
+#endif
+        for (; c < c1; ++c) {
             const uint32_t src_col = kFlipX ? (uint32_t)(s.w - 1 - c) : (uint32_t)c;
             const int x = s.x + c;
             const uint32_t p = whole ? row[src_col] : vxm_sprite_pixels[(src + src_col) & kPixelMask];

@@ -56,18 +56,19 @@ int draw_wallpaper(DisplayState* st, const GameSettings* s, float lw, float lh) 
     return 1;
 }
 
-// A vertical shade across the screen, left out where the picture will cover it (the
-// shade is the same down every column, so the parts left and right of the picture are
-// the same shade, cut).
+// What the picture will cover is left out of what is drawn under it.
+template <typename Draw>
+void around_cover(const DisplayState* st, SDL_Renderer* r, Draw draw) {
+    if (st->cover_set)
+        fe_draw_around(r, st->cover, draw);
+    else
+        draw();
+}
+
+// A vertical shade across the screen.
 void shade(const DisplayState* st, SDL_Renderer* r, float x, float y, float w, float h, Color top,
            Color bottom) {
-    const SDL_FRect& c = st->cover;
-    if (!st->cover_set || c.y > y || c.y + c.h < y + h || c.x <= x || c.x + c.w >= x + w) {
-        fe_gradient_rect(r, x, y, w, h, top, bottom, 0);
-        return;
-    }
-    fe_gradient_rect(r, x, y, c.x - x, h, top, bottom, 0);
-    fe_gradient_rect(r, c.x + c.w, y, x + w - (c.x + c.w), h, top, bottom, 0);
+    around_cover(st, r, [&] { fe_gradient_rect(r, x, y, w, h, top, bottom, 0); });
 }
 
 float fraction(double v) { return static_cast<float>(v - std::floor(v)); }
@@ -124,7 +125,7 @@ void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s
     else if (th->pattern == 1)
         draw_dots(r, th, lw, lh, t);
     else
-        draw_bands(r, th, lh, t, a);
+        around_cover(st, r, [&] { draw_bands(r, th, lh, t, a); });
 
     shade(st, r, 0, 0, lw, lh / 4, fe_rgba(0, 0, 0, 110), CLEAR);
     shade(st, r, 0, 0.75f * lh, lw, lh / 4, CLEAR, fe_rgba(0, 0, 0, 130));

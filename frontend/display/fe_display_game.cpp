@@ -127,7 +127,6 @@ void fe_draw_game(DisplayState* st, const FrameDesc* frame, const GameSettings* 
     upload(st, s);
     st->game_rect = layout.rect;
     SDL_Renderer* r = st->renderer;
-    draw_border(r, layout.rect, s, theme);
 
     SDL_Texture* picture = nullptr;
     float curvature = 0;
@@ -140,7 +139,14 @@ void fe_draw_game(DisplayState* st, const FrameDesc* frame, const GameSettings* 
         SDL_SetTextureScaleMode(picture, s->filter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_SetTextureAlphaMod(picture, 255);
     }
-    if (picture && st->tex_turn == fe_normal_rotation(layout.draw_rotation) && curvature == 0)
+    // A plain copy replaces every pixel of its rectangle: the frame and the black under
+    // it are drawn only around it. A curved picture leaves the corners to them.
+    const bool plain = picture && st->tex_turn == fe_normal_rotation(layout.draw_rotation) && curvature == 0;
+    if (plain)
+        fe_draw_around(r, layout.rect, [&] { draw_border(r, layout.rect, s, theme); });
+    else
+        draw_border(r, layout.rect, s, theme);
+    if (plain)
         SDL_RenderCopyF(r, picture, nullptr, &layout.rect);
     else if (picture)
         fe_draw_mesh(r, picture, layout.rect, st->tex_turn ? 0 : layout.draw_rotation, curvature);

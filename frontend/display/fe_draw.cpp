@@ -1,6 +1,7 @@
 #include "fe_draw.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,4 +82,23 @@ void fe_panel(SDL_Renderer* r, float x, float y, float w, float h, float cut, Co
 
 void fe_panel_flat(SDL_Renderer* r, float x, float y, float w, float h, float cut, Color c) {
     fe_panel(r, x, y, w, h, cut, c, c);
+}
+
+int fe_strips_around(SDL_Renderer* r, SDL_FRect hole, SDL_Rect strips[4]) {
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(r, &sx, &sy);
+    if (sx != 1 || sy != 1 || SDL_RenderIsClipEnabled(r)) return 0;
+    SDL_Rect view;
+    SDL_RenderGetViewport(r, &view);
+    // One pixel in from every edge: whichever way the renderer rounds the later draw's
+    // edges, it fills these.
+    const int x0 = static_cast<int>(std::floor(hole.x)) + 1, x1 = static_cast<int>(std::floor(hole.x + hole.w)) - 1;
+    const int y0 = static_cast<int>(std::floor(hole.y)) + 1, y1 = static_cast<int>(std::floor(hole.y + hole.h)) - 1;
+    if (x1 <= x0 || y1 <= y0) return 0;
+    const int w = view.w, h = view.h;
+    strips[0] = {0, 0, w, y0};
+    strips[1] = {0, y1, w, h - y1};
+    strips[2] = {0, y0, x0, y1 - y0};
+    strips[3] = {x1, y0, w - x1, y1 - y0};
+    return 4;
 }

@@ -27,3 +27,28 @@ void fe_panel_flat(SDL_Renderer* renderer, float x, float y, float w, float h, f
 
 // The six corners of fe_panel, clockwise from the end of the top-left cut.
 void fe_panel_corners(float x, float y, float w, float h, float cut, SDL_FPoint out[6]);
+
+// The whole pixels certainly inside `hole` (a rectangle in logical coordinates that a
+// later opaque draw fills), as the four strips of the screen around them: 4, or 0 where
+// they cannot be told (a renderer that scales its logical coordinates, a clip already
+// set, a hole too small).
+int fe_strips_around(SDL_Renderer* renderer, SDL_FRect hole, SDL_Rect strips[4]);
+
+// Draws what `draw` draws everywhere but inside `hole`: drawn whole, clipped to each
+// strip around the hole in turn, so every pixel it does reach comes out as drawn whole;
+// without strips, drawn whole once.
+template <typename Draw>
+void fe_draw_around(SDL_Renderer* renderer, SDL_FRect hole, Draw draw) {
+    SDL_Rect strips[4];
+    const int n = fe_strips_around(renderer, hole, strips);
+    if (n == 0) {
+        draw();
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (strips[i].w <= 0 || strips[i].h <= 0) continue;
+        SDL_RenderSetClipRect(renderer, &strips[i]);
+        draw();
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fe_display.h"
+#include "fe_draw.h"
 #include "fe_render_rig.h"
 #include "fe_settings.h"
 #include "fe_theme.h"
@@ -96,6 +97,63 @@ TEST(FeDisplayDraw, FramesWithZeroAlphaAreVisible) {
     EXPECT_EQ(d.rig.pixel(161, 360) & 0xFFFFFF, 0xFF8040u);
     EXPECT_EQ(d.rig.pixel(158, 360) & 0xFFFFFF, 0u) << "the opaque black inner border";
     EXPECT_EQ(d.st->frame_copy[0], 0xFFFF8040u) << "the copy is opaque";
+}
+
+TEST(FeDisplayDraw, TheFrameAroundAPlainCopyIsTheFrameDrawnWhole) {
+    // A plain copy replaces its whole rectangle, so the frame is drawn only around it;
+    // under a curved picture, whose corners it shows, the frame is drawn whole. Outside
+    // the picture both screens agree pixel for pixel, at both logical scales.
+    struct Case {
+        int w, h, border;
+    } cases[] = {{1280, 720, 1}, {1280, 800, 0}, {1650, 1000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        SCOPED_TRACE(c.border);
+        std::vector<uint32_t> screens[2];
+        SDL_FRect rect{};
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        for (int curved = 0; curved < 2; ++curved) {
+            DisplayRig d(c.w, c.h);
+            d.s.border = c.border;
+            d.s.crt = curved;
+            d.s.scan = 0;
+            d.s.curve = curved ? 0.0005f : 0;
+            d.rig.clear(0xFF808080u);
+            d.draw(SolidFrame(320, 240, 0x00FF8040));
+            fe_display_game_rect(d.st, &rect.x, &rect.y, &rect.w, &rect.h);
+            // The output pixels of the picture's rectangle, one pixel wider each way.
+            float sx = 1, sy = 1;
+            SDL_Rect view;
+            SDL_RenderGetScale(d.rig.renderer, &sx, &sy);
+            SDL_RenderGetViewport(d.rig.renderer, &view);
+            x0 = static_cast<int>((view.x + rect.x) * sx) - 1, y0 = static_cast<int>((view.y + rect.y) * sy) - 1;
+            x1 = static_cast<int>((view.x + rect.x + rect.w) * sx) + 1;
+            y1 = static_cast<int>((view.y + rect.y + rect.h) * sy) + 1;
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) screens[curved].push_back(d.rig.pixel(x, y));
+            if (!curved && c.w == 1280) {
+                // With the frame, black at alpha 150 over the grey outside and the opaque
+                // black inside; the picture; nothing is left clipped afterwards.
+                const int left = static_cast<int>(rect.x);
+                EXPECT_NEAR(fe_test_red(d.rig.pixel(left - 8, 360)), c.border ? 128 * 105 / 255 : 128, 1);
+                EXPECT_EQ(d.rig.pixel(left - 2, 360) & 0xFFFFFF, c.border ? 0u : 0x808080u);
+                EXPECT_EQ(d.rig.pixel(static_cast<int>(rect.x) + 2, 360) & 0xFFFFFF, 0xFF8040u);
+                fe_fill_rect(d.rig.renderer, 0, 0, 1280, static_cast<float>(c.h), fe_rgba(0, 0, 255, 255));
+                SDL_RenderFlush(d.rig.renderer);
+                EXPECT_EQ(d.rig.pixel(640, 360) & 0xFFFFFF, 0x0000FFu);
+            }
+        }
+        size_t differ = 0, compared = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                if (x >= x0 && x <= x1 && y >= y0 && y <= y1) continue;
+                const size_t i = static_cast<size_t>(y) * c.w + x;
+                differ += screens[0][i] != screens[1][i];
+                ++compared;
+            }
+        EXPECT_EQ(differ, 0u);
+        EXPECT_GT(compared, static_cast<size_t>(c.w) * c.h / 8);
+    }
 }
 
 TEST(FeDisplayDraw, CrtOnWithoutStrengthsMakesNoTargets) {
@@ -449,17 +507,23 @@ TEST(FeDisplayDraw, ScanlinesFollowTheTurnedPicturesRows) {
 TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutTheSame) {
     // The background and a turned picture, with and without the cover: every pixel of
     // the screen the same, with the frame on and off, at both logical heights.
+    // Each of the three patterns (grid, dots, bands) under the shades.
     struct Case {
         int w, h, border;
         double t;
-    } cases[] = {{1280, 720, 1, 0.0}, {1280, 800, 1, 1.7}, {1280, 800, 0, 3.1}, {1280, 720, 0, 12.5}};
+        int pattern;
+    } cases[] = {{1280, 720, 1, 0.0, 0}, {1280, 800, 1, 1.7, 0}, {1280, 800, 0, 3.1, 0}, {1280, 720, 0, 12.5, 0},
+                 {1280, 800, 1, 0.4, 1}, {1280, 720, 0, 2.2, 1}, {1280, 800, 1, 5.3, 2}, {1280, 720, 0, 0.9, 2},
+                 {1650, 1000, 1, 0.7, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
         SCOPED_TRACE(c.border);
+        SCOPED_TRACE(c.pattern);
         std::vector<uint32_t> screens[2];
         for (int covered = 0; covered < 2; ++covered) {
             DisplayRig d(c.w, c.h);
             d.s.border = c.border;
+            d.theme.pattern = c.pattern;
             CellFrame f(270);
             if (covered) fe_display_cover_game(d.st, &f.desc, &d.s, nullptr, 0);
             EXPECT_EQ(d.st->cover_set, covered);
@@ -467,7 +531,7 @@ TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutThe
             EXPECT_EQ(d.st->cover_set, 0) << "the cover holds for one background";
             // With the frame on, the cover spans the screen's height and the shades are cut
             // (the grid's lines lie below the horizon): black stays under the picture.
-            if (c.border) {
+            if (c.border && c.w == 1280) {
                 const uint32_t under = d.rig.pixel(640, 10) & 0xFFFFFF;
                 if (covered) EXPECT_EQ(under, 0u);
                 else EXPECT_NE(under, 0u);
