@@ -1,0 +1,100 @@
+// The program image's data of large object G: its kind, its fighting template with the
+// scheduled-spawn list behind it, and the tables of its arrival (the arrival template,
+// the ring's start angles, the appearance, both approaches' targets and speeds, the six
+// palette requests, their colours and the second approach's fade).
+#include "support/image/game_romset.h"
+#include "support/program_rom.h"
+#include "vxm_wram.h"
+
+namespace {
+
+constexpr uint32_t kInit = 0x03AE0A, kMain = 0x03AF0E;
+constexpr uint32_t kParts = VXM_TEST_LARGE_G_PARTS;    // parts 0-27
+// The one block of 16 colours that all six palette requests load and that the fade
+// turns toward: the 32 bytes between the last request and the fade source.
+constexpr uint32_t kColours = G_ARRIVAL_PALETTES + 32;
+constexpr uint32_t kFirstBlock = 20;                   // group 1, blocks 20-25
+
+// One long template entry: status and attribute long, code, size, offsets, the three
+// longs of the long form and the last long.
+void entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size, uint32_t offsets,
+           uint32_t last) {
+    vxm_test_poke32(rom, at, status_attr | 0x80000000u);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, size);
+    vxm_test_poke32(rom, at + 8, offsets);
+    for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, at + 12 + 4 * i, 0);
+    vxm_test_poke32(rom, at + 24, last);
+}
+
+void palette_request(uint8_t* rom, uint32_t at, uint32_t block) {
+    vxm_test_poke32(rom, at, 1u << 16 | 1u << 10 | block << 5);
+    vxm_test_poke32(rom, at + 4, kColours);
+}
+
+}  // namespace
+
+// rc_obj_task: G's ObjectTypeTable entry, 28 parts (count word 27).
+void vxm_test_large_g_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_LARGE_G_KIND, kInit, kMain, kParts - 1);
+}
+
+// rc_03ae0a: 28 long entries, then the scheduled-spawn list's end (a negative time).
+// Part 0 is active with its control byte +31 clear (so the arrival plays); part k shows
+// code VXM_TEST_LARGE_G_CODE + k, 32 x 32 and centred.
+void vxm_test_template_for_large_g_init(uint8_t* rom) {
+    for (uint32_t k = 0; k < kParts; ++k) {
+        const uint32_t at = G_TEMPLATE + 28 * k;
+        if (k == 0) entry(rom, at, 0, 0, 0, 0, 0);
+        else entry(rom, at, 0x00002200, VXM_TEST_LARGE_G_CODE + k, 0x0202, 0xF000F000, 0);
+    }
+    vxm_test_poke32(rom, G_TEMPLATE + 28 * kParts, 0xFFFFFFFF);
+}
+
+// rc_03af0e's arrival: the arrival template (part 0 with its stage bits clear; part k
+// active, code VXM_TEST_LARGE_G_ARRIVAL_CODE + k, its appearance counter 0; the body
+// parts 10 and 11 drawn by index while the ring is small, part 10 the overlay's), the
+// ring's start angles spread round the ring, fourteen appearance entries and the end,
+// the targets on a 7 x 4 grid round part 0 (the first approach 0x0800 further out to
+// each side), the start speeds 8 and 4.
+void vxm_test_arrival_for_large_g_main(uint8_t* rom) {
+    for (uint32_t k = 0; k < kParts; ++k) {
+        const uint32_t at = G_ARRIVAL_TEMPLATE + 28 * k;
+        if (k == 0) {
+            entry(rom, at, 0, 0, 0, 0, 0);
+            continue;
+        }
+        const bool body = k == VXM_TEST_LARGE_G_OVERLAY_PART || k == VXM_TEST_LARGE_G_OVERLAY_PART + 1;
+        const uint32_t code = k == VXM_TEST_LARGE_G_OVERLAY_PART ? 0x6EA9 : VXM_TEST_LARGE_G_ARRIVAL_CODE + k;
+        entry(rom, at, body ? 0x00042200 : 0x00002200, code, 0x0202, 0xF000F000, 0);
+    }
+    for (uint32_t k = 1; k < kParts; ++k) vxm_test_poke8(rom, G_ARRIVAL_ANGLES + k - 1, (uint8_t)(256 * (k - 1) / 27));
+    for (uint32_t i = 0; i < 14; ++i) {
+        const uint32_t at = G_APPEARANCE + 8 * i;
+        vxm_test_poke16(rom, at, VXM_TEST_LARGE_G_APPEAR_CODE + i);
+        vxm_test_poke16(rom, at + 2, 0xFC00);
+        vxm_test_poke16(rom, at + 4, 0xFC00);
+        vxm_test_poke16(rom, at + 6, 0x0202);
+    }
+    vxm_test_poke16(rom, G_APPEARANCE + 8 * 14, 0);
+    for (uint32_t k = 1; k < kParts; ++k) {
+        const int32_t dx = ((int32_t)((k - 1) % 7) - 3) * 0x0600, dy = ((int32_t)((k - 1) / 7) - 2) * 0x0600;
+        vxm_test_poke32(rom, G_TARGETS + 4 * (k - 1), (uint32_t)(dx * 65536 + dy));
+        vxm_test_poke32(rom, G_TARGETS_FIRST + 4 * (k - 1), (uint32_t)((dx < 0 ? -0x0800 : 0x0800) * 65536));
+        vxm_test_poke8(rom, G_SPEEDS_FIRST + k - 1, 8);
+        vxm_test_poke8(rom, G_SPEEDS_SECOND + k - 1, 4);
+    }
+}
+
+// rc_03af0e's arrival set-up and its second approach: six palette requests of one block
+// each (group 1, blocks 20-25), the colours they load, and the fade's source: pace 1,
+// block 22 toward the same colours.
+void vxm_test_palettes_for_large_g_arrival(uint8_t* rom) {
+    palette_request(rom, G_PALETTE_A, kFirstBlock);
+    palette_request(rom, G_PALETTE_B, kFirstBlock + 1);
+    for (uint32_t i = 0; i < 4; ++i) palette_request(rom, G_ARRIVAL_PALETTES + 8 * i, kFirstBlock + 2 + i);
+    for (uint32_t i = 0; i < 16; ++i) vxm_test_poke16(rom, kColours + 2 * i, (uint16_t)(0x0842 + 0x0021 * i));
+    vxm_test_poke16(rom, G_APPROACH_FADE, 1);
+    vxm_test_poke32(rom, G_APPROACH_FADE + 2, 1u << 16 | (0x400 + 32 * (kFirstBlock + 2)));
+    vxm_test_poke32(rom, G_APPROACH_FADE + 6, kColours);
+}
