@@ -1,7 +1,8 @@
 // The program image's data of large object G: its kind, its fighting template with the
 // scheduled-spawn list behind it, and the tables of its arrival (the arrival template,
 // the ring's start angles, the appearance, both approaches' targets and speeds, the six
-// palette requests, their colours and the second approach's fade).
+// palette requests, their colours and the second approach's fade), and the waypoints of
+// its default movement.
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -97,4 +98,17 @@ void vxm_test_palettes_for_large_g_arrival(uint8_t* rom) {
     vxm_test_poke16(rom, G_APPROACH_FADE, 1);
     vxm_test_poke32(rom, G_APPROACH_FADE + 2, 1u << 16 | (0x400 + 32 * (kFirstBlock + 2)));
     vxm_test_poke32(rom, G_APPROACH_FADE + 6, kColours);
+}
+
+// rc_03cc1e and rc_03c71c: nine waypoints {target x, target y in the shifted frame, hold,
+// speed cap}, each word distinct: a tour of the upper half of the screen, holds of 0 to
+// 80 frames and caps of 4 to 12.
+void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom) {
+    static const uint16_t kWaypoints[9][4] = {
+        {0x3000, 0x2400, 0x0010, 0x0006}, {0x4800, 0x2A00, 0x0000, 0x000A}, {0x3C00, 0x3200, 0x0028, 0x0004},
+        {0x2A00, 0x2C00, 0x0003, 0x000C}, {0x4E00, 0x2200, 0x0050, 0x0008}, {0x3600, 0x1C00, 0x0001, 0x0005},
+        {0x4200, 0x3400, 0x001E, 0x0007}, {0x2E00, 0x2000, 0x0002, 0x0009}, {0x3A00, 0x2600, 0x0040, 0x000B},
+    };
+    for (uint32_t i = 0; i < 9; ++i)
+        for (uint32_t w = 0; w < 4; ++w) vxm_test_poke16(rom, G_WAYPOINTS + 8 * i + 2 * w, kWaypoints[i][w]);
 }
