@@ -1062,6 +1062,7 @@
     X(G_ARRIVAL_PALETTES, 0x03E192)      /* four palette requests of 8 bytes loaded at the arrival's set-up */ \
     X(G_APPROACH_FADE, 0x03E1D2)         /* colour source of the fade of G's second approach */ \
     X(G_WAYPOINTS, 0x03CCC2)             /* nine 8-byte waypoints of G's default movement: target long, hold, speed cap */ \
+    X(G_TURRET_GUN_MUZZLES, 0x03BAC6)    /* 16 longs by 4 x sector: dx (high word), dy of G's turret guns' muzzle, added as one long */ \
     X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
     X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
     X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \

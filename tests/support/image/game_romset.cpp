@@ -941,6 +941,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_arrival_for_large_g_main(rom.data()));
     STEP(vxm_test_palettes_for_large_g_arrival(rom.data()));
     STEP(vxm_test_waypoints_for_large_g_patterns(rom.data()));
+    STEP(vxm_test_muzzles_for_large_g_turret_guns(rom.data()));
     STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));

@@ -1065,6 +1065,7 @@ void vxm_test_template_for_large_g_init(uint8_t* rom);
 void vxm_test_arrival_for_large_g_main(uint8_t* rom);
 void vxm_test_palettes_for_large_g_arrival(uint8_t* rom);
 void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom);
+void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom);
 // F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
 // image already gives 0xBE, the kind F's spawns name, to another type.
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;

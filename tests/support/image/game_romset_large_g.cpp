@@ -1,8 +1,8 @@
 // The program image's data of large object G: its kind, its fighting template with the
 // scheduled-spawn list behind it, and the tables of its arrival (the arrival template,
 // the ring's start angles, the appearance, both approaches' targets and speeds, the six
-// palette requests, their colours and the second approach's fade), and the waypoints of
-// its default movement.
+// palette requests, their colours and the second approach's fade), the waypoints of its
+// default movement and its turret guns' muzzles.
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -17,16 +17,38 @@ constexpr uint32_t kColours = G_ARRIVAL_PALETTES + 32;
 constexpr uint32_t kFirstBlock = 20;                   // group 1, blocks 20-25
 
 // One long template entry: status and attribute long, code, size, offsets, the three
-// longs of the long form and the last long.
+// longs of the long form (+16, +20, +24) and the last long (+28).
 void entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size, uint32_t offsets,
-           uint32_t last) {
+           uint32_t last, const uint32_t (&more)[3] = {0, 0, 0}) {
     vxm_test_poke32(rom, at, status_attr | 0x80000000u);
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, size);
     vxm_test_poke32(rom, at + 8, offsets);
-    for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, at + 12 + 4 * i, 0);
+    for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, at + 12 + 4 * i, more[i]);
     vxm_test_poke32(rom, at + 24, last);
 }
+
+// The fighting template's fields that no phase writes, by part: the status-and-attribute
+// long (+1 flags, +2 attribute with the flip bit 2 for the second of a pair), the display
+// offsets, the longs +16, +20, +24 and the last long +28.
+struct FightingPart {
+    uint32_t part, status_attr, offsets, l16, l20, l24, last;
+};
+constexpr FightingPart kFightingParts[] = {
+    {0, 0, 0, 0, 0, 0, 0x003C0000},                                   // phase 0 first, after a pause of 60
+    {7, 0x00002200, 0xF000F000, 0, 0, 0x00006F6B, 0x00100000},        // the hatch shut, volleys 17 apart
+    {8, 0x00002200, 0xF000F000, 0x05050303, 0x0004FFFC, 0, 0},        // ring spells, turret 24's bursts of 6
+    {9, 0x00002200, 0xF000F000, 0x05050000, 0, 0, 0},                 // turret 25's bursts of 6
+    {12, 0x00012200, 0xF000F000, 0, 0, 0, 0x00070808},                // scissor guns on, bursts of 8
+    {13, 0x00012204, 0xF000F000, 0, 0, 0, 0x00070808},
+    {19, 0x00002204, 0xF000F000, 0, 0, 0, 0},                         // the second arm flipped
+    {20, 0x00002200, 0xFC00FC00, 0x00030002, 0, 0, 0},                // the guns unshifted, sweeps of 3 by 2
+    {21, 0x00002200, 0xFC00FC00, 0x00030002, 0, 0, 0},
+    {23, 0x00002204, 0xF000F000, 0, 0, 0, 0},                         // the second side gun flipped
+    {25, 0x00002204, 0xF000F000, 0, 0, 0, 0},                         // the second turret flipped
+    {26, 0x00002200, 0xFC00FC00, 0, 0, 0, 0},                         // the turret guns unshifted
+    {27, 0x00002200, 0xFC00FC00, 0, 0, 0, 0},
+};
 
 void palette_request(uint8_t* rom, uint32_t at, uint32_t block) {
     vxm_test_poke32(rom, at, 1u << 16 | 1u << 10 | block << 5);
@@ -42,12 +64,15 @@ void vxm_test_large_g_kind_for_obj_task(uint8_t* rom) {
 
 // rc_03ae0a: 28 long entries, then the scheduled-spawn list's end (a negative time).
 // Part 0 is active with its control byte +31 clear (so the arrival plays); part k shows
-// code VXM_TEST_LARGE_G_CODE + k, 32 x 32 and centred.
+// code VXM_TEST_LARGE_G_CODE + k, 32 x 32 and centred; the emitters' parts carry the
+// fields of kFightingParts.
 void vxm_test_template_for_large_g_init(uint8_t* rom) {
     for (uint32_t k = 0; k < kParts; ++k) {
         const uint32_t at = G_TEMPLATE + 28 * k;
-        if (k == 0) entry(rom, at, 0, 0, 0, 0, 0);
-        else entry(rom, at, 0x00002200, VXM_TEST_LARGE_G_CODE + k, 0x0202, 0xF000F000, 0);
+        const uint32_t code = k == 0 ? 0 : VXM_TEST_LARGE_G_CODE + k, size = k == 0 ? 0 : 0x0202;
+        entry(rom, at, k == 0 ? 0 : 0x00002200, code, size, k == 0 ? 0 : 0xF000F000, 0);
+        for (const FightingPart& f : kFightingParts)
+            if (f.part == k) entry(rom, at, f.status_attr, code, size, f.offsets, f.last, {f.l16, f.l20, f.l24});
     }
     vxm_test_poke32(rom, G_TEMPLATE + 28 * kParts, 0xFFFFFFFF);
 }
@@ -111,4 +136,15 @@ void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom) {
     };
     for (uint32_t i = 0; i < 9; ++i)
         for (uint32_t w = 0; w < 4; ++w) vxm_test_poke16(rom, G_WAYPOINTS + 8 * i + 2 * w, kWaypoints[i][w]);
+}
+
+// rc_03d552: the turret guns' 16 muzzle longs by sector, a point 0x0300 out along the
+// sector's middle direction (x high word, y low word, added as one long).
+void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom) {
+    static const int16_t kDx[16] = {0, 0x0120, 0x0220, 0x02C0, 0x0300, 0x02C0, 0x0220, 0x0120,
+                                    0, -0x0120, -0x0220, -0x02C0, -0x0300, -0x02C0, -0x0220, -0x0120};
+    for (uint32_t i = 0; i < 16; ++i) {
+        const int16_t dx = kDx[i], dy = kDx[(i + 12) % 16];
+        vxm_test_poke32(rom, G_TURRET_GUN_MUZZLES + 4 * i, (uint32_t)(uint16_t)dx << 16 | (uint16_t)dy);
+    }
 }
