@@ -941,6 +941,25 @@
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
     X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
     /* the group-8 panel object */ \
+    /* the group-8 weaving body and corner sprayer */ \
+    X(WEAVER_PART, 0x024DCA)             /* one 28-byte part entry: all three records of the weaving body */ \
+    X(WEAVER_FLAME_FRAMES, 0x024DE6)     /* 6 entries of 8 bytes by 4 x frame offset (0, 2 ... 10): code, size, offsets long of its flames */ \
+    X(WEAVER_FLAME_SHIFTS, 0x024E16)     /* 6 words by frame offset: added to the first flame's y offset, taken from the second's */ \
+    X(SPRAYER_TEMPLATE, 0x025DBC)        /* rc_part_setup template of the corner sprayer's two parts, its spawn list behind them */ \
+    X(SPRAYER_LATE_SPAWNS, 0x025DFE)     /* its spawn list late in the stage (10-byte entries, end word) */ \
+    /* the group-8 nine-part and eight-part timeline enemies */ \
+    X(NINE_PART_TEMPLATES, 0x025548)     /* the nine-part enemy's template entries: parts 0-5 at +0, +28, +44, +60, +88, +104, parts 6-8 at +120 */ \
+    X(NINE_PART_SPAWNS, 0x0255D0)        /* its spawn list (10-byte entries, end word) */ \
+    X(NINE_PART_TIMELINE, 0x0255FA)      /* its timeline: 4-byte entries {frame word, flag word}, flag bit 15 = restart */ \
+    X(NINE_PART_OPENING, 0x025CB4)       /* 3 entries of 8 bytes: code, size, offsets long of part 4's opening steps */ \
+    X(NINE_PART_LAUNCHES, 0x025CCC)      /* 32 bytes by launch step: 0 = launch a child */ \
+    X(EIGHT_PART_TEMPLATE, 0x02645A)     /* rc_part_setup template of the eight-part enemy's records */ \
+    X(EIGHT_PART_SPAWNS, 0x0264FE)       /* its spawn list (10-byte entries, end word) */ \
+    X(EIGHT_PART_TIMELINE, 0x02651E)     /* its timeline: 4-byte entries {frame word, flag word}, flag bit 15 = restart */ \
+    X(EIGHT_PART_MOUNT4_FRAMES, 0x027074) /* 14 entries of 8 bytes by mount 4's opening (0, 8 ... 104): code, size, offsets long */ \
+    X(EIGHT_PART_MOUNT5_FRAMES, 0x0270E4) /* the same by mount 5's opening */ \
+    X(EIGHT_PART_MOUNT_BOXES, 0x027154)  /* 14 entries of two longs by mount 4's or 5's opening: the hit box longs +16, +20 */ \
+    X(EIGHT_PART_MOUNT3_OFFSETS, 0x0271C4) /* 8 longs by 4 x (timer AND 7): mount 3's bullet offsets */ \
     /* the auxiliary multi-part object */ \
     X(AUX_BURST_TIMES, 0x01E962)         /* 4 words: the burst times of parts 4-7 */ \
     X(AUX_TEMPLATE, 0x01F10E)            /* part templates of the 21 parts, the spawn list behind them */ \
@@ -1038,8 +1057,33 @@
     X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */ \
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
+    X(LARGE_C_MUZZLES, 0x032CBE)         /* 3 longs (x word, y word): large object C's gun muzzle offsets */ \
+    X(LARGE_C_SWEEP_ANGLES, 0x032CCA)    /* words at byte offsets 0-52: the turns of C's sweeping pairs once an escort is lost */ \
+    X(LARGE_C_RING_BULLETS, 0x032CFE)    /* longs by gun pattern: the bullet words of C's mouth ring */ \
+    X(LARGE_C_PATTERN_SHOTS, 0x032D0A)   /* bytes by gun pattern: the shots of one of C's gun patterns */ \
+    X(LARGE_C_EXTRA_SHOTS, 0x032D0E)     /* bytes by gun pattern: C's extra shots once an escort is lost */ \
+    X(LARGE_C_FINAL_FADE, 0x0338C8)      /* fade source of the last step of C's palette sequence (type 0x14) */ \
+    X(LARGE_C_END_FADE, 0x033952)        /* fade source of C's destruction (type 0x04) */ \
+    X(LARGE_C_FIGHT_COLOURS_A, 0x033E14) /* PaletteLoadDesc: C's colours once it can be hit */ \
+    X(LARGE_C_FIGHT_COLOURS_B, 0x033E9C) /* PaletteLoadDesc: C's second block of those */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
+    X(LARGE_B_PHASES, 0x02F4E4)          /* 8-byte movement phases of large object B: speed byte, handler index byte, a long, a word; a first byte with bit 7 set ends the list */ \
+    X(LARGE_B_HANDLERS, 0x02F77C)        /* longs: the 68000 addresses of large object B's phase handlers, by index */ \
+    X(LARGE_B_DEBRIS_FIVE, 0x030EFA)     /* 18-byte debris entries of large object B's destruction, to 0x0311DB: five for the bursts of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_ONE, 0x030F54)      /* one debris entry: the single spawns of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_OCCASIONAL, 0x030F66)   /* one debris entry: the every-eighth-frame spawns of flags 1 and 3 */ \
+    X(LARGE_B_DEBRIS_RARE13, 0x030F78)   /* one debris entry: flag 1's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_FIVE0, 0x030F9C)    /* five debris entries: the bursts of part 0 */ \
+    X(LARGE_B_DEBRIS_ONE0, 0x030FF6)     /* one debris entry: the single spawns of part 0 */ \
+    X(LARGE_B_DEBRIS_RARE12, 0x031008)   /* one debris entry: flag 3's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_BURST8, 0x03102C)   /* eight debris entries: the big bursts of flags 5 and 6 */ \
+    X(LARGE_B_DEBRIS_BURST16, 0x0310BC)  /* sixteen debris entries: the big burst of flag 7 */ \
+    X(LARGE_B_FADE, 0x031214)            /* fade source of large object B's type-4 fade (flag 15) */ \
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
+    X(LARGE_B_WRECK_PALETTE_A, 0x03122E) /* PaletteLoadDesc: large object B's first wreck palette */ \
+    X(LARGE_B_WRECK_PALETTE_B, 0x031236) /* PaletteLoadDesc: large object B's second wreck palette */ \
+    X(LARGE_B_FADE_BURST, 0x03123E)      /* fade source of the type-0x14 fades of large object B's big bursts */ \
+    X(LARGE_B_SCRIPT, 0x031248)          /* large object B's destruction script: (frames, flags) word pairs, a negative frames word ends it */ \
     /* large object E */ \
     X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */ \
     X(PARTICLE_TEMPLATE, 0x035D1E)       /* one 28-byte part template entry: E's converging particle */ \
@@ -1048,6 +1092,23 @@
     X(LARGE_F_PALETTE_B, 0x039BD0)       /* large object F's second palette descriptor */ \
     X(LARGE_F_PALETTE_C, 0x039D4C)       /* large object F's third palette descriptor */ \
     X(LARGE_F_STRIPS, 0x039D9C)          /* large object F's layer-0 strips, by byte offset */ \
+    X(LARGE_F_PART_OFFSETS, 0x03947C)    /* 4 (dx, dy) word pairs by byte offset: where F's parts 18-21 explode */ \
+    X(LARGE_F_WOBBLE, 0x0394EC)          /* 40 words by byte offset: the turn of F's state-4 fan, 64 steps */ \
+    X(LARGE_F_CORE_CODES, 0x03953C)      /* 10 sprite codes of F's cores (records 3 and 6), by byte offset */ \
+    X(LARGE_F_CENTRE_CODES, 0x039578)    /* 4 sprite codes of F's record 7, by byte offset */ \
+    X(LARGE_F_REAR_CODES, 0x039580)      /* 12 sprite codes of F's record 8, by byte offset */ \
+    X(LARGE_F_GUN_CODES, 0x039598)       /* 6 sprite codes of F's record 11, by byte offset */ \
+    X(LARGE_F_SCRIPT_STATION, 0x0395A4)  /* animation script of F's records 22 and 23 at the station */ \
+    X(LARGE_F_SCRIPT_22, 0x0395EE)       /* animation script of F's record 22 in state 3 */ \
+    X(LARGE_F_SCRIPT_23, 0x039628)       /* animation script of F's record 23 in state 3 */ \
+    X(LARGE_F_SCRIPT_VOLLEYS, 0x039646)  /* animation script of F's records 22 and 23 in state 2 */ \
+    X(LARGE_F_WING1_FRAMES, 0x0396FA)    /* 8 frames of 34 bytes: F's records 12-14 */ \
+    X(LARGE_F_WING2_FRAMES, 0x03980A)    /* 8 frames of 34 bytes: F's records 15-17 */ \
+    X(LARGE_F_PART_CODES, 0x03991A)      /* 8 sprite codes of F's parts 18-21, by byte offset */ \
+    X(LARGE_F_SWEEP1, 0x039B46)          /* 32 direction bytes of F's record 11, volley 1, read backwards */ \
+    X(LARGE_F_SWEEP2, 0x039B66)          /* 32 direction bytes of F's record 11, volley 2, read backwards */ \
+    X(LARGE_F_SWEEP3, 0x039B86)          /* 56 direction bytes of F's record 11, volley 3, read backwards */ \
+    X(LARGE_F_FADE_SOURCE, 0x039CF8)     /* palette source of F's fades at the station and in the defeat drift */ \
     /* large object G */ \
     X(G_TEMPLATE, 0x03B790)              /* 28 part template entries of large object G, its scheduled-spawn list behind them */ \
     X(G_PALETTE_A, 0x03AEFE)             /* large object G's first arrival palette request */ \
@@ -1070,6 +1131,10 @@
     X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
     X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */ \
     X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */ \
+    X(BALL_POD_TEMPLATE, 0x029CF4)       /* 56 bytes: the ball-passing formation's pod body and second record templates */ \
+    X(BALL_TEMPLATE, 0x029D2C)           /* 28-byte part template: the formation's ball */ \
+    X(BALL_POD_HOMES, 0x02A24E)          /* 10 x (x word, y word): the formation pods' home points */ \
+    X(BALL_POD_THROW_LISTS, 0x02A276)    /* 10 longs: per pod, its throw list (pod-number words by twice a random byte) */ \
     X(DART_BODY_TEMPLATE, 0x02A398)      /* 28-byte part template: the re-aiming dart's body */ \
     X(DART_FLAME_TEMPLATE, 0x02A3B4)     /* 16-byte part template: its flame */ \
     X(DART_IGNITION, 0x02A5E0)           /* 9 words: flame phases of the ignition after a relaunch */ \
@@ -1077,7 +1142,19 @@
     X(DART_FLAME_ATTRS, 0x02A6F2)        /* 32 flame attribute words by nose direction */ \
     X(DART_FLAME_CODES, 0x02A732)        /* 32 x 2 flame code words by nose direction and phase */ \
     X(DART_FLAME_SIZES, 0x02A832)        /* 32 x 2 flame size words, same index */ \
-    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */
+    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */ \
+    X(TWIN_LAUNCHER_BODY_PART, 0x02B2C2) /* 28-byte part template: the twin launcher's body; its last long gives the bays' countdown and reload */ \
+    X(TWIN_LAUNCHER_REAR_PART, 0x02B2DE) /* 28-byte part template: armour parts 5 and 6, from which the launch effects are drawn */ \
+    X(TWIN_LAUNCHER_HATCH_PART, 0x02B2FA) /* 28-byte part template: armour parts 3 and 4, the hatches */ \
+    X(TWIN_LAUNCHER_DECOR_PART, 0x02B316) /* 16-byte part template: the decoration part 7 */ \
+    X(TWIN_LAUNCHER_HIDDEN_PART, 0x02B326) /* 16-byte part template: part 8, placed but never drawn */ \
+    X(TWIN_LAUNCHER_POD_PART, 0x02B336)  /* 28-byte part template: both pods, and the launched pod's own part */ \
+    X(TWIN_LAUNCHER_DAMAGE_LIST, 0x02B352) /* EffectSpawnEntry list by the body's hit points */ \
+    X(TWIN_LAUNCHER_HATCH_A, 0x02BB6E)   /* 5 x (code word, size word, display offsets long): side A's hatch frames */ \
+    X(TWIN_LAUNCHER_HATCH_B, 0x02BB96)   /* the same for side B */ \
+    X(TWIN_LAUNCHER_WRECK_LIST, 0x02BBBE) /* 9 PartRebuildEntry records: the launcher's destruction */ \
+    X(TWIN_LAUNCHER_FLARE2_FRAMES, 0x02BC3C) /* 16 x (code, size, display offsets long): the second launch effect */ \
+    X(TWIN_LAUNCHER_FLARE1_FRAMES, 0x02BCBC) /* 32 x (code, size, display offsets long): the first launch effect */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

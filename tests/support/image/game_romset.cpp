@@ -13,6 +13,7 @@
 #include "support/image/game_romset_large_c.h"
 #include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_e.h"
+#include "support/image/game_romset_large_f.h"
 #include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
@@ -624,7 +625,6 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_cursor_tables_for_type_select_cursor(rom.data()));
     STEP(vxm_test_near_distances_for_near_player_check(rom.data()));
     STEP(vxm_test_type93_for_objtab_spawn(rom.data()));
-    STEP(vxm_test_kind_b3_for_obj_task(rom.data()));
     STEP(vxm_test_burst_table_for_part_burst(rom.data()));
     STEP(vxm_test_shell_kind_for_obj_task(rom.data()));
     STEP(vxm_test_tile_block_kind_for_obj_task(rom.data()));
@@ -810,6 +810,18 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_fixed_object_init(rom.data()));
     STEP(vxm_test_template_for_drift_anim_init(rom.data()));
     STEP(vxm_test_template_for_accel_object_init(rom.data()));
+    STEP(vxm_test_weaver_and_sprayer_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_weaver_init(rom.data()));
+    STEP(vxm_test_flames_for_weaver_update(rom.data()));
+    STEP(vxm_test_templates_for_sprayer_init(rom.data()));
+    STEP(vxm_test_late_spawns_for_sprayer_init(rom.data()));
+    STEP(vxm_test_timeline_enemy_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_nine_part_init(rom.data()));
+    STEP(vxm_test_timeline_for_nine_part_update(rom.data()));
+    STEP(vxm_test_tables_for_nine_part_update(rom.data()));
+    STEP(vxm_test_templates_for_eight_part_init(rom.data()));
+    STEP(vxm_test_timeline_for_eight_part_update(rom.data()));
+    STEP(vxm_test_mount_tables_for_eight_part_update(rom.data()));
     STEP(vxm_test_indexed_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_indexed_inits(rom.data()));
     STEP(vxm_test_templates_for_marking_inits(rom.data()));
@@ -902,7 +914,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_ground_turret_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_ground_turret_init(rom.data()));
     STEP(vxm_test_frames_for_ground_turret_update(rom.data()));
-    STEP(vxm_test_decel_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_satellite_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_carried_init(rom.data()));
     STEP(vxm_test_template_for_carried_offset_init(rom.data()));
     STEP(vxm_test_template_for_decel_init(rom.data()));
@@ -910,6 +922,15 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_decel_loop_init(rom.data()));
     STEP(vxm_test_frames_for_decel_loop_update(rom.data()));
     STEP(vxm_test_emitter_offsets_for_arm_emitters(rom.data()));
+    STEP(vxm_test_large_b_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_large_b_init(rom.data()));
+    STEP(vxm_test_spawn_list_for_large_b_main(rom.data()));
+    STEP(vxm_test_palettes_for_large_b(rom.data()));
+    STEP(vxm_test_fades_for_large_b_destruction(rom.data()));
+    STEP(vxm_test_phases_for_large_b_main(rom.data()));
+    STEP(vxm_test_handlers_for_large_b_main(rom.data()));
+    STEP(vxm_test_debris_for_large_b_destruction(rom.data()));
+    STEP(vxm_test_script_for_large_b_destruction(rom.data()));
     STEP(vxm_test_template_for_escort_init(rom.data()));
     STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
     STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));
@@ -927,6 +948,20 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
     STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
     STEP(vxm_test_template_for_large_c_init(rom.data()));
+    STEP(vxm_test_large_c_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_escort_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_launch_blast_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_muzzles_for_large_c_guns(rom.data()));
+    STEP(vxm_test_sweep_turns_for_large_c_guns(rom.data()));
+    STEP(vxm_test_ring_bullets_for_large_c_ring(rom.data()));
+    STEP(vxm_test_shots_for_large_c_pattern_change(rom.data()));
+    STEP(vxm_test_extra_shots_for_large_c_pattern_change(rom.data()));
+    STEP(vxm_test_palette_steps_for_large_c_frame(rom.data()));
+    STEP(vxm_test_final_fade_for_large_c_frame(rom.data()));
+    STEP(vxm_test_fight_colours_a_for_large_c_frame(rom.data()));
+    STEP(vxm_test_fight_colours_b_for_large_c_frame(rom.data()));
+    STEP(vxm_test_end_fade_for_large_c_destruction(rom.data()));
+    STEP(vxm_test_burnt_colours_for_large_c_destruction(rom.data()));
     STEP(vxm_test_large_e_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_large_e_init(rom.data()));
     STEP(vxm_test_particle_kind_for_obj_task(rom.data()));
@@ -936,6 +971,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_f_init(rom.data()));
     STEP(vxm_test_palettes_for_large_f_init(rom.data()));
     STEP(vxm_test_strips_for_large_f_main(rom.data()));
+    STEP(vxm_test_part_scripts_for_large_f_main(rom.data()));
+    STEP(vxm_test_fade_for_large_f_station(rom.data()));
+    STEP(vxm_test_part_tables_for_large_f_parts(rom.data()));
+    STEP(vxm_test_centre_tables_for_large_f_main(rom.data()));
+    STEP(vxm_test_rear_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_large_g_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_large_g_init(rom.data()));
     STEP(vxm_test_arrival_for_large_g_main(rom.data()));
@@ -959,6 +999,12 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_dart_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_dart_init(rom.data()));
     STEP(vxm_test_tables_for_dart_update(rom.data()));
+    STEP(vxm_test_ball_formation_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_ball_formation_init(rom.data()));
+    STEP(vxm_test_homes_and_throws_for_ball_formation_update(rom.data()));
+    STEP(vxm_test_twin_launcher_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_parts_for_twin_launcher_init(rom.data()));
+    STEP(vxm_test_tables_for_twin_launcher_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

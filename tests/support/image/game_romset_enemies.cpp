@@ -69,6 +69,9 @@
 // triggers 656-664.
 // The animated spawner, the cycling launcher and the twin-turret craft
 // (game_romset_enemies_30.cpp) come at triggers 742-748.
+// The re-aiming dart, the ball-passing pod formation and the twin launcher
+// (game_romset_enemies_33.cpp) come at triggers 762-764; the formation and the launcher
+// take slot group 5 and part pool B.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -190,7 +193,7 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         {VXM_TEST_BREAKAWAY_KIND, 310, 0, 0x48002800, {0xC0, 0x08, 0x20, 0x30, 0x68, 0x00}},
         {VXM_TEST_TURNBACK_KIND | 0x10, 312, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
         {VXM_TEST_CHASER_KIND | 0x10, 314, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
-        {VXM_TEST_REVERSER_KIND | 0x10, 316, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_REVERSER_MIRRORED_KIND, 316, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
         {VXM_TEST_PATH_TURRET_KIND | 0x10, 318, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x28, 0x20, 0x60, 0x40, 0x18, 0x00}},
         {VXM_TEST_BURST_KIND | 0x10, 320, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
         {VXM_TEST_BREAKAWAY_KIND | 0x10, 322, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x68, 0x00}},
@@ -481,6 +484,25 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         // shots and its turrets leave D3 changed, so it comes after the volley of
         // trigger 575. It stands where its path starts, inside the players' reach.
         {VXM_TEST_AUX_OBJECT_KIND, 590, 0x00, 0x30002800, {0x00, 0x00}},
+        // The corner sprayer flies in from the high-x edge toward lower x at speed 0x10
+        // along the low-y side of the view, its spray and aimed bursts firing while it
+        // crosses it, and leaves the ground window on the low-x side (nearer the ship's
+        // line its shots held the long play's stage counter back below the later rows'
+        // triggers). Its shots and moves leave D3 changed: it comes after the volley of
+        // trigger 575 and is gone before 825.
+        {VXM_TEST_CORNER_SPRAYER_KIND, 754, 0x00, 0x58001000, {0xC0, 0x10, 0x20, 0x00}},
+        // The timeline enemies fly in from the high-x edge toward lower x at speed 0x10 for
+        // 32 frames, stand (the nine-part enemy 96 frames, the eight-part one 255) and fly
+        // on out of their x range. Their cells come from part pool B (obj_flags 0x80),
+        // which has room then where pool A, nearly full, has none. Their timelines start
+        // their children while they stand: the nine-part enemy's drifting animations from
+        // frame 0x10, the eight-part enemy's accelerating object at 0xA0 and drifting
+        // fragments from 0xB0, after the ground rows of triggers 778 and 780 have taken
+        // their cells in pool A (earlier, those rows found no room); their volleys come
+        // only after they have gone. Their shots, moves and children leave D3 changed:
+        // they come after the volley of trigger 575.
+        {VXM_TEST_NINE_PART_KIND, 755, 0x80, 0x58002000, {0xC0, 0x10, 0x20, 0x20, 0x40, 0x60, 0x20, 0x00}},
+        {VXM_TEST_EIGHT_PART_KIND, 756, 0x80, 0x58003400, {0xC0, 0x10, 0x20, 0x20, 0x40, 0xFF, 0x20, 0x00}},
         // The path-driven turret carrier stands on the ground and rides layer 1 through
         // the window; its composition leaves part 0's x in D3, so it comes after the
         // volley of trigger 575, and layer 1 carries it out of the ground window before
@@ -498,6 +520,25 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         {VXM_TEST_ANIMATED_SPAWNER_KIND, 742, 0x01, 0x04002A00, {0x00, 0x00}},
         {VXM_TEST_CYCLING_LAUNCHER_KIND, 745, 0x01, 0x18000E00, {0x00, 0x00}},
         {VXM_TEST_POD_CRAFT_KIND, 748, 0x01, 0x0C003400, {0x00, 0x00}},
+        // The re-aiming dart starts at the picture's centre whatever its row holds, flies
+        // off, brakes and turns back toward the ship, and stays until it is shot down or
+        // the stage ends. Its moves and aims leave D3 changed: it comes after the volley
+        // of trigger 575.
+        {VXM_TEST_DART_KIND, 762, 0x00, 0x28001E00, {0x40, 0x00}},
+        // The ball-passing pod formation circles the picture's centre whatever its row
+        // holds and passes its ball from pod to pod until it is shot down or the stage
+        // ends. Its 21 cells come from part pool B (obj_flags bit 7, slot group 5): pool A
+        // has no run that long here, and the cells the rows after it take from pool A stay
+        // theirs. Its aims leave D3 changed.
+        {VXM_TEST_BALL_FORMATION_KIND, 763, 0x80, 0x28001E00, {0x40, 0x00}},
+        // The twin launcher comes in from the high-x edge toward lower x at speed 8 for 48
+        // frames, then stands, its bays launching pods that fly up past the launcher and
+        // down at the ship, firing. It takes pool B too, so that the pods and the shells
+        // of the linked type of trigger 768 find their cells in pool A; its bays first
+        // open 0xA0 frames in (its template's choice), after the linked type's first
+        // shell: sooner, the pods took the pool's last cells from the shell or from the
+        // rows of triggers 780-790. Its bays' effects and task starts leave D3 changed.
+        {VXM_TEST_TWIN_LAUNCHER_KIND, 764, 0x80, 0x58002800, {0xC0, 0x08, 0x20, 0x30, 0x40, 0x00}},
     };
     return rows;
 }
