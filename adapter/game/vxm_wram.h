@@ -1109,6 +1109,21 @@
     X(LARGE_F_SWEEP2, 0x039B66)          /* 32 direction bytes of F's record 11, volley 2, read backwards */ \
     X(LARGE_F_SWEEP3, 0x039B86)          /* 56 direction bytes of F's record 11, volley 3, read backwards */ \
     X(LARGE_F_FADE_SOURCE, 0x039CF8)     /* palette source of F's fades at the station and in the defeat drift */ \
+    /* large object G */ \
+    X(G_TEMPLATE, 0x03B790)              /* 28 part template entries of large object G, its scheduled-spawn list behind them */ \
+    X(G_PALETTE_A, 0x03AEFE)             /* large object G's first arrival palette request */ \
+    X(G_PALETTE_B, 0x03AF06)             /* large object G's second arrival palette request */ \
+    X(G_ARRIVAL_TEMPLATE, 0x03DCE4)      /* part template of G's arrival layout */ \
+    X(G_ARRIVAL_ANGLES, 0x03DFF4)        /* a byte per part 1-n: its start angle on the arrival ring */ \
+    X(G_APPEARANCE, 0x03E010)            /* 8-byte entries {code, dx, dy, size} of a part's appearance, code 0 ends */ \
+    X(G_TARGETS, 0x03E082)               /* a long per part 1-n: its offset from part 0 in both approaches */ \
+    X(G_TARGETS_FIRST, 0x03E0EE)         /* a long per part 1-n: its extra offset in the first approach */ \
+    X(G_SPEEDS_FIRST, 0x03E15A)          /* a byte per part 1-n: its start speed in the first approach */ \
+    X(G_SPEEDS_SECOND, 0x03E176)         /* a byte per part 1-n: its start speed in the second approach */ \
+    X(G_ARRIVAL_PALETTES, 0x03E192)      /* four palette requests of 8 bytes loaded at the arrival's set-up */ \
+    X(G_APPROACH_FADE, 0x03E1D2)         /* colour source of the fade of G's second approach */ \
+    X(G_WAYPOINTS, 0x03CCC2)             /* nine 8-byte waypoints of G's default movement: target long, hold, speed cap */ \
+    X(G_TURRET_GUN_MUZZLES, 0x03BAC6)    /* 16 longs by 4 x sector: dx (high word), dy of G's turret guns' muzzle, added as one long */ \
     X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
     X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
     X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \

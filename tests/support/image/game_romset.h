@@ -1108,6 +1108,20 @@ void vxm_test_part_tables_for_large_f_parts(uint8_t* rom);
 constexpr uint32_t VXM_TEST_LARGE_F_CORE_CODE = 0x7390, VXM_TEST_LARGE_F_CENTRE_CODE = 0x73A0;
 inline uint16_t vxm_test_large_f_wobble(uint32_t i) { return (uint16_t)(5 * i - 100); }
 void vxm_test_centre_tables_for_large_f_main(uint8_t* rom);
+// Large object G (game_romset_large_g.cpp). The kind is the image's choice, not the ROM
+// set's; the tables are those its init and its arrival read.
+constexpr uint32_t VXM_TEST_LARGE_G_KIND = 0xBF;
+constexpr uint32_t VXM_TEST_LARGE_G_PARTS = 28;
+constexpr uint32_t VXM_TEST_LARGE_G_CODE = 0x7300;          // part k of the fighting layout shows code + k
+constexpr uint32_t VXM_TEST_LARGE_G_ARRIVAL_CODE = 0x7380;  // part k of the arrival layout shows code + k
+constexpr uint32_t VXM_TEST_LARGE_G_APPEAR_CODE = 0x73C0;   // appearance entry i shows code + i
+constexpr uint32_t VXM_TEST_LARGE_G_OVERLAY_PART = 10;      // the arrival part coded 0x6EA9
+void vxm_test_large_g_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_large_g_init(uint8_t* rom);
+void vxm_test_arrival_for_large_g_main(uint8_t* rom);
+void vxm_test_palettes_for_large_g_arrival(uint8_t* rom);
+void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom);
+void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom);
 // F's turning shooter (game_romset_large_f.cpp), under the kind F's spawns name (which
 // kind runs it is the ROM set's choice).
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xBE;
