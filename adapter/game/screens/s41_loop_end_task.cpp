@@ -67,6 +67,82 @@ constexpr uint32_t kP2PanelCells = 0x705394, kP2LabelCells = 0x705C88;
 
 inline uint32_t fld(uint32_t off) { return CPU.a[6] + off; }
 
+// One player's loop test (0x58 bytes from `at`): present, bit 6 of the mode byte, the
+// continue code 0x0100, and then any of few drops, the variant's threshold reached, a
+// score of 5000000 or the series bonus; a pass sets D0 to 1.
+//   TST.W (pl).L ; BPL.S next ; BTST #6,(w_mode_bits+1).L ; BEQ.S next ;
+//   CMPI.W #$0100,(cont).L ; BNE.S next ; CMPI.W #2,(drops).L ; BLS.S pass ;
+//   MOVE.W (pl+28).L,D1 ; ADD.W D1,D1 ; LEA (LOOP_END_THRESHOLDS).L,A0 ;
+//   MOVE.W 0(A0,D1.W),D1 ; CMP.W (chain).L,D1 ; BLS.S pass ;
+//   CMPI.L #$05000000,(score).L ; BCC.S pass ; CMPI.W #4,(w_series_bonus).L ; BCS.S next ;
+//   pass: MOVEQ #1,D0 ; next:
+#define LOOP_TEST(pl, cont, drops, chain, score, at, pass, next)                              \
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(pl));                                             \
+    RC_BCC_FWD(vxm_cond(CC_PL), (at) + 0x06, next);                                           \
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kModeLow), 6);                           \
+    RC_BCC_FWD(vxm_cond(CC_EQ), (at) + 0x10, next);                                           \
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(cont), 0x0100);                                 \
+    RC_BCC_FWD(vxm_cond(CC_NE), (at) + 0x1A, next);                                           \
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(drops), 2);                                     \
+    RC_BCC_FWD(vxm_cond(CC_LS), (at) + 0x24, pass);                                           \
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW((pl) + kVariant));                    \
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                    \
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LOOP_END_THRESHOLDS);                                  \
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(1, RW(CPU.a[0] + rc_sx_w(CPU.d[1])));       \
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[1], RW(chain));                                \
+    RC_BCC_FWD(vxm_cond(CC_LS), (at) + 0x3E, pass);                                           \
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 4)); cmpi_l(RL(score), kScorePass);                            \
+    RC_BCC_FWD(vxm_cond(CC_CC), (at) + 0x4A, pass);                                           \
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_series_bonus), 4);                            \
+    RC_BCC_FWD(vxm_cond(CC_CS), (at) + 0x54, next);                                           \
+    RC_LABEL(pass);                                                                           \
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                         \
+    RC_LABEL(next)
+
+// One column of the layer-0 picture (0x1A bytes from `at`): ten 2 x 2 groups down from
+// byte +40 of row 0, from the data at A1, each long's low word divided by 4.
+//   LEA (LAYER0_MAP).L,A0 ; ADDA.W 40(A6),A0 ; MOVEQ #9,D6 ;
+//   quad: MOVE.L (A1)+,D0 ; LSR.W #2,D0 ; JSR rc_tile_quad_put ; DBRA D6,quad
+#define PICTURE_COLUMN(at, quad)                                                              \
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);                                           \
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(fld(kColumn)));                               \
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 9);                                                         \
+    RC_LABEL(quad);                                                                           \
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(1, 4)));                \
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(0, 2);                                                   \
+    RC_JSR_L((at) + 0x16, rc_tile_quad_put);                                                  \
+    RC_DBRA(6, (at) + 0x16, quad)
+
+// A present player's status in the next loop (0x54 bytes from `at`): his icons with A6
+// on his record, his gauge unless bit 6 of its first byte is set or his rate word is 0,
+// and his two text-layer blocks.
+//   TST.W (pl).L ; BPL.S next ; LEA (pl).L,A6 ; JSR icons ; BTST #6,(A6) ; BNE.S tiles ;
+//   TST.W (rate).L ; BEQ.S tiles ; JSR gauge ; tiles: LEA (cells1).L,A0 ; MOVE.L #tile1,D0 ;
+//   MOVEQ #2,D2 ; MOVEQ #10,D3 ; JSR rc_tile_block_seq_256w ; LEA (cells2).L,A0 ;
+//   MOVE.L #tile2,D0 ; MOVEQ #1,D2 ; MOVEQ #1,D3 ; JSR rc_tile_block_seq_256w ; next:
+#define PLAYER_STATUS(pl, icons, rate, gauge, cells1, tile1, cells2, tile2, at, tiles, next)   \
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(pl));                                             \
+    RC_BCC_FWD(vxm_cond(CC_PL), (at) + 0x06, next);                                           \
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, pl);                                                   \
+    RC_JSR_L((at) + 0x14, icons);                                                             \
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 6);                            \
+    RC_BCC_FWD(vxm_cond(CC_NE), (at) + 0x18, tiles);                                          \
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(rate));                                           \
+    RC_BCC_FWD(vxm_cond(CC_EQ), (at) + 0x20, tiles);                                          \
+    RC_JSR_L((at) + 0x28, gauge);                                                             \
+    RC_LABEL(tiles);                                                                          \
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, cells1);                                               \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, tile1);                                   \
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 2);                                                         \
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 10);                                                        \
+    RC_JSR_L((at) + 0x3E, rc_tile_block_seq_256w);                                            \
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, cells2);                                               \
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, tile2);                                   \
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                         \
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);                                                         \
+    RC_JSR_L((at) + 0x54, rc_tile_block_seq_256w);                                            \
+    RC_LABEL(next)
+
 }  // namespace
 
 // The whole routine, entered at its own address or through its task-table entry.
@@ -100,48 +176,8 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x0400B6);
     // The loop test, player 1 then player 2; each passing player makes the kind 1.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                // 00B6 MOVEQ #0,D0
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));                                             // 00B8 TST.W (w_player1).L
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0400BE, 0x040110);                                                 // 00BE BPL.S $040110
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kModeLow), 6);                                  // 00C0 BTST #6,(w_mode_bits+1).L
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0400C8, 0x040110);                                                 // 00C8 BEQ.S $040110
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p1_continue_code), 0x0100);                          // 00CA CMPI.W #$0100,(w_p1_continue_code).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0400D2, 0x040110);                                                 // 00D2 BNE.S $040110
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p1_drop_count), 2);                                  // 00D4 CMPI.W #2,(w_p1_drop_count).L
-    RC_BCC_FWD(vxm_cond(CC_LS), 0x0400DC, 0x04010E);                                                 // 00DC BLS.S $04010E
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_player1 + kVariant));                      // 00DE MOVE.W (w_player1+28).L,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                           // 00E4 ADD.W D1,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LOOP_END_THRESHOLDS);                                         // 00E6 LEA (LOOP_END_THRESHOLDS).L,A0
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(1, RW(CPU.a[0] + rc_sx_w(CPU.d[1])));               // 00EC MOVE.W 0(A0,D1.W),D1
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[1], RW(w_best_chain1));                               // 00F0 CMP.W (w_best_chain1).L,D1
-    RC_BCC_FWD(vxm_cond(CC_LS), 0x0400F6, 0x04010E);                                                 // 00F6 BLS.S $04010E
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 4)); cmpi_l(RL(w_score1), kScorePass);                                // 00F8 CMPI.L #$05000000,(w_score1).L
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x040102, 0x04010E);                                                 // 0102 BCC.S $04010E
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_series_bonus), 4);                                   // 0104 CMPI.W #4,(w_series_bonus).L
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x04010C, 0x040110);                                                 // 010C BCS.S $040110
-    RC_LABEL(0x04010E);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                                // 010E MOVEQ #1,D0
-    RC_LABEL(0x040110);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player2));                                             // 0110 TST.W (w_player2).L
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x040116, 0x040168);                                                 // 0116 BPL.S $040168
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kModeLow), 6);                                  // 0118 BTST #6,(w_mode_bits+1).L
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x040120, 0x040168);                                                 // 0120 BEQ.S $040168
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p2_continue_code), 0x0100);                          // 0122 CMPI.W #$0100,(w_p2_continue_code).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x04012A, 0x040168);                                                 // 012A BNE.S $040168
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_p2_drop_count), 2);                                  // 012C CMPI.W #2,(w_p2_drop_count).L
-    RC_BCC_FWD(vxm_cond(CC_LS), 0x040134, 0x040166);                                                 // 0134 BLS.S $040166
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_player2 + kVariant));                      // 0136 MOVE.W (w_player2+28).L,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                           // 013C ADD.W D1,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LOOP_END_THRESHOLDS);                                         // 013E LEA (LOOP_END_THRESHOLDS).L,A0
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(1, RW(CPU.a[0] + rc_sx_w(CPU.d[1])));               // 0144 MOVE.W 0(A0,D1.W),D1
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[1], RW(w_best_chain2));                               // 0148 CMP.W (w_best_chain2).L,D1
-    RC_BCC_FWD(vxm_cond(CC_LS), 0x04014E, 0x040166);                                                 // 014E BLS.S $040166
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 4)); cmpi_l(RL(w_score2), kScorePass);                                // 0150 CMPI.L #$05000000,(w_score2).L
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x04015A, 0x040166);                                                 // 015A BCC.S $040166
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_series_bonus), 4);                                   // 015C CMPI.W #4,(w_series_bonus).L
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x040164, 0x040168);                                                 // 0164 BCS.S $040168
-    RC_LABEL(0x040166);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                                // 0166 MOVEQ #1,D0
-    RC_LABEL(0x040168);
+    LOOP_TEST(w_player1, w_p1_continue_code, w_p1_drop_count, w_best_chain1, w_score1, 0x0400B8, 0x04010E, 0x040110);
+    LOOP_TEST(w_player2, w_p2_continue_code, w_p2_drop_count, w_best_chain2, w_score2, 0x040110, 0x040166, 0x040168);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(fld(kKind), CPU.d[0]);                            // 0168 MOVE.W D0,32(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04016C, 0x0401B4);                                                 // 016C BEQ.S $0401B4
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);                                               // 016E CMPI.W #1,D0
@@ -346,14 +382,7 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(1, RL(fld(kPicRead)));                             // 03D0 MOVEA.L 36(A6),A1
     RC_CYC(VXM_T_MOVEQ); moveq(7, 10);                                                               // 03D4 MOVEQ #10,D7
     RC_LABEL(0x0403D6);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);                                                  // 03D6 LEA (LAYER0_MAP).L,A0
-    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(fld(kColumn)));                                      // 03DC ADDA.W 40(A6),A0
-    RC_CYC(VXM_T_MOVEQ); moveq(6, 9);                                                                // 03E0 MOVEQ #9,D6
-    RC_LABEL(0x0403E2);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(1, 4)));                       // 03E2 MOVE.L (A1)+,D0
-    RC_CYC(vxm_t_shift(2, 2)); lsr_w(0, 2);                                                          // 03E4 LSR.W #2,D0
-    RC_JSR_L(0x0403EC, rc_tile_quad_put);                                                            // 03E6 JSR rc_tile_quad_put
-    RC_DBRA(6, 0x0403EC, 0x0403E2);                                                                  // 03EC DBRA D6,$0403E2
+    PICTURE_COLUMN(0x0403D6, 0x0403E2);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(fld(kColumn), 8);                                        // 03F0 ADDQ.W #8,40(A6)
     RC_DBRA(7, 0x0403F4, 0x0403D6);                                                                  // 03F4 DBRA D7,$0403D6
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(fld(kPicRead), CPU.a[1]);                         // 03F8 MOVE.L A1,36(A6)
@@ -371,14 +400,7 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(fld(kScrollAcc)), 2048);                                // 0420 CMPI.W #2048,42(A6)
     RC_BCC_FWD(vxm_cond(CC_LT), 0x040426, 0x040460);                                                 // 0426 BLT.S $040460
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(1, RL(fld(kPicRead)));                             // 0428 MOVEA.L 36(A6),A1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);                                                  // 042C LEA (LAYER0_MAP).L,A0
-    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(fld(kColumn)));                                      // 0432 ADDA.W 40(A6),A0
-    RC_CYC(VXM_T_MOVEQ); moveq(6, 9);                                                                // 0436 MOVEQ #9,D6
-    RC_LABEL(0x040438);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(1, 4)));                       // 0438 MOVE.L (A1)+,D0
-    RC_CYC(vxm_t_shift(2, 2)); lsr_w(0, 2);                                                          // 043A LSR.W #2,D0
-    RC_JSR_L(0x040442, rc_tile_quad_put);                                                            // 043C JSR rc_tile_quad_put
-    RC_DBRA(6, 0x040442, 0x040438);                                                                  // 0442 DBRA D6,$040438
+    PICTURE_COLUMN(0x04042C, 0x040438);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(fld(kPicRead), CPU.a[1]);                         // 0446 MOVE.L A1,36(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(fld(kColumn), 8);                                        // 044A ADDQ.W #8,40(A6)
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(fld(kScrollAcc));                                          // 044E CLR.W 42(A6)
@@ -633,48 +655,10 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 60);                                                               // 08BE MOVEQ #60,D0
     RC_JSR_L(0x0408C6, rc_task_start_noargs);                                                        // 08C0 JSR rc_task_start_noargs
     RC_LABEL(0x0408C6);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));                                             // 08C6 TST.W (w_player1).L
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0408CC, 0x04091A);                                                 // 08CC BPL.S $04091A
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player1);                                                   // 08CE LEA (w_player1).L,A6
-    RC_JSR_L(0x0408DA, rc_hud_icons_draw_p1);                                                        // 08D4 JSR rc_hud_icons_draw_p1
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 6);                                   // 08DA BTST #6,(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0408DE, 0x0408EE);                                                 // 08DE BNE.S $0408EE
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p1_points_rate));                                      // 08E0 TST.W (w_p1_points_rate).L
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0408E6, 0x0408EE);                                                 // 08E6 BEQ.S $0408EE
-    RC_JSR_L(0x0408EE, rc_hud_gauge_p1);                                                             // 08E8 JSR rc_hud_gauge_p1
-    RC_LABEL(0x0408EE);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kP1PanelCells);                                               // 08EE LEA (kP1PanelCells).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC70030FE);                                     // 08F4 MOVE.L #$C70030FE,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 2);                                                                // 08FA MOVEQ #2,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 10);                                                               // 08FC MOVEQ #10,D3
-    RC_JSR_L(0x040904, rc_tile_block_seq_256w);                                                      // 08FE JSR rc_tile_block_seq_256w
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kP1LabelCells);                                               // 0904 LEA (kP1LabelCells).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC700311F);                                     // 090A MOVE.L #$C700311F,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                                // 0910 MOVEQ #1,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);                                                                // 0912 MOVEQ #1,D3
-    RC_JSR_L(0x04091A, rc_tile_block_seq_256w);                                                      // 0914 JSR rc_tile_block_seq_256w
-    RC_LABEL(0x04091A);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player2));                                             // 091A TST.W (w_player2).L
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x040920, 0x04096E);                                                 // 0920 BPL.S $04096E
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);                                                   // 0922 LEA (w_player2).L,A6
-    RC_JSR_L(0x04092E, rc_hud_icons_draw_p2);                                                        // 0928 JSR rc_hud_icons_draw_p2
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 6);                                   // 092E BTST #6,(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x040932, 0x040942);                                                 // 0932 BNE.S $040942
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p2_points_rate));                                      // 0934 TST.W (w_p2_points_rate).L
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x04093A, 0x040942);                                                 // 093A BEQ.S $040942
-    RC_JSR_L(0x040942, rc_hud_gauge_p2);                                                             // 093C JSR rc_hud_gauge_p2
-    RC_LABEL(0x040942);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kP2PanelCells);                                               // 0942 LEA (kP2PanelCells).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC7003123);                                     // 0948 MOVE.L #$C7003123,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 2);                                                                // 094E MOVEQ #2,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 10);                                                               // 0950 MOVEQ #10,D3
-    RC_JSR_L(0x040958, rc_tile_block_seq_256w);                                                      // 0952 JSR rc_tile_block_seq_256w
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kP2LabelCells);                                               // 0958 LEA (kP2LabelCells).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC7003144);                                     // 095E MOVE.L #$C7003144,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                                // 0964 MOVEQ #1,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);                                                                // 0966 MOVEQ #1,D3
-    RC_JSR_L(0x04096E, rc_tile_block_seq_256w);                                                      // 0968 JSR rc_tile_block_seq_256w
-    RC_LABEL(0x04096E);
+    PLAYER_STATUS(w_player1, rc_hud_icons_draw_p1, w_p1_points_rate, rc_hud_gauge_p1, kP1PanelCells, 0xC70030FE,
+                  kP1LabelCells, 0xC700311F, 0x0408C6, 0x0408EE, 0x04091A);
+    PLAYER_STATUS(w_player2, rc_hud_icons_draw_p2, w_p2_points_rate, rc_hud_gauge_p2, kP2PanelCells, 0xC7003123,
+                  kP2LabelCells, 0xC7003144, 0x04091A, 0x040942, 0x04096E);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                                // 096E MOVEQ #1,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                                // 0970 MOVEQ #0,D1
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                                // 0972 MOVEQ #0,D2
