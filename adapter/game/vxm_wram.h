@@ -577,12 +577,20 @@
     X(COIN_TABLE_SELECT, 0x03FE12)       /* words; the first is the byte offset added to both coinage indexes */ \
     X(COINAGE_TABLE_1, 0x03FE32)         /* longs {coins word, credits word} of chute 1 by option bits 4-5 */ \
     X(COINAGE_TABLE_2, 0x03FE52)         /* longs {coins word, credits word} of chute 2 by option bits 6-7 */ \
-    /* end-of-loop pages */ \
+    /* end-of-loop sequence and its pages */ \
+    X(LOOP_END_THRESHOLDS, 0x040038)     /* 3 words by ship variant: the loop test's thresholds */ \
     X(LOOP_END_LABELS, 0x041144)         /* 19 zero-ended label lines back to back: pages 1, 2, 3, 4, 5, 0 */ \
     X(LOOP_END_MARKS_P1, 0x04124A)       /* words: page 1's item mark codes, 0xFFFF a gap before the next code */ \
     X(LOOP_END_MARKS_P2, 0x04127C)       /* the same for page 2 */ \
     X(LOOP_END_MARKS_P3, 0x0412A0)       /* the same for page 3 */ \
     X(LOOP_END_MARKS_P4, 0x0412BE)       /* the same for page 4, up to 0x0412C8 */ \
+    X(LOOP_END_MESSAGES_0, 0x0412C8)     /* 5 message longs, then the messages (a zero-ended text and a pause byte each): kind 0 */ \
+    X(LOOP_END_MESSAGES_1, 0x0413FE)     /* the same, 9 messages: kind 1 */ \
+    X(LOOP_END_MESSAGES_3, 0x041736)     /* the same, 9 messages: kind 3 */ \
+    X(LOOP_END_GLYPHS, 0x041934)         /* words by (character - 0x20) & 0xFF: the messages' sprite codes */ \
+    X(LOOP_END_PLAY_FADE, 0x042B86)      /* fade source of the fade into the next loop */ \
+    X(LOOP_END_HOLD_FADE, 0x048D8E)      /* fade source of the fade at a page's hold */ \
+    X(LOOP_END_PICTURE, 0x085F50)        /* longs, 10 a column: the pages' layer-0 picture, tile long with its low word x 4 */ \
     /* name entry */ \
     X(NAME_RANK_LABELS, 0x04326C)        /* 5 entries of 8 bytes: three tile codes of a rank label; entry 4 - i for name i */ \
     X(NAME_GRID_TILES, 0x043294)         /* 28 words: the first tile code of each grid cell, cell order */ \

@@ -32,7 +32,7 @@ const VxmTaskHandler kObjectPass{0x0090EC, rc_0090ec, vxm_task_body_object_pass}
 const VxmTaskHandler kPlayerObjects{0x03FB82, rc_player_objects_task, vxm_task_body_player_objects};
 const VxmTaskHandler kPlayerPools{0x00FA1E, rc_player_pool_task, vxm_task_body_player_pools};
 const VxmTaskHandler kStageEnd{0x000CA2, rc_stage_end_task, vxm_task_body_stage_end};
-const VxmTaskHandler kLoopEnd{0x04003E, rc_04003e, nullptr};
+const VxmTaskHandler kLoopEnd{0x04003E, rc_04003e, vxm_task_body_loop_end};
 const VxmTaskHandler kGameFlow{0x003C36, rc_game_flow_task, vxm_task_body_game_flow};
 
 constexpr int kSlots = (int)TaskRecord.slot_count;

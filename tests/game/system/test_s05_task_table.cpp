@@ -157,22 +157,13 @@ TEST(TaskTable, EverySlotHasItsGamesHandler) {
     EXPECT_EQ(vxm_task_handler(60).body, vxm_task_body_game_flow);
 }
 
-TEST(TaskTable, AnEntryWhoseHandlerIsNotTranslatedStopsAtTheHandlerAfterTheJump) {
-    int untranslated = 0;
+// Every handler is translated now (slot 59's was the last): no entry ends in a stub.
+TEST(TaskTable, EveryHandlerHasItsTranslatedBody) {
     for (int slot = 0; slot <= 60; ++slot) {
-        if (vxm_task_handler(slot).body) continue;
-        ++untranslated;
         SCOPED_TRACE(slot);
-        arrange(slot);
-        ASSERT_EQ(vxm_rig_pass({slot}), VXM_STOP_UNTRACED);
-        EXPECT_EQ(vxm_untraced_target, vxm_task_handler(slot).address);
-        EXPECT_EQ(CPU.cycles, 12u);
-        EXPECT_EQ(CPU.pc, entry_of(slot));
-        EXPECT_EQ(CPU.a[5], record_of(slot));
-        EXPECT_EQ(CPU.shadow_top, 1);
-        EXPECT_EQ(vxm_rig_r32(CPU.a[7]), kMainLoopReturn);
+        EXPECT_NE(vxm_task_handler(slot).body, nullptr);
     }
-    EXPECT_GT(untranslated, 0);
+    EXPECT_EQ(vxm_task_handler(59).body, vxm_task_body_loop_end);
 }
 
 // Every slot with the test handler bound, through its table entry from the pass driver

@@ -640,6 +640,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_start_codes_for_tile_block_init(rom.data()));
     STEP(vxm_test_label_lines_for_line_printer(rom.data()));
     STEP(vxm_test_mark_codes_for_mark_rows(rom.data()));
+    STEP(vxm_test_messages_for_loop_end_task(rom.data()));
+    STEP(vxm_test_glyphs_for_loop_end_task(rom.data()));
+    STEP(vxm_test_thresholds_for_loop_end_task(rom.data()));
+    STEP(vxm_test_fade_sources_for_loop_end_task(rom.data()));
+    STEP(vxm_test_picture_for_loop_end_task(rom.data()));
     STEP(vxm_test_group2_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_block_for_emplacement_init(rom.data()));
     STEP(vxm_test_template_for_emplacement_init(rom.data()));

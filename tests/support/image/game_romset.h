@@ -1004,6 +1004,16 @@ void vxm_test_burst_table_for_part_burst(uint8_t* rom);
 constexpr uint32_t VXM_TEST_LOOP_END_MARK = 0x0300;
 void vxm_test_label_lines_for_line_printer(uint8_t* rom);
 void vxm_test_mark_codes_for_mark_rows(uint8_t* rom);
+// The end-of-loop task's message tables (texts of the image's own), its glyphs (the
+// sprite font), its loop-test thresholds (0), its two fade sources and the pages' layer-0
+// picture of VXM_TEST_LOOP_END_COLUMNS columns (game_romset_loop_end.cpp);
+// vxm_test_game_program() calls them.
+constexpr uint32_t VXM_TEST_LOOP_END_COLUMNS = 64;
+void vxm_test_messages_for_loop_end_task(uint8_t* rom);
+void vxm_test_glyphs_for_loop_end_task(uint8_t* rom);
+void vxm_test_thresholds_for_loop_end_task(uint8_t* rom);
+void vxm_test_fade_sources_for_loop_end_task(uint8_t* rom);
+void vxm_test_picture_for_loop_end_task(uint8_t* rom);
 // Their sprites and the pictures' text-layer tiles (game_romset_gfx.cpp);
 // vxm_test_game_graphics() calls them.
 void vxm_test_sprites_for_loop_end_pages(VxmTestRomset* set);

@@ -1,6 +1,8 @@
-// The end-of-loop pages' label lines and item mark code lists in the synthetic program
-// image. See game_romset.h.
+// The end-of-loop sequence's tables in the synthetic program image: the pages' label
+// lines and item mark code lists, the messages and their glyphs, the loop test's
+// thresholds, the fade sources and the pages' layer-0 picture. See game_romset.h.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "support/image/game_romset.h"
@@ -56,4 +58,80 @@ void vxm_test_mark_codes_for_mark_rows(uint8_t* rom) {
                 at += 2;
             }
     }
+}
+
+namespace {
+
+// The messages of each kind, with the pause after each (frames). Kind 0 follows the first
+// loop when nobody passes the loop test, kind 1 when somebody does, kind 3 the second loop.
+struct Message {
+    const char* text;
+    uint8_t pause;
+};
+const Message kMessages0[] = {
+    {"THE STORM FRONT HOLDS", 40}, {"NO PILOT BROKE", 30}, {"THROUGH THIS TIME", 40},
+    {"TRAIN HARD AND", 30}, {"COME BACK AGAIN", 60},
+};
+const Message kMessages1[] = {
+    {"WELL FLOWN PILOTS", 40}, {"THE FIRST FRONT", 20}, {"IS CLEAR", 40},
+    {"BUT A SECOND FLEET", 30}, {"WAITS BEYOND THE", 20}, {"STORM CLOUDS", 40},
+    {"REFUEL AND REARM", 30}, {"THE REAL FIGHT", 20}, {"BEGINS NOW", 60},
+};
+const Message kMessages3[] = {
+    {"THE LAST FLEET FALLS", 40}, {"AND THE SKIES ARE QUIET AT LAST", 40}, {"YOUR COURAGE SAVED", 20},
+    {"EVERY CITY BELOW", 40},     {"THE WORLD WILL", 20},                  {"REMEMBER YOUR NAMES", 40},
+    {"THANK YOU", 30},            {"FOR FLYING", 20},                      {"WITH US", 60},
+};
+
+// A table of N message longs with the messages right behind it, each its text, a 0 and
+// its pause; they must end before `end`, where the next table begins.
+template <size_t N>
+void put_messages(uint8_t* rom, uint32_t table, uint32_t end, const Message (&messages)[N]) {
+    uint32_t at = table + 4 * (uint32_t)N;
+    for (size_t i = 0; i < N; ++i) {
+        vxm_test_poke32(rom, table + 4 * (uint32_t)i, at);
+        for (const char* c = messages[i].text; *c; ++c) vxm_test_poke8(rom, at++, (uint8_t)*c);
+        vxm_test_poke8(rom, at++, 0);
+        vxm_test_poke8(rom, at++, messages[i].pause);
+    }
+    if (at > end) std::abort();
+}
+
+}  // namespace
+
+// rc_04003e's three message tables. (The fourth table between kinds 1 and 3, which no
+// kind reads, is left out.)
+void vxm_test_messages_for_loop_end_task(uint8_t* rom) {
+    put_messages(rom, LOOP_END_MESSAGES_0, LOOP_END_MESSAGES_1, kMessages0);
+    put_messages(rom, LOOP_END_MESSAGES_1, 0x04162C, kMessages1);
+    put_messages(rom, LOOP_END_MESSAGES_3, LOOP_END_GLYPHS, kMessages3);
+}
+
+// rc_04003e's glyphs for the characters 0x20-0x7F: the sprite font's codes.
+void vxm_test_glyphs_for_loop_end_task(uint8_t* rom) {
+    for (uint32_t c = 0x20; c < 0x80; ++c) vxm_test_poke16(rom, LOOP_END_GLYPHS + 2 * (c - 0x20), VXM_TEST_SPRITE_FONT + c);
+}
+
+// rc_04003e's loop-test thresholds by ship variant: 0 (the image's choice), so that the
+// threshold test passes for every present player and a one-player game without joins
+// can go on into the second loop.
+void vxm_test_thresholds_for_loop_end_task(uint8_t* rom) {
+    for (uint32_t v = 0; v < 3; ++v) vxm_test_poke16(rom, LOOP_END_THRESHOLDS + 2 * v, 0);
+}
+
+// rc_04003e's two fade sources, the four quarters of the palette as the default list.
+void vxm_test_fade_sources_for_loop_end_task(uint8_t* rom) {
+    for (uint32_t source : {LOOP_END_HOLD_FADE, LOOP_END_PLAY_FADE})
+        for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, source + 4 * g, 0x00200000 | 0x400 * g);
+}
+
+// rc_04003e's layer-0 picture for the pages: VXM_TEST_LOOP_END_COLUMNS columns of ten
+// 2 x 2 groups of the framed layer tiles, the tile number four times over in the low word
+// as the task reads it; a diagonal band of other tiles runs across the columns.
+void vxm_test_picture_for_loop_end_task(uint8_t* rom) {
+    for (uint32_t c = 0; c < VXM_TEST_LOOP_END_COLUMNS; ++c)
+        for (uint32_t g = 0; g < 10; ++g) {
+            const uint32_t tile = 0x3000 + 4 * ((c + g) % 10 == 0 ? 12 : (c + 3 * g) % 8);
+            vxm_test_poke32(rom, LOOP_END_PICTURE + 40 * c + 4 * g, 0x18000000u | (tile << 2 & 0xFFFF));
+        }
 }
