@@ -331,10 +331,9 @@ TEST(LargeObjectH, ActivationMakesThePartsHittableAndLeavesATrail) {
         vxm_rig_w32(w_trail_requests, 0x12345678);
         for (uint32_t e = 1; e < 15; ++e) vxm_rig_w32(w_trail_requests + 8 * e, full ? 0x1000 + e : 0);
         vxm_rig_w8(w_event_flags, 0x01);
-        const EnemyPass p = enemy_pass(kSlot);
-        // Active at once: the same frame calls the attack state, which is not built here.
-        EXPECT_EQ(p.stop, VXM_STOP_UNTRACED);
-        EXPECT_EQ(vxm_untraced_target, 0x03EB5Au);
+        const EnemyPass p = frame();
+        // Active at once: the same frame calls the attack state.
+        EXPECT_EQ(enemy_returns(p, 0x03EB5A), std::vector<uint32_t>{0x03EAEA});
         EXPECT_EQ(r16(task() + 30), 0u);
         EXPECT_EQ(r8(w_event_flags), 0x05u);
         EXPECT_EQ(r8(part(0)), 0xE1u);
@@ -638,13 +637,25 @@ TEST(LargeObjectH, OnceActiveItCallsTheAttackStateOfItsOffset) {
         vxm_rig_w16(task() + 30, 0);
         vxm_rig_w16(task() + 34, off);
         const EnemyPass p = enemy_pass(kSlot);
-        EXPECT_EQ(p.stop, VXM_STOP_UNTRACED);
-        EXPECT_EQ(vxm_untraced_target, 0x03EB5A + off);
-        EXPECT_EQ(r32(CPU.a[7]), 0x03EAEAu);
-        EXPECT_EQ(CPU.a[4], part(0));
-        EXPECT_EQ(CPU.a[6], part(2));
-        EXPECT_EQ(CPU.d[0] & 0xFFFF, off);
+        if (off == 20) {
+            // Behind the table's five entries lies no routine.
+            EXPECT_EQ(p.stop, VXM_STOP_UNTRACED);
+            EXPECT_EQ(vxm_untraced_target, 0x03EB6Eu);
+            EXPECT_EQ(r32(CPU.a[7]), 0x03EAEAu);
+            continue;
+        }
+        ASSERT_EQ(p.stop, 0) << std::hex << vxm_untraced_target;
+        const auto calls = enemy_calls(p, 0x03EB5A + off);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].ret, 0x03EAEAu);
+        EXPECT_EQ(calls[0].a[4], part(0));
+        EXPECT_EQ(calls[0].a[6], part(2));
+        EXPECT_EQ(calls[0].d[0] & 0xFFFF, off);
     }
+    // Not yet active: no state runs.
+    alive();
+    const EnemyPass p = frame();
+    for (uint32_t off = 0; off < 20; off += 4) EXPECT_TRUE(enemy_calls(p, 0x03EB5A + off).empty());
 }
 
 TEST(LargeObjectH, DestroyedItLeavesTheAlivePathAtOnce) {

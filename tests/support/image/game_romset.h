@@ -1010,6 +1010,8 @@ void vxm_test_block_for_large_h_init(uint8_t* rom);
 void vxm_test_template_for_large_h_init(uint8_t* rom);
 void vxm_test_strip_tiles_for_large_h_update(uint8_t* rom);
 void vxm_test_fades_for_large_h_update(uint8_t* rom);
+void vxm_test_fan_table_for_large_h_state3(uint8_t* rom);
+void vxm_test_step_table_for_large_h_state4(uint8_t* rom);
 
 // The drifting animated object. No routine of the program is known to start it, so the
 // kind is the image's own choice; its tests start it by hand.

@@ -124,3 +124,14 @@ void vxm_test_frames_for_drifter_update(uint8_t* rom) {
         vxm_test_poke32(rom, at + 4, 0xFE00FE00 + k);
     }
 }
+
+// rc_03f00a: the first directions of attack state 3's 36 fans, low byte 0x30 + 5 k of word
+// k, the high bytes told apart.
+void vxm_test_fan_table_for_large_h_state3(uint8_t* rom) {
+    for (uint32_t k = 0; k < 36; ++k) vxm_test_poke16(rom, H_FAN_TABLE + 2 * k, 0xA000 + 0x100 * k + ((0x30 + 5 * k) & 0xFF));
+}
+
+// rc_03f20e: the arm steps of attack state 4's 44 volleys, low byte 4 + 2 k of word k.
+void vxm_test_step_table_for_large_h_state4(uint8_t* rom) {
+    for (uint32_t k = 0; k < 44; ++k) vxm_test_poke16(rom, H_STEP_TABLE + 2 * k, 0x5000 + 0x100 * k + 4 + 2 * k);
+}
