@@ -1012,6 +1012,14 @@ void vxm_test_strip_tiles_for_large_h_update(uint8_t* rom);
 void vxm_test_fades_for_large_h_update(uint8_t* rom);
 void vxm_test_fan_table_for_large_h_state3(uint8_t* rom);
 void vxm_test_step_table_for_large_h_state4(uint8_t* rom);
+// The kinds H's attack states start, mapped by the image to the two types whose starters
+// they are: the edge-burst projectile and the window-exit fan object.
+constexpr uint32_t VXM_TEST_EDGE_BURST_KIND = 0xCF;
+constexpr uint32_t VXM_TEST_FAN_OBJECT_KIND = 0xD2;
+constexpr uint32_t VXM_TEST_FAN_OBJECT_CODE = 0xC808;    // counts down by 4 to 0xC7F8
+void vxm_test_h_children_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_edge_burst_init(uint8_t* rom);
+void vxm_test_template_for_fan_object_init(uint8_t* rom);
 
 // The drifting animated object. No routine of the program is known to start it, so the
 // kind is the image's own choice; its tests start it by hand.

@@ -135,3 +135,38 @@ void vxm_test_fan_table_for_large_h_state3(uint8_t* rom) {
 void vxm_test_step_table_for_large_h_state4(uint8_t* rom) {
     for (uint32_t k = 0; k < 44; ++k) vxm_test_poke16(rom, H_STEP_TABLE + 2 * k, 0x5000 + 0x100 * k + 4 + 2 * k);
 }
+
+// rc_obj_task: the two objects H's attack states start. The kinds are the ROM set's (the
+// states start 0xCF and 0xD2); which type each selects is the image's choice: 0xCF the
+// edge-burst projectile (its block carries a 256-step direction), 0xD2 the window-exit
+// fan object (a 64-step one). One cell each.
+void vxm_test_h_children_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_EDGE_BURST_KIND, 0x03F308, 0x03F348, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_FAN_OBJECT_KIND, 0x03F718, 0x03F772, 0);
+}
+
+// rc_03f308: active with explosion 0, the body's attribute, its first code, one 16 x 16
+// unit centred, the body shown on every second frame.
+void vxm_test_template_for_edge_burst_init(uint8_t* rom) {
+    const uint32_t at = EDGE_BURST_TEMPLATE;
+    vxm_test_poke32(rom, at + 0, 0x80002C31);
+    vxm_test_poke16(rom, at + 4, 0x6016);
+    vxm_test_poke16(rom, at + 6, 0x0101);
+    vxm_test_poke32(rom, at + 8, 0xFE00FE00);
+    vxm_test_poke16(rom, at + 12, 1);
+}
+
+// rc_03f718: active and hittable with explosion 0, colour 0x24, its code four steps above
+// the last, 32 x 32 centred, a 32 x 32 hit box, 8 hit points, the code countdown at 3, the
+// exit flag clear.
+void vxm_test_template_for_fan_object_init(uint8_t* rom) {
+    const uint32_t at = FAN_OBJECT_TEMPLATE;
+    vxm_test_poke32(rom, at + 0, 0xC0002430);
+    vxm_test_poke16(rom, at + 4, VXM_TEST_FAN_OBJECT_CODE);
+    vxm_test_poke16(rom, at + 6, 0x0202);           // +10 size
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);       // +12 offsets
+    vxm_test_poke32(rom, at + 12, 0x04000400);      // +16 box
+    vxm_test_poke32(rom, at + 16, 0x04000400);
+    vxm_test_poke32(rom, at + 20, 0x00080000);      // +24 hit points, +26 drift speed and direction
+    vxm_test_poke32(rom, at + 24, 0x03000000);      // +28 code countdown, +29, +30, +31 exit flag
+}
