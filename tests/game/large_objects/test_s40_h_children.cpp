@@ -89,6 +89,9 @@ void expect_explosion_runs_out(uint32_t entry) {
     while (r16(task()) != 0 && frames < 20) {
         const EnemyPass p = frame();
         EXPECT_EQ(enemy_calls(p, entry).size(), 1u) << frames;
+        // MOVE.B 12, BPL.S not taken 8, JMP 12.
+        const uint32_t update = entry == kStep ? kEdgeUpdate : kFanUpdate;
+        EXPECT_EQ(enemy_own_cycles(p, update, update, update + 0x180, {entry}), 32u) << frames;
         ++frames;
     }
     EXPECT_EQ(r16(task()), 0u);

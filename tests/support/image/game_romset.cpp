@@ -882,6 +882,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_h_children_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_edge_burst_init(rom.data()));
     STEP(vxm_test_template_for_fan_object_init(rom.data()));
+    STEP(vxm_test_gun_object_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_gun_object_init(rom.data()));
     STEP(vxm_test_drifter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_drifter_init(rom.data()));
     STEP(vxm_test_frames_for_drifter_update(rom.data()));

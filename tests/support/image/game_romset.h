@@ -1020,6 +1020,12 @@ constexpr uint32_t VXM_TEST_FAN_OBJECT_CODE = 0xC808;    // counts down by 4 to 
 void vxm_test_h_children_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_edge_burst_init(uint8_t* rom);
 void vxm_test_template_for_fan_object_init(uint8_t* rom);
+// The turning gun. No routine of the program is known to start it, so the kind is the
+// image's own choice; its tests start it by hand.
+constexpr uint32_t VXM_TEST_GUN_OBJECT_KIND = 0xD3;
+constexpr uint32_t VXM_TEST_GUN_OBJECT_CODE = 0x5B00;
+void vxm_test_gun_object_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_gun_object_init(uint8_t* rom);
 
 // The drifting animated object. No routine of the program is known to start it, so the
 // kind is the image's own choice; its tests start it by hand.

@@ -170,3 +170,23 @@ void vxm_test_template_for_fan_object_init(uint8_t* rom) {
     vxm_test_poke32(rom, at + 20, 0x00080000);      // +24 hit points, +26 drift speed and direction
     vxm_test_poke32(rom, at + 24, 0x03000000);      // +28 code countdown, +29, +30, +31 exit flag
 }
+
+// rc_obj_task: the turning gun's ObjectTypeTable entry at the image's kind; one cell. No
+// routine that starts it is known.
+void vxm_test_gun_object_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_GUN_OBJECT_KIND, 0x03F4BA, 0x03F54A, 0);
+}
+
+// rc_03f4ba: active and hittable with explosion 0, colour 0x34, 32 x 32 centred, a 32 x 32
+// hit box, 4 hit points, the heading 21 for a start without players.
+void vxm_test_template_for_gun_object_init(uint8_t* rom) {
+    const uint32_t at = TURNING_GUN_TEMPLATE;
+    vxm_test_poke32(rom, at + 0, 0xC0003430);
+    vxm_test_poke16(rom, at + 4, VXM_TEST_GUN_OBJECT_CODE);
+    vxm_test_poke16(rom, at + 6, 0x0202);           // +10 size
+    vxm_test_poke32(rom, at + 8, 0xFC00FC00);       // +12 offsets
+    vxm_test_poke32(rom, at + 12, 0x04000400);      // +16 box
+    vxm_test_poke32(rom, at + 16, 0x04000400);
+    vxm_test_poke32(rom, at + 20, 0x00040015);      // +24 hit points, +26, +27 the heading
+    vxm_test_poke32(rom, at + 24, 0);               // +28..+31
+}
