@@ -5,6 +5,7 @@
 // it leaves the outer one.
 #include "objects/s08_sprite_guard.h"
 #include "s17_explosion.h"
+#include "s40_cell_template.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -185,21 +186,7 @@ RC_ROUTINE(0x03F348, rc_03f348) {
 // start from the block, the velocity of the block's speed and direction into the task's
 // +16/+18, and the overlay's first code.
 RC_ROUTINE(0x03F718, rc_03f718) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FAN_OBJECT_TEMPLATE);                             // 3F718 LEA tpl(PC),A0
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                            // 3F71C MOVEA.L A6,A1
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                        // 3F71E MOVE.L (A0)+,(A1)+
-    { const uint32_t v = RL(rc_postinc(0, 4)); move_l_m(rc_postinc(1, 4), v); }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                        // 3F720 MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                            // 3F722 MOVE.L 18(A5),(A1)+
-    { const uint32_t v = RL(CPU.a[5] + kStart); move_l_m(rc_postinc(1, 4), v); }
-    for (int i = 0; i < 5; ++i) {                                                         // 3F726 MOVE.L (A0)+,(A1)+ x 5
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(rc_postinc(0, 4));
-        move_l_m(rc_postinc(1, 4), v);
-    }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                        // 3F730 MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
+    vxm_cell_template28(FAN_OBJECT_TEMPLATE);                                         // 3F718..3F730 the template, the start at +6
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 3F732 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kSpeed));               // 3F734 MOVE.B 16(A5),D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 63);                                                    // 3F738 MOVEQ #63,D1

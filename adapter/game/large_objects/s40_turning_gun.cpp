@@ -4,6 +4,7 @@
 // the outer window and explodes when shot down or while the large object's word is set.
 #include "objects/s08_sprite_guard.h"
 #include "s17_explosion.h"
+#include "s40_cell_template.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // TaskRecord.
-constexpr uint32_t kTarget = 5, kSpeed = 16, kDir = 17, kStart = 18, kVx = 22, kPhase = 26, kHeading = 33;
+constexpr uint32_t kTarget = 5, kSpeed = 16, kDir = 17, kVx = 22, kPhase = 26, kHeading = 33;
 // The cell.
 constexpr uint32_t kFlags = 1, kAttr = 2, kCode = 4, kX = 6, kY = 8, kSize = 10, kOffsets = 12, kOffsetY = 14,
                    kDelay = 16, kHp = 24, kDrift = 26, kDriftDir = 27;
@@ -50,21 +51,7 @@ bool target_player() {
 // other, else the template's), the block's speed and direction into the cell and their
 // velocity into the task.
 RC_ROUTINE(0x03F4BA, rc_03f4ba) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TURNING_GUN_TEMPLATE);                            // 3F4BA LEA tpl(PC),A0
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                            // 3F4BE MOVEA.L A6,A1
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                        // 3F4C0 MOVE.L (A0)+,(A1)+
-    { const uint32_t v = RL(rc_postinc(0, 4)); move_l_m(rc_postinc(1, 4), v); }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                        // 3F4C2 MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                            // 3F4C4 MOVE.L 18(A5),(A1)+
-    { const uint32_t v = RL(CPU.a[5] + kStart); move_l_m(rc_postinc(1, 4), v); }
-    for (int i = 0; i < 5; ++i) {                                                         // 3F4C8 MOVE.L (A0)+,(A1)+ x 5
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(rc_postinc(0, 4));
-        move_l_m(rc_postinc(1, 4), v);
-    }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                        // 3F4D2 MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(rc_postinc(0, 2)); move_w_m(rc_postinc(1, 2), v); }
+    vxm_cell_template28(TURNING_GUN_TEMPLATE);                                        // 3F4BA..3F4D2 the template, the start at +6
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPhase);                             // 3F4D4 CLR.W 26(A5)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDriftDir));            // 3F4D8 MOVE.B 27(A6),D1
     if (target_player()) {                                                                // 3F4DC..3F4F9
