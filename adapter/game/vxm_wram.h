@@ -941,6 +941,18 @@
     /* the decelerating four-way shooter (read by other groups too) */ \
     X(SHOOTER_TEMPLATE, 0x029662)        /* rc_part_setup template of the shooter's parts */ \
     X(SHOOTER_PATTERN, 0x0299E4)         /* 8 sprite codes by byte offset 0, 2, ... 14: the shooter's spin frames */ \
+    /* large object H and the small objects of its group */ \
+    X(H_BLOCK, 0x03E3A0)                 /* 26 bytes: object H's TaskRecord +22..+47 (vitality, time limit, wreck timer, delays, attack state and its counters) */ \
+    X(H_TEMPLATE, 0x03E3BA)              /* rc_part_setup template of H's four parts, the spawn list behind them */ \
+    X(H_PULSE_A, 0x03EB9A)               /* type-4 fade descriptor: H's pulse while its flag was set */ \
+    X(H_PULSE_B, 0x03EBA4)               /* type-4 fade descriptor: H's pulse while its flag was clear */ \
+    X(H_STRIP_TILES, 0x03EBCE)           /* 9 words by byte offset 0-16: the first tile code of H's strip in layer 0 */ \
+    X(H_FAN_TABLE, 0x03F1C6)             /* 36 words by byte offset: the low byte the first direction of attack state 3's fan */ \
+    X(H_STEP_TABLE, 0x03F2AE)            /* 44 words by byte offset: the low byte the angular step of attack state 4 */ \
+    X(EDGE_BURST_TEMPLATE, 0x03F33A)     /* 14 bytes: long +0, words +4, +10, long +12, word +20 of the edge-burst cell */ \
+    X(TURNING_GUN_TEMPLATE, 0x03F52E)    /* 28 bytes: long +0, word +4, 20 bytes +10..+29, word +30 of the turning gun's cell */ \
+    X(FAN_OBJECT_TEMPLATE, 0x03F756)     /* 28 bytes: long +0, word +4, 20 bytes +10..+29, word +30 of the fan object's cell */ \
+    X(H_DEFEAT_FADE, 0x03FB52)           /* type-0x0C fade descriptor of H's defeat */ \
     /* the drifting animated object */ \
     X(DRIFTER_TEMPLATE, 0x03F932)        /* 22 bytes: long +0, word +4, four longs +10..+25 of its cell */ \
     X(DRIFTER_FRAMES, 0x03F9CC)          /* 12 entries of 8 bytes: code word, size word, offsets long */ \

@@ -893,6 +893,18 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_overlays_for_ground_core_update(rom.data()));
     STEP(vxm_test_template_for_fan_turret_init(rom.data()));
     STEP(vxm_test_fans_for_fan_turret_update(rom.data()));
+    STEP(vxm_test_large_h_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_block_for_large_h_init(rom.data()));
+    STEP(vxm_test_template_for_large_h_init(rom.data()));
+    STEP(vxm_test_strip_tiles_for_large_h_update(rom.data()));
+    STEP(vxm_test_fades_for_large_h_update(rom.data()));
+    STEP(vxm_test_fan_table_for_large_h_state3(rom.data()));
+    STEP(vxm_test_step_table_for_large_h_state4(rom.data()));
+    STEP(vxm_test_h_children_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_edge_burst_init(rom.data()));
+    STEP(vxm_test_template_for_fan_object_init(rom.data()));
+    STEP(vxm_test_gun_object_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_gun_object_init(rom.data()));
     STEP(vxm_test_drifter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_drifter_init(rom.data()));
     STEP(vxm_test_frames_for_drifter_update(rom.data()));

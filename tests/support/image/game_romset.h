@@ -1049,6 +1049,34 @@ std::string vxm_test_game_romset_with_large_object(const std::string& name, cons
 // its path.
 const std::string& vxm_test_game_romset_path();
 
+// Large object H (game_romset_large_h.cpp). The kind is the image's choice, not the ROM
+// set's: no routine that starts H names it.
+constexpr uint32_t VXM_TEST_LARGE_H_KIND = 0xD1;
+constexpr uint32_t VXM_TEST_LARGE_H_TIME_LIMIT = 0x1800;
+constexpr uint32_t VXM_TEST_LARGE_H_ACTIVATION = 48;     // frames after the start delay
+constexpr uint32_t VXM_TEST_LARGE_H_STRIP_TILE = 0x3300; // the strip's frame k from + 40 k
+void vxm_test_large_h_kind_for_obj_task(uint8_t* rom);
+void vxm_test_block_for_large_h_init(uint8_t* rom);
+void vxm_test_template_for_large_h_init(uint8_t* rom);
+void vxm_test_strip_tiles_for_large_h_update(uint8_t* rom);
+void vxm_test_fades_for_large_h_update(uint8_t* rom);
+void vxm_test_fan_table_for_large_h_state3(uint8_t* rom);
+void vxm_test_step_table_for_large_h_state4(uint8_t* rom);
+// The kinds H's attack states start, mapped by the image to the two types whose starters
+// they are: the edge-burst projectile and the window-exit fan object.
+constexpr uint32_t VXM_TEST_EDGE_BURST_KIND = 0xCF;
+constexpr uint32_t VXM_TEST_FAN_OBJECT_KIND = 0xD2;
+constexpr uint32_t VXM_TEST_FAN_OBJECT_CODE = 0xC808;    // counts down by 4 to 0xC7F8
+void vxm_test_h_children_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_edge_burst_init(uint8_t* rom);
+void vxm_test_template_for_fan_object_init(uint8_t* rom);
+// The turning gun. No routine of the program is known to start it, so the kind is the
+// image's own choice; its tests start it by hand.
+constexpr uint32_t VXM_TEST_GUN_OBJECT_KIND = 0xD3;
+constexpr uint32_t VXM_TEST_GUN_OBJECT_CODE = 0x5B00;
+void vxm_test_gun_object_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_gun_object_init(uint8_t* rom);
+
 // The drifting animated object. No routine of the program is known to start it, so the
 // kind is the image's own choice; its tests start it by hand.
 constexpr uint32_t VXM_TEST_DRIFTER_KIND = 0xF3;
