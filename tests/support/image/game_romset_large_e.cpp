@@ -119,3 +119,35 @@ void vxm_test_template_for_particle_init(uint8_t* rom) {
     vxm_test_poke32(rom, at + 20, VXM_TEST_PARTICLE_RADIUS << 8);               // +24, +26 radius, +27
     vxm_test_poke32(rom, at + 24, 0x00200000 | VXM_TEST_PARTICLE_SHRINK << 8);  // +28 32, +30 shrink, +31
 }
+
+// The frame tail: the recoil displacement of parts 12 and 15 by their counter, words at
+// the even offsets 2..62 (offset 0 is never read).
+void vxm_test_recoil_for_e_frame_tail(uint8_t* rom) {
+    for (uint32_t c = 2; c <= 62; c += 2) vxm_test_poke16(rom, E_RECOIL + c, (uint16_t)vxm_test_e_recoil(c));
+}
+
+// The frame tail: the seekers' release offsets, 6 longs by 2 x release index.
+void vxm_test_release_offsets_for_e_frame_tail(uint8_t* rom) {
+    for (uint32_t i = 0; i <= 10; i += 2) vxm_test_poke32(rom, E_RELEASE_OFFSETS + 2 * i, vxm_test_e_release_offset(i));
+}
+
+// The frame tail: the seekers' release speed and direction, 6 words by release index;
+// the speeds 6 to 11, so that half of them home.
+void vxm_test_release_speeds_for_e_frame_tail(uint8_t* rom) {
+    for (uint32_t i = 0; i <= 10; i += 2) vxm_test_poke16(rom, E_RELEASE_SPEEDS + i, vxm_test_e_release_speed(i));
+}
+
+// The frame tail: the outer pods' x displacement by step, 33 words.
+void vxm_test_pod_steps_for_e_frame_tail(uint8_t* rom) {
+    for (uint32_t s = 0; s <= 64; s += 2) vxm_test_poke16(rom, E_POD_STEPS + s, (uint16_t)vxm_test_e_pod_step(s));
+}
+
+// The frame tail: the wreck objects' offsets from part 1 of pod 16, 3 longs.
+void vxm_test_wreck_offsets_16_for_e_frame_tail(uint8_t* rom) {
+    for (uint32_t i = 0; i <= 8; i += 4) vxm_test_poke32(rom, E_WRECK_OFFSETS_16 + i, vxm_test_e_wreck_offset(16, i));
+}
+
+// The frame tail: the same for pod 17, mirrored in y.
+void vxm_test_wreck_offsets_17_for_e_frame_tail(uint8_t* rom) {
+    for (uint32_t i = 0; i <= 8; i += 4) vxm_test_poke32(rom, E_WRECK_OFFSETS_17 + i, vxm_test_e_wreck_offset(17, i));
+}

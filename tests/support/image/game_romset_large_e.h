@@ -37,3 +37,22 @@ constexpr uint32_t VXM_TEST_PARTICLE_RADIUS = 0x30, VXM_TEST_PARTICLE_SHRINK = 2
 
 void vxm_test_particle_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_particle_init(uint8_t* rom);
+
+// Large object E's frame tail tables, the image's choices: the recoil displacement by
+// counter (2..62), the seekers' release offsets and speeds by release index (0..10), the
+// outer pods' displacement by step (0..64; out until the firing step 30, back after it)
+// and the wreck objects' offsets of pods 16 and 17 by their index (0, 4, 8).
+inline int16_t vxm_test_e_recoil(uint32_t counter) { return (int16_t)(-8 * (int32_t)counter); }
+inline uint32_t vxm_test_e_release_offset(uint32_t index) { return 0x04000800u + 0x00400100u * (index / 2); }
+inline uint16_t vxm_test_e_release_speed(uint32_t index) { return (uint16_t)((6 + index / 2) << 8 | (0x30 + 4 * index)); }
+inline int16_t vxm_test_e_pod_step(uint32_t step) { return (int16_t)(step >= 30 ? 0x40 * (64 - step) : 0x40 * step + 0x10); }
+inline uint32_t vxm_test_e_wreck_offset(int pod, uint32_t index) {
+    return (pod == 16 ? 0x0A001400u : 0x0A00EC00u) + 0x01000000u * (index / 4);
+}
+
+void vxm_test_recoil_for_e_frame_tail(uint8_t* rom);
+void vxm_test_release_offsets_for_e_frame_tail(uint8_t* rom);
+void vxm_test_release_speeds_for_e_frame_tail(uint8_t* rom);
+void vxm_test_pod_steps_for_e_frame_tail(uint8_t* rom);
+void vxm_test_wreck_offsets_16_for_e_frame_tail(uint8_t* rom);
+void vxm_test_wreck_offsets_17_for_e_frame_tail(uint8_t* rom);
