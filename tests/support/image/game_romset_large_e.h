@@ -25,8 +25,11 @@ void vxm_test_template_for_e_drifter_init(uint8_t* rom);
 constexpr uint32_t VXM_TEST_LARGE_E_KIND = 0xF1;
 constexpr uint32_t VXM_TEST_LARGE_E_CODE = 0x7000;   // part n: + 4 n
 constexpr uint32_t VXM_TEST_LARGE_E_HIT_POINTS = 0x0100, VXM_TEST_LARGE_E_THRESHOLD = 0x0040;
-// Ten long entries of 28 bytes (parts 0, 5, 10, 11, 12, 15-19), twelve of 16.
-constexpr uint32_t VXM_TEST_LARGE_E_SPAWN_LIST = 0x033FE4 + 28 * 10 + 16 * 12;
+constexpr uint32_t VXM_TEST_LARGE_E_LIFE_16_17 = 0x2000, VXM_TEST_LARGE_E_LIFE_18_19 = 0x1800;
+constexpr uint32_t VXM_TEST_LARGE_E_ESCORT_DELAY = 30;
+constexpr uint32_t VXM_TEST_LARGE_E_POD16_DELAY = 160, VXM_TEST_LARGE_E_POD17_DELAY = 64;
+// Fourteen long entries of 28 bytes (parts 0, 5-7, 10-19), eight of 16.
+constexpr uint32_t VXM_TEST_LARGE_E_SPAWN_LIST = 0x033FE4 + 28 * 14 + 16 * 8;
 
 void vxm_test_large_e_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_e_init(uint8_t* rom);
@@ -56,3 +59,10 @@ void vxm_test_release_speeds_for_e_frame_tail(uint8_t* rom);
 void vxm_test_pod_steps_for_e_frame_tail(uint8_t* rom);
 void vxm_test_wreck_offsets_16_for_e_frame_tail(uint8_t* rom);
 void vxm_test_wreck_offsets_17_for_e_frame_tail(uint8_t* rom);
+
+// Large object E's fades: the script's two sources lie behind it.
+constexpr uint32_t VXM_TEST_E_SCRIPT_FADE_A = 0x035EFA, VXM_TEST_E_SCRIPT_FADE_B = 0x035F04;
+
+void vxm_test_fade_source_for_e_defeat(uint8_t* rom);
+void vxm_test_fade_script_for_e_destruction(uint8_t* rom);
+void vxm_test_transition_fade_source_for_e_end(uint8_t* rom);
