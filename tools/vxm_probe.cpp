@@ -328,31 +328,12 @@ int cmd_routines() {
     return 0;
 }
 
-// The fill that stands for pseudo-random bytes (a byte fill is 0-255).
-constexpr int kRandomFill = 256;
-
 // With a range, only the unwritten bytes from `from` up to `to` hold the fill: halving
-// the range finds the table that a run reads without the builder writing it. The
-// random fill is the same sequence on every run; a byte is unwritten where the images
-// filled with 0x00 and 0xFF differ.
+// the range finds the table that a run reads without the builder writing it.
 int cmd_romset(const std::string& out, int fill, uint32_t from = 0, uint32_t to = VXM_PROGRAM_ROM_SIZE) {
     VxmTestRomset set;
     vxm_test_game_romset(&set, 0);
-    if (fill) {
-        std::vector<uint8_t> rom = vxm_test_game_program(0);
-        const std::vector<uint8_t> filled =
-            vxm_test_game_program(fill == kRandomFill ? 0xFF : (uint8_t)fill);
-        uint32_t x = 0x2545F491;
-        for (uint32_t a = from; a < to && a < rom.size(); ++a) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            if (fill != kRandomFill) rom[a] = filled[a];
-            else if (rom[a] != filled[a]) rom[a] = (uint8_t)(x >> 24);
-        }
-        vxm_test_program_balance(rom.data());
-        vxm_test_romset_set_program(&set, rom.data());
-    }
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill, from, to).data());
     VxmTestRomsetOptions opt;
     const bool zip = out.size() > 4 && out.compare(out.size() - 4, 4, ".zip") == 0;
     opt.format = zip ? VXM_TEST_ZIP_DEFLATED : VXM_TEST_FOLDER;
@@ -365,7 +346,7 @@ int cmd_romset(const std::string& out, int fill, uint32_t from = 0, uint32_t to 
 }
 
 int parse_fill(const char* arg) {
-    return std::strcmp(arg, "random") == 0 ? kRandomFill : (int)(std::strtoul(arg, nullptr, 16) & 0xFF);
+    return std::strcmp(arg, "random") == 0 ? VXM_TEST_RANDOM_FILL : (int)(std::strtoul(arg, nullptr, 16) & 0xFF);
 }
 
 int usage() {

@@ -868,8 +868,8 @@
     X(TWIN_VOLLEY_EXPLOSIONS, 0x01A196)  /* 7 entries of 8 bytes by part: +16 word, +26 word, position offset long */ \
     X(TWIN_VOLLEY_BONUS_RING, 0x01A448)  /* 8 longs: dx (high word), dy (low word) of the bonus items, used from the last */ \
     X(TWIN_VOLLEY_TEMPLATE, 0x01A468)    /* part templates of the seven parts, the hit-point spawn list behind them */ \
-    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even */ \
-    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd */ \
+    X(TWIN_VOLLEY_MUZZLES_EVEN, 0x028058) /* 16 longs by sector (0, 4, ... 60): dx, dy of a turret's muzzle while its shots left are even; also the twin-turret craft's first barrels and large object A's rotating guns' first barrel */ \
+    X(TWIN_VOLLEY_MUZZLES_ODD, 0x028098) /* the same while they are odd; also the twin-turret craft's second barrels and the rotating guns' second barrel */ \
     /* enemy types, group 5: the two ground emplacements with an overlay */ \
     X(SWEEP_STEP_DURATIONS, 0x01A6C2)    /* 8 signed words by 2 x step: frames - 1 of the overlay step; negative a burst, 0 the end */ \
     X(SWEEP_STEP_CODES, 0x01A6D2)        /* 8 words by 2 x step: the overlay's pattern code */ \
@@ -892,8 +892,8 @@
     X(VOLLEY_GUN_TEMPLATE, 0x0195E0)     /* part templates of the thirteen parts, stage 1's hit-point spawn list behind them */ \
     X(VOLLEY_GUN_SPAWN_LIST, 0x019734)   /* the hit-point spawn list of the other stages */ \
     X(GROUND_SHOT_MUZZLES, 0x027D70)     /* 16 longs by frame value (0, 4, ... 60): dx (high word), dy of a single shot, added as one long */ \
-    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's */ \
-    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet */ \
+    X(GROUND_PAIR_MUZZLES_1, 0x027B1E)   /* 16 longs by frame value: the first bullet of a pair, as the single shot's; also large object A's twin-gun turrets' first muzzle */ \
+    X(GROUND_PAIR_MUZZLES_2, 0x027B5E)   /* the same for the second bullet; also the twin-gun turrets' second muzzle */ \
     /* enemy types, group 5: the shadowed two-part enemy, the fan-volley unit, the opening halves */ \
     X(SHADOWED_PAIR_TEMPLATE, 0x01ABA4)  /* part templates of the shadowed two-part enemy */ \
     X(FAN_UNIT_TEMPLATE, 0x01AF4A)       /* part templates of the eight-part fan-volley unit, the hit-point spawn list behind them */ \
@@ -956,6 +956,12 @@
     X(PATH_SHOOTER_TEMPLATE, 0x023136)   /* rc_part_setup template: the path shooter's body, turret and shadow part */ \
     X(STICK_TWIN1_PART, 0x0233E2)        /* one 28-byte part entry: the first stick-steered twin */ \
     X(STICK_TWIN2_PART, 0x0234B4)        /* one 28-byte part entry: the second stick-steered twin */ \
+    /* group 7's twin-turret craft with opening side pods (its barrel tables: TWIN_VOLLEY_MUZZLES_*) */ \
+    X(POD_CRAFT_CORE_PART, 0x0227D6)     /* one 28-byte part entry: the craft's core, part 0 */ \
+    X(POD_CRAFT_POD_PART, 0x0227F2)      /* one 28-byte part entry: both side pods, parts 1 and 2 */ \
+    X(POD_CRAFT_SHADOW_PART, 0x02280E)   /* one 16-byte part entry: the shadow carrier, part 3 */ \
+    X(POD_CRAFT_TURRET_PART, 0x02281E)   /* one 16-byte part entry: both turrets, parts 4 and 5 */ \
+    X(POD_CRAFT_SCHEDULE, 0x02282E)      /* phase schedule: (frame word, phase bits word) entries, a negative bits word ends it */ \
     /* group 7's moving ground object with an aiming turret */ \
     X(GROUND_TURRET_PART, 0x0238F2)      /* one 28-byte part entry: the moving ground object's body */ \
     X(GROUND_TURRET_SPAWNS, 0x02390E)    /* its scheduled-spawn list: 8-byte entries (threshold, effect type, long), end word */ \
@@ -1014,6 +1020,9 @@
     X(TYPE_A_LOAD_THIRD, 0x02C8C6)       /* PaletteLoadDesc of the third darkened block (w_pal16_buf) */ \
     X(TYPE_A_KINDS, 0x02CD60)            /* 8 bytes by pattern slot: the slot's kind byte for the repeat rule */ \
     X(TYPE_A_TEMPLATE, 0x02CEA2)         /* part templates of the 29 parts, the damage spawn list behind them */ \
+    X(TYPE_A_HATCH_VOLLEY, 0x02DB82)     /* 8 entries of 4 words: speed offset, direction (64 steps), x and y offsets of a hatch's shot */ \
+    X(TYPE_A_POD_BLAST_PATHS, 0x02DC88)  /* 4 words by (random AND 6): path index of a destroyed pod's explosion tasks */ \
+    X(TYPE_A_POD_RELEASE, 0x02DDA8)      /* longs by a released pod's counter, ended by a zero long: spawn block +6 of its list objects */ \
     X(TYPE_A_DEBRIS_PATHS, 0x02E41E)     /* 8 words by (random AND 14): path index of a wreck debris task */ \
     X(TYPE_A_FILL, 0x02E518)             /* PaletteFillDesc of the wreck's last frame */ \
     X(TYPE_A_EFFECTS, 0x02E598)          /* 5 entries of 8 bytes: path word, block +6 long, block +10 word */ \
@@ -1059,6 +1068,10 @@
     X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
     X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */ \
     X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */ \
+    X(BALL_POD_TEMPLATE, 0x029CF4)       /* 56 bytes: the ball-passing formation's pod body and second record templates */ \
+    X(BALL_TEMPLATE, 0x029D2C)           /* 28-byte part template: the formation's ball */ \
+    X(BALL_POD_HOMES, 0x02A24E)          /* 10 x (x word, y word): the formation pods' home points */ \
+    X(BALL_POD_THROW_LISTS, 0x02A276)    /* 10 longs: per pod, its throw list (pod-number words by twice a random byte) */ \
     X(DART_BODY_TEMPLATE, 0x02A398)      /* 28-byte part template: the re-aiming dart's body */ \
     X(DART_FLAME_TEMPLATE, 0x02A3B4)     /* 16-byte part template: its flame */ \
     X(DART_IGNITION, 0x02A5E0)           /* 9 words: flame phases of the ignition after a relaunch */ \
@@ -1066,7 +1079,19 @@
     X(DART_FLAME_ATTRS, 0x02A6F2)        /* 32 flame attribute words by nose direction */ \
     X(DART_FLAME_CODES, 0x02A732)        /* 32 x 2 flame code words by nose direction and phase */ \
     X(DART_FLAME_SIZES, 0x02A832)        /* 32 x 2 flame size words, same index */ \
-    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */
+    X(DART_FLAME_OFFSETS, 0x02A932)      /* 32 x 2 flame display offset longs */ \
+    X(TWIN_LAUNCHER_BODY_PART, 0x02B2C2) /* 28-byte part template: the twin launcher's body; its last long gives the bays' countdown and reload */ \
+    X(TWIN_LAUNCHER_REAR_PART, 0x02B2DE) /* 28-byte part template: armour parts 5 and 6, from which the launch effects are drawn */ \
+    X(TWIN_LAUNCHER_HATCH_PART, 0x02B2FA) /* 28-byte part template: armour parts 3 and 4, the hatches */ \
+    X(TWIN_LAUNCHER_DECOR_PART, 0x02B316) /* 16-byte part template: the decoration part 7 */ \
+    X(TWIN_LAUNCHER_HIDDEN_PART, 0x02B326) /* 16-byte part template: part 8, placed but never drawn */ \
+    X(TWIN_LAUNCHER_POD_PART, 0x02B336)  /* 28-byte part template: both pods, and the launched pod's own part */ \
+    X(TWIN_LAUNCHER_DAMAGE_LIST, 0x02B352) /* EffectSpawnEntry list by the body's hit points */ \
+    X(TWIN_LAUNCHER_HATCH_A, 0x02BB6E)   /* 5 x (code word, size word, display offsets long): side A's hatch frames */ \
+    X(TWIN_LAUNCHER_HATCH_B, 0x02BB96)   /* the same for side B */ \
+    X(TWIN_LAUNCHER_WRECK_LIST, 0x02BBBE) /* 9 PartRebuildEntry records: the launcher's destruction */ \
+    X(TWIN_LAUNCHER_FLARE2_FRAMES, 0x02BC3C) /* 16 x (code, size, display offsets long): the second launch effect */ \
+    X(TWIN_LAUNCHER_FLARE1_FRAMES, 0x02BCBC) /* 32 x (code, size, display offsets long): the first launch effect */
 
 #define VXM_NAME_CONSTANT(name, address) constexpr uint32_t name = (address);
 VXM_WRAM_LIST(VXM_NAME_CONSTANT)

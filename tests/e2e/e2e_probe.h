@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_run.h"
+#include "e2e_scenarios.h"
 #include "support/image/game_romset.h"
 #include "vxm_wram.h"
 
@@ -91,6 +92,16 @@ inline ProbeRun probe(const std::vector<std::string>& args) {
 
 inline const std::string& romset() { return vxm_test_game_romset_path(); }
 
+// The variant set with the scoring rows (written on the first call, which must not run
+// beside another one).
+inline const std::string& scoring_romset() {
+    static const std::string set = vxm_test_game_romset_with_scoring_rows();
+    return set;
+}
+
+// The set a scenario plays on.
+inline const std::string& scenario_romset(const E2eScenario& s) { return s.scoring ? scoring_romset() : romset(); }
+
 // The game's own profile (the one the program ships) in the run's assets; false when it
 // could not be read or written.
 inline bool copy_game_profile(const E2eFolders& f) {
@@ -160,9 +171,10 @@ inline void save_png(const Raster& r, const std::string& name) {
 // A probe picture after `frames` frames with the inputs held, also saved as a PNG. The
 // raw picture's file is the process's own: tests run side by side take the same screens,
 // and one's removal must not take another's picture away before it is read.
-inline Raster probe_shot(int frames, const std::string& name, const std::vector<std::string>& held = {}) {
+inline Raster probe_shot(int frames, const std::string& name, const std::vector<std::string>& held = {},
+                         const std::string& set = romset()) {
     const std::string ppm = shot_dir() + "/" + name + "." + std::to_string(getpid()) + ".ppm";
-    std::vector<std::string> args = {"shot", romset(), std::to_string(frames), ppm};
+    std::vector<std::string> args = {"shot", set, std::to_string(frames), ppm};
     args.insert(args.end(), held.begin(), held.end());
     const ProbeRun run = probe(args);
     EXPECT_EQ(run.frames, frames) << run.out;

@@ -15,6 +15,9 @@ struct E2eScenario {
     // saved there by the frontend loads and verifies (where the frontend's --bot can
     // give the inputs: player 1's, no service).
     int busiest;
+    // Played on the image with the scoring rows (vxm_test_game_romset_with_scoring_rows)
+    // instead of the plain one.
+    bool scoring = false;
 };
 
 // The game: a coin, start, type 0 and option 0 on the type-selection screen, play from
@@ -79,7 +82,7 @@ inline const std::vector<std::string>& e2e_continue_held() {
 // One player who continues whenever the rows have taken his last ship: a coin and a
 // start every 600 frames (while he plays they only add credit) and button 1 for the
 // type selection that follows a continue, so the first stage's counter passes the
-// enemy rows' triggers up to 820. The run stops at frame 6655, before the counter
+// enemy rows' triggers up to 820. The run stops at frame 6763, before the counter
 // reaches 825: the volley of that trigger would start above the rows that leave a
 // coordinate in D3, its bullets' parent (see game_romset_enemies.cpp); when the rows
 // change the game's course, the frame moves with the counter.
@@ -111,6 +114,34 @@ inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
     return both;
 }
 
+// The scoring game, on the image with the scoring rows: a coin, start, type 0 and option
+// 0, play from frame 801. The ship sets off its bomb while the six twins and the target
+// stand in view (six kill awards of 100000 points, past the first extend) and flies to
+// the attack-stock item that the target leaves. The rows take the four ships; in the
+// continue countdown player 1 puts in a coin and continues with ship type 1 (the ranking
+// keeps the first game's place, its name pending), flies to the full-power item that his
+// last ship left, holds button 1 for the full-power beam, fires and sets off a bomb (the
+// bullet-cancel object's state of type 1). When the rows have
+// taken his ships again, button 1 runs the countdown out and the name entry comes: a
+// letter, a second one and its deletion, the cursor down to the last row and across to
+// the end cell, the end cell; then the attract loop's ranking screen shows the entry in
+// first place.
+inline const std::vector<std::string>& e2e_scoring_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300",   "start@520-525",   "btn1@595-597",    "btn1@700-702",
+                                      "btn2@870-871",   "up@885-975",      "right@885-914",   "coin@6170-6170",
+                                      "start@6270-6275", "right@6300-6310", "btn1@6360-6362", "btn1@6470-6472",
+                                      "up@6440-6600",    "right@6440-6495", "btn1@6610-6800", "btn1@6820-6821",
+                                      "btn1@6830-6831",  "btn2@6850-6851"};
+        for (int f = 11170; f <= 11242; f += 8) h.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
+        for (const char* e : {"btn1@11500-11501", "right@11510-11517", "btn1@11525-11526", "btn2@11535-11536",
+                              "down@11545-11568", "right@11570-11609", "btn1@11620-11621"})
+            h.push_back(e);
+        return h;
+    }();
+    return held;
+}
+
 // Every scenario, from power-on.
 inline const std::vector<E2eScenario>& e2e_scenarios() {
     static const std::vector<E2eScenario> all = {
@@ -122,7 +153,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
         {"continue", 12000, e2e_continue_held(), 4950},
-        {"long-play", 6655, e2e_long_held(), 5900},
+        {"long-play", 6763, e2e_long_held(), 5900},
         {"service-menu", 700, {"service@150-400"}, 400},
         {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 705},
         {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",
@@ -134,6 +165,7 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         // A setting changed and saved by the switch held on the settings screen.
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
+        {"scoring", 12000, e2e_scoring_held(), 6700, true},
     };
     return all;
 }
@@ -148,9 +180,29 @@ struct E2eLargeObjectRun {
     E2eScenario scenario;
 };
 
+// Large object A (game_romset_large_a.cpp) without the image's rows: it comes down from
+// above the top edge at trigger 20 and stands there once its script has released it
+// (command 4). The bot's ship charges its beam under the left twin-gun turret and hatch,
+// moves under the right ones and sets off a bomb against the first volley; with the
+// four destroyed the pods are released. Then, after each loss and after a continue, the
+// ship moves under the core and beams it until the object is beaten (frame 3051); the
+// run ends after the defeat flags have started the stage end (frame 3455), before the
+// stage end's set-up, whose tables the image does not give.
+inline E2eLargeObjectRun e2e_large_a_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_TYPE_A_KIND, 20, 0xC0, 0x58002800,
+                                 {0xC0, 0x10, 0x20, 0x70, 0x84, 0x01, 0x40, 0x00}};
+    const std::vector<std::string> held = {
+        "coin@300-300",   "start@520-525",   "btn1@595-597",   "btn1@700-702",   "right@844-855",
+        "btn1@960-1120",  "right@1121-1168", "btn1@1170-1500", "btn2@1233-1235", "right@1757-1783",
+        "btn1@1786-2014", "right@2148-2174", "btn1@2177-2470", "coin@2617-2617", "start@2697-2702",
+        "btn1@2787-2789", "right@2796-2822", "btn1@2825-3400"};
+    return {"a", row, false, {"large-a", 3560, held, 1480}};
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
+        e2e_large_a_run(),
     };
     return all;
 }

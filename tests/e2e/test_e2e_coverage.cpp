@@ -28,7 +28,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 992;
+constexpr int kCoverageFloor = 1119;
 
 struct CoverageRun {
     ProbeRun run;
@@ -64,9 +64,11 @@ CoverageRun coverage(const E2eScenario& s, const std::string& set, const std::st
     return c;
 }
 
-// Every scenario on one ROM set, each in a probe of its own, side by side; with `busiest`
-// each stops at its busiest frame.
-std::vector<CoverageRun> run_all(const std::string& set, const std::string& tag, bool busiest = false) {
+// Every scenario on its ROM set (`plain`, or `scoring` for the scenarios of the image with
+// the scoring rows), each in a probe of its own, side by side; with `busiest` each stops
+// at its busiest frame.
+std::vector<CoverageRun> run_all(const std::string& plain, const std::string& scoring, const std::string& tag,
+                                 bool busiest = false) {
     const std::vector<E2eScenario>& all = e2e_scenarios();
     std::vector<CoverageRun> out(all.size());
     std::vector<std::string> lists;
@@ -76,7 +78,7 @@ std::vector<CoverageRun> run_all(const std::string& set, const std::string& tag,
         threads.emplace_back([&, i] {
             E2eScenario s = all[i];
             if (busiest) s.frames = s.busiest;
-            out[i] = coverage(s, set, lists[i]);
+            out[i] = coverage(s, s.scoring ? scoring : plain, lists[i]);
         });
     for (std::thread& t : threads) t.join();
     return out;
@@ -89,15 +91,16 @@ size_t scenario_index(const std::string& name) {
     return 0;
 }
 
-// Whether the frontend's --bot can give a scenario's inputs: player 1's only, no service.
+// Whether the frontend's --bot can give a scenario's inputs: player 1's only, no service,
+// at most the 64 entries and 1023 characters it takes.
 bool bot_can_play(const E2eScenario& s) {
     for (const std::string& h : s.held)
         if (h.rfind("p2", 0) == 0 || h.rfind("service", 0) == 0) return false;
-    return true;
+    return s.held.size() <= 64 && e2e_bot_list(s.held).size() <= 1023;
 }
 
 const std::vector<CoverageRun>& plain_runs() {
-    static const std::vector<CoverageRun> runs = run_all(romset(), "plain");
+    static const std::vector<CoverageRun> runs = run_all(romset(), scoring_romset(), "plain");
     return runs;
 }
 
@@ -243,8 +246,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
 
 TEST(Coverage, TheSameScenarioTwiceEntersTheSameEntriesAndEndsOnTheSameHash) {
     const std::vector<CoverageRun>& runs = plain_runs();
-    for (size_t i : {scenario_index("one-player"), scenario_index("continue")}) {
-        const CoverageRun again = coverage(e2e_scenarios()[i], romset(), list_path(e2e_scenarios()[i], "again"));
+    for (size_t i : {scenario_index("one-player"), scenario_index("continue"), scenario_index("scoring")}) {
+        const E2eScenario& s = e2e_scenarios()[i];
+        const CoverageRun again = coverage(s, scenario_romset(s), list_path(s, "again"));
         EXPECT_EQ(again.entered, runs[i].entered) << e2e_scenarios()[i].name;
         EXPECT_EQ(again.run.hash, runs[i].run.hash) << e2e_scenarios()[i].name;
         EXPECT_EQ(again.run.hash.size(), 16u);
@@ -263,10 +267,12 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
     // the same hash at its busiest frame (a table read only for a while, such as a
     // player's selection during play, may leave nothing behind at the end).
     const std::vector<CoverageRun>& plain = plain_runs();
-    const std::vector<CoverageRun> plain_busiest = run_all(romset(), "plain", true);
+    const std::vector<CoverageRun> plain_busiest = run_all(romset(), scoring_romset(), "plain", true);
     for (const char* fill : {"bb", "random"}) {
         const std::string set = filled_set(fill);
-        const std::vector<CoverageRun> runs = run_all(set, fill), busiest = run_all(set, fill, true);
+        const std::string scoring =
+            vxm_test_game_romset_with_scoring_rows(std::string(fill) == "bb" ? 0xBB : VXM_TEST_RANDOM_FILL);
+        const std::vector<CoverageRun> runs = run_all(set, scoring, fill), busiest = run_all(set, scoring, fill, true);
         for (size_t i = 0; i < runs.size(); ++i) {
             const char* name = e2e_scenarios()[i].name;
             EXPECT_EQ(runs[i].run.hash, plain[i].run.hash) << name << " " << fill;
@@ -285,7 +291,7 @@ TEST(Coverage, AStateSavedAtAScenariosBusiestFrameLoadsAndVerifies) {
         const std::string bot = e2e_bot_list(s.held);
         E2eFolders f(std::string("coverage-state-") + s.name);
         ASSERT_TRUE(copy_game_profile(f));
-        const E2eResult r = e2e_run(f, {"--test", "--game", "vexmoor", "--rom", romset(), "--selftest-state",
+        const E2eResult r = e2e_run(f, {"--test", "--game", "vexmoor", "--rom", scenario_romset(s), "--selftest-state",
                                         std::to_string(s.busiest), "600", "--turbo", "--bot", bot});
         EXPECT_FALSE(r.timed_out) << s.name << "\n" << r.err;
         EXPECT_EQ(r.exit_code, 0) << s.name << "\n" << r.err;

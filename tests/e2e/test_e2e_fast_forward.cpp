@@ -21,10 +21,10 @@ struct Hashes {
 // flow state, when the scenario holds no inputs.
 Hashes both_ways(const E2eScenario& s, int frames) {
     std::vector<std::string> held = s.held;
-    std::vector<std::string> forwarded = {"coverage", romset(), std::to_string(frames)};
+    std::vector<std::string> forwarded = {"coverage", scenario_romset(s), std::to_string(frames)};
     forwarded.insert(forwarded.end(), held.begin(), held.end());
     if (held.empty()) held.push_back(hex(w_flow_state));
-    std::vector<std::string> drawn = {"watch", romset(), std::to_string(frames), "--stepped"};
+    std::vector<std::string> drawn = {"watch", scenario_romset(s), std::to_string(frames), "--stepped"};
     drawn.insert(drawn.end(), held.begin(), held.end());
     return {probe(forwarded), probe(drawn)};
 }
@@ -33,6 +33,7 @@ Hashes both_ways(const E2eScenario& s, int frames) {
 
 TEST(FastForward, EveryScenarioEndsOnTheSameHashForwardedAndDrawn) {
     const std::vector<E2eScenario>& all = e2e_scenarios();
+    scoring_romset();   // written before the threads start
     std::vector<Hashes> busiest(all.size()), end(all.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < all.size(); ++i)

@@ -51,13 +51,17 @@ const Pinned kPinned[] = {
     {"type-1-option-1", "21616d8c7c9bd3cc", "fc20fda56cfb2fbf"},
     {"type-2-option-0", "95ff7114ad2e68d0", "aeddd63179e84985"},
     {"continue", "49262d95285a25e3", "66f2ad1ac1b555ad"},
-    {"long-play", "242244d75df287e9", "4fc78c8822881c99"},
+    // Its end moved from frame 6655 to 6700 and then to 6763: that hash is pinned from the
+    // program before the last move, as the other hashes are from the program before the
+    // speed work.
+    {"long-play", "242244d75df287e9", "e61d98fbcaa08471"},
     {"service-menu", "00cd545c1b6dcbbe", "bb73f5a1fc52789e"},
     {"switch-test", "743b6776a9dbe185", "e8cc8ec8554ea463"},
     {"sound-test", "326e49f2b3b1d7bb", "2fbba73a48e26e3b"},
     {"settings", "cbf2604dae8177c7", "6362429d8b99369e"},
     {"service-exit", "9a89b926376baeb4", "e634806bed94e51e"},
     {"settings-saved", "0d300b14f100e5f1", "3a7e8dbd361b2992"},
+    {"scoring", "207fcd41712f82c9", "11642bbb25b0ae33"},
 };
 
 ProbeRun replay(const E2eScenario& s, int frames) {

@@ -3,7 +3,9 @@
 // of enemy bullets the image's spawn list fires, game_romset_volleys.cpp) and to the
 // enemies' bullets, through the continue countdown and the game over back into the
 // attract loop (its score below the ranking, so without the name entry's screen), a
-// second player joining during play, and the determinism of such runs.
+// second player joining during play, and the determinism of such runs; and, on the image
+// with the scoring rows, a game whose score enters the ranking, its name entry and the
+// ranking screen of the attract loop that follows.
 // Pictures of play go to "e2e-shots" in the build folder, to be looked at; they are not
 // compared with stored images.
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "e2e_probe.h"
 #include "e2e_run.h"
 #include "e2e_scenarios.h"
+#include "vxm_records.h"
 
 namespace {
 
@@ -271,4 +274,78 @@ TEST(WholeGame, TheGameReadsNothingButTheBuilderTables) {
     EXPECT_EQ(zero.result, 0) << zero.out;
     EXPECT_EQ(filled.out, zero.out);
     EXPECT_EQ(filled.hash, zero.hash);
+}
+
+TEST(WholeGame, ARankedGameGetsItsNameAndTheAttractLoopShowsTheRanking) {
+    // The scoring game (e2e_scenarios.h) on the image with the scoring rows: its bomb
+    // destroys the six twins at once, six kill awards of 100000 points, which pass the
+    // first extend (200000 points on the image's table) and give a fourth ship; the
+    // target's attack-stock item gives back the attack the bomb spent.
+    const E2eScenario& game = e2e_scenarios().back();
+    ASSERT_STREQ(game.name, "scoring");
+    const uint32_t stock = w_player1 + PlayerRecord::bombs;
+    std::vector<uint32_t> words = {w_flow_state, w_p1_lives, w_score1, SCORE1_LOW, stock, w_player1 + PlayerRecord::level_a};
+    for (uint32_t w = 0; w < 10; ++w) words.push_back(w_rank_scores + 2 * w);
+    const ProbeRun run = watch(game.frames, words, game.held, scoring_romset());
+    ASSERT_EQ(run.result, 0) << run.out;
+    ASSERT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const int play = frame_of(run, w_flow_state, 7);
+    ASSERT_GT(play, 0) << run.out;
+    const int six = frame_of(run, w_score1, 0x0060, play);
+    ASSERT_GT(six, 0) << run.out;
+    EXPECT_EQ(run.at(w_p1_lives, six), 4u);
+    EXPECT_EQ(run.at(w_p1_lives, six - 1), 3u);
+    EXPECT_EQ(run.at(stock, play + 1) >> 8, 3u);
+    const int bomb = frame_of(run, stock, 0x0203, play);
+    const int item = frame_of(run, stock, 0x0303, bomb);
+    EXPECT_GT(bomb, 0) << run.out;
+    EXPECT_GT(item, bomb) << run.out;
+
+    // The rows take the four ships: the first game's result goes into place 0 and the
+    // defaults move down a place (the fifth, 356276, is lost).
+    const int out = frame_of(run, w_p1_lives, 0, six);
+    ASSERT_GT(out, 0) << run.out;
+    const uint32_t score = run.at(w_score1, out) << 16 | run.at(SCORE1_LOW, out);
+    EXPECT_GE(score, 0x00600000u);
+    auto rank = [&](int place, int frame) {
+        return run.at(w_rank_scores + 4 * place, frame) << 16 | run.at(w_rank_scores + 4 * place + 2, frame);
+    };
+    const uint32_t ranked[5] = {score, 0x00590806, 0x00554433, 0x00532708, 0x00444015};
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(rank(p, out), ranked[p]) << "place " << p;
+
+    // He continues with ship type 1: the score starts again from 0, the full-power item
+    // his last ship left raises the shot level to 4, and the second game's result, below
+    // the ranking, changes nothing there.
+    const int again = frame_of(run, w_flow_state, 7, out);
+    ASSERT_GT(again, 0) << run.out;
+    EXPECT_EQ(run.at(w_score1, again) << 16 | run.at(SCORE1_LOW, again), 0u);
+    EXPECT_GT(frame_of(run, w_player1 + PlayerRecord::level_a, 4, again), again);
+    const int over = frame_of(run, w_p1_lives, 0, again);
+    ASSERT_GT(over, 0) << run.out;
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(rank(p, game.frames), ranked[p]) << "place " << p;
+
+    // The name entry types 'A' and 'B' into place 0's name (the characters of the image's
+    // grid), deletes the 'B' (0) and ends on the end cell, which fills the rest with the
+    // blank 0x0100; then the game ends into the attract loop, whose ranking screen (state
+    // 2) comes first.
+    const std::vector<uint32_t> name = {w_rank_names, w_rank_names + 2, w_rank_names + 4, w_mode_bits, w_flow_state,
+                                        w_p1_type};
+    const ProbeRun typed = watch(game.frames, name, game.held, scoring_romset());
+    EXPECT_EQ(typed.at(w_p1_type, out), 0u);
+    EXPECT_EQ(typed.at(w_p1_type, again), 1u);
+    EXPECT_EQ(typed.at(w_rank_names, out), 0u);
+    EXPECT_EQ(values_seen(typed, w_rank_names).back(), vxm_test_name_letter_tile('A'));
+    const std::vector<uint32_t> second = values_seen(typed, w_rank_names + 2);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ((std::vector<uint32_t>(second.end() - 3, second.end())),
+              (std::vector<uint32_t>{vxm_test_name_letter_tile('B'), 0x0000, 0x0100}));
+    EXPECT_EQ(typed.last(w_rank_names + 4), 0x0100u);
+    const int restart = frame_of(typed, w_mode_bits, 0x0008, over);
+    ASSERT_GT(restart, 0) << typed.out;
+    const std::vector<uint32_t> after = flow_states_seen(typed);
+    EXPECT_EQ((std::vector<uint32_t>(after.end() - 2, after.end())), (std::vector<uint32_t>{0, 2}));
+    EXPECT_EQ(typed.last(w_flow_state), 2u);
+    EXPECT_EQ(typed.last(w_rank_names), vxm_test_name_letter_tile('A'));
+    // The screen, to be looked at.
+    probe_shot(game.frames, "ranking-screen", game.held, scoring_romset());
 }

@@ -10,6 +10,7 @@
 // the twin-gun turrets (0x02D628). The draw step is rc_sprite_add_obj's body, through
 // the sprite list's capacity guard.
 #include "s08_sprite_guard.h"
+#include "s34_type_a.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -27,11 +28,13 @@ constexpr uint32_t kCount = 4, kDestroyedCount = 5, kLevel = 23, kPodByte = 29;
 
 constexpr uint32_t kPhaseTwoBelow = 0x00011800, kRefill = 0x1800, kBombResist = 70, kBlinkBelow = 0x600;
 constexpr uint32_t kColourNormal = 0x2F, kColourFlip = 0x3D, kAim = 0x03FF0400, kCodes = 0x81CD;
-constexpr uint32_t kTrailShift = 0xFC00, kMuzzles = 0x0275FC, kCancelCount = 0x10C994;
+constexpr uint32_t kTrailShift = 0xFC00, kCancelCount = w_bullet_cancel_obj + 30;
+
+}  // namespace
 
 // rc_sprite_add_obj's body: attribute and code, the position plus the display offsets
 // in pixels, the size; nothing is written when the list is full.
-void draw() {
+void vxm_type_a_part_draw() {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));               // 2D5A0 MOVEA.L (w_sprite_ptr).L,A0
     const bool room = vxm_sprite_list_room(CPU.a[0]);
@@ -52,8 +55,6 @@ void draw() {
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                                             // 2D5C8 MOVE.L A0,(w_sprite_ptr).L
     if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else nz_l(CPU.a[0]);
 }
-
-}  // namespace
 
 RC_ROUTINE(0x02D424, rc_02d424) {
     uint32_t v;
@@ -175,7 +176,7 @@ RC_ROUTINE(0x02D424, rc_02d424) {
     RC_CYC(VXM_T_SWAP); swap(0);                                                       // 2D578 SWAP D0
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(0);                                             // 2D57A CLR.W D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));              // 2D57C MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kMuzzles);                                      // 2D580 LEA ($0275FC).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, SECTOR_MUZZLES);                                // 2D580 LEA ($0275FC).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPos));              // 2D586 MOVE.L 6(A6),D2
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[1] + rc_sx_w(CPU.d[6])));    // 2D58A ADD.L 0(A1,D6.W),D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                  // 2D58E MOVEQ #0,D3
@@ -184,7 +185,7 @@ RC_ROUTINE(0x02D424, rc_02d424) {
     RC_LABEL(0x02D59C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // 2D59C MOVE.L (A7)+,6(A6)
     v = RL(CPU.a[7]); CPU.a[7] += 4; move_l_m(CPU.a[6] + kPos, v);
-    draw();
+    vxm_type_a_part_draw();
     RC_RTS();                                                                          // 2D5CE RTS
 
     // Destroyed: 500 points, part 0's count + 2, one effect task at the aim point.
@@ -225,45 +226,53 @@ RC_ROUTINE(0x02D424, rc_02d424) {
 
 namespace {
 
-constexpr uint32_t kTwinBlinkBelow = 0x680, kTwinCodes = 0x820D, kTwinMuzzles = 0x027B1E;
+constexpr uint32_t kTwinBlinkBelow = 0x680, kTwinCodes = 0x820D;
 constexpr uint32_t kPodHolds = 24;
+
+}  // namespace
 
 // The ten-task burst at the aim point: one task of path 0, then three passes of three
 // tasks of path 0x0900 whose +10 steps by 9 from 5 and whose +11 is the pass's byte from
 // the 128-byte table plus one from the 64-byte table. Starts that find the group full
-// are lost; the block changes go on.
-void type_a_burst(RC_TAIL_SCOPE) {
+// are lost; the block changes go on. The hatches' copy lies b.shift bytes above this
+// one, with its own aim point constant and +15 byte.
+void vxm_type_a_burst(RC_TAIL_SCOPE, const TypeABurst& b) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                // 2D750 LEA (w_spawn_params).L,A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPos));              // 2D756 MOVE.L 6(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(CPU.a[6] + kOffX));                // 2D75A ADD.L 12(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kAim);                                     // 2D75E ADDI.L #$03FF0400,D0
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, b.aim);                                    // 2D75E ADDI.L #aim,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[0]);    // 2D764 MOVE.L D0,(A0)+
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                       // 2D766 CLR.W (A0)+
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));                       // 2D768 CLR.L (A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x05002000); // 2D76A MOVE.L #$05002000,(A0)+
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x012F0001); // 2D770 MOVE.L #$012F0001,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4));                                         // 2D770 MOVE.L #$01xx0001,(A0)+
+    move_l_m(rc_postinc(0, 4), 0x01000001u | b.effect << 16);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);                                   // 2D776 CLR.W (A0)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                  // 2D778 MOVEQ #7,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0x05000000);                       // 2D77A MOVE.L #$05000000,D3
-    RC_JSR_L(0x02D786, rc_task_start_with_block);                                      // 2D780 JSR rc_task_start_with_block
+    RC_JSR_L(0x02D786 + b.shift, rc_task_start_with_block);                            // 2D780 JSR rc_task_start_with_block
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                  // 2D786 MOVEQ #2,D6
     RC_LABEL(0x02D788);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_spawn_params + 10, 5);          // 2D788 MOVE.B #5,(w_spawn_params+10).L
-    RC_JSR_L(0x02D796, rc_random_tab128);                                              // 2D790 JSR rc_random_tab128
+    RC_JSR_L(0x02D796 + b.shift, rc_random_tab128);                                    // 2D790 JSR rc_random_tab128
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);                          // 2D796 MOVE.W D0,D1
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);                                                  // 2D798 MOVEQ #2,D7
     RC_LABEL(0x02D79A);
     RC_CYC(vxm_t_addi(EA_ABSL, 1)); addi_b_m(w_spawn_params + 10, 9);                  // 2D79A ADDI.B #9,(w_spawn_params+10).L
-    RC_JSR_L(0x02D7A8, rc_random_tab64a);                                              // 2D7A2 JSR rc_random_tab64a
+    RC_JSR_L(0x02D7A8 + b.shift, rc_random_tab64a);                                    // 2D7A2 JSR rc_random_tab64a
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[1]);                             // 2D7A8 ADD.B D1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_spawn_params + 11, CPU.d[0]);    // 2D7AA MOVE.B D0,(w_spawn_params+11).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                  // 2D7B0 MOVEQ #7,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0900);                           // 2D7B2 MOVE.W #$0900,D3
-    RC_JSR_L(0x02D7BC, rc_task_start_with_block);                                      // 2D7B6 JSR rc_task_start_with_block
-    RC_DBRA(7, 0x02D7BC, 0x02D79A);                                                    // 2D7BC DBRA D7
-    RC_DBRA(6, 0x02D7C0, 0x02D788);                                                    // 2D7C0 DBRA D6
+    RC_JSR_L(0x02D7BC + b.shift, rc_task_start_with_block);                            // 2D7B6 JSR rc_task_start_with_block
+    RC_DBRA_TWIN(7, 0x02D7BC, 0x02D79A, b.shift);                                      // 2D7BC DBRA D7
+    RC_DBRA_TWIN(6, 0x02D7C0, 0x02D788, b.shift);                                      // 2D7C0 DBRA D6
     RC_RTS();                                                                          // 2D7C4 RTS
 }
+
+namespace {
+
+constexpr TypeABurst kTwinBurst = {0, kAim, 0x2F};
 
 }  // namespace
 
@@ -324,7 +333,7 @@ RC_ROUTINE(0x02D628, rc_02d628) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02D6C6, 0x02D6FC);                                   // 2D6C6 BCS.S: outside
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));              // 2D6C8 MOVE.B 27(A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFA0005);                       // 2D6CC MOVE.L #$FFFA0005,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kTwinMuzzles);                                  // 2D6D2 LEA ($027B1E).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, GROUND_PAIR_MUZZLES_1);                          // 2D6D2 LEA ($027B1E).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPos));              // 2D6D8 MOVE.L 6(A6),D2
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[1] + rc_sx_w(CPU.d[5])));    // 2D6DC ADD.L 0(A1,D5.W),D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                  // 2D6E0 MOVEQ #0,D3
@@ -337,7 +346,7 @@ RC_ROUTINE(0x02D628, rc_02d628) {
     RC_LABEL(0x02D6FC);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // 2D6FC MOVE.L (A7)+,6(A6)
     v = RL(CPU.a[7]); CPU.a[7] += 4; move_l_m(CPU.a[6] + kPos, v);
-    draw();                                                                            // 2D700
+    vxm_type_a_part_draw();                                                                            // 2D700
     RC_RTS();                                                                          // 2D72E RTS
 
     // Destroyed: 500 points, part 0 +4 + 1 and +24 - 1, the ten-task burst.
@@ -349,7 +358,7 @@ RC_ROUTINE(0x02D628, rc_02d628) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[0] + kPodHolds, 1);                  // 2D744 SUBQ.W #1,24(A0)
     RC_CYC(vxm_t_andi(EA_IND, 2)); andi_w_m(CPU.a[6], 0x00DE);                         // 2D748 ANDI.W #$00DE,(A6)
     RC_CYC(vxm_t_andi(EA_IND, 2)); ori_w_m(CPU.a[6], 0x0080);                          // 2D74C ORI.W #$0080,(A6)
-    RC_TAIL_CALL(type_a_burst);                                                        // 2D750
+    RC_TAIL_CALL(vxm_type_a_burst, kTwinBurst);                                        // 2D750
 }
 
 // ---- The rotating guns (parts 23, 24) --------------------------------------------------
@@ -366,11 +375,10 @@ RC_ROUTINE(0x02D628, rc_02d628) {
 namespace {
 
 constexpr uint32_t kRotBlinkBelow = 0x8CC, kRotRefill = 0x2C00, kRotCodes = 0x828D;
-constexpr uint32_t kFirstBarrel = 0x028058, kSecondBarrel = 0x028098;
 constexpr uint32_t kSecondTimer = 29;
 constexpr int32_t kArmFirst = -159, kArmSecond = -223;
 
-void type_a_burst_entry() { type_a_burst(RcCallScope{}); }
+void type_a_burst_entry() { vxm_type_a_burst(RcCallScope{}, kTwinBurst); }
 
 }  // namespace
 
@@ -463,7 +471,7 @@ RC_ROUTINE(0x02D7C6, rc_02d7c6) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02D8CC, 0x02D8F4);                                   // 2D8CC BCS.S: outside
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));              // 2D8CE MOVE.B 27(A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFE0005);                       // 2D8D2 MOVE.L #$FFFE0005,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kFirstBarrel);                                  // 2D8D8 LEA ($028058).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TWIN_VOLLEY_MUZZLES_EVEN);                       // 2D8D8 LEA ($028058).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPos));              // 2D8DE MOVE.L 6(A6),D2
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[1] + rc_sx_w(CPU.d[6])));    // 2D8E2 ADD.L 0(A1,D6.W),D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                  // 2D8E6 MOVEQ #0,D3
@@ -477,7 +485,7 @@ RC_ROUTINE(0x02D7C6, rc_02d7c6) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02D906, 0x02D92E);                                   // 2D906 BCS.S: outside
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));              // 2D908 MOVE.B 27(A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFF80005);                       // 2D90C MOVE.L #$FFF80005,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kSecondBarrel);                                 // 2D912 LEA ($028098).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, TWIN_VOLLEY_MUZZLES_ODD);                        // 2D912 LEA ($028098).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPos));              // 2D918 MOVE.L 6(A6),D2
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[1] + rc_sx_w(CPU.d[6])));    // 2D91C ADD.L 0(A1,D6.W),D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                  // 2D920 MOVEQ #0,D3
@@ -486,7 +494,7 @@ RC_ROUTINE(0x02D7C6, rc_02d7c6) {
     RC_LABEL(0x02D92E);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // 2D92E MOVE.L (A7)+,6(A6)
     v = RL(CPU.a[7]); CPU.a[7] += 4; move_l_m(CPU.a[6] + kPos, v);
-    draw();                                                                            // 2D932
+    vxm_type_a_part_draw();                                                                            // 2D932
     RC_RTS();                                                                          // 2D960 RTS
 
     // Destroyed: 500 points, part 0 +4 + 1, two turrets armed, the twin guns' burst.

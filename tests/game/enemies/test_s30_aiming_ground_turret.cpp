@@ -124,13 +124,7 @@ TEST(AimingGroundTurret, Init) {
 // A count word of 0 (one part, the type needs two) ends the task with one warning.
 TEST(AimingGroundTurret, ShortCountEndsTheTask) {
     setup({.count_word = 0});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
+    s30_checks::expect_short_count_end(SLOT, PART_INIT);
 }
 
 // A standing frame without a player: the turret at x + 0x200 with its sector's code, the
@@ -240,6 +234,29 @@ TEST(AimingGroundTurret, TurretTurnsTowardThePlayer) {
     }
     enemy_pass(SLOT);   // on target: the run begins
     EXPECT_EQ(vxm_rig_r8(task() + 53), 2u);
+}
+
+// Turret directions 62, 63, 0 and 1 all take sector 0: the code 0x82CD, the shots'
+// direction 0 and both muzzle tables' first longs.
+TEST(AimingGroundTurret, SectorZeroAroundDirectionZero) {
+    for (uint8_t dir : {62, 63, 0, 1}) {
+        SCOPED_TRACE(dir);
+        start({});
+        vxm_rig_w8(part(1) + 27, dir);
+        vxm_rig_w8(task() + 53, 2);   // a run already under way: no aiming
+        vxm_rig_w8(task() + 26, 0);
+        vxm_rig_w8(task() + 24, 8);
+        std::vector<VxmRigCall> fire;
+        while (fire.empty()) {
+            EnemyPass p = enemy_pass(SLOT);
+            EXPECT_EQ(vxm_rig_r16(part(1) + 4), 0x82CDu);
+            fire = enemy_calls(p, FIRE);
+        }
+        ASSERT_EQ(fire.size(), 2u);
+        for (const VxmRigCall& f : fire) EXPECT_EQ(f.d[1] & 0xFF, 0u);
+        EXPECT_EQ(fire[0].d[2], TURRET_POS + enemy_muzzle(0));
+        EXPECT_EQ(fire[1].d[2], TURRET_POS + muzzle2(0));
+    }
 }
 
 // Volley frames with part 0 outside the x window, or without a live player, fire nothing

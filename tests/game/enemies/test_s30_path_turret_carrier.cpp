@@ -3,6 +3,7 @@
 // pairs, the turret's aim, hits, the kill with its nine explosions, and the window's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -120,19 +121,14 @@ TEST(PathTurretCarrier, Init) {
     EXPECT_EQ(vxm_rig_r32(task() + 34), 0u);
     EXPECT_EQ(vxm_rig_r16(task() + 52), 0u);
     EXPECT_EQ(vxm_rig_r32(part() + 6), at(X, Y));
+    EXPECT_EQ(std::count(p.check_points.begin(), p.check_points.end(), 0x021042u), 7);
     EXPECT_EQ(own_cycles(p, INIT), 600u);
 }
 
 // A count word of 7 (eight parts, the type needs nine) ends the task with one warning.
 TEST(PathTurretCarrier, ShortCountEndsTheTask) {
     setup({.count_word = 7});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
+    s30_checks::expect_short_count_end(SLOT, PART_INIT);
 }
 
 // A living frame: parts 1-8 on part 0; 13 sprite entries in order (gear x 4, body x 3,
@@ -393,7 +389,7 @@ TEST(PathTurretCarrier, TurretAims) {
 // part 0 at (x-0x700, y-0x400), (x-0x700, y+0x400), (x-0x180, y+0x480), (x-0x180, y-0x480);
 // fragment sets at y+0x400 then y-0x400; parts 0-8 explode with their entries' drift and
 // offsets and byte +19 = 4; no composition. Then it ends on the first frame all nine
-// colour bytes are 0.
+// colour bytes are 0. Both nine-part loops close with a DBRA, a check point each turn.
 TEST(PathTurretCarrier, KillAndEnd) {
     start({.hp = 0});
     enemy_pass(SLOT);
@@ -420,6 +416,7 @@ TEST(PathTurretCarrier, KillAndEnd) {
         EXPECT_EQ(vxm_rig_r8(part(n) + 27), (uint32_t)n);   // the drift's direction (its speed is the explosion's)
         EXPECT_EQ(vxm_rig_r8(part(n) + 19), 4u);
     }
+    EXPECT_EQ(std::count(k.check_points.begin(), k.check_points.end(), 0x0214E6u), 8);
     for (const EnemySprite& s : k.sprites) EXPECT_NE(s.w[1], 0x61FBu);
     EXPECT_TRUE(enemy_calls(k, FAST_FINE).empty());
     // Exploding: all nine step while any colour shows, each with its own status byte in D4.
@@ -430,6 +427,7 @@ TEST(PathTurretCarrier, KillAndEnd) {
     const std::vector<VxmRigCall> steps = enemy_calls(e, EXPLODE_STEP);
     ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[4].d[4] & 0xFF, vxm_rig_r8(part(4) + 1));
+    EXPECT_EQ(std::count(e.check_points.begin(), e.check_points.end(), 0x021528u), 8);
     for (int n = 0; n < 9; ++n) vxm_rig_w8(part(n) + 2, 0);
     EnemyPass f = enemy_pass(SLOT);
     EXPECT_EQ(f.status, 0u);

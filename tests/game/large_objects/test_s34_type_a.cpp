@@ -1,8 +1,8 @@
 // Large object type A through the generic object task: its init, the release clock and
 // the appearance, the time limit, the core's hits and the end of the fight, the part
 // pass, the attack cycle with its slot choice, the wreck and destroyed stages frame by
-// frame, and the layout's return addresses and costs. The part routines are stand-ins
-// that note their calls; the pattern slots are fakes that note theirs.
+// frame, and the layout's return addresses and costs. The part routines run, their
+// calls noted from the entry log; the pattern slots are fakes that note theirs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +12,6 @@
 
 #include "enemy_fixture.h"
 #include "s34_type_a.h"
-#include "s34_type_a_part_standins.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_dispatch.h"
@@ -51,6 +50,7 @@ struct TypeASetup {
     uint8_t stand = 3;                // frames the script stands before it releases
     uint32_t count_word = 28;
     std::vector<uint8_t> kinds = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<uint16_t> spawn_list = {0x8000};   // the damage spawn list's words
 };
 
 uint32_t task() { return enemy_record(SLOT); }
@@ -85,19 +85,21 @@ void fake_patterns(std::integer_sequence<uint32_t, S...>) {
 // in the long form), the kinds, the stage path and its script, player 1 present.
 void prepare(const TypeASetup& s = TypeASetup{}) {
     enemy_begin();
-    type_a_palette_descriptors();
+    enemy_type_a_palettes();
     std::vector<EnemyPartEntry> parts;
     for (uint32_t k = 0; k < 29; ++k) parts.push_back({0x00002C00u + k, (uint16_t)(0x6000 + k), 0x0101, 0x00100020});
     parts[0] = {0x80000000, (uint16_t)s.count, s.phase_timer,
-                (uint32_t)s.last_kind << 24 | (uint32_t)s.pods << 8, 0, (uint32_t)s.level_clock << 16, 0, 0};
+                (uint32_t)s.last_kind << 24 | (uint32_t)s.pods << 8, 0, (uint32_t)s.level_clock << 16,
+                0x00040000, 0};                                 // the pods stay attached
     parts[22] = {0x80002D00u | (uint32_t)s.core_byte1 << 16, 0x6E00, 0x0202, 0xFE00FE00, 0, 0, 0x7FFF0000, 0};
-    enemy_template(TYPE_A_TEMPLATE, parts);
+    for (int k : {14, 15}) parts[k].last = 0x05050000;   // the hatches wait closed 6 frames
+    enemy_template(TYPE_A_TEMPLATE, parts, s.spawn_list);
     for (uint32_t i = 0; i < 8; ++i) vxm_test_rom_poke8(TYPE_A_KINDS + i, s.kinds[i]);
     enemy_kind(KIND, s.count_word, INIT, MAIN);
     enemy_stage_path(0, 2, (uint32_t)PX << 16 | PY, {0x40, s.stand, 0x84, 0x01, 0x40, 0x00});
     enemy_player(0, 0x2000, 0x2000);
     enemy_task({SLOT, KIND, 0x00, 2});
-    type_a_part_standins();
+    enemy_type_a_part_calls_listen();
     pattern_calls.clear();
     fake_patterns(std::make_integer_sequence<uint32_t, 8>{});
 }
@@ -117,7 +119,7 @@ void run_to_clock(uint16_t clock) {
 void fighting(const TypeASetup& s = TypeASetup{}) {
     start(s);
     run_to_clock(30);
-    type_a_part_calls_clear();
+    enemy_type_a_part_calls_clear();
     pattern_calls.clear();
 }
 
@@ -271,7 +273,7 @@ TEST(TypeA, TimeLimit) {
             EXPECT_EQ(vxm_rig_r32(w_gauge_value), 0xFFFFFFFFu);
             EXPECT_EQ(vxm_rig_r32(w_bonus_amount), 0u);
             EXPECT_EQ(vxm_rig_r8(part(22)), 0x80u);
-            EXPECT_TRUE(type_a_part_calls().empty());
+            EXPECT_TRUE(enemy_type_a_part_calls().empty());
         }
     }
 }
@@ -369,7 +371,7 @@ TEST(TypeA, VitalityRunningOut) {
         EXPECT_EQ(vxm_rig_r32(w_bonus_amount), c.ends ? 0x00050000u : 0u);
         EXPECT_EQ(vxm_rig_r8(w_event_flags), c.ends ? 0xC4u : 0x04u);
         EXPECT_EQ(enemy_calls(p, MARK_PLAYERS).size(), c.ends ? 1u : 0u);
-        EXPECT_EQ(type_a_part_calls().empty(), c.ends);
+        EXPECT_EQ(enemy_type_a_part_calls().empty(), c.ends);
         if (c.ends)
             for (int k = 0; k < 29; ++k) EXPECT_EQ(vxm_rig_r8(part(k)), 0x80u) << k;
         if (!c.player) EXPECT_EQ(vxm_rig_r8(part(22) + 2), 0u);
@@ -405,6 +407,29 @@ TEST(TypeA, DamageSpawnListStepsOnTheCore) {
     EXPECT_EQ(enemy_returns(p, SPAWN_STEP), (std::vector<uint32_t>{0x02CAE6}));
 }
 
+// The damage spawn list's entry at 0x20000 starts its attached effect on the core when
+// the vitality is down to it, and the list moves on; a negative vitality (unsigned, above
+// every threshold) starts nothing.
+TEST(TypeA, DamageSpawnListByTheVitality) {
+    struct Case {
+        uint32_t vitality;
+        bool starts;
+    } const cases[] = {{0x00020001, false}, {0x00020000, true}, {0xFFFFFFFF, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vitality);
+        TypeASetup s;
+        s.spawn_list = {0x0002, 0x0000, 3, 0x0000, 0x0040, 0xFFFF, 0xFFFF};
+        fighting(s);
+        const uint32_t list = vxm_rig_r32(task() + 54);
+        vxm_rig_w32(task() + 22, c.vitality);
+        enemy_pass(SLOT);
+        const auto fx = enemy_cells(w_attached_fx, 40);
+        ASSERT_EQ(fx.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(vxm_rig_r32(task() + 54), c.starts ? list + 10 : list);
+        if (c.starts) EXPECT_EQ(fx[0].l16, part(22));
+    }
+}
+
 // The part pass: the body sprites of parts 1-5, the part routines in their order, the
 // core and its extra sprite pushed out by the ramp; with event bit 7 no core.
 TEST(TypeA, PartPassRunsThePartsInOrderAndDrawsTheCore) {
@@ -414,26 +439,35 @@ TEST(TypeA, PartPassRunsThePartsInOrderAndDrawsTheCore) {
     const std::vector<std::pair<uint32_t, int>> want = {
         {ROTATING, 23}, {ROTATING, 24}, {POD, 6},     {POD, 7},     {DECORATION, 12}, {DECORATION, 13}, {HATCH, 14},
         {HATCH, 15},    {TURRET, 16},   {TURRET, 17}, {TURRET, 18}, {TURRET, 19},     {TWIN, 20},       {TWIN, 21}};
-    ASSERT_EQ(type_a_part_calls().size(), want.size());
+    ASSERT_EQ(enemy_type_a_part_calls().size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(type_a_part_calls()[i].routine, want[i].first) << i;
-        EXPECT_EQ(type_a_part_calls()[i].part, part(want[i].second)) << i;
+        EXPECT_EQ(enemy_type_a_part_calls()[i].routine, want[i].first) << i;
+        EXPECT_EQ(enemy_type_a_part_calls()[i].part, part(want[i].second)) << i;
     }
-    // The body, the two rotating guns, the four turrets and the two twin guns (the part
-    // routines that draw), the core and its extra.
-    ASSERT_EQ(p.sprites.size(), 15u);
+    // On this odd frame: the body, the two rotating guns, the two decorations, the two
+    // hatches, the four turrets and the two twin guns (the part routines that draw), the
+    // core and its extra; the two pods, each with its second record and barrel, in
+    // staging list A.
+    ASSERT_EQ(vxm_rig_r16(w_frame_count) & 1, 0u);            // counted after the pass
+    ASSERT_EQ(p.sprites.size(), 19u);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(p.sprites[k].w[1], 0x6001 + k) << k;
     for (int k = 5; k < 7; ++k) {
         const int step = p.sprites[k].w[1] - 0x828D;
         EXPECT_TRUE(step >= 0 && step <= 0x3C && step % 4 == 0) << k;
     }
-    for (int k = 7; k < 11; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x81C1) << k;
-    for (int k = 11; k < 13; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x8201) << k;
-    EXPECT_EQ(p.sprites[13].w[1], 0x6E00u);
+    for (int k = 7; k < 11; ++k) EXPECT_EQ(p.sprites[k].w[1], vxm_rig_r16(part(k + 5) + 4)) << k;
+    for (int k = 11; k < 15; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x81C1) << k;
+    for (int k = 15; k < 17; ++k) EXPECT_EQ(p.sprites[k].w[1] & 0xFFC3, 0x8201) << k;
+    EXPECT_EQ(p.sprites[17].w[1], 0x6E00u);
+    ASSERT_EQ(p.staging_a.size(), 6u);
+    EXPECT_EQ(p.staging_a[0].w[2], 0x6006u);
+    EXPECT_EQ(p.staging_a[1].w[2], 0x6008u);
+    EXPECT_EQ(p.staging_a[2].w[2], 0x6F87u);
+    EXPECT_EQ(p.staging_a[3].w[2], 0x6007u);
     // The core is back on part 1's position; the extra sprite has no offsets.
     const uint16_t x = (uint16_t)vxm_rig_r16(part(1) + 6), y = (uint16_t)vxm_rig_r16(part(1) + 8);
     EXPECT_EQ(vxm_rig_r16(part(22) + 6), x);
-    const EnemySprite& e = p.sprites[14];
+    const EnemySprite& e = p.sprites[18];
     EXPECT_EQ(e.w[0], vxm_rig_r16(part(22) + 2));
     EXPECT_EQ(e.w[1], 0x6EDDu);
     EXPECT_EQ(e.w[2], (uint16_t)((x + 0x0400 + 0x0180) >> 6));
@@ -450,9 +484,10 @@ TEST(TypeA, ExtraSpriteLeavesTheEntryTail) {
     uint32_t core = part(22);
     vxm_rig_w16(part(0) + 18, 0x0200);
     vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK + 0x100);
-    const uint32_t at = ENEMY_SPRITE_BANK + 0x100 + 16 * 14;   // body, the guns and turrets, core
+    const uint32_t at = ENEMY_SPRITE_BANK + 0x100 + 16 * 16;   // body, guns, hatches, turrets, core
     for (uint32_t i = 0; i < 16; i += 2) vxm_rig_w16(at + i, 0xBEEF);
     vxm_rig_w32(part(1) + 6, 0x30002000);
+    vxm_rig_w16(w_frame_count, 2);            // an even frame: no decorations
     CPU.a[5] = task();
     CPU.a[6] = 0x123456;
     ASSERT_EQ(vxm_rig_call_fn(vxm_type_a_part_pass), 0);
@@ -466,11 +501,12 @@ TEST(TypeA, ExtraSpriteLeavesTheEntryTail) {
 TEST(TypeA, PartPassWithoutTheCoreOnceTheFightIsOver) {
     fighting();
     vxm_rig_w8(w_event_flags, 0x80);
+    vxm_rig_w16(w_frame_count, 2);            // an even frame: no decorations
     CPU.a[5] = task();
     vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
     ASSERT_EQ(vxm_rig_call_fn(vxm_type_a_part_pass), 0);
-    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), ENEMY_SPRITE_BANK + 13 * 16);   // body, guns and turrets
-    EXPECT_EQ(type_a_part_calls().size(), 14u);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), ENEMY_SPRITE_BANK + 15 * 16);   // body, guns, hatches, turrets
+    EXPECT_EQ(enemy_type_a_part_calls().size(), 14u);
 }
 
 // A full sprite list: the extra sprite writes nothing and the pointer stays.
@@ -695,15 +731,15 @@ TEST(TypeA, PatternEntriesAreCalledAndJumpedThroughTheTables) {
     enemy_pass(SLOT);
     ASSERT_EQ(pattern_calls.size(), 1u);
     EXPECT_EQ(pattern_calls[0].ret, 0x02CBE4u);
-    EXPECT_EQ(type_a_part_calls().size(), 14u);
+    EXPECT_EQ(enemy_type_a_part_calls().size(), 14u);
     vxm_rig_w16(part(0) + 18, 0x0200);
     pattern_calls.clear();
-    type_a_part_calls_clear();
+    enemy_type_a_part_calls_clear();
     enemy_pass(SLOT);
     ASSERT_EQ(pattern_calls.size(), 1u);
     EXPECT_TRUE(pattern_calls[0].firing);
     EXPECT_EQ(pattern_calls[0].ret, 0x000ACCu);   // the main's own return
-    EXPECT_EQ(type_a_part_calls().size(), 14u);
+    EXPECT_EQ(enemy_type_a_part_calls().size(), 14u);
 }
 
 // A slot offset that points between the firing table's entries jumps to no routine: the
@@ -711,7 +747,7 @@ TEST(TypeA, PatternEntriesAreCalledAndJumpedThroughTheTables) {
 TEST(TypeA, AFiringOffsetBetweenEntriesStopsUntraced) {
     fighting();
     vxm_test_override_clear();
-    type_a_part_standins();
+    enemy_type_a_part_calls_listen();
     vxm_rig_w8(part(22) + 1, 1);
     vxm_rig_w16(part(0) + 10, 100);
     vxm_rig_w16(part(0) + 18, 0x0200);

@@ -9,7 +9,6 @@
 
 #include "enemy_fixture.h"
 #include "s34_type_a.h"
-#include "s34_type_a_part_standins.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_dispatch.h"
@@ -36,17 +35,17 @@ uint32_t part(int n) { return enemy_part(SLOT, n); }
 // (0xFE00, 0xFE00), the script releasing it at once.
 void start() {
     enemy_begin();
-    type_a_palette_descriptors();
+    enemy_type_a_palettes();
     std::vector<EnemyPartEntry> parts;
     for (uint32_t k = 0; k < 29; ++k) parts.push_back({0x00002C00u + k, (uint16_t)(0x6000 + k), 0x0101, 0});
-    parts[0] = {0x80000000, 0, 200, 0xFF000200, 0, 360u << 16, 0, 0};
+    parts[0] = {0x80000000, 0, 200, 0xFF000200, 0, 360u << 16, 0x00040000, 0};   // the pods stay attached
     parts[22] = {0x80002D00u, 0x6E00, 0x0202, 0xFE00FE00, 0, 0, 0x7FFF0000, 0};
     enemy_template(TYPE_A_TEMPLATE, parts);
     enemy_kind(KIND, 28, INIT, MAIN);
     enemy_stage_path(0, 2, (uint32_t)PX << 16 | PY, {0x84, 0x01, 0x40, 0x00});
     enemy_player(0, 0x2000, 0x2000);
     enemy_task({SLOT, KIND, 0x00, 2});
-    type_a_part_standins();
+    enemy_type_a_part_calls_listen();
     enemy_pass(SLOT);
 }
 
@@ -95,24 +94,26 @@ TEST(TypeADefeat, SequenceFrameByFrame) {
     for (int f = 1; f <= 400; ++f) {
         SCOPED_TRACE(f);
         free_group7();
-        type_a_part_calls_clear();
+        enemy_type_a_part_calls_clear();
         const bool even = (vxm_rig_r16(w_frame_count) & 1) == 0;
         const EnemyPass p = enemy_pass(SLOT);
         ASSERT_EQ(p.stop, 0);
         const int16_t countdown = (int16_t)vxm_rig_r16(task() + 28);
         for (const VxmRigCall& c : enemy_calls(p, FADE_UP)) fades[c.a[1]].push_back({c.d[0] & 0xFF, countdown});
         const size_t starts = enemy_calls(p, TASK_START).size();
-        const bool drawn = !type_a_part_calls().empty();
+        const bool drawn = !enemy_type_a_part_calls().empty();
         if (f <= 239) {
             EXPECT_EQ(countdown, 240 - f);
-            EXPECT_EQ(p.staging_a.size(), f <= 24 ? 1u : 0u);
+            // The core for 24 frames; the pods and their barrels every frame.
+            EXPECT_EQ(p.staging_a.size(), (f <= 24 ? 1u : 0u) + 6u);
             const bool debris = countdown >= 20 && countdown % 4 == 0;
             EXPECT_EQ(starts, debris ? 1u : 0u);
             EXPECT_EQ(enemy_calls(p, RANDOM_BYTE).size(), debris ? 1u : 0u);
             EXPECT_EQ(enemy_calls(p, RATE_BURST).size(), 0u);
             EXPECT_EQ(vxm_rig_r16(task() + 32), countdown >= 20 ? 300u - f : 300u - 220u);
             EXPECT_TRUE(drawn);
-            EXPECT_EQ(p.sprites.size(), 13u);     // the body, the guns and the turrets, but not the core
+            // The body, the guns, hatches and turrets (the decorations on odd frames), not the core.
+            EXPECT_EQ(p.sprites.size(), even ? 15u : 17u);
         } else if (f == 240) {
             EXPECT_EQ(countdown, 150);
             EXPECT_EQ(enemy_calls(p, PAL_FILL).size(), 1u);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s34_type_a_part_standins.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -31,7 +30,7 @@ void begin(uint8_t level, uint16_t bullet_set = 0) {
     enemy_begin();
     enemy_bullet_descriptors();
     enemy_bullet_set(bullet_set);
-    type_a_part_standins();
+    enemy_type_a_part_calls_listen();
     enemy_task({SLOT, 0x4A, 0, 0});
     vxm_rig_w8(task() + 2, 1);
     vxm_rig_w32(task() + 6, P0);
@@ -49,7 +48,7 @@ int call(uint32_t entry) {
     vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
     vxm_rig_trace_entries(true);
     vxm_rig_trace_check_points();
-    type_a_part_calls_clear();
+    enemy_type_a_part_calls_clear();
     return vxm_rig_call(entry);
 }
 
@@ -133,7 +132,7 @@ TEST(TypeAPatterns, AimedFiring) {
         vxm_test_rom_poke8(RANDOM_TAB64B + 0x21, 0x05);   // a spread of +4
         ASSERT_EQ(call(AIM_FIRE), 0);
         EXPECT_EQ(gun(28), c.count == 1 ? 8u : c.count - 1u);
-        EXPECT_EQ(type_a_part_calls().size(), 14u);
+        EXPECT_EQ(enemy_type_a_part_calls().size(), 14u);
         const auto& points = vxm_rig_check_points();
         EXPECT_NE(std::find(points.begin(), points.end(), c.check_at), points.end());
         const auto shots = enemy_logged_calls(FIRE_FINE);
@@ -305,8 +304,12 @@ TEST(TypeAPatterns, ShotsComeBeforeThePartPass) {
     EXPECT_LT(first_shot, first_sprite);
     EXPECT_EQ(enemy_logged_calls(PAIR_FINE)[0].d[2], 0x36002000u);
     EXPECT_EQ(vxm_rig_r32(GUN + 6), 0x30002000u);
-    EXPECT_EQ(type_a_part_calls().size(), 14u);
-    EXPECT_EQ(vxm_rig_check_points().back(), 0x02D420u);
+    EXPECT_EQ(enemy_type_a_part_calls().size(), 14u);
+    // The routine's own last check point is its loop's (the part routines make theirs).
+    uint32_t last = 0;
+    for (uint32_t a : vxm_rig_check_points())
+        if (a >= 0x02D3C6 && a < 0x02D424) last = a;
+    EXPECT_EQ(last, 0x02D420u);
 }
 
 // The set-ups change D0 and D1 only.

@@ -554,6 +554,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_park_template_for_subrec_driver(rom.data()));
     STEP(vxm_test_script_for_sprite_script_sequence(rom.data()));
     STEP(vxm_test_descriptors_for_bonus_spawn(rom.data()));
+    STEP(vxm_test_descriptors_for_pool_6836_init(rom.data()));
     STEP(vxm_test_points_tables_for_bonus_convert(rom.data()));
     STEP(vxm_test_item_descriptors_for_pool_a9f6_init(rom.data()));
     STEP(vxm_test_pickup_tables_for_04e5d4(rom.data()));
@@ -920,6 +921,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_overlays_for_twin_target_updates(rom.data()));
     STEP(vxm_test_type_a_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_type_a_init(rom.data()));
+    STEP(vxm_test_volley_for_type_a_hatches(rom.data()));
+    STEP(vxm_test_lists_for_type_a_pods(rom.data()));
     STEP(vxm_test_palettes_for_type_a_init(rom.data()));
     STEP(vxm_test_kinds_for_type_a_attack_cycle(rom.data()));
     STEP(vxm_test_tables_for_type_a_defeat(rom.data()));
@@ -946,9 +949,25 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_path_carrier_init(rom.data()));
+    STEP(vxm_test_spawner_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_part_entry_for_spawner_inits(rom.data()));
+    STEP(vxm_test_particles_for_spawner_update(rom.data()));
+    STEP(vxm_test_phase0_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase1_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase2_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase3_for_launcher_update(rom.data()));
+    STEP(vxm_test_phase6_for_launcher_update(rom.data()));
+    STEP(vxm_test_parts_for_pod_craft_init(rom.data()));
+    STEP(vxm_test_schedule_for_pod_craft_update(rom.data()));
     STEP(vxm_test_dart_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_dart_init(rom.data()));
     STEP(vxm_test_tables_for_dart_update(rom.data()));
+    STEP(vxm_test_ball_formation_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_templates_for_ball_formation_init(rom.data()));
+    STEP(vxm_test_homes_and_throws_for_ball_formation_update(rom.data()));
+    STEP(vxm_test_twin_launcher_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_parts_for_twin_launcher_init(rom.data()));
+    STEP(vxm_test_tables_for_twin_launcher_update(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");
@@ -1059,6 +1078,32 @@ std::string vxm_test_game_romset_without_enemy_rows() {
     vxm_test_game_romset(&set);
     vxm_test_set_enemy_rows(true);
     return write_program_variant(set, "game-romset-no-enemy-rows");
+}
+
+std::string vxm_test_game_romset_with_scoring_rows(int fill) {
+    VxmTestRomset set;
+    vxm_test_set_scoring_rows(true);
+    vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill).data());
+    vxm_test_set_scoring_rows(false);
+    const std::string name = "game-romset-scoring-rows-" + std::to_string(fill);
+    return write_program_variant(set, name.c_str());
+}
+
+std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from, uint32_t to) {
+    std::vector<uint8_t> rom = vxm_test_game_program(0);
+    if (!fill) return rom;
+    const std::vector<uint8_t> filled = vxm_test_game_program(fill == VXM_TEST_RANDOM_FILL ? 0xFF : (uint8_t)fill);
+    uint32_t x = 0x2545F491;
+    for (uint32_t a = from; a < to && a < rom.size(); ++a) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        if (fill != VXM_TEST_RANDOM_FILL) rom[a] = filled[a];
+        else if (rom[a] != filled[a]) rom[a] = (uint8_t)(x >> 24);
+    }
+    vxm_test_program_balance(rom.data());
+    return rom;
 }
 
 std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,

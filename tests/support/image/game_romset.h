@@ -82,6 +82,12 @@ const char* vxm_test_message_text(int n);
 // The 1 MiB program image, balanced. Every byte that no table of the builder writes
 // holds `fill`: a run that reads only the builder's tables does not depend on it.
 std::vector<uint8_t> vxm_test_game_program(uint8_t fill = 0);
+// The fill that stands for pseudo-random bytes (a byte fill is 0-255).
+constexpr int VXM_TEST_RANDOM_FILL = 256;
+// The program image, balanced, whose unwritten bytes from `from` up to `to` hold `fill`
+// (a byte, or VXM_TEST_RANDOM_FILL: the same pseudo-random sequence on every call); the
+// others hold 0. A byte is unwritten where the images filled with 0x00 and 0xFF differ.
+std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from = 0, uint32_t to = 0xFFFFFFFF);
 // The same image built table by table (unwritten bytes 0xA5), with a line in `report`
 // for every run of bytes that a table function changes after another one had set them.
 // `extra`, if given, runs as a last step (to show the check at work).
@@ -265,9 +271,11 @@ void vxm_test_down_tables_for_ship_down(uint8_t* rom);
 void vxm_test_shadow_stages_for_shadows(uint8_t* rom);
 void vxm_test_spark_codes_for_player_sparks(uint8_t* rom);
 void vxm_test_park_template_for_subrec_driver(uint8_t* rom);   // game_romset_subrecs.cpp
-// The bonus pool's descriptors and points-display tables (game_romset_bonus.cpp).
+// The bonus pool's descriptors and points-display tables, and the remains pool's
+// descriptors (game_romset_bonus.cpp).
 void vxm_test_descriptors_for_bonus_spawn(uint8_t* rom);
 void vxm_test_points_tables_for_bonus_convert(uint8_t* rom);
+void vxm_test_descriptors_for_pool_6836_init(uint8_t* rom);
 // The item pool's descriptors and the power-up item's tables (game_romset_item_pool.cpp).
 void vxm_test_item_descriptors_for_pool_a9f6_init(uint8_t* rom);
 void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
@@ -302,6 +310,11 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows();
 // Off: the image has no enemy rows (its kinds' tables stay), for runs that pin exact
 // figures which every new enemy row would change.
 void vxm_test_set_enemy_rows(bool on);
+// On: the first stage brings the scoring rows instead (game_romset_enemies.cpp): the
+// kinds a bot game can destroy with its bomb for a score that enters the ranking and an
+// attack-stock item. Off again for the plain image.
+void vxm_test_set_scoring_rows(bool on);
+bool vxm_test_scoring_rows();
 // A large object's row (its obj_flags bit 7 set, so the spawn scheduler starts it in slot
 // group 5) added after the image's rows, or none (nullptr): the builder parameter of the
 // variants in which that large object is the first stage's. Large objects share work
@@ -498,9 +511,10 @@ void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom);
 constexpr uint32_t VXM_TEST_FOUR_GUN_KIND = 0x6C;
 void vxm_test_centre_for_four_gun_init(uint8_t* rom);
 void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom);
-// The fixed pair gun's template and kind (game_romset_ground_guns.cpp); its muzzles are
-// the twin-volley turrets' two sector tables.
-constexpr uint32_t VXM_TEST_PAIR_GUN_KIND = 0x6D;
+// The fixed pair gun's template and kind (game_romset_ground_guns.cpp; the kind is the
+// image's choice, 0x6D being the three-part target's); its muzzles are the twin-volley
+// turrets' two sector tables.
+constexpr uint32_t VXM_TEST_PAIR_GUN_KIND = 0x96;
 void vxm_test_template_for_pair_gun_init(uint8_t* rom);
 void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom);
 // The twin-muzzle gun's template, its two muzzle tables and its kind
@@ -698,9 +712,10 @@ void vxm_test_template_for_signal_vehicle_init(uint8_t* rom);
 void vxm_test_template_for_signal_emplacement_init(uint8_t* rom);
 void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom);
 // The large spiral-volley enemy (game_romset_spiral_volley.cpp): its kind and the kind of
-// its wreck's small explosions (both the image's choice), templates, phase tables,
-// palette and fade sources.
-constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x72;
+// its wreck's small explosions (both the image's choice; kind 0x72 is the twin
+// launcher's pods', which its bays name), templates, phase tables, palette and fade
+// sources.
+constexpr uint32_t VXM_TEST_SPIRAL_VOLLEY_KIND = 0x51;
 constexpr uint32_t VXM_TEST_WRECK_BLAST_KIND = 0x4B;
 void vxm_test_spiral_volley_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_spiral_volley_init(uint8_t* rom);
@@ -727,9 +742,10 @@ constexpr uint32_t VXM_TEST_FIVE_PART_MOVER_KIND = 0x45;
 void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_five_part_mover_init(uint8_t* rom);
 void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom);
-// The stationary three-part target: its kind (the image's choice), template and
-// explosion table.
+// The stationary three-part target: its kind (the image's choice) and its second kind
+// 0x6D, whose kill leaves the attack-stock item, template and explosion table.
 constexpr uint32_t VXM_TEST_THREE_PART_TARGET_KIND = 0x46;
+constexpr uint32_t VXM_TEST_THREE_PART_TARGET_STOCK_KIND = 0x6D;
 void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_three_part_target_init(uint8_t* rom);
 void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom);
@@ -969,6 +985,10 @@ std::string vxm_test_game_romset_with_fill(uint8_t fill);
 std::string vxm_test_game_romset_with_volley_types(uint32_t first);
 // The variant set without enemy rows (vxm_test_set_enemy_rows), written the same way.
 std::string vxm_test_game_romset_without_enemy_rows();
+// The variant set whose first stage brings the scoring rows (vxm_test_set_scoring_rows),
+// its program's unwritten bytes `fill` (as vxm_test_game_program_filled takes it),
+// written the same way.
+std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
 // The variant set in which `row` is the first stage's large object (see
 // vxm_test_set_large_object_row), with the image's enemy rows or without them, written
 // the same way under "game-romset-large-<name>".
@@ -1014,6 +1034,8 @@ constexpr uint32_t VXM_TEST_TYPE_A_KIND = 0xF6;
 constexpr uint32_t VXM_TEST_TYPE_A_CORE_CODE = 0x6E40;   // part k of the 29 shows code 0x6E20 + k
 void vxm_test_type_a_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_type_a_init(uint8_t* rom);
+void vxm_test_volley_for_type_a_hatches(uint8_t* rom);
+void vxm_test_lists_for_type_a_pods(uint8_t* rom);
 void vxm_test_palettes_for_type_a_init(uint8_t* rom);
 void vxm_test_kinds_for_type_a_attack_cycle(uint8_t* rom);
 void vxm_test_tables_for_type_a_defeat(uint8_t* rom);
@@ -1045,9 +1067,43 @@ void vxm_test_template_for_turning_shooter_init(uint8_t* rom);
 constexpr uint32_t VXM_TEST_PATH_CARRIER_KIND = 0xF0;
 void vxm_test_path_carrier_kind_for_obj_task(uint8_t* rom);
 void vxm_test_part_entry_for_path_carrier_init(uint8_t* rom);
+// Group 7's animated spawner, cycling launcher and twin-turret craft with opening side pods
+// (game_romset_enemies_30.cpp): kinds of the image's choice with their count words, the
+// part entry that the spawner and the launcher share, the spawner's particles, the
+// launcher's five animation tables, the craft's four part entries and its schedule (its
+// barrel tables are the twin volley crawler's).
+constexpr uint32_t VXM_TEST_ANIMATED_SPAWNER_KIND = 0x2C;
+constexpr uint32_t VXM_TEST_CYCLING_LAUNCHER_KIND = 0x2D;
+constexpr uint32_t VXM_TEST_POD_CRAFT_KIND = 0x2E;
+constexpr uint32_t VXM_TEST_LAUNCHER_CODE = 0xB780;   // the shared entry's code; the tables' codes from here
+constexpr uint32_t VXM_TEST_POD_CRAFT_CODE = 0xB7F0;  // the core's code; + 1 the pods'
+void vxm_test_spawner_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_spawner_inits(uint8_t* rom);
+void vxm_test_particles_for_spawner_update(uint8_t* rom);
+void vxm_test_phase0_for_launcher_update(uint8_t* rom);
+void vxm_test_phase1_for_launcher_update(uint8_t* rom);
+void vxm_test_phase2_for_launcher_update(uint8_t* rom);
+void vxm_test_phase3_for_launcher_update(uint8_t* rom);
+void vxm_test_phase6_for_launcher_update(uint8_t* rom);
+void vxm_test_parts_for_pod_craft_init(uint8_t* rom);
+void vxm_test_schedule_for_pod_craft_update(uint8_t* rom);
 // The re-aiming dart (game_romset_enemies_33.cpp): its kind (the image's choice) with its
 // count word, its two part entries and the tables of its update.
 constexpr uint32_t VXM_TEST_DART_KIND = 0xE1;
 void vxm_test_dart_kind_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_dart_init(uint8_t* rom);
 void vxm_test_tables_for_dart_update(uint8_t* rom);
+// The ball-passing pod formation (game_romset_enemies_33.cpp): its kind (the image's
+// choice) with its count word, its templates, home points and throw lists.
+constexpr uint32_t VXM_TEST_BALL_FORMATION_KIND = 0x5B;
+void vxm_test_ball_formation_kind_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_ball_formation_init(uint8_t* rom);
+void vxm_test_homes_and_throws_for_ball_formation_update(uint8_t* rom);
+// The twin launcher and its launched pods (game_romset_enemies_33.cpp): the launcher's
+// kind (the image's choice) and the pods' kind 0x72, which the launcher's bays start,
+// with their count words, the part entries and damage list, and the update's tables.
+constexpr uint32_t VXM_TEST_TWIN_LAUNCHER_KIND = 0x52;
+constexpr uint32_t VXM_TEST_LAUNCHED_POD_KIND = 0x72;
+void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_parts_for_twin_launcher_init(uint8_t* rom);
+void vxm_test_tables_for_twin_launcher_update(uint8_t* rom);

@@ -72,14 +72,26 @@ uint32_t put_bg_script(uint8_t* rom, uint32_t at, const std::vector<std::pair<ui
 // high word), opcode 19 makes layer 0's last ten strips repeat; script 1 then runs every
 // opcode that does nothing (1, 2, 9-14, 16, 18), the sound of opcode 22 (the cursor's,
 // number 1) and opcode 17, which starts an object of the muster kind in the group from
-// slot 7 (kind and flags in the word at +2, D2's word at +4); script 2 is never run.
+// slot 7 (kind and flags in the word at +2, D2's word at +4); script 2 is never run. On
+// the image with the scoring rows script 1 runs, in place of all but one of the opcodes
+// that do nothing, the commands that steer layer 1's strips and set the scene's words:
+// the mark and save of its strip state (4) and the mark's clearing (5), its tile list
+// twelve strips on (3), back by 480 bytes (6) and on again (7), the word after reader
+// 2's (8), no continuation routine (15), the repeat of its last ten strips (21) and the
+// current music's fade length (23).
 void bg_scripts(uint8_t* rom) {
     const uint32_t heads[3] = {STAGE_SCRIPT_RECORDS, STAGE_SCRIPT_RECORDS + 0x20, STAGE_SCRIPT_RECORDS + 0xA0};
     put_bg_script(rom, heads[0], {{48, {0, 0x00500000}}, {96, {19, 0}}});
-    put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}, {58, {1, 0}},  {59, {2, 0}},  {60, {9, 0}},
-                                  {61, {10, 0}},         {62, {11, 0}}, {63, {12, 0}}, {64, {13, 0}},
-                                  {65, {14, 0}},         {66, {16, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
-                                  {70, {17, VXM_TEST_MUSTER_KIND << 24}}});
+    if (vxm_test_scoring_rows())
+        put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}, {58, {4, 0}},  {59, {5, 0}},  {60, {3, STRIP_LISTS_1 + 480}},
+                                      {61, {6, 0}},          {62, {7, 0}},  {63, {8, 0}},  {64, {15, 0}},
+                                      {65, {21, 0}},         {66, {23, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
+                                      {70, {17, VXM_TEST_MUSTER_KIND << 24}}});
+    else
+        put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}, {58, {1, 0}},  {59, {2, 0}},  {60, {9, 0}},
+                                      {61, {10, 0}},         {62, {11, 0}}, {63, {12, 0}}, {64, {13, 0}},
+                                      {65, {14, 0}},         {66, {16, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
+                                      {70, {17, VXM_TEST_MUSTER_KIND << 24}}});
     put_bg_script(rom, heads[2], {});
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, STAGE_SCRIPT_HEADS + 4 * i, heads[i]);
 }

@@ -67,6 +67,11 @@
 // come between triggers 645 and 653.
 // The turret base and the twin ground targets (game_romset_enemies_30.cpp) come at
 // triggers 656-664.
+// The animated spawner, the cycling launcher and the twin-turret craft
+// (game_romset_enemies_30.cpp) come at triggers 742-748.
+// The re-aiming dart, the ball-passing pod formation and the twin launcher
+// (game_romset_enemies_33.cpp) come at triggers 762-764; the formation and the launcher
+// take slot group 5 and part pool B.
 //
 // A volley object takes its bullets' parent from D3 as the handler before it in the
 // slot walk left it (game_romset_volleys.cpp). An object that leaves another value there
@@ -82,7 +87,28 @@
 
 namespace {
 bool rows_on = true;
+bool scoring_rows = false;
 const VxmTestEnemyRow* large_object_row = nullptr;
+
+// The scoring rows, which the image variant of vxm_test_set_scoring_rows brings instead
+// of the stage's: six stick-steered twins, both kinds in turn, at the picture's centre
+// (where they stand while player 2's stick rests), and the three-part target of its
+// second kind on the ground in view (its template open to the bomb on this variant), all
+// at trigger 40, before the first volley. A bomb set off there destroys all seven: the
+// twins' kill awards of 100000 points each take the game's score past the ranking's
+// defaults, and the target leaves the attack-stock item.
+const std::vector<VxmTestEnemyRow>& scoring_rows_list() {
+    static const std::vector<VxmTestEnemyRow> rows = {
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_STICK_TWIN1_KIND + 1, 40, 0x00, 0x28001E00, {0x40, 0x00}},
+        {VXM_TEST_THREE_PART_TARGET_STOCK_KIND, 40, 0x01, 0x40002A00, {0x00, 0x00}},
+    };
+    return rows;
+}
 
 const std::vector<VxmTestEnemyRow>& base_rows() {
     static const std::vector<VxmTestEnemyRow> rows = {
@@ -463,6 +489,37 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         // volley of trigger 575, and layer 1 carries it out of the ground window before
         // trigger 825.
         {VXM_TEST_PATH_CARRIER_KIND, 646, 0x01, 0x44002000, {0x00, 0x00}},
+        // The animated spawner, the cycling launcher and the twin-turret craft stand on the
+        // ground near the low x edge of the view and ride layer 1 out of the ground window
+        // within about 150 frames (the launcher after one cycle, ending below x 0x1E00), so
+        // they are gone before the busy rows of triggers 780-820: further right, their and
+        // their shooters' volleys held the long play's stage counter back below the later
+        // rows' triggers. When its opening ends the spawner is already outside the ground
+        // window, so the four-way shooter of kind 0xBB that it starts there ends on its
+        // first frame; the launcher's shooter of kind 0xA2 flies off along y. Their sprites,
+        // starts and shots leave D3 changed: they come after the volley of trigger 575.
+        {VXM_TEST_ANIMATED_SPAWNER_KIND, 742, 0x01, 0x04002A00, {0x00, 0x00}},
+        {VXM_TEST_CYCLING_LAUNCHER_KIND, 745, 0x01, 0x18000E00, {0x00, 0x00}},
+        {VXM_TEST_POD_CRAFT_KIND, 748, 0x01, 0x0C003400, {0x00, 0x00}},
+        // The re-aiming dart starts at the picture's centre whatever its row holds, flies
+        // off, brakes and turns back toward the ship, and stays until it is shot down or
+        // the stage ends. Its moves and aims leave D3 changed: it comes after the volley
+        // of trigger 575.
+        {VXM_TEST_DART_KIND, 762, 0x00, 0x28001E00, {0x40, 0x00}},
+        // The ball-passing pod formation circles the picture's centre whatever its row
+        // holds and passes its ball from pod to pod until it is shot down or the stage
+        // ends. Its 21 cells come from part pool B (obj_flags bit 7, slot group 5): pool A
+        // has no run that long here, and the cells the rows after it take from pool A stay
+        // theirs. Its aims leave D3 changed.
+        {VXM_TEST_BALL_FORMATION_KIND, 763, 0x80, 0x28001E00, {0x40, 0x00}},
+        // The twin launcher comes in from the high-x edge toward lower x at speed 8 for 48
+        // frames, then stands, its bays launching pods that fly up past the launcher and
+        // down at the ship, firing. It takes pool B too, so that the pods and the shells
+        // of the linked type of trigger 768 find their cells in pool A; its bays first
+        // open 0xA0 frames in (its template's choice), after the linked type's first
+        // shell: sooner, the pods took the pool's last cells from the shell or from the
+        // rows of triggers 780-790. Its bays' effects and task starts leave D3 changed.
+        {VXM_TEST_TWIN_LAUNCHER_KIND, 764, 0x80, 0x58002800, {0xC0, 0x08, 0x20, 0x30, 0x40, 0x00}},
     };
     return rows;
 }
@@ -470,24 +527,26 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
 }  // namespace
 
 void vxm_test_set_enemy_rows(bool on) { rows_on = on; }
+void vxm_test_set_scoring_rows(bool on) { scoring_rows = on; }
+bool vxm_test_scoring_rows() { return scoring_rows; }
 
 void vxm_test_set_large_object_row(const VxmTestEnemyRow* row) { large_object_row = row; }
 
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> none;
-    const std::vector<VxmTestEnemyRow>& rows = rows_on ? base_rows() : none;
+    const std::vector<VxmTestEnemyRow>& rows = !rows_on ? none : scoring_rows ? scoring_rows_list() : base_rows();
     if (!large_object_row) return rows;
     // The large object's row comes last, so every other row keeps its path number. The
     // list is made again only when the setting changed, so a reference a caller holds
     // stays valid while it builds one image.
     static std::vector<VxmTestEnemyRow> with_large;
     static const VxmTestEnemyRow* made_for = nullptr;
-    static bool made_with_rows = false;
-    if (made_for != large_object_row || made_with_rows != rows_on || with_large.empty()) {
+    static const std::vector<VxmTestEnemyRow>* made_with_rows = nullptr;
+    if (made_for != large_object_row || made_with_rows != &rows || with_large.empty()) {
         with_large = rows;
         with_large.push_back(*large_object_row);
         made_for = large_object_row;
-        made_with_rows = rows_on;
+        made_with_rows = &rows;
     }
     return with_large;
 }

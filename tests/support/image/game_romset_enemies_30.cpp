@@ -279,3 +279,90 @@ void vxm_test_part_entry_for_path_carrier_init(uint8_t* rom) {
     put_long_entry(rom, PATH_CARRIER_PART, 0xA1003420, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 5), 0x0202, 0x400,
                    300, 0, 0);
 }
+
+// ---- the animated spawner, the cycling launcher and the twin-turret craft ---------------
+//
+// Their kinds are the image's choice; the kinds that the spawner and the launcher start
+// (0xBB and 0xA2) run the decelerating four-way shooter above. The craft's barrel tables
+// are the twin volley crawler's (game_romset_enemies_26.cpp).
+
+// rc_obj_task: the spawner's two parts (part 1 holds its particles), the launcher's one,
+// the craft's six.
+void vxm_test_spawner_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_ANIMATED_SPAWNER_KIND, 0x02207A, 0x02210C, 1);
+    vxm_test_put_object_kind(rom, VXM_TEST_CYCLING_LAUNCHER_KIND, 0x0222F6, 0x022332, 0);
+    vxm_test_put_object_kind(rom, VXM_TEST_POD_CRAFT_KIND, 0x022740, 0x02283A, 5);
+}
+
+// rc_02207a, rc_0222f6 (through rc_part_init_indexed): one short entry, active but shut to
+// the players' shots, 32 x 32 centred; neither type draws it as it stands.
+void vxm_test_part_entry_for_spawner_inits(uint8_t* rom) {
+    put_short_entry(rom, SPAWNER_PART, 0x00002A30, VXM_TEST_LAUNCHER_CODE, 0x0202, 0xFC00FC00, 0);
+}
+
+// rc_02210c: the particles' nine steps, codes VXM_TEST_LAUNCHER_CODE + 0x60 + k, 16 x 16,
+// drifting (k - 4) pixels along x and 8 pixels up, centred.
+void vxm_test_particles_for_spawner_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 9; ++k) {
+        const uint32_t at = SPAWNER_PARTICLES + 8 * k;
+        vxm_test_poke16(rom, at, (uint16_t)(VXM_TEST_LAUNCHER_CODE + 0x60 + k));
+        vxm_test_poke16(rom, at + 2, 0x0101);
+        vxm_test_poke16(rom, at + 4, (uint16_t)(64 * ((int)k - 4) - 0x200));
+        vxm_test_poke16(rom, at + 6, (uint16_t)(-0x200 - 0x200));
+    }
+}
+
+// rc_022332: the codes of phases 0, 1 and 2, VXM_TEST_LAUNCHER_CODE + k, + 0x10 + k and
+// + 0x20 + k.
+void vxm_test_phase0_for_launcher_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 15; ++k) vxm_test_poke16(rom, LAUNCHER_PHASE0 + 2 * k, (uint16_t)(VXM_TEST_LAUNCHER_CODE + k));
+}
+void vxm_test_phase1_for_launcher_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 15; ++k)
+        vxm_test_poke16(rom, LAUNCHER_PHASE1 + 2 * k, (uint16_t)(VXM_TEST_LAUNCHER_CODE + 0x10 + k));
+}
+void vxm_test_phase2_for_launcher_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 20; ++k)
+        vxm_test_poke16(rom, LAUNCHER_PHASE2 + 2 * k, (uint16_t)(VXM_TEST_LAUNCHER_CODE + 0x20 + k));
+}
+
+// rc_022332: phase 3's sixteen launch pictures (codes + 0x40 + k, 48 x 48, the picture
+// moving k pixels along x) and phase 6's nine closing ones (codes + 0x50 + k, 48 x 48), each
+// centred on the launcher in whole pixels.
+void vxm_test_phase3_for_launcher_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 16; ++k) {
+        const uint32_t at = LAUNCHER_PHASE3 + 8 * k;
+        vxm_test_poke16(rom, at, (uint16_t)(VXM_TEST_LAUNCHER_CODE + 0x40 + k));
+        vxm_test_poke16(rom, at + 2, 0x0303);
+        vxm_test_poke16(rom, at + 4, (uint16_t)(-24 + (int)k));
+        vxm_test_poke16(rom, at + 6, (uint16_t)-24);
+    }
+}
+void vxm_test_phase6_for_launcher_update(uint8_t* rom) {
+    for (uint32_t k = 0; k < 9; ++k) {
+        const uint32_t at = LAUNCHER_PHASE6 + 8 * k;
+        vxm_test_poke16(rom, at, (uint16_t)(VXM_TEST_LAUNCHER_CODE + 0x50 + k));
+        vxm_test_poke16(rom, at + 2, 0x0303);
+        vxm_test_poke16(rom, at + 4, (uint16_t)-24);
+        vxm_test_poke16(rom, at + 6, (uint16_t)-24);
+    }
+}
+
+// rc_022740 (through rc_part_init_indexed): the core, open to the players' shots, 48 x 48
+// with a 48 x 48 hit box and 60 hit points; the pods, open, 32 x 32, their hit points
+// 0x7FFF (lower ones would pass the difference to the core on the first hit frame); the
+// shadow carrier and the turrets, short entries.
+void vxm_test_parts_for_pod_craft_init(uint8_t* rom) {
+    put_long_entry(rom, POD_CRAFT_CORE_PART, 0xA1002330, VXM_TEST_POD_CRAFT_CODE, 0x0303, 0x600, 60, 0, 0);
+    put_long_entry(rom, POD_CRAFT_POD_PART, 0xA1002330, (uint16_t)(VXM_TEST_POD_CRAFT_CODE + 1), 0x0202, 0x400,
+                   0x7FFF, 0, 0);
+    put_short_entry(rom, POD_CRAFT_SHADOW_PART, 0x00003F30, VXM_TEST_POD_CRAFT_CODE, 0x0303, 0xFA00FA00, 0);
+    put_short_entry(rom, POD_CRAFT_TURRET_PART, 0x00002330, 0x828D, 0x0202, 0xFC00FC00, 0);
+}
+
+// rc_02283a: pods from frame 0, the turret burst from frame 40, the end at frame 80: the
+// schedule repeats every 81 frames.
+void vxm_test_schedule_for_pod_craft_update(uint8_t* rom) {
+    const uint16_t entries[6] = {0, 0x0101, 40, 0x0002, 80, 0xFFFF};
+    for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, POD_CRAFT_SCHEDULE + 2 * i, entries[i]);
+}

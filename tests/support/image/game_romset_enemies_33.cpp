@@ -228,18 +228,118 @@ void vxm_test_templates_for_dart_init(uint8_t* rom) {
 // rc_02a424: the ignition phases (0 and 2 in a stutter, ending on 2), the body frames by
 // nose pair (attribute low byte 0, codes 0x6900 + pair, 32 x 32 centred), the flame's
 // attribute words, two codes and two sizes a pair (16 x 16, then 16 x 32 for phase 2)
-// and its display offsets behind the body.
+// and its display offsets behind the body. The flame's tables are read with the nose
+// pair's byte offset times 4 (codes and sizes: 8 bytes a pair, the phase's word in the
+// first 4) and times 8 (offsets: 16 bytes a pair, the phase's long in the first 8); the
+// words behind them are never read and stay unwritten.
 void vxm_test_tables_for_dart_update(uint8_t* rom) {
     put_words(rom, DART_IGNITION, {0, 2, 0, 0, 2, 2, 0, 2, 2});
     for (uint32_t k = 0; k < 32; ++k) {
         vxm_test_poke32(rom, DART_BODY_FRAMES + 8 * k, 0x34006900 + k);
         vxm_test_poke32(rom, DART_BODY_FRAMES + 8 * k + 4, 0xF800F800);
         vxm_test_poke16(rom, DART_FLAME_ATTRS + 2 * k, 0x3400);
-        vxm_test_poke16(rom, DART_FLAME_CODES + 4 * k, (uint16_t)(0x6940 + 2 * k));
-        vxm_test_poke16(rom, DART_FLAME_CODES + 4 * k + 2, (uint16_t)(0x6941 + 2 * k));
-        vxm_test_poke16(rom, DART_FLAME_SIZES + 4 * k, 0x0101);
-        vxm_test_poke16(rom, DART_FLAME_SIZES + 4 * k + 2, 0x0102);
-        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 8 * k, 0xFC000400);
-        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 8 * k + 4, 0xFC000800);
+        vxm_test_poke16(rom, DART_FLAME_CODES + 8 * k, (uint16_t)(0x6940 + 2 * k));
+        vxm_test_poke16(rom, DART_FLAME_CODES + 8 * k + 2, (uint16_t)(0x6941 + 2 * k));
+        vxm_test_poke16(rom, DART_FLAME_SIZES + 8 * k, 0x0101);
+        vxm_test_poke16(rom, DART_FLAME_SIZES + 8 * k + 2, 0x0102);
+        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 16 * k, 0xFC000400);
+        vxm_test_poke32(rom, DART_FLAME_OFFSETS + 16 * k + 4, 0xFC000800);
     }
+}
+
+// ---- the ball-passing pod formation ----------------------------------------------
+
+namespace {
+
+constexpr uint32_t kBallFormationInit = 0x029D4A, kBallFormationUpdate = 0x029DC4;
+constexpr uint32_t kThrowListWords = 0x0EA000;   // ten lists of 256 words, 0x200 bytes apart
+
+}  // namespace
+
+// rc_obj_task: the formation with 21 parts (count word 20), under a kind of the image's
+// choice.
+void vxm_test_ball_formation_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_BALL_FORMATION_KIND, kBallFormationInit, kBallFormationUpdate, 20);
+}
+
+// rc_029d4a: the pod body (active and hit, colour 0x29, 32 x 32 centred, a hit box of 16
+// pixels each way, 0x60 hit points for the formation, speed 8 toward direction 0, no
+// role bits), its second record (active, not hit; colour byte 0x40, the rest countdown),
+// and the ball (active, not hit, 16 x 16, speed 0x18).
+void vxm_test_templates_for_ball_formation_init(uint8_t* rom) {
+    put_words(rom, BALL_POD_TEMPLATE, {0xC000, 0x2900, 0x6A00, 0x0202, 0xF800, 0xF800, 0x0400, 0x0400, 0x0400,
+                                       0x0400, 0x0060, 0x0800, 0x0000, 0x0000});
+    put_words(rom, BALL_POD_TEMPLATE + 28, {0x8000, 0x4000, 0x6A10, 0x0101, 0xFC00, 0xFC00, 0, 0, 0, 0, 0, 0, 0, 0});
+    put_words(rom, BALL_TEMPLATE, {0x8000, 0x2900, 0x6A20, 0x0101, 0xFC00, 0xFC00, 0x0200, 0x0200, 0x0200, 0x0200,
+                                   0x0000, 0x1800, 0x0000, 0x0000});
+}
+
+// rc_029dc4: the home points on a ring about the picture's centre (0x2800, 0x1E00), and
+// each pod's throw list: every entry a pod other than its own, so a throw always passes
+// the ball on (256 words, as many as a random byte can index).
+void vxm_test_homes_and_throws_for_ball_formation_update(uint8_t* rom) {
+    static const int16_t dx[10] = {0x0C00, 0x09B5, 0x03B5, -0x03B5, -0x09B5, -0x0C00, -0x09B5, -0x03B5, 0x03B5, 0x09B5};
+    static const int16_t dy[10] = {0x0000, 0x05E0, 0x0988, 0x0988, 0x05E0, 0x0000, -0x05E0, -0x0988, -0x0988, -0x05E0};
+    for (uint32_t k = 0; k < 10; ++k) {
+        vxm_test_poke16(rom, BALL_POD_HOMES + 4 * k, (uint16_t)(0x2800 + dx[k]));
+        vxm_test_poke16(rom, BALL_POD_HOMES + 4 * k + 2, (uint16_t)(0x1E00 + dy[k]));
+        const uint32_t list = kThrowListWords + 0x200 * k;
+        vxm_test_poke32(rom, BALL_POD_THROW_LISTS + 4 * k, list);
+        for (uint32_t i = 0; i < 256; ++i) vxm_test_poke16(rom, list + 2 * i, (uint16_t)((k + 1 + i % 9) % 10));
+    }
+}
+
+// ---- the twin launcher and its launched pods ---------------------------------------
+
+namespace {
+
+constexpr uint32_t kLauncherInit = 0x02B36A, kLauncherUpdate = 0x02B442;
+constexpr uint32_t kLaunchedPodInit = 0x02BDBE, kLaunchedPodUpdate = 0x02BDE8;
+
+}  // namespace
+
+// rc_obj_task: the launcher with nine parts (count word 8) under a kind of the image's
+// choice, and its pods' kind 0x72, which its bays start, with one part (count word 0).
+void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_TWIN_LAUNCHER_KIND, kLauncherInit, kLauncherUpdate, 8);
+    vxm_test_put_object_kind(rom, VXM_TEST_LAUNCHED_POD_KIND, kLaunchedPodInit, kLaunchedPodUpdate, 0);
+}
+
+// rc_02b36a: the body (active and hit, colour 0x2B, 48 x 48 centred with its hit box,
+// 0x700 hit points, the bays' first countdown 0xA0 and reload 0xC0), the armour of parts
+// 5/6 and 3/4 (hit, 32 x 32, hit points 0x7FFF: the damage collectors), the decoration's
+// and part 8's short entries, the pods' entry (hit, colour 0x21, code 0x66DA, 0x10 hit
+// points: a launched pod falls to a few shots) and the damage list: attached effects of
+// type 2 on the body at 0x600 and at 0x300 hit points.
+void vxm_test_parts_for_twin_launcher_init(uint8_t* rom) {
+    put_words(rom, TWIN_LAUNCHER_BODY_PART, {0xC000, 0x2B00, 0x6700, 0x0303, 0xE800, 0xE800, 0x0C00, 0x0C00, 0x0C00,
+                                             0x0C00, 0x0700, 0x0000, 0xA0C0, 0x0000});
+    put_words(rom, TWIN_LAUNCHER_REAR_PART, {0xC000, 0x2B00, 0x6710, 0x0202, 0xF800, 0xF800, 0x0800, 0x0800, 0x0800,
+                                             0x0800, 0x7FFF, 0x0000, 0x0000, 0x0000});
+    put_words(rom, TWIN_LAUNCHER_HATCH_PART, {0xC000, 0x2B00, 0x6720, 0x0202, 0xF800, 0xF800, 0x0800, 0x0800, 0x0800,
+                                              0x0800, 0x7FFF, 0x0000, 0x0000, 0x0000});
+    put_words(rom, TWIN_LAUNCHER_DECOR_PART, {0x0000, 0x2B00, 0x6383, 0x0101, 0xFC00, 0xFC00, 0, 0});
+    put_words(rom, TWIN_LAUNCHER_HIDDEN_PART, {0x0000, 0x2B00, 0x6730, 0x0101, 0xFC00, 0xFC00, 0, 0});
+    put_words(rom, TWIN_LAUNCHER_POD_PART, {0xC000, 0x2100, 0x66DA, 0x0202, 0xF800, 0xF800, 0x0600, 0x0600, 0x0600,
+                                            0x0600, 0x0010, 0x0000, 0x0000, 0x0000});
+    put_words(rom, TWIN_LAUNCHER_DAMAGE_LIST, {0x0600, 0x0002, 0x0000, 0x0000, 0x0000, 0x0300, 0x0002, 0x0000, 0x0000,
+                                               0x0000, 0x8000});
+}
+
+// rc_02b442: the hatches' five frames a side (codes 0x6740 and 0x6748 on, 32 x 32), the
+// destruction (every part from its own place, explosion kind 0 with the keep bit, part k
+// 2k frames later, fragment types 0 and 1 in turn), the second effect's 16 frames and
+// the first effect's 32 (16 x 16, codes from 0x6760 and 0x6780).
+void vxm_test_tables_for_twin_launcher_update(uint8_t* rom) {
+    for (uint32_t i = 0; i < 5; ++i) {
+        put_words(rom, TWIN_LAUNCHER_HATCH_A + 8 * i, {(uint16_t)(0x6740 + i), 0x0202, 0xF800, 0xF800});
+        put_words(rom, TWIN_LAUNCHER_HATCH_B + 8 * i, {(uint16_t)(0x6748 + i), 0x0202, 0xF800, 0xF800});
+    }
+    for (uint32_t i = 0; i < 9; ++i)
+        put_words(rom, TWIN_LAUNCHER_WRECK_LIST + 14 * i,
+                  {0x0000, (uint16_t)(2 * i), (uint16_t)(i & 1), 0x0000, 0x0000, 0x2B00, (uint16_t)(32 * i)});
+    for (uint32_t i = 0; i < 16; ++i)
+        put_words(rom, TWIN_LAUNCHER_FLARE2_FRAMES + 8 * i, {(uint16_t)(0x6760 + i), 0x0101, 0xFC00, 0xFC00});
+    for (uint32_t i = 0; i < 32; ++i)
+        put_words(rom, TWIN_LAUNCHER_FLARE1_FRAMES + 8 * i, {(uint16_t)(0x6780 + i), 0x0101, 0xFC00, 0xFC00});
 }

@@ -149,17 +149,23 @@ void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom) {
     }
 }
 
-// rc_obj_task: the three-part target's ObjectTypeTable entry (the count word 2).
+// rc_obj_task: the three-part target's ObjectTypeTable entries, its own kind and the
+// second kind (the count word 2).
 void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom) {
-    vxm_test_put_object_kind(rom, VXM_TEST_THREE_PART_TARGET_KIND, 0x0186A8, 0x0186F2, 2);
+    for (uint32_t kind : {VXM_TEST_THREE_PART_TARGET_KIND, VXM_TEST_THREE_PART_TARGET_STOCK_KIND})
+        vxm_test_put_object_kind(rom, kind, 0x0186A8, 0x0186F2, 2);
 }
 
 // rc_0186a8 (through rc_part_setup): the hittable body with 0x0600 hit points, the
 // second hittable part (hit points 0x7FFF), the decoration (a short entry, 16 x 16
-// centred); an empty spawn list behind them.
+// centred); an empty spawn list behind them. On the image with the scoring rows both
+// hittable parts are open to the players' shots and bomb (status bit 8 with bits 15 and
+// 13), so that the bomb destroys the target there; on the plain image they stay shut to
+// them, as the long play's course was set with them.
 void vxm_test_template_for_three_part_target_init(uint8_t* rom) {
-    uint32_t at = long_entry(rom, TARGET3_TEMPLATE, 0xA0002800, 0x8E40, 0x06000000, 0);
-    at = long_entry(rom, at, 0xA0002800, 0x8E60, 0x7FFF0000, 0);
+    const uint32_t status = vxm_test_scoring_rows() ? 0xA1002800 : 0xA0002800;
+    uint32_t at = long_entry(rom, TARGET3_TEMPLATE, status, 0x8E40, 0x06000000, 0);
+    at = long_entry(rom, at, status, 0x8E60, 0x7FFF0000, 0);
     vxm_test_poke32(rom, at, 0x00002800);
     vxm_test_poke16(rom, at + 4, 0x6859);
     vxm_test_poke16(rom, at + 6, 0x0101);

@@ -51,25 +51,79 @@ void vxm_test_type_a_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TYPE_A_KIND, kInit, kMain, 28);
 }
 
+// The 29 part templates, laid out around the controller in 32-pixel cells (x runs up
+// the screen toward the object's back, y across; offsets are the pictures' corners).
 // Part 0, the controller, in the long form: its first pause of 120 frames, a kind byte
-// no slot has, two pods attached, the level clock at 360. The core (part 22) in the long
-// form with 0x7FFF hit points and its attack bit clear; the other parts short, each a
-// 32 x 32 picture at its own offset around the controller; part 22's byte +1 bit 0 is
-// clear. The damage spawn list: two attached effects, at 0x18000 and 0x8000 of vitality.
+// no slot has, two pods attached, the level clock at 360, and the pods' release after
+// four of the parts that count it (the twin guns and the hatches). The core (part 22,
+// its attack bit clear) at the centre with 0x7FFF hit points; the body (1-5) behind it.
+// The armed parts in the long form, each a 32 x 32 picture whose hit box is its
+// picture: the hatches (14, 15) beside the core, closed, with a budget of 12 counted
+// hits, waiting 60 frames at first and 90 after each closing; the phase-two turrets
+// (16-19), the twin-gun turrets (20, 21) and the rotating guns (23, 24, the first
+// turning up, the second down) with their hit points, directions and timers. The gun
+// pods at the sides (6, and 7 mirrored by attribute bit 2), each with its second record
+// in front (8, 9: the gun's cadence) and its third (10, 11: the barrel's timers, a
+// burst of 4, and a hit box over the barrel). The decorations (12, 13) cycle from
+// 0x6378 and 0x637A. Parts 25-28 are placed only. The damage spawn list: two attached
+// effects, at 0x18000 and 0x8000 of vitality.
 void vxm_test_templates_for_type_a_init(uint8_t* rom) {
+    // The long form's fields: status and attribute long, code, size, display offsets in
+    // pixels (x, y), hit box (+16 and +18 toward greater and smaller x, +20 and +22 in
+    // y; 0: the picture's), the longs +24 and +28.
+    struct Part {
+        uint32_t k;
+        uint32_t status_attr, code, size;
+        int dx, dy;
+        uint32_t l24, l28;
+        uint32_t box_x = 0, box_y = 0;
+    };
+    static const Part parts[] = {
+        {6, 0x80002D00, 0x6C10, 0x0202, -16, 48, 0x30000E00, 40u << 24 | 50u << 16},
+        {7, 0x80002D04, 0x6C10, 0x0202, -16, -80, 0x3000F200, 55u << 24 | 50u << 16},
+        {8, 0x80002900, 0x6C14, 0x0101, -32, 56, 0x7FFF0002, 4u << 16 | 30},
+        {9, 0x80002904, 0x6C14, 0x0101, -32, -72, 0x7FFF0002, 4u << 16 | 30},
+        {10, 0x80000000, 0x5A50, 0x0004, 0, 0, 0x7FFF0000, 0, 0x0C00FC00, 0x1600F200},
+        {11, 0x80000000, 0x6450, 0x0004, 0, 0, 0x7FFF0000, 0, 0x0C00FC00, 0xF2001600},
+        {14, 0x80002D00, 0x6968, 0x0202, -16, -48, 0x0C000C03, 60u << 24 | 90u << 16},
+        {15, 0x80002D00, 0x6968, 0x0202, -16, 16, 0x0C000C03, 60u << 24 | 90u << 16},
+        {16, 0x80002F00, 0x81CD, 0x0202, 16, 48, 0x18000020, 30u << 24 | 60u << 16},
+        {17, 0x80002F00, 0x81CD, 0x0202, 16, -80, 0x18000020, 45u << 24 | 60u << 16},
+        {18, 0x80002F00, 0x81CD, 0x0202, 48, 48, 0x18000020, 60u << 24 | 60u << 16},
+        {19, 0x80002F00, 0x81CD, 0x0202, 48, -80, 0x18000020, 75u << 24 | 60u << 16},
+        {20, 0x80002F00, 0x820D, 0x0202, -48, -48, 0x10000020, 40u << 24 | 70u << 16},
+        {21, 0x80002F00, 0x820D, 0x0202, -48, 16, 0x10000020, 75u << 24 | 70u << 16},
+        {22, 0x80002D00, VXM_TEST_TYPE_A_CORE_CODE, 0x0202, -16, -16, 0x7FFF0000, 0},
+        {23, 0x80042F00, 0x828D, 0x0202, -48, -80, 0x2C000080, 2u << 24 | 1u << 16},
+        {24, 0x80002F00, 0x828D, 0x0202, -48, 48, 0x2C000080, 1u << 24 | 2u << 16},
+    };
+    // The short form's: the body behind the core, the decorations, the placed parts.
+    struct Plain {
+        uint32_t k, code, size;
+        int dx, dy;
+    };
+    static const Plain plain[] = {
+        {1, 0x6E21, 0x0202, 16, -16}, {2, 0x6E22, 0x0202, 16, -48}, {3, 0x6E23, 0x0202, 16, 16},
+        {4, 0x6E24, 0x0202, 48, -16}, {5, 0x6E25, 0x0202, 48, -48}, {12, 0x6378, 0x0101, 56, 24},
+        {13, 0x637A, 0x0101, 56, -40}, {25, 0x6E39, 0x0101, 0, 0},  {26, 0x6E3A, 0x0101, 0, 0},
+        {27, 0x6E3B, 0x0101, 0, 0},    {28, 0x6E3C, 0x0101, 0, 0},
+    };
+    const auto offsets = [](int dx, int dy) { return (uint32_t)(uint16_t)(dx * 64) << 16 | (uint16_t)(dy * 64); };
     uint32_t at = TYPE_A_TEMPLATE;
-    put_long(rom, at, 0x80000000, 0x0000, 120, 0xFF000200, 0, 360u << 16, 0, 0);
+    put_long(rom, at, 0x80000000, 0x0000, 120, 0xFF000200, 0, 360u << 16, 4u << 16, 0);
     at += 28;
     for (uint32_t k = 1; k < 29; ++k) {
-        const uint32_t code = 0x6E20 + k;
-        const int32_t dx = ((int32_t)(k % 6) - 3) * 0x0400, dy = ((int32_t)(k / 6) - 2) * 0x0400;
-        const uint32_t offsets = (uint32_t)(uint16_t)dx << 16 | (uint16_t)dy;
-        if (k == 22) {
-            put_long(rom, at, 0x80002D00, VXM_TEST_TYPE_A_CORE_CODE, 0x0202, 0xFC00FC00, 0xFC000400, 0xFC000400,
-                     0x7FFF0000, 0);
+        for (const Part& p : parts) {
+            if (p.k != k) continue;
+            const int w = 16 * (int)(p.size >> 8), h = 16 * (int)(p.size & 0xFF);
+            const uint32_t box_x = p.box_x ? p.box_x : offsets(p.dx + w, -p.dx);
+            const uint32_t box_y = p.box_y ? p.box_y : offsets(p.dy + h, -p.dy);
+            put_long(rom, at, p.status_attr, p.code, p.size, offsets(p.dx, p.dy), box_x, box_y, p.l24, p.l28);
             at += 28;
-        } else {
-            put_short(rom, at, 0x00002C00 + (k & 0x0F), code, 0x0101, offsets, 0);
+        }
+        for (const Plain& p : plain) {
+            if (p.k != k) continue;
+            put_short(rom, at, 0x00002C00 + (k & 0x0F), p.code, p.size, offsets(p.dx, p.dy), 0);
             at += 16;
         }
     }
@@ -81,6 +135,26 @@ void vxm_test_templates_for_type_a_init(uint8_t* rom) {
         at += 10;
     }
     vxm_test_poke32(rom, at, 0xFFFFFFFF);
+}
+
+// A released pod's list: six objects sent toward lower x, fanned across, then the zero
+// long; the path words of a destroyed pod's explosion tasks (indices of kind 5's paths).
+void vxm_test_lists_for_type_a_pods(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i)
+        vxm_test_poke32(rom, TYPE_A_POD_RELEASE + 4 * i, 0xFE000000u | (uint16_t)(0x0100 * (int)i - 0x0280));
+    vxm_test_poke32(rom, TYPE_A_POD_RELEASE + 24, 0);
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, TYPE_A_POD_BLAST_PATHS + 2 * i, i);
+}
+
+// A hatch's volley: eight bullets fanned about the direction toward lower x (32 of 64),
+// at speed offsets 0 and 2 in turn, from points a little above and below the aim point.
+void vxm_test_volley_for_type_a_hatches(uint8_t* rom) {
+    for (uint32_t i = 0; i < 8; ++i) {
+        vxm_test_poke16(rom, TYPE_A_HATCH_VOLLEY + 8 * i, (uint16_t)(2 * (i & 1)));
+        vxm_test_poke16(rom, TYPE_A_HATCH_VOLLEY + 8 * i + 2, (uint16_t)(25 + 2 * i));
+        vxm_test_poke16(rom, TYPE_A_HATCH_VOLLEY + 8 * i + 4, 0);
+        vxm_test_poke16(rom, TYPE_A_HATCH_VOLLEY + 8 * i + 6, (uint16_t)(0x0100 * (int)i - 0x0380));
+    }
 }
 
 // The loads of the init (three darkened blocks from w_pal16_buf and the main block from

@@ -13,8 +13,9 @@ namespace {
 constexpr uint32_t K6_SCRIPTS_AT = 0x0DD000;   // 5 scripts of 5 entries, 60 bytes each
 constexpr uint32_t TIP_LISTS_AT = 0x0DD200;    // 20 lists of 4 entries, 32 bytes each
 constexpr uint32_t kLevels = 5, kVariants = 3;
-// The satellites' start-up templates and scripts of kinds 0-2, one of each by kind.
-constexpr uint32_t STARTUP_TEMPLATES_AT = 0x0DE200;   // 3 templates of 28 bytes, 32 apart
+// The satellites' start-up templates of kinds 0-2 and 6 and scripts of kinds 0-2, one of
+// each by kind.
+constexpr uint32_t STARTUP_TEMPLATES_AT = 0x0DE200;   // 4 templates of 28 bytes, 32 apart
 constexpr uint32_t STARTUP_SCRIPTS_AT = 0x0DE300;     // 3 scripts of 5 steps, 60 bytes each
 // The beam's level tables by kind (5 longs each, 32 apart) and what they point at, one
 // entry by kind.
@@ -83,14 +84,16 @@ void vxm_test_tip_lists_for_beam_tip_start(uint8_t* rom) {
     for (uint32_t level = 0; level < kLevels; ++level) put_list(BEAM_TIP_LISTS_STYLE1 + 4 * level, VXM_TEST_SHIP_CODE);
 }
 
-// rc_beam_startup_fill: for every level the start-up cell of the kind, in start-up mode
-// (status 0xC040 + kind), in colour 0x30 at the ship's first code, 4 pixels ahead of the
-// first satellite, 16 x 16 and centred; it hands the beam the long 0x00100010 and the
-// word 0x0200, and starts at step 0.
+// rc_beam_startup_fill: for levels 0-3 the start-up cell of the kind, in start-up mode
+// (status 0xC040 + kind), and at level 4 (full power) for every kind the cell of kind 6,
+// the larger beam; in colour 0x30 at the ship's first code, 4 pixels ahead of the first
+// satellite, 16 x 16 and centred; each hands the beam the long 0x00100010 and the word
+// 0x0200, and starts at step 0.
 void vxm_test_startup_templates_for_beam_startup_fill(uint8_t* rom) {
-    for (uint32_t kind = 0; kind < 3; ++kind) {
-        const uint32_t t = STARTUP_TEMPLATES_AT + 32 * kind;
-        vxm_test_poke16(rom, t, 0xC040 + kind);          // status
+    const uint32_t kinds[4] = {0, 1, 2, 6};
+    for (uint32_t k = 0; k < 4; ++k) {
+        const uint32_t t = STARTUP_TEMPLATES_AT + 32 * k;
+        vxm_test_poke16(rom, t, 0xC040 + kinds[k]);      // status
         vxm_test_poke16(rom, t + 2, 0x0030);             // attr
         vxm_test_poke16(rom, t + 4, kStartCode);         // code
         vxm_test_poke16(rom, t + 6, 0x0100);             // displacement
@@ -100,9 +103,11 @@ void vxm_test_startup_templates_for_beam_startup_fill(uint8_t* rom) {
         vxm_test_poke32(rom, t + 18, 0x00100010);        // +20, to the beam
         vxm_test_poke16(rom, t + 22, 0x0200);            // +24, to the beam
         vxm_test_poke32(rom, t + 24, 0);                 // flags, step index, +30
-        for (uint32_t level = 0; level < kLevels; ++level)
-            vxm_test_poke32(rom, BEAM_STARTUP_TEMPLATES + 4 * kind + 12 * level, t);
     }
+    for (uint32_t kind = 0; kind < 3; ++kind)
+        for (uint32_t level = 0; level < kLevels; ++level)
+            vxm_test_poke32(rom, BEAM_STARTUP_TEMPLATES + 4 * kind + 12 * level,
+                            STARTUP_TEMPLATES_AT + 32 * (level == kLevels - 1 ? 3 : kind));
 }
 
 // rc_plpool_k0_p1 .. rc_plpool_k2_p2: one script by kind for every level, the steps of
