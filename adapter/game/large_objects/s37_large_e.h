@@ -34,6 +34,16 @@ constexpr uint32_t kChoices = 496;                 // part 15 +16: the pattern c
 
 }  // namespace vxm_e
 
+// The frame's steps after its start, each continuing in the next: the body (its history,
+// placement, undulation and frames; parts 1-5 drawn), the arm (part 6; parts 6-9 drawn),
+// the side pods (parts 10 and 11) and the core's attack (part 12), which ends in the
+// pattern run or the frame tail. A5 = the task; A6 = the head on entry to the body, then
+// A4 = the head and A6 the part worked.
+void vxm_e_body(RC_TAIL_SCOPE);
+void vxm_e_arm(RC_TAIL_SCOPE);
+void vxm_e_side_pods(RC_TAIL_SCOPE);
+void vxm_e_core(RC_TAIL_SCOPE);
+
 // The frame tail at 0x03523C: A4 = the head, A5 = the task, A6 = part 12. It ends by
 // jumping into rc_sprite_add_obj with part 21, whose return ends E's main.
 void vxm_e_frame_tail(RC_TAIL_SCOPE);

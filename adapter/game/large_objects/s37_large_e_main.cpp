@@ -487,7 +487,7 @@ void colours(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kColour15At, CPU.d[3]);           // 347BC MOVE.B D3,482(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kVitality));                  // 347C0 MOVE.L 22(A5),D0
     RC_JSR_L(0x0347CA, rc_spawn_list_step_l);                                                   // 347C4 JSR rc_spawn_list_step_l
-    RC_UNTRACED(0x0347CA);
+    RC_TAIL_CALL(vxm_e_body);
 }
 
 }  // namespace

@@ -37,55 +37,16 @@ uint32_t head() { return enemy_part(kSlot, 0); }
 uint32_t part(int n) { return head() + 32 * (uint32_t)n; }
 uint32_t block(uint32_t offset) { return head() + offset; }
 
-// What a routine's entry found in memory: a few words at an address, per call.
-struct Seen {
-    uint32_t entry, address, words;
-    std::vector<std::vector<uint16_t>> calls;
-};
-std::vector<Seen>& seen() {
-    static std::vector<Seen> s;
-    return s;
-}
-void note(uint32_t entry) {
-    for (Seen& s : seen())
-        if (s.entry == entry) {
-            std::vector<uint16_t> w;
-            for (uint32_t i = 0; i < s.words; ++i) w.push_back((uint16_t)vxm_rig_r16(s.address + 2 * i));
-            s.calls.push_back(w);
-        }
-}
-Seen& watch(uint32_t entry, uint32_t address, uint32_t words) {
-    seen().push_back({entry, address, words, {}});
-    vxm_rig_entry_listener = note;
-    return seen().back();
-}
-
-// E on stage 0's path 2 at (0x2800, 0x0C00), moving for 30 frames then standing, player 1
-// at (0x3000, 0x2000); the init has run (pool b, or pool a with `pool_a`).
+// E in slot 9 (see enemy_large_e), pool b or pool a, its init run.
 void arrange(bool pool_a = false) {
     enemy_begin();
-    seen().clear();
-    enemy_kind(kKind, 21, 0x033F46, kMain);
-    vxm_test_template_for_large_e_init(vxm_program_rom);
-    vxm_test_fade_source_for_e_defeat(vxm_program_rom);
-    vxm_test_fade_script_for_e_destruction(vxm_program_rom);
-    vxm_test_transition_fade_source_for_e_end(vxm_program_rom);
-    enemy_fake_kind(0x4B);
-    enemy_fake_kind(0x90);
-    enemy_stage_path(0, 2, 0x28000C00, enemy_script_then_stand(2, 0x10, 30, 0x40));
-    enemy_player(0, 0x3000, 0x2000);
-    for (uint32_t e = 0; e < 15; ++e) w32(w_trail_requests + 8 * e, 0);
-    enemy_task({kSlot, kKind, pool_a ? 0u : 0x80u, 2});
-    ASSERT_EQ(enemy_pass(kSlot).stop, 0);
-    w16(task() + 30, 0);   // past the entry unless a case says otherwise
-    w16(w_frame_count, 0x0101);
+    ASSERT_EQ(enemy_large_e(kSlot, pool_a), 0);
 }
 
-// A live frame: it ends at the stop in front of the body's movement.
+// A live frame, run whole.
 EnemyPass live() {
     const EnemyPass p = enemy_pass(kSlot);
-    EXPECT_EQ(p.stop, VXM_STOP_UNTRACED);
-    EXPECT_EQ(vxm_untraced_target, 0x0347CAu);
+    EXPECT_EQ(p.stop, 0) << std::hex << vxm_untraced_target;
     return p;
 }
 
@@ -241,11 +202,11 @@ TEST(LargeObjectEMain, PhasesByTheVitality) {
         uint32_t colour, colour15, choices, t178, t180, doomed, latch_after, limit_after;
     };
     const Case cases[] = {
-        {"phase 1: no blink", 0xE000, 0, 0x0100, 40, 38, 3, 5, 0, 0, 0, 0x2000},
-        {"phase 2: timers cut, blink", 0xDFFF, 0, 0x0100, 0, 0, 0, 1, 0, 0, 0, 0x2000},
-        {"phase 2 between blinks", 0xDFFF, 0, 0x0102, 40, 38, 0, 1, 0, 0, 0, 0x2000},
-        {"phase 3 begins", 0x4AA9, 0, 0x0102, 40, 38, 0, 1, 0, 0x00010001, 1, 0x189B},
-        {"phase 3 latched: only the blink", 0x4AA9, 1, 0x0100, 0, 0, 3, 5, 0, 0, 1, 0x2000},
+        {"phase 1: no blink", 0xE000, 0, 0x0100, 40, 38, 3, 4, 0, 0, 0, 0x2000},
+        {"phase 2: timers cut, blink", 0xDFFF, 0, 0x0100, 0, 0, 0, 0, 0, 0, 0, 0x2000},
+        {"phase 2 between blinks", 0xDFFF, 0, 0x0102, 40, 38, 0, 0, 0, 0, 0, 0x2000},
+        {"phase 3 begins", 0x4AA9, 0, 0x0102, 40, 38, 0, 0, 0, 0x00010001, 1, 0x189B},
+        {"phase 3 latched: only the blink", 0x4AA9, 1, 0x0100, 0, 0, 3, 4, 0, 0, 1, 0x2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,8 +215,12 @@ TEST(LargeObjectEMain, PhasesByTheVitality) {
         w16(block(60), c.latch);
         w16(w_frame_count, c.frame);
         w16(block(496), 3);
+        // Pod 18's timer at 5 (the frame tail counts it on in the same frame: a timer cut to
+        // 1 runs out there), pod 19's at 0, the pod destroyed.
         w16(block(178), 5);
         w16(block(180), 0);
+        w8(part(19) + 1, 0x80);
+        w16(part(19) + 16, 100);
         w32(block(186), 0);
         w16(task() + 26, 0x189D);
         w32(w_gauge_value, 0x12345678);
@@ -349,7 +314,7 @@ TEST(LargeObjectEMain, TheDefeatNeedsAPlayerAndAVitalityBelowZero) {
             w8(head(), r8(head()) | 0x10);
         }
         const EnemyPass p = enemy_pass(kSlot);
-        EXPECT_EQ(p.stop, c.defeat ? 0 : VXM_STOP_UNTRACED);
+        EXPECT_EQ(p.stop, 0);
         EXPECT_EQ(r8(head() + 1) >> 7, c.defeat ? 1u : 0u);
         EXPECT_EQ(r16(task() + 26), c.limit_after);
         EXPECT_EQ(r32(task() + 22), c.vitality_after);
@@ -374,11 +339,12 @@ TEST(LargeObjectEMain, TheSequenceShakesTheBodyStartsExplosionsAndPlaysTheScript
     w16(w_random_index, 0x10);
     vxm_test_rom_poke8(RANDOM_BYTES_A + 0x11, 0x80);
     vxm_test_rom_poke8(RANDOM_BYTES_A + 0x12, 0x01);
-    Seen& blocks = watch(kTaskStart, w_spawn_params, 14);
+    enemy_watch(kTaskStart, w_spawn_params, 14);
     w16(w_frame_count, 0x0110);   // even and a 16th
     w16(w_fade, 0);
     const EnemyPass p = enemy_pass(kSlot);
     ASSERT_EQ(p.stop, 0);
+    const std::vector<std::vector<uint16_t>> blocks = enemy_watched_calls(p);
     EXPECT_EQ(r16(part(1) + 6), (x0 - 0x400) & 0xFFFF);
     EXPECT_EQ(r16(part(1) + 8), (y0 + 8) & 0xFFFF);
     EXPECT_EQ(r32(part(3) + 6), p3);
@@ -390,8 +356,8 @@ TEST(LargeObjectEMain, TheSequenceShakesTheBodyStartsExplosionsAndPlaysTheScript
     EXPECT_EQ(starts[1].d[3], 0x4B000900u);
     EXPECT_EQ(starts[2].d[3], 0x4B000500u);
     for (const VxmRigCall& s : starts) EXPECT_EQ(s.d[0] & 0xFFFF, 7u);
-    ASSERT_EQ(blocks.calls.size(), 3u);
-    const std::vector<uint16_t>& b = blocks.calls[0];
+    ASSERT_EQ(blocks.size(), 3u);
+    const std::vector<uint16_t>& b = blocks[0];
     EXPECT_EQ(b[2], 0u);
     EXPECT_EQ(b[3], 0u);
     EXPECT_EQ(b[4], 0u);
@@ -401,10 +367,10 @@ TEST(LargeObjectEMain, TheSequenceShakesTheBodyStartsExplosionsAndPlaysTheScript
     EXPECT_EQ((uint32_t)b[8] << 16 | b[9], 0x00060000u);
     EXPECT_EQ(b[10], 0u);
     EXPECT_EQ((uint32_t)b[11] << 16 | b[12], 0u);
-    EXPECT_EQ(blocks.calls[1][5] >> 8, 32u);
-    EXPECT_EQ(blocks.calls[2][5] >> 8, 4u);
-    EXPECT_EQ(blocks.calls[2][6], 0x3000u);      // the 16th-frame task takes the even block's rest
-    EXPECT_EQ(blocks.calls[2][7], 0x0128u);
+    EXPECT_EQ(blocks[1][5] >> 8, 32u);
+    EXPECT_EQ(blocks[2][5] >> 8, 4u);
+    EXPECT_EQ(blocks[2][6], 0x3000u);      // the 16th-frame task takes the even block's rest
+    EXPECT_EQ(blocks[2][7], 0x0128u);
     // The script: its first source now, the second once the fade is over, then the end.
     const std::vector<VxmRigCall> fades = enemy_calls(p, kFade04);
     ASSERT_EQ(fades.size(), 1u);
@@ -433,10 +399,11 @@ TEST(LargeObjectEMain, TheEndClearsTheEnemiesAndPoolAButForEAndEndsTheTask160Fra
                 w16(w_part_pool_a + 32 * c, 0x8000 | c);
         const uint16_t status = (uint16_t)r16(task());
         const uint32_t pos = r32(head() + 6);
-        Seen& at = watch(kBlast, head() + 6, 2);
+        enemy_watch(kBlast, head() + 6, 2);
         w16(w_frame_count, 0x0101);
         const EnemyPass p = enemy_pass(kSlot);
         ASSERT_EQ(p.stop, 0);
+        const std::vector<std::vector<uint16_t>> at = enemy_watched_calls(p);
         const std::vector<VxmRigCall> kills = enemy_calls(p, kTaskKill);
         ASSERT_EQ(kills.size(), 48u);
         for (uint32_t i = 0; i < 48; ++i) EXPECT_EQ(kills[i].d[0] & 0xFFFF, 7 + i);
@@ -448,11 +415,11 @@ TEST(LargeObjectEMain, TheEndClearsTheEnemiesAndPoolAButForEAndEndsTheTask160Fra
             else { EXPECT_NE(r16(cell) & 0x8000, 0u) << c; }
         }
         EXPECT_EQ(r16(task() + 38), 160u);
-        ASSERT_EQ(at.calls.size(), 6u);
+        ASSERT_EQ(at.size(), 6u);
         const int16_t dxy[6][2] = {{0, 0xE00}, {0, 0}, {0, -0xE00}, {-0x800, -0xE00}, {-0x800, 0}, {-0x800, 0xE00}};
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(at.calls[(size_t)i][0], ((pos >> 16) + dxy[i][0]) & 0xFFFF) << i;
-            EXPECT_EQ(at.calls[(size_t)i][1], ((pos & 0xFFFF) + dxy[i][1]) & 0xFFFF) << i;
+            EXPECT_EQ(at[(size_t)i][0], ((pos >> 16) + dxy[i][0]) & 0xFFFF) << i;
+            EXPECT_EQ(at[(size_t)i][1], ((pos & 0xFFFF) + dxy[i][1]) & 0xFFFF) << i;
         }
         for (const VxmRigCall& c : enemy_calls(p, kBlast)) EXPECT_EQ(c.d[0] & 0xFFFF, 2u);
         EXPECT_EQ(r32(head() + 6), pos - 0x04000000);
@@ -481,21 +448,52 @@ TEST(LargeObjectEMain, TheEndClearsTheEnemiesAndPoolAButForEAndEndsTheTask160Fra
 
 TEST(LargeObjectEMain, EntryRunsThroughTheDispatcher) { EXPECT_TRUE(enemy_translated(kMain)); }
 
-// A quiet frame of phase 1 up to the stop, by hand: TST.B 12, BPL.W 10; MOVE.W #1 16,
-// JSR 20, CMPI.B 16, BCS 10; TST.W 12, BEQ 10; the limit TST.W 16, BNE 8, TST.W 16, BNE 8,
-// SUBQ.W 16, BEQ.W 12; the speed-up TST.W 16, BNE 8, CMPI.W 16, BCC 10; the hits MOVE.B
-// 8, OR.B 12, ANDI.B 8, BEQ 10; the phases MOVEQ 4, MOVEQ 4, TST.W 12, BNE 8, CMPI.L 24,
-// BCC 10; the colours MOVE.B 12, MOVE.B 12, MOVE.L 16, JSR 20.
+// A quiet whole frame: phase 1, bullets held, the head standing and idle in its follow
+// state, attack state 2 with the arm in, the side pods dormant, pods 16 and 17 parked.
+// By hand, without the calls: the frame's start 380 (TST.B 12, BPL.W 10; MOVE.W #1 16,
+// JSR 20, CMPI.B 16, BCS 8, CLR.W 16; TST.W 12, BEQ 10; TST.W 16, BNE 8, TST.W 16, BNE 10;
+// TST.W 16, BNE 8, CMPI.W 16, BCC 10; MOVE.B 8, OR.B 12, ANDI.B 8, BEQ 10; MOVEQ 4,
+// MOVEQ 4, TST.W 12, BNE 8, CMPI.L 24, BCC 10; MOVE.B 12, MOVE.B 12, MOVE.L 16, JSR 20);
+// the body 3400 (twelve MOVE.L 28; MOVE.W 16, BEQ 10; MOVE.W 12, MOVE.W 12, TST.B 12, BNE
+// 8, CMP.W 4, BEQ 10; TST.B 12, BEQ 10; SUBQ.W 16, BPL 10; LEA 8, LEA 12, MOVEQ 4; 21
+// parts of TST.B 12, BMI 8, MOVEQ 4, MOVE.B 12, TST.B 12, BNE 8, MOVE.W 14, MOVE.L 30,
+// BRA 10, LEA 8, DBRA 10 (14 the last); MOVE.W 20; TST.W 12, BEQ 10; MOVEA 4, TST.W 12,
+// BEQ 10; LEA 8 and five JSR 20 with four LEA 8 between, LEA 8); the arm 160 (CMPI.W 16,
+// BNE 10, TST.W 12, BMI 10, four JSR 20 + LEA 8); each side pod 170 (TST.B 12, BPL 10,
+// two MOVE.L 24, TST.W 12, BEQ 10, BSR 18, TST.B 12, BMI 8, BTST 16, BEQ 10, JSR 20, BRA
+// 10, LEA 8); the core 82 (CMPI.W 16, BNE.W 12, TST.W 16, BNE.W 12, TST.W 16, BNE.W 10);
+// the frame tail's 894 of the same state.
 TEST(LargeObjectEMain, QuietFrameCycles) {
     arrange();
+    for (int i = 0; i < 32; ++i) live();   // the head comes to a stand
     w32(task() + 22, 0x10000);
     w16(task() + 26, 0x2000);
-    CPU.a[5] = task();
-    CPU.a[6] = head();
-    vxm_rig_trace_entries(true);
-    const uint64_t t0 = CPU.cycles;
-    ASSERT_EQ(vxm_rig_call(kMain), VXM_STOP_UNTRACED);
-    const uint64_t own = CPU.cycles - t0 - vxm_rig_entry_cycles(kMotion) - vxm_rig_entry_cycles(kSpawnStep);
-    EXPECT_EQ(own, 22u + 62 + 22 + 76 + 50 + 38 + 62 + 60);
-    EXPECT_EQ(r16(task() + 44), 1u);
+    w16(w_bullet_hold, 1);
+    w16(task() + 50, 2);
+    w16(task() + 40, 0);
+    w16(task() + 36, r16(head() + 8));
+    w16(task() + 42, 1);
+    w16(block(434), 0xFFFE);
+    w16(block(438), 0xFFFE);
+    w16(block(444), 0);
+    for (int n = 1; n < 22; ++n) { w8(part(n) + 31, 0); }
+    const EnemyPass p = live();
+    std::vector<const VxmRigCall*> callees;
+    for (const VxmRigCall& c : p.calls)
+        if (c.address == kMotion || c.address == kSpawnStep || c.address == kAddObj || c.address == 0x035752 ||
+            c.address == 0x03575E)
+            callees.push_back(&c);
+    const VxmRigCall* main = nullptr;
+    for (const VxmRigCall& c : p.calls)
+        if (c.address == kMain) main = &c;
+    ASSERT_NE(main, nullptr);
+    uint64_t own = main->cycles_out - main->cycles_in;
+    for (const VxmRigCall* c : callees) {
+        bool nested = false;
+        for (const VxmRigCall* o : callees)
+            nested = nested || (o != c && o->cycles_in <= c->cycles_in && c->cycles_out <= o->cycles_out);
+        if (!nested) own -= c->cycles_out - c->cycles_in;
+    }
+    EXPECT_EQ(r16(task() + 44), 0u);
+    EXPECT_EQ(own, 380u + 3400 + 160 + 2 * 170 + 82 + 894);
 }

@@ -940,6 +940,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_fade_source_for_e_defeat(rom.data()));
     STEP(vxm_test_fade_script_for_e_destruction(rom.data()));
     STEP(vxm_test_transition_fade_source_for_e_end(rom.data()));
+    STEP(vxm_test_follow_up_for_e_body(rom.data()));
+    STEP(vxm_test_follow_down_for_e_body(rom.data()));
+    STEP(vxm_test_follow_offsets_for_e_body(rom.data()));
+    STEP(vxm_test_arm_offsets_for_e_arm(rom.data()));
+    STEP(vxm_test_burst_spreads_for_e_arm(rom.data()));
     STEP(vxm_test_aux_object_kind_for_obj_task(rom.data()));
     STEP(vxm_test_large_f_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_large_f_init(rom.data()));

@@ -59,8 +59,9 @@ void vxm_test_large_e_kind_for_obj_task(uint8_t* rom) {
 // timers), part 6 (the arm, in), part 7 (the side pods' escort delays), parts 13 and 14
 // (the outer pods 16 and 17, armed with their releases), part 15 (the pattern choices).
 // The breakable parts (the side pods 10/11, the core 12, the outer pods 16-19) start
-// active but not hittable (status byte 0x80, explosion type 5) with a hit box, their hit
-// points and the blink threshold; the core has 0x7FFF and the pattern offset 12.
+// active but not hittable (status byte 0x80, explosion type 5 parking at its end) with a
+// hit box, their hit points and the blink threshold; the core has 0x7FFF and the pattern
+// offset 12. Parts 2, 3, 13 and 14 show the body's first frame, which the main steps on.
 void vxm_test_template_for_large_e_init(uint8_t* rom) {
     uint32_t at = E_TEMPLATE;
     auto entry_long = [&](uint32_t status_attr, uint32_t code, uint32_t size, uint32_t l16, uint32_t l20, uint32_t l24,
@@ -83,11 +84,14 @@ void vxm_test_template_for_large_e_init(uint8_t* rom) {
         vxm_test_poke32(rom, at + 12, 0);
         at += 16;
     };
-    constexpr uint32_t kBox = 0xF8000800;   // +16/+20: 32 pixels each way
-    constexpr uint32_t kPart = 0x80052800, kDrawn = 0x00052800;
+    constexpr uint32_t kBox = 0x08000800;   // +16/+20: 32 pixels each way in x and in y
+    // Breakable parts explode with type 5 and park at the end of it (byte +1 bit 4): an
+    // explosion that ended would end E's task.
+    constexpr uint32_t kPart = 0x80152800, kDrawn = 0x00052800;
     const uint32_t hp = VXM_TEST_LARGE_E_HIT_POINTS << 16, threshold = VXM_TEST_LARGE_E_THRESHOLD << 16;
     for (uint32_t n = 0; n < 22; ++n) {
-        const uint32_t code = VXM_TEST_LARGE_E_CODE + 4 * n;
+        const uint32_t frame = VXM_TEST_LARGE_E_FRAME_CODE;
+        const uint32_t code = n == 2 ? frame + 12 : n == 3 || n == 13 || n == 14 ? frame : VXM_TEST_LARGE_E_CODE + 4 * n;
         switch (n) {
         case 0: entry_long(0x80000000, 0, 0, kBox, kBox, 0x7FFF0000, 0); break;
         case 5:   // +18/+20/+22/+24: life timers of pods 18, 19, 16, 17; +26/+28: the side pods' doom latches
@@ -165,10 +169,9 @@ void vxm_test_wreck_offsets_17_for_e_frame_tail(uint8_t* rom) {
     for (uint32_t i = 0; i <= 8; i += 4) vxm_test_poke32(rom, E_WRECK_OFFSETS_17 + i, vxm_test_e_wreck_offset(17, i));
 }
 
-// The destruction sequence's fades: the defeat's source, the script of two more, and the
-// final source 0x048CBE (also the scene transition's). Each is a fade source: a pace word
-// 0, a range long (16 blocks from byte 0) and the colours, the first 16 default sprite
-// blocks.
+// The destruction sequence's fades of type 4: the defeat's source and the script of two
+// more. Each is a fade source: a pace word 0, a range long (16 blocks from byte 0) and the
+// colours, the first 16 default sprite blocks.
 namespace {
 void put_e_fade_source(uint8_t* rom, uint32_t at) {
     vxm_test_poke16(rom, at, 0);
@@ -188,5 +191,34 @@ void vxm_test_fade_script_for_e_destruction(uint8_t* rom) {
     put_e_fade_source(rom, VXM_TEST_E_SCRIPT_FADE_B);
 }
 
-// rc_0342a8's end and the scene transition: the final fade source.
-void vxm_test_transition_fade_source_for_e_end(uint8_t* rom) { put_e_fade_source(rom, TRANSITION_FADE_SOURCE); }
+// rc_0342a8's end and the scene transition: the final fade's source, a type-0x20 fade from
+// white: four PaletteRanges of 32 blocks, the starters' own quarters.
+void vxm_test_transition_fade_source_for_e_end(uint8_t* rom) {
+    for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, TRANSITION_FADE_SOURCE + 4 * g, 0x00200000 | 0x400 * g);
+}
+
+// The body: the follow indices of parts 1-21 for a head moving to smaller y.
+void vxm_test_follow_up_for_e_body(uint8_t* rom) {
+    for (uint32_t k = 1; k <= 21; ++k) vxm_test_poke8(rom, E_FOLLOW_INDEX_UP + k - 1, vxm_test_e_follow_up(k));
+}
+
+// The body: the same for a head moving to larger y.
+void vxm_test_follow_down_for_e_body(uint8_t* rom) {
+    for (uint32_t k = 1; k <= 21; ++k) vxm_test_poke8(rom, E_FOLLOW_INDEX_DOWN + k - 1, vxm_test_e_follow_down(k));
+}
+
+// The body: the history step that each follow index names, an offset from the head to one
+// of the twelve history longs; index 0 the newest, the catch-up's rest.
+void vxm_test_follow_offsets_for_e_body(uint8_t* rom) {
+    for (uint32_t i = 0; i < 7; ++i) vxm_test_poke16(rom, E_FOLLOW_OFFSETS + 2 * i, (uint16_t)VXM_TEST_E_FOLLOW_OFFSETS[i]);
+}
+
+// The arm: its x offset by arm index 0, 2, ... 70.
+void vxm_test_arm_offsets_for_e_arm(uint8_t* rom) {
+    for (uint32_t i = 0; i <= 70; i += 2) vxm_test_poke16(rom, E_ARM_OFFSETS + i, (uint16_t)vxm_test_e_arm_offset(i));
+}
+
+// The arm: the burst spread by the burst salvo counter 0..18.
+void vxm_test_burst_spreads_for_e_arm(uint8_t* rom) {
+    for (uint32_t c = 0; c <= 18; ++c) vxm_test_poke8(rom, E_BURST_SPREADS + c, vxm_test_e_burst_spread(c));
+}

@@ -23,7 +23,9 @@ void vxm_test_template_for_e_drifter_init(uint8_t* rom);
 
 // Large object E. Its kind number is the image's, not the ROM set's.
 constexpr uint32_t VXM_TEST_LARGE_E_KIND = 0xF1;
-constexpr uint32_t VXM_TEST_LARGE_E_CODE = 0x7000;   // part n: + 4 n
+constexpr uint32_t VXM_TEST_LARGE_E_CODE = 0x7000;   // part n: + 4 n, but for the body frame's parts
+// The body's first frame: part 3's code, also parts 13 and 14's; part 2 takes it + 12.
+constexpr uint32_t VXM_TEST_LARGE_E_FRAME_CODE = 0x69E3;
 constexpr uint32_t VXM_TEST_LARGE_E_HIT_POINTS = 0x0100, VXM_TEST_LARGE_E_THRESHOLD = 0x0040;
 constexpr uint32_t VXM_TEST_LARGE_E_LIFE_16_17 = 0x2000, VXM_TEST_LARGE_E_LIFE_18_19 = 0x1800;
 constexpr uint32_t VXM_TEST_LARGE_E_ESCORT_DELAY = 30;
@@ -66,3 +68,21 @@ constexpr uint32_t VXM_TEST_E_SCRIPT_FADE_A = 0x035EFA, VXM_TEST_E_SCRIPT_FADE_B
 void vxm_test_fade_source_for_e_defeat(uint8_t* rom);
 void vxm_test_fade_script_for_e_destruction(uint8_t* rom);
 void vxm_test_transition_fade_source_for_e_end(uint8_t* rom);
+
+// Large object E's body and arm tables, the image's choices: the follow indices of parts
+// 1-21 (even, 0..12) for a head moving to smaller and larger y, the history step each
+// index follows (an offset from the head), the arm's x offset by arm index (out to 34,
+// back from 32) and the burst spread by the burst salvo counter.
+inline uint8_t vxm_test_e_follow_up(uint32_t part) { return (uint8_t)(2 * ((part - 1) % 7)); }
+inline uint8_t vxm_test_e_follow_down(uint32_t part) { return (uint8_t)(12 - 2 * ((part - 1) % 7)); }
+constexpr int16_t VXM_TEST_E_FOLLOW_OFFSETS[7] = {48, 56, 84, 112, 120, 148, 152};
+inline int16_t vxm_test_e_arm_offset(uint32_t index) {
+    return (int16_t)(index >= 34 ? 0x20 * (70 - index) : 0x20 * index + 0x10);
+}
+inline uint8_t vxm_test_e_burst_spread(uint32_t counter) { return (uint8_t)(4 + 2 * counter); }
+
+void vxm_test_follow_up_for_e_body(uint8_t* rom);
+void vxm_test_follow_down_for_e_body(uint8_t* rom);
+void vxm_test_follow_offsets_for_e_body(uint8_t* rom);
+void vxm_test_arm_offsets_for_e_arm(uint8_t* rom);
+void vxm_test_burst_spreads_for_e_arm(uint8_t* rom);
