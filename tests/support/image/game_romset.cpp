@@ -13,6 +13,7 @@
 #include "support/image/game_romset_large_c.h"
 #include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_e.h"
+#include "support/image/game_romset_large_f.h"
 #include "support/image/game_romset_spark_gather.h"
 #include "support/program_rom.h"
 #include "support/test_tmpdir.h"
@@ -950,6 +951,11 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_f_init(rom.data()));
     STEP(vxm_test_palettes_for_large_f_init(rom.data()));
     STEP(vxm_test_strips_for_large_f_main(rom.data()));
+    STEP(vxm_test_part_scripts_for_large_f_main(rom.data()));
+    STEP(vxm_test_fade_for_large_f_station(rom.data()));
+    STEP(vxm_test_part_tables_for_large_f_parts(rom.data()));
+    STEP(vxm_test_centre_tables_for_large_f_main(rom.data()));
+    STEP(vxm_test_rear_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));

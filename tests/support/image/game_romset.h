@@ -1053,6 +1053,21 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_f_init(uint8_t* rom);
 void vxm_test_palettes_for_large_f_init(uint8_t* rom);
 void vxm_test_strips_for_large_f_main(uint8_t* rom);
+// The scripts of records 22 and 23 (steps of i + 2 frames, codes from each script's own
+// first code), the station fade, and parts 18-21's explosion offsets and codes.
+constexpr uint32_t VXM_TEST_LARGE_F_SCRIPT_STEPS = 3;
+constexpr uint32_t VXM_TEST_LARGE_F_STATION_CODE = 0x7340, VXM_TEST_LARGE_F_SCRIPT22_CODE = 0x7350;
+constexpr uint32_t VXM_TEST_LARGE_F_SCRIPT23_CODE = 0x7360, VXM_TEST_LARGE_F_VOLLEY_CODE = 0x7370;
+constexpr uint32_t VXM_TEST_LARGE_F_PART_CODE = 0x7380;
+inline uint16_t vxm_test_large_f_part_dx(uint32_t i) { return (uint16_t)(0x0100 + 0x0110 * i); }
+inline uint16_t vxm_test_large_f_part_dy(uint32_t i) { return (uint16_t)(0xFF00 - 0x0130 * i); }
+void vxm_test_part_scripts_for_large_f_main(uint8_t* rom);
+void vxm_test_fade_for_large_f_station(uint8_t* rom);
+void vxm_test_part_tables_for_large_f_parts(uint8_t* rom);
+// The cores' codes (0x3953C), record 7's (0x39578) and the state-4 fan's turns (0x394EC).
+constexpr uint32_t VXM_TEST_LARGE_F_CORE_CODE = 0x7390, VXM_TEST_LARGE_F_CENTRE_CODE = 0x73A0;
+inline uint16_t vxm_test_large_f_wobble(uint32_t i) { return (uint16_t)(5 * i - 100); }
+void vxm_test_centre_tables_for_large_f_main(uint8_t* rom);
 // F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
 // image already gives 0xBE, the kind F's spawns name, to another type.
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;

@@ -1,6 +1,7 @@
 // The program image's data of large object F: its kind, its part template with the
 // scheduled-spawn list behind it, its three palettes and the layer-0 strip table.
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_f.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
@@ -75,4 +76,64 @@ void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom) {
 void vxm_test_template_for_turning_shooter_init(uint8_t* rom) {
     entry(rom, TURNING_SHOOTER_TEMPLATE, 0x80003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
           {0xFC00FC00, 0, 0, VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
+}
+
+// rc_036970's records 22 and 23: the four animation scripts that F's states hand them,
+// steps of (frames, code) ending in 0xFFFF. Each script's codes are its own.
+void vxm_test_part_scripts_for_large_f_main(uint8_t* rom) {
+    struct Script {
+        uint32_t at, code;
+    };
+    const Script scripts[] = {{LARGE_F_SCRIPT_STATION, VXM_TEST_LARGE_F_STATION_CODE},
+                              {LARGE_F_SCRIPT_22, VXM_TEST_LARGE_F_SCRIPT22_CODE},
+                              {LARGE_F_SCRIPT_23, VXM_TEST_LARGE_F_SCRIPT23_CODE},
+                              {LARGE_F_SCRIPT_VOLLEYS, VXM_TEST_LARGE_F_VOLLEY_CODE}};
+    for (const Script& s : scripts) {
+        for (uint32_t i = 0; i < VXM_TEST_LARGE_F_SCRIPT_STEPS; ++i) {
+            vxm_test_poke16(rom, s.at + 4 * i, i + 1);   // step i shows for i + 2 frames
+            vxm_test_poke16(rom, s.at + 4 * i + 2, s.code + i);
+        }
+        vxm_test_poke16(rom, s.at + 4 * VXM_TEST_LARGE_F_SCRIPT_STEPS, 0xFFFF);
+    }
+}
+
+// rc_fade_start_04 from F's state 3 and its defeat drift: the fade source (pace 0, F's first
+// palette block of group 1, F's own colours).
+void vxm_test_fade_for_large_f_station(uint8_t* rom) {
+    vxm_test_poke16(rom, LARGE_F_FADE_SOURCE, 0);
+    vxm_test_poke32(rom, LARGE_F_FADE_SOURCE + 2, 1u << 16 | (0x400 + 32 * 16));
+    vxm_test_poke32(rom, LARGE_F_FADE_SOURCE + 6, kColours);
+}
+
+// rc_03941c: the explosion offsets of parts 18-21 (distinct dx and dy words) and their
+// eight sprite codes.
+void vxm_test_part_tables_for_large_f_parts(uint8_t* rom) {
+    for (uint32_t i = 0; i < 4; ++i) {
+        vxm_test_poke16(rom, LARGE_F_PART_OFFSETS + 4 * i, vxm_test_large_f_part_dx(i));
+        vxm_test_poke16(rom, LARGE_F_PART_OFFSETS + 4 * i + 2, vxm_test_large_f_part_dy(i));
+    }
+    for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, LARGE_F_PART_CODES + 2 * i, VXM_TEST_LARGE_F_PART_CODE + i);
+}
+
+// rc_036970's part pass: the cores' ten codes, record 7's four and the forty turns of the
+// state-4 fan.
+void vxm_test_centre_tables_for_large_f_main(uint8_t* rom) {
+    for (uint32_t i = 0; i < 10; ++i) vxm_test_poke16(rom, LARGE_F_CORE_CODES + 2 * i, VXM_TEST_LARGE_F_CORE_CODE + i);
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, LARGE_F_CENTRE_CODES + 2 * i, VXM_TEST_LARGE_F_CENTRE_CODE + i);
+    for (uint32_t i = 0; i < 40; ++i) vxm_test_poke16(rom, LARGE_F_WOBBLE + 2 * i, vxm_test_large_f_wobble(i));
+}
+
+// rc_036970's rear records: record 8's twelve codes, record 11's six, the three direction
+// sweeps of record 11's volleys and the eight 34-byte frames of each wing.
+void vxm_test_rear_tables_for_large_f_main(uint8_t* rom) {
+    for (uint32_t i = 0; i < 12; ++i) vxm_test_poke16(rom, LARGE_F_REAR_CODES + 2 * i, VXM_TEST_LARGE_F_REAR_CODE + i);
+    for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, LARGE_F_GUN_CODES + 2 * i, VXM_TEST_LARGE_F_GUN_CODE + i);
+    const uint32_t sweeps[3] = {LARGE_F_SWEEP1, LARGE_F_SWEEP2, LARGE_F_SWEEP3};
+    const uint32_t sizes[3] = {32, 32, 56};
+    for (uint32_t k = 0; k < 3; ++k)
+        for (uint32_t i = 0; i < sizes[k]; ++i) vxm_test_poke8(rom, sweeps[k] + i, vxm_test_large_f_sweep(k, i));
+    const uint32_t wings[2] = {LARGE_F_WING1_FRAMES, LARGE_F_WING2_FRAMES};
+    for (uint32_t w = 0; w < 2; ++w)
+        for (uint32_t f = 0; f < 8; ++f)
+            for (uint32_t j = 0; j < 17; ++j) vxm_test_poke16(rom, wings[w] + 34 * f + 2 * j, vxm_test_large_f_wing_word(w, f, j));
 }
