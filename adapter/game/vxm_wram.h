@@ -1039,7 +1039,23 @@
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
+    X(LARGE_B_PHASES, 0x02F4E4)          /* 8-byte movement phases of large object B: speed byte, handler index byte, a long, a word; a first byte with bit 7 set ends the list */ \
+    X(LARGE_B_HANDLERS, 0x02F77C)        /* longs: the 68000 addresses of large object B's phase handlers, by index */ \
+    X(LARGE_B_DEBRIS_FIVE, 0x030EFA)     /* 18-byte debris entries of large object B's destruction, to 0x0311DB: five for the bursts of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_ONE, 0x030F54)      /* one debris entry: the single spawns of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_OCCASIONAL, 0x030F66)   /* one debris entry: the every-eighth-frame spawns of flags 1 and 3 */ \
+    X(LARGE_B_DEBRIS_RARE13, 0x030F78)   /* one debris entry: flag 1's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_FIVE0, 0x030F9C)    /* five debris entries: the bursts of part 0 */ \
+    X(LARGE_B_DEBRIS_ONE0, 0x030FF6)     /* one debris entry: the single spawns of part 0 */ \
+    X(LARGE_B_DEBRIS_RARE12, 0x031008)   /* one debris entry: flag 3's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_BURST8, 0x03102C)   /* eight debris entries: the big bursts of flags 5 and 6 */ \
+    X(LARGE_B_DEBRIS_BURST16, 0x0310BC)  /* sixteen debris entries: the big burst of flag 7 */ \
+    X(LARGE_B_FADE, 0x031214)            /* fade source of large object B's type-4 fade (flag 15) */ \
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
+    X(LARGE_B_WRECK_PALETTE_A, 0x03122E) /* PaletteLoadDesc: large object B's first wreck palette */ \
+    X(LARGE_B_WRECK_PALETTE_B, 0x031236) /* PaletteLoadDesc: large object B's second wreck palette */ \
+    X(LARGE_B_FADE_BURST, 0x03123E)      /* fade source of the type-0x14 fades of large object B's big bursts */ \
+    X(LARGE_B_SCRIPT, 0x031248)          /* large object B's destruction script: (frames, flags) word pairs, a negative frames word ends it */ \
     /* large object E */ \
     X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */ \
     X(E_WRECK_OFFSETS_16, 0x03532A)      /* 3 longs by outer pod 16's word +28 (0, 4, 8): the wreck object's offset from part 1 */ \

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_b.h"
 #include "support/image/game_romset_large_e.h"
 
 struct E2eScenario {
@@ -115,6 +116,26 @@ inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
     return both;
 }
 
+// The game of large object B's run: one player, whose ship holds button 1 for its beam
+// in long stretches while B comes down the screen (and down it again, its x wrapping
+// round) and who continues whenever B's bullets or the volleys have taken his last ship:
+// a coin and a start every 600 frames, button 1 twice for the type selection that
+// follows a continue (while he plays they only add credit and fire), then the beam again.
+inline const std::vector<std::string>& e2e_large_b_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
+                                      "btn1@1480-1700", "btn1@1710-1990"};
+        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+        for (int a = 2000; a <= 10400; a += 600)
+            for (const std::string& e : {"coin@" + at(a, a), "start@" + at(a + 100, a + 105), "btn1@" + at(a + 190, a + 192),
+                                         "btn1@" + at(a + 300, a + 302), "btn1@" + at(a + 310, a + 500),
+                                         "btn1@" + at(a + 505, a + 595)})
+                h.push_back(e);
+        return h;
+    }();
+    return held;
+}
+
 // The scoring game, on the image with the scoring rows: a coin, start, type 0 and option
 // 0, play from frame 801. The ship sets off its bomb while the six twins and the target
 // stand in view (six kill awards of 100000 points, past the first extend) and flies to
@@ -220,6 +241,12 @@ inline E2eLargeObjectRun e2e_large_e_run() {
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         e2e_large_a_run(),
+        // Large object B at counter 100, after the first volley row, alone beside the
+        // volleys (group 5, its y fixed on the screen): it comes down from the top, and
+        // through the screen again and again until the ship's beam beats it; the run ends
+        // 100 frames after its destruction, before the stage end's set-up.
+        {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false,
+         {"large-b", 11200, e2e_large_b_held(), 2000}},
         e2e_large_e_run(),
     };
     return all;

@@ -903,7 +903,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_ground_turret_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_ground_turret_init(rom.data()));
     STEP(vxm_test_frames_for_ground_turret_update(rom.data()));
-    STEP(vxm_test_decel_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_satellite_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_carried_init(rom.data()));
     STEP(vxm_test_template_for_carried_offset_init(rom.data()));
     STEP(vxm_test_template_for_decel_init(rom.data()));
@@ -911,6 +911,15 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_decel_loop_init(rom.data()));
     STEP(vxm_test_frames_for_decel_loop_update(rom.data()));
     STEP(vxm_test_emitter_offsets_for_arm_emitters(rom.data()));
+    STEP(vxm_test_large_b_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_large_b_init(rom.data()));
+    STEP(vxm_test_spawn_list_for_large_b_main(rom.data()));
+    STEP(vxm_test_palettes_for_large_b(rom.data()));
+    STEP(vxm_test_fades_for_large_b_destruction(rom.data()));
+    STEP(vxm_test_phases_for_large_b_main(rom.data()));
+    STEP(vxm_test_handlers_for_large_b_main(rom.data()));
+    STEP(vxm_test_debris_for_large_b_destruction(rom.data()));
+    STEP(vxm_test_script_for_large_b_destruction(rom.data()));
     STEP(vxm_test_template_for_escort_init(rom.data()));
     STEP(vxm_test_ring_offsets_for_escort_frame(rom.data()));
     STEP(vxm_test_launcher_codes_for_escort_frame(rom.data()));

@@ -285,8 +285,10 @@ void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
 constexpr uint32_t VXM_TEST_VOLLEY_KIND = 0x22;
 constexpr uint32_t VXM_TEST_VOLLEY_KINDS = 8;
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom);
-// The muster of the first stage: objects that fill both slot groups for one pass.
-constexpr uint32_t VXM_TEST_MUSTER_KIND = VXM_TEST_VOLLEY_KIND + VXM_TEST_VOLLEY_KINDS;
+// The muster of the first stage: objects that fill both slot groups for one pass. Its
+// kind is the image's choice (0x2A, behind the volley kinds, is a kind that large object
+// B's carried objects start).
+constexpr uint32_t VXM_TEST_MUSTER_KIND = 0x84;
 void vxm_test_muster_kind_for_obj_task(uint8_t* rom);
 void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom);
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom);  // after the stages' lists
@@ -839,13 +841,14 @@ void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set);
 // burst-spray target under a kind other than its kind 24 (the image's mirrored second
 // homing kind already), the two-part target, the delayed-drop target, and the remnant
 // target under its kind 63 and one more (its kind 64 is the image's first two-stage
-// kind already). The other kinds are the image's choice; their templates, burst
-// tables, drop offsets and remnant descriptors.
+// kind already). The other kinds are the image's choice (not 0x3D and 0x3E, which large
+// object B starts its carried objects under); their templates, burst tables, drop
+// offsets and remnant descriptors.
 constexpr uint32_t VXM_TEST_SPRAY_KIND = 0x3B;
 constexpr uint32_t VXM_TEST_TWO_PART_KIND = 0x3C;
-constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x3D;
+constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x76;
 constexpr uint32_t VXM_TEST_REMNANT63_KIND = 63;
-constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x3E;
+constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x77;
 void vxm_test_target_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_spray_init(uint8_t* rom);
 void vxm_test_bursts_for_spray_kill(uint8_t* rom);
