@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_b.h"
 #include "support/image/game_romset_large_e.h"
 
@@ -202,6 +203,21 @@ struct E2eLargeObjectRun {
     E2eScenario scenario;
 };
 
+// Large object C's game: the long play's continues, and the ship firing between them.
+inline const std::vector<std::string>& e2e_large_c_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn1@800-1990"};
+        for (int a = 2000; a <= 5600; a += 600) {
+            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                         "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
+                h.push_back(e);
+        }
+        return h;
+    }();
+    return held;
+}
+
 // Large object A (game_romset_large_a.cpp) without the image's rows: it comes down from
 // above the top edge at trigger 20 and stands there once its script has released it
 // (command 4). The bot's ship charges its beam under the left twin-gun turret and hatch,
@@ -241,6 +257,15 @@ inline E2eLargeObjectRun e2e_large_e_run() {
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         e2e_large_a_run(),
+        // Large object C alone on the first stage (pool B empty, so its part 0 is the cell
+        // the tile block follows): it enters from beyond the high x edge toward lower x for
+        // 64 frames and then wanders; the ship fires at it and destroys it (at frame 5510),
+        // and its task ends 336 frames later. The run stops 100 frames after that, once the
+        // stage end has begun: the stage-end task's own tables are not on the image yet, and
+        // its set-up (some 200 frames after C's end) would read its palettes from bytes no
+        // table writes. When a change moves the fight's course, the frame moves with it.
+        {"c", {VXM_TEST_LARGE_C_KIND, 30, 0x80, 0x54002800, {0xC0, 0x10, 0x20, 0x40, 0x40, 0x00}}, false,
+         {"large-c", 5946, e2e_large_c_held(), 3000}},
         // Large object B at counter 100, after the first volley row, alone beside the
         // volleys (group 5, its y fixed on the screen): it comes down from the top, and
         // through the screen again and again until the ship's beam beats it; the run ends
