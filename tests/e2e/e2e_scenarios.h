@@ -15,8 +15,9 @@ struct E2eScenario {
     std::vector<std::string> held;
     // A frame with much alive at once (tasks, bullets, shots, items, a selection): the
     // image-fill runs compare their hashes there as well as at the end, and a state
-    // saved there by the frontend loads and verifies (where the frontend's --bot can
-    // give the inputs: player 1's, no service).
+    // saved there loads into the frontend and verifies (saved by the frontend where its
+    // --bot can give the inputs, player 1's without the service switch; otherwise by the
+    // probe with the frontend's state writer).
     int busiest;
     // Played on the image with the scoring rows (vxm_test_game_romset_with_scoring_rows)
     // instead of the plain one.
@@ -68,6 +69,15 @@ inline std::vector<std::string> e2e_type_held(int down, int right) {
     for (const char* h : {"btn1@850-852", "btn1@860-862", "btn1@870-1400", "btn2@1000-1002", "btn2@1200-1202",
                           "btn1@1600-2400", "btn2@2000-2002", "up@2500-2520", "btn1@2600-3400"})
         held.push_back(h);
+    return held;
+}
+
+// A game of ship type 2 whose bomb goes off while no beam is held: the bullet-cancel
+// object's state of type 2 outside a beam (the type games bomb in their beams).
+inline const std::vector<std::string>& e2e_type_2_bomb_held() {
+    static const std::vector<std::string> held = {"coin@300-300", "start@520-525", "down@580-582", "down@586-588",
+                                                  "btn1@595-597", "btn1@700-702", "btn1@850-852", "btn1@860-862",
+                                                  "btn2@1000-1002"};
     return held;
 }
 
@@ -189,6 +199,10 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
         {"scoring", 12000, e2e_scoring_held(), 6700, true},
+        {"type-2-bomb", 3000, e2e_type_2_bomb_held(), 1010},
+        // The attract loop on the image with the scoring rows, whose demos give player 2
+        // full power: his full-power beams.
+        {"scoring-attract", 20000, {}, 7900, true},
     };
     return all;
 }
@@ -223,9 +237,10 @@ inline const std::vector<std::string>& e2e_large_c_held() {
 // (command 4). The bot's ship charges its beam under the left twin-gun turret and hatch,
 // moves under the right ones and sets off a bomb against the first volley; with the
 // four destroyed the pods are released. Then, after each loss and after a continue, the
-// ship moves under the core and beams it until the object is beaten (frame 3051); the
-// run ends after the defeat flags have started the stage end (frame 3455), before the
-// stage end's set-up, whose tables the image does not give.
+// ship moves under the core and beams it until the object is beaten (frame 3051). The
+// defeat flags start the stage end (frame 3455), which tallies the items, hands over to
+// the status display's count and starts the second stage (frame 3976); the run ends in
+// it, after its curtain has opened.
 inline E2eLargeObjectRun e2e_large_a_run() {
     const VxmTestEnemyRow row = {VXM_TEST_TYPE_A_KIND, 20, 0xC0, 0x58002800,
                                  {0xC0, 0x10, 0x20, 0x70, 0x84, 0x01, 0x40, 0x00}};
@@ -234,7 +249,7 @@ inline E2eLargeObjectRun e2e_large_a_run() {
         "btn1@960-1120",  "right@1121-1168", "btn1@1170-1500", "btn2@1233-1235", "right@1757-1783",
         "btn1@1786-2014", "right@2148-2174", "btn1@2177-2470", "coin@2617-2617", "start@2697-2702",
         "btn1@2787-2789", "right@2796-2822", "btn1@2825-3400"};
-    return {"a", row, false, {"large-a", 3560, held, 1480}};
+    return {"a", row, false, {"large-a", 4400, held, 1480}};
 }
 
 // Large object E (game_romset_large_e.cpp) without the image's rows: it comes down from
