@@ -1106,6 +1106,19 @@
     X(LARGE_B_SCRIPT, 0x031248)          /* large object B's destruction script: (frames, flags) word pairs, a negative frames word ends it */ \
     /* large object E */ \
     X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */ \
+    X(E_WRECK_OFFSETS_16, 0x03532A)      /* 3 longs by outer pod 16's word +28 (0, 4, 8): the wreck object's offset from part 1 */ \
+    X(E_WRECK_OFFSETS_17, 0x0354EE)      /* 3 longs by outer pod 17's word +28: the wreck object's offset from part 1 */ \
+    X(E_FOLLOW_INDEX_UP, 0x0358F8)       /* 21 bytes: the follow indices of parts 1-21 for a head moving to smaller y */ \
+    X(E_FOLLOW_INDEX_DOWN, 0x03590E)     /* 21 bytes: the same for a head moving to larger y */ \
+    X(E_FOLLOW_OFFSETS, 0x035924)        /* 7 signed words by follow index 0, 2, ... 12: head to the followed position long */ \
+    X(E_RECOIL, 0x035932)                /* words by recoil counter 2, 4, ... 62: x displacement of the recoiling part */ \
+    X(E_RELEASE_OFFSETS, 0x035972)       /* 6 longs by 2 x release index: a seeker's release offset, dx high, dy low */ \
+    X(E_RELEASE_SPEEDS, 0x03598A)        /* 6 words by release index 0, 2, ... 10: a seeker's speed and direction bytes */ \
+    X(E_POD_STEPS, 0x035996)             /* 33 words by step 0, 2, ... 64: an outer pod's x displacement per frame */ \
+    X(E_ARM_OFFSETS, 0x0359D8)           /* 36 words by arm index 0, 2, ... 70: the arm's x offset */ \
+    X(E_BURST_SPREADS, 0x035A20)         /* 19 bytes by burst salvo counter 0-18: the arm's side-shot spread */ \
+    X(E_FADE_SCRIPT, 0x035EEE)           /* longs: the fade sources of E's destruction sequence, 0 ends it */ \
+    X(E_FADE_SOURCE, 0x035F0E)           /* the fade source of E's defeat */ \
     X(PARTICLE_TEMPLATE, 0x035D1E)       /* one 28-byte part template entry: E's converging particle */ \
     X(LARGE_F_TEMPLATE, 0x0365CC)        /* 30 part template entries of large object F, its scheduled-spawn list behind them */ \
     X(LARGE_F_PALETTE_A, 0x039BC8)       /* large object F's first palette descriptor */ \

@@ -7,6 +7,7 @@
 #include "support/image/game_romset.h"
 #include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_b.h"
+#include "support/image/game_romset_large_e.h"
 
 struct E2eScenario {
     const char* name;
@@ -251,6 +252,22 @@ inline E2eLargeObjectRun e2e_large_a_run() {
     return {"a", row, false, {"large-a", 4400, held, 1480}};
 }
 
+// Large object E (game_romset_large_e.cpp) without the image's rows: it comes down from
+// above the top edge at trigger 20 and stands. The bot's ship moves under its core and
+// fires through the outer pods' attack with their seekers into the arm's attack, then
+// holds its fire; it is lost a little before the first core salvo, which comes while
+// pattern choices are left and enters the pattern run through its table. The next ship
+// moves back under the core and fires until the object is beaten (frame 2328). The run
+// ends after the defeat flags (frame 2724), before the stage end's set-up, whose tables
+// the image does not give, and before the volley of trigger 325, which would take its
+// bullets' parent from the D3 that E's wreck pieces leave.
+inline E2eLargeObjectRun e2e_large_e_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_LARGE_E_KIND, 20, 0xC0, 0x58002800, {0xC0, 0x10, 0x20, 0x70, 0x40, 0x00}};
+    const std::vector<std::string> held = {"coin@300-300",  "start@520-525", "btn1@595-597",    "btn1@700-702",
+                                           "right@850-883", "btn1@900-1180", "right@1992-2018", "btn1@2019-2500"};
+    return {"e", row, false, {"large-e", 2810, held, 2150}};
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
@@ -270,6 +287,7 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
         // 100 frames after its destruction, before the stage end's set-up.
         {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false,
          {"large-b", 11200, e2e_large_b_held(), 2000}},
+        e2e_large_e_run(),
     };
     return all;
 }

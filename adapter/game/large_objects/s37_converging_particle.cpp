@@ -117,24 +117,22 @@ RC_ROUTINE(0x035D3A, rc_035d3a) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kCodeFirst);       // 35DF4 MOVE.W #$1E93,4(A6)
     RC_LABEL(0x035DFA);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPhase));                          // 35DFA TST.W 16(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x035DFE, 0x035E0E);                                     // 35DFE BEQ.S orbiting
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x035DFE, 0x035E0C);                                     // 35DFE BEQ.S orbiting
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kRest, 1);                        // 35E00 SUBQ.W #1,18(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x035E04, 0x035E1E);                                     // 35E04 BNE.S draw
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[6], 1);                        // 35E06 MOVE.B #1,(A6)
-    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);                                     // 35E0A CLR.W (A5)
-    RC_RTS();                                                                            // 35E0C RTS: ended undrawn
-    RC_LABEL(0x035E0E);
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x035E04, 0x035E1C);                                     // 35E04 BNE.S draw
+    RC_JMP_TAIL(rc_048b1e);                                                              // 35E06 JMP rc_048b1e: ended undrawn
+    RC_LABEL(0x035E0C);
     // Only a borrow ends the orbit: a radius that reaches 0 circles one frame more.
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kShrink));             // 35E0E MOVE.B 30(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kRadius, CPU.d[0]);          // 35E12 SUB.B D0,26(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x035E16, 0x035E1E);                                     // 35E16 BCC.S draw
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kPhase, 1);               // 35E18 MOVE.W #1,16(A6)
-    RC_LABEL(0x035E1E);
-    RC_JSR_L(0x035E24, rc_staging_b_add_obj);                                            // 35E1E JSR rc_staging_b_add_obj
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPhase));                          // 35E24 TST.W 16(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x035E28, 0x035E32);                                     // 35E28 BNE.S
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTurn));               // 35E2A MOVE.B 31(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kAngle, CPU.d[0]);           // 35E2E ADD.B D0,27(A6)
-    RC_LABEL(0x035E32);
-    RC_RTS();                                                                            // 35E32 RTS
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kShrink));             // 35E0C MOVE.B 30(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kRadius, CPU.d[0]);          // 35E10 SUB.B D0,26(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x035E14, 0x035E1C);                                     // 35E14 BCC.S draw
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kPhase, 1);               // 35E16 MOVE.W #1,16(A6)
+    RC_LABEL(0x035E1C);
+    RC_JSR_L(0x035E22, rc_staging_b_add_obj);                                            // 35E1C JSR rc_staging_b_add_obj
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPhase));                          // 35E22 TST.W 16(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x035E26, 0x035E30);                                     // 35E26 BNE.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTurn));               // 35E28 MOVE.B 31(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kAngle, CPU.d[0]);           // 35E2C ADD.B D0,27(A6)
+    RC_LABEL(0x035E30);
+    RC_RTS();                                                                            // 35E30 RTS
 }

@@ -108,7 +108,7 @@ TEST(ConvergingParticle, FirstOrbitFrameFillsTheTrailAndDrawsIt) {
     }
     EXPECT_EQ(p.staging_b[9].w[3], x);
     EXPECT_EQ(enemy_returns(p, kAddRegs).size(), 9u);
-    EXPECT_EQ(enemy_returns(p, kAddObj), std::vector<uint32_t>{0x035E24});
+    EXPECT_EQ(enemy_returns(p, kAddObj), std::vector<uint32_t>{0x035E22});
     // Every history long then loses the scroll; the angle turns by 4, the radius shrinks.
     for (uint32_t i = 0; i < 10; ++i) {
         EXPECT_EQ(r16(task() + 24 + 4 * i), x) << i;
@@ -165,6 +165,26 @@ TEST(ConvergingParticle, OrbitShrinksToZeroThenRestsAndEnds) {
     EXPECT_EQ(p.status, 0u);
     EXPECT_EQ(r8(part()), 1u);
     EXPECT_TRUE(p.staging_b.empty());
+    EXPECT_EQ(enemy_calls(p, 0x048B1E).size(), 1u);   // through the common end
+}
+
+// The init with a positive shrink draw and a turn that is not 0: MOVEA 4, LEA (PC) 8,
+// JSR 20, TST.W 16, BEQ 10, JSR 20, TST.B 4, BPL 10, ADD.B 16, JSR 20, TST.B 4, BNE 10,
+// MOVE.B 12, JSR 20, MOVE.B 12, RTS 16. A frame of rest on an even frame: MOVEA.L 16,
+// MOVE.L 28, TST.W 12, BNE 10, BTST 20, BEQ 10, MOVE.W 16, LEA 8, MOVEQ 4, the view
+// loop 10 x 20 + 9 x 10 + 14, SUBQ.W 16, BNE 10, TST.W 12, BEQ 8, SUBQ.W 16, BNE 10,
+// JSR 20, TST.W 12, BNE 10, RTS 16.
+TEST(ConvergingParticle, Cycles) {
+    arrange(0x10, 4, 0x10);
+    const EnemyPass init = enemy_pass(kSlot);
+    EXPECT_EQ(enemy_own_cycles(init, kInit, kInit, 0x035D20), 202u);
+    vxm_rig_w16(part() + 16, 1);
+    vxm_rig_w16(part() + 18, 5);
+    vxm_rig_w16(part() + 28, 7);
+    vxm_rig_w16(w_frame_count, 0x0040);
+    const EnemyPass p = enemy_pass(kSlot);
+    EXPECT_EQ(enemy_own_cycles(p, kUpdate, kUpdate, 0x035E32), 558u);
+    EXPECT_EQ(enemy_check_points_in(p, kUpdate, 0x035E32), std::vector<uint32_t>(9, 0x035DD8));
 }
 
 TEST(ConvergingParticle, CodeStepsEveryThirtyTwoFramesAndWraps) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fixtures/enemy_fixture.h"
 #include "support/game_rig.h"
 #include "support/image/game_romset.h"
 #include "support/image/game_romset_large_e.h"
@@ -164,4 +165,85 @@ TEST(Drifter, CancelAttackLeavesABonusTheEventNoneAndTheWindowEndsIt) {
         EXPECT_EQ(vxm_rig_r16(kTask), c.ended ? 0u : 0x800Cu);
         if (c.ended) { EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), kListB); }
     }
+}
+
+TEST(Drifter, DriftsWhileFrozenAndScoresNothing) {
+    arrange();
+    ASSERT_EQ(vxm_rig_call(kInit), 0);
+    vxm_rig_w32(w_stage_ptr_b, kListB);
+    vxm_rig_w32(kTask + 28, 0x0010FFF0);
+    vxm_rig_w32(kCell + 6, 0x40001000);
+    vxm_rig_w16(w_motion_freeze, 1);
+    vxm_rig_w8(kCell, 0xD0);
+    vxm_rig_w16(kCell + 24, 0xFFFF);
+    vxm_rig_w8(kCell + 31, 0);
+    CPU.a[5] = kTask;
+    CPU.a[6] = kCell;
+    vxm_rig_trace_entries(true);
+    ASSERT_EQ(vxm_rig_call(kUpdate), 0);
+    EXPECT_EQ(vxm_rig_r32(kCell + 6), 0x40100FF0u);
+    EXPECT_NE(vxm_rig_r8(kCell + 1) & 0x80, 0u);   // destroyed by the hit
+    EXPECT_EQ(vxm_rig_entry_calls(0x044094), 0);   // rc_score_award
+    EXPECT_EQ(vxm_rig_entry_calls(0x044010), 0);   // rc_kill_award
+}
+
+// A frame without hits. MOVE.B 12, BPL 10, TST.B 16, BMI 8, the move 52, JSR 20, BCS 8,
+// MOVE.W 16, BPL 10, MOVEQ 4, AND.B 8, BNE 8, MOVEQ 4, BRA 10, MOVE.B 12; the staging
+// entry: MOVEA.L 20, LEA 8, MOVE.W #imm 12, three MOVE.L 60, MOVE.W 12, CLR.W 12, MOVE.L
+// 20; RTS 16. A full list writes nothing at the same cycles.
+TEST(Drifter, UpdateCyclesAndAFullList) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full list" : "room");
+        arrange();
+        ASSERT_EQ(vxm_rig_call(kInit), 0);
+        const uint32_t at = full ? kListB + 511 * 16 : kListB;
+        vxm_rig_w32(w_stage_ptr_b, at);
+        vxm_rig_w16(at, 0x1234);
+        vxm_rig_w32(kTask + 28, 0);
+        vxm_rig_w32(kCell + 6, 0x40001000);
+        CPU.a[5] = kTask;
+        CPU.a[6] = kCell;
+        vxm_rig_trace_entries(true);
+        const uint64_t t0 = CPU.cycles;
+        ASSERT_EQ(vxm_rig_call(kUpdate), 0);
+        EXPECT_EQ(CPU.cycles - t0 - vxm_rig_entry_cycles(0x05A322), 358u);
+        EXPECT_EQ(vxm_rig_returns_of(0x05A322), std::vector<uint32_t>{0x035C4C});
+        EXPECT_EQ(vxm_rig_r32(w_stage_ptr_b), full ? at : at + 16);
+        EXPECT_EQ(vxm_rig_r16(at), full ? 0x1234u : 0x8000u);
+    }
+}
+
+// Through the generic object task, launched from part 10 of large object E's block.
+TEST(Drifter, LaunchedFromAPartOfLargeObjectE) {
+    enemy_begin();
+    vxm_test_e_drifter_kind_for_obj_task(vxm_program_rom);
+    vxm_test_template_for_e_drifter_init(vxm_program_rom);
+    vxm_test_velocity_tables_for_velocity(vxm_program_rom);
+    const uint32_t block = ENEMY_SCRATCH, pod = block + 32 * 10;
+    vxm_rig_w32(pod + 6, 0x30002000);
+    const std::vector<uint8_t> spawn = {(uint8_t)(pod >> 24), (uint8_t)(pod >> 16), (uint8_t)(pod >> 8), (uint8_t)pod,
+                                        0x0A, 0x40, 0x10, 0x40, 0x20, 0x20};
+    constexpr int slot = 14;
+    enemy_task({slot, VXM_TEST_E_DRIFTER_KIND, 0, 0, 0, 0, spawn});
+    EnemyPass p = enemy_pass(slot);
+    ASSERT_EQ(p.stop, 0);
+    ASSERT_EQ(p.staging_b.size(), 1u);
+    EXPECT_EQ(p.staging_b[0].w[3], 0x3A40u);
+    EXPECT_EQ(p.staging_b[0].w[4], 0x3040u);
+    const uint32_t cell = enemy_part(slot, 0);
+    const uint32_t vel = vxm_rig_r32(enemy_record(slot) + 28);
+    const uint32_t x = vxm_rig_r16(cell + 6), y = vxm_rig_r16(cell + 8);
+    EXPECT_EQ(x, 0x3640u);
+    enemy_view(0, 0x0020);
+    p = enemy_pass(slot);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(vxm_rig_r16(cell + 6), (x + (vel >> 16)) & 0xFFFF);
+    EXPECT_EQ(vxm_rig_r16(cell + 8), (y - 0x20 + vel) & 0xFFFF);
+    ASSERT_EQ(p.staging_b.size(), 1u);
+    EXPECT_EQ(p.staging_b[0].w[1], 0x0030u);   // no hit: attribute byte 0
+}
+
+TEST(Drifter, EntriesRunThroughTheDispatcher) {
+    EXPECT_TRUE(enemy_translated(kInit));
+    EXPECT_TRUE(enemy_translated(kUpdate));
 }
