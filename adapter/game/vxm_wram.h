@@ -1051,6 +1051,8 @@
     X(LARGE_F_PART_OFFSETS, 0x03947C)    /* 4 (dx, dy) word pairs by byte offset: where F's parts 18-21 explode */ \
     X(LARGE_F_WOBBLE, 0x0394EC)          /* 40 words by byte offset: the turn of F's state-4 fan, 64 steps */ \
     X(LARGE_F_CORE_CODES, 0x03953C)      /* 10 sprite codes of F's cores (records 3 and 6), by byte offset */ \
+    X(LARGE_F_FAN_GUN_CODES, 0x039550)   /* 10 sprite codes of F's guns 1 and 4, by byte offset */ \
+    X(LARGE_F_PAIR_GUN_CODES, 0x039564)  /* 10 sprite codes of F's guns 2 and 5, by byte offset */ \
     X(LARGE_F_CENTRE_CODES, 0x039578)    /* 4 sprite codes of F's record 7, by byte offset */ \
     X(LARGE_F_REAR_CODES, 0x039580)      /* 12 sprite codes of F's record 8, by byte offset */ \
     X(LARGE_F_GUN_CODES, 0x039598)       /* 6 sprite codes of F's record 11, by byte offset */ \
@@ -1061,6 +1063,7 @@
     X(LARGE_F_WING1_FRAMES, 0x0396FA)    /* 8 frames of 34 bytes: F's records 12-14 */ \
     X(LARGE_F_WING2_FRAMES, 0x03980A)    /* 8 frames of 34 bytes: F's records 15-17 */ \
     X(LARGE_F_PART_CODES, 0x03991A)      /* 8 sprite codes of F's parts 18-21, by byte offset */ \
+    X(LARGE_F_BODY_FRAMES, 0x03993A)     /* 24 frames of F's body picture (delay word, first tile code), by byte offset */ \
     X(LARGE_F_SWEEP1, 0x039B46)          /* 32 direction bytes of F's record 11, volley 1, read backwards */ \
     X(LARGE_F_SWEEP2, 0x039B66)          /* 32 direction bytes of F's record 11, volley 2, read backwards */ \
     X(LARGE_F_SWEEP3, 0x039B86)          /* 56 direction bytes of F's record 11, volley 3, read backwards */ \

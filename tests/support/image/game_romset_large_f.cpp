@@ -29,7 +29,8 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom) {
 }
 
 // rc_0362b4: thirty long entries. The head (record 0) is active with phase word 0 and two
-// standing cores (+22); the other records have their own
+// standing cores (+22); guns 1-5 (records 1-5) have a box over their sprite, their
+// strength, an animation delay of 0 and the code index 18; the other records have their own
 // code (every entry long, so +16..+27 come from it). Record 26 holds the state timers, record 29 the turrets' fire countdowns and their
 // reloads and state 2's counters. Behind the entries the scheduled-spawn list, empty.
 void vxm_test_template_for_large_f_init(uint8_t* rom) {
@@ -40,6 +41,10 @@ void vxm_test_template_for_large_f_init(uint8_t* rom) {
         } else if (k == 26) {
             entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
                   {0xF000F000, 0x01000140, 0x01803C00, 0x02000000, 0});
+        } else if (k >= 1 && k <= 5) {
+            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                  {0xF000F000, vxm_test_large_f_gun_box_x(k), vxm_test_large_f_gun_box_y(k),
+                   VXM_TEST_LARGE_F_GUN_STRENGTH << 16, 18u << 16});
         } else if (k == 29) {
             entry(rom, at, 0x80001020, 0x1828, 0x2030, {0x18382040, 0x28480000, 0, 0x00000608, 0x08030000});
         } else {
@@ -136,4 +141,17 @@ void vxm_test_rear_tables_for_large_f_main(uint8_t* rom) {
     for (uint32_t w = 0; w < 2; ++w)
         for (uint32_t f = 0; f < 8; ++f)
             for (uint32_t j = 0; j < 17; ++j) vxm_test_poke16(rom, wings[w] + 34 * f + 2 * j, vxm_test_large_f_wing_word(w, f, j));
+}
+
+// rc_036970: the body picture's 24 frames (delay word, first tile code), the opening frame
+// 0x32E1 among them, and the code tables of guns 1 and 4 and of guns 2 and 5.
+void vxm_test_body_tables_for_large_f_main(uint8_t* rom) {
+    for (uint32_t i = 0; i < 24; ++i) {
+        vxm_test_poke16(rom, LARGE_F_BODY_FRAMES + 4 * i, vxm_test_large_f_frame_delay(i));
+        vxm_test_poke16(rom, LARGE_F_BODY_FRAMES + 4 * i + 2, vxm_test_large_f_frame_code(i));
+    }
+    for (uint32_t i = 0; i < 10; ++i) {
+        vxm_test_poke16(rom, LARGE_F_FAN_GUN_CODES + 2 * i, VXM_TEST_LARGE_F_FAN_GUN_CODE + i);
+        vxm_test_poke16(rom, LARGE_F_PAIR_GUN_CODES + 2 * i, VXM_TEST_LARGE_F_PAIR_GUN_CODE + i);
+    }
 }
