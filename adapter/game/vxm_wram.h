@@ -1064,10 +1064,16 @@
     X(LARGE_F_WING2_FRAMES, 0x03980A)    /* 8 frames of 34 bytes: F's records 15-17 */ \
     X(LARGE_F_PART_CODES, 0x03991A)      /* 8 sprite codes of F's parts 18-21, by byte offset */ \
     X(LARGE_F_BODY_FRAMES, 0x03993A)     /* 24 frames of F's body picture (delay word, first tile code), by byte offset */ \
+    X(LARGE_F_ARM_SCRIPT, 0x03999A)      /* script of F's record 28 (code, size, offsets long), ending in code 0xC3B4 */ \
+    X(LARGE_F_ARM_STEPS, 0x0399E2)       /* F's arm steps by byte offset: x words, a negative one ends the extension */ \
+    X(LARGE_F_RING_OFFSETS, 0x039ACE)    /* 30 longs by byte offset: where F's arm rings start, off the arm */ \
     X(LARGE_F_SWEEP1, 0x039B46)          /* 32 direction bytes of F's record 11, volley 1, read backwards */ \
     X(LARGE_F_SWEEP2, 0x039B66)          /* 32 direction bytes of F's record 11, volley 2, read backwards */ \
     X(LARGE_F_SWEEP3, 0x039B86)          /* 56 direction bytes of F's record 11, volley 3, read backwards */ \
+    X(LARGE_F_DESTROYED_FADE, 0x039BBE)  /* palette source of F's fade when it is destroyed */ \
     X(LARGE_F_FADE_SOURCE, 0x039CF8)     /* palette source of F's fades at the station and in the defeat drift */ \
+    X(LARGE_F_CLOSING_FADE, 0x039D02)    /* palette source of F's fade when its body closes */ \
+    X(LARGE_F_PALETTE_END, 0x039D74)     /* palette descriptor F loads at its end */ \
     X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
     X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
     X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \

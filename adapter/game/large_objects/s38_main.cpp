@@ -1,8 +1,9 @@
-// Large object F's main, from its entry to the stretch at 0x038004: the layer-0 strip
-// drawn behind it, the view compensation of its world points, the state call, its body
-// (the picture's animation and its cruise, approach, wait and open phases), the entry
-// countdown with the two activations, and guns 1 to 5. Gun 5's wreck runs into the
-// stretch at 0x038004 (the frame of its wreck tiles) or at 0x038014, where gun 6 begins.
+// Large object F's main, from its entry to the stretch at 0x038004: the destroyed
+// sequence, the layer-0 strip drawn behind it, the view compensation of its world points,
+// the state call or the defeat drift, its body (the picture's animation and its cruise,
+// approach, wait and open phases, the opened body with its arm), the entry countdown with
+// the two activations, and guns 1 to 5. Gun 5's wreck runs into the stretch at 0x038004
+// (the frame of its wreck tiles) or at 0x038014, where gun 6 begins.
 #include "s38_large_object_f.h"
 #include "s38_part_pass.h"
 #include "vxm_ops.h"
@@ -32,15 +33,117 @@ constexpr uint32_t kOpenDelay = 50, kCruiseDelay = 52;
 // its trail.
 constexpr uint32_t kStates = 0x036BC4, kLayer0 = 0x500000, kPicture = 0x600624, kOpeningFrame = 0x32E1;
 constexpr uint32_t kStationX = 0x5C00, kStationY = 0x1E00, kApproachTrailX = 0xD900;
+// The destroyed sequence's countdown and blast pace (record 8), the drift's blast centre
+// and clear countdown (record 22).
+constexpr uint32_t kEndCount = 280, kBlastPace = 282, kBlastCentre = 730, kClearCount = 734;
+// The opened body: the arm's wait and stroke (bytes +28, +29 of record 25) and step index,
+// the ring's direction (record 24 +31) and offset index (task +48), record 28's script.
+constexpr uint32_t kArmWaitOff = 28, kArmStep = 31, kRingDir = 799, kRingIndex = 48, kTarget = 5;
+constexpr uint32_t kScriptRun = 918, kScriptCount = 16, kScriptNext = 18, kScriptOn = 22, kScriptRuns = 24;
+constexpr uint32_t kScriptLast = 0xC3B4;
+
+// One word of a bar sprite's staging entry; a full list takes none.
+inline void bar_word(bool room, uint32_t entry, uint32_t offset, uint32_t v) {
+    if (room) move_w_m(entry + offset, v); else tst_w(v);
+}
 
 }  // namespace
 
 RC_ROUTINE(0x036970, rc_036970) {
-    bool ok = false;
+    bool ok = false, room = false;
+    uint32_t entry = 0;
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                          // 36970 TST.B 1(A6)
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x036974, 0x036B06);                                    // 36974 BPL.W strip
-    // The destroyed sequence.
-    RC_UNTRACED(0x036978);
+    // ---- Destroyed: the fade and the sparks, a blast every second frame, then the end ----
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 1);              // 36978 BTST #1,1(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03697E, 0x0369A0);                                     // 3697E BNE.S x_counted
+    // A fade still running holds the whole sequence back.
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fade));                                    // 36980 TST.W (w_fade).L
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x036986, 0x036B06);                                    // 36986 BNE.W strip
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, 1);                // 3698A BSET #1,1(A6)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_DESTROYED_FADE);                          // 36990 LEA (LARGE_F_DESTROYED_FADE).L,A0
+    RC_JSR_L(0x03699C, rc_fade_start_04);                                                // 36996 JSR rc_fade_start_04
+    RC_BSR(0x0369A0, rc_03a8fa);                                                         // 3699C BSR.W rc_03a8fa
+    RC_LABEL(0x0369A0);
+    RC_BSR(0x0369A4, rc_03a872);                                                         // 369A0 BSR.W rc_03a872
+    RC_BSR(0x0369A8, rc_03a8fa);                                                         // 369A4 BSR.W rc_03a8fa
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kEndCount, 1);                    // 369A8 SUBQ.W #1,280(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0369AC, 0x036A18);                                    // 369AC BEQ.W x_finish
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kBlastPace, 1);                   // 369B0 SUBQ.W #1,282(A6)
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x0369B4, 0x036B06);                                    // 369B4 BCC.W strip
+    // A blast of kind 0xC9 somewhere about the body.
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kBlastPace, 0x1);         // 369B8 MOVE.W #$1,282(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPosition));           // 369BE MOVE.L 6(A6),D1
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(1, 0x18000000);                                 // 369C2 SUBI.L #$18000000,D1
+    RC_JSR_L(0x0369CE, rc_random_word);                                                  // 369C8 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);                                              // 369CE ASR.W #2,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                               // 369D0 ADD.W D0,D1
+    RC_JSR_L(0x0369D8, rc_random_word);                                                  // 369D2 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);                                              // 369D8 ASR.W #2,D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                                         // 369DA SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                               // 369DC ADD.W D0,D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                                         // 369DE SWAP D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                  // 369E0 LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[1]);                  // 369E6 MOVE.L D1,(A0)
+    RC_JSR_L(0x0369EE, rc_random_tab64b);                                                // 369E8 JSR rc_random_tab64b
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 16);                                         // 369EE ADDI.B #16,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 4, CPU.d[0]);              // 369F2 MOVE.B D0,4(A0)
+    RC_JSR_L(0x0369FC, rc_random_byte);                                                  // 369F6 JSR rc_random_byte
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[0]);                               // 369FC ADD.B D0,D0
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 0x80);                                       // 369FE ADDI.B #$80,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 5, CPU.d[0]);              // 36A02 MOVE.B D0,5(A0)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                    // 36A06 MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0xC9000000);                         // 36A08 MOVE.L #$C9000000,D3
+    RC_JSR_L(0x036A14, rc_task_start_with_block);                                        // 36A0E JSR rc_task_start_with_block
+    RC_BRA_FWD(0x036A14, 0x036B06);                                                      // 36A14 BRA.W strip
+    // The end: every enemy task but this one, pool A, four bursts, the palette and its
+    // fade, the two follow-up tasks, and the object's own end.
+    RC_LABEL(0x036A18);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(6, RW(CPU.a[5]));                       // 36A18 MOVE.W (A5),D6
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                    // 36A1A MOVEQ #7,D0
+    RC_LABEL(0x036A1C);
+    RC_JSR_L(0x036A22, rc_task_kill);                                                    // 36A1C JSR rc_task_kill
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // 36A22 ADDQ.W #1,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 55);                                  // 36A24 CMPI.W #55,D0
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x036A28, 0x036A1C);                                    // 36A28 BNE.S x_kill
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[5], CPU.d[6]);                  // 36A2A MOVE.W D6,(A5)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_part_pool_a);                                   // 36A2C LEA (w_part_pool_a).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 79);                                                   // 36A32 MOVEQ #79,D7
+    RC_LABEL(0x036A34);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);                                     // 36A34 CLR.W (A0)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 32);                                    // 36A36 LEA 32(A0),A0
+    RC_DBRA(7, 0x036A3A, 0x036A34);                                                      // 36A3A DBRA D7,pool
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPosition));           // 36A3E MOVE.L 6(A6),D1
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(1, 0x18000000);                                 // 36A42 SUBI.L #$18000000,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, 0x00010030);                         // 36A48 MOVE.L #$00010030,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0x000A0020);                         // 36A4E MOVE.L #$000A0020,D3
+    // Each burst after a draw whose value is dropped.
+    RC_JSR_L(0x036A5A, rc_random_tab128);                                                // 36A54 JSR rc_random_tab128
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 24);                                                   // 36A5A MOVEQ #24,D0
+    RC_JSR_L(0x036A62, rc_explosion_burst_alt);                                          // 36A5C JSR rc_explosion_burst_alt
+    RC_JSR_L(0x036A68, rc_random_tab128);                                                // 36A62 JSR rc_random_tab128
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 28);                                                   // 36A68 MOVEQ #28,D0
+    RC_JSR_L(0x036A70, rc_explosion_burst_alt);                                          // 36A6A JSR rc_explosion_burst_alt
+    RC_JSR_L(0x036A76, rc_random_tab128);                                                // 36A70 JSR rc_random_tab128
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 36);                                                   // 36A76 MOVEQ #36,D0
+    RC_JSR_L(0x036A7E, rc_explosion_burst_alt);                                          // 36A78 JSR rc_explosion_burst_alt
+    RC_JSR_L(0x036A84, rc_random_tab128);                                                // 36A7E JSR rc_random_tab128
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 40);                                                   // 36A84 MOVEQ #40,D0
+    RC_JSR_L(0x036A8C, rc_explosion_burst_alt);                                          // 36A86 JSR rc_explosion_burst_alt
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_PALETTE_END);                             // 36A8C LEA (LARGE_F_PALETTE_END).L,A0
+    RC_JSR_L(0x036A98, rc_palette_load);                                                 // 36A92 JSR rc_palette_load
+    RC_JSR_L(0x036A9E, rc_fade_start_20);                                                // 36A98 JSR rc_fade_start_20
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPosition));           // 36A9E MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(0, 0x1C000000);                                 // 36AA2 SUBI.L #$1C000000,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_spawn_params, CPU.d[0]);           // 36AA8 MOVE.L D0,(w_spawn_params).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                    // 36AAE MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0xCD000000);                         // 36AB0 MOVE.L #$CD000000,D3
+    RC_JSR_L(0x036ABC, rc_task_start_with_block);                                        // 36AB6 JSR rc_task_start_with_block
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(w_spawn_params, 0x0800);                    // 36ABC ADDI.W #$800,(w_spawn_params).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 5);                                                    // 36AC4 MOVEQ #5,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0xCC800000);                         // 36AC6 MOVE.L #$CC800000,D3
+    RC_JSR_L(0x036AD2, rc_task_start_with_block);                                        // 36ACC JSR rc_task_start_with_block
+    RC_JMP_TAIL(rc_obj_task_end);                                                        // 36AD2 JMP rc_obj_task_end
     // Layer 0 scrolls on every frame; every 128th frame a strip of its background is drawn
     // twice, two columns of twenty cells.
     RC_LABEL(0x036B06);
@@ -100,9 +203,338 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 36BAA TST.W (w_motion_freeze).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x036BB0, 0x037384);                                    // 36BB0 BNE.W body
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kState));              // 36BB4 MOVE.W 2(A6),D0
-    RC_BCCW_UNTRACED(vxm_cond(CC_MI), 0x036BB8, 0x036E44);                               // 36BB8 BMI.W drift
+    RC_BCCW_FWD(vxm_cond(CC_MI), 0x036BB8, 0x036E44);                                    // 36BB8 BMI.W drift
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x036BBC, 0x036BC0, kStates + rc_sx_w(CPU.d[0]));    // 36BBC JSR $36BC4(PC,D0.W)
     RC_BRA_FWD(0x036BC0, 0x037384);                                                      // 36BC0 BRA.W body
+    // ---- The defeat drift: blasts about the body, the wreck areas cleared once, the drift ----
+    RC_LABEL(0x036E44);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                          // 36E44 TST.B 1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_MI), 0x036E48, 0x036F78);                                    // 36E48 BMI.W d_pic
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_frame_count));                 // 36E4C MOVE.W (w_frame_count).L,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);                                    // 36E52 BTST #0,D0
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x036E56, 0x036F0C);                                    // 36E56 BNE.W d_fourth
+    // Even frames: two object-table blasts, the first only while the centre is not too low.
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPosition));           // 36E5A MOVE.L 6(A6),D1
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(1, 0x10000000);                                 // 36E5E ADDI.L #$10000000,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kBlastCentre, CPU.d[1]);   // 36E64 MOVE.L D1,730(A6)
+    RC_JSR_L(0x036E6E, rc_random_word);                                                  // 36E68 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);                                              // 36E6E ASR.W #2,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                               // 36E70 ADD.W D0,D1
+    RC_JSR_L(0x036E78, rc_random_word);                                                  // 36E72 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);                                              // 36E78 ASR.W #2,D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                                         // 36E7A SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                               // 36E7C ADD.W D0,D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                                         // 36E7E SWAP D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 0x6400);                              // 36E80 CMPI.W #$6400,D1
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x036E84, 0x036F0C);                                    // 36E84 BCC.W d_fourth
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                  // 36E88 LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_clr(EA_IND, 4)); clr_l_m(CPU.a[0]);                                     // 36E8E CLR.L (A0)
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[0] + 4);                                 // 36E90 CLR.L 4(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] + 8);                                 // 36E94 CLR.W 8(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + 10, 16);                  // 36E98 MOVE.B #16,10(A0)
+    RC_JSR_L(0x036EA4, rc_random_byte2);                                                 // 36E9E JSR rc_random_byte2
+    RC_JSR_L(0x036EAA, rc_random_byte);                                                  // 36EA4 JSR rc_random_byte
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[0]);                               // 36EAA ADD.B D0,D0
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 0x80);                                       // 36EAC ADDI.B #$80,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 11, CPU.d[0]);             // 36EB0 MOVE.B D0,11(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[0] + 12, 0x30002201);          // 36EB4 MOVE.L #$30002201,12(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[0] + 16, 0x000600FF);          // 36EBC MOVE.L #$000600FF,16(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[0] + 20);                                // 36EC4 CLR.L 20(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[0] + 24, 0x00008019);          // 36EC8 MOVE.L #$00008019,24(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] + 28);                                // 36ED0 CLR.W 28(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[1]);                            // 36ED4 MOVE.L D1,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0x00930000);                         // 36ED6 MOVE.L #$00930000,D3
+    RC_BSR(0x036EE0, rc_objtab_spawn);                                                   // 36EDC BSR.W rc_objtab_spawn
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kBlastCentre));        // 36EE0 MOVE.L 730(A6),D2
+    RC_JSR_L(0x036EEA, rc_random_word);                                                  // 36EE4 JSR rc_random_word
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);                               // 36EEA ADD.W D0,D2
+    RC_JSR_L(0x036EF2, rc_random_word);                                                  // 36EEC JSR rc_random_word
+    RC_CYC(VXM_T_SWAP); swap(2);                                                         // 36EF2 SWAP D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);                               // 36EF4 ADD.W D0,D2
+    RC_CYC(VXM_T_SWAP); swap(2);                                                         // 36EF6 SWAP D2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                  // 36EF8 LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + 10, 32);                  // 36EFE MOVE.B #32,10(A0)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[0] + 11, 8);                           // 36F04 ADDQ.B #8,11(A0)
+    RC_BSR(0x036F0C, rc_objtab_spawn);                                                   // 36F08 BSR.W rc_objtab_spawn
+    // Every fourth frame: a task blast about the centre, unless it lies too far on.
+    RC_LABEL(0x036F0C);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_frame_count));                 // 36F0C MOVE.W (w_frame_count).L,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);                                          // 36F12 ANDI.W #3,D0
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x036F16, 0x036F78);                                    // 36F16 BNE.W d_pic
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kBlastCentre));        // 36F1A MOVE.L 730(A6),D1
+    RC_JSR_L(0x036F24, rc_random_word);                                                  // 36F1E JSR rc_random_word
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                               // 36F24 ADD.W D0,D1
+    RC_JSR_L(0x036F2C, rc_random_word);                                                  // 36F26 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);                                              // 36F2C ASR.W #1,D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                                         // 36F2E SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                               // 36F30 ADD.W D0,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 0x6400);                              // 36F32 CMPI.W #$6400,D1
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x036F36, 0x036F78);                                    // 36F36 BCC.W d_pic
+    RC_CYC(VXM_T_SWAP); swap(1);                                                         // 36F3A SWAP D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                  // 36F3C LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[1]);                  // 36F42 MOVE.L D1,(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] + 4);                                 // 36F44 CLR.W 4(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[0] + 6);                                 // 36F48 CLR.L 6(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + 10, 24);                  // 36F4C MOVE.B #24,10(A0)
+    RC_JSR_L(0x036F58, rc_random_byte);                                                  // 36F52 JSR rc_random_byte
+    RC_CYC(vxm_t_shift(1, 2)); lsl_b(0, 2);                                              // 36F58 LSL.B #2,D0
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 0x80);                                       // 36F5A ADDI.B #$80,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 11, CPU.d[0]);             // 36F5E MOVE.B D0,11(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[0] + 12, 0x30000020);          // 36F62 MOVE.L #$30000020,12(A0)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                    // 36F6A MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0x4B000500);                         // 36F6C MOVE.L #$4B000500,D3
+    RC_JSR_L(0x036F78, rc_task_start_with_block);                                        // 36F72 JSR rc_task_start_with_block
+    // The picture goes on animating; it no longer opens.
+    RC_LABEL(0x036F78);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kFrameDelay, 1);                  // 36F78 SUBQ.W #1,18(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x036F7C, 0x036FB4);                                     // 36F7C BCC.S d_no_step
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kFrameIndex));         // 36F7E MOVE.W 16(A6),D4
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_BODY_FRAMES);                             // 36F82 LEA (LARGE_F_BODY_FRAMES).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m(CPU.a[6] + kFrameDelay, RW(CPU.a[0] + rc_sx_w(CPU.d[4]))); // 36F88 MOVE.W 0(A0,D4.W),18(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x5B000000);                         // 36F8E MOVE.L #$5B000000,D0
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[4]))); // 36F94 MOVE.W 2(A0,D4.W),D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPicture);                                        // 36F98 LEA ($600624).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 8);                                                    // 36F9E MOVEQ #8,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 6);                                                    // 36FA0 MOVEQ #6,D3
+    RC_JSR_L(0x036FA8, rc_tile_block_seq_128w);                                          // 36FA2 JSR rc_tile_block_seq_128w
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kFrameIndex, 4);                  // 36FA8 SUBQ.W #4,16(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x036FAC, 0x036FB4);                                     // 36FAC BCC.S d_stepped
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kFrameIndex, 92);         // 36FAE MOVE.W #92,16(A6)
+    RC_LABEL(0x036FB4);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kClearCount));                     // 36FB4 TST.W 734(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x036FB8, 0x037030);                                    // 36FB8 BEQ.W d_move
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kClearCount, 1);                  // 36FBC SUBQ.W #1,734(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x036FC0, 0x037030);                                    // 36FC0 BNE.W d_move
+    // The wreck areas of both sides, once.
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x6004C4);                                        // 36FC4 LEA ($6004C4).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                                    // 36FCA MOVEQ #4,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 36FCC MOVEQ #4,D3
+    RC_JSR_L(0x036FD4, rc_tile_block_clear_128w);                                        // 36FCE JSR rc_tile_block_clear_128w
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x600430);                                        // 36FD4 LEA ($600430).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                    // 36FDA MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 36FDC MOVEQ #4,D3
+    RC_JSR_L(0x036FE4, rc_tile_block_clear_128w);                                        // 36FDE JSR rc_tile_block_clear_128w
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x6003A8);                                        // 36FE4 LEA ($6003A8).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                    // 36FEA MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 36FEC MOVEQ #4,D3
+    RC_JSR_L(0x036FF4, rc_tile_block_clear_128w);                                        // 36FEE JSR rc_tile_block_clear_128w
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x6008C4);                                        // 36FF4 LEA ($6008C4).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                                    // 36FFA MOVEQ #4,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 36FFC MOVEQ #4,D3
+    RC_JSR_L(0x037004, rc_tile_block_clear_128w);                                        // 36FFE JSR rc_tile_block_clear_128w
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x600930);                                        // 37004 LEA ($600930).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                    // 3700A MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 3700C MOVEQ #4,D3
+    RC_JSR_L(0x037014, rc_tile_block_clear_128w);                                        // 3700E JSR rc_tile_block_clear_128w
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x6009A8);                                        // 37014 LEA ($6009A8).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                    // 3701A MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 3701C MOVEQ #4,D3
+    RC_JSR_L(0x037024, rc_tile_block_clear_128w);                                        // 3701E JSR rc_tile_block_clear_128w
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kCruiseDelay));                    // 37024 TST.W 52(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x037028, 0x037030);                                     // 37028 BNE.S d_move
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kCruiseDelay, 0x1);       // 3702A MOVE.W #$1,52(A5)
+    RC_LABEL(0x037030);
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(4, CPU.a[6]);                           // 37030 MOVEA.L A6,A4
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                          // 37032 TST.B 1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_MI), 0x037036, 0x03767A);                                    // 37036 BMI.W guns
+    // The drift's fade when the delay runs out; the drift itself once it has.
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kCruiseDelay));                    // 3703A TST.W 52(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03703E, 0x03705A);                                     // 3703E BEQ.S d_course
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kCruiseDelay, 1);                 // 37040 SUBQ.W #1,52(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x037044, 0x037060);                                     // 37044 BNE.S d_go
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);                                      // 37046 CLR.L (w_fade).L
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_FADE_SOURCE);                             // 3704C LEA (LARGE_F_FADE_SOURCE).L,A0
+    RC_JSR_L(0x037058, rc_fade_start_04);                                                // 37052 JSR rc_fade_start_04
+    RC_BRA_FWD(0x037058, 0x037060);                                                      // 37058 BRA.S d_go
+    RC_LABEL(0x03705A);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSpeed, 0x300);           // 3705A MOVE.W #$300,26(A6)
+    RC_LABEL(0x037060);
+    RC_JSR_L(0x037066, rc_obj_move);                                                     // 37060 JSR rc_obj_move
+    RC_BSR(0x03706A, rc_039de0);                                                         // 37066 BSR.W rc_039de0
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPosition), 0x6000);             // 3706A CMPI.W #$6000,6(A6)
+    RC_BCCW_FWD(vxm_cond(CC_CS), 0x037070, 0x03767A);                                    // 37070 BCS.W guns
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, 0x80);            // 37074 MOVE.B #$80,1(A6)
+    RC_BRA_FWD(0x03707A, 0x03767A);                                                      // 3707A BRA.W guns
+    // ---- The opened body: the arm's stroke, its rings and bar, the script, the closing ----
+    RC_LABEL(0x03707E);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPosition));           // 3707E MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 774, CPU.d[0]);            // 37082 MOVE.L D0,774(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 838, CPU.d[0]);            // 37086 MOVE.L D0,838(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 870, CPU.d[0]);            // 3708A MOVE.L D0,870(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 902, CPU.d[0]);            // 3708E MOVE.L D0,902(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + kArmX + 2, RW(CPU.a[6] + kPosition + 2)); // 37092 MOVE.W 8(A6),808(A6)
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(4, CPU.a[6]);                           // 37098 MOVEA.L A6,A4
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 768);                                   // 3709A LEA 768(A4),A6
+    RC_JSR_L(0x0370A4, rc_staging_a_add_obj);                                            // 3709E JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                    // 370A4 LEA 32(A6),A6
+    // The opening delay, held while a fade is early in its run.
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kOpenDelay));                      // 370A8 TST.W 50(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0370AC, 0x0370EE);                                     // 370AC BEQ.S o_wait
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fade));                                    // 370AE TST.W (w_fade).L
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0370B4, 0x0370C2);                                     // 370B4 BEQ.S o_count
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_fade + 2), 0x80);                        // 370B6 CMPI.W #$80,(w_fade+2).L
+    RC_BCCW_FWD(vxm_cond(CC_CS), 0x0370BE, 0x03722A);                                    // 370BE BCS.W o_parts
+    RC_LABEL(0x0370C2);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kOpenDelay, 1);                   // 370C2 SUBQ.W #1,50(A5)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x0370C6, 0x03722A);                                    // 370C6 BNE.W o_parts
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPicture);                                        // 370CA LEA ($600624).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 8);                                                    // 370D0 MOVEQ #8,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 6);                                                    // 370D2 MOVEQ #6,D3
+    RC_JSR_L(0x0370DA, rc_tile_block_clear_128w);                                        // 370D4 JSR rc_tile_block_clear_128w
+    // The arm waits 4 frames, 128 at the first opening.
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kArmWaitOff, 0x400);      // 370DA MOVE.W #$400,28(A6)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[4] + kOpened, 0);               // 370E0 BSET #0,11(A4)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0370E6, 0x0370EE);                                     // 370E6 BNE.S o_wait
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kArmWaitOff, 0x8000);     // 370E8 MOVE.W #$8000,28(A6)
+    RC_LABEL(0x0370EE);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kArmWaitOff));                     // 370EE TST.B 28(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0370F2, 0x037114);                                     // 370F2 BEQ.S o_stroke
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kArmWaitOff, 1);                  // 370F4 SUBQ.B #1,28(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x0370F8, 0x0371E4);                                    // 370F8 BNE.W o_bar
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kArmWaitOff + 1));                 // 370FC TST.B 29(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x037100, 0x0371E4);                                    // 37100 BNE.W o_bar
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[4] + kScriptRun, 0x1);         // 37104 MOVE.W #$1,918(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRingIndex, 0x74);        // 3710A MOVE.W #$74,48(A5)
+    RC_BRA_FWD(0x037110, 0x0371E4);                                                      // 37110 BRA.W o_bar
+    RC_LABEL(0x037114);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kArmWaitOff + 1));                 // 37114 TST.B 29(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x037118, 0x037146);                                     // 37118 BEQ.S o_extend
+    // Retracting, back to step 0 (where it stays, one step short of where it began).
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                    // 3711A MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kArmStep));            // 3711C MOVE.B 31(A6),D0
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x037120, 0x03722A);                                    // 37120 BEQ.W o_parts
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_ARM_STEPS);                               // 37124 LEA (LARGE_F_ARM_STEPS).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));   // 3712A MOVE.W 0(A0,D0.W),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kPosition, CPU.d[0]);        // 3712E ADD.W D0,6(A6)
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x037132, 0x037138);                                     // 37132 BMI.S o_back
+    RC_CYC(vxm_t_andi(EA_IND, 1)); ori_b_m(CPU.a[6], 0x61);                              // 37134 ORI.B #$61,(A6)
+    RC_LABEL(0x037138);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kArmStep, 2);                     // 37138 SUBQ.B #2,31(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03713C, 0x037178);                                     // 3713C BNE.S o_ring
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[4] + kScriptRun, 0x1);         // 3713E MOVE.W #$1,918(A4)
+    RC_BRA_FWD(0x037144, 0x037178);                                                      // 37144 BRA.S o_ring
+    RC_LABEL(0x037146);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                    // 37146 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kArmStep));            // 37148 MOVE.B 31(A6),D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_ARM_STEPS);                               // 3714C LEA (LARGE_F_ARM_STEPS).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));   // 37152 MOVE.W 0(A0,D0.W),D0
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x037156, 0x037164);                                     // 37156 BPL.S o_out
+    // Fully out: 16 frames, then back.
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kArmWaitOff, 0x1001);     // 37158 MOVE.W #$1001,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kArmStep, 2);                     // 3715E SUBQ.B #2,31(A6)
+    RC_BRA_FWD(0x037162, 0x037178);                                                      // 37162 BRA.S o_ring
+    RC_LABEL(0x037164);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kPosition, CPU.d[0]);        // 37164 SUB.W D0,6(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kArmStep, 2);                     // 37168 ADDQ.B #2,31(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPosition), 0x6000);             // 3716C CMPI.W #$6000,6(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x037172, 0x037178);                                     // 37172 BCS.S o_ring
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[6], 0x80);                     // 37174 MOVE.B #$80,(A6)
+    // A ring of four while the script is idle.
+    RC_LABEL(0x037178);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kScriptRun));                      // 37178 TST.W 918(A4)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03717C, 0x0371E4);                                     // 3717C BNE.S o_bar
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                    // 3717E MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[4] + kRingDir));            // 37180 MOVE.B 799(A4),D1
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[4] + kRingDir, 7);                     // 37184 ADDQ.B #7,799(A4)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPosition));           // 37188 MOVE.L 6(A6),D2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_RING_OFFSETS);                            // 3718C LEA (LARGE_F_RING_OFFSETS).L,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kRingIndex));          // 37192 MOVE.W 48(A5),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[0])));      // 37196 ADD.L 0(A0,D0.W),D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 3719A MOVEQ #0,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFEC000C);                         // 3719C MOVE.L #$FFEC000C,D0
+    RC_JSR_L(0x0371A8, rc_bullet_alloc_fine);                                            // 371A2 JSR rc_bullet_alloc_fine
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 0x40);                                       // 371A8 ADDI.B #$40,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFEC000C);                         // 371AC MOVE.L #$FFEC000C,D0
+    RC_JSR_L(0x0371B8, rc_bullet_alloc_fine);                                            // 371B2 JSR rc_bullet_alloc_fine
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 0x40);                                       // 371B8 ADDI.B #$40,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFEC000C);                         // 371BC MOVE.L #$FFEC000C,D0
+    RC_JSR_L(0x0371C8, rc_bullet_alloc_fine);                                            // 371C2 JSR rc_bullet_alloc_fine
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 0x40);                                       // 371C8 ADDI.B #$40,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFEC000C);                         // 371CC MOVE.L #$FFEC000C,D0
+    RC_JSR_L(0x0371D8, rc_bullet_alloc_fine);                                            // 371D2 JSR rc_bullet_alloc_fine
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kRingIndex, 4);                   // 371D8 SUBQ.W #4,48(A5)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x0371DC, 0x0371E4);                                     // 371DC BCC.S o_bar
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRingIndex, 0x74);        // 371DE MOVE.W #$74,48(A5)
+    // The bar: five sprites along the arm while it is out.
+    RC_LABEL(0x0371E4);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kArmStep));                        // 371E4 TST.B 31(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0371E8, 0x03722A);                                    // 371E8 BEQ.W o_parts
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_stage_ptr_a));                // 371EC MOVEA.L (w_stage_ptr_a).L,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kPosition));           // 371F2 MOVE.W 6(A6),D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0800);                                     // 371F6 ADDI.W #$800,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kPosition + 2));       // 371FA MOVE.W 8(A6),D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, 0x0280);                                     // 371FE SUBI.W #$280,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                    // 37202 MOVEQ #4,D7
+    RC_LABEL(0x037204);
+    room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_A);
+    entry = CPU.a[0];
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); bar_word(room, entry, 0, 0x8000);         // 37204 MOVE.W #$8000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); bar_word(room, entry, 2, 0x2030);         // 37208 MOVE.W #$2030,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); bar_word(room, entry, 4, 0xC313);         // 3720C MOVE.W #$C313,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); bar_word(room, entry, 6, CPU.d[0]);        // 37210 MOVE.W D0,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); bar_word(room, entry, 8, CPU.d[1]);        // 37212 MOVE.W D1,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); bar_word(room, entry, 10, 0x0601);        // 37214 MOVE.W #$601,(A0)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); if (room) clr_l_m(entry + 12); else tst_l(0);
+    if (room) CPU.a[0] = entry + 16;                                                     // 37218 CLR.L (A0)+
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x1800);                                     // 3721A ADDI.W #$1800,D0
+    RC_DBRA(7, 0x03721E, 0x037204);                                                      // 3721E DBRA D7,entry
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);            // 37222 CLR.W (A0)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_stage_ptr_a, CPU.a[0]); else tst_l(CPU.a[0]); // 37224 MOVE.L A0,(w_stage_ptr_a).L
+    RC_LABEL(0x03722A);
+    RC_JSR_L(0x037230, rc_staging_a_add_obj);                                            // 3722A JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                    // 37230 LEA 32(A6),A6
+    RC_JSR_L(0x03723A, rc_staging_a_add_obj);                                            // 37234 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                    // 3723A LEA 32(A6),A6
+    RC_JSR_L(0x037244, rc_staging_a_add_obj);                                            // 3723E JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                    // 37244 LEA 32(A6),A6
+    // Record 28's script: a new entry every second frame; its last entry ends a run, and
+    // the second run closes the body.
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kScriptOn));                       // 37248 TST.W 22(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03724C, 0x0372FA);                                    // 3724C BEQ.W o_done
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kScriptCount, 1);                 // 37250 SUBQ.W #1,16(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x037254, 0x037270);                                     // 37254 BCC.S o_show
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScriptCount, 0x1);       // 37256 MOVE.W #$1,16(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kScriptNext));        // 3725C MOVEA.L 18(A6),A0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[6] + 4, RW(rc_postinc(0, 2))); // 37260 MOVE.W (A0)+,4(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[6] + 10, RW(rc_postinc(0, 2))); // 37264 MOVE.W (A0)+,10(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); move_l_m(CPU.a[6] + 12, RL(rc_postinc(0, 4))); // 37268 MOVE.L (A0)+,12(A6)
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + kScriptNext, CPU.a[0]);    // 3726C MOVE.L A0,18(A6)
+    RC_LABEL(0x037270);
+    RC_JSR_L(0x037276, rc_staging_a_add_obj);                                            // 37270 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 4), kScriptLast);                // 37276 CMPI.W #$C3B4,4(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03727C, 0x0372FA);                                    // 3727C BNE.W o_done
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kScriptCount);                      // 37280 CLR.W 16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kScriptNext, LARGE_F_ARM_SCRIPT); // 37284 MOVE.L #LARGE_F_ARM_SCRIPT,18(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kScriptOn);                         // 3728C CLR.W 22(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kScriptRuns, 1);                  // 37290 SUBQ.W #1,24(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x037294, 0x0372FA);                                    // 37294 BNE.W o_done
+    // Closing: cruise again, fast for 96 frames, under the closing fade; the other player
+    // is the target now.
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScriptRuns, 0x2);        // 37298 MOVE.W #$2,24(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[4] + kMode);                             // 3729E CLR.B 10(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[4] + kSpeed, 0x820);           // 372A2 MOVE.W #$820,26(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kCruiseDelay, 0x60);      // 372A8 MOVE.W #$60,52(A5)
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fade));                                    // 372AE TST.W (w_fade).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0372B4, 0x0372E2);                                     // 372B4 BNE.S o_shut
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fade);                                          // 372B6 LEA (w_fade).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], 0x00040000);               // 372BC MOVE.L #$40000,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[0] + 66, LARGE_F_CLOSING_FADE); // 372C2 MOVE.L #LARGE_F_CLOSING_FADE,66(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] + 70);                                // 372CA CLR.W 70(A0)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 72);                                    // 372CE LEA 72(A0),A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xF8);                               // 372D2 MOVE.W #$F8,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 31);                                                   // 372D6 MOVEQ #31,D7
+    RC_LABEL(0x0372D8);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[0]);      // 372D8 MOVE.W D0,(A0)+
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xF8);                                       // 372DA ADDI.W #$F8,D0
+    RC_DBRA(7, 0x0372DE, 0x0372D8);                                                      // 372DE DBRA D7,level
+    RC_LABEL(0x0372E2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + 768, 0x80);               // 372E2 MOVE.B #$80,768(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + 800, 0x80);               // 372E8 MOVE.B #$80,800(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + 864, 0x80);               // 372EE MOVE.B #$80,864(A4)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTarget, 0);               // 372F4 BCHG #0,5(A5)
+    RC_LABEL(0x0372FA);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(6, RL(CPU.a[5] + 6));                  // 372FA MOVEA.L 6(A5),A6
+    RC_BRA_FWD(0x0372FE, 0x03758C);                                                      // 372FE BRA.W act
     // ---- The body: its picture, its four phases ----
     RC_LABEL(0x037384);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kMode), 2);               // 37384 BTST #2,10(A6)
@@ -252,7 +684,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_BSR(0x037588, rc_039de0);                                                         // 37584 BSR.W rc_039de0
     // The opened body.
     RC_LABEL(0x037588);
-    RC_BRA_UNTRACED(0x037588, 0x03707E);                                                 // 37588 BRA.W opened
+    RC_BRA_BACK(0x037588, 0x03707E);                                                     // 37588 BRA.W opened
     // ---- The entry countdown and the two activations ----
     RC_LABEL(0x03758C);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(4, CPU.a[6]);                           // 3758C MOVEA.L A6,A4

@@ -35,7 +35,7 @@ void arrange() {
     enemy_begin();
     head = enemy_large_f(kSlot);
     task = enemy_record(kSlot);
-    enemy_explosion_script({4, 0x7777, 0x8000});
+    enemy_explosion_script({0x7FFF, 0x7777, 0x8000});   // parts explode for good: no end within a test
     enemy_player(0, 0x2000, 0x1800);
     vxm_rig_w16(task + 30, 5000);
     vxm_rig_w8(part(7) + 26, 50);
@@ -149,13 +149,17 @@ TEST(LargeObjectFMain, TheGateHoldsTheStateCallOnlyAndAnIndexOfTwoIsNoEntry) {
             EXPECT_EQ(r16(part(1) + 28), 16u);
         }
     }
+    // In the fight a negative index runs the defeat drift instead of the state call and the
+    // body: no picture step, the guns downed.
     arrange();
     vxm_rig_w16(task + 30, 0);
     vxm_rig_w16(head + 2, 0xFFFC);
-    stops_at(0x036E44);   // the defeat drift
-    arrange();
-    vxm_rig_w8(head + 1, 0x80);
-    stops_at(0x036978);   // the destroyed sequence, at the entry
+    vxm_rig_w16(head + 18, 5);
+    vxm_rig_trace_entries(true);
+    run();
+    EXPECT_EQ(vxm_rig_entry_calls(kStates), 0);
+    EXPECT_EQ(r16(head + 18), 4u);
+    EXPECT_EQ(r16(part(1)), 0x8080u);
     arrange();
     vxm_rig_w16(task + 30, 0);
     vxm_rig_w16(head + 2, 2);
@@ -289,13 +293,16 @@ TEST(LargeObjectFMain, TheOpeningFrameOpensTheBodyOnlyWhenItWasAskedFor) {
     vxm_rig_w8(head + 10, 0x03);
     vxm_rig_w16(head + 16, opening);
     vxm_rig_w16(head + 18, 0);
-    stops_at(0x03707E);
+    vxm_rig_trace_entries(true);
+    run();
     EXPECT_EQ(r8(head + 10), 0x07u);
     for (int k : {24, 25, 27}) EXPECT_EQ(r8(part(k)), 0xE1u) << k;
     EXPECT_NE(r8(part(26)), 0xE1u);
     EXPECT_EQ(r16(part(25) + 6), (uint16_t)(0x3800 - 0x2700));
-    EXPECT_EQ(r16(task + 50), 3u);
     EXPECT_EQ(r16(part(25) + 28), 0xFF00u);
+    // The opened body runs in the same frame: the delay's first count.
+    EXPECT_EQ(r16(task + 50), 2u);
+    EXPECT_EQ(vxm_rig_returns_of(kStaging).front(), 0x0370A4u);   // record 24 staged first
     // Waiting: another frame, or none due, leaves the body where it is.
     for (uint16_t delay : {0, 5}) {
         arrange();
@@ -659,4 +666,416 @@ TEST(LargeObjectFMain, ThreeHundredUpdatesFromTheInitRunBothActivations) {
     EXPECT_EQ(r16(task + 30), 0u);
     EXPECT_TRUE(r8(part(10) + 31) & 1);
     for (int k : {1, 2, 4, 5}) EXPECT_EQ(r8(part(k)), 0xE1u) << k;
+}
+
+// ---- The opened body --------------------------------------------------------------------
+
+namespace {
+constexpr uint32_t kTaskStart = 0x0581A8, kKill = 0x05821C, kBurstAlt = 0x05408E, kPalette = 0x049034;
+constexpr uint32_t kSpawn = 0x03622A, kSparks = 0x03A8FA, kFade20 = 0x048DFA;
+
+// The body open with its delay run out, the arm (record 25) waiting `wait` frames at x
+// 0x3000 with its step index `step`, no player (the body stays), the script idle.
+void arrange_open(uint8_t wait, uint8_t stroke, uint8_t step) {
+    arrange();
+    enemy_player_absent(0);
+    vxm_rig_w8(head + 10, 0x07);
+    vxm_rig_w8(head + 11, 1);
+    vxm_rig_w16(task + 50, 0);
+    vxm_rig_w16(part(25) + 6, 0x3000);
+    vxm_rig_w8(part(25) + 28, wait);
+    vxm_rig_w8(part(25) + 29, stroke);
+    vxm_rig_w8(part(25) + 31, step);
+    vxm_rig_w16(task + 48, 8);
+}
+uint32_t arm_x() { return r16(part(25) + 6); }
+size_t ring_shots() { return own_calls(kFine).size(); }
+}  // namespace
+
+TEST(LargeObjectFOpened, TheDelayClearsThePictureAndSetsTheArmsWait) {
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        arrange();
+        vxm_rig_w8(head + 10, 0x07);
+        vxm_rig_w8(head + 11, first ? 0 : 1);
+        vxm_rig_w16(task + 50, 3);
+        vxm_rig_w32(0x600624, 0x5B001234);
+        vxm_rig_w32(0x600904, 0x5B001234);
+        // A fade early in its run holds the delay; later in its run it does not.
+        vxm_rig_w16(w_fade, 4);
+        vxm_rig_w16(w_fade + 2, 0x7F);
+        run();
+        EXPECT_EQ(r16(task + 50), 3u);
+        vxm_rig_w16(w_fade + 2, 0x80);
+        run();
+        EXPECT_EQ(r16(task + 50), 2u);
+        vxm_rig_w16(w_fade, 0);
+        run();
+        EXPECT_EQ(r32(0x600624), 0x5B001234u);
+        run();
+        EXPECT_EQ(r16(task + 50), 0u);
+        EXPECT_EQ(r32(0x600624), 0u);
+        EXPECT_EQ(r32(0x600904), 0u);
+        // The wait's first count comes in the same frame.
+        EXPECT_EQ(r8(part(25) + 28), first ? 0x7Fu : 0x03u);
+        EXPECT_EQ(r8(head + 11) & 1, 1u);
+    }
+}
+
+TEST(LargeObjectFOpened, TheArmStrokesOutWaitsAndComesBackOneStepShort) {
+    arrange_open(1, 0, 0);
+    std::vector<uint32_t> xs;
+    for (int f = 0; f < 24; ++f) {
+        run();
+        xs.push_back(arm_x());
+    }
+    // The wait ends (the script starts), then out by 0x400, 0x800, 0xC00, the end mark and
+    // 16 frames out, back by 0xC00 and 0x800, and no more.
+    const std::vector<uint32_t> want = {0x3000, 0x2C00, 0x2400, 0x1800, 0x1800, 0x1800, 0x1800, 0x1800,
+                                        0x1800, 0x1800, 0x1800, 0x1800, 0x1800, 0x1800, 0x1800, 0x1800,
+                                        0x1800, 0x1800, 0x1800, 0x1800, 0x1800, 0x2400, 0x2C00, 0x2C00};
+    EXPECT_EQ(xs, want);
+    EXPECT_EQ(r8(part(25) + 31), 0u);
+    // Idle at step 0: no move, ring or bar.
+    vxm_rig_w16(part(28) + 22, 0);
+    vxm_rig_trace_entries(true);
+    run();
+    EXPECT_EQ(arm_x(), 0x2C00u);
+    EXPECT_EQ(ring_shots(), 0u);
+    for (uint32_t e = 0x40C000; e < r32(w_stage_ptr_a); e += 16) EXPECT_NE(r16(e + 4), 0xC313u);   // no bar
+}
+
+TEST(LargeObjectFOpened, TheArmsStatusFollowsItsPlace) {
+    // Out past 0x6000: no longer hittable.
+    arrange_open(0, 0, 0);
+    vxm_rig_w16(part(28) + 22, 1);
+    vxm_rig_w16(part(25) + 6, 0x6300);   // 0x6300 - 0x400 = 0x5F00
+    vxm_rig_w8(part(25), 0xE1);
+    run();
+    EXPECT_EQ(r8(part(25)), 0xE1u);
+    vxm_rig_w16(part(25) + 6, 0x6800);
+    run();
+    EXPECT_EQ(r16(part(25) + 6), 0x6000u);
+    EXPECT_EQ(r8(part(25)), 0x80u);
+    // Coming back: 0x61 on every step taken at a non-negative x.
+    for (uint16_t x : {0x0100, 0xF000}) {
+        arrange_open(0, 1, 4);
+        vxm_rig_w16(part(28) + 22, 1);
+        vxm_rig_w16(part(25) + 6, x);
+        vxm_rig_w8(part(25), 0x80);
+        run();
+        EXPECT_EQ(r8(part(25)), (int16_t)(x + 0x0C00) >= 0 ? 0xE1u : 0x80u) << x;
+    }
+}
+
+TEST(LargeObjectFOpened, RingsOfFourComeWhileTheScriptIsIdle) {
+    arrange_open(0, 0, 0);
+    vxm_rig_w8(part(24) + 31, 0xF0);
+    vxm_rig_trace_entries(true);
+    run();
+    const auto shots = own_calls(kFine);
+    ASSERT_EQ(shots.size(), 4u);
+    const uint32_t from = (0x3000u << 16 | 0x1C40) - 0x04000000u + vxm_test_large_f_ring_offset(2);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(shots[i].d[0], 0xFFEC000Cu) << i;
+        EXPECT_EQ(shots[i].d[1] & 0xFF, (0xF0u + 64 * i) & 0xFF) << i;
+        EXPECT_EQ(shots[i].d[2], from) << i;
+        EXPECT_EQ(shots[i].d[3], 0u) << i;
+    }
+    EXPECT_EQ(r8(part(24) + 31), 0xF7u);
+    EXPECT_EQ(r16(task + 48), 4u);
+    // The offset index runs down to 0 and back to 116.
+    for (uint32_t want : {0u, 116u, 112u}) {
+        run();
+        EXPECT_EQ(r16(task + 48), want);
+    }
+    EXPECT_EQ(r8(part(24) + 31), (uint8_t)(0xF0 + 4 * 7));
+    // A running script holds the rings.
+    vxm_rig_w16(part(28) + 22, 1);
+    vxm_rig_trace_entries(true);
+    run();
+    EXPECT_EQ(ring_shots(), 0u);
+}
+
+TEST(LargeObjectFOpened, TheBarIsFiveSpritesAlongTheArm) {
+    arrange_open(3, 0, 2);
+    vxm_rig_w16(part(25) + 6, 0x2000);
+    run();
+    // Record 24, then the bar, then records 25-27.
+    const uint32_t bar = 0x40C000 + 16;
+    for (uint32_t i = 0; i < 5; ++i) {
+        const uint32_t e = bar + 16 * i;
+        EXPECT_EQ(r16(e), 0x8000u) << i;
+        EXPECT_EQ(r16(e + 2), 0x2030u) << i;
+        EXPECT_EQ(r16(e + 4), 0xC313u) << i;
+        EXPECT_EQ(r16(e + 6), 0x2000u + 0x0800 + 0x1800 * i) << i;
+        EXPECT_EQ(r16(e + 8), 0x1C40u - 0x0280) << i;
+        EXPECT_EQ(r16(e + 10), 0x0601u) << i;
+        EXPECT_EQ(r32(e + 12), 0u) << i;
+    }
+    EXPECT_EQ(r16(bar + 80 + 4), VXM_TEST_LARGE_F_CODE + 25);
+}
+
+TEST(LargeObjectFOpened, TheScriptsSecondRunClosesTheBody) {
+    for (bool fading : {false, true}) {
+        SCOPED_TRACE(fading);
+        arrange_open(200, 0, 0);
+        vxm_rig_w16(part(28) + 22, 1);
+        vxm_rig_w8(task + 5, 0);
+        if (fading) vxm_rig_w16(w_fade, 8);
+        std::vector<uint32_t> codes;
+        int closed_at = -1;
+        for (int f = 0; f < 20 && closed_at < 0; ++f) {
+            run();
+            codes.push_back(r16(part(28) + 4));
+            if (r8(head + 10) == 0) closed_at = f;
+            if (r16(part(28) + 22) == 0 && closed_at < 0) vxm_rig_w16(part(28) + 22, 1);   // the arm starts it again
+        }
+        // A new entry every second frame; the last ends the run at once, and the next run
+        // begins with its first entry.
+        const uint32_t c = VXM_TEST_LARGE_F_ARM_SCRIPT_CODE;
+        const std::vector<uint32_t> want = {c, c, c + 1, c + 1, c + 2, c + 2, 0xC3B4,
+                                            c, c, c + 1, c + 1, c + 2, c + 2, 0xC3B4};
+        EXPECT_EQ(codes, want);
+        ASSERT_EQ(closed_at, 13);
+        EXPECT_EQ(r32(part(28) + 18), LARGE_F_ARM_SCRIPT);
+        EXPECT_EQ(r16(part(28) + 24), 2u);
+        EXPECT_EQ(r16(head + 26), 0x0820u);
+        EXPECT_EQ(r16(task + 52), 96u);
+        for (int k : {24, 25, 27}) EXPECT_EQ(r8(part(k)), 0x80u) << k;
+        EXPECT_EQ(r8(task + 5) & 1, 1u);
+        if (fading) {
+            EXPECT_EQ(r16(w_fade), 8u);
+        } else {
+            EXPECT_EQ(r32(w_fade), 0x00040000u);
+            EXPECT_EQ(r32(w_fade + 66), LARGE_F_CLOSING_FADE);
+            EXPECT_EQ(r16(w_fade + 70), 0u);
+            for (uint32_t k = 1; k <= 32; ++k) EXPECT_EQ(r16(w_fade + 70 + 2 * k), 0xF8u * k) << k;
+        }
+    }
+}
+
+// ---- The defeat drift -------------------------------------------------------------------
+
+namespace {
+// The random draws the drift's own code makes.
+uint32_t drift_draws() {
+    uint32_t n = 0;
+    for (uint32_t r : {0x057FF6u, 0x057C84u, 0x057DA8u})
+        for (const VxmRigCall& c : enemy_logged_calls(r)) n += c.ret >= 0x036E44 && c.ret < 0x03707E;
+    return n;
+}
+void arrange_drift() {
+    arrange();
+    vxm_rig_w16(task + 30, 0);
+    vxm_rig_w16(head + 2, 0xFFFC);
+    vxm_rig_w16(part(22) + 30, 0);
+}
+}  // namespace
+
+TEST(LargeObjectFDrift, BlastsComeOnEvenFramesAndEveryFourth) {
+    // From random index 0x40 an even frame draws the words 0x41 and 0x42, then (unless the
+    // centre is too low) two bytes and the words 0x45 and 0x46; a fourth frame then the
+    // words 0x47 and 0x48, and (unless the centre lies too far on) one byte.
+    const uint16_t far_x = (uint16_t)(0x3000 + ((int16_t)enemy_random_word(0x48) >> 1));
+    const bool task_blast = far_x < 0x6400;
+    struct Case {
+        uint16_t frame, y;
+        uint32_t draws;
+        int spawns, tasks;
+    };
+    for (const Case c : {Case{1, 0x3000, 0, 0, 0}, Case{2, 0x3000, 6, 2, 0}, Case{2, 0x9000, 2, 0, 0},
+                         Case{4, 0x3000, task_blast ? 9u : 8u, 2, task_blast ? 1 : 0}}) {
+        SCOPED_TRACE(c.frame * 0x10000 + c.y);
+        arrange_drift();
+        vxm_rig_w16(w_frame_count, c.frame);
+        vxm_rig_w32(head + 6, 0x2000u << 16 | c.y);
+        vxm_rig_w16(w_random_index, 0x0040);
+        vxm_rig_trace_entries(true);
+        run();
+        EXPECT_EQ(drift_draws(), c.draws);
+        EXPECT_EQ(own_calls(kSpawn).size(), (size_t)c.spawns);
+        EXPECT_EQ(own_calls(kTaskStart).size(), (size_t)c.tasks);
+        if (c.frame % 2 == 0) {
+            EXPECT_EQ(r32(part(22) + 26), (0x2000u << 16 | c.y) + 0x10000000u);
+        }
+    }
+}
+
+TEST(LargeObjectFDrift, TheBlastsBlocksAreAsListed) {
+    // A random index from which the fourth frame's blast is not suppressed (its x from the
+    // eighth word drawn).
+    uint32_t index = 0x40;
+    while ((uint16_t)(0x3000 + ((int16_t)enemy_random_word(index + 8) >> 1)) >= 0x6400) ++index;
+    arrange_drift();
+    enemy_fake_objtab_type(0x93);
+    vxm_rig_w32(head + 6, 0x20003000);
+    vxm_rig_w16(w_frame_count, 4);
+    vxm_rig_w16(w_random_index, index);
+    vxm_rig_trace_entries(true);
+    run();
+    const auto spawns = own_calls(kSpawn);
+    ASSERT_EQ(spawns.size(), 2u);
+    EXPECT_EQ(spawns[0].d[3], 0x00930000u);
+    EXPECT_EQ(spawns[1].d[3], 0x00930000u);
+    // The blocks the two records got: the second differs from the first in +10 and +11.
+    const auto& started = enemy_started();
+    ASSERT_GE(started.size(), 2u);
+    const std::vector<uint8_t>& one = started[0].block;
+    const std::vector<uint8_t>& two = started[1].block;
+    ASSERT_GE(one.size(), 30u);
+    const uint8_t want[30] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, one[11], 0x30, 0x00, 0x22, 0x01,
+                              0x00, 0x06, 0x00, 0xFF, 0, 0, 0, 0, 0x00, 0x00, 0x80, 0x19, 0, 0};
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(one[i], want[i]) << i;
+        EXPECT_EQ(two[i], i == 10 ? 32 : i == 11 ? (uint8_t)(one[11] + 8) : want[i]) << i;
+    }
+    // The task blast's block, from the centre stored in this frame.
+    const auto tasks = own_calls(kTaskStart);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].d[0] & 0xFFFF, 7u);
+    EXPECT_EQ(tasks[0].d[3], 0x4B000500u);
+    const uint32_t blast = enemy_record(7);
+    EXPECT_EQ(r16(blast + 16 + 4), 0u);
+    EXPECT_EQ(r32(blast + 16 + 6), 0u);
+    EXPECT_EQ(r8(blast + 16 + 10), 24u);
+    EXPECT_EQ(r32(blast + 16 + 12), 0x30000020u);
+}
+
+TEST(LargeObjectFDrift, TheClearComesOnceAndTheDriftFadeAfterTheDelay) {
+    arrange_drift();
+    vxm_rig_w16(w_frame_count, 1);
+    vxm_rig_w16(part(22) + 30, 2);
+    vxm_rig_w16(task + 52, 0);
+    vxm_rig_w32(0x6009A8, 0x5A001111);
+    vxm_rig_w16(w_fade, 0x0020);
+    vxm_rig_trace_entries(true);
+    run();
+    EXPECT_EQ(own_calls(kClear).size(), 0u);
+    EXPECT_EQ(r8(head + 26), 3u);   // the drift's course
+    vxm_rig_trace_entries(true);
+    run();
+    const auto clears = own_calls(kClear);
+    ASSERT_EQ(clears.size(), 6u);
+    EXPECT_EQ(clears[0].a[0], 0x6004C4u);
+    EXPECT_EQ(clears[5].a[0], 0x6009A8u);
+    EXPECT_EQ(r32(0x6009A8), 0u);
+    // The delay the clear set runs out in the same frame: the fade starts over the old one.
+    EXPECT_EQ(r16(task + 52), 0u);
+    EXPECT_EQ(r32(w_fade), 0x00040000u);
+    EXPECT_EQ(r32(w_fade + 66), LARGE_F_FADE_SOURCE);
+}
+
+TEST(LargeObjectFDrift, TheBodyDriftsAtSpeedThreeOnceTheDelayIsOut) {
+    // A cruise delay still counting keeps the old course.
+    arrange_drift();
+    vxm_rig_w16(w_frame_count, 1);
+    vxm_rig_w16(task + 52, 5);
+    vxm_rig_w16(head + 26, 0x0820);
+    run();
+    EXPECT_EQ(r16(head + 26), 0x0820u);
+    EXPECT_EQ(r16(task + 52), 4u);
+    // Out at x 0x6000: destroyed after the frame's move.
+    arrange_drift();
+    vxm_rig_w16(w_frame_count, 1);
+    vxm_rig_w16(head + 6, 0x6000);
+    run();
+    EXPECT_EQ(r16(head + 26), 0x0300u);
+    EXPECT_EQ(r16(head + 6), 0x6000u + enemy_vx(3));
+    EXPECT_EQ(r8(head + 1), 0x80u);
+}
+
+// ---- The destroyed sequence -------------------------------------------------------------
+
+namespace {
+void arrange_destroyed() {
+    arrange_drift();
+    vxm_rig_w8(head + 1, 0x80);
+    vxm_rig_w16(w_frame_count, 1);
+}
+}  // namespace
+
+TEST(LargeObjectFDestroyed, ARunningFadeHoldsTheSequence) {
+    arrange_destroyed();
+    vxm_rig_w16(w_fade, 4);
+    vxm_rig_trace_entries(true);
+    run();
+    EXPECT_EQ(own_calls(kSparks).size(), 0u);
+    EXPECT_EQ(r8(head + 1), 0x80u);
+    EXPECT_EQ(r16(part(8) + 24), VXM_TEST_LARGE_F_END_FRAMES);
+    EXPECT_EQ(r16(w_fade), 4u);
+}
+
+TEST(LargeObjectFDestroyed, TheSequenceFadesSparksBlastsAndEnds) {
+    arrange_destroyed();
+    vxm_rig_w16(part(8) + 26, 0);
+    std::vector<int> blasts;
+    for (uint32_t f = 1; f < VXM_TEST_LARGE_F_END_FRAMES; ++f) {
+        vxm_rig_trace_entries(true);
+        run();
+        blasts.push_back((int)own_calls(kTaskStart).size());
+        EXPECT_EQ(own_calls(kSparks).size(), f == 1 ? 2u : 1u) << f;
+        if (f == 1) {
+            EXPECT_EQ(r32(w_fade), 0x00040000u);
+            EXPECT_EQ(r32(w_fade + 66), LARGE_F_DESTROYED_FADE);
+            EXPECT_EQ(r8(head + 1), 0x82u);
+        }
+        // The waiting frames run the normal frame: the guns fell in the first, then cancel.
+        if (f == 2) {
+            EXPECT_EQ(cancels_of(kGuns[0]), 1u);
+        }
+    }
+    for (size_t i = 0; i < blasts.size(); ++i) EXPECT_EQ(blasts[i], i % 2 == 0 ? 1 : 0) << i;
+    // The finish.
+    const uint16_t status = r16(task);
+    for (uint32_t k = 0; k < 80; ++k) vxm_rig_w16(w_part_pool_a + 32 * k, 0x8000);
+    vxm_rig_trace_entries(true);
+    vxm_rig_trace_check_points(0x048B00, 0x048B40);
+    run();
+    const auto kills = own_calls(kKill);
+    ASSERT_EQ(kills.size(), 48u);
+    for (uint32_t i = 0; i < 48; ++i) EXPECT_EQ(kills[i].d[0] & 0xFFFF, 7u + i) << i;
+    for (uint32_t k = 0; k < 80; ++k) EXPECT_EQ(r16(w_part_pool_a + 32 * k), 0u) << k;
+    const auto bursts = own_calls(kBurstAlt);
+    ASSERT_EQ(bursts.size(), 4u);
+    const uint32_t centre = 0x38001C40u - 0x18000000u;
+    const uint32_t values[4] = {24, 28, 36, 40};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bursts[i].d[0] & 0xFF, values[i]) << i;
+        EXPECT_EQ(bursts[i].d[1], centre) << i;
+        EXPECT_EQ(bursts[i].d[2], 0x00010030u) << i;
+        EXPECT_EQ(bursts[i].d[3], 0x000A0020u) << i;
+    }
+    EXPECT_EQ(own_calls(kPalette).at(0).a[0], LARGE_F_PALETTE_END);
+    EXPECT_EQ(own_calls(kFade20).size(), 1u);
+    const auto starts = own_calls(kTaskStart);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].d[0] & 0xFFFF, 7u);
+    EXPECT_EQ(starts[0].d[3], 0xCD000000u);
+    EXPECT_EQ(starts[1].d[0] & 0xFFFF, 5u);
+    EXPECT_EQ(starts[1].d[3], 0xCC800000u);
+    EXPECT_EQ(r16(w_spawn_params), 0x3800u - 0x1400);
+    for (uint32_t k = 0; k < VXM_TEST_LARGE_F_RECORDS; ++k) EXPECT_EQ(r8(part(k)), 1u) << k;
+    EXPECT_EQ(r16(task), 0u);
+    EXPECT_NE(status, 0u);
+    EXPECT_FALSE(vxm_rig_check_points().empty());
+    for (uint32_t at : vxm_rig_check_points()) EXPECT_EQ(at, 0x048B1Eu);
+}
+
+TEST(LargeObjectFDestroyed, ALifeFromTheDefeatToTheEndRunsWithoutAStop) {
+    enemy_begin();
+    head = enemy_large_f(kSlot);
+    task = enemy_record(kSlot);
+    enemy_player(0, 0x2000, 0x1800);
+    vxm_rig_w16(task + 30, 0);
+    vxm_rig_w16(head + 2, 0xFFFC);
+    int f = 0;
+    enemy_explosion_script({0x7FFF, 0x7777, 0x8000});
+    for (; f < 2000 && r16(task) != 0; ++f) {
+        vxm_rig_w16(w_fade, 0);   // no fade engine here: each fade is over by the next frame
+        const EnemyPass p = enemy_pass(kSlot);
+        ASSERT_EQ(p.stop, 0) << f << " " << std::hex << vxm_untraced_target;
+    }
+    EXPECT_EQ(r16(task), 0u);
+    EXPECT_LT(f, 2000);
 }

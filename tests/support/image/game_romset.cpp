@@ -943,6 +943,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_centre_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_rear_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_body_tables_for_large_f_main(rom.data()));
+    STEP(vxm_test_opened_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));

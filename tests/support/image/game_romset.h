@@ -1088,6 +1088,12 @@ inline uint32_t vxm_test_large_f_gun_box_y(uint32_t k) {
     return (uint32_t)(uint16_t)(VXM_TEST_LARGE_F_GUN_DY[k] + 0x800) << 16 | (uint16_t)(-VXM_TEST_LARGE_F_GUN_DY[k]);
 }
 void vxm_test_body_tables_for_large_f_main(uint8_t* rom);
+// The destroyed sequence's countdown (record 8 +24), the drift's clear countdown (record 22
+// +30), the ring offsets (long i), record 28's script codes.
+constexpr uint32_t VXM_TEST_LARGE_F_END_FRAMES = 40, VXM_TEST_LARGE_F_CLEAR_FRAMES = 30;
+inline uint32_t vxm_test_large_f_ring_offset(uint32_t i) { return (0x40u * (i + 1)) << 16 | (0x20u * (i + 1)); }
+constexpr uint32_t VXM_TEST_LARGE_F_ARM_SCRIPT_CODE = 0x7600;
+void vxm_test_opened_tables_for_large_f_main(uint8_t* rom);
 // F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
 // image already gives 0xBE, the kind F's spawns name, to another type.
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;
