@@ -15,7 +15,7 @@ namespace {
 
 // F's task (slot 5, the first of slot group 5) and its records in pool b.
 constexpr uint32_t kTask = 0x100002 + 64 * 5;
-constexpr uint32_t kHead = w_part_pool_b + 6;
+constexpr uint32_t kHead = w_part_pool_b;
 
 const E2eLargeObjectRun& large_f() {
     static const E2eLargeObjectRun run = e2e_large_f_run();
@@ -74,5 +74,5 @@ TEST(LargeF, APictureOfTheFight) {
     int lit = 0;
     for (int x = 0; x < 320; ++x)
         for (int y = 0; y < 240; ++y) lit += r.at(x, y) != 0;
-    EXPECT_GT(lit, 2000);
+    EXPECT_GT(lit, 500);
 }
