@@ -941,6 +941,25 @@
     X(SEEKER_TEMPLATE, 0x035A92)         /* one 28-byte part template entry: the seeker's part record */ \
     X(E_DRIFTER_TEMPLATE, 0x035CBE)      /* one 28-byte part template entry: large object E's drifting object */ \
     /* the group-8 panel object */ \
+    /* the group-8 weaving body and corner sprayer */ \
+    X(WEAVER_PART, 0x024DCA)             /* one 28-byte part entry: all three records of the weaving body */ \
+    X(WEAVER_FLAME_FRAMES, 0x024DE6)     /* 6 entries of 8 bytes by 4 x frame offset (0, 2 ... 10): code, size, offsets long of its flames */ \
+    X(WEAVER_FLAME_SHIFTS, 0x024E16)     /* 6 words by frame offset: added to the first flame's y offset, taken from the second's */ \
+    X(SPRAYER_TEMPLATE, 0x025DBC)        /* rc_part_setup template of the corner sprayer's two parts, its spawn list behind them */ \
+    X(SPRAYER_LATE_SPAWNS, 0x025DFE)     /* its spawn list late in the stage (10-byte entries, end word) */ \
+    /* the group-8 nine-part and eight-part timeline enemies */ \
+    X(NINE_PART_TEMPLATES, 0x025548)     /* the nine-part enemy's template entries: parts 0-5 at +0, +28, +44, +60, +88, +104, parts 6-8 at +120 */ \
+    X(NINE_PART_SPAWNS, 0x0255D0)        /* its spawn list (10-byte entries, end word) */ \
+    X(NINE_PART_TIMELINE, 0x0255FA)      /* its timeline: 4-byte entries {frame word, flag word}, flag bit 15 = restart */ \
+    X(NINE_PART_OPENING, 0x025CB4)       /* 3 entries of 8 bytes: code, size, offsets long of part 4's opening steps */ \
+    X(NINE_PART_LAUNCHES, 0x025CCC)      /* 32 bytes by launch step: 0 = launch a child */ \
+    X(EIGHT_PART_TEMPLATE, 0x02645A)     /* rc_part_setup template of the eight-part enemy's records */ \
+    X(EIGHT_PART_SPAWNS, 0x0264FE)       /* its spawn list (10-byte entries, end word) */ \
+    X(EIGHT_PART_TIMELINE, 0x02651E)     /* its timeline: 4-byte entries {frame word, flag word}, flag bit 15 = restart */ \
+    X(EIGHT_PART_MOUNT4_FRAMES, 0x027074) /* 14 entries of 8 bytes by mount 4's opening (0, 8 ... 104): code, size, offsets long */ \
+    X(EIGHT_PART_MOUNT5_FRAMES, 0x0270E4) /* the same by mount 5's opening */ \
+    X(EIGHT_PART_MOUNT_BOXES, 0x027154)  /* 14 entries of two longs by mount 4's or 5's opening: the hit box longs +16, +20 */ \
+    X(EIGHT_PART_MOUNT3_OFFSETS, 0x0271C4) /* 8 longs by 4 x (timer AND 7): mount 3's bullet offsets */ \
     /* the auxiliary multi-part object */ \
     X(AUX_BURST_TIMES, 0x01E962)         /* 4 words: the burst times of parts 4-7 */ \
     X(AUX_TEMPLATE, 0x01F10E)            /* part templates of the 21 parts, the spawn list behind them */ \
@@ -1038,8 +1057,33 @@
     X(TYPE_A_WRECK_COLOURS, 0x0FF200)    /* 16 colour words brightened while the wreck burns out */ \
     X(LARGE_C_TEMPLATE, 0x031A86)        /* 13 part template entries of large object C, its scheduled-spawn list behind them */ \
     X(LARGE_C_PALETTE_STEPS, 0x03391A)   /* large object C's palette steps: 7 sources of 8 bytes, taken in turn */ \
+    X(LARGE_C_MUZZLES, 0x032CBE)         /* 3 longs (x word, y word): large object C's gun muzzle offsets */ \
+    X(LARGE_C_SWEEP_ANGLES, 0x032CCA)    /* words at byte offsets 0-52: the turns of C's sweeping pairs once an escort is lost */ \
+    X(LARGE_C_RING_BULLETS, 0x032CFE)    /* longs by gun pattern: the bullet words of C's mouth ring */ \
+    X(LARGE_C_PATTERN_SHOTS, 0x032D0A)   /* bytes by gun pattern: the shots of one of C's gun patterns */ \
+    X(LARGE_C_EXTRA_SHOTS, 0x032D0E)     /* bytes by gun pattern: C's extra shots once an escort is lost */ \
+    X(LARGE_C_FINAL_FADE, 0x0338C8)      /* fade source of the last step of C's palette sequence (type 0x14) */ \
+    X(LARGE_C_END_FADE, 0x033952)        /* fade source of C's destruction (type 0x04) */ \
+    X(LARGE_C_FIGHT_COLOURS_A, 0x033E14) /* PaletteLoadDesc: C's colours once it can be hit */ \
+    X(LARGE_C_FIGHT_COLOURS_B, 0x033E9C) /* PaletteLoadDesc: C's second block of those */ \
     X(LARGE_B_TEMPLATE, 0x02E8F2)        /* 26 part template entries: large object B, its scheduled-spawn list behind them */ \
+    X(LARGE_B_PHASES, 0x02F4E4)          /* 8-byte movement phases of large object B: speed byte, handler index byte, a long, a word; a first byte with bit 7 set ends the list */ \
+    X(LARGE_B_HANDLERS, 0x02F77C)        /* longs: the 68000 addresses of large object B's phase handlers, by index */ \
+    X(LARGE_B_DEBRIS_FIVE, 0x030EFA)     /* 18-byte debris entries of large object B's destruction, to 0x0311DB: five for the bursts of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_ONE, 0x030F54)      /* one debris entry: the single spawns of parts 13 and 12 */ \
+    X(LARGE_B_DEBRIS_OCCASIONAL, 0x030F66)   /* one debris entry: the every-eighth-frame spawns of flags 1 and 3 */ \
+    X(LARGE_B_DEBRIS_RARE13, 0x030F78)   /* one debris entry: flag 1's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_FIVE0, 0x030F9C)    /* five debris entries: the bursts of part 0 */ \
+    X(LARGE_B_DEBRIS_ONE0, 0x030FF6)     /* one debris entry: the single spawns of part 0 */ \
+    X(LARGE_B_DEBRIS_RARE12, 0x031008)   /* one debris entry: flag 3's spawn on the random value 11 */ \
+    X(LARGE_B_DEBRIS_BURST8, 0x03102C)   /* eight debris entries: the big bursts of flags 5 and 6 */ \
+    X(LARGE_B_DEBRIS_BURST16, 0x0310BC)  /* sixteen debris entries: the big burst of flag 7 */ \
+    X(LARGE_B_FADE, 0x031214)            /* fade source of large object B's type-4 fade (flag 15) */ \
     X(LARGE_B_PALETTE, 0x031226)         /* PaletteLoadDesc: large object B's start palette */ \
+    X(LARGE_B_WRECK_PALETTE_A, 0x03122E) /* PaletteLoadDesc: large object B's first wreck palette */ \
+    X(LARGE_B_WRECK_PALETTE_B, 0x031236) /* PaletteLoadDesc: large object B's second wreck palette */ \
+    X(LARGE_B_FADE_BURST, 0x03123E)      /* fade source of the type-0x14 fades of large object B's big bursts */ \
+    X(LARGE_B_SCRIPT, 0x031248)          /* large object B's destruction script: (frames, flags) word pairs, a negative frames word ends it */ \
     /* large object E */ \
     X(E_TEMPLATE, 0x033FE4)              /* rc_part_setup template of E's 22 parts, its scheduled-spawn list behind it */ \
     X(PARTICLE_TEMPLATE, 0x035D1E)       /* one 28-byte part template entry: E's converging particle */ \

@@ -136,10 +136,13 @@ uint64_t all_sound(const PinnedRun& r) {
 // Recorded from the program before the speed work, on the image as its volleys and
 // tables stand; a change of the image that this run meets is pinned again from a
 // build without the change under test. Pinned again with the random table of
-// rc_random_tab64a holding 0-9 (from frame 1240 on: marks, pictures, sound).
+// rc_random_tab64a holding 0-9 (from frame 1240 on: marks, pictures, sound), and again
+// (the marks from frame 1240 on) with the image's muster kind moved to 0x84: its
+// objects' records keep the kind byte; the run enters none of the routines that the
+// build of the move adds.
 constexpr uint64_t kPinnedHash[kMarkCount] = {0x6e0e0bf9724586d8ull, 0x8afe1f756aea27b7ull,
-                                              0x26e4a5edcb9babbdull, 0x7a7cb7b66ca22121ull,
-                                              0x170d796e2d07343cull, 0x250fa581656efa33ull};
+                                              0xa29154a3002d21abull, 0x325f2ffb02b94917ull,
+                                              0x1373c9fcb90c057aull, 0x5346a479821b3e31ull};
 constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739866ull,
                                                 834048040ull, 1668096010ull, 2502144030ull};
 constexpr uint64_t kPinnedPictures = 0x492c04c03a805077ull;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_cd.h"
+#include "support/image/game_romset_large_b.h"
 
 struct E2eScenario {
     const char* name;
@@ -114,6 +116,26 @@ inline const std::vector<E2eScenario>& e2e_volley_types_scenarios() {
     return both;
 }
 
+// The game of large object B's run: one player, whose ship holds button 1 for its beam
+// in long stretches while B comes down the screen (and down it again, its x wrapping
+// round) and who continues whenever B's bullets or the volleys have taken his last ship:
+// a coin and a start every 600 frames, button 1 twice for the type selection that
+// follows a continue (while he plays they only add credit and fire), then the beam again.
+inline const std::vector<std::string>& e2e_large_b_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
+                                      "btn1@1480-1700", "btn1@1710-1990"};
+        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+        for (int a = 2000; a <= 10400; a += 600)
+            for (const std::string& e : {"coin@" + at(a, a), "start@" + at(a + 100, a + 105), "btn1@" + at(a + 190, a + 192),
+                                         "btn1@" + at(a + 300, a + 302), "btn1@" + at(a + 310, a + 500),
+                                         "btn1@" + at(a + 505, a + 595)})
+                h.push_back(e);
+        return h;
+    }();
+    return held;
+}
+
 // The scoring game, on the image with the scoring rows: a coin, start, type 0 and option
 // 0, play from frame 801. The ship sets off its bomb while the six twins and the target
 // stand in view (six kill awards of 100000 points, past the first extend) and flies to
@@ -180,6 +202,21 @@ struct E2eLargeObjectRun {
     E2eScenario scenario;
 };
 
+// Large object C's game: the long play's continues, and the ship firing between them.
+inline const std::vector<std::string>& e2e_large_c_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn1@800-1990"};
+        for (int a = 2000; a <= 5600; a += 600) {
+            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                         "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
+                h.push_back(e);
+        }
+        return h;
+    }();
+    return held;
+}
+
 // Large object A (game_romset_large_a.cpp) without the image's rows: it comes down from
 // above the top edge at trigger 20 and stands there once its script has released it
 // (command 4). The bot's ship charges its beam under the left twin-gun turret and hatch,
@@ -214,6 +251,21 @@ inline E2eLargeObjectRun e2e_large_f_run() {
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         e2e_large_a_run(),
+        // Large object C alone on the first stage (pool B empty, so its part 0 is the cell
+        // the tile block follows): it enters from beyond the high x edge toward lower x for
+        // 64 frames and then wanders; the ship fires at it and destroys it (at frame 5510),
+        // and its task ends 336 frames later. The run stops 100 frames after that, once the
+        // stage end has begun: the stage-end task's own tables are not on the image yet, and
+        // its set-up (some 200 frames after C's end) would read its palettes from bytes no
+        // table writes. When a change moves the fight's course, the frame moves with it.
+        {"c", {VXM_TEST_LARGE_C_KIND, 30, 0x80, 0x54002800, {0xC0, 0x10, 0x20, 0x40, 0x40, 0x00}}, false,
+         {"large-c", 5946, e2e_large_c_held(), 3000}},
+        // Large object B at counter 100, after the first volley row, alone beside the
+        // volleys (group 5, its y fixed on the screen): it comes down from the top, and
+        // through the screen again and again until the ship's beam beats it; the run ends
+        // 100 frames after its destruction, before the stage end's set-up.
+        {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false,
+         {"large-b", 11200, e2e_large_b_held(), 2000}},
         e2e_large_f_run(),
     };
     return all;

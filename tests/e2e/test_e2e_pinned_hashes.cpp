@@ -41,27 +41,29 @@ struct Pinned {
     const char* busiest;  // state hash at the busiest frame
     const char* end;      // and at the last
 };
-// Recorded from the program before the speed work.
+// Recorded from the program before the speed work. The games' hashes pinned again with
+// the image's muster kind moved to 0x84 (its objects' records keep the kind byte), from
+// a build whose added routines none of these runs enters.
 const Pinned kPinned[] = {
-    {"attract", "c88ed5f836e3e2e5", "a0532661a362cc10"},
-    {"one-player", "26e4a5edcb9babbd", "250fa581656efa33"},
-    {"join", "81d27a23cb59942c", "bca7669e0fb2d341"},
-    {"type-0-option-1", "cbc0c77c1252458e", "d1226e12f3fdcbeb"},
-    {"type-1-option-0", "961af038f727241c", "db8d776306c8ab5e"},
-    {"type-1-option-1", "21616d8c7c9bd3cc", "fc20fda56cfb2fbf"},
-    {"type-2-option-0", "95ff7114ad2e68d0", "aeddd63179e84985"},
-    {"continue", "49262d95285a25e3", "66f2ad1ac1b555ad"},
+    {"attract", "45c7c3abb26d57db", "d5b269602263b5fe"},
+    {"one-player", "a29154a3002d21ab", "5346a479821b3e31"},
+    {"join", "2586f19e120bb3a2", "71e1f5a288cc75bb"},
+    {"type-0-option-1", "577f58feba29589c", "d4e650dde52a5941"},
+    {"type-1-option-0", "7f149bfb6da456d6", "484376eb6a4f377c"},
+    {"type-1-option-1", "6588c928021268fa", "7ca2e6811676b915"},
+    {"type-2-option-0", "fa8298dbfa61e97e", "23657aa9a4844657"},
+    {"continue", "2868a87e59b28081", "938c7a40fa2dfc37"},
     // Its end moved from frame 6655 to 6700 and then to 6763: that hash is pinned from the
     // program before the last move, as the other hashes are from the program before the
-    // speed work.
-    {"long-play", "242244d75df287e9", "e61d98fbcaa08471"},
+    // speed work (all pinned again with the muster's kind).
+    {"long-play", "cbab396b737f724f", "2f6bba0349300d03"},
     {"service-menu", "00cd545c1b6dcbbe", "bb73f5a1fc52789e"},
     {"switch-test", "743b6776a9dbe185", "e8cc8ec8554ea463"},
     {"sound-test", "326e49f2b3b1d7bb", "2fbba73a48e26e3b"},
     {"settings", "cbf2604dae8177c7", "6362429d8b99369e"},
     {"service-exit", "9a89b926376baeb4", "e634806bed94e51e"},
     {"settings-saved", "0d300b14f100e5f1", "3a7e8dbd361b2992"},
-    {"scoring", "207fcd41712f82c9", "11642bbb25b0ae33"},
+    {"scoring", "650a96b4fb7419b1", "ed809b98bcb907c1"},
 };
 
 ProbeRun replay(const E2eScenario& s, int frames) {

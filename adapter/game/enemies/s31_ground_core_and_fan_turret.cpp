@@ -17,6 +17,7 @@
 // step by BSR.S.
 #include "s08_part_cells.h"
 #include "s17_explosion.h"
+#include "s31_spawn_block.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -338,13 +339,7 @@ RC_ROUTINE(0x023EFE, rc_023efe) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[5] + kLastHit));                 // 3F00
     RC_JSR_L(0x023F0A, rc_kill_award_chain);                                                   // 3F04
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kHold, 7);                       // 3F0A
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                        // 3F10
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), RL(CPU.a[6] + kPosition)); // 3F16
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                               // 3F1A
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));                               // 3F1C
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                               // 3F1E
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), kPodBlockTail);     // 3F20
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));                               // 3F26
+    vxm_burst_block(0, kPodBlockTail);                                                         // 3F10-3F27
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                          // 3F28
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kPodObject);                               // 3F2A
     RC_JSR_L(0x023F36, rc_task_start_with_block);                                              // 3F30

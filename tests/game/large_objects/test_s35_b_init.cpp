@@ -7,6 +7,8 @@
 
 #include "fixtures/enemy_fixture.h"
 #include "support/game_rig.h"
+#include "support/image/game_romset.h"
+#include "support/image/game_romset_large_b.h"
 #include "support/program_rom.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
@@ -171,4 +173,38 @@ TEST(LargeObjectBInit, TwentyFiveCellsLogOneWarningAndEndTheTaskWritingNothing) 
     EXPECT_TRUE(enemy_tasks(7, 54, kSlot).empty());
     EXPECT_EQ(vxm_rig_r8(w_event_flags), 0x40u);
     for (uint32_t w = w_large_word0; w <= w_large_word3; w += 2) EXPECT_EQ(vxm_rig_r16(w), 2u);
+}
+
+TEST(LargeObjectBInit, OnTheImagesTemplateEveryPatternIsArmedAndTheSatellitesGetTheirOffsets) {
+    enemy_begin();
+    vxm_test_large_b_kind_for_obj_task(vxm_program_rom);
+    vxm_test_template_for_large_b_init(vxm_program_rom);
+    vxm_test_spawn_list_for_large_b_main(vxm_program_rom);
+    vxm_test_palettes_for_large_b(vxm_program_rom);
+    EXPECT_EQ(vxm_rig_r32(ObjectTypeTable + 8 * VXM_TEST_LARGE_B_KIND), kInit - 2);
+    EXPECT_EQ(vxm_rig_r32(ObjectTypeTable + 8 * VXM_TEST_LARGE_B_KIND + 4), kUpdate);
+    EXPECT_EQ(vxm_rig_r16(kInit - 2), 25u);
+    const uint32_t r = enemy_task({kSlot, VXM_TEST_LARGE_B_KIND, 0xC0, 0});
+    const EnemyPass p = enemy_pass(kSlot);
+    ASSERT_EQ(p.stop, 0);
+    const uint32_t b = enemy_part(kSlot, 0);
+    // Every request but the two launches that the init clears; the delays and counts.
+    for (uint32_t off : {642u, 643u, 644u, 645u, 651u, 652u, 653u, 654u, 655u}) EXPECT_EQ(vxm_rig_r8(b + off), 0x80u) << off;
+    EXPECT_EQ(vxm_rig_r32(b + 646), 0u);
+    EXPECT_EQ(vxm_rig_r8(b + 674), 30u);
+    EXPECT_EQ(vxm_rig_r8(b + 677), 90u);
+    EXPECT_EQ(vxm_rig_r8(b + 612), 4u);
+    EXPECT_EQ(vxm_rig_r8(b + 620), 3u);
+    EXPECT_EQ(vxm_rig_r8(b + 628), 4u);
+    EXPECT_EQ(vxm_rig_r8(b + 694), 2u);
+    EXPECT_NE(vxm_rig_r8(b + 691), 0u);
+    EXPECT_NE(vxm_rig_r8(b + 692), 0u);
+    // The seven hittable parts with full hit points; the list behind the template.
+    for (int n : {6, 7, 9, 10, 14, 15, 16}) EXPECT_EQ(vxm_rig_r16(b + 32 * n + 24), 0x7FFFu) << n;
+    EXPECT_EQ(vxm_rig_r32(vxm_rig_r32(r + 54)), 0x00028000u);
+    // The offset satellites of parts 6 and 7 ride 0x0C00 to either side.
+    const std::vector<EnemyTaskRecord> started = enemy_tasks(7, 54, kSlot);
+    ASSERT_EQ(started.size(), 4u);
+    EXPECT_EQ(started[2].block[8] << 8 | started[2].block[9], 0x0C00);
+    EXPECT_EQ(started[3].block[8] << 8 | started[3].block[9], 0xF400);
 }

@@ -306,12 +306,19 @@ TEST(CarriedObjects, AFullStagingListTakesNoEntryAndKeepsItsPointer) {
     }
 }
 
-TEST(CarriedObjects, TheEntriesAreTranslatedAndTheImageMapsTheFirstFollowUpKind) {
+TEST(CarriedObjects, TheEntriesAreTranslatedAndTheImageMapsTheFourKinds) {
     for (uint32_t e : {kPlainInit, kPlainUpdate, kOffsetInit, kOffsetUpdate, 0x030BFAu, 0x030C26u, 0x030D90u, 0x030DB6u})
         EXPECT_TRUE(enemy_translated(e)) << std::hex << e;
     vxm_rig_reset();
-    vxm_test_decel_kinds_for_obj_task(vxm_program_rom);
-    EXPECT_EQ(vxm_rig_r32(ObjectTypeTable + 8 * VXM_TEST_DECEL_KIND), 0x030BF8u);
-    EXPECT_EQ(vxm_rig_r32(ObjectTypeTable + 8 * VXM_TEST_DECEL_KIND + 4), 0x030C26u);
-    EXPECT_EQ(vxm_rig_r16(0x030BF8), 0u);
+    vxm_test_satellite_kinds_for_obj_task(vxm_program_rom);
+    // Kind, the count word's address (in front of the init), the update; one part each.
+    const uint32_t want[4][3] = {{0x3D, 0x030936, kPlainUpdate},
+                                 {0x3E, 0x030A08, kOffsetUpdate},
+                                 {0x2B, 0x030BF8, 0x030C26},
+                                 {0x2A, 0x030D8E, 0x030DB6}};
+    for (const auto& w : want) {
+        EXPECT_EQ(vxm_rig_r32(ObjectTypeTable + 8 * w[0]), w[1]) << std::hex << w[0];
+        EXPECT_EQ(vxm_rig_r32(ObjectTypeTable + 8 * w[0] + 4), w[2]) << std::hex << w[0];
+        EXPECT_EQ(vxm_rig_r16(w[1]), 0u) << std::hex << w[0];
+    }
 }

@@ -285,8 +285,10 @@ void vxm_test_pickup_tables_for_04e5d4(uint8_t* rom);
 constexpr uint32_t VXM_TEST_VOLLEY_KIND = 0x22;
 constexpr uint32_t VXM_TEST_VOLLEY_KINDS = 8;
 void vxm_test_volley_kind_for_obj_task(uint8_t* rom);
-// The muster of the first stage: objects that fill both slot groups for one pass.
-constexpr uint32_t VXM_TEST_MUSTER_KIND = VXM_TEST_VOLLEY_KIND + VXM_TEST_VOLLEY_KINDS;
+// The muster of the first stage: objects that fill both slot groups for one pass. Its
+// kind is the image's choice (0x2A, behind the volley kinds, is a kind that large object
+// B's carried objects start).
+constexpr uint32_t VXM_TEST_MUSTER_KIND = 0x84;
 void vxm_test_muster_kind_for_obj_task(uint8_t* rom);
 void vxm_test_volley_origins_for_bullet_fire(uint8_t* rom);
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom);  // after the stages' lists
@@ -444,17 +446,17 @@ void vxm_test_template_for_volley_vehicle_init(uint8_t* rom);
 void vxm_test_template_for_counter_target_init(uint8_t* rom);
 void vxm_test_template_for_mirror_target_init(uint8_t* rom);
 // The enemy library's tables (game_romset_enemy_library.cpp): the stage distances of
-// the shooters' proximity test, object-table type 0x93, the object of the type-0x93
-// spawn block, and task kind 0xB3, the kind of the library's task start.
+// the shooters' proximity test and object-table type 0x93, the object of the type-0x93
+// spawn block. Task kind 0xB3, the kind of the library's task start, is the weaving
+// body's (game_romset_enemies_31.cpp).
 constexpr uint32_t VXM_TEST_TYPE93 = 0x93;
 constexpr uint32_t VXM_TEST_KIND_B3 = 0xB3;
 void vxm_test_near_distances_for_near_player_check(uint8_t* rom);
 void vxm_test_type93_for_objtab_spawn(uint8_t* rom);
-void vxm_test_kind_b3_for_obj_task(uint8_t* rom);
 // The group-2 enemy types' tables (game_romset_enemies_24.cpp); the kinds are the
-// image's choice.
+// image's choice (kind 0x69 is the escorts' of large object C, whose init names it).
 constexpr uint32_t VXM_TEST_EMPLACEMENT_KIND = 0x68;
-constexpr uint32_t VXM_TEST_TURRET3_KIND = 0x69;
+constexpr uint32_t VXM_TEST_TURRET3_KIND = 0x91;
 void vxm_test_template_for_turret3_init(uint8_t* rom);
 void vxm_test_mirror_for_turret3_init(uint8_t* rom);
 void vxm_test_sprites_for_group2_guns(VxmTestRomset* set);
@@ -532,10 +534,13 @@ constexpr uint32_t VXM_TEST_HOMING8_KIND = 0x08;
 void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_homing_init(uint8_t* rom);
 // The gun and turret vehicles of types 9-14 (game_romset_enemies_23.cpp): their kinds
-// (the image's choice, each also with bit 4) and templates.
+// (the image's choice, each also with bit 4, which mirrors the start; the mirrored
+// reverser's is its own, since 0x1B is the kind that large object C's launcher names)
+// and templates.
 constexpr uint32_t VXM_TEST_TURNBACK_KIND = 0x09;
 constexpr uint32_t VXM_TEST_CHASER_KIND = 0x0A;
 constexpr uint32_t VXM_TEST_REVERSER_KIND = 0x0B;
+constexpr uint32_t VXM_TEST_REVERSER_MIRRORED_KIND = 0x92;
 constexpr uint32_t VXM_TEST_PATH_TURRET_KIND = 0x0C;
 constexpr uint32_t VXM_TEST_BURST_KIND = 0x0D;
 constexpr uint32_t VXM_TEST_BREAKAWAY_KIND = 0x0E;
@@ -787,6 +792,27 @@ void vxm_test_single_part_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_fixed_object_init(uint8_t* rom);
 void vxm_test_template_for_drift_anim_init(uint8_t* rom);
 void vxm_test_template_for_accel_object_init(uint8_t* rom);
+// The weaving body under kind 0xB3 and the corner sprayer under a kind of the image's
+// choice (game_romset_enemies_31.cpp): their kinds, the body's part entry and flames, the
+// sprayer's templates with both spawn lists.
+constexpr uint32_t VXM_TEST_CORNER_SPRAYER_KIND = 0x4A;
+void vxm_test_weaver_and_sprayer_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_part_entry_for_weaver_init(uint8_t* rom);
+void vxm_test_flames_for_weaver_update(uint8_t* rom);
+void vxm_test_templates_for_sprayer_init(uint8_t* rom);
+void vxm_test_late_spawns_for_sprayer_init(uint8_t* rom);
+// The nine-part and eight-part timeline enemies under kinds of the image's choice
+// (game_romset_enemies_31.cpp): their kinds, templates with spawn lists, timelines and
+// tables. Their children are the kinds 0xA0, 0x98 and 0xD0 of this image.
+constexpr uint32_t VXM_TEST_NINE_PART_KIND = 0x4C;
+constexpr uint32_t VXM_TEST_EIGHT_PART_KIND = 0x4D;
+void vxm_test_timeline_enemy_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_templates_for_nine_part_init(uint8_t* rom);
+void vxm_test_timeline_for_nine_part_update(uint8_t* rom);
+void vxm_test_tables_for_nine_part_update(uint8_t* rom);
+void vxm_test_templates_for_eight_part_init(uint8_t* rom);
+void vxm_test_timeline_for_eight_part_update(uint8_t* rom);
+void vxm_test_mount_tables_for_eight_part_update(uint8_t* rom);
 // The indexed targets, the marking and linked types and the destruction markers of
 // group 6 (game_romset_enemies_28_indexed.cpp): their kinds (the image's choice) and
 // templates.
@@ -839,13 +865,14 @@ void vxm_test_sprites_for_spiral_formation(VxmTestRomset* set);
 // burst-spray target under a kind other than its kind 24 (the image's mirrored second
 // homing kind already), the two-part target, the delayed-drop target, and the remnant
 // target under its kind 63 and one more (its kind 64 is the image's first two-stage
-// kind already). The other kinds are the image's choice; their templates, burst
-// tables, drop offsets and remnant descriptors.
+// kind already). The other kinds are the image's choice (not 0x3D and 0x3E, which large
+// object B starts its carried objects under); their templates, burst tables, drop
+// offsets and remnant descriptors.
 constexpr uint32_t VXM_TEST_SPRAY_KIND = 0x3B;
 constexpr uint32_t VXM_TEST_TWO_PART_KIND = 0x3C;
-constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x3D;
+constexpr uint32_t VXM_TEST_DELAYED_DROP_KIND = 0x76;
 constexpr uint32_t VXM_TEST_REMNANT63_KIND = 63;
-constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x3E;
+constexpr uint32_t VXM_TEST_REMNANT_KIND = 0x77;
 void vxm_test_target_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_templates_for_spray_init(uint8_t* rom);
 void vxm_test_bursts_for_spray_kill(uint8_t* rom);

@@ -193,7 +193,7 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         {VXM_TEST_BREAKAWAY_KIND, 310, 0, 0x48002800, {0xC0, 0x08, 0x20, 0x30, 0x68, 0x00}},
         {VXM_TEST_TURNBACK_KIND | 0x10, 312, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
         {VXM_TEST_CHASER_KIND | 0x10, 314, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
-        {VXM_TEST_REVERSER_KIND | 0x10, 316, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
+        {VXM_TEST_REVERSER_MIRRORED_KIND, 316, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
         {VXM_TEST_PATH_TURRET_KIND | 0x10, 318, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x28, 0x20, 0x60, 0x40, 0x18, 0x00}},
         {VXM_TEST_BURST_KIND | 0x10, 320, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x00}},
         {VXM_TEST_BREAKAWAY_KIND | 0x10, 322, 0, 0x48001800, {0xC0, 0x08, 0x20, 0x30, 0x68, 0x00}},
@@ -484,6 +484,25 @@ const std::vector<VxmTestEnemyRow>& base_rows() {
         // shots and its turrets leave D3 changed, so it comes after the volley of
         // trigger 575. It stands where its path starts, inside the players' reach.
         {VXM_TEST_AUX_OBJECT_KIND, 590, 0x00, 0x30002800, {0x00, 0x00}},
+        // The corner sprayer flies in from the high-x edge toward lower x at speed 0x10
+        // along the low-y side of the view, its spray and aimed bursts firing while it
+        // crosses it, and leaves the ground window on the low-x side (nearer the ship's
+        // line its shots held the long play's stage counter back below the later rows'
+        // triggers). Its shots and moves leave D3 changed: it comes after the volley of
+        // trigger 575 and is gone before 825.
+        {VXM_TEST_CORNER_SPRAYER_KIND, 754, 0x00, 0x58001000, {0xC0, 0x10, 0x20, 0x00}},
+        // The timeline enemies fly in from the high-x edge toward lower x at speed 0x10 for
+        // 32 frames, stand (the nine-part enemy 96 frames, the eight-part one 255) and fly
+        // on out of their x range. Their cells come from part pool B (obj_flags 0x80),
+        // which has room then where pool A, nearly full, has none. Their timelines start
+        // their children while they stand: the nine-part enemy's drifting animations from
+        // frame 0x10, the eight-part enemy's accelerating object at 0xA0 and drifting
+        // fragments from 0xB0, after the ground rows of triggers 778 and 780 have taken
+        // their cells in pool A (earlier, those rows found no room); their volleys come
+        // only after they have gone. Their shots, moves and children leave D3 changed:
+        // they come after the volley of trigger 575.
+        {VXM_TEST_NINE_PART_KIND, 755, 0x80, 0x58002000, {0xC0, 0x10, 0x20, 0x20, 0x40, 0x60, 0x20, 0x00}},
+        {VXM_TEST_EIGHT_PART_KIND, 756, 0x80, 0x58003400, {0xC0, 0x10, 0x20, 0x20, 0x40, 0xFF, 0x20, 0x00}},
         // The path-driven turret carrier stands on the ground and rides layer 1 through
         // the window; its composition leaves part 0's x in D3, so it comes after the
         // volley of trigger 575, and layer 1 carries it out of the ground window before

@@ -19,14 +19,17 @@ constexpr uint32_t kHoming8Init = 0x01194C, kHoming8Update = 0x0119BE;
 constexpr uint32_t kDashTwinInit = 0x012658, kDashTwinUpdate = 0x0126D2;
 constexpr uint32_t kPathTwinInit = 0x012920, kPathTwinUpdate = 0x01297E;
 
-// The gun vehicles of types 9-14: kind, init, update.
+// The gun vehicles of types 9-14: kind, its mirrored kind (bit 4 set), init, update.
 struct GunVehicle {
-    uint32_t kind, init, update;
+    uint32_t kind, mirrored, init, update;
 };
 constexpr GunVehicle kGunVehicles[] = {
-    {VXM_TEST_TURNBACK_KIND, 0x011A9A, 0x011B46},    {VXM_TEST_CHASER_KIND, 0x011D16, 0x011DB8},
-    {VXM_TEST_REVERSER_KIND, 0x011F34, 0x011FDC},    {VXM_TEST_PATH_TURRET_KIND, 0x012130, 0x0121A8},
-    {VXM_TEST_BURST_KIND, 0x01229C, 0x01233E},       {VXM_TEST_BREAKAWAY_KIND, 0x0124F2, 0x012568},
+    {VXM_TEST_TURNBACK_KIND, VXM_TEST_TURNBACK_KIND | 0x10, 0x011A9A, 0x011B46},
+    {VXM_TEST_CHASER_KIND, VXM_TEST_CHASER_KIND | 0x10, 0x011D16, 0x011DB8},
+    {VXM_TEST_REVERSER_KIND, VXM_TEST_REVERSER_MIRRORED_KIND, 0x011F34, 0x011FDC},
+    {VXM_TEST_PATH_TURRET_KIND, VXM_TEST_PATH_TURRET_KIND | 0x10, 0x012130, 0x0121A8},
+    {VXM_TEST_BURST_KIND, VXM_TEST_BURST_KIND | 0x10, 0x01229C, 0x01233E},
+    {VXM_TEST_BREAKAWAY_KIND, VXM_TEST_BREAKAWAY_KIND | 0x10, 0x0124F2, 0x012568},
 };
 
 // One long-form part record: active and hittable, colour `colour` with priority bits
@@ -71,7 +74,7 @@ void vxm_test_templates_for_homing_init(uint8_t* rom) {
 void vxm_test_gun_vehicle_kinds_for_obj_task(uint8_t* rom) {
     for (const GunVehicle& v : kGunVehicles) {
         vxm_test_put_object_kind(rom, v.kind, v.init, v.update, 0);
-        vxm_test_put_object_kind(rom, v.kind | 0x10, v.init, v.update, 0);
+        vxm_test_put_object_kind(rom, v.mirrored, v.init, v.update, 0);
     }
 }
 

@@ -118,7 +118,7 @@ void vxm_test_templates_for_mover_inits(uint8_t* rom) {
 
 // rc_obj_task: the ObjectTypeTable entries of the burst-spray target (kind 0x3B), the
 // two-part target (two parts: the count word 1), the delayed-drop target and
-// the remnant target (kinds 63 and 0x3E).
+// the remnant target (kind 63 and the image's second remnant kind).
 void vxm_test_target_kinds_for_obj_task(uint8_t* rom) {
     constexpr uint32_t kSprayInit = 0x01C51C, kSprayUpdate = 0x01C55A;
     constexpr uint32_t kRemnantInit = 0x01CA00, kRemnantUpdate = 0x01CA34;

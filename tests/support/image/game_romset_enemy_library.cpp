@@ -1,8 +1,8 @@
 // The program image's tables of the enemy library: the stage distances of the shooters'
-// proximity test, the object-table type that the type-0x93 spawn block starts and the
-// task kind 0xB3 that the library's task start launches. The
-// library's steering reads the stick directions of the ships (STICK_DIRS,
-// vxm_test_stick_dirs_for_ship_move). See game_romset.h.
+// proximity test and the object-table type that the type-0x93 spawn block starts. Task
+// kind 0xB3, which the library's task start launches, is the weaving body's
+// (game_romset_enemies_31.cpp). The library's steering reads the stick directions of
+// the ships (STICK_DIRS, vxm_test_stick_dirs_for_ship_move). See game_romset.h.
 #include <cstdint>
 
 #include "support/image/game_romset.h"
@@ -13,8 +13,6 @@ namespace {
 
 // The drifting object-table explosion: its init and its update.
 constexpr uint32_t kDriftInit = 0x05432E, kDriftUpdate = 0x0543E6;
-// The fixed explosion object (kind 5): its update.
-constexpr uint32_t kExplosionUpdate = 0x053FF6;
 
 }  // namespace
 
@@ -33,10 +31,3 @@ void vxm_test_type93_for_objtab_spawn(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_TYPE93 + 4, kDriftUpdate);
 }
 
-// rc_obj_task: ObjectTypeTable entry of kind 0xB3, which rc_start_task_kind_b3 starts.
-// No routine of that kind is built yet: it takes kind 5's entry, the fixed explosion
-// object (the init long at its count word), until the kind's own routines move it.
-void vxm_test_kind_b3_for_obj_task(uint8_t* rom) {
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_KIND_B3, EXPLOSION_OBJ_COUNT);
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_KIND_B3 + 4, kExplosionUpdate);
-}

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_cd.h"
+#include "support/image/game_romset_large_b.h"
 
 namespace {
 
@@ -490,6 +492,8 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     vxm_test_sprites_for_twin_guns(set);
     vxm_test_sprites_for_twin_gun_craft(set);
     vxm_test_sprites_for_spiral_formation(set);
+    vxm_test_sprites_for_large_c(set);
+    vxm_test_sprites_for_large_b(set);
     // The player ships' variants take their codes 20 apart (rc_player1_task).
     for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
     // rc_flow2_ranking_screen's markers.
