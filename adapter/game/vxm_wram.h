@@ -1124,6 +1124,8 @@
     X(TURNING_SHOOTER_SECOND_CODES, 0x03A22C) /* 32 groups of 4 words by facing and phase: the second sprite's code */ \
     X(TURNING_SHOOTER_SECOND_SIZES, 0x03A32C) /* 32 groups of 4 words by facing and phase: the second sprite's size */ \
     X(TURNING_SHOOTER_SECOND_OFFSETS, 0x03A42C) /* 32 groups of 4 (dx, dy) pairs by facing and phase */ \
+    X(FAN_SHOOTER_TEMPLATE, 0x03A678)     /* one 28-byte template of F's fan shooter, copied in place; a jump behind it */ \
+    X(DRIFT_PARTICLE_TEMPLATE, 0x03AA4C)  /* one 28-byte part template entry of both drift particle types */ \
     X(PATH_CARRIER_PART, 0x0215A4)       /* one 28-byte part entry: all nine parts of the path-driven turret carrier */ \
     X(BALL_POD_TEMPLATE, 0x029CF4)       /* 56 bytes: the ball-passing formation's pod body and second record templates */ \
     X(BALL_TEMPLATE, 0x029D2C)           /* 28-byte part template: the formation's ball */ \

@@ -980,6 +980,17 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_opened_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
+    STEP(vxm_test_facings_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_attrs_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_codes_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_sizes_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_second_offsets_for_turning_shooter_update(rom.data()));
+    STEP(vxm_test_fan_shooter_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_template_for_fan_shooter_init(rom.data()));
+    STEP(vxm_test_drift_particle_kind_for_obj_task(rom.data()));
+    STEP(vxm_test_drift_particle_type_for_objtab_spawn(rom.data()));
+    STEP(vxm_test_template_for_drift_particle_inits(rom.data()));
+    STEP(vxm_test_explosion_column_kind_for_obj_task(rom.data()));
     STEP(vxm_test_path_carrier_kind_for_obj_task(rom.data()));
     STEP(vxm_test_part_entry_for_path_carrier_init(rom.data()));
     STEP(vxm_test_spawner_kinds_for_obj_task(rom.data()));
@@ -1001,6 +1012,14 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_twin_launcher_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_parts_for_twin_launcher_init(rom.data()));
     STEP(vxm_test_tables_for_twin_launcher_update(rom.data()));
+    STEP(vxm_test_template_for_stage_end_task(rom.data()));
+    STEP(vxm_test_slides_for_stage_end_task(rom.data()));
+    STEP(vxm_test_panel_codes_for_stage_end_player_sprites(rom.data()));
+    STEP(vxm_test_bonus_labels_for_stage_end_bonus_display(rom.data()));
+    STEP(vxm_test_anim_longs_for_stage_end_task(rom.data()));
+    STEP(vxm_test_bonus_counts_for_stage_end_task(rom.data()));
+    STEP(vxm_test_palettes_for_stage_end_task(rom.data()));
+    STEP(vxm_test_fade_sources_for_stage_end_task(rom.data()));
     if (overlap_trace && overlap_trace->extra) {
         overlap_trace->extra(rom.data());
         track_step(rom, "the extra step");

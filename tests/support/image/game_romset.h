@@ -210,6 +210,10 @@ void vxm_test_start_kind_for_obj_task(uint8_t* rom);
 // VXM_TEST_OBJ_TASK_END is the generic object task's end.
 constexpr uint32_t VXM_TEST_OBJ_TASK_END = 0x048B0C;
 void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32_t update, uint32_t count_word);
+// One long rc_part_setup template entry at `at`: status and attribute long, code, size,
+// then the record's +12..+31 as five longs.
+void vxm_test_put_long_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size,
+                             const uint32_t (&rest)[5]);
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
 void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);
@@ -819,7 +823,7 @@ void vxm_test_mount_tables_for_eight_part_update(uint8_t* rom);
 constexpr uint32_t VXM_TEST_INDEXED_FIRING_KIND = 0xB8;
 constexpr uint32_t VXM_TEST_INDEXED_PLAIN_KIND = 0xB9;
 constexpr uint32_t VXM_TEST_MARKING_KIND = 0xBA;
-constexpr uint32_t VXM_TEST_LINKED_KIND = 0xBE;
+constexpr uint32_t VXM_TEST_LINKED_KIND = 0xDE;   // moved off 0xBE, which F's spawns name
 constexpr uint32_t VXM_TEST_LOW_MARKER_KIND = 0xBC;
 constexpr uint32_t VXM_TEST_HIGH_MARKER_KIND = 0xBD;
 void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom);
@@ -885,7 +889,7 @@ void vxm_test_descriptors_for_remnant_kill(uint8_t* rom);
 // The ground core with four gun pods and the sliding-arm fan turret (game_romset_enemies_31.cpp)
 // under kinds of the image's choice; their part entry, overlays, template and fans.
 constexpr uint32_t VXM_TEST_GROUND_CORE_KIND = 0xC8;
-constexpr uint32_t VXM_TEST_FAN_TURRET_KIND = 0xC9;
+constexpr uint32_t VXM_TEST_FAN_TURRET_KIND = 0xDF;   // moved off 0xC9, which F's small blasts name
 void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_part_entry_for_ground_core_init(uint8_t* rom);
 void vxm_test_overlays_for_ground_core_update(uint8_t* rom);
@@ -1121,14 +1125,50 @@ constexpr uint32_t VXM_TEST_LARGE_F_END_FRAMES = 40, VXM_TEST_LARGE_F_CLEAR_FRAM
 inline uint32_t vxm_test_large_f_ring_offset(uint32_t i) { return (0x40u * (i + 1)) << 16 | (0x20u * (i + 1)); }
 constexpr uint32_t VXM_TEST_LARGE_F_ARM_SCRIPT_CODE = 0x7600;
 void vxm_test_opened_tables_for_large_f_main(uint8_t* rom);
-// F's turning shooter (game_romset_large_f.cpp), under a kind of the image's choice: the
-// image already gives 0xBE, the kind F's spawns name, to another type.
-constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xF5;
+// F's turning shooter (game_romset_large_f.cpp), under the kind F's spawns name (which
+// kind runs it is the ROM set's choice).
+constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xBE;
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_CODE = 0x7200;
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_STRENGTH = 0x0010;
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_DIR = 0x1C;   // the template's direction byte +27
 void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_turning_shooter_init(uint8_t* rom);
+// Its sprite tables (game_romset_large_f_children.cpp; H's turning gun reads the same),
+// by facing entry e (facing AND 62, halved: 0-31) and phase index i (0-3): the main
+// sprite's attribute and code long and offsets long, the second sprite's attribute,
+// code, size and offset pair.
+constexpr uint32_t vxm_test_turning_facing_look(uint32_t e) { return 0x0030u << 16 | (0x7210 + e); }
+constexpr uint32_t vxm_test_turning_facing_offsets(uint32_t e) { return (0xFC00u + e) << 16 | (0xFC00u - e); }
+constexpr uint32_t vxm_test_turning_second_attr(uint32_t e) { return 0x2030 + 0x0100 * (e & 7); }
+constexpr uint32_t vxm_test_turning_second_code(uint32_t e, uint32_t i) { return 0x7300 + 4 * e + i; }
+constexpr uint32_t vxm_test_turning_second_size(uint32_t i) { return 0x0101 + i; }
+constexpr uint32_t vxm_test_turning_second_offset(uint32_t e, uint32_t i) {
+    return (0x0100u + 0x40 * i + e) << 16 | ((0xFF00u - 0x40 * i - e) & 0xFFFF);
+}
+void vxm_test_facings_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_attrs_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_codes_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_sizes_for_turning_shooter_update(uint8_t* rom);
+void vxm_test_second_offsets_for_turning_shooter_update(uint8_t* rom);
+// F's fan shooter, both drift particle types and the explosion column
+// (game_romset_large_f_children.cpp), under the kinds F starts them with and the
+// object-table type H's exhaust names (which kind or type runs each is the ROM set's
+// choice); their templates.
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_KIND = 0xC0;
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_CODE = 0xC800;        // two opening steps above 0xC7F8
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_STRENGTH = 0x0060;
+constexpr uint32_t VXM_TEST_FAN_SHOOTER_ENTRY = 24;          // the entry countdown, byte +31
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_KIND = 0xC9;      // variant A, a generic object task
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_TYPE = 0xCE;      // variant B, an object-table type
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_CODE = 0xC493;    // five steps of 6 before 0xC4B1
+constexpr uint32_t VXM_TEST_DRIFT_PARTICLE_COUNTDOWN = 2;    // the template's word +28
+constexpr uint32_t VXM_TEST_EXPLOSION_COLUMN_KIND = 0xCD;
+void vxm_test_fan_shooter_kind_for_obj_task(uint8_t* rom);
+void vxm_test_template_for_fan_shooter_init(uint8_t* rom);
+void vxm_test_drift_particle_kind_for_obj_task(uint8_t* rom);
+void vxm_test_drift_particle_type_for_objtab_spawn(uint8_t* rom);
+void vxm_test_template_for_drift_particle_inits(uint8_t* rom);
+void vxm_test_explosion_column_kind_for_obj_task(uint8_t* rom);
 
 // Group 7's path-driven turret carrier (game_romset_enemies_30.cpp): a kind of the image's
 // choice, its count word and its part entry (the explosion table is the volley gun's).
@@ -1175,3 +1215,18 @@ constexpr uint32_t VXM_TEST_LAUNCHED_POD_KIND = 0x72;
 void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_parts_for_twin_launcher_init(uint8_t* rom);
 void vxm_test_tables_for_twin_launcher_update(uint8_t* rom);
+// The stage-end sequence (game_romset_stage_end.cpp): its record template, its slides,
+// the panels' animated codes, the bonus labels, the per-stage bonus tables, its palettes
+// with their colours and its fade sources. Player 1's six animated panel codes are
+// VXM_TEST_STAGE_END_PANEL_CODES + 16 k, player 2's the six after them (4 x 4 sprites).
+constexpr uint32_t VXM_TEST_STAGE_END_PANEL_CODES = 0x7D20;
+void vxm_test_template_for_stage_end_task(uint8_t* rom);
+void vxm_test_slides_for_stage_end_task(uint8_t* rom);
+void vxm_test_panel_codes_for_stage_end_player_sprites(uint8_t* rom);
+void vxm_test_bonus_labels_for_stage_end_bonus_display(uint8_t* rom);
+void vxm_test_anim_longs_for_stage_end_task(uint8_t* rom);
+void vxm_test_bonus_counts_for_stage_end_task(uint8_t* rom);
+void vxm_test_palettes_for_stage_end_task(uint8_t* rom);
+void vxm_test_fade_sources_for_stage_end_task(uint8_t* rom);
+// The stage-end display's sprites (game_romset_gfx.cpp); vxm_test_game_graphics() calls it.
+void vxm_test_sprites_for_stage_end_display(VxmTestRomset* set);

@@ -65,7 +65,7 @@ void vxm_test_template_for_accel_object_init(uint8_t* rom) {
 }
 
 // The ground core with four gun pods and the sliding-arm fan turret, under the kinds
-// 0xC8 and 0xC9 of the image's choice (count words 4 and 1). The pods' entry at 0x027200
+// 0xC8 and 0xDF of the image's choice (count words 4 and 1). The pods' entry at 0x027200
 // is the turning gun's template, which this image already writes (status 0x80: the pods
 // are not hit; fire timer 0x30, interval 0x40, facing down). The kind-5 objects that
 // the pods leave take the fixed explosion object's entry, already on the image; the

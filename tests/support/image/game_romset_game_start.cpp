@@ -13,6 +13,14 @@ void vxm_test_put_object_kind(uint8_t* rom, uint32_t kind, uint32_t init, uint32
     vxm_test_poke32(rom, ObjectTypeTable + 8 * kind + 4, update);
 }
 
+void vxm_test_put_long_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size,
+                             const uint32_t (&rest)[5]) {
+    vxm_test_poke32(rom, at, status_attr);
+    vxm_test_poke16(rom, at + 4, code);
+    vxm_test_poke16(rom, at + 6, size);
+    for (uint32_t i = 0; i < 5; ++i) vxm_test_poke32(rom, at + 8 + 4 * i, rest[i]);
+}
+
 // rc_obj_task: the ObjectTypeTable entry of the kind that rc_flow4_start_screen starts in
 // slot group 7. Which type a game start launches is the ROM set's choice; this image
 // gives it the generic end as its init, so the object takes its cell, ends on its first

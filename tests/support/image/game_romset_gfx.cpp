@@ -436,6 +436,33 @@ void vxm_test_sprites_for_loop_end_pages(VxmTestRomset* set) {
                 if (std::abs(r - 8) + std::abs(x - 8) <= 6) put_sprite_pixel(set, (VXM_TEST_LOOP_END_MARK + k) * 256 + (uint32_t)(r * 16 + x), (uint8_t)(9 + k));
 }
 
+// The stage-end display's sprites: the digits of the tally rows (codes 0x7F21 + d) and of
+// the bonus display (0x7F30 + d) as 16 x 16 glyphs in value 15, the rows' icon and sign as
+// "*" and "x", and framed squares for its panels: the player panels' frames (0x7E6C-0x7F00)
+// and animated codes (VXM_TEST_STAGE_END_PANEL_CODES on, six of 16 codes per player), the
+// blinking codes (0xC050-0xC0CF), the tally panel (0xC729-0xC768), the bonus labels and
+// the bonus display's picture (0xCA40-0xCA72) and its count's frame (0x7F59-0x7F61).
+void vxm_test_sprites_for_stage_end_display(VxmTestRomset* set) {
+    std::vector<uint8_t> ttf;
+    stbtt_fontinfo font;
+    if (load_font(ttf, &font))
+        for (int d = 0; d < 10; ++d) {
+            const Bitmap g = square_glyph(font, (char)('0' + d), 15);
+            put_sprite(set, 0x7F21 + (uint32_t)d, 16, g);
+            put_sprite(set, 0x7F30 + (uint32_t)d, 16, g);
+        }
+    if (!ttf.empty()) {
+        put_sprite(set, 0x7F2B, 16, square_glyph(font, '*', 15));
+        put_sprite(set, 0x7F2C, 16, square_glyph(font, 'x', 15));
+    }
+    vxm_test_framed_sprites(set, 0x7E6C, 0x7F01);
+    vxm_test_framed_sprites(set, VXM_TEST_STAGE_END_PANEL_CODES, VXM_TEST_STAGE_END_PANEL_CODES + 12 * 16);
+    vxm_test_framed_sprites(set, 0xC050, 0xC0D0);
+    vxm_test_framed_sprites(set, 0xC729, 0xC769);
+    vxm_test_framed_sprites(set, 0xCA40, 0xCA73);
+    vxm_test_framed_sprites(set, 0x7F59, 0x7F62);
+}
+
 // The end-of-loop sequence's text-layer pictures: tiles 0x2008-0x238B and 0x2CEC-0x2F7F
 // framed squares in value 1 + tile mod 15, and the band's group 0x316C-0x316F the four
 // quarters of a ring in value 6.
@@ -494,6 +521,7 @@ void vxm_test_game_graphics(VxmTestRomset* set) {
     vxm_test_sprites_for_spiral_formation(set);
     vxm_test_sprites_for_large_c(set);
     vxm_test_sprites_for_large_b(set);
+    vxm_test_sprites_for_stage_end_display(set);
     // The player ships' variants take their codes 20 apart (rc_player1_task).
     for (uint32_t v = 0; v < 3; ++v) put_sprite(set, VXM_TEST_SHIP_CODE + 20 * v, 32, ship());
     // rc_flow2_ranking_screen's markers.

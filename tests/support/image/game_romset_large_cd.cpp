@@ -9,16 +9,6 @@ namespace {
 
 constexpr uint32_t kExplosionUpdate = 0x053FF6;   // the fixed explosion object (kind 5)
 
-// One long part template entry: status and attribute long, code, size, then the record's
-// +12..+31 as five longs.
-void entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size,
-           const uint32_t (&rest)[5]) {
-    vxm_test_poke32(rom, at, status_attr);
-    vxm_test_poke16(rom, at + 4, code);
-    vxm_test_poke16(rom, at + 6, size);
-    for (uint32_t i = 0; i < 5; ++i) vxm_test_poke32(rom, at + 8 + 4 * i, rest[i]);
-}
-
 }  // namespace
 
 // rc_032d14: the escort's four cells, all drawn through staging list A (attribute bits
@@ -29,15 +19,17 @@ void entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint3
 // high word of +24).
 void vxm_test_template_for_escort_init(uint8_t* rom) {
     const uint32_t at = ESCORT_TEMPLATE;
-    entry(rom, at + 0, 0x80012210, VXM_TEST_ESCORT_BODY_CODE, 0x0303,
-          {0xF400F400, 0, 0, 0x7FFF0000 | VXM_TEST_ESCORT_FLY_SPEED << 8 | VXM_TEST_ESCORT_FLY_DIR, 0x00002200});
-    entry(rom, at + 28, 0x80022F10, 0, 0x0102,
-          {0xF400FC00, 0x01000000 | VXM_TEST_ESCORT_FIRE_COUNT << 8, VXM_TEST_ESCORT_LAUNCHER_INDEX,
-           VXM_TEST_ESCORT_RING_ATTR, 0x64A30000 | VXM_TEST_ESCORT_RING_SIZE});
-    entry(rom, at + 56, 0x80032210, 0x824D, 0x0101,
-          {0xF800F800, 0x00080000, 0, VXM_TEST_ESCORT_TURRET_DIR,
-           VXM_TEST_ESCORT_TURRET_COUNT << 24 | VXM_TEST_ESCORT_TURRET_RELOAD << 16});
-    entry(rom, at + 84, 0x80000000, 0, 0, {0, 0, VXM_TEST_ESCORT_VITALITY >> 16, VXM_TEST_ESCORT_VITALITY << 16, 0});
+    vxm_test_put_long_entry(rom, at + 0, 0x80012210, VXM_TEST_ESCORT_BODY_CODE, 0x0303,
+                            {0xF400F400, 0, 0, 0x7FFF0000 | VXM_TEST_ESCORT_FLY_SPEED << 8 | VXM_TEST_ESCORT_FLY_DIR,
+                             0x00002200});
+    vxm_test_put_long_entry(rom, at + 28, 0x80022F10, 0, 0x0102,
+                            {0xF400FC00, 0x01000000 | VXM_TEST_ESCORT_FIRE_COUNT << 8, VXM_TEST_ESCORT_LAUNCHER_INDEX,
+                             VXM_TEST_ESCORT_RING_ATTR, 0x64A30000 | VXM_TEST_ESCORT_RING_SIZE});
+    vxm_test_put_long_entry(rom, at + 56, 0x80032210, 0x824D, 0x0101,
+                            {0xF800F800, 0x00080000, 0, VXM_TEST_ESCORT_TURRET_DIR,
+                             VXM_TEST_ESCORT_TURRET_COUNT << 24 | VXM_TEST_ESCORT_TURRET_RELOAD << 16});
+    vxm_test_put_long_entry(rom, at + 84, 0x80000000, 0, 0,
+                            {0, 0, VXM_TEST_ESCORT_VITALITY >> 16, VXM_TEST_ESCORT_VITALITY << 16, 0});
 }
 
 // rc_032e10: the ring's sixteen offset pairs.
@@ -92,8 +84,8 @@ void vxm_test_template_for_large_c_init(uint8_t* rom) {
         const uint32_t bank = i <= 4 ? 0x22 : i <= 10 ? 0x2F : 0x21;
         const Cell& c = cells[i];
         const bool boxed = c.box_x != 0;
-        entry(rom, LARGE_C_TEMPLATE + 28 * i, 0x80010010 | bank << 8, c.code, c.code ? 0x0101 : 0,
-              {c.offsets, boxed ? c.box_x : c.l16, boxed ? c.box_y : c.l20, c.l24, c.l28});
+        vxm_test_put_long_entry(rom, LARGE_C_TEMPLATE + 28 * i, 0x80010010 | bank << 8, c.code, c.code ? 0x0101 : 0,
+                                {c.offsets, boxed ? c.box_x : c.l16, boxed ? c.box_y : c.l20, c.l24, c.l28});
     }
     vxm_test_poke32(rom, LARGE_C_TEMPLATE + 28 * VXM_TEST_LARGE_C_CELLS, 0xFFFFFFFF);
 }

@@ -11,16 +11,6 @@ constexpr uint32_t kInit = 0x0362B4, kMain = 0x036970;
 // The image's colours of F's three palette loads, one block each, in scratch ROM.
 constexpr uint32_t kColours = 0x0D8E00;
 
-// One long template entry: status and attribute long, code, size, then +12..+31 as five
-// longs.
-void entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size,
-           const uint32_t (&rest)[5]) {
-    vxm_test_poke32(rom, at, status_attr);
-    vxm_test_poke16(rom, at + 4, code);
-    vxm_test_poke16(rom, at + 6, size);
-    for (uint32_t i = 0; i < 5; ++i) vxm_test_poke32(rom, at + 8 + 4 * i, rest[i]);
-}
-
 }  // namespace
 
 // rc_obj_task: F's ObjectTypeTable entry, thirty records (count word 29).
@@ -39,27 +29,28 @@ void vxm_test_template_for_large_f_init(uint8_t* rom) {
     for (uint32_t k = 0; k < VXM_TEST_LARGE_F_RECORDS; ++k) {
         const uint32_t at = LARGE_F_TEMPLATE + 28 * k;
         if (k == 0) {
-            entry(rom, at, 0x80000000, 0, 0, {0, 0, VXM_TEST_LARGE_F_CORES, 0, 0});
+            vxm_test_put_long_entry(rom, at, 0x80000000, 0, 0, {0, 0, VXM_TEST_LARGE_F_CORES, 0, 0});
         } else if (k == 26) {
-            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
-                  {0xF000F000, 0x01000140, 0x01803C00, 0x02000000, 0});
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, 0x01000140, 0x01803C00, 0x02000000, 0});
         } else if (k >= 1 && k <= 5) {
-            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
-                  {0xF000F000, vxm_test_large_f_gun_box_x(k), vxm_test_large_f_gun_box_y(k),
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, vxm_test_large_f_gun_box_x(k), vxm_test_large_f_gun_box_y(k),
                    VXM_TEST_LARGE_F_GUN_STRENGTH << 16, 18u << 16});
         } else if (k == 8) {
-            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
-                  {0xF000F000, 0, 0, VXM_TEST_LARGE_F_END_FRAMES << 16, 0});
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, 0, 0, VXM_TEST_LARGE_F_END_FRAMES << 16, 0});
         } else if (k == 22) {
-            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
-                  {0xF000F000, 0, 0, 0, VXM_TEST_LARGE_F_CLEAR_FRAMES});
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, 0, 0, 0, VXM_TEST_LARGE_F_CLEAR_FRAMES});
         } else if (k == 28) {
-            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
-                  {0xF000F000, LARGE_F_ARM_SCRIPT >> 16, (LARGE_F_ARM_SCRIPT & 0xFFFF) << 16, 2u << 16, 0});
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, LARGE_F_ARM_SCRIPT >> 16, (LARGE_F_ARM_SCRIPT & 0xFFFF) << 16, 2u << 16, 0});
         } else if (k == 29) {
-            entry(rom, at, 0x80001020, 0x1828, 0x2030, {0x18382040, 0x28480000, 0, 0x00000608, 0x08030000});
+            vxm_test_put_long_entry(rom, at, 0x80001020, 0x1828, 0x2030,
+                                    {0x18382040, 0x28480000, 0, 0x00000608, 0x08030000});
         } else {
-            entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202, {0xF000F000, 0, 0, 0, 0});
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202, {0xF000F000, 0, 0, 0, 0});
         }
     }
     vxm_test_poke32(rom, LARGE_F_TEMPLATE + 28 * VXM_TEST_LARGE_F_RECORDS, 0xFFFFFFFF);
@@ -86,12 +77,14 @@ void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TURNING_SHOOTER_KIND, 0x039E9C, 0x039F2E, 0);
 }
 
-// rc_039e9c: the turning shooter's one long entry: active, attribute high byte 0x34, a
-// 32 x 32 sprite centred by its offsets, its strength, speed 0 and the template's
+// rc_039e9c: the turning shooter's one long entry: active and hit-testable, no explosion
+// flags (its explosion ends the task), attribute high byte 0x34, a 32 x 32 sprite centred
+// by its offsets with a 32 x 32 hit box, its strength, speed 0 and the template's
 // direction (the facing when no player is present).
 void vxm_test_template_for_turning_shooter_init(uint8_t* rom) {
-    entry(rom, TURNING_SHOOTER_TEMPLATE, 0x80003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
-          {0xFC00FC00, 0, 0, VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
+    vxm_test_put_long_entry(rom, TURNING_SHOOTER_TEMPLATE, 0xC0003400, VXM_TEST_TURNING_SHOOTER_CODE, 0x0202,
+                            {0xFC00FC00, 0xFC000400, 0xFC000400,
+                             VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
 }
 
 // rc_036970's records 22 and 23: the four animation scripts that F's states hand them,
