@@ -1,4 +1,5 @@
-// Developer's probe of the built-in adapter, without the frontend:
+// Developer's probe of the built-in adapter, without the frontend program (only the state
+// command borrows the frontend's save-state code):
 //   vxm-probe load ROMSET          what the ROM-set loader makes of a set
 //   vxm-probe run ROMSET N         runs N frames headless and prints the state hash
 //   vxm-probe shot ROMSET N OUT [ARG...]  runs N frames and writes the last picture as
@@ -19,6 +20,14 @@
 //                                  state's replay runs them, with the inputs held as
 //                                  for watch, and prints the state hash (and, in a build
 //                                  that counts them, the 68000 instructions executed)
+//   vxm-probe state ROMSET N HOME [NAME@FIRST-LAST...]  runs N frames as replay does,
+//                                  with the inputs held as for watch, both players' input
+//                                  words going into the frontend's input log, and at the
+//                                  last frame end writes the quick-save slot (1) of the
+//                                  game with the frontend's own state writer, into the
+//                                  frontend's folders under HOME (as HOLVANE_FE_HOME
+//                                  names them): a state that the frontend's --bot cannot
+//                                  make (player 2's inputs, the service switch)
 //   vxm-probe routines             how much of the translation is real
 //   vxm-probe romset OUT [FILL [FROM TO]]  writes the synthetic game ROM set of the tests
 //                                  as a folder, or as a zip when OUT ends in ".zip"; with
@@ -39,6 +48,9 @@
 #include <string>
 #include <vector>
 
+#include "fe_dirs.h"
+#include "fe_input_log.h"
+#include "fe_state_file.h"
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_adapter.h"
@@ -86,6 +98,8 @@ struct Probe {
     Held held[kMaxHeld];
     int audio_peak;                  // largest sample magnitude pushed (watch runs)
     int replay;                      // a replay run: every frame fast-forwarded, no trace
+    int state;                       // a state run: the inputs logged, the slot written at the end
+    int state_written;
 };
 
 uint32_t work_ram_word(uint32_t address) {
@@ -107,6 +121,10 @@ int32_t probe_frame_end(void* user, const FrameDesc* frame) {
     ++p->frames_done;
     print_watched(p);
     if (p->frames_done < p->frames_wanted) return 0;
+    if (p->state) {
+        const AdapterDescriptor* adapter = vxm_adapter_descriptor();
+        p->state_written = fe_state_write(adapter->id, FE_STATE_SLOT_QUICK, frame, adapter);
+    }
     if (p->shot_path) {
         FILE* f = std::fopen(p->shot_path, "wb");
         if (f) {
@@ -132,6 +150,8 @@ void probe_input_poll(void* user, uint32_t out[2]) {
     for (int i = 0; i < p->held_count; ++i)
         if (p->held[i].first <= p->frames_done && p->frames_done <= p->held[i].last)
             out[p->held[i].player] |= p->held[i].bits;
+    // The frontend logs every frame's words as its input poll hands them out.
+    if (p->state) fe_input_log_record(out);
 }
 
 // "NAME@FIRST-LAST" or "p2NAME@FIRST-LAST" into h; false when arg is not of that form.
@@ -158,7 +178,7 @@ void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t
 // sound is pushed and measured; a plain run is as fast as it can be.
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
-    if (p->coverage || p->replay) return 1;
+    if (p->coverage || p->replay || p->state) return 1;
     if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }
@@ -235,7 +255,7 @@ int print_coverage(const char* list_path) {
 
 int cmd_run(const char* romset, int frames, const char* shot_path, int watched = 0,
             char** watch = nullptr, bool coverage = false, const char* list_path = nullptr,
-            bool replay = false) {
+            bool replay = false, const char* state_home = nullptr) {
     if (frames < 1) {
         std::fprintf(stderr, "vxm-probe: the frame count must be at least 1\n");
         return 2;
@@ -246,7 +266,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
         return 1;
     }
     vxm_set_nvram_dir(scratch);
-    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0, replay};
+    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0, replay, state_home != nullptr, 0};
     for (int i = 0; i < watched; ++i) {
         if (std::strchr(watch[i], '@')) {
             if (probe.held_count == kMaxHeld || !parse_held(watch[i], &probe.held[probe.held_count])) {
@@ -270,6 +290,13 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
     const HostCallbacks host = {1,          &probe,           probe_frame_end,
                                 probe_input_poll, probe_audio_push, probe_fast_forward,
                                 probe_pace, probe_log};
+    // The log starts as the frontend starts a fresh game's: with the adapter's start
+    // data (the EEPROM image of the scratch folder), which a replay powers on from.
+    if (state_home) {
+        setenv("HOLVANE_FE_HOME", state_home, 1);
+        fe_dirs_forget();
+        fe_input_log_begin(vxm_adapter_descriptor(), romset);
+    }
     // The trace from the reset routine's first entry: vxm_run keeps the flag.
     if (coverage) {
         std::memset(entered, 0, sizeof entered);
@@ -287,12 +314,21 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
             std::printf("stopped: %06x=%04x\n", (unsigned)probe.watch_addr[i], (unsigned)work_ram_word(probe.watch_addr[i]));
     std::printf("run: result %d after %d frames, state hash %016llx\n", result,
                 probe.frames_done, (unsigned long long)vxm_state_hash());
-    if (watched && !shot_path && !coverage && !replay) std::printf("audio: peak %d\n", probe.audio_peak);
+    if (watched && !shot_path && !coverage && !replay && !state_home) std::printf("audio: peak %d\n", probe.audio_peak);
 #ifdef VXM_COUNT_INSTRUCTIONS
     if (replay) std::printf("replay: %llu 68000 instructions executed, %llu of them in turns charged in bulk\n",
                             (unsigned long long)vxm_insn_count, (unsigned long long)vxm_insn_bulk_count);
 #endif
     if (coverage && print_coverage(list_path) != 0) return 1;
+    if (state_home) {
+        char path[800] = "";
+        fe_state_path(vxm_adapter_descriptor()->id, FE_STATE_SLOT_QUICK, path, sizeof path);
+        if (!probe.state_written) {
+            std::fprintf(stderr, "vxm-probe: no state written to %s\n", path);
+            return 1;
+        }
+        std::printf("state: %s, input frame %u\n", path, fe_input_log_frames());
+    }
     if (shot_path) {
         if (!probe.shot_written) {
             std::fprintf(stderr, "vxm-probe: no picture written to %s\n", shot_path);
@@ -357,6 +393,7 @@ int usage() {
                  "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
                  "       vxm-probe coverage ROMSET FRAMES [NAME@FIRST-LAST...] [--list FILE]\n"
                  "       vxm-probe replay ROMSET FRAMES [NAME@FIRST-LAST...]\n"
+                 "       vxm-probe state ROMSET FRAMES HOME [NAME@FIRST-LAST...]\n"
                  "       vxm-probe routines\n"
                  "       vxm-probe romset OUT [FILL|random [FROM TO]]\n"
                  "       (--stepped after the command: the one-step loops turn by turn)\n");
@@ -402,6 +439,11 @@ int main(int argc, char** argv) {
         for (int i = 4; i < argc; ++i)
             if (!std::strchr(argv[i], '@')) return usage();
         return cmd_run(argv[2], std::atoi(argv[3]), nullptr, argc - 4, argv + 4, false, nullptr, true);
+    }
+    if (cmd == "state" && argc >= 5) {
+        for (int i = 5; i < argc; ++i)
+            if (!std::strchr(argv[i], '@')) return usage();
+        return cmd_run(argv[2], std::atoi(argv[3]), nullptr, argc - 5, argv + 5, false, nullptr, false, argv[4]);
     }
     if (cmd == "routines" && argc == 2) return cmd_routines();
     if (cmd == "romset" && (argc == 3 || argc == 4)) return cmd_romset(argv[2], argc == 4 ? parse_fill(argv[3]) : 0);

@@ -14,8 +14,9 @@ struct E2eScenario {
     std::vector<std::string> held;
     // A frame with much alive at once (tasks, bullets, shots, items, a selection): the
     // image-fill runs compare their hashes there as well as at the end, and a state
-    // saved there by the frontend loads and verifies (where the frontend's --bot can
-    // give the inputs: player 1's, no service).
+    // saved there loads into the frontend and verifies (saved by the frontend where its
+    // --bot can give the inputs, player 1's without the service switch; otherwise by the
+    // probe with the frontend's state writer).
     int busiest;
     // Played on the image with the scoring rows (vxm_test_game_romset_with_scoring_rows)
     // instead of the plain one.
@@ -67,6 +68,15 @@ inline std::vector<std::string> e2e_type_held(int down, int right) {
     for (const char* h : {"btn1@850-852", "btn1@860-862", "btn1@870-1400", "btn2@1000-1002", "btn2@1200-1202",
                           "btn1@1600-2400", "btn2@2000-2002", "up@2500-2520", "btn1@2600-3400"})
         held.push_back(h);
+    return held;
+}
+
+// A game of ship type 2 whose bomb goes off while no beam is held: the bullet-cancel
+// object's state of type 2 outside a beam (the type games bomb in their beams).
+inline const std::vector<std::string>& e2e_type_2_bomb_held() {
+    static const std::vector<std::string> held = {"coin@300-300", "start@520-525", "down@580-582", "down@586-588",
+                                                  "btn1@595-597", "btn1@700-702", "btn1@850-852", "btn1@860-862",
+                                                  "btn2@1000-1002"};
     return held;
 }
 
@@ -188,6 +198,10 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"settings-saved", 1300, {"service@150-400", "down@450-455", "btn1@500-505", "down@600-602",
                                   "btn1@640-645", "service@700-900"}, 850},
         {"scoring", 12000, e2e_scoring_held(), 6700, true},
+        {"type-2-bomb", 3000, e2e_type_2_bomb_held(), 1010},
+        // The attract loop on the image with the scoring rows, whose demos give player 2
+        // full power: his full-power beams.
+        {"scoring-attract", 20000, {}, 7900, true},
     };
     return all;
 }

@@ -64,6 +64,11 @@ const Pinned kPinned[] = {
     {"service-exit", "9a89b926376baeb4", "e634806bed94e51e"},
     {"settings-saved", "0d300b14f100e5f1", "3a7e8dbd361b2992"},
     {"scoring", "650a96b4fb7419b1", "ed809b98bcb907c1"},
+    // Recorded from the program when the scenario was added, long after the speed work:
+    // they hold what it brings from then on.
+    {"type-2-bomb", "04cea2b3be179009", "8c44350ee0fc52fd"},
+    // Without the rows its image is the image without rows: the attract loop's hashes.
+    {"scoring-attract", "45c7c3abb26d57db", "d5b269602263b5fe"},
 };
 
 ProbeRun replay(const E2eScenario& s, int frames) {

@@ -281,8 +281,10 @@ TEST(WholeGame, ARankedGameGetsItsNameAndTheAttractLoopShowsTheRanking) {
     // destroys the six twins at once, six kill awards of 100000 points, which pass the
     // first extend (200000 points on the image's table) and give a fourth ship; the
     // target's attack-stock item gives back the attack the bomb spent.
-    const E2eScenario& game = e2e_scenarios().back();
-    ASSERT_STREQ(game.name, "scoring");
+    const auto it = std::find_if(e2e_scenarios().begin(), e2e_scenarios().end(),
+                                 [](const E2eScenario& s) { return std::string(s.name) == "scoring"; });
+    ASSERT_NE(it, e2e_scenarios().end());
+    const E2eScenario& game = *it;
     const uint32_t stock = w_player1 + PlayerRecord::bombs;
     std::vector<uint32_t> words = {w_flow_state, w_p1_lives, w_score1, SCORE1_LOW, stock, w_player1 + PlayerRecord::level_a};
     for (uint32_t w = 0; w < 10; ++w) words.push_back(w_rank_scores + 2 * w);

@@ -480,6 +480,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_opening_for_cancel_state2(rom.data()));
     STEP(vxm_test_template_for_cancel_state0(rom.data()));
     STEP(vxm_test_main_frames_for_cancel_state0(rom.data()));
+    STEP(vxm_test_template_for_cancel_state4(rom.data()));
+    STEP(vxm_test_main_frames_for_cancel_state4(rom.data()));
     STEP(vxm_test_wobble_for_cancel_part_step(rom.data()));
     STEP(vxm_test_slide_for_cancel_part_step(rom.data()));
     STEP(vxm_test_mover_templates_for_cancel_state2(rom.data()));
@@ -505,6 +507,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_fx_templates_for_pool_cf16_init(rom.data()));
     STEP(vxm_test_spark_words_for_pool_cf16_init(rom.data()));
     STEP(vxm_test_fx_dirs_for_fx_random_dir(rom.data()));
+    STEP(vxm_test_descriptors_for_attached_fx_spawn(rom.data()));
     STEP(vxm_test_bullet_phase_table_for_bullet_table_walk_a(rom.data()));
     STEP(vxm_test_bullet_phase_table_for_bullet_table_walk_b(rom.data()));
     STEP(vxm_test_bullet_t09_flash_for_bullet_update_t09(rom.data()));
@@ -526,6 +529,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_lives_for_start_lives_get(rom.data()));
     STEP(vxm_test_extend_tables_for_extend_init(rom.data()));
     STEP(vxm_test_velocity_tables_for_velocity(rom.data()));
+    STEP(vxm_test_trail_dirs_for_trail_corner_offset(rom.data()));
     STEP(vxm_test_slot_groups_for_task_start(rom.data()));
     STEP(vxm_test_bursts_for_title_step(rom.data()));
     STEP(vxm_test_animations_for_title_step(rom.data()));
@@ -1114,14 +1118,15 @@ std::string write_program_variant(const VxmTestRomset& set, const char* name) {
 
 }  // namespace
 
-std::string vxm_test_game_romset_with_volley_types(uint32_t first) {
+std::string vxm_test_game_romset_with_volley_types(uint32_t first, int fill) {
     VxmTestRomset set;
     vxm_test_set_volley_bullet_types(first);
     vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill).data());
     vxm_test_set_volley_bullet_types(0);
     char name[40];
     std::snprintf(name, sizeof name, "game-romset-bullet-types-%02u", (unsigned)first);
-    return write_program_variant(set, name);
+    return write_program_variant(set, (name + (fill ? "-" + std::to_string(fill) : "")).c_str());
 }
 
 std::string vxm_test_game_romset_without_enemy_rows() {
@@ -1159,14 +1164,15 @@ std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from, uint3
 }
 
 std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
-                                                   bool enemy_rows) {
+                                                   bool enemy_rows, int fill, uint32_t fill_from) {
     VxmTestRomset set;
     vxm_test_set_enemy_rows(enemy_rows);
     vxm_test_set_large_object_row(&row);
     vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill, fill_from).data());
     vxm_test_set_large_object_row(nullptr);
     vxm_test_set_enemy_rows(true);
-    return write_program_variant(set, ("game-romset-large-" + name).c_str());
+    return write_program_variant(set, ("game-romset-large-" + name + (fill ? "-" + std::to_string(fill) : "")).c_str());
 }
 
 const std::string& vxm_test_game_romset_path() {

@@ -113,6 +113,8 @@ void vxm_test_sequence_for_object_pass(uint8_t* rom);
 void vxm_test_opening_for_cancel_state2(uint8_t* rom);
 void vxm_test_template_for_cancel_state0(uint8_t* rom);
 void vxm_test_main_frames_for_cancel_state0(uint8_t* rom);
+void vxm_test_template_for_cancel_state4(uint8_t* rom);
+void vxm_test_main_frames_for_cancel_state4(uint8_t* rom);
 void vxm_test_wobble_for_cancel_part_step(uint8_t* rom);
 void vxm_test_slide_for_cancel_part_step(uint8_t* rom);
 void vxm_test_mover_templates_for_cancel_state2(uint8_t* rom);
@@ -186,6 +188,8 @@ void vxm_test_random_tables_for_random_draws(uint8_t* rom);
 void vxm_test_fx_templates_for_pool_cf16_init(uint8_t* rom);
 void vxm_test_spark_words_for_pool_cf16_init(uint8_t* rom);
 void vxm_test_fx_dirs_for_fx_random_dir(uint8_t* rom);
+// The attached-effect pool's descriptors (game_romset_attached_fx.cpp).
+void vxm_test_descriptors_for_attached_fx_spawn(uint8_t* rom);
 
 // The name entry's tables (game_romset_name_entry.cpp); vxm_test_game_program() calls them.
 void vxm_test_grid_tiles_for_name_entry(uint8_t* rom);
@@ -217,8 +221,10 @@ void vxm_test_put_long_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, ui
 void vxm_test_lives_for_start_lives_get(uint8_t* rom);
 void vxm_test_extend_tables_for_extend_init(uint8_t* rom);
 void vxm_test_script_for_sprite_script_sequence(uint8_t* rom);
-// The velocity tables and the task starters' slot groups (game_romset_motion.cpp).
+// The velocity tables, the trails' direction offsets and the task starters' slot groups
+// (game_romset_motion.cpp).
 void vxm_test_velocity_tables_for_velocity(uint8_t* rom);
+void vxm_test_trail_dirs_for_trail_corner_offset(uint8_t* rom);
 void vxm_test_slot_groups_for_task_start(uint8_t* rom);
 // The title animation's tables and the fade step table (game_romset_title.cpp).
 void vxm_test_bursts_for_title_step(uint8_t* rom);
@@ -1012,8 +1018,9 @@ std::string vxm_test_game_romset_with_options(uint8_t option_bits);
 std::string vxm_test_game_romset_with_fill(uint8_t fill);
 // The variant set whose volleys fire set-A types first and first + 1 (see
 // vxm_test_set_volley_bullet_types), written as a folder whose members but the
-// program's two chips are links to the plain set's (vxm_test_game_romset_path).
-std::string vxm_test_game_romset_with_volley_types(uint32_t first);
+// program's two chips are links to the plain set's (vxm_test_game_romset_path); its
+// program's unwritten bytes `fill` (as vxm_test_game_program_filled takes it).
+std::string vxm_test_game_romset_with_volley_types(uint32_t first, int fill = 0);
 // The variant set without enemy rows (vxm_test_set_enemy_rows), written the same way.
 std::string vxm_test_game_romset_without_enemy_rows();
 // The variant set whose first stage brings the scoring rows (vxm_test_set_scoring_rows),
@@ -1021,10 +1028,11 @@ std::string vxm_test_game_romset_without_enemy_rows();
 // written the same way.
 std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
 // The variant set in which `row` is the first stage's large object (see
-// vxm_test_set_large_object_row), with the image's enemy rows or without them, written
-// the same way under "game-romset-large-<name>".
+// vxm_test_set_large_object_row), with the image's enemy rows or without them and its
+// program's unwritten bytes from `fill_from` on `fill`, written the same way under
+// "game-romset-large-<name>" ("-<fill>" added for a fill).
 std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
-                                                   bool enemy_rows = true);
+                                                   bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
 
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.

@@ -1,4 +1,4 @@
-// The bullet-cancel object's tables of states 1 and 2 in the synthetic program image: the
+// The bullet-cancel object's tables of states 0-2 and 4 in the synthetic program image: the
 // templates, frame lists and step tables that the state handlers read. See
 // game_romset.h.
 #include <cstdint>
@@ -49,6 +49,34 @@ void vxm_test_template_for_cancel_state0(uint8_t* rom) {
 void vxm_test_main_frames_for_cancel_state0(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i)
         vxm_test_put_frame8(rom, CANCEL_LIST0_RESTART + 8 * i, 0x0920 + i, 0x0E0E, 0xE400E400);
+}
+
+// rc_00b2a6 (state 4, the normal bomb of ship variant 2): the picture stands at (0x2800,
+// 0x1E00), waits 3 frames after the opening, shows its main picture for 80 frames in all
+// and then ends; anim_ptr starts at the head of the main list.
+void vxm_test_template_for_cancel_state4(uint8_t* rom) {
+    const uint32_t t = CANCEL_TEMPLATE4;
+    vxm_test_poke32(rom, t, 0x06200A00);          // attr, code
+    vxm_test_poke32(rom, t + 4, 0x28001E00);      // x, y
+    vxm_test_poke16(rom, t + 8, 0x0404);          // size
+    vxm_test_poke32(rom, t + 10, 0xF000F000);     // off_x, off_y
+    vxm_test_poke16(rom, t + 14, 0);              // +16
+    vxm_test_poke16(rom, t + 16, 3);              // delay
+    vxm_test_poke16(rom, t + 18, 80);             // duration
+    vxm_test_poke16(rom, t + 20, 0);              // +22
+    vxm_test_poke16(rom, t + 22, 0);              // phase
+    vxm_test_poke16(rom, t + 24, 0);              // +26
+    vxm_test_poke16(rom, t + 26, 1);              // tick
+    vxm_test_poke16(rom, t + 28, 0);              // blast_on
+    vxm_test_poke16(rom, t + 30, 0);              // +32
+    vxm_test_poke32(rom, t + 32, CANCEL_LIST4_RESTART);   // anim_ptr
+}
+
+// rc_00b2a6: the main picture's list, six frames up to the closing code 0x5C00, which
+// sends the list back to its head.
+void vxm_test_main_frames_for_cancel_state4(uint8_t* rom) {
+    for (uint32_t i = 0; i < 6; ++i)
+        vxm_test_put_frame8(rom, CANCEL_LIST4_RESTART + 8 * i, 0x5BFB + i, 0x0D0D, 0xE600E600);
 }
 
 // rc_cancel_state2 (and the picture states): the opening animation, three frames.

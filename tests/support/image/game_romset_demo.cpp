@@ -78,7 +78,12 @@ uint32_t put_bg_script(uint8_t* rom, uint32_t at, const std::vector<std::pair<ui
 // the mark and save of its strip state (4) and the mark's clearing (5), its tile list
 // twelve strips on (3), back by 480 bytes (6) and on again (7), the word after reader
 // 2's (8), no continuation routine (15), the repeat of its last ten strips (21) and the
-// current music's fade length (23).
+// current music's fade length (23), and at last it stops the counter (20).
+// The counter value at which script 1 of the image with the scoring rows stops the
+// counter (opcode 20): the scoring game's last ship is then going down, and no row or
+// volley comes after it; a demo's counter never gets there.
+constexpr uint32_t kCounterStop = 1609;
+
 void bg_scripts(uint8_t* rom) {
     const uint32_t heads[3] = {STAGE_SCRIPT_RECORDS, STAGE_SCRIPT_RECORDS + 0x20, STAGE_SCRIPT_RECORDS + 0xA0};
     put_bg_script(rom, heads[0], {{48, {0, 0x00500000}}, {96, {19, 0}}});
@@ -86,7 +91,7 @@ void bg_scripts(uint8_t* rom) {
         put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}, {58, {4, 0}},  {59, {5, 0}},  {60, {3, STRIP_LISTS_1 + 480}},
                                       {61, {6, 0}},          {62, {7, 0}},  {63, {8, 0}},  {64, {15, 0}},
                                       {65, {21, 0}},         {66, {23, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
-                                      {70, {17, VXM_TEST_MUSTER_KIND << 24}}});
+                                      {70, {17, VXM_TEST_MUSTER_KIND << 24}}, {kCounterStop, {20, 0}}});
     else
         put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}, {58, {1, 0}},  {59, {2, 0}},  {60, {9, 0}},
                                       {61, {10, 0}},         {62, {11, 0}}, {63, {12, 0}}, {64, {13, 0}},
@@ -131,8 +136,11 @@ void vxm_test_demo_setups_for_demo_start(uint8_t* rom) {
             vxm_test_poke_bytes(rom, at, script);
             at += ((uint32_t)script.size() + 1) & ~1u;
         }
+        // On the image with the scoring rows player 2 plays every demo at full power (both
+        // levels 4), so that his beams are the full-power ones.
+        const bool full = vxm_test_scoring_rows();
         const uint32_t words[8] = {s.p1_type, s.p1_option, s.p1_power_a, s.p1_power_b,
-                                   s.p2_type, s.p2_option, s.p2_power_a, s.p2_power_b};
+                                   s.p2_type, s.p2_option, full ? 4 : s.p2_power_a, full ? 4 : s.p2_power_b};
         for (int w = 0; w < 8; ++w) vxm_test_poke16(rom, e + 12 + 2 * (uint32_t)w, words[w]);
     }
 }

@@ -15,6 +15,11 @@ namespace {
 constexpr uint32_t kPairBlocks = 0x0B0000;
 constexpr uint32_t kPairs = 33;
 constexpr uint32_t kSpeeds = 256;
+// The player's fast flash effects pass 4 x (a random 0-127 + 4) as the speed, past the
+// 256 speeds of the table: the table goes on to that speed, each pointer beyond speed
+// 255 that of a block of zero pairs (the image's choice: such a flash stands still).
+constexpr uint32_t kFastestSpeed = 4 * (127 + 4);
+constexpr uint32_t kStillBlock = VXM_TEST_PLAY_POOL + 0x6200;
 // Speed s moves 4s/64 pixel a frame; a pair's longs hold 16 x the delta.
 constexpr double kDeltaPerSpeed = 4.0;
 
@@ -36,6 +41,8 @@ void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
             vxm_test_poke32(rom, block + 8 * k + 4, (uint32_t)std::lround(v * std::sin(a)));
         }
     }
+    for (uint32_t s = kSpeeds; s <= kFastestSpeed; ++s) vxm_test_poke32(rom, SPEED_PAIR_TABLE + 4 * s, kStillBlock);
+    for (uint32_t k = 0; k < 2 * kPairs; ++k) vxm_test_poke32(rom, kStillBlock + 4 * k, 0);
     for (uint32_t d = 0; d < 256; ++d) {
         const uint32_t r = d & 31;
         const uint32_t pair = (d >> 5) & 1 ? 32 - r : r;
@@ -52,6 +59,17 @@ void vxm_test_velocity_tables_for_velocity(uint8_t* rom) {
         if (at + 2 > ANGLE_TABLE && at < ANGLE_TABLE + 2 * 16 * 8) continue;
         if (at + 2 > OCTANT_BASE_TABLE && at < OCTANT_BASE_TABLE + 2 * 8) continue;
         vxm_test_poke16(rom, at, 0);
+    }
+}
+
+// rc_trail_corner_offset: the byte offset, in a speed's pair block, of each 64-step
+// direction's pair: the 256-step direction four times it, mirrored in the odd octants as
+// the velocity's direction-offset table has it (the octants' fix-ups exchange x and y).
+void vxm_test_trail_dirs_for_trail_corner_offset(uint8_t* rom) {
+    for (uint32_t d = 0; d < 64; ++d) {
+        const uint32_t r = 4 * (d & 7);
+        const uint32_t pair = (d >> 3) & 1 ? 32 - r : r;
+        vxm_test_poke16(rom, TRAIL_DIR_TABLE + 2 * d, 8 * pair);
     }
 }
 
