@@ -1128,6 +1128,8 @@
     X(LARGE_F_PART_OFFSETS, 0x03947C)    /* 4 (dx, dy) word pairs by byte offset: where F's parts 18-21 explode */ \
     X(LARGE_F_WOBBLE, 0x0394EC)          /* 40 words by byte offset: the turn of F's state-4 fan, 64 steps */ \
     X(LARGE_F_CORE_CODES, 0x03953C)      /* 10 sprite codes of F's cores (records 3 and 6), by byte offset */ \
+    X(LARGE_F_FAN_GUN_CODES, 0x039550)   /* 10 sprite codes of F's guns 1 and 4, by byte offset */ \
+    X(LARGE_F_PAIR_GUN_CODES, 0x039564)  /* 10 sprite codes of F's guns 2 and 5, by byte offset */ \
     X(LARGE_F_CENTRE_CODES, 0x039578)    /* 4 sprite codes of F's record 7, by byte offset */ \
     X(LARGE_F_REAR_CODES, 0x039580)      /* 12 sprite codes of F's record 8, by byte offset */ \
     X(LARGE_F_GUN_CODES, 0x039598)       /* 6 sprite codes of F's record 11, by byte offset */ \
@@ -1138,9 +1140,14 @@
     X(LARGE_F_WING1_FRAMES, 0x0396FA)    /* 8 frames of 34 bytes: F's records 12-14 */ \
     X(LARGE_F_WING2_FRAMES, 0x03980A)    /* 8 frames of 34 bytes: F's records 15-17 */ \
     X(LARGE_F_PART_CODES, 0x03991A)      /* 8 sprite codes of F's parts 18-21, by byte offset */ \
+    X(LARGE_F_BODY_FRAMES, 0x03993A)     /* 24 frames of F's body picture (delay word, first tile code), by byte offset */ \
+    X(LARGE_F_ARM_SCRIPT, 0x03999A)      /* script of F's record 28 (code, size, offsets long), ending in code 0xC3B4 */ \
+    X(LARGE_F_ARM_STEPS, 0x0399E2)       /* F's arm steps by byte offset: x words, a negative one ends the extension */ \
+    X(LARGE_F_RING_OFFSETS, 0x039ACE)    /* 30 longs by byte offset: where F's arm rings start, off the arm */ \
     X(LARGE_F_SWEEP1, 0x039B46)          /* 32 direction bytes of F's record 11, volley 1, read backwards */ \
     X(LARGE_F_SWEEP2, 0x039B66)          /* 32 direction bytes of F's record 11, volley 2, read backwards */ \
     X(LARGE_F_SWEEP3, 0x039B86)          /* 56 direction bytes of F's record 11, volley 3, read backwards */ \
+    X(LARGE_F_DESTROYED_FADE, 0x039BBE)  /* palette source of F's fade when it is destroyed */ \
     X(LARGE_F_FADE_SOURCE, 0x039CF8)     /* palette source of F's fades at the station and in the defeat drift */ \
     /* large object G */ \
     X(G_TEMPLATE, 0x03B790)              /* 28 part template entries of large object G, its scheduled-spawn list behind them */ \
@@ -1157,6 +1164,8 @@
     X(G_APPROACH_FADE, 0x03E1D2)         /* colour source of the fade of G's second approach */ \
     X(G_WAYPOINTS, 0x03CCC2)             /* nine 8-byte waypoints of G's default movement: target long, hold, speed cap */ \
     X(G_TURRET_GUN_MUZZLES, 0x03BAC6)    /* 16 longs by 4 x sector: dx (high word), dy of G's turret guns' muzzle, added as one long */ \
+    X(LARGE_F_CLOSING_FADE, 0x039D02)    /* palette source of F's fade when its body closes */ \
+    X(LARGE_F_PALETTE_END, 0x039D74)     /* palette descriptor F loads at its end */ \
     X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \
     X(TURNING_SHOOTER_FACINGS, 0x03A0EC)  /* 32 entries of 8 bytes by facing: attribute and code, display offsets */ \
     X(TURNING_SHOOTER_SECOND_ATTRS, 0x03A1EC) /* 32 words by facing: the second sprite's attribute */ \

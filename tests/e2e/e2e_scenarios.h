@@ -268,6 +268,17 @@ inline E2eLargeObjectRun e2e_large_e_run() {
     return {"e", row, false, {"large-e", 2810, held, 2150}};
 }
 
+// Large object F (game_romset_large_f.cpp) without the image's rows: it starts at
+// trigger 20 in slot 5 with its head in the first cells of pool b, places itself, and
+// is activated twice (20 and 132 counted updates on); the bot's ship fires at its guns
+// through the fight's first states. The run ends before F's second state change.
+inline E2eLargeObjectRun e2e_large_f_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_LARGE_F_KIND, 20, 0x80, 0x38001C40, {0x00}};
+    const std::vector<std::string> held = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
+                                           "btn1@800-1400", "up@1000-1030", "btn1@1420-2100", "down@1500-1560"};
+    return {"f", row, false, {"large-f", 2200, held, 1300}};
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
@@ -288,6 +299,7 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
         {"b", {VXM_TEST_LARGE_B_KIND, 100, 0xC0, 0x6C001E00, {0x00, 0x00}}, false,
          {"large-b", 11200, e2e_large_b_held(), 2000}},
         e2e_large_e_run(),
+        e2e_large_f_run(),
     };
     return all;
 }

@@ -1019,6 +1019,8 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_palettes_for_large_g_arrival(rom.data()));
     STEP(vxm_test_waypoints_for_large_g_patterns(rom.data()));
     STEP(vxm_test_muzzles_for_large_g_turret_guns(rom.data()));
+    STEP(vxm_test_body_tables_for_large_f_main(rom.data()));
+    STEP(vxm_test_opened_tables_for_large_f_main(rom.data()));
     STEP(vxm_test_turning_shooter_kind_for_obj_task(rom.data()));
     STEP(vxm_test_template_for_turning_shooter_init(rom.data()));
     STEP(vxm_test_facings_for_turning_shooter_update(rom.data()));

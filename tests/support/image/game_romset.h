@@ -1160,6 +1160,32 @@ void vxm_test_arrival_for_large_g_main(uint8_t* rom);
 void vxm_test_palettes_for_large_g_arrival(uint8_t* rom);
 void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom);
 void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom);
+// The body picture's frames (frame i: delay i % 4, code 0x3400 + 0x40 i, the opening frame
+// 0x32E1 at i = 12), the guns' codes, and the guns' boxes and strength in the template: the
+// box of gun k covers its 32 x 32 sprite, which lies (dx, dy) off the head.
+constexpr uint32_t VXM_TEST_LARGE_F_OPENING_FRAME = 12;
+inline uint16_t vxm_test_large_f_frame_delay(uint32_t i) { return (uint16_t)(i % 4); }
+inline uint16_t vxm_test_large_f_frame_code(uint32_t i) {
+    return (uint16_t)(i == VXM_TEST_LARGE_F_OPENING_FRAME ? 0x32E1 : 0x3400 + 0x40 * i);
+}
+constexpr uint32_t VXM_TEST_LARGE_F_FAN_GUN_CODE = 0x73D0, VXM_TEST_LARGE_F_PAIR_GUN_CODE = 0x73E0;
+constexpr uint32_t VXM_TEST_LARGE_F_GUN_STRENGTH = 0x0040;
+constexpr int16_t VXM_TEST_LARGE_F_GUN_DX[6] = {0, 0x09C0, -0x0800, 0x0300, 0x09C0, -0x0800};
+constexpr int16_t VXM_TEST_LARGE_F_GUN_DY[6] = {0, -0x2200, -0x1440, -0x1340, 0x1980, 0x0BC0};
+// Box longs +16 (left, right) and +20 (top, bottom): from x + dx to x + dx + 0x800, the same in y.
+inline uint32_t vxm_test_large_f_gun_box_x(uint32_t k) {
+    return (uint32_t)(uint16_t)(VXM_TEST_LARGE_F_GUN_DX[k] + 0x800) << 16 | (uint16_t)(-VXM_TEST_LARGE_F_GUN_DX[k]);
+}
+inline uint32_t vxm_test_large_f_gun_box_y(uint32_t k) {
+    return (uint32_t)(uint16_t)(VXM_TEST_LARGE_F_GUN_DY[k] + 0x800) << 16 | (uint16_t)(-VXM_TEST_LARGE_F_GUN_DY[k]);
+}
+void vxm_test_body_tables_for_large_f_main(uint8_t* rom);
+// The destroyed sequence's countdown (record 8 +24), the drift's clear countdown (record 22
+// +30), the ring offsets (long i), record 28's script codes.
+constexpr uint32_t VXM_TEST_LARGE_F_END_FRAMES = 40, VXM_TEST_LARGE_F_CLEAR_FRAMES = 30;
+inline uint32_t vxm_test_large_f_ring_offset(uint32_t i) { return (0x40u * (i + 1)) << 16 | (0x20u * (i + 1)); }
+constexpr uint32_t VXM_TEST_LARGE_F_ARM_SCRIPT_CODE = 0x7600;
+void vxm_test_opened_tables_for_large_f_main(uint8_t* rom);
 // F's turning shooter (game_romset_large_f.cpp), under the kind F's spawns name (which
 // kind runs it is the ROM set's choice).
 constexpr uint32_t VXM_TEST_TURNING_SHOOTER_KIND = 0xBE;

@@ -19,7 +19,10 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom) {
 }
 
 // rc_0362b4: thirty long entries. The head (record 0) is active with phase word 0 and two
-// standing cores (+22); the other records have their own
+// standing cores (+22); guns 1-5 (records 1-5) have a box over their sprite, their
+// strength, an animation delay of 0 and the code index 18; record 8 holds the destroyed
+// sequence's countdown, record 22 the drift's clear countdown, record 28 its script and its
+// two runs; the other records have their own
 // code (every entry long, so +16..+27 come from it). Record 26 holds the state timers, record 29 the turrets' fire countdowns and their
 // reloads and state 2's counters. Behind the entries the scheduled-spawn list, empty.
 void vxm_test_template_for_large_f_init(uint8_t* rom) {
@@ -30,6 +33,19 @@ void vxm_test_template_for_large_f_init(uint8_t* rom) {
         } else if (k == 26) {
             vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
                                     {0xF000F000, 0x01000140, 0x01803C00, 0x02000000, 0});
+        } else if (k >= 1 && k <= 5) {
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, vxm_test_large_f_gun_box_x(k), vxm_test_large_f_gun_box_y(k),
+                   VXM_TEST_LARGE_F_GUN_STRENGTH << 16, 18u << 16});
+        } else if (k == 8) {
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, 0, 0, VXM_TEST_LARGE_F_END_FRAMES << 16, 0});
+        } else if (k == 22) {
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, 0, 0, 0, VXM_TEST_LARGE_F_CLEAR_FRAMES});
+        } else if (k == 28) {
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, LARGE_F_ARM_SCRIPT >> 16, (LARGE_F_ARM_SCRIPT & 0xFFFF) << 16, 2u << 16, 0});
         } else if (k == 29) {
             vxm_test_put_long_entry(rom, at, 0x80001020, 0x1828, 0x2030,
                                     {0x18382040, 0x28480000, 0, 0x00000608, 0x08030000});
@@ -129,4 +145,39 @@ void vxm_test_rear_tables_for_large_f_main(uint8_t* rom) {
     for (uint32_t w = 0; w < 2; ++w)
         for (uint32_t f = 0; f < 8; ++f)
             for (uint32_t j = 0; j < 17; ++j) vxm_test_poke16(rom, wings[w] + 34 * f + 2 * j, vxm_test_large_f_wing_word(w, f, j));
+}
+
+// rc_036970: the body picture's 24 frames (delay word, first tile code), the opening frame
+// 0x32E1 among them, and the code tables of guns 1 and 4 and of guns 2 and 5.
+void vxm_test_body_tables_for_large_f_main(uint8_t* rom) {
+    for (uint32_t i = 0; i < 24; ++i) {
+        vxm_test_poke16(rom, LARGE_F_BODY_FRAMES + 4 * i, vxm_test_large_f_frame_delay(i));
+        vxm_test_poke16(rom, LARGE_F_BODY_FRAMES + 4 * i + 2, vxm_test_large_f_frame_code(i));
+    }
+    for (uint32_t i = 0; i < 10; ++i) {
+        vxm_test_poke16(rom, LARGE_F_FAN_GUN_CODES + 2 * i, VXM_TEST_LARGE_F_FAN_GUN_CODE + i);
+        vxm_test_poke16(rom, LARGE_F_PAIR_GUN_CODES + 2 * i, VXM_TEST_LARGE_F_PAIR_GUN_CODE + i);
+    }
+}
+
+// rc_036970's opened body, drift and end: the arm's steps (three out, then the end
+// mark), the thirty ring offsets, record 28's script (three entries and the last), the
+// fades' sources at the end and at the closing, and the last palette load.
+void vxm_test_opened_tables_for_large_f_main(uint8_t* rom) {
+    const uint16_t steps[4] = {0x0400, 0x0800, 0x0C00, 0xFFFF};
+    for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, LARGE_F_ARM_STEPS + 2 * i, steps[i]);
+    for (uint32_t i = 0; i < 30; ++i) vxm_test_poke32(rom, LARGE_F_RING_OFFSETS + 4 * i, vxm_test_large_f_ring_offset(i));
+    for (uint32_t i = 0; i < 4; ++i) {
+        const uint32_t at = LARGE_F_ARM_SCRIPT + 8 * i;
+        vxm_test_poke16(rom, at, i < 3 ? VXM_TEST_LARGE_F_ARM_SCRIPT_CODE + i : 0xC3B4);
+        vxm_test_poke16(rom, at + 2, 0x0202);
+        vxm_test_poke32(rom, at + 4, 0xF800F800);
+    }
+    for (uint32_t source : {LARGE_F_DESTROYED_FADE, LARGE_F_CLOSING_FADE}) {
+        vxm_test_poke16(rom, source, 0);
+        vxm_test_poke32(rom, source + 2, 1u << 16 | (0x400 + 32 * 17));
+        vxm_test_poke32(rom, source + 6, kColours + 32);
+    }
+    vxm_test_poke32(rom, LARGE_F_PALETTE_END, 1u << 16 | (0x400 + 32 * 18));
+    vxm_test_poke32(rom, LARGE_F_PALETTE_END + 4, kColours + 64);
 }
