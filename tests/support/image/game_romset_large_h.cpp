@@ -9,7 +9,7 @@ namespace {
 
 constexpr uint32_t kHInit = 0x03E2E0, kHUpdate = 0x03E6B4;
 // The target colours of H's three fades, one block of 16 each, in scratch ROM.
-constexpr uint32_t kHColours = 0x0EF000;
+constexpr uint32_t kHColours = 0x0EFC00;
 
 // A long template entry: status and attribute long, code, size, then the longs +12..+31.
 void h_part(uint8_t* rom, uint32_t at, uint32_t status_attr, uint32_t code, uint32_t size, uint32_t l12,
