@@ -258,9 +258,9 @@ inline E2eLargeObjectRun e2e_large_a_run() {
 // holds its fire; it is lost a little before the first core salvo, which comes while
 // pattern choices are left and enters the pattern run through its table. The next ship
 // moves back under the core and fires until the object is beaten (frame 2328). The run
-// ends after the defeat flags (frame 2724), before the stage end's set-up, whose tables
-// the image does not give, and before the volley of trigger 325, which would take its
-// bullets' parent from the D3 that E's wreck pieces leave.
+// ends 86 frames after the defeat flags (frame 2724), once the stage end has begun, and
+// before the volley of trigger 325, which would take its bullets' parent from the D3
+// that E's wreck pieces leave.
 inline E2eLargeObjectRun e2e_large_e_run() {
     const VxmTestEnemyRow row = {VXM_TEST_LARGE_E_KIND, 20, 0xC0, 0x58002800, {0xC0, 0x10, 0x20, 0x70, 0x40, 0x00}};
     const std::vector<std::string> held = {"coin@300-300",  "start@520-525", "btn1@595-597",    "btn1@700-702",

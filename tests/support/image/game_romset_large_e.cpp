@@ -170,12 +170,13 @@ void vxm_test_wreck_offsets_17_for_e_frame_tail(uint8_t* rom) {
 }
 
 // The destruction sequence's fades of type 4: the defeat's source and the script of two
-// more. Each is a fade source: a pace word 0, a range long (16 blocks from byte 0) and the
-// colours, the first 16 default sprite blocks.
+// more. Each is a fade source: a pace word 0, a range long and one target block address
+// for each block of the range; here one block (block 0 from byte 0) toward the first
+// default block, so that the three sources lie side by side in their 10 bytes each.
 namespace {
 void put_e_fade_source(uint8_t* rom, uint32_t at) {
     vxm_test_poke16(rom, at, 0);
-    vxm_test_poke32(rom, at + 2, 0x00100000);
+    vxm_test_poke32(rom, at + 2, 0x00010000);
     vxm_test_poke32(rom, at + 6, DEFAULT_PALETTE_BLOCKS);
 }
 }  // namespace
