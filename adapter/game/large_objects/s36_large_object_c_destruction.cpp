@@ -92,7 +92,7 @@ void vxm_large_c_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[2] + 22, 0xFFF00000);         // 320B2 MOVE.L #$FFF00000,22(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[2] + 26, 0x801D);             // 320BA MOVE.W #$801D,26(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 0x930000);                          // 320C0 MOVE.L #$00930000,D3
-    // Piece 1 (part 1's position) turns its direction by twice as much as the others.
+    // The first debris object starts at part 1's position and turns its direction by twice as much as the others.
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[2] + 4);                                // 320C6 CLR.W 4(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[2] + 6, 0xF600);              // 320CA MOVE.W #$F600,6(A2)
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[2] + 28);                               // 320D0 CLR.W 28(A2)
@@ -103,7 +103,7 @@ void vxm_large_c_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[2] + 11, CPU.d[0]);            // 320E2 MOVE.B D0,11(A2)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + 38));                 // 320E6 MOVE.L 38(A6),D2
     RC_BSR(0x0320EE, rc_objtab_spawn);                                                  // 320EA BSR.W rc_objtab_spawn
-    // Pieces 2-6, 48 bytes each from 0x0320EE: the block is addressed afresh after every
+    // Debris objects 2-6, 48 bytes each from 0x0320EE: the block is addressed afresh after every
     // spawn, since the object's init may take A2.
     for (uint32_t k = 1; k < kDebrisPieces; ++k) {                                     // 320EE-321DD
         const uint32_t at = 0x0320EE + 48 * (k - 1);
@@ -140,7 +140,7 @@ void vxm_large_c_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[2] + 11, CPU.d[0]);            // 32234 MOVE.B D0,11(A2)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                   // 32238 MOVEQ #7,D0
     RC_JSR_L(0x032240, rc_task_start_with_block);                                       // 3223A JSR rc_task_start_with_block
-    // Pieces 2-6, 42 bytes each from 0x032240, each kind number two above the last.
+    // Debris tasks 2-6, 42 bytes each from 0x032240, each kind number two above the last.
     for (uint32_t k = 1; k < kDebrisPieces; ++k) {                                     // 32240-32311
         const uint32_t at = 0x032240 + 42 * (k - 1);
         const DebrisPiece& p = kDebris[k];
