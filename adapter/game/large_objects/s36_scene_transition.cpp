@@ -5,6 +5,7 @@
 // enemy task ends, part pool A is emptied and the large explosion object (kind 0x8A) starts
 // 16 pixels before the caller. The two line-table routines beside it also serve the large
 // object of subsystem 40.
+#include "s08_part_cells.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -33,13 +34,6 @@ constexpr uint32_t kBlastBack = 0x04000000;       // 16 pixels less x
 constexpr uint32_t kBlastKind = 0x8A000000;
 constexpr uint32_t kSavedRegs = 0x0402;           // D1/A2
 
-// True when the pool-A cell at `cell` is one of the caller's own: (A5+4) + 1 cells from
-// the long A5+6.
-bool callers_cell(uint32_t cell) {
-    const uint32_t first = RL(CPU.a[5] + TaskRecord.parts);
-    const uint32_t count = RB(CPU.a[5] + TaskRecord.part_count_m1) + 1;
-    return cell >= first && cell < first + kCellBytes * count;
-}
 
 }  // namespace
 
@@ -116,7 +110,7 @@ RC_ROUTINE(0x033B02, rc_033b02) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kPoolACells - 1);                             // 33BA8 MOVEQ #79,D0
     RC_LABEL(0x033BAA);
     RC_CYC(vxm_t_clr(EA_IND, 2));                                               // 33BAA CLR.W (A0)
-    if (callers_cell(CPU.a[0])) tst_w(0); else clr_w_m(CPU.a[0]);
+    if (vxm_part_cell_is_callers(CPU.a[0])) tst_w(0); else clr_w_m(CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kCellBytes);                   // 33BAC LEA 32(A0),A0
     RC_DBRA(0, 0x033BB0, 0x033BAA);                                             // 33BB0 DBRA D0
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_blast_attr, kBlastWord); // 33BB4 MOVE.W #$2200,(w_blast_attr).L

@@ -4,6 +4,7 @@
 // the white fade starts; at the tenth the layers get their normal lines back, every other
 // enemy task ends, part pool A is emptied, three bursts go off at H and the large explosion
 // object (kind 0x8A) starts 16 pixels before it.
+#include "s08_part_cells.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -27,13 +28,6 @@ constexpr uint32_t kBlastWord = 0x3E00;           // w_blast_attr 0x3E, bursts o
 constexpr uint32_t kBlastBack = 0x04000000;       // 16 pixels less x
 constexpr uint32_t kBlastKind = 0x8A000000;
 
-// True when the pool-A cell at `cell` is one of the caller's own: (A5+4) + 1 cells from the
-// long A5+6.
-bool callers_cell(uint32_t cell) {
-    const uint32_t first = RL(CPU.a[5] + TaskRecord.parts);
-    const uint32_t count = RB(CPU.a[5] + TaskRecord.part_count_m1) + 1;
-    return cell >= first && cell < first + kCellBytes * count;
-}
 
 }  // namespace
 
@@ -88,7 +82,7 @@ RC_ROUTINE(0x03FA2C, rc_03fa2c) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kPoolACells - 1);                             // 3FAE2 MOVEQ #79,D0
     RC_LABEL(0x03FAE4);
     RC_CYC(vxm_t_clr(EA_IND, 2));                                               // 3FAE4 CLR.W (A0)
-    if (callers_cell(CPU.a[0])) tst_w(0); else clr_w_m(CPU.a[0]);
+    if (vxm_part_cell_is_callers(CPU.a[0])) tst_w(0); else clr_w_m(CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kCellBytes);                   // 3FAE6 LEA 32(A0),A0
     RC_DBRA(0, 0x03FAEA, 0x03FAE4);                                             // 3FAEA DBRA D0
     // Three bursts at H; they keep D1-D3.

@@ -12,3 +12,9 @@ bool vxm_part_cells_short(uint32_t count_m1) {
             have + 1, count_m1 + 1);
     return true;
 }
+
+bool vxm_part_cell_is_callers(uint32_t cell) {
+    const uint32_t first = RL(CPU.a[5] + TaskRecord.parts);
+    const uint32_t count = RB(CPU.a[5] + TaskRecord.part_count_m1) + 1;
+    return cell >= first && cell < first + 32 * count;
+}

@@ -1,5 +1,6 @@
-// The guard of the inits that write a fixed number of part cells whatever the task's
-// count byte says: with fewer cells their writes would land in other objects' cells.
+// The guards of the routines that write part cells they do not own: the inits that write a
+// fixed number of cells whatever the task's count byte says, and the clears of a whole pool
+// that must spare the caller's own cells.
 #pragma once
 #include <cstdint>
 
@@ -7,3 +8,7 @@
 // ends the task through the common end before it writes a cell. The check reads the
 // task record without charging a cycle.
 bool vxm_part_cells_short(uint32_t count_m1);
+
+// True when the cell at `cell` is one of the calling task's own: the (A5+4) + 1 cells from
+// the long A5+6. Reads the task record without charging a cycle.
+bool vxm_part_cell_is_callers(uint32_t cell);
