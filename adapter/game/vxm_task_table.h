@@ -9,10 +9,8 @@
 // A translated handler is therefore written once, as a body that is given the address it
 // was entered at, and run by two thin entries: its own RC_ROUTINE at the handler's
 // address, and its slot's table entry. The body adds vxm_task_jump_cycles(entry) to its
-// first cycle charge, before its first bus access. The body goes into the slot's line of
-// the handler table (s05_task_table.cpp) once its subsystem is translated; until then the
-// entry ends in the handler's routine, a generated stub that stops the run at the
-// handler's address.
+// first cycle charge, before its first bus access. Every slot's line of the handler table
+// (s05_task_table.cpp) holds its body.
 #pragma once
 #include <cstdint>
 
@@ -41,7 +39,7 @@ constexpr uint32_t vxm_task_jump_cycles(uint32_t entry) {
 struct VxmTaskHandler {
     uint32_t address;        // the handler's own entry address
     VxmRoutineFn routine;    // the routine at that address
-    VxmTaskBody body;        // its translated code; nullptr while its subsystem is not translated
+    VxmTaskBody body;        // its translated code
 };
 
 // The handler of a slot, 0-60.

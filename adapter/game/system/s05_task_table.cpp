@@ -46,8 +46,7 @@ inline void task_entry(RC_TAIL_SCOPE, uint32_t entry) {
     const VxmTaskHandler& handler = vxm_task_handler(slot);
     VxmTaskBody body = override_count ? body_overrides[slot] : nullptr;
     if (!body) body = handler.body;
-    if (body) RC_TAIL_CALL(body, entry);
-    RC_JMP_TAIL(handler.routine);
+    RC_TAIL_CALL(body, entry);
 }
 
 }  // namespace
