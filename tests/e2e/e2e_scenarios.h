@@ -279,6 +279,31 @@ inline E2eLargeObjectRun e2e_large_f_run() {
     return {"f", row, false, {"large-f", 2200, held, 1300}};
 }
 
+// The whole game, on its variant of the image (vxm_test_game_romset_whole_game): one
+// player, a coin, start, type 0 and option 0, play from frame 801. From then on, whatever
+// the stage, the ship sweeps from its start down the screen and back (60 frames each way,
+// 10 frames' rest at each end), holding button 1 for 120 frames (shots, and the
+// satellites' charge beam when it lets go) and pressing it four times between the holds;
+// it never bombs and never continues. kWholeGameFrames covers the run up to the attract
+// loop after the game's end (the last stage's end, the end-of-loop pages, the name entry).
+constexpr int kWholeGameFrames = 151000;
+inline const std::vector<std::string>& e2e_whole_game_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
+        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+        for (int t = 850; t < kWholeGameFrames; t += 156) {
+            h.push_back("btn1@" + at(t, t + 120));
+            for (int k = 0; k < 4; ++k) h.push_back("btn1@" + at(t + 126 + 6 * k, t + 127 + 6 * k));
+        }
+        for (int t = 850; t < kWholeGameFrames; t += 140) {
+            h.push_back("right@" + at(t, t + 60));
+            h.push_back("left@" + at(t + 70, t + 130));
+        }
+        return h;
+    }();
+    return held;
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
