@@ -12,7 +12,8 @@
 //                                  the NAME prefixed by "p2" (p2start); every frame is
 //                                  drawn and the loudest sample pushed is printed; an
 //                                  ARG picture@FRAME=PATH writes the picture of that
-//                                  frame's end to PATH as PPM
+//                                  frame's end to PATH as PPM (a shot run, which draws
+//                                  only its last frame, draws those frames too)
 //   vxm-probe coverage ROMSET N [NAME@FIRST-LAST...] [--list FILE]  runs N frames as
 //                                  watch does, with the entry trace on from power-on, and
 //                                  prints how many routine entries the run entered, in
@@ -196,6 +197,9 @@ void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
     if (p->coverage || p->replay || p->state) return 1;
+    // A frame whose picture is wanted on the way is drawn.
+    for (int i = 0; i < p->picture_count; ++i)
+        if (p->pictures[i].frame == p->frames_done + 1) return 0;
     if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }

@@ -39,22 +39,18 @@ const std::vector<uint32_t> kWords = {w_stage,    w_bullet_set, w_flow_flags, w_
                                       kLoopEnd,   kBonusCount,  kBonusPlayers, w_score1,     kScoreLow,
                                       w_p1_lives, kTask5,       kLoopEndKind, kLoopEndPhase, w_mode_bits};
 
-ProbeRun play(int frames, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args = {"watch", whole_game_set(), std::to_string(frames)};
+// The whole game's run up to `frames`, the watched words printed, the frames drawn only
+// where a picture is taken (a shot run): the last one goes to e2e-shots/<last>.png.
+ProbeRun play(int frames, const std::string& last, const std::vector<std::string>& extra = {}) {
+    const std::string ppm = shot_dir() + "/" + last + "." + std::to_string(getpid()) + ".ppm";
+    std::vector<std::string> args = {"shot", whole_game_set(), std::to_string(frames), ppm};
     for (uint32_t w : kWords) args.push_back(hex(w));
     args.insert(args.end(), extra.begin(), extra.end());
-    // The inputs go through a file of the process's own: more than a command line takes.
-    const std::string inputs = shot_dir() + "/whole-game-inputs." + std::to_string(getpid()) + ".txt";
-    FILE* f = std::fopen(inputs.c_str(), "w");
-    EXPECT_NE(f, nullptr) << inputs;
-    if (f) {
-        for (const std::string& h : e2e_whole_game_held()) std::fprintf(f, "%s\n", h.c_str());
-        std::fclose(f);
-    }
-    args.push_back("--args");
-    args.push_back(inputs);
+    args.insert(args.end(), e2e_whole_game_held().begin(), e2e_whole_game_held().end());
     const ProbeRun run = probe(args);
-    std::remove(inputs.c_str());
+    const Raster r = read_ppm(ppm);
+    if (r.w == 320 && r.h == 240) save_png(r, last);
+    std::remove(ppm.c_str());
     return run;
 }
 
@@ -140,7 +136,7 @@ void expect_stage_end(const ProbeRun& run, const StageEnd& e, uint32_t stage, ui
 }  // namespace
 
 TEST(WholeGameLoops, TheFirstLoopsSixStagesEndInTurnAndTheSecondLoopBegins) {
-    const ProbeRun run = play(kFirstLoopFrames);
+    const ProbeRun run = play(kFirstLoopFrames, "whole-game-second-loop");
     ASSERT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
     const std::vector<StageEnd> ends = stage_ends(run);
@@ -179,7 +175,7 @@ TEST(WholeGameLoops, TheFirstLoopsSixStagesEndInTurnAndTheSecondLoopBegins) {
 }
 
 TEST(WholeGameLoops, TheSecondLoopsSevenStagesEndWithTheShipConversion) {
-    const ProbeRun run = play(kWholeGameFrames);
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-end");
     ASSERT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
     const std::vector<StageEnd> ends = stage_ends(run);
@@ -203,7 +199,7 @@ TEST(WholeGameLoops, TheSecondLoopsSevenStagesEndWithTheShipConversion) {
 }
 
 TEST(WholeGameLoops, TheGamesEndShowsThePagesFilesTheRankingAndTheAttractLoopComesAgain) {
-    const ProbeRun run = play(kWholeGameFrames);
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-attract");
     ASSERT_EQ(run.result, 0) << run.out;
     const int end = first_change(run, w_bullet_set, 0xFFFF, 2, 0);
     ASSERT_GT(end, 0) << run.out;
@@ -235,7 +231,7 @@ TEST(WholeGameLoops, PicturesOfEveryStage) {
         frames.push_back(f);
         pictures.push_back("picture@" + std::to_string(f) + "=" + path(f));
     }
-    const ProbeRun run = play(kWholeGameFrames, pictures);
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-last", pictures);
     ASSERT_EQ(run.result, 0) << run.out;
     const std::vector<StageEnd> ends = stage_ends(run);
     ASSERT_EQ(ends.size(), 13u) << run.out;

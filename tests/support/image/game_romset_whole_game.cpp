@@ -4,12 +4,21 @@
 //
 // What was chosen so that a scripted bot plays the whole game through, and why:
 // - No enemy rows, volleys or muster: the first stage's volleys take a standing ship's
-//   ships long before its large object comes, and the second loop is only reached by a
-//   player who has not continued in the first (the end-of-loop task's loop test).
-// - Five ships (setting byte 0, VXM_TEST_WHOLE_GAME_SETTINGS): room for the losses of
-//   six stages without a continue.
-// - Each stage's large object starts at counter value kTrigger, on its own path, from a
-//   start where the ship's fire meets it once it stands.
+//   ships long before its large object comes.
+// - The ship's hit box is a point (vxm_test_player_tables_for_player_tasks): the large
+//   objects' bullets, aimed or not, pass by it, and only a part's box that covers the
+//   ship's very point takes a ship. The second loop is reached only by a player who has
+//   not continued in the first (the end-of-loop task's loop test), and the last stage's
+//   ship conversion only pays for ships that are left; a bot that sweeps the screen
+//   through thirteen fights would otherwise lose its ships long before.
+// - Five ships (setting byte 0, VXM_TEST_WHOLE_GAME_SETTINGS): room for a part that runs
+//   over the ship.
+// - Each stage's large object starts at counter value kTrigger on its own path (the
+//   start its variant's run has), where the ship's sweep (e2e_scenarios.h) meets it. The
+//   strengths are the objects' own: the sweep beats each in 5,000 to 20,000 frames.
+// - On the second loop's last stage (w_stage 6) the path start reads its tables one long
+//   past their six stages' entries; the image leaves those bytes as they are, and B
+//   stands where that puts it.
 #include <gtest/gtest.h>
 
 #include <string>
