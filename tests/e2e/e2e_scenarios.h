@@ -304,6 +304,10 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
     return held;
 }
 
+// The whole game as a scenario on its variant of the image; its busiest frame is one in
+// the second stage's fight.
+inline E2eScenario e2e_whole_game_scenario() { return {"whole-game", kWholeGameFrames, e2e_whole_game_held(), 12000}; }
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {

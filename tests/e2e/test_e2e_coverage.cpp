@@ -30,7 +30,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1235;
+constexpr int kCoverageFloor = 1341;
 
 struct CoverageRun {
     ProbeRun run;
@@ -218,6 +218,12 @@ std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
 }
 
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
+    // The whole game, both loops, on its variant of the image (written before the other
+    // sets: the builder's parameters are shared), beside the other runs.
+    const E2eScenario whole = e2e_whole_game_scenario();
+    const std::string whole_set = vxm_test_game_romset_whole_game(), whole_list = list_path(whole, "whole");
+    CoverageRun whole_run;
+    std::thread whole_thread([&] { whole_run = coverage(whole, whole_set, whole_list); });
     const std::vector<CoverageRun>& runs = plain_runs();
     std::set<uint32_t> all;
     // Every large object's run plays through its scenario without a stop.
@@ -249,6 +255,12 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ((int)runs[i].entered.size(), runs[i].reported) << s.name;
         all.insert(runs[i].entered.begin(), runs[i].entered.end());
     }
+
+    whole_thread.join();
+    EXPECT_EQ(whole_run.run.result, 0) << whole_run.run.out;
+    EXPECT_EQ(whole_run.run.frames, whole.frames);
+    EXPECT_EQ(whole_run.run.out.find("untraced"), std::string::npos) << whole_run.run.out;
+    all.insert(whole_run.entered.begin(), whole_run.entered.end());
 
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;
     // Player 2's full-power beam (the demos of the scoring rows' image), the bomb of ship
