@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "e2e_probe.h"
 #include "e2e_scenarios.h"
+#include "support/test_tmpdir.h"
 
 namespace {
 
@@ -252,4 +254,91 @@ TEST(WholeGameLoops, PicturesOfEveryStage) {
         save_png(r, "whole-game-stage-" + std::to_string(i));
     }
     for (int f : frames) std::remove(path(f).c_str());
+}
+
+TEST(WholeGameLoops, TheWholeGameTwiceEndsOnTheSameHash) {
+    const ProbeRun first = play(kWholeGameFrames, "whole-game-again-1"), second = play(kWholeGameFrames, "whole-game-again-2");
+    ASSERT_EQ(first.result, 0) << first.out;
+    EXPECT_EQ(first.hash.size(), 16u);
+    EXPECT_EQ(second.hash, first.hash);
+    EXPECT_EQ(second.changes, first.changes);
+}
+
+// A state saved in the second loop's last stage, while its large object stands, by the
+// probe with the program's own state writer (the frontend's bot takes fewer inputs than
+// the game holds): the program continues from it (the start menu's second item), its
+// replay from power-on ends on the hash the state holds, and the game runs on.
+TEST(WholeGameLoops, AStateSavedInTheLastStageLoadsAndVerifies) {
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-state-run");
+    ASSERT_EQ(run.result, 0) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    int start = -1;
+    uint32_t before = 0;
+    for (const auto& [frame, v] : run.seen(kTask5)) {
+        if (v & 0x8000 & ~before && frame > ends[11].finished) start = frame;
+        before = v;
+    }
+    ASSERT_GT(start, 0) << run.out;
+    const int at = start + 1000;
+    ASSERT_LT(at, ends[12].defeat);
+    EXPECT_EQ(run.at(w_stage, at), 6u);
+    EXPECT_EQ(run.at(w_bullet_set, at), 1u);
+
+    E2eFolders f("whole-game-state");
+    ASSERT_TRUE(copy_game_profile(f));
+    std::vector<std::string> args = {"state", whole_game_set(), std::to_string(at), f.home};
+    args.insert(args.end(), e2e_whole_game_held().begin(), e2e_whole_game_held().end());
+    const ProbeRun saved = probe(args);
+    ASSERT_EQ(saved.frames, at) << saved.out;
+    E2eOptions o;
+    o.env = {{"FE_UI_SCRIPT", "down,ok"}};
+    o.timeout_s = 100;
+    const E2eResult r = e2e_run(
+        f, {"--test", "--turbo", "--frames", std::to_string(at + 300), "--game", "vexmoor", "--rom", whole_game_set()}, o);
+    EXPECT_FALSE(r.timed_out) << r.err;
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("state restored and verified (hash " + saved.hash + ", frame input " + std::to_string(at - 1) + ")"),
+              std::string::npos)
+        << r.err;
+}
+
+// The whole game's variant with the program bytes that no table writes filled otherwise
+// (from where the large objects' runs are filled: below lie the bytes that the volleys
+// read through a stale parent), up to the end of the second loop's sixth stage: the same
+// entries entered and the same hash. The last stage (w_stage 6) is left out: the path
+// start reads its two tables one long past their six stages' entries, into bytes that
+// no table writes (the path start's own code in the game).
+TEST(WholeGameLoops, TheFirstTwelveStagesReadNothingButTheBuilderTables) {
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-fill-run");
+    ASSERT_EQ(run.result, 0) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    const int frames = ends[11].finished - 5;
+    struct Fill {
+        int fill;
+        std::string set, list;
+        ProbeRun run;
+    };
+    std::vector<Fill> fills = {{0, whole_game_set(), "", {}},
+                               {0xBB, vxm_test_game_romset_whole_game(0xBB, 0x1000A), "", {}},
+                               {VXM_TEST_RANDOM_FILL, vxm_test_game_romset_whole_game(VXM_TEST_RANDOM_FILL, 0x1000A), "", {}}};
+    for (Fill& f : fills) f.list = vxm_test_tmpdir("whole-game-fill-" + std::to_string(f.fill)) + "/entered.txt";
+    std::vector<std::thread> threads;
+    for (Fill& f : fills)
+        threads.emplace_back([&f, frames] {
+            std::vector<std::string> args = {"coverage", f.set, std::to_string(frames)};
+            args.insert(args.end(), e2e_whole_game_held().begin(), e2e_whole_game_held().end());
+            args.push_back("--list");
+            args.push_back(f.list);
+            f.run = probe(args);
+        });
+    for (std::thread& t : threads) t.join();
+    const std::string entered = e2e_read(fills[0].list);
+    ASSERT_FALSE(entered.empty());
+    for (size_t i = 1; i < fills.size(); ++i) {
+        EXPECT_EQ(fills[i].run.frames, frames) << fills[i].run.out;
+        EXPECT_EQ(fills[i].run.hash, fills[0].run.hash) << fills[i].fill;
+        EXPECT_EQ(e2e_read(fills[i].list), entered) << fills[i].fill;
+    }
 }
