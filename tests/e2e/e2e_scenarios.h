@@ -304,6 +304,35 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
     return held;
 }
 
+// The whole game for two players, on the same variant: two coins, player 1's start, then
+// player 2's in the type selection (as the continue game's start); each ship sweeps and
+// fires as the one-player game's, player 2's from frame 900 and the other way round
+// (up where player 1's goes down). With both in play nobody passes the end-of-loop
+// task's loop test: the first loop's end files both in the ranking. kWholeGameTwoFrames
+// covers the run up to the attract loop after it.
+constexpr int kWholeGameTwoFrames = 38000;
+inline const std::vector<std::string>& e2e_whole_game_two_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300",    "coin@320-320",   "start@520-525",  "btn1@595-597",
+                                      "p2start@560-565", "p2btn1@620-621", "btn1@700-702",   "p2btn1@760-761"};
+        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+        for (int p = 0; p < 2; ++p) {
+            const std::string pre = p ? "p2" : "";
+            const int from = p ? 900 : 850;
+            for (int t = from; t < kWholeGameTwoFrames; t += 156) {
+                h.push_back(pre + "btn1@" + at(t, t + 120));
+                for (int k = 0; k < 4; ++k) h.push_back(pre + "btn1@" + at(t + 126 + 6 * k, t + 127 + 6 * k));
+            }
+            for (int t = from; t < kWholeGameTwoFrames; t += 140) {
+                h.push_back(pre + (p ? "left@" : "right@") + at(t, t + 60));
+                h.push_back(pre + (p ? "right@" : "left@") + at(t + 70, t + 130));
+            }
+        }
+        return h;
+    }();
+    return held;
+}
+
 // The whole game as a scenario on its variant of the image; its busiest frame is one in
 // the second stage's fight.
 inline E2eScenario e2e_whole_game_scenario() { return {"whole-game", kWholeGameFrames, e2e_whole_game_held(), 12000}; }

@@ -43,12 +43,13 @@ const std::vector<uint32_t> kWords = {w_stage,    w_bullet_set, w_flow_flags, w_
 
 // The whole game's run up to `frames`, the watched words printed, the frames drawn only
 // where a picture is taken (a shot run): the last one goes to e2e-shots/<last>.png.
-ProbeRun play(int frames, const std::string& last, const std::vector<std::string>& extra = {}) {
+ProbeRun play(int frames, const std::string& last, const std::vector<std::string>& extra = {},
+             const std::vector<uint32_t>& words = kWords, const std::vector<std::string>& held = e2e_whole_game_held()) {
     const std::string ppm = shot_dir() + "/" + last + "." + std::to_string(getpid()) + ".ppm";
     std::vector<std::string> args = {"shot", whole_game_set(), std::to_string(frames), ppm};
-    for (uint32_t w : kWords) args.push_back(hex(w));
+    for (uint32_t w : words) args.push_back(hex(w));
     args.insert(args.end(), extra.begin(), extra.end());
-    args.insert(args.end(), e2e_whole_game_held().begin(), e2e_whole_game_held().end());
+    args.insert(args.end(), held.begin(), held.end());
     const ProbeRun run = probe(args);
     const Raster r = read_ppm(ppm);
     if (r.w == 320 && r.h == 240) save_png(r, last);
@@ -341,4 +342,42 @@ TEST(WholeGameLoops, TheFirstTwelveStagesReadNothingButTheBuilderTables) {
         EXPECT_EQ(fills[i].run.hash, fills[0].run.hash) << fills[i].fill;
         EXPECT_EQ(e2e_read(fills[i].list), entered) << fills[i].fill;
     }
+}
+
+// Two players: both beat the first loop's six stages, both get every stage-clear bonus
+// (players 0x18), and the loop end, which neither passes with both in play (bit 6 of
+// w_mode_bits cleared by the second player's join), is the ranking ending of kind 0:
+// both filed with w_stage 5 (w_bullet_set put back to 1), both names asked for, and the
+// attract loop again.
+TEST(WholeGameLoops, TwoPlayersBeatTheFirstLoopAndItsEndFilesBothInTheRanking) {
+    constexpr uint32_t kScore2Low = w_score2 + 2;
+    const std::vector<uint32_t> words = {w_stage,    w_bullet_set,  w_flow_flags, w_flow_state, kStageEnd,
+                                         kLoopEnd,   kBonusCount,   kBonusPlayers, w_score1,    kScoreLow,
+                                         w_score2,   kScore2Low,    kTask5,       kLoopEndPhase, w_mode_bits};
+    const ProbeRun run = play(kWholeGameTwoFrames, "whole-game-two-players", {}, words, e2e_whole_game_two_held());
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const auto score2_at = [&](int f) { return from_bcd(run.at(w_score2, f) << 16 | run.at(kScore2Low, f)); };
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 6u) << run.out;
+    for (uint32_t s = 0; s < 6; ++s) {
+        const StageEnd& e = ends[s];
+        EXPECT_EQ(e.stage, s);
+        EXPECT_EQ(e.set, 0u);
+        EXPECT_EQ(e.count, 2 + s);
+        EXPECT_EQ(e.players, 0x18u);
+        ASSERT_GT(e.finished, e.awarded);
+        EXPECT_EQ(score_at(run, e.finished) - score_at(run, e.bonus), 10000 * (2 + s)) << s;
+        EXPECT_EQ(score2_at(e.finished) - score2_at(e.bonus), 10000 * (2 + s)) << s;
+    }
+    const int end = ends[5].finished;
+    EXPECT_EQ(run.at(w_mode_bits, end) & 0x0040, 0u);
+    EXPECT_EQ(run.at(w_bullet_set, end), 1u);
+    EXPECT_NE(run.at(kLoopEnd, end) & 0x8000, 0u);
+    const int filed = first_change(run, w_stage, 0xFFFF, 5, end);
+    ASSERT_GT(filed, end) << run.out;
+    EXPECT_EQ(run.at(w_bullet_set, filed), 1u);
+    EXPECT_EQ(first_change(run, kLoopEndPhase, 0xFFFF, 1, end), -1);
+    EXPECT_NE(first_change(run, w_mode_bits, 0x0006, 0x0006, end), -1) << run.out;
+    EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, filed), -1) << run.out;
 }
