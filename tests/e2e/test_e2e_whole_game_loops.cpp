@@ -37,9 +37,10 @@ const std::string& whole_game_set() {
     return set;
 }
 
-const std::vector<uint32_t> kWords = {w_stage,    w_bullet_set, w_flow_flags, w_flow_state,  kStageEnd,
-                                      kLoopEnd,   kBonusCount,  kBonusPlayers, w_score1,     kScoreLow,
-                                      w_p1_lives, kTask5,       kLoopEndKind, kLoopEndPhase, w_mode_bits};
+const std::vector<uint32_t> kWords = {w_stage,    w_bullet_set, w_flow_flags,  w_flow_state,  kStageEnd,
+                                      kLoopEnd,   kBonusCount,  kBonusPlayers, w_score1,      kScoreLow,
+                                      w_p1_lives, kTask5,       kLoopEndKind,  kLoopEndPhase, w_mode_bits,
+                                      w_p1_bonus_block};
 
 // The whole game's run up to `frames`, the watched words printed, the frames drawn only
 // where a picture is taken (a shot run): the last one goes to e2e-shots/<last>.png.
@@ -92,16 +93,16 @@ std::vector<StageEnd> stage_ends(const ProbeRun& run) {
         if (e.defeat < 0) break;
         e.stage = run.at(w_stage, e.defeat);
         e.set = run.at(w_bullet_set, e.defeat);
+        const int s = first_change(run, w_stage, 0, 0, e.defeat), b = first_change(run, w_bullet_set, 0, 0, e.defeat);
+        e.finished = s < 0 ? b : b < 0 ? s : std::min(s, b);
         for (const auto& [frame, v] : run.seen(kBonusCount))
-            if (frame > e.defeat && v != 0) {
+            if (frame > e.defeat && (e.finished < 0 || frame < e.finished) && v != 0) {
                 e.bonus = frame;
                 e.count = v;
                 e.players = run.at(kBonusPlayers, frame);
                 break;
             }
         if (e.bonus > 0) e.awarded = first_change(run, kBonusCount, 0xFFFF, 0, e.bonus);
-        const int s = first_change(run, w_stage, 0, 0, e.defeat), b = first_change(run, w_bullet_set, 0, 0, e.defeat);
-        e.finished = s < 0 ? b : b < 0 ? s : std::min(s, b);
         ends.push_back(e);
         after = e.finished > 0 ? e.finished : e.defeat;
     }
@@ -112,12 +113,20 @@ std::vector<StageEnd> stage_ends(const ProbeRun& run) {
 uint32_t loop_index(const StageEnd& e) { return e.stage + (e.set ? e.set + 5 : 0); }
 
 // The checks every stage end of the game passes: the stage-clear bonus of 2 + the loop
-// index awards of 10000 points for player 1 (the image's counts; the ship never lost, so
-// no bonus block), given in full, then the next stage.
+// index awards of 10000 points for player 1 (the image's counts), given in full, then the
+// next stage; or, when a ship was lost in the stage (player 1's bonus block set), no
+// bonus and the block cleared when the end is armed.
 void expect_stage_end(const ProbeRun& run, const StageEnd& e, uint32_t stage, uint32_t set) {
     const std::string what = "stage " + std::to_string(stage) + " of loop " + std::to_string(set + 1);
     EXPECT_EQ(e.stage, stage) << what;
     EXPECT_EQ(e.set, set) << what;
+    if (run.at(w_p1_bonus_block, e.defeat) != 0) {
+        EXPECT_EQ(e.bonus, -1) << what;
+        const int cleared = first_change(run, w_p1_bonus_block, 0xFFFF, 0, e.defeat);
+        EXPECT_GT(cleared, e.defeat) << what;
+        EXPECT_LE(cleared, e.finished) << what;
+        return;
+    }
     ASSERT_GT(e.bonus, e.defeat) << what;
     EXPECT_EQ(e.count, 2 + loop_index(e)) << what;
     EXPECT_EQ(e.players, 0x10u) << what;
@@ -380,4 +389,44 @@ TEST(WholeGameLoops, TwoPlayersBeatTheFirstLoopAndItsEndFilesBothInTheRanking) {
     EXPECT_EQ(first_change(run, kLoopEndPhase, 0xFFFF, 1, end), -1);
     EXPECT_NE(first_change(run, w_mode_bits, 0x0006, 0x0006, end), -1) << run.out;
     EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, filed), -1) << run.out;
+}
+
+// A game lost in the second loop, continued and played to the end: the last ship goes in
+// the second loop's fourth stage, the countdown (flow state 8) takes the continue, which
+// counts in the player's continue word (0x100 -> 0x101) and gives the start's ships
+// again; the loop goes on to its end, whose last stage converts no ship (the continue
+// word is no longer 0x100): the ships left go at once, without points. The game ends
+// with the pages and the ranking, and the attract loop comes again.
+TEST(WholeGameLoops, AGameLostInTheSecondLoopContinuesAndEndsWithoutTheShipConversion) {
+    const std::vector<uint32_t> words = {w_stage,  w_bullet_set, w_flow_flags, w_flow_state,        kStageEnd,
+                                         kLoopEnd, kBonusCount,  kBonusPlayers, w_score1,           kScoreLow,
+                                         w_p1_lives, kTask5,     kLoopEndKind, w_p1_continue_code, w_mode_bits};
+    const ProbeRun run = play(kWholeGameContinueFrames, "whole-game-continue", {}, words, e2e_whole_game_continue_held());
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const int lost = first_change(run, w_flow_state, 0xFFFF, 8, 801);
+    ASSERT_GT(lost, 0) << run.out;
+    EXPECT_EQ(run.at(w_p1_lives, lost), 0u);
+    EXPECT_EQ(run.at(w_bullet_set, lost), 1u);
+    EXPECT_EQ(run.at(w_stage, lost), 3u);
+    const int continued = first_change(run, w_p1_continue_code, 0xFFFF, 0x0101, lost);
+    ASSERT_GT(continued, lost) << run.out;
+    const int again = first_change(run, w_flow_state, 0xFFFF, 7, continued);
+    ASSERT_GT(again, continued) << run.out;
+    EXPECT_EQ(run.at(w_p1_lives, again), 5u);
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    const StageEnd& last = ends[12];
+    EXPECT_EQ(last.stage, 6u);
+    EXPECT_EQ(last.set, 1u);
+    const uint32_t ships = run.at(w_p1_lives, last.defeat);
+    ASSERT_GE(ships, 2u);
+    const int gone = first_change(run, w_p1_lives, 0xFFFF, 0, last.defeat);
+    ASSERT_GT(gone, last.defeat);
+    EXPECT_EQ(run.at(w_p1_lives, gone - 1), ships);
+    const uint32_t bonus = last.players ? 10000 * 14 : 0;
+    EXPECT_EQ(score_at(run, last.finished) - score_at(run, last.defeat + 1), bonus);
+    EXPECT_EQ(run.at(w_bullet_set, last.finished), 2u);
+    EXPECT_NE(first_change(run, kLoopEndKind, 0xFFFF, 3, last.finished), -1);
+    EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, last.finished), -1) << run.out;
 }

@@ -11,8 +11,9 @@
 //   not continued in the first (the end-of-loop task's loop test), and the last stage's
 //   ship conversion only pays for ships that are left; a bot that sweeps the screen
 //   through thirteen fights would otherwise lose its ships long before.
-// - Five ships (setting byte 0, VXM_TEST_WHOLE_GAME_SETTINGS): room for a part that runs
-//   over the ship.
+// - Five ships (setting byte 0, VXM_TEST_WHOLE_GAME_SETTINGS): room for the parts that
+//   run over the ship (B's, which comes down the screen again and again, takes some on
+//   the second loop's fourth stage).
 // - Each stage's large object starts at counter value kTrigger on its own path (the
 //   start its variant's run has), where the ship's sweep (e2e_scenarios.h) meets it. The
 //   strengths are the objects' own: the sweep beats each in 5,000 to 20,000 frames.
@@ -62,11 +63,13 @@ void vxm_test_set_whole_game(bool on) { whole_game = on; }
 bool vxm_test_whole_game() { return whole_game; }
 
 // The stages' large objects by loop index: the image's choice (the game's data names no
-// stage's object), each object of the four that run to their defeat on several stages.
+// stage's object), the four whose fights run to their defeat: A, E and C in turn, B on the
+// second loop's fourth and last stages. Large objects F, G and H take stages here once
+// their runs beat them (a row function each, as row_a).
 const std::vector<VxmTestEnemyRow>& vxm_test_whole_game_rows() {
     static const std::vector<VxmTestEnemyRow> none;
     static const std::vector<VxmTestEnemyRow> rows = {row_a(), row_e(), row_c(), row_a(), row_e(), row_c(), row_a(),
-                                                      row_e(), row_c(), row_a(), row_e(), row_c(), row_b()};
+                                                      row_e(), row_c(), row_b(), row_e(), row_c(), row_b()};
     return whole_game ? rows : none;
 }
 
