@@ -54,25 +54,10 @@ void expect_whole(const ProbeRun& run) {
     EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
 }
 
-// The first frame after `after` at which a watched word had `bits` set (-1: never).
-int first_with(const ProbeRun& run, uint32_t address, uint32_t bits, int after = 0) {
-    for (const auto& [frame, v] : run.seen(address))
-        if (frame > after && (v & bits) == bits) return frame;
-    return -1;
-}
-
-// The values a watched word took from frame `from` on, in order.
-std::vector<uint32_t> values_from(const ProbeRun& run, uint32_t address, int from) {
-    std::vector<uint32_t> v;
-    for (const auto& [frame, value] : run.seen(address))
-        if (frame >= from) v.push_back(value);
-    return v;
-}
-
 // The frame at which the body opens (bit 2 of the head's +10) and the first frame of the
 // destroyed sequence (bit 1 of the head's +1, its fade started).
-int opening_frame(const ProbeRun& run) { return first_with(run, kHead + 10, 0x0400); }
-int destroyed_frame(const ProbeRun& run) { return first_with(run, kHead, 0x8082); }
+int opening_frame(const ProbeRun& run) { return frame_with_bits(run, kHead + 10, 0x0400); }
+int destroyed_frame(const ProbeRun& run) { return frame_with_bits(run, kHead, 0x8082); }
 
 // A picture of frame `frame` of the run, written as e2e-shots/<name>.png; the lit pixels.
 int picture(int frame, const std::string& name) {
@@ -196,7 +181,7 @@ TEST(LargeF, TheArmMakesItsStrokeAndTheBodyCloses) {
     // The first script run and the one ring.
     EXPECT_EQ(frame_of(run, record(28, 22), 0, wait_end), wait_end + 6);
     EXPECT_EQ(run.at(record(28, 24), wait_end + 6), 1u);
-    EXPECT_EQ(values_from(run, kTask + 48, wait_end), (std::vector<uint32_t>{116, 112}));
+    EXPECT_EQ(values_since(run, kTask + 48, wait_end), (std::vector<uint32_t>{116, 112}));
     EXPECT_EQ(frame_of(run, kTask + 48, 112, wait_end), back);
     EXPECT_EQ(run.at(record(28, 22), back + 1), 1u);
     // The closing, at the end of the second run.
@@ -252,7 +237,7 @@ TEST(LargeF, TheBotBeatsFAndTheDriftTakesItOut) {
     ASSERT_GT(drift, beaten);
     std::vector<uint32_t> want;
     for (uint32_t c = 29; c <= 29; --c) want.push_back(c);
-    EXPECT_EQ(values_from(run, record(22, 30), beaten), want);
+    EXPECT_EQ(values_since(run, record(22, 30), beaten), want);
     const int cleared = frame_of(run, record(22, 30), 0, beaten);
     EXPECT_EQ(run.at(w_fade, cleared), 0x0004u);
     EXPECT_EQ(run.at(w_fade + 68, cleared), LARGE_F_FADE_SOURCE & 0xFFFF);
@@ -294,8 +279,8 @@ TEST(LargeF, TheDestroyedSequenceRunsToTheEndOfFsTask) {
     std::vector<uint32_t> count, pace;
     for (uint32_t c = 39; c <= 39; --c) count.push_back(c);
     for (int k = 0; k < 39; ++k) pace.push_back(k % 2 == 0 ? 1 : 0);
-    EXPECT_EQ(values_from(run, record(8, 24), first), count);
-    EXPECT_EQ(values_from(run, record(8, 26), first), pace);
+    EXPECT_EQ(values_since(run, record(8, 24), first), count);
+    EXPECT_EQ(values_since(run, record(8, 26), first), pace);
     const int finish = first + 39;
     EXPECT_EQ(frame_of(run, kTask, 0, first), finish);
     EXPECT_EQ(run.at(kHead, finish) >> 8, 0x01u);
