@@ -282,7 +282,7 @@ inline E2eLargeObjectRun e2e_large_f_run() {
 // Large object H (game_romset_large_h.cpp) without the image's rows: it starts at trigger
 // 20 in slot 5 with its parts in pool b, at the place its slot's record holds (the
 // scheduler writes no start into it), and wanders, mostly beyond the screen's edges. The
-// bot's ship moves aside, is lost to H's body once, then moves under H's way across the
+// bot's ship moves aside, is lost once, then moves under H's way across the
 // screen and fires at it. H goes through its four attack states with their children and
 // throws its exhaust until its time limit (the image's short one) runs out while the ship
 // is alive (frame 1727): the wreck burns for 120 frames, the scene transition takes its
