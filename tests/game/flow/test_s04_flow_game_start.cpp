@@ -205,7 +205,16 @@ TEST(FlowGameStart, EnteredAtTheExtendsOnlyTheSetUpsEndRuns) {
         CPU.a[5] = kFlowRecord;
         CPU.d[7] = 0x0000ABCD;   // not stored: the state's store lies before the entry
         vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(0x005000), 0);
+        // Its own cycles: five JSR (xxx).L 100; MOVEQ 4, AND.W (xxx).L 16, LSL.W #2 10,
+        // MOVE.L d8(PC,Xn),(xxx).L 34; MOVE.W #,(xxx).L 20, CLR.W 20, MOVE.W #,(xxx).L 20;
+        // BCLR #3,(xxx).L 24; three MOVEQ and JSR 72; two CLR.W 40; TST.W 16; then BNE.S
+        // not taken 8 with CLR.W (A5) 12, or taken 10; RTS 16.
+        uint64_t callees = 0;
+        for (uint32_t a : {0x044CB0u, 0x044CBEu, 0x044C3Au, 0x044C50u, 0x044C66u, 0x058160u})
+            callees += vxm_rig_entry_cycles(a);
+        EXPECT_EQ(CPU.cycles - before - callees, state == 0 ? 412u : 402u);
         EXPECT_EQ(vxm_rig_r16(w_flow_state), state);
         EXPECT_EQ(vxm_rig_r16(record(60)), state == 0 ? 0u : 0x803Cu);
         EXPECT_EQ(vxm_rig_r32(w_difficulty_table), 0x000E1200u);
