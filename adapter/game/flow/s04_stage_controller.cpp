@@ -792,8 +792,6 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_RTS();                                                      // 353C RTS
 }
 
-// Reader 0's loop head, entered by the return of each command it runs: the rest of the
-// frame from there.
 // The handler of slot 1 at its own address.
 RC_ROUTINE(0x002FE2, rc_stage_controller) { RC_TAIL_CALL(vxm_task_body_stage_controller, 0x002FE2); }
 
@@ -801,6 +799,8 @@ RC_ROUTINE(0x002FE2, rc_stage_controller) { RC_TAIL_CALL(vxm_task_body_stage_con
 // rest of that call (the pass flag cleared, the stage music unless in attract mode).
 RC_ROUTINE(0x003030, rc_003030) { RC_TAIL_CALL(vxm_task_body_stage_controller, 0x003030); }
 
+// Reader 0's loop head, entered by the return of each command it runs: the rest of the
+// frame from there.
 RC_ROUTINE(0x0032EC, rc_bg_reader0_loop) { RC_TAIL_CALL(vxm_task_body_stage_controller, kReader0Head); }
 
 // Reader 1's loop head, likewise: reader 1's loop and the rest of the frame.
