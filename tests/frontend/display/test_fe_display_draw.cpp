@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fe_crt.h"
 #include "fe_display.h"
 #include "fe_draw.h"
 #include "fe_render_rig.h"
@@ -49,12 +50,12 @@ struct DisplayRig {
 // Counts texture creations by access kind and fails the chosen ones.
 struct TextureFailures {
     static inline int fail_access = -1;   // this access kind fails
-    static inline int fail_wider = 1 << 30;  // static textures wider than this fail
+    static inline int fail_wider = 1 << 30;  // other than targets, textures wider than this fail
     static inline int calls[3] = {0, 0, 0};
     static SDL_Texture* make(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
         calls[access]++;
         if (access == fail_access) return nullptr;
-        if (access == SDL_TEXTUREACCESS_STATIC && w > fail_wider) return nullptr;
+        if (access != SDL_TEXTUREACCESS_TARGET && w > fail_wider) return nullptr;
         return SDL_CreateTexture(r, format, access, w, h);
     }
     TextureFailures(int access, int wider = 1 << 30) {
@@ -209,28 +210,35 @@ double average_red(RenderRig& rig, int x0, int y0, int w, int h) {
 }
 
 TEST(FeDisplayDraw, ScanlinesAndMaskDarkenOnAverage) {
-    DisplayRig d;
-    d.s.crt = 1;
-    // An 80 x 60 frame: the 320 x 240 effect target is shown 3 times enlarged, so
-    // every overlay row and column is seen whole.
-    SolidFrame f(80, 60, 0x00FFFFFF);
-    // Scanline alphas 135, 12, 12, 135: on average 73.5 of 255 taken away.
-    d.s.scan = 1;
-    d.draw(f);
-    EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), 255 * (1 - 73.5 / 255), 3);
-    EXPECT_EQ(d.st->scan_built, 1.0f);
-    // Red at 255, 114, 114 across each three mask columns.
-    d.s.scan = 0;
-    d.s.mask = 1;
-    d.draw(f);
-    EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), (255 + 114 + 114) / 3.0, 3);
-    EXPECT_EQ(d.st->scan_tex, nullptr);
-    ASSERT_NE(d.st->mask_tex, nullptr);
-    d.s.mask = 0;
-    d.s.vign = 1;
-    d.draw(f);
-    EXPECT_GT(fe_test_red(d.centre()), 250) << "the vignette leaves the centre";
-    EXPECT_LT(fe_test_red(d.rig.pixel(162, 2)), 40) << "and darkens the corners";
+    // With the renderer's targets and worked out on the CPU.
+    for (int on_cpu : {0, 1}) {
+        DisplayRig d;
+        d.st->crt_on_cpu = on_cpu;
+        d.s.crt = 1;
+        // An 80 x 60 frame: the 320 x 240 effect target is shown 3 times enlarged, so
+        // every overlay row and column is seen whole.
+        SolidFrame f(80, 60, 0x00FFFFFF);
+        // Scanline alphas 135, 12, 12, 135: on average 73.5 of 255 taken away.
+        d.s.scan = 1;
+        d.draw(f);
+        EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), 255 * (1 - 73.5 / 255), 3) << on_cpu;
+        EXPECT_EQ(on_cpu ? d.st->crt_tables->scan_built : d.st->scan_built, 1.0f);
+        // Red at 255, 114, 114 across each three mask columns.
+        d.s.scan = 0;
+        d.s.mask = 1;
+        d.draw(f);
+        EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), (255 + 114 + 114) / 3.0, 3) << on_cpu;
+        EXPECT_EQ(d.st->scan_tex, nullptr);
+        if (on_cpu)
+            EXPECT_EQ(d.st->crt_tables->mask_built, 1.0f);
+        else
+            ASSERT_NE(d.st->mask_tex, nullptr);
+        d.s.mask = 0;
+        d.s.vign = 1;
+        d.draw(f);
+        EXPECT_GT(fe_test_red(d.centre()), 250) << "the vignette leaves the centre";
+        EXPECT_LT(fe_test_red(d.rig.pixel(162, 2)), 40) << "and darkens the corners";
+    }
 }
 
 TEST(FeDisplayDraw, WithoutRenderTargetsThePictureIsDrawnPlain) {
@@ -253,14 +261,18 @@ TEST(FeDisplayDraw, WithoutRenderTargetsThePictureIsDrawnPlain) {
 }
 
 TEST(FeDisplayDraw, WithoutOverlaysThePictureIsDrawnPlain) {
-    DisplayRig d;
-    TextureFailures fail(-1, 1000);  // the 1280 x 960 overlays cannot be made
-    d.s.crt = 1;
-    d.s.scan = 1;
-    d.draw(SolidFrame(320, 240, 0x00FF8040));
-    EXPECT_EQ(d.centre(), 0xFF8040u);
-    EXPECT_TRUE(d.st->crt_failed);
-    EXPECT_EQ(d.st->crt_tex, nullptr) << "the targets made before are released";
+    // The 1280 x 960 overlays (with targets) or the effect texture (on the CPU) cannot be made.
+    for (int on_cpu : {0, 1}) {
+        DisplayRig d;
+        d.st->crt_on_cpu = on_cpu;
+        TextureFailures fail(-1, 1000);
+        d.s.crt = 1;
+        d.s.scan = 1;
+        d.draw(SolidFrame(320, 240, 0x00FF8040));
+        EXPECT_EQ(d.centre(), 0xFF8040u) << on_cpu;
+        EXPECT_TRUE(d.st->crt_failed);
+        EXPECT_EQ(d.st->crt_tex, nullptr) << "the targets made before are released";
+    }
 }
 
 TEST(FeDisplayDraw, FrameTextureThatCannotBeMade) {
