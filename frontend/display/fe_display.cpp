@@ -26,6 +26,7 @@ DisplayState* fe_display_create(SDL_Window* window, SDL_Renderer* renderer) {
     st->mask_built = -1;
     SDL_RendererInfo info;
     st->crt_on_cpu = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    st->shade_cached = st->crt_on_cpu;
     return st;
 }
 
@@ -34,6 +35,7 @@ void fe_display_destroy(DisplayState* st) {
     fe_display_drop_crt(st);
     destroy(&st->game_tex);
     destroy(&st->wall_tex);
+    destroy(&st->shade_tex);
     std::free(st->frame_copy);
     std::free(st->graded);
     std::free(st->turned);

@@ -52,6 +52,13 @@ struct DisplayState {
     int32_t crt_on_cpu;
     struct FeCrtTables* crt_tables;
     const uint32_t* upload_pixels;  // what was last put into game_tex, tex_w x tex_h
+    // On the software renderer the background's full-screen shade, when its colours are
+    // opaque and the screen is drawn 1:1, is drawn once into shade_tex and copied from
+    // it (the same pixels, a fraction of the time). Set by fe_display_create.
+    int32_t shade_cached;
+    SDL_Texture* shade_tex;
+    uint32_t shade_top, shade_bottom;  // the colours shade_tex holds
+    int32_t shade_failed;              // no target for them: drawn every frame
     SDL_Texture* wall_tex;         // bytes R, G, B, A
     char wall_path[512];           // kept after a failed load too, so it is not retried
     int32_t wall_w, wall_h;

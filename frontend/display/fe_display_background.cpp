@@ -71,6 +71,52 @@ void shade(const DisplayState* st, SDL_Renderer* r, float x, float y, float w, f
     around_cover(st, r, [&] { fe_gradient_rect(r, x, y, w, h, top, bottom, 0); });
 }
 
+// The full-screen shade copied from shade_tex, drawn there once for these colours:
+// opaque colours replace what lies under them, and so does the copy, so the screen
+// comes out as if drawn. Only where the screen is drawn 1:1 (a target is always 1:1)
+// and nothing else is set; 0 when the shade is to be drawn.
+int shade_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh, Color top, Color bottom) {
+    if (!st->shade_cached || (top >> 24) != 255 || (bottom >> 24) != 255) return 0;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(r, &view);
+    if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0 || view.w != st->output_w || view.h != st->output_h ||
+        static_cast<float>(view.w) != lw || static_cast<float>(view.h) != lh || SDL_RenderIsClipEnabled(r) ||
+        SDL_GetRenderTarget(r))
+        return 0;
+    int tw = 0, th = 0;
+    if (st->shade_tex) SDL_QueryTexture(st->shade_tex, nullptr, nullptr, &tw, &th);
+    if (!st->shade_tex || tw != view.w || th != view.h || st->shade_top != top || st->shade_bottom != bottom) {
+        if (st->shade_failed && st->shade_top == top && st->shade_bottom == bottom) return 0;
+        if (st->shade_tex) SDL_DestroyTexture(st->shade_tex);
+        st->shade_top = top;
+        st->shade_bottom = bottom;
+        st->shade_tex = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, view.h);
+        int lw0 = 0, lh0 = 0;
+        SDL_RenderGetLogicalSize(r, &lw0, &lh0);
+        SDL_RenderSetLogicalSize(r, 0, 0);
+        st->shade_failed = !st->shade_tex || SDL_SetRenderTarget(r, st->shade_tex) != 0;
+        if (!st->shade_failed) {
+            // As the screen is when the shade is drawn on it: cleared to opaque black.
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            fe_gradient_rect(r, 0, 0, lw, lh, top, bottom, 0);
+        }
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetLogicalSize(r, lw0, lh0);
+        if (st->shade_failed) {
+            if (st->shade_tex) SDL_DestroyTexture(st->shade_tex);
+            st->shade_tex = nullptr;
+            return 0;
+        }
+        SDL_SetTextureBlendMode(st->shade_tex, SDL_BLENDMODE_NONE);
+    }
+    around_cover(st, r, [&] { SDL_RenderCopy(r, st->shade_tex, nullptr, nullptr); });
+    return 1;
+}
+
 float fraction(double v) { return static_cast<float>(v - std::floor(v)); }
 
 void draw_grid(SDL_Renderer* r, const Theme* th, float lw, float lh, double t) {
@@ -118,7 +164,7 @@ void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s
         return;
     }
 
-    shade(st, r, 0, 0, lw, lh, th->bg0, th->bg1);
+    if (!shade_from_cache(st, r, lw, lh, th->bg0, th->bg1)) shade(st, r, 0, 0, lw, lh, th->bg0, th->bg1);
     const Color a = fe_color_alpha(th->accent, 0.1f);
     if (th->pattern == 0)
         draw_grid(r, th, lw, lh, t);

@@ -2,6 +2,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -562,4 +563,54 @@ TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutThe
     none.desc.pixels = nullptr;
     fe_display_cover_game(d.st, &none.desc, &d.s, nullptr, 0);
     EXPECT_EQ(d.st->cover_set, 0);
+}
+
+TEST(FeDisplayBackground, TheShadeCopiedFromItsCacheIsTheShadeDrawn) {
+    // Drawn every frame or copied from the texture it was drawn into once: every pixel
+    // of the screen the same, alpha included, over two frames (the second from the
+    // cache made by the first), each pattern, covered or not, both logical heights.
+    struct Case {
+        int w, h, pattern, covered;
+        bool cached;  // whether the cache can serve this screen
+    } cases[] = {{1280, 800, 0, 1, true}, {1280, 720, 1, 0, true}, {1280, 800, 2, 1, true},
+                 {1280, 720, 2, 0, true}, {1650, 1000, 0, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " pattern " << c.pattern << " covered " << c.covered);
+        std::vector<uint32_t> screens[2];
+        for (int cached = 0; cached < 2; ++cached) {
+            DisplayRig d(c.w, c.h);
+            d.st->shade_cached = cached;
+            d.theme.pattern = c.pattern;
+            CellFrame f(270);
+            for (int frame = 0; frame < 2; ++frame) {
+                if (c.covered) fe_display_cover_game(d.st, &f.desc, &d.s, nullptr, 0);
+                fe_draw_background(d.st, &d.theme, &d.s, 0.8 + frame);
+                d.draw(f);
+            }
+            SDL_RenderFlush(d.rig.renderer);
+            const uint32_t* px = static_cast<const uint32_t*>(d.rig.surface->pixels);
+            screens[cached].assign(px, px + static_cast<size_t>(c.w) * c.h);
+            EXPECT_EQ(d.st->shade_tex != nullptr, cached && c.cached);
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < screens[0].size(); ++i) differ += screens[0][i] != screens[1][i];
+        EXPECT_EQ(differ, 0u);
+    }
+    // A shade that lets what is under it through is drawn every frame.
+    DisplayRig d;
+    d.theme.bg1 = fe_rgba(0x20, 0x10, 0x08, 0xC0);
+    fe_draw_background(d.st, &d.theme, &d.s, 0);
+    EXPECT_EQ(d.st->shade_tex, nullptr);
+    // Another theme's colours: the cache is drawn anew (the screen as drawn without it).
+    DisplayRig plain, cached;
+    plain.st->shade_cached = 0;
+    for (int theme = 0; theme < 2; ++theme)
+        for (DisplayRig* r : {&plain, &cached}) {
+            r->theme = FE_BUILTIN_THEMES[theme];
+            fe_draw_background(r->st, &r->theme, &r->s, 0);
+        }
+    EXPECT_NE(cached.st->shade_tex, nullptr);
+    SDL_RenderFlush(plain.rig.renderer);
+    SDL_RenderFlush(cached.rig.renderer);
+    EXPECT_EQ(std::memcmp(plain.rig.surface->pixels, cached.rig.surface->pixels, 1280u * 720 * 4), 0);
 }
