@@ -59,6 +59,11 @@ struct DisplayState {
     SDL_Texture* shade_tex;
     uint32_t shade_top, shade_bottom;  // the colours shade_tex holds
     int32_t shade_failed;              // no target for them: drawn every frame
+    // The same for the shades at the top and the bottom, which are blended over the
+    // pattern: their colours kept in a clear texture of the screen's size and blended
+    // from it, as the renderer blends a shape (rasterised into a clear surface first).
+    SDL_Texture* edges_tex;
+    int32_t edges_failed;
     SDL_Texture* wall_tex;         // bytes R, G, B, A
     char wall_path[512];           // kept after a failed load too, so it is not retried
     int32_t wall_w, wall_h;

@@ -565,8 +565,9 @@ TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutThe
     EXPECT_EQ(d.st->cover_set, 0);
 }
 
-TEST(FeDisplayBackground, TheShadeCopiedFromItsCacheIsTheShadeDrawn) {
-    // Drawn every frame or copied from the texture it was drawn into once: every pixel
+TEST(FeDisplayBackground, TheShadesCopiedFromTheirCacheAreTheShadesDrawn) {
+    // The full-screen shade and the shades at the top and the bottom, drawn every frame
+    // or copied from the textures they were drawn into once: every pixel
     // of the screen the same, alpha included, over two frames (the second from the
     // cache made by the first), each pattern, covered or not, both logical heights.
     struct Case {
@@ -591,6 +592,7 @@ TEST(FeDisplayBackground, TheShadeCopiedFromItsCacheIsTheShadeDrawn) {
             const uint32_t* px = static_cast<const uint32_t*>(d.rig.surface->pixels);
             screens[cached].assign(px, px + static_cast<size_t>(c.w) * c.h);
             EXPECT_EQ(d.st->shade_tex != nullptr, cached && c.cached);
+            EXPECT_EQ(d.st->edges_tex != nullptr, cached && c.cached);
         }
         size_t differ = 0;
         for (size_t i = 0; i < screens[0].size(); ++i) differ += screens[0][i] != screens[1][i];
