@@ -279,6 +279,24 @@ inline E2eLargeObjectRun e2e_large_f_run() {
     return {"f", row, false, {"large-f", 2200, held, 1300}};
 }
 
+// Large object H (game_romset_large_h.cpp) without the image's rows: it starts at trigger
+// 20 in slot 5 with its parts in pool b, at the place its slot's record holds (the
+// scheduler writes no start into it), and wanders, mostly beyond the screen's edges. The
+// bot's ship moves aside, is lost once, then moves under H's way across the
+// screen and fires at it. H goes through its four attack states with their children and
+// throws its exhaust until its time limit (the image's short one) runs out while the ship
+// is alive (frame 1727): the wreck burns for 120 frames, the scene transition takes its
+// ten steps, and 112 passes later the defeat flags start the stage end (frame 1978),
+// which starts the second stage (frame 2441); the run ends in it. When a change moves
+// the fight's course, the frames move with it.
+inline E2eLargeObjectRun e2e_large_h_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_LARGE_H_KIND, 20, 0x80, 0x48002000, {0x00}};
+    std::vector<std::string> held = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
+                                     "right@830-880", "right@1100-1190"};
+    for (int f = 1100; f <= 1320; f += 4) held.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
+    return {"h", row, false, {"large-h", 2700, held, 1100}};
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
@@ -300,6 +318,7 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
          {"large-b", 11200, e2e_large_b_held(), 2000}},
         e2e_large_e_run(),
         e2e_large_f_run(),
+        e2e_large_h_run(),
     };
     return all;
 }

@@ -1052,7 +1052,7 @@ const std::string& vxm_test_game_romset_path();
 // Large object H (game_romset_large_h.cpp). The kind is the image's choice, not the ROM
 // set's: no routine that starts H names it.
 constexpr uint32_t VXM_TEST_LARGE_H_KIND = 0xD1;
-constexpr uint32_t VXM_TEST_LARGE_H_TIME_LIMIT = 0x1800;
+constexpr uint32_t VXM_TEST_LARGE_H_TIME_LIMIT = 0x2C0;      // frames after the start delay
 constexpr uint32_t VXM_TEST_LARGE_H_ACTIVATION = 48;     // frames after the start delay
 constexpr uint32_t VXM_TEST_LARGE_H_STRIP_TILE = 0x3300; // the strip's frame k from + 40 k
 void vxm_test_large_h_kind_for_obj_task(uint8_t* rom);
