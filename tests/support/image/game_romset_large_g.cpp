@@ -3,6 +3,9 @@
 // the ring's start angles, the appearance, both approaches' targets and speeds, the six
 // palette requests, their colours and the second approach's fade), the waypoints of its
 // default movement and its turret guns' muzzles.
+#include <algorithm>
+#include <iterator>
+
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -50,6 +53,8 @@ constexpr FightingPart kFightingParts[] = {
     {27, 0x00002200, 0xFC00FC00, 0, 0, 0, 0},
 };
 
+constexpr uint32_t kHittable[] = {7, 10, 11, 12, 13, 16, 17, 18, 19, 24, 25};
+
 void palette_request(uint8_t* rom, uint32_t at, uint32_t block) {
     vxm_test_poke32(rom, at, 1u << 16 | 1u << 10 | block << 5);
     vxm_test_poke32(rom, at + 4, kColours);
@@ -65,14 +70,19 @@ void vxm_test_large_g_kind_for_obj_task(uint8_t* rom) {
 // rc_03ae0a: 28 long entries, then the scheduled-spawn list's end (a negative time).
 // Part 0 is active with its control byte +31 clear (so the arrival plays); part k shows
 // code VXM_TEST_LARGE_G_CODE + k, 32 x 32 and centred; the emitters' parts carry the
-// fields of kFightingParts.
+// fields of kFightingParts and the eleven hittable parts full hit points.
 void vxm_test_template_for_large_g_init(uint8_t* rom) {
     for (uint32_t k = 0; k < kParts; ++k) {
         const uint32_t at = G_TEMPLATE + 28 * k;
         const uint32_t code = k == 0 ? 0 : VXM_TEST_LARGE_G_CODE + k, size = k == 0 ? 0 : 0x0202;
-        entry(rom, at, k == 0 ? 0 : 0x00002200, code, size, k == 0 ? 0 : 0xF000F000, 0);
+        // The hittable parts start with full hit points (+24 = 0x7FFF): the body takes each
+        // hit frame's worst loss from them.
+        const bool hittable = std::find(std::begin(kHittable), std::end(kHittable), k) != std::end(kHittable);
+        const uint32_t points = hittable ? 0x7FFF0000u : 0;
+        entry(rom, at, k == 0 ? 0 : 0x00002200, code, size, k == 0 ? 0 : 0xF000F000, 0, {0, 0, points});
         for (const FightingPart& f : kFightingParts)
-            if (f.part == k) entry(rom, at, f.status_attr, code, size, f.offsets, f.last, {f.l16, f.l20, f.l24});
+            if (f.part == k)
+                entry(rom, at, f.status_attr, code, size, f.offsets, f.last, {f.l16, f.l20, f.l24 | points});
     }
     vxm_test_poke32(rom, G_TEMPLATE + 28 * kParts, 0xFFFFFFFF);
 }
