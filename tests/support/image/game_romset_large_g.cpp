@@ -38,7 +38,7 @@ struct FightingPart {
     uint32_t part, status_attr, offsets, l16, l20, l24, last;
 };
 constexpr FightingPart kFightingParts[] = {
-    {0, 0, 0, 0, 0, 0, 0x003C0000},                                   // phase 0 first, after a pause of 60
+    {0, 0x00000C0C, 0, 0, 0, 0, 0x003C0000},                          // phase 0 first (12 + 4 wraps), after a pause of 60
     {7, 0x00002200, 0xF000F000, 0, 0, 0x00006F6B, 0x00100000},        // the hatch shut, volleys 17 apart
     {8, 0x00002200, 0xF000F000, 0x05050303, 0x0004FFFC, 0, 0},        // ring spells, turret 24's bursts of 6
     {9, 0x00002200, 0xF000F000, 0x05050000, 0, 0, 0},                 // turret 25's bursts of 6
@@ -54,6 +54,7 @@ constexpr FightingPart kFightingParts[] = {
 };
 
 constexpr uint32_t kHittable[] = {7, 10, 11, 12, 13, 16, 17, 18, 19, 24, 25};
+constexpr uint32_t kBoxed[] = {7, 10, 11, 16, 17, 18, 19};
 
 void palette_request(uint8_t* rom, uint32_t at, uint32_t block) {
     vxm_test_poke32(rom, at, 1u << 16 | 1u << 10 | block << 5);
@@ -77,12 +78,14 @@ void vxm_test_template_for_large_g_init(uint8_t* rom) {
         const uint32_t code = k == 0 ? 0 : VXM_TEST_LARGE_G_CODE + k, size = k == 0 ? 0 : 0x0202;
         // The hittable parts start with full hit points (+24 = 0x7FFF): the body takes each
         // hit frame's worst loss from them.
+        // Those whose routines leave +16..+23 alone get a box 0x1000 out each way.
         const bool hittable = std::find(std::begin(kHittable), std::end(kHittable), k) != std::end(kHittable);
-        const uint32_t points = hittable ? 0x7FFF0000u : 0;
-        entry(rom, at, k == 0 ? 0 : 0x00002200, code, size, k == 0 ? 0 : 0xF000F000, 0, {0, 0, points});
+        const bool boxed = std::find(std::begin(kBoxed), std::end(kBoxed), k) != std::end(kBoxed);
+        const uint32_t points = hittable ? 0x7FFF0000u : 0, box = boxed ? 0x10001000u : 0;
+        entry(rom, at, k == 0 ? 0 : 0x00002200, code, size, k == 0 ? 0 : 0xF000F000, 0, {box, box, points});
         for (const FightingPart& f : kFightingParts)
             if (f.part == k)
-                entry(rom, at, f.status_attr, code, size, f.offsets, f.last, {f.l16, f.l20, f.l24 | points});
+                entry(rom, at, f.status_attr, code, size, f.offsets, f.last, {f.l16 | box, f.l20 | box, f.l24 | points});
     }
     vxm_test_poke32(rom, G_TEMPLATE + 28 * kParts, 0xFFFFFFFF);
 }
