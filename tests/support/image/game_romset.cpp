@@ -1017,6 +1017,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_g_init(rom.data()));
     STEP(vxm_test_arrival_for_large_g_main(rom.data()));
     STEP(vxm_test_palettes_for_large_g_arrival(rom.data()));
+    STEP(vxm_test_throw_bytes_for_large_g_thrower(rom.data()));
     STEP(vxm_test_waypoints_for_large_g_patterns(rom.data()));
     STEP(vxm_test_muzzles_for_large_g_turret_guns(rom.data()));
     STEP(vxm_test_body_tables_for_large_f_main(rom.data()));

@@ -1158,6 +1158,7 @@ void vxm_test_large_g_kind_for_obj_task(uint8_t* rom);
 void vxm_test_template_for_large_g_init(uint8_t* rom);
 void vxm_test_arrival_for_large_g_main(uint8_t* rom);
 void vxm_test_palettes_for_large_g_arrival(uint8_t* rom);
+void vxm_test_throw_bytes_for_large_g_thrower(uint8_t* rom);
 void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom);
 void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom);
 // The body picture's frames (frame i: delay i % 4, code 0x3400 + 0x40 i, the opening frame
