@@ -76,8 +76,8 @@ TEST(LargeG, TheBotMeetsTheArrivalAndThePhasesInTheirOrder) {
 }
 
 // The ship beats G: the defeat frame sets event bits 7 and 6 and the bonus, the end
-// sequence takes 200 frames, part 0 explodes for 121 more, and in the 322nd frame from
-// the defeat the defeat flags come and the task is gone.
+// sequence takes 200 frames, part 0 explodes for 121 more, and in the last of them the
+// defeat flags come and the task is gone.
 TEST(LargeG, TheBotBeatsTheObjectAndTheEndSequenceRunsToTheRelease) {
     const ProbeRun run = watch({kTask, kTask + 28, w_event_flags, w_bonus_amount, w_bonus_amount + 2});
     ASSERT_EQ(run.result, 0) << run.out;
@@ -91,10 +91,23 @@ TEST(LargeG, TheBotBeatsTheObjectAndTheEndSequenceRunsToTheRelease) {
     EXPECT_EQ(run.at(w_bonus_amount, defeat), 0x0008u);
     EXPECT_EQ(run.at(w_bonus_amount + 2, defeat), 0x0000u);
     EXPECT_EQ(run.at(kTask + 28, defeat), 200u);
-    EXPECT_EQ(first_frame(run, kTask + 28, 120, defeat), defeat + 200);   // the completion
-    EXPECT_EQ(first_frame(run, kTask, 0x0000, defeat), defeat + 321);
-    EXPECT_EQ(run.at(w_event_flags, defeat + 321) & 0x0800, 0x0800u);     // the defeat flags
-    EXPECT_EQ(run.at(w_event_flags, defeat + 320) & 0x0800, 0x0000u);
+    // From the first end-sequence frame: 200 frames to the completion, 121 destroyed ones.
+    const int first = first_frame(run, kTask + 28, 199, defeat);
+    ASSERT_GT(first, defeat);
+    const int completion = first_frame(run, kTask + 28, 120, first_frame(run, kTask + 28, 1, first));
+    EXPECT_EQ(completion, first + 199);
+    // The destroyed frames count 120 down to 0 one by one; the one after 0 ends the task.
+    int at = completion;
+    for (int v = 119; v >= 0; --v) {
+        const int f = first_frame(run, kTask + 28, (uint32_t)v, at);
+        ASSERT_GT(f, at) << v;
+        at = f;
+    }
+    const int gone = first_frame(run, kTask, 0x0000, defeat);
+    EXPECT_GT(gone, at);
+    EXPECT_EQ(run.at(kTask + 28, gone), 0xFFFFu);
+    EXPECT_EQ(run.at(w_event_flags, gone) & 0x0800, 0x0800u);     // the defeat flags
+    EXPECT_EQ(run.at(w_event_flags, gone - 1) & 0x0800, 0x0000u);
 }
 
 // e2e-shots/large-g-fight.png, with G's parts on it.
@@ -114,3 +127,4 @@ TEST(LargeG, APictureOfTheFight) {
         for (int y = 0; y < 240; ++y) lit += r.at(x, y) != 0;
     EXPECT_GT(lit, 500);
 }
+

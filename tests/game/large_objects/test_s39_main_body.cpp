@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "fixtures/enemy_fixture.h"
-#include "standins/s39_end_effect_standins.h"
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -42,10 +41,10 @@ uint32_t plus(uint32_t pos, int dx, int dy) {
 }
 
 // G in its fight in slot 9 (pool a), player 1 at (0x3000, 0x3000), its first body frame
-// run unfrozen (the parts hittable), the effects of the end sequence stood in.
+// run unfrozen (the parts hittable); the end sequence's thrown objects are recording fakes.
 void arrange() {
     enemy_begin();
-    large_g_end_effect_standins();
+    enemy_fake_objtab_type_claiming(VXM_TEST_TYPE93);
     enemy_explosion_scripts({0x7FFF, 0x7777, 0x8000});
     enemy_player(0, 0x3000, 0x3000);
     enemy_large_g(kSlot);
@@ -92,7 +91,6 @@ TEST(LargeObjectGBody, FirstCountedFrameMakesTheElevenPartsHittable) {
 
 TEST(LargeObjectGBody, FrozenStartMakesThePartsHittableInTheFirstUnfrozenFrame) {
     enemy_begin();
-    large_g_end_effect_standins();
     enemy_player(0, 0x3000, 0x3000);
     enemy_large_g(kSlot);
     enemy_motion_freeze(1);
@@ -205,6 +203,7 @@ TEST(LargeObjectGBody, PhaseChosenUnderFreezeStartsAFrameLaterAndARunningOneIsCa
     arrange();
     const uint32_t p0 = part(0);
     vxm_rig_w16(p0 + 28, 1);
+    vxm_rig_w8(p0 + 2, 0);
     enemy_motion_freeze(1);
     EnemyPass p = frame(2);
     ASSERT_EQ(p.stop, 0);

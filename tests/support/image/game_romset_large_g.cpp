@@ -38,7 +38,9 @@ struct FightingPart {
     uint32_t part, status_attr, offsets, l16, l20, l24, last;
 };
 constexpr FightingPart kFightingParts[] = {
-    {0, 0x00000C0C, 0, 0, 0, 0, 0x003C0000},                          // phase 0 first (12 + 4 wraps), after a pause of 60
+    // Phase 0 first (12 + 4 wraps), after a pause of 60; flags bit 4: its explosion parks at
+    // the script's end, so that the 121 destroyed frames run out.
+    {0, 0x00100C0C, 0, 0, 0, 0, 0x003C0000},
     {7, 0x00002200, 0xF000F000, 0, 0, 0x00006F6B, 0x00100000},        // the hatch shut, volleys 17 apart
     {8, 0x00002200, 0xF000F000, 0x05050303, 0x0004FFFC, 0, 0},        // ring spells, turret 24's bursts of 6
     {9, 0x00002200, 0xF000F000, 0x05050000, 0, 0, 0},                 // turret 25's bursts of 6
