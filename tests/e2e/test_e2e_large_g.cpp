@@ -36,13 +36,6 @@ ProbeRun watch(const std::vector<uint32_t>& words) {
     return probe(args);
 }
 
-// The first frame after `from` in which the watched word takes `value`, -1 if none.
-int first_frame(const ProbeRun& run, uint32_t address, uint32_t value, int from) {
-    for (const auto& [frame, v] : run.seen(address))
-        if (frame > from && v == value) return frame;
-    return -1;
-}
-
 }  // namespace
 
 // G starts in slot 5 with its kind, plays its arrival, and from the frame in which the
@@ -58,18 +51,16 @@ TEST(LargeG, TheBotMeetsTheArrivalAndThePhasesInTheirOrder) {
     ASSERT_GT(started, 0);
     EXPECT_EQ(run.at(kTask + 12, started) >> 8, VXM_TEST_LARGE_G_KIND);
     // The arrival's end: part 0 +31 bit 7, the body's first counted frame.
-    int body = -1;
-    for (const auto& [frame, v] : run.seen(kPart0 + 30))
-        if (frame > started && (v & 0x80) && body < 0) body = frame;
+    const int body = frame_with_bits(run, kPart0 + 30, 0x0080, started);
     ASSERT_GT(body, started);
     EXPECT_EQ(run.at(kTask + 26, body), 1u);
     EXPECT_EQ(run.at(kPart0 + 2, body), 0x0C0Cu);
     // 60 frames of pause, then the phases.
-    EXPECT_EQ(first_frame(run, kPart0 + 2, 0x0000, body), body + 60);
+    EXPECT_EQ(frame_of(run, kPart0 + 2, 0x0000, body), body + 60);
     int last = body;
     for (uint32_t offsets : {0x0000u, 0x0404u, 0x0808u, 0x0C0Cu, 0x1010u}) {
         SCOPED_TRACE(offsets);
-        const int f = first_frame(run, kPart0 + 2, offsets, last);
+        const int f = frame_of(run, kPart0 + 2, offsets, last);
         ASSERT_GT(f, last);
         last = f;
     }
@@ -84,26 +75,24 @@ TEST(LargeG, TheBotBeatsTheObjectAndTheEndSequenceRunsToTheRelease) {
     EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
     const int started = frame_of(run, kTask, 0x8005);
     ASSERT_GT(started, 0);
-    int defeat = -1;
-    for (const auto& [frame, v] : run.seen(w_event_flags))
-        if (frame > started && (v & 0xC000) == 0xC000 && defeat < 0) defeat = frame;
+    const int defeat = frame_with_bits(run, w_event_flags, 0xC000, started);
     ASSERT_GT(defeat, started);
     EXPECT_EQ(run.at(w_bonus_amount, defeat), 0x0008u);
     EXPECT_EQ(run.at(w_bonus_amount + 2, defeat), 0x0000u);
     EXPECT_EQ(run.at(kTask + 28, defeat), 200u);
     // From the first end-sequence frame: 200 frames to the completion, 121 destroyed ones.
-    const int first = first_frame(run, kTask + 28, 199, defeat);
+    const int first = frame_of(run, kTask + 28, 199, defeat);
     ASSERT_GT(first, defeat);
-    const int completion = first_frame(run, kTask + 28, 120, first_frame(run, kTask + 28, 1, first));
+    const int completion = frame_of(run, kTask + 28, 120, frame_of(run, kTask + 28, 1, first));
     EXPECT_EQ(completion, first + 199);
     // The destroyed frames count 120 down to 0 one by one; the one after 0 ends the task.
     int at = completion;
     for (int v = 119; v >= 0; --v) {
-        const int f = first_frame(run, kTask + 28, (uint32_t)v, at);
+        const int f = frame_of(run, kTask + 28, (uint32_t)v, at);
         ASSERT_GT(f, at) << v;
         at = f;
     }
-    const int gone = first_frame(run, kTask, 0x0000, defeat);
+    const int gone = frame_of(run, kTask, 0x0000, defeat);
     EXPECT_GT(gone, at);
     EXPECT_EQ(run.at(kTask + 28, gone), 0xFFFFu);
     EXPECT_EQ(run.at(w_event_flags, gone) & 0x0800, 0x0800u);     // the defeat flags
