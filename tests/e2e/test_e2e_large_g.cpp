@@ -116,4 +116,3 @@ TEST(LargeG, APictureOfTheFight) {
         for (int y = 0; y < 240; ++y) lit += r.at(x, y) != 0;
     EXPECT_GT(lit, 500);
 }
-
