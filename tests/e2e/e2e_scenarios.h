@@ -329,7 +329,7 @@ inline E2eLargeObjectRun e2e_large_g_run() {
         }
         return h;
     }();
-    return {"g", row, false, {"large-g", 7250, held, 5500}};
+    return {"g", row, false, {"large-g", 7250, held, 2300}};
 }
 
 // Every large object's run, one entry per large object.
