@@ -421,6 +421,28 @@ inline E2eLargeObjectRun e2e_large_h_bonus_run() {
     return {"h-bonus", e2e_large_h_run().row, false, {"large-h-bonus", 2750, held, 1250}};
 }
 
+// Large object G (game_romset_large_g.cpp) without the image's rows: it starts at
+// trigger 20 in slot 5 with its parts in pool b, plays its arrival (the ring, the two
+// approaches) and fights through its phases 0-3 and, from its last third on, phase 4.
+// The bot's ship stays where it starts and fires; after each game over it continues.
+// The image gives G's seven free hittable parts wide boxes, so the ship's shots meet
+// them often enough to beat G (frame 6815) well before its time limit; the end sequence
+// and the destroyed frames follow, and the run ends a little after G's task is gone.
+inline E2eLargeObjectRun e2e_large_g_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_LARGE_G_KIND, 20, 0x80, 0x38001E00, {0x00}};
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn1@800-2690"};
+        for (int a = 2700; a <= 6900; a += 600) {
+            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                         "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
+                h.push_back(e);
+        }
+        return h;
+    }();
+    return {"g", row, false, {"large-g", 7250, held, 2300}};
+}
+
 // Every large object's run, one entry per large object, and the stage-clear bonus run.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
@@ -442,6 +464,7 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
          {"large-b", 11200, e2e_large_b_held(), 2000}},
         e2e_large_e_run(),
         e2e_large_f_run(),
+        e2e_large_g_run(),
         e2e_large_h_run(),
         e2e_large_h_bonus_run(),
     };
