@@ -353,6 +353,7 @@ TEST(LargeObjectGBlowUps, BurstPointsRotateTheSizeBytesAndCarryFromYIntoX) {
         {0, 0x80, 0, 0, 0x30002000, 0x30002001},           // bit 23 wraps to bit 0
         {0x80, 0, 0, 0, 0x30002000, 0x30012000},           // bit 7 reaches bit 16
         {8, 0, 0, 0, 0x3000F000, 0x30010000},              // y overflows into x
+        {0, 0, 0xFFFFFE00, 0, 0x30000100, 0x2FFFFF00},     // and a y below 0 takes 1 from x
         {1, 1, 0x0100FF00, 0xFF000100, 0x30002000, 0x32012200},
     };
     for (const Case& c : cases) {
