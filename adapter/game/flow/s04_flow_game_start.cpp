@@ -41,7 +41,11 @@ inline void coin_lockout_out() {
 
 }  // namespace
 
-RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
+// One pass of state 11, entered at `entry`: its own address, or the set-up's calls of
+// the extends and score digits on, with D7 as it stands for the state left in
+// w_flow_state.
+static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
+    if (entry == 0x005000) goto L_0x005000;
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 4EB8 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_JSR_L(0x004EC8, rc_045d84);                                             // 4EC2 JSR: one frame of the sequence
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x004EC8, 0x004F50);                          // 4EC8 BCS.W: it has ended
@@ -129,6 +133,7 @@ RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p1_continue_code, kNoContinues);  // 4FEA MOVE.W #$100
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_continue_code, kNoContinues);  // 4FF2 MOVE.W #$100
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_flow_state, CPU.d[7]);   // 4FFA MOVE.W D7,(w_flow_state).L
+    RC_LABEL(0x005000);
     RC_JSR_L(0x005006, rc_extend_init_p1);                                     // 5000 JSR
     RC_JSR_L(0x00500C, rc_extend_init_p2);                                     // 5006 JSR
     RC_JSR_L(0x005012, rc_score_digits_p1);                                    // 500C JSR
@@ -158,6 +163,12 @@ RC_ROUTINE(0x004EB8, rc_flow11_game_start) {
     RC_LABEL(0x00507C);
     RC_RTS();                                                                  // 507C RTS
 }
+
+RC_ROUTINE(0x004EB8, rc_flow11_game_start) { RC_TAIL_CALL(flow11_body, 0x004EB8); }
+
+// The end of the set-up from the extends' call on: extends and score digits, the level
+// table, the holds, the play tasks, and the flow task's end when w_flow_state is 0.
+RC_ROUTINE(0x005000, rc_005000) { RC_TAIL_CALL(flow11_body, 0x005000); }
 
 // The starting lives by option word bits 4-5: D0 = the word, its upper half 0, N and Z
 // from it.

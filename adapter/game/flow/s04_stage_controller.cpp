@@ -157,8 +157,9 @@ inline void accum1_step() {
 }  // namespace
 
 // The stage controller's frame code, entered at `entry`: the controller itself (its own
-// entry or the task-table entry of slot 1), or a loop head. Never inlined, so that every
-// entry's frame lies at the same native depth below its caller.
+// entry or the task-table entry of slot 1), a loop head, or the countdown's curtain
+// request. Never inlined, so that every entry's frame lies at the same native depth
+// below its caller.
 __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uint32_t entry) {
     BgWait outer;
     uint32_t target;
@@ -169,6 +170,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
         case kReader1Head:
             if (bg_return_taken(kReader1Head, __builtin_frame_address(0))) return;
             goto L_0x003482;
+        case 0x003030: goto L_0x003030;
         default: break;
     }
 
@@ -224,6 +226,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00302A, 0x003042);               // 302A BNE.S
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractMode));        // 302C TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00302E, 0x003042);               // 302E BMI.S
+    RC_LABEL(0x003030);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));        // 3030 TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003032, 0x00303A);               // 3032 BEQ.S
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kFinalStage);  // 3034 CMPI.W #6,(w_stage).L
@@ -789,11 +792,15 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_RTS();                                                      // 353C RTS
 }
 
-// Reader 0's loop head, entered by the return of each command it runs: the rest of the
-// frame from there.
 // The handler of slot 1 at its own address.
 RC_ROUTINE(0x002FE2, rc_stage_controller) { RC_TAIL_CALL(vxm_task_body_stage_controller, 0x002FE2); }
 
+// The curtain request of the countdown's end, from its test of the bullet set on: the
+// rest of that call (the pass flag cleared, the stage music unless in attract mode).
+RC_ROUTINE(0x003030, rc_003030) { RC_TAIL_CALL(vxm_task_body_stage_controller, 0x003030); }
+
+// Reader 0's loop head, entered by the return of each command it runs: the rest of the
+// frame from there.
 RC_ROUTINE(0x0032EC, rc_bg_reader0_loop) { RC_TAIL_CALL(vxm_task_body_stage_controller, kReader0Head); }
 
 // Reader 1's loop head, likewise: reader 1's loop and the rest of the frame.

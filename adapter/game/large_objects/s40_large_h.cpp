@@ -36,7 +36,16 @@ constexpr uint32_t kStateTable = 0x03EB5A;        // five BRA.W entries, one per
 constexpr uint32_t kExhaustType = 0x00CE0000;
 constexpr uint32_t kStaged = 0x8000;
 constexpr uint32_t kShieldAttr = 0x1430, kShieldSize = 0x0606;
-constexpr uint32_t kWreckStart = 0x03E47E;        // the destruction sequence, in front of the entry
+constexpr uint32_t kBurst = 0x00010030;
+constexpr uint32_t kWreckBurst = 0x000A003E, kWreckBurstBack = 0x0A000000;   // 40 pixels behind part 0
+constexpr uint32_t kDebrisType = 0x00930000;
+constexpr uint32_t kWreckTaskKind = 0x4B000500;
+constexpr uint32_t kOffMap = 0xF0000000;         // an x of 0xF000 or more: drawn again
+constexpr uint32_t kWreckDrift = 10;
+constexpr uint32_t kDefeatDelay = 112;
+constexpr uint32_t kWreck = 28;                  // TaskRecord: the wreck timer
+// The wreck's strip lies this far in front of the alive path's.
+constexpr int32_t kWreckStrip = 0x03E47E - 0x03E6C8;
 
 // Step 2, the strip: layer 0 scrolls on by 4 pixels, and when the countdown runs out two
 // columns of 20 cells are drawn at the next offset of the row, their tile codes counting
@@ -154,7 +163,7 @@ RC_ROUTINE(0x03E2E0, rc_03e2e0) {
 // Per frame. A6 = part 0. Destroyed (byte +1 bit 7), the wreck's sequence runs instead.
 RC_ROUTINE(0x03E6B4, rc_03e6b4) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 3E6B4 TST.B 1(A6)
-    RC_BCCW_UNTRACED(vxm_cond(CC_MI), 0x03E6B8, kWreckStart);                             // 3E6B8 BMI.W: destroyed
+    RC_BCCW_BACK(vxm_cond(CC_MI), 0x03E6B8, 0x03E47E);                                    // 3E6B8 BMI.W: destroyed
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kStartDelay));                      // 3E6BC TST.W 86(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03E6C0, 0x03E6C8);                                      // 3E6C0 BEQ.S
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kStartDelay, 1);                   // 3E6C2 SUBQ.W #1,86(A6)
@@ -534,4 +543,136 @@ RC_ROUTINE(0x03E6B4, rc_03e6b4) {
     RC_BCC_RTS(vxm_cond(CC_NE), 0x03E474, 0x03E47C);                                      // 3E474 BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShieldCodeB, 0xC5D1);     // 3E476 MOVE.W #$C5D1,4(A6)
     RC_RTS();                                                                             // 3E47C RTS
+
+    // The wreck: its own copy of the strip, then while the wreck timer runs bursts,
+    // debris and burning tasks around part 0 as it drifts, and the parts' codes and
+    // sprites of the alive path; then the scene transition, a frame a step, and after
+    // it the defeat flags.
+    RC_LABEL(0x03E47E);
+    h_strip(kWreckStrip);                                                                 // 3E47E..3E4FB the strip
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kWreck));                           // 3E4FC TST.W 28(A5)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03E500, 0x03E672);                                     // 3E500 BEQ.W: the wreck is over
+    // A burst every 16th frame, 40 pixels behind part 0 and scattered by half a random
+    // word on each axis.
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                    // 3E504 MOVEQ #15,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                     // 3E506 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03E50C, 0x03E542);                                      // 3E50C BNE.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kX));                   // 3E50E MOVE.L 6(A6),D1
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(1, kWreckBurstBack);                             // 3E512 SUBI.L #$A000000,D1
+    RC_JSR_L(0x03E51E, rc_random_word);                                                   // 3E518 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);                                               // 3E51E ASR.W #1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                // 3E520 ADD.W D0,D1
+    RC_JSR_L(0x03E528, rc_random_word);                                                   // 3E522 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);                                               // 3E528 ASR.W #1,D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                                          // 3E52A SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                // 3E52C ADD.W D0,D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                                          // 3E52E SWAP D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kBurst);                              // 3E530 MOVE.L #$10030,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kWreckBurst);                         // 3E536 MOVE.L #$A003E,D3
+    RC_JSR_L(0x03E542, rc_explosion_burst);                                               // 3E53C JSR rc_explosion_burst
+    RC_LABEL(0x03E542);
+    // Two debris objects every fourth frame: the first a quarter random word off part 0,
+    // the second a whole one.
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                     // 3E542 MOVEQ #3,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                     // 3E544 AND.W (w_frame_count).L,D0
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03E54A, 0x03E5DA);                                     // 3E54A BNE.W
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kX));                   // 3E54E MOVE.L 6(A6),D1
+    RC_JSR_L(0x03E558, rc_random_word);                                                   // 3E552 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);                                               // 3E558 ASR.W #2,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                // 3E55A ADD.W D0,D1
+    RC_JSR_L(0x03E562, rc_random_word);                                                   // 3E55C JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);                                               // 3E562 ASR.W #2,D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                                          // 3E564 SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                // 3E566 ADD.W D0,D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                                          // 3E568 SWAP D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_spawn_params);                                   // 3E56A LEA (w_spawn_params).L,A1
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(1, 4));                          // 3E570 CLR.L (A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(1, 4));                          // 3E572 CLR.L (A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(1, 2));                          // 3E574 CLR.W (A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(1, 1), 0x10);          // 3E576 MOVE.B #$10,(A1)+
+    RC_JSR_L(0x03E580, rc_random_tab128);                                                 // 3E57A JSR rc_random_tab128
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(1, 1), CPU.d[0]);       // 3E580 MOVE.B D0,(A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x3000);        // 3E582 MOVE.W #$3000,(A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x2901);        // 3E586 MOVE.W #$2901,(A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00060000);    // 3E58A MOVE.L #$60000,(A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(1, 2));                          // 3E590 CLR.W (A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(1, 4));                          // 3E592 CLR.L (A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x801D);        // 3E594 MOVE.W #$801D,(A1)+
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);                                      // 3E598 CLR.W (A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[1]);                             // 3E59A MOVE.L D1,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kDebrisType);                         // 3E59C MOVE.L #$930000,D3
+    RC_JSR_L(0x03E5A8, rc_objtab_spawn);                                                  // 3E5A2 JSR rc_objtab_spawn
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                   // 3E5A8 MOVE.L 6(A6),D2
+    RC_JSR_L(0x03E5B2, rc_random_word);                                                   // 3E5AC JSR rc_random_word
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);                                // 3E5B2 ADD.W D0,D2
+    RC_JSR_L(0x03E5BA, rc_random_word);                                                   // 3E5B4 JSR rc_random_word
+    RC_CYC(VXM_T_SWAP); swap(2);                                                          // 3E5BA SWAP D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);                                // 3E5BC ADD.W D0,D2
+    RC_CYC(VXM_T_SWAP); swap(2);                                                          // 3E5BE SWAP D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_spawn_params + 10, 0x20);          // 3E5C0 MOVE.B #$20,(w_spawn_params+10).L
+    RC_JSR_L(0x03E5CE, rc_random_byte);                                                   // 3E5C8 JSR rc_random_byte
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_spawn_params + 11, CPU.d[0]);       // 3E5CE MOVE.B D0,(w_spawn_params+11).L
+    RC_JSR_L(0x03E5DA, rc_objtab_spawn);                                                  // 3E5D4 JSR rc_objtab_spawn
+    RC_LABEL(0x03E5DA);
+    // A burning task every eighth frame, half a random word off part 0 on each axis; a
+    // place whose x comes out at 0xF000 or more is drawn again (the check point keeps
+    // the frames going should the table give no other).
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                     // 3E5DA MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                     // 3E5DC AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03E5E2, 0x03E638);                                      // 3E5E2 BNE.S
+    RC_LABEL(0x03E5E4);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kX));                   // 3E5E4 MOVE.L 6(A6),D1
+    RC_JSR_L(0x03E5EE, rc_random_word);                                                   // 3E5E8 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);                                               // 3E5EE ASR.W #1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                // 3E5F0 ADD.W D0,D1
+    RC_JSR_L(0x03E5F8, rc_random_word);                                                   // 3E5F2 JSR rc_random_word
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);                                               // 3E5F8 ASR.W #1,D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                                          // 3E5FA SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                // 3E5FC ADD.W D0,D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                                          // 3E5FE SWAP D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 4)); cmpi_l(CPU.d[1], kOffMap);                              // 3E600 CMPI.L #$F0000000,D1
+    RC_BCC_BACK(vxm_cond(CC_CC), 0x03E606, 0x03E5E4);                                     // 3E606 BCC.S: drawn again
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_spawn_params);                                   // 3E608 LEA (w_spawn_params).L,A1
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[1]);       // 3E60E MOVE.L D1,(A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(1, 2));                          // 3E610 CLR.W (A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(1, 4));                          // 3E612 CLR.L (A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(1, 1), 4);             // 3E614 MOVE.B #4,(A1)+
+    RC_JSR_L(0x03E61E, rc_random_tab128);                                                 // 3E618 JSR rc_random_tab128
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(1, 1), CPU.d[0]);       // 3E61E MOVE.B D0,(A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x3000);        // 3E620 MOVE.W #$3000,(A1)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[1], 0x0129);                    // 3E624 MOVE.W #$129,(A1)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                     // 3E628 MOVEQ #7,D0: slot group 7
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                                     // 3E62A MOVEQ #0,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kWreckTaskKind);                      // 3E62C MOVE.L #$4B000500,D3
+    RC_JSR_L(0x03E638, rc_task_start_with_block);                                         // 3E632 JSR rc_task_start_with_block
+    RC_LABEL(0x03E638);
+    // The drift, part 1 with part 0; when the wreck timer runs out the transition's first
+    // step, the delay before the flags and two bursts at part 0.
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, kWreckDrift);                  // 3E638 SUBI.W #10,6(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPos1, RL(CPU.a[6] + kX)); // 3E63E MOVE.L 6(A6),38(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);                        // 3E644 SUBQ.W #1,28(A5)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03E648, 0x03EA74);                                     // 3E648 BNE.W: the codes and sprites
+    RC_BSR(0x03E650, rc_03fa2c);                                                          // 3E64C BSR.W rc_03fa2c
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kDelay, kDefeatDelay);     // 3E650 MOVE.W #112,30(A5)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kX));                   // 3E656 MOVE.L 6(A6),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kBurst);                              // 3E65A MOVE.L #$10030,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0x3E);                                                  // 3E660 MOVEQ #$3E,D3
+    RC_JSR_L(0x03E668, rc_explosion_burst);                                               // 3E662 JSR rc_explosion_burst
+    RC_JSR_L(0x03E66E, rc_explosion_burst);                                               // 3E668 JSR rc_explosion_burst: D1-D3 kept
+    RC_BRA_FWD(0x03E66E, 0x03EA74);                                                       // 3E66E BRA.W: the codes and sprites
+    RC_LABEL(0x03E672);
+    // After the wreck: nothing more once the flags are set; the transition while it
+    // runs, its RTS ending the frame; then the delay, and the defeat flags for the flow.
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kDelay));                           // 3E672 TST.W 30(A5)
+    RC_BCC_RTS(vxm_cond(CC_EQ), 0x03E676, 0x03E6B0);                                      // 3E676 BEQ.S: finished
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_transition_running));                       // 3E678 TST.W (w_transition_running).L
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x03E67E, 0x03FA2C, rc_03fa2c);                         // 3E67E BNE.W rc_03fa2c
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kDelay, 1);                        // 3E682 SUBQ.W #1,30(A5)
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x03E686, 0x03E6B0);                                      // 3E686 BNE.S
+    RC_CYC(vxm_t_addi(EA_ABSL, 1)); ori_b_m(w_player1, 0x20);                             // 3E688 ORI.B #$20,(w_player1).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 1)); ori_b_m(w_player2, 0x20);                             // 3E690 ORI.B #$20,(w_player2).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 1)); ori_b_m(w_event_flags, 0x08);                         // 3E698 ORI.B #8,(w_event_flags).L
+    RC_CYC(vxm_t_addi(EA_ABSL, 1)); ori_b_m(w_flow_flags, 0x01);                          // 3E6A0 ORI.B #1,(w_flow_flags).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_scroll_follow_mode, 1);            // 3E6A8 MOVE.W #1,(w_scroll_follow_mode).L
+    RC_RTS();                                                                             // 3E6B0 RTS
 }

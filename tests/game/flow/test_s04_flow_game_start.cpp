@@ -185,6 +185,62 @@ TEST(FlowGameStart, TheSequenceEndSetsUpPlayForThePlayersInPlay) {
     }
 }
 
+// Entered at the set-up's call of the first extend, only the rest of the set-up runs:
+// the state already in w_flow_state decides whether the flow task ends; the screen, the
+// players' tasks, lives and scores are left as they are.
+TEST(FlowGameStart, EnteredAtTheExtendsOnlyTheSetUpsEndRuns) {
+    for (uint32_t state : {0u, 7u}) {
+        SCOPED_TRACE(state);
+        arrange();
+        vxm_test_rom_poke32(0x005092 + 4 * 2, 0x000E1200);
+        vxm_rig_w16(w_options_b_copy, 0x0002);
+        vxm_rig_w16(w_flow_state, state);
+        vxm_rig_w16(w_game_starts, 7);
+        vxm_rig_w16(w_p1_lives, 0x77);
+        vxm_rig_w32(w_score1, 0x1234);
+        vxm_rig_w16(w_flow_flags, 0x000C);
+        vxm_rig_w16(w_10175c, 9);
+        vxm_rig_w16(w_status_display, 1);
+        vxm_rig_w16(record(2), 0x8002);
+        CPU.a[5] = kFlowRecord;
+        CPU.d[7] = 0x0000ABCD;   // not stored: the state's store lies before the entry
+        vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
+        ASSERT_EQ(vxm_rig_call(0x005000), 0);
+        // Its own cycles: five JSR (xxx).L 100; MOVEQ 4, AND.W (xxx).L 16, LSL.W #2 10,
+        // MOVE.L d8(PC,Xn),(xxx).L 34; MOVE.W #,(xxx).L 20, CLR.W 20, MOVE.W #,(xxx).L 20;
+        // BCLR #3,(xxx).L 24; three MOVEQ and JSR 72; two CLR.W 40; TST.W 16; then BNE.S
+        // not taken 8 with CLR.W (A5) 12, or taken 10; RTS 16.
+        uint64_t callees = 0;
+        for (uint32_t a : {0x044CB0u, 0x044CBEu, 0x044C3Au, 0x044C50u, 0x044C66u, 0x058160u})
+            callees += vxm_rig_entry_cycles(a);
+        EXPECT_EQ(CPU.cycles - before - callees, state == 0 ? 412u : 402u);
+        EXPECT_EQ(vxm_rig_r16(w_flow_state), state);
+        EXPECT_EQ(vxm_rig_r16(record(60)), state == 0 ? 0u : 0x803Cu);
+        EXPECT_EQ(vxm_rig_r32(w_difficulty_table), 0x000E1200u);
+        EXPECT_EQ(vxm_rig_r16(w_players_held), 1u);
+        EXPECT_EQ(vxm_rig_r16(w_status_display), 0u);
+        EXPECT_EQ(vxm_rig_r16(w_status_sprites_hold), 1u);
+        EXPECT_EQ(vxm_rig_r16(w_flow_flags), 0x0004u);
+        EXPECT_EQ(vxm_rig_r16(w_10175c), 0u);
+        for (int slot : {55, 57, 1}) EXPECT_EQ(vxm_rig_r16(record(slot)), 0x8000u | (uint32_t)slot) << slot;
+        // Nothing of the set-up before the entry.
+        EXPECT_EQ(vxm_rig_r16(w_game_starts), 7u);
+        EXPECT_EQ(vxm_rig_r16(w_p1_lives), 0x77u);
+        EXPECT_EQ(vxm_rig_r32(w_score1), 0x1234u);
+        EXPECT_EQ(vxm_rig_r16(record(2)), 0x8002u);
+        EXPECT_EQ(vxm_rig_entry_calls(0x04CE98), 0);
+        // The extends and digits in order, the first returning behind its own call.
+        std::vector<uint32_t> score_calls;
+        for (const VxmRigCall& e : vxm_rig_entry_log())
+            for (uint32_t a : {0x044CB0u, 0x044CBEu, 0x044C3Au, 0x044C50u, 0x044C66u})
+                if (e.address == a) score_calls.push_back(a);
+        EXPECT_EQ(score_calls, (std::vector<uint32_t>{0x044CB0, 0x044CBE, 0x044C3A, 0x044C50, 0x044C66}));
+        EXPECT_EQ(vxm_rig_returns_of(0x044CB0), (std::vector<uint32_t>{0x005006}));
+        EXPECT_EQ(vxm_rig_returns_of(0x058160), (std::vector<uint32_t>{0x005056, 0x00505E, 0x005066}));
+    }
+}
+
 TEST(FlowGameStart, StartingLivesComeFromTheTableByOptionBits4And5) {
     for (uint32_t options : {0x0000u, 0x0010u, 0x0020u, 0xFFFFu}) {
         SCOPED_TRACE(options);

@@ -113,6 +113,24 @@ std::vector<const VxmRigCall*> entries_of(uint32_t address) {
     return v;
 }
 
+// What the end of the countdown leaves: the pass flag cleared, the curtain requested
+// (its bit and 300 frames) or not, and the stage music started with its word, or none
+// (music -1). Returns the sound start's entries.
+std::vector<const VxmRigCall*> expect_countdown_end(bool curtain, int music) {
+    EXPECT_EQ(vxm_rig_r16(w_pass_flag), 0u);
+    EXPECT_EQ(vxm_rig_r16(w_curtain), curtain ? 0x8200u : 0x8000u);
+    EXPECT_EQ(vxm_rig_r16(w_curtain_count), curtain ? 300u : 0u);
+    const auto sound = entries_of(kSoundStart);
+    if (music < 0) {
+        EXPECT_TRUE(sound.empty());
+    } else {
+        EXPECT_EQ(sound.size(), 1u);
+        if (!sound.empty()) { EXPECT_EQ(sound[0]->d[0] & 0xFFFF, (uint32_t)music);
+    }
+    }
+    return sound;
+}
+
 }  // namespace
 
 TEST(StageController, FirstRunPlacesTheStageAndSetsTheSpeeds) {
@@ -313,17 +331,8 @@ TEST(StageController, TheCountdownStartsTheDisplayAndTheMusicUnlessTheyAreNotWan
         vxm_rig_trace_entries(true);
         ASSERT_EQ(pass(), 0);
         EXPECT_EQ(phase(), 0x0Fu);
-        EXPECT_EQ(vxm_rig_r16(w_pass_flag), 0u);
-        EXPECT_EQ(vxm_rig_r16(w_curtain), k.curtain ? 0x8200u : 0x8000u);
-        EXPECT_EQ(vxm_rig_r16(w_curtain_count), k.curtain ? 300u : 0u);
-        const auto sound = entries_of(kSoundStart);
-        if (k.music < 0) {
-            EXPECT_TRUE(sound.empty());
-        } else {
-            ASSERT_EQ(sound.size(), 1u);
-            EXPECT_EQ(sound[0]->d[0] & 0xFFFF, (uint32_t)k.music);
-            EXPECT_EQ(sound[0]->ret, kMainLoopReturn);   // entered by a jump
-        }
+        const auto sound = expect_countdown_end(k.curtain, k.music);
+        if (!sound.empty()) { EXPECT_EQ(sound[0]->ret, kMainLoopReturn); }   // entered by a jump
     }
     // A countdown that has not run out only counts.
     vxm_rig_reset();
@@ -335,6 +344,45 @@ TEST(StageController, TheCountdownStartsTheDisplayAndTheMusicUnlessTheyAreNotWan
     EXPECT_EQ(phase(), 0x07u);
     EXPECT_EQ(vxm_rig_r16(kRec + 4), 2u);
     EXPECT_EQ(vxm_rig_r16(w_pass_flag), 1u);
+}
+
+// Entered at its test of the bullet set, the controller runs only the rest of the
+// countdown's end: the pass flag's test is behind it, so a set pass flag no longer keeps
+// the curtain back; the pass flag is cleared and the music starts outside attract mode.
+TEST(StageController, EnteredAtTheCurtainRequestItRunsTheRestOfTheCountdownsEnd) {
+    struct Case {
+        int stage;
+        uint16_t bullet_set;
+        bool attract;
+        bool curtain;
+        int music;   // D0.w at the sound start, -1 for none
+    };
+    const Case cases[] = {
+        {6, 0, true, true, -1},
+        {6, 1, false, false, 0x0100},
+        {2, 1, false, true, 0x0044},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stage * 10 + k.bullet_set + (k.attract ? 100 : 0));
+        vxm_rig_reset();
+        put_stage(k.stage, StageData{});
+        vxm_rig_w16(w_stage, k.stage);
+        vxm_rig_w16(w_bullet_set, k.bullet_set);
+        vxm_rig_w16(w_pass_flag, 1);
+        vxm_rig_w16(w_flow_flags, k.attract ? 0x0080 : 0);
+        vxm_rig_w16(w_curtain, 0x8000);
+        CPU.a[5] = kRec;
+        vxm_rig_w16(kRec, 0x8001);
+        vxm_rig_w8(kRec + 3, 0x07);
+        vxm_rig_trace_entries(true);
+        const uint64_t before = CPU.cycles;
+        ASSERT_EQ(vxm_rig_call(0x003030), 0);
+        EXPECT_EQ(phase(), 0x07u);   // the running bit is set before this point
+        expect_countdown_end(k.curtain, k.music);
+        // TST.W 16, BEQ.S 10, BSET 24, MOVE.W #,(xxx).L 20, CLR.W 20, TST.B 16,
+        // BPL.S not taken 8, RTS 16.
+        if (k.music < 0) { EXPECT_EQ(CPU.cycles - before, 130u); }
+    }
 }
 
 TEST(StageController, TheViewFollowsTheRequestWithin40Pixels) {
@@ -646,6 +694,7 @@ TEST(StageController, BulletHoldAndContinuationMode) {
             EXPECT_EQ(cont[0]->ret, kMainLoopReturn);   // entered by a jump
         } else {
             EXPECT_TRUE(cont.empty());
+       
         }
     }
 }

@@ -658,16 +658,19 @@ TEST(LargeObjectH, OnceActiveItCallsTheAttackStateOfItsOffset) {
     for (uint32_t off = 0; off < 20; off += 4) EXPECT_TRUE(enemy_calls(p, 0x03EB5A + off).empty());
 }
 
+// Destroyed, the entry's first test goes back to the wreck's code in front of it (a check
+// point): the start delay is not counted, the wreck's strip scrolls layer 0.
 TEST(LargeObjectH, DestroyedItLeavesTheAlivePathAtOnce) {
     alive();
     vxm_rig_w8(part(0) + 1, 0x80);
     vxm_rig_w16(part(2) + 22, 5);
     vxm_rig_w16(w_scroll_frac, 0x1234);
     const EnemyPass p = enemy_pass(kSlot);
-    EXPECT_EQ(p.stop, VXM_STOP_UNTRACED);
-    EXPECT_EQ(vxm_untraced_target, 0x03E47Eu);
+    ASSERT_EQ(p.stop, 0) << std::hex << vxm_untraced_target;
     EXPECT_EQ(r16(part(2) + 22), 5u);
-    EXPECT_EQ(r16(w_scroll_frac), 0x1234u);
+    EXPECT_EQ(r16(w_scroll_frac), 0x1134u);
+    const auto points = enemy_check_points_in(p, 0x03E6B4, 0x03E6C8);
+    EXPECT_EQ(points, std::vector<uint32_t>{0x03E6B8});
 }
 
 TEST(LargeObjectH, BothEntriesAreTranslated) {

@@ -252,7 +252,9 @@ TEST(LoopEndLists, LoadersGiveEachLineItsDelayAndASpeedOfZero) {
 }
 
 TEST(LoopEndLists, DataBehindTheCodeStopsAsUntracedAndEveryEntryRunsThroughTheDispatcher) {
-    for (uint32_t at : {0x041144u, 0x04149Au, 0x041736u, 0x046000u}) {
+    // (The two entries in kind 1's texts end in a call of their own: see the message
+    // entries' test.)
+    for (uint32_t at : {0x041144u, 0x041736u, 0x046000u}) {
         reset();
         EXPECT_EQ(vxm_rig_call(at), VXM_STOP_UNTRACED) << std::hex << at;
         EXPECT_EQ(vxm_untraced_target, at) << std::hex << at;

@@ -40,9 +40,13 @@ void vxm_test_large_h_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_LARGE_H_KIND, kHInit, kHUpdate, 3);
 }
 
-// rc_03e2e0: vitality 0x46000 (the gauge full), a time limit of 0x1800 frames, a wreck of
+// rc_03e2e0: vitality 0x46000 (the gauge full), a time limit of 0x2C0 frames, a wreck of
 // 120 frames, active after 48; the four attack states' first durations short, so that a
 // short game sees them all; state 0's fan and spread volleys due on their first calls.
+// The time limit is the image's choice of H's strength: it runs out a little after the
+// four states have each had their turn, and a time-out while a player is alive defeats H
+// as a kill does, so the scripted bot, whose shots seldom meet an H that wanders mostly
+// beyond the screen's edges, beats it by staying alive until then.
 void vxm_test_block_for_large_h_init(uint8_t* rom) {
     const uint32_t at = H_BLOCK;
     vxm_test_poke32(rom, at + 0, 0x00046000);                    // +22 vitality
