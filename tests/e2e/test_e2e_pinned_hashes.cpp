@@ -53,10 +53,11 @@ const Pinned kPinned[] = {
     {"type-1-option-1", "6588c928021268fa", "7ca2e6811676b915"},
     {"type-2-option-0", "fa8298dbfa61e97e", "23657aa9a4844657"},
     {"continue", "2868a87e59b28081", "938c7a40fa2dfc37"},
-    // Its end moved from frame 6655 to 6700 and then to 6763: that hash is pinned from the
-    // program before the last move, as the other hashes are from the program before the
-    // speed work (all pinned again with the muster's kind).
-    {"long-play", "cbab396b737f724f", "2f6bba0349300d03"},
+    // Pinned again when the ship began to fire between its continues and the run to end
+    // at frame 7840 (the enemies' hit boxes were mended then, which these runs without
+    // rows do not meet: every other hash here stayed), recorded from the program of that
+    // change, whose adapter is the one these hashes were recorded from.
+    {"long-play", "2f64d8da0d4d8fbf", "d2b834d78ac1c026"},
     {"service-menu", "00cd545c1b6dcbbe", "bb73f5a1fc52789e"},
     {"switch-test", "743b6776a9dbe185", "e8cc8ec8554ea463"},
     {"sound-test", "326e49f2b3b1d7bb", "2fbba73a48e26e3b"},
