@@ -77,7 +77,7 @@ TEST(AuxObjectUpdate, FirstFightFrameArmsTargetsAndClaimsTrails) {
             EXPECT_EQ(vxm_rig_r32(first + 8 * i), want_part[i]) << i;
             EXPECT_EQ(vxm_rig_r32(first + 8 * i + 4), want_long[i]) << i;
         }
-        if (c.free_entries > c.claimed) EXPECT_EQ(vxm_rig_r32(first + 8 * c.claimed), 0u);
+        if (c.free_entries > c.claimed) { EXPECT_EQ(vxm_rig_r32(first + 8 * c.claimed), 0u); }
     }
 }
 
@@ -141,6 +141,7 @@ TEST(AuxObjectUpdate, DefeatMarksOrResetsVitality) {
         } else {
             EXPECT_EQ(vxm_rig_r32(w_gauge_value), 0xFFFFFFFFu);
             EXPECT_GT(vxm_rig_r32(w_sprite_ptr), sprites);
+       
         }
     }
 }
@@ -199,6 +200,7 @@ TEST(AuxObjectUpdate, PhaseTimerAdvancesAndCallsTheTable) {
             const auto calls = aux_calls(c.entry);
             ASSERT_EQ(calls.size(), 1u);
             EXPECT_EQ(calls[0].ret, 0x01EF7Au);
+       
         }
     }
 }

@@ -152,7 +152,7 @@ TEST(EightPartEnemy, Colours) {
         EXPECT_EQ(vxm_rig_r8(part(1) + 2), 0x2Au);
         EXPECT_EQ(vxm_rig_r8(part(7) + 2), 0x2Au);
         EXPECT_EQ(enemy_calls(p, AWARD).size(), f.bits ? 1u : 0u);
-        if (f.bits) EXPECT_EQ(enemy_returns(p, AWARD), std::vector<uint32_t>{0x0265D0});
+        if (f.bits) { EXPECT_EQ(enemy_returns(p, AWARD), std::vector<uint32_t>{0x0265D0}); }
     }
 }
 
@@ -208,9 +208,9 @@ TEST(EightPartEnemy, MountCycles) {
             const uint8_t want = n < m.opened ? 1 : n < m.firing ? 2 : n < m.last_volley ? 4 : n < m.closing ? 8
                                  : n < m.shut ? 16 : 1;
             EXPECT_EQ(vxm_rig_r8(state), want);
-            if (n == m.opened) EXPECT_EQ(vxm_rig_r8(part(m.record) + 30), m.record == 6 ? 7u : 15u);
+            if (n == m.opened) { EXPECT_EQ(vxm_rig_r8(part(m.record) + 30), m.record == 6 ? 7u : 15u); }
             EXPECT_EQ(vxm_rig_r16(task() + 52) & 0xFF00, n < m.shut ? m.bit : 0u);
-            if (n == m.shut) EXPECT_EQ(vxm_rig_r16(task() + m.open), 0u);
+            if (n == m.shut) { EXPECT_EQ(vxm_rig_r16(task() + m.open), 0u); }
         }
         EXPECT_EQ(volleys, m.volleys);
     }
@@ -243,6 +243,8 @@ TEST(EightPartEnemy, PairMountVolleys) {
                 if (n == 64) {
                     EXPECT_EQ(b.size(), fired);
                     continue;
+               
+           
                 }
                 ASSERT_EQ(b.size(), fired + 3);
                 const uint32_t aimed = k ? POS - 0x340 : POS + 0x240;
@@ -290,7 +292,7 @@ TEST(EightPartEnemy, MountThreeVolleys) {
         }
         EXPECT_EQ(b[before].position, POS + 0x09FFF800 + off);
         EXPECT_EQ(b[before + 1].position, POS + 0x0A000600 + (off & 0xFFFF0000u) + ((0x10000u - (off & 0xFFFF)) & 0xFFFF));
-        if (v < 15) ASSERT_EQ(enemy_pass(SLOT).stop, 0);   // the odd frame between
+        if (v < 15) { ASSERT_EQ(enemy_pass(SLOT).stop, 0); }   // the odd frame between
     }
 }
 
@@ -325,6 +327,7 @@ TEST(EightPartEnemy, MountFourAndFiveTasksAndFlash) {
                     EXPECT_EQ((uint32_t)t[v].block[0] << 24 | t[v].block[1] << 16 | t[v].block[2] << 8 | t[v].block[3], place);
                     EXPECT_EQ(vxm_rig_r32(part(7) + (m ? 20 : 16)), place);
                     EXPECT_EQ(enemy_returns(p, START_BLOCK), std::vector<uint32_t>{m ? 0x026CB8u : 0x026B94u});
+               
                 }
                 if (f < 3) {
                     ASSERT_EQ(p.staging_b.size(), 1u);
@@ -333,6 +336,7 @@ TEST(EightPartEnemy, MountFourAndFiveTasksAndFlash) {
                     EXPECT_EQ(enemy_returns(p, STAGING_B), std::vector<uint32_t>{m ? 0x026CE8u : 0x026BC4u});
                 } else {
                     EXPECT_TRUE(p.staging_b.empty());
+               
                 }
                 EXPECT_EQ(vxm_rig_r8(task() + 53) & (m ? 8 : 4), f < 2 ? (m ? 8u : 4u) : 0u);
             }
@@ -439,6 +443,7 @@ TEST(EightPartEnemy, AnimationRateAndIndex) {
             if (f < k.frames.size() && k.frames[f] == n) {
                 ++f;
                 index = k.up ? (index + 2) % 6 : (index + 4) % 6;
+           
             }
             EXPECT_EQ(vxm_rig_r8(task() + 23), (uint32_t)index);
             EXPECT_EQ(p.sprites[0].w[1], 0x8D14 + index);
@@ -504,6 +509,7 @@ TEST(EightPartEnemy, DamagedSprayAndFrames) {
             EXPECT_EQ(b.back().speed_offset, 4);
             EXPECT_EQ(b.back().dir, enemy_random_b((uint8_t)(index + 1)));
             EXPECT_EQ(b.back().position, at_xy((uint16_t)vxm_rig_r16(part() + 6), Y) - 0x100);
+       
         }
         fired = b.size();
         std::vector<uint16_t> codes;

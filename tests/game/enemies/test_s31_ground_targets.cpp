@@ -136,6 +136,7 @@ TEST(FamilyGroundTargets, HitsFlashAndZeroDoesNotKill) {
             if (f.bits) {
                 EXPECT_EQ(awards[0].d[1] & 0xFF, f.bits);
                 EXPECT_EQ(awards[0].ret, award_rets[i]);
+           
             }
             EXPECT_TRUE(enemy_calls(p, CHAIN).empty());
         }
@@ -165,7 +166,7 @@ TEST(FamilyGroundTargets, WindowTestAgainstTheScrollStep) {
         ASSERT_EQ(p.stop, 0);
         EXPECT_EQ(p.status, c.ends ? 0u : 0x8000u | SLOT);
         EXPECT_EQ(drawn(*c.t, p), c.ends ? 0u : 1u);
-        if (!c.ends) EXPECT_EQ(vxm_rig_r16(part() + 6), (uint16_t)(c.x - 0x40));
+        if (!c.ends) { EXPECT_EQ(vxm_rig_r16(part() + 6), (uint16_t)(c.x - 0x40)); }
     }
 }
 
@@ -404,9 +405,9 @@ TEST(SlidingGun, SlidesFiresSixAndSlidesBack) {
             EXPECT_EQ(vxm_rig_r16(task() + 22), slide);
             const uint8_t phase = n < 32 ? 1 : n < 72 ? 2 : n < 95 ? 4 : 1;
             EXPECT_EQ(vxm_rig_r8(task() + 25), phase);
-            if (n <= 8) EXPECT_EQ(vxm_rig_r8(part() + 28), 8u - n);
-            if (n == 32) EXPECT_EQ(vxm_rig_r8(part() + 28), 0x10u);
-            if (n >= 96) EXPECT_EQ(vxm_rig_r8(part() + 28), 0x10u - (n - 95));
+            if (n <= 8) { EXPECT_EQ(vxm_rig_r8(part() + 28), 8u - n); }
+            if (n == 32) { EXPECT_EQ(vxm_rig_r8(part() + 28), 0x10u); }
+            if (n >= 96) { EXPECT_EQ(vxm_rig_r8(part() + 28), 0x10u - (n - 95)); }
             for (const VxmRigCall& e : enemy_calls(p, FIRE)) {
                 const uint32_t k = (uint32_t)shots.size();
                 shots.push_back(n);
@@ -416,7 +417,7 @@ TEST(SlidingGun, SlidesFiresSixAndSlidesBack) {
                 EXPECT_EQ(e.d[2], POS + shot_offset(k));
                 EXPECT_EQ(e.d[3], 0u);
             }
-            if (n >= 32 && n <= 72 && (n & 7) == 0) EXPECT_EQ(enemy_returns(p, WINDOW_X), std::vector<uint32_t>{0x024AE0});
+            if (n >= 32 && n <= 72 && (n & 7) == 0) { EXPECT_EQ(enemy_returns(p, WINDOW_X), std::vector<uint32_t>{0x024AE0}); }
         }
         EXPECT_EQ(shots, player ? (std::vector<int>{32, 40, 48, 56, 64, 72}) : std::vector<int>{});
     }
@@ -474,7 +475,7 @@ TEST(SlidingGun, HitsFlashAndRelayTheGunsDamage) {
         EXPECT_EQ(vxm_rig_r8(part(1)) & 0x1C, 0u);
         const std::vector<VxmRigCall> awards = enemy_calls(p, AWARD);
         ASSERT_EQ(awards.size(), f.bits ? 1u : 0u);
-        if (f.bits) EXPECT_EQ(awards[0].d[1] & 0xFF, f.bits);
+        if (f.bits) { EXPECT_EQ(awards[0].d[1] & 0xFF, f.bits); }
     }
 }
 
@@ -584,6 +585,7 @@ TEST(FamilyGroundTargets, FullTaskGroupStartsNothing) {
         } else {
             EXPECT_EQ(enemy_bonus_items().size(), 1u);
             EXPECT_NE(vxm_rig_r8(part() + 1) & 0x80, 0u);
+       
         }
     }
 }

@@ -50,6 +50,7 @@ void entry(uint32_t n, uint16_t code, uint16_t hp, uint32_t last) {
         vxm_test_rom_poke32(at + 24, last);
     } else {
         vxm_test_rom_poke32(at + 12, last);
+   
     }
 }
 
@@ -270,9 +271,10 @@ TEST(NinePartEnemy, SpreadOfSix) {
             EXPECT_EQ(b[fired + i].dir, dirs[i]) << i;
             EXPECT_EQ(b[fired + i].position, at_xy(X + dx[i], Y + dy[i])) << i;
         }
-        if (volley && n == 8)
+        if (volley && n == 8) {
             EXPECT_EQ(enemy_returns(p, FIRE), (std::vector<uint32_t>{0x0258DA, 0x0258E8, 0x0258F6, 0x025904, 0x025912,
                                                                      0x025920}));
+        }
         fired = b.size();
         EXPECT_EQ(vxm_rig_r8(part() + 28), n < 40 ? (uint32_t)(n / 8) : 0u);
         EXPECT_EQ(vxm_rig_r8(task() + 53), n < 40 ? 1u : 0u);
@@ -351,12 +353,14 @@ TEST(NinePartEnemy, AimsSalvosAndStream) {
             EXPECT_EQ(vxm_rig_r8(part(3) + 29), off1);
         } else if (stream && volley < 25) {
             EXPECT_TRUE(enemy_calls(p, RANDOM).empty());
+       
         }
         if (n == 24) {
             EXPECT_EQ(vxm_rig_r8(task() + 53), 8u);
             EXPECT_EQ(vxm_rig_r8(part() + 29), 0u);
             EXPECT_EQ(vxm_rig_r8(part(2) + 28), 0x1Fu);   // the stream's delay counts on this frame
             EXPECT_EQ(vxm_rig_r16(part(3) + 26), 0x20u);
+       
         }
     }
     EXPECT_EQ(volley, 25);
@@ -388,7 +392,7 @@ TEST(NinePartEnemy, LaunchesThenPartFourOpensLoopsAndCloses) {
             const bool loop = p.staging_b[i].w[2] >= 0x8EBB;
             EXPECT_EQ(p.staging_b[i].w[3], (uint16_t)(loop ? X - 0x1A00 : X));
         }
-        if (n == 130) EXPECT_EQ(p.staging_b.size(), 7u);   // the last opening step and the first loop picture
+        if (n == 130) { EXPECT_EQ(p.staging_b.size(), 7u); }   // the last opening step and the first loop picture
     }
     std::vector<int> want_launches;
     for (int s = 0; s < 32; s += 2) want_launches.push_back(4 * (s + 1));
@@ -463,7 +467,7 @@ TEST(NinePartEnemy, KillIntoSevenPieces) {
         EXPECT_EQ(vxm_rig_r8(part(k) + 1), pieces[k].flags);
         EXPECT_EQ(vxm_rig_r8(part(k) + 19), pieces[k].scroll);
         EXPECT_EQ(vxm_rig_r32(part(k) + 6), pieces[k].position);
-        if (k) EXPECT_EQ(vxm_rig_r16(part(k) + 16), k == 5 ? 0u : pieces[k].delay - 1u);   // kept, one step on
+        if (k) { EXPECT_EQ(vxm_rig_r16(part(k) + 16), k == 5 ? 0u : pieces[k].delay - 1u); }   // kept, one step on
     }
     int frames = 0;
     for (; frames < 40; ++frames) {

@@ -239,7 +239,8 @@ TEST(PanelObject, PanelsOpenWithBonusPointsAndOverlays) {
                 EXPECT_EQ(score[i].d[0], 0x1000u);
                 EXPECT_EQ(score[i].d[1] & 0xFF, 0x10u);
                 EXPECT_EQ(score[i].ret, 0x024606u);
-            }
+           
+        }
             const std::vector<EnemyItem> items = enemy_bonus_items();
             ASSERT_EQ(items.size(), 2u);
             EXPECT_EQ(items[0].x, (uint16_t)(X + 0x700 - 0x400));
@@ -252,10 +253,12 @@ TEST(PanelObject, PanelsOpenWithBonusPointsAndOverlays) {
         if (n < 2) {
             EXPECT_TRUE(p.staging_b.empty());
             continue;
+       
         }
         if ((n & 1) == 0) {
             ph1 = (uint16_t)((ph1 + 2) % 12);
             ph2 = (uint16_t)((ph2 + 2) % 12);
+       
         }
         EXPECT_EQ(vxm_rig_r16(part(1) + 20), ph1);
         EXPECT_EQ(vxm_rig_r16(part(1) + 22), ph2);
@@ -455,6 +458,7 @@ TEST(RelayObject, DamageRelayAndTheKillTest) {
             EXPECT_EQ(vxm_rig_r8(part() + 2), 0x2Au ^ 0x3D);
             EnemyPass q = enemy_pass(SLOT);
             EXPECT_EQ(vxm_rig_r8(part() + 2), 0x2Fu);
+       
         }
     }
 }
@@ -481,7 +485,7 @@ TEST(RelayObject, OverlayCyclesEighteenCodes) {
         EXPECT_EQ(ov.w[3], (uint16_t)(body.w[3] + 0x30));
         EXPECT_EQ(ov.w[4], 0x0201u);
         EXPECT_EQ(vxm_rig_r16(task() + 24), 2u * ((uint32_t)n % 18));
-        if (n == 1) EXPECT_EQ(enemy_own_cycles(p, RELAY_UPDATE, RELAY_UPDATE, 0x024D12), 366u);
+        if (n == 1) { EXPECT_EQ(enemy_own_cycles(p, RELAY_UPDATE, RELAY_UPDATE, 0x024D12), 366u); }
     }
 }
 
@@ -547,6 +551,7 @@ TEST(PanelAndRelayObjects, ShortCountEndsTheTask) {
             Relay c;
             c.count_word = 0;
             relay_begin(c);
+       
         }
         enemy_record_warnings(true);
         EnemyPass p = enemy_pass(SLOT);

@@ -165,11 +165,13 @@ TEST(WeavingBody, AppearanceBesideItsPlace) {
             EXPECT_EQ(e.w[2], 0x1111u);
             EXPECT_EQ(e.w[4], Y);
             EXPECT_EQ(e.w[5], 0x0202u);
+       
         }
         if (w.flash) {
             const EnemySprite& e = p.staging_b.back();
             EXPECT_EQ(e.w[1], 0x3207u);
             EXPECT_EQ(e.w[2], w.code);
+       
         }
         EXPECT_EQ(vxm_rig_r16(task() + 22), w.countdown);
         EXPECT_EQ(vxm_rig_r16(task() + 24), w.code_after);
@@ -597,7 +599,7 @@ TEST(CornerSprayer, InitByTheStageProgress) {
         EXPECT_EQ(enemy_calls(p, PATH).size(), 1u);
         EXPECT_EQ(vxm_rig_r32(part() + 6), POS);
         EXPECT_EQ(vxm_rig_r32(part(1) + 6), POS);
-        if (k.stage == 0xAF) EXPECT_EQ(enemy_own_cycles(p, SPRAYER_INIT, SPRAYER_INIT, SPRAYER_TPL, {PATH}), 212u);
+        if (k.stage == 0xAF) { EXPECT_EQ(enemy_own_cycles(p, SPRAYER_INIT, SPRAYER_INIT, SPRAYER_TPL, {PATH}), 212u); }
     }
 }
 
@@ -646,7 +648,7 @@ TEST(CornerSprayer, HoldSpraysAndBursts) {
         const int volley = n >= 40 && n <= 96 && n % 8 == 0 ? (n - 32) / 8 : n == 176 ? 1 : 0;
         const int burst = n >= 96 && n <= 156 && n % 4 == 0 ? (n - 96) / 4 + 1 : 0;
         ASSERT_EQ(b.size(), fired + 4u * (volley != 0) + 4u * (burst != 0));
-        if (n <= 32) EXPECT_EQ(vxm_rig_r8(task() + 24), (uint32_t)(32 - n));
+        if (n <= 32) { EXPECT_EQ(vxm_rig_r8(task() + 24), (uint32_t)(32 - n)); }
         for (int i = 0; volley && i < 4; ++i) {
             const EnemyBullet& x = b[fired + i];
             EXPECT_EQ(x.type, 0u);
@@ -667,11 +669,13 @@ TEST(CornerSprayer, HoldSpraysAndBursts) {
         if (burst) {
             fired += 4;
             EXPECT_EQ(enemy_returns(p, FIRE_FAST_FINE), (std::vector<uint32_t>{0x02603A, 0x026046, 0x026052, 0x02605C}));
+       
         }
-        if (volley == 1 && n == 40)
+        if (volley == 1 && n == 40) {
             EXPECT_EQ(enemy_returns(p, FIRE), (std::vector<uint32_t>{0x025F3E, 0x025F62, 0x025F88, 0x025FAC}));
-        if (n == 96) EXPECT_EQ(vxm_rig_r16(task() + 22), 0x100Fu);
-        if (n == 156) EXPECT_EQ(vxm_rig_r16(task() + 22), 0x1008u);
+        }
+        if (n == 96) { EXPECT_EQ(vxm_rig_r16(task() + 22), 0x100Fu); }
+        if (n == 156) { EXPECT_EQ(vxm_rig_r16(task() + 22), 0x1008u); }
     }
 }
 
@@ -901,6 +905,7 @@ TEST(WeavingBodyAndCornerSprayer, ShortCountEndsTheTask) {
             Sprayer c;
             c.count_word = 0;
             sprayer_begin(c);
+       
         }
         enemy_record_warnings(true);
         EnemyPass p = enemy_pass(SLOT);

@@ -153,11 +153,11 @@ TEST(ReaimingDart, SpeedGrowsOnEvenFramesUntilItEquals32) {
         const uint32_t speed = vxm_rig_r8(part(0) + 26);
         saw_255 |= speed == 255;
         saw_0 |= speed == 0;
-        if (n == 0) EXPECT_EQ(speed, 41u);
-        if (n == 1) EXPECT_EQ(speed, 41u);
-        if (n == 2 * 215) EXPECT_EQ(speed, 0u);
-        if (n == 2 * 247 - 1) EXPECT_EQ(speed, 31u);
-        if (n >= 2 * 247) EXPECT_EQ(speed, 32u) << n;
+        if (n == 0) { EXPECT_EQ(speed, 41u); }
+        if (n == 1) { EXPECT_EQ(speed, 41u); }
+        if (n == 2 * 215) { EXPECT_EQ(speed, 0u); }
+        if (n == 2 * 247 - 1) { EXPECT_EQ(speed, 31u); }
+        if (n >= 2 * 247) { EXPECT_EQ(speed, 32u) << n; }
     }
     EXPECT_TRUE(saw_255);
     EXPECT_TRUE(saw_0);
@@ -216,6 +216,7 @@ TEST(ReaimingDart, IgnitionSequenceThenAlternation) {
             steps.push_back(vxm_rig_r16(task() + 28));
         } else {
             EXPECT_EQ(vxm_rig_r16(task() + 26), phases.back()) << n;
+       
         }
     }
     EXPECT_EQ(phases, (std::vector<uint32_t>{2, 2, 0, 0, 2, 2, 2, 0, 0, 2, 0, 2}));

@@ -50,16 +50,6 @@ EnemyPass update() { return enemy_pass(SLOT); }
 uint16_t shutter() { return (uint16_t)vxm_rig_r16(task() + 24); }
 uint8_t phase() { return (uint8_t)vxm_rig_r8(task() + 57); }
 
-// Runs frames until the phase byte is `bits`, at most `limit`; the number run.
-int run_until_phase(uint8_t bits, int limit) {
-    for (int n = 1; n <= limit; ++n) {
-        EnemyPass p = update();
-        if (p.stop != 0) return -1;
-        if (phase() == bits) return n;
-    }
-    return 0;
-}
-
 }  // namespace
 
 // The kind chooses the plates' codes; kinds 0x2F-0x32 keep the template's core code and

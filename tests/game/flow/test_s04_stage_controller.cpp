@@ -125,7 +125,8 @@ std::vector<const VxmRigCall*> expect_countdown_end(bool curtain, int music) {
         EXPECT_TRUE(sound.empty());
     } else {
         EXPECT_EQ(sound.size(), 1u);
-        if (!sound.empty()) EXPECT_EQ(sound[0]->d[0] & 0xFFFF, (uint32_t)music);
+        if (!sound.empty()) { EXPECT_EQ(sound[0]->d[0] & 0xFFFF, (uint32_t)music);
+    }
     }
     return sound;
 }
@@ -331,7 +332,7 @@ TEST(StageController, TheCountdownStartsTheDisplayAndTheMusicUnlessTheyAreNotWan
         ASSERT_EQ(pass(), 0);
         EXPECT_EQ(phase(), 0x0Fu);
         const auto sound = expect_countdown_end(k.curtain, k.music);
-        if (!sound.empty()) EXPECT_EQ(sound[0]->ret, kMainLoopReturn);   // entered by a jump
+        if (!sound.empty()) { EXPECT_EQ(sound[0]->ret, kMainLoopReturn); }   // entered by a jump
     }
     // A countdown that has not run out only counts.
     vxm_rig_reset();
@@ -380,7 +381,7 @@ TEST(StageController, EnteredAtTheCurtainRequestItRunsTheRestOfTheCountdownsEnd)
         expect_countdown_end(k.curtain, k.music);
         // TST.W 16, BEQ.S 10, BSET 24, MOVE.W #,(xxx).L 20, CLR.W 20, TST.B 16,
         // BPL.S not taken 8, RTS 16.
-        if (k.music < 0) EXPECT_EQ(CPU.cycles - before, 130u);
+        if (k.music < 0) { EXPECT_EQ(CPU.cycles - before, 130u); }
     }
 }
 
@@ -693,6 +694,7 @@ TEST(StageController, BulletHoldAndContinuationMode) {
             EXPECT_EQ(cont[0]->ret, kMainLoopReturn);   // entered by a jump
         } else {
             EXPECT_TRUE(cont.empty());
+       
         }
     }
 }

@@ -199,7 +199,7 @@ TEST(TypeA, ReleaseClockAndAppearance) {
     start();
     for (int i = 0; i < 20 && vxm_rig_r8(task() + 36) == 0; ++i) {
         enemy_pass(SLOT);
-        if (vxm_rig_r8(task() + 36) == 0) EXPECT_EQ(vxm_rig_r16(task() + 26), 1u);
+        if (vxm_rig_r8(task() + 36) == 0) { EXPECT_EQ(vxm_rig_r16(task() + 26), 1u); }
     }
     ASSERT_NE(vxm_rig_r8(task() + 36), 0u);
     EXPECT_EQ(vxm_rig_r16(task() + 26), 2u);
@@ -274,6 +274,7 @@ TEST(TypeA, TimeLimit) {
             EXPECT_EQ(vxm_rig_r32(w_bonus_amount), 0u);
             EXPECT_EQ(vxm_rig_r8(part(22)), 0x80u);
             EXPECT_TRUE(enemy_type_a_part_calls().empty());
+       
         }
     }
 }
@@ -372,10 +373,11 @@ TEST(TypeA, VitalityRunningOut) {
         EXPECT_EQ(vxm_rig_r8(w_event_flags), c.ends ? 0xC4u : 0x04u);
         EXPECT_EQ(enemy_calls(p, MARK_PLAYERS).size(), c.ends ? 1u : 0u);
         EXPECT_EQ(enemy_type_a_part_calls().empty(), c.ends);
-        if (c.ends)
+        if (c.ends) {
             for (int k = 0; k < 29; ++k) EXPECT_EQ(vxm_rig_r8(part(k)), 0x80u) << k;
-        if (!c.player) EXPECT_EQ(vxm_rig_r8(part(22) + 2), 0u);
-        if (!c.ends) EXPECT_EQ(enemy_calls(p, SPAWN_STEP).size(), 1u);
+        }
+        if (!c.player) { EXPECT_EQ(vxm_rig_r8(part(22) + 2), 0u); }
+        if (!c.ends) { EXPECT_EQ(enemy_calls(p, SPAWN_STEP).size(), 1u); }
     }
 }
 
@@ -426,7 +428,7 @@ TEST(TypeA, DamageSpawnListByTheVitality) {
         const auto fx = enemy_cells(w_attached_fx, 40);
         ASSERT_EQ(fx.size(), c.starts ? 1u : 0u);
         EXPECT_EQ(vxm_rig_r32(task() + 54), c.starts ? list + 10 : list);
-        if (c.starts) EXPECT_EQ(fx[0].l16, part(22));
+        if (c.starts) { EXPECT_EQ(fx[0].l16, part(22)); }
     }
 }
 
@@ -548,6 +550,8 @@ TEST(TypeA, AttackCycleOverFrames) {
             if (vxm_rig_r8(part(22) + 1) & 1) {
                 EXPECT_EQ(vxm_rig_r16(part(0) + 18), ramp + 8u);
                 ++ramp_frames;
+           
+       
             }
         } else {
             ASSERT_TRUE(pattern_calls.back().firing);
@@ -563,7 +567,7 @@ TEST(TypeA, AttackCycleOverFrames) {
     while (!(vxm_rig_r8(part(22) + 1) & 1)) {
         const uint16_t ramp = (uint16_t)vxm_rig_r16(part(0) + 18);
         enemy_pass(SLOT);
-        if (!(vxm_rig_r8(part(22) + 1) & 1)) EXPECT_EQ(vxm_rig_r16(part(0) + 18), ramp ? ramp - 8u : 0u);
+        if (!(vxm_rig_r8(part(22) + 1) & 1)) { EXPECT_EQ(vxm_rig_r16(part(0) + 18), ramp ? ramp - 8u : 0u); }
         ++pause_frames;
         ASSERT_LT(pause_frames, 2000);
     }

@@ -129,12 +129,14 @@ TEST(TypeADefeat, SequenceFrameByFrame) {
             EXPECT_EQ(enemy_calls(p, E540).size(), countdown == 138 ? 1u : 0u);
             EXPECT_EQ(enemy_calls(p, E696).size(), countdown == 112 ? 1u : 0u);
             EXPECT_EQ(enemy_calls(p, E5C0).size(), countdown == 112 ? 1u : 0u);
-            if (countdown <= 138) EXPECT_TRUE(p.sprites.empty());
+            if (countdown <= 138) { EXPECT_TRUE(p.sprites.empty());
+        }
             if (countdown == 138) {
                 EXPECT_EQ(vxm_rig_r8(task() + 31), 5u);   // 6, less this frame's step
                 EXPECT_EQ(starts, 5u);
+           
             }
-            if (countdown == 112) EXPECT_EQ(enemy_calls(p, PART_BURST).size(), 3u);
+            if (countdown == 112) { EXPECT_EQ(enemy_calls(p, PART_BURST).size(), 3u); }
         } else {
             EXPECT_EQ(countdown, 390 - f);
             EXPECT_EQ(p.calls.back().address, MAIN);
@@ -183,6 +185,7 @@ TEST(TypeADefeat, WreckBurstWhenTheRandomByteIsZero) {
         if (c.bursts) {
             EXPECT_EQ(bursts[0].a[2], part(22));
             EXPECT_EQ(vxm_rig_r16(task() + 32), c.load + 60u);
+       
         }
         EXPECT_EQ(vxm_rig_r32(part(22) + 6), 0x30002000u);
         EXPECT_EQ(enemy_logged_calls(RATE_BURST).size(), 1u);
@@ -235,7 +238,7 @@ TEST(TypeADefeat, StartersBlocks) {
         EXPECT_EQ((uint32_t)b[4] << 24 | b[5] << 16 | b[6] << 8 | b[7], c.l4_l6_high);
         EXPECT_EQ((uint32_t)b[12] << 24 | b[13] << 16 | b[14] << 8 | b[15], 0x30000127u);
         EXPECT_EQ((uint32_t)b[16] << 24 | b[17] << 16 | b[18] << 8 | b[19], c.l16);
-        if (c.entry != E5FE) EXPECT_EQ((uint32_t)b[10] << 8 | b[11], c.w10);
+        if (c.entry != E5FE) { EXPECT_EQ((uint32_t)b[10] << 8 | b[11], c.w10); }
         const auto starts = enemy_logged_calls(TASK_START);
         ASSERT_EQ(starts.size(), c.starts);
         EXPECT_EQ(starts[0].d[3], c.d3);
@@ -243,12 +246,14 @@ TEST(TypeADefeat, StartersBlocks) {
         if (c.entry == WRECK) {
             EXPECT_EQ(starts[0].d[1], 0u);                     // octant 0 of direction 0
             EXPECT_EQ(starts[0].d[2] & 0xFFFF, (uint32_t)(uint16_t)((int16_t)dx >> 1));
+       
         }
         if (c.entry == E5FE) {
             EXPECT_EQ(b[10], enemy_random_tab128(0x43));     // the tab128 draw
             EXPECT_EQ(b[11], 0u);                             // direction 0 >> 2
             EXPECT_EQ(starts[0].d[1] & 0xFFFF, 0u);
             EXPECT_EQ(starts[0].d[2] & 0xFFFF, (uint32_t)(uint16_t)(2 * dx));
+       
         }
     }
 }
@@ -391,12 +396,13 @@ TEST(TypeADefeat, FadeSteps) {
             const auto ups = enemy_logged_calls(FADE_UP);
             ASSERT_EQ(ups.size(), c.steps ? 1u : 0u);
             EXPECT_EQ(vxm_rig_r8(task() + c.index_at), c.steps ? c.index + 1u : c.index);
-            if (c.entry == E750) EXPECT_EQ(vxm_rig_r8(task() + 35), c.divider_after);
+            if (c.entry == E750) { EXPECT_EQ(vxm_rig_r8(task() + 35), c.divider_after); }
             if (c.steps) {
                 EXPECT_EQ(ups[0].a[1], c.colours);
                 EXPECT_EQ(ups[0].d[0] & 0xFFFF, c.index);
                 ASSERT_EQ(enemy_logged_calls(PAL_LOAD).size(), 1u);
                 EXPECT_EQ(enemy_logged_calls(PAL_LOAD)[0].a[0], c.desc);
+           
             }
         }
     }

@@ -181,8 +181,9 @@ TEST(TypeAHatches, OneCycleFrameByFrame) {
             EXPECT_EQ(vxm_rig_r8(H + 28), 5u);
             EXPECT_EQ(vxm_rig_r8(H + 27), 3u);
             EXPECT_EQ(vxm_rig_r8(H), 0x81u);
+       
         }
-        if (f >= 45 && f <= 51) EXPECT_EQ(vxm_rig_r8(H + 28), 0u) << "held at 0 while closing";
+        if (f >= 45 && f <= 51) { EXPECT_EQ(vxm_rig_r8(H + 28), 0u) << "held at 0 while closing"; }
     }
     EXPECT_EQ(steps_up, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 58, 59, 60}));
     EXPECT_EQ(steps_down, (std::vector<int>{45, 46, 47, 48, 49, 50, 51, 52}));
@@ -215,6 +216,7 @@ TEST(TypeAHatches, VolleyInsideAndOutside) {
             for (int f = 0; f < 17; ++f) ASSERT_EQ(call(), 0);
             EXPECT_EQ(vxm_rig_r16(H + 4), 0x6976u);
             continue;
+       
         }
         ASSERT_EQ(shots.size(), 8u);
         EXPECT_EQ(shots[1].d[2], 0x31011F80u);

@@ -212,7 +212,7 @@ TEST(LargeObjectC, PaletteStepsEveryThirtyThreeFramesThenTheFinalFade) {
             EXPECT_EQ(c.a[1], w_fade);
             EXPECT_EQ(c.ret, 0x031D02u);
         }
-        if (f == 247) EXPECT_EQ(r16(w_large_word4), 0u);
+        if (f == 247) { EXPECT_EQ(r16(w_large_word4), 0u); }
     }
     EXPECT_EQ(steps, (std::vector<int>{17, 50, 83, 116, 149, 182, 215}));
     EXPECT_EQ(finals, std::vector<int>{248});
@@ -252,6 +252,7 @@ TEST(LargeObjectC, ActivationMakesFivePartsHittableWithATrailAndTheFightColours)
             EXPECT_EQ(loads[1].a[0], LARGE_C_FIGHT_COLOURS_B);
             EXPECT_EQ(r32(w_trail_requests), part(0));
             EXPECT_EQ(r32(w_trail_requests + 4), 0x03000000u);
+       
         }
     }
 }
@@ -467,6 +468,7 @@ TEST(LargeObjectC, SteeringTargetsByZoneAndTurnsOneStepAFrame) {
         } else {
             EXPECT_EQ(r8(part(1) + 26), (uint32_t)c.target) << c.x << " " << c.y;
             EXPECT_EQ(r8(part(1) + 27), 1u);
+       
         }
     }
     // Turning: one step a frame toward the target, the flag cleared on arrival.

@@ -96,11 +96,12 @@ TEST(LargeObjectCDestruction, ThrownPartsMoveOnEvenFramesTheirFollowersTakeTheir
         std::vector<uint32_t> moved;
         for (const VxmRigCall& c : enemy_calls(p, kObjMove)) moved.push_back(c.a[6]);
         EXPECT_EQ(moved, even ? (std::vector<uint32_t>{part(1), part(2), part(7), part(8)}) : std::vector<uint32_t>{}) << f;
-        if (even)
+        if (even) {
             EXPECT_EQ(enemy_returns(p, kObjMove), (std::vector<uint32_t>{0x03203C, 0x03204C, 0x03205C, 0x03206C}));
+        }
         const int follows[4][2] = {{3, 1}, {4, 2}, {9, 7}, {10, 8}};
         for (const auto& fl : follows)
-            if (even) EXPECT_EQ(r32(part(fl[0]) + 6), r32(part(fl[1]) + 6)) << fl[0];
+            if (even) { EXPECT_EQ(r32(part(fl[0]) + 6), r32(part(fl[1]) + 6)) << fl[0]; }
         EXPECT_EQ(r16(part(0) + 6), x0 - 8);
         for (int n : {5, 6, 11}) EXPECT_EQ(r32(part(n) + 6), r32(part(0) + 6)) << n;
         // Parts 1 to 11 into staging list A, in order; part 0 is never drawn.
@@ -202,24 +203,28 @@ TEST(LargeObjectCDestruction, TransitionAfter220FramesThenNinetySevenMoreAndTheE
             EXPECT_EQ(enemy_returns(p, kTransition), std::vector<uint32_t>{0x032322});
             EXPECT_EQ(r16(task() + 30), 96u);
             EXPECT_EQ(r16(w_transition_running), 1u);
+       
         }
         EXPECT_EQ(p.staging_a.size(), f <= 220 ? 11u : 0u) << f;
         EXPECT_EQ(p.sprites.size(), 0u) << f;
-        if (f < 220) EXPECT_EQ(r16(task() + 28), (uint32_t)(220 - f)) << f;
+        if (f < 220) { EXPECT_EQ(r16(task() + 28), (uint32_t)(220 - f)) << f; }
         if (f == 229) {
             EXPECT_EQ(r16(w_transition_running), 0u);
             bool blast = false;
             for (const EnemyTaskRecord& t : enemy_tasks(7, 54, kSlot)) blast |= t.kind == 0x8A;
             EXPECT_TRUE(blast);
+       
         }
         if (f == 325) {
             EXPECT_EQ(r16(task() + 30), 0u);
             EXPECT_EQ(p.status & 0x8000, 0x8000u);
             EXPECT_EQ(r8(w_flow_flags) & 1, 0u);
+       
         }
         if (f == 326) {
             EXPECT_EQ(enemy_returns(p, kDefeatFlags), std::vector<uint32_t>{0x0323A6});
             EXPECT_EQ(p.status, 0u);
+       
         }
     }
     std::vector<int> want;

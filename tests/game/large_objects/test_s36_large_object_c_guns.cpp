@@ -114,7 +114,7 @@ TEST(LargeObjectCGuns, PatternZeroAimsOneShotEachEightFramesOrSixOnceAnEscortIsL
         // The next shots rate + 1 frames on, from muzzle entry 1.
         for (uint32_t f = 1; f <= c.rate + 1; ++f) {
             p = enemy_pass(kSlot);
-            if (f == 1) EXPECT_EQ(r16(part(9) + 4), 0x67C8u);
+            if (f == 1) { EXPECT_EQ(r16(part(9) + 4), 0x67C8u); }
             EXPECT_EQ(enemy_calls(p, kFireFine).size(), f == c.rate + 1 ? 2u : 0u) << f;
         }
         EXPECT_EQ(enemy_calls(p, kFireFine).at(0).d[2], 0x3A002D00u);

@@ -22,7 +22,6 @@ constexpr uint32_t kPos = 0x3C002000;   // inside the band's middle box: one ran
 
 uint32_t r8(uint32_t a) { return vxm_rig_r8(a); }
 uint32_t r16(uint32_t a) { return vxm_rig_r16(a); }
-uint32_t r32(uint32_t a) { return vxm_rig_r32(a); }
 uint32_t task() { return enemy_record(kSlot); }
 uint32_t part(int n) { return enemy_part(kSlot, n); }
 uint32_t word_at(const std::vector<uint8_t>& b, size_t i) { return (uint32_t)b[i] << 8 | b[i + 1]; }
