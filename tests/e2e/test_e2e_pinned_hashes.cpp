@@ -58,6 +58,8 @@ const Pinned kPinned[] = {
     // rows do not meet: every other hash here stayed), recorded from the program of that
     // change, whose adapter is the one these hashes were recorded from.
     {"long-play", "2f64d8da0d4d8fbf", "d2b834d78ac1c026"},
+    // Recorded from the program when the scenario was added, as the long play's above.
+    {"long-play-type-1", "936aa3e025572826", "0fe88c05ccc2a67e"},
     {"service-menu", "00cd545c1b6dcbbe", "bb73f5a1fc52789e"},
     {"switch-test", "743b6776a9dbe185", "e8cc8ec8554ea463"},
     {"sound-test", "326e49f2b3b1d7bb", "2fbba73a48e26e3b"},
