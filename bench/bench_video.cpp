@@ -76,6 +76,19 @@ void BM_VideoRenderBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_VideoRenderBusyFrame);
 
+// The same in the loops' baseline form, as on a machine without AVX2.
+void BM_VideoRenderBusyFrameBaseline(benchmark::State& state) {
+    const int saved = vxm_video_avx2;
+    vxm_video_avx2 = 0;
+    build_busy_frame();
+    for (auto _ : state) {
+        vxm_video_render();
+        benchmark::DoNotOptimize(vxm_frame_buffer[0]);
+    }
+    vxm_video_avx2 = saved;
+}
+BENCHMARK(BM_VideoRenderBusyFrameBaseline);
+
 void BM_VideoVblankFullList(benchmark::State& state) {
     build_busy_frame();
     for (auto _ : state) {

@@ -44,6 +44,7 @@ BEFORE = [
     ("BM_GameTurboDrawn", "x_real_time", 32.15, True, "turbo with rendering, game script, x real time"),
     ("BM_AttractTurboDrawn", "x_real_time", 43.48, True, "turbo with rendering, attract, x real time"),
     ("BM_VideoRenderBusyFrame", "time", 1.270, False, "one busy frame (3 layers, 834 sprites), ms"),
+    ("BM_VideoRenderBusyFrameBaseline", "time", 1.270, False, "the same in the baseline form (no AVX2), ms"),
     ("BM_VideoVblankFullList", "time", 0.00508, False, "sprite latch of a full list, ms"),
     ("BM_SoundMixFrameEightAdpcmVoices", "time", 0.0569, False, "sound mix of a frame, 8 ADPCM voices, ms"),
     ("BM_PacedFrameSoftwareCrtOff", "frames_per_s", 31.6, True, "paced frame 1280x800, software, CRT off, frames/s"),

@@ -47,3 +47,8 @@ void vxm_video_vblank_mark();
 // Draws the frame into vxm_frame_buffer from the latched sprites and the current
 // layers, scroll values and palette.
 void vxm_video_render();
+
+// 1 while the renderer's loops take their AVX2 form: set at start where the processor
+// has AVX2. Both forms give the same pixels; tests switch it to compare them.
+extern int vxm_video_avx2;
+int vxm_video_avx2_available();

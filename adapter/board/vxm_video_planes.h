@@ -36,26 +36,13 @@ void vxm_layer_draw(int layer);
 // Draws the latched sprites of one priority, in list order, into the frame buffer.
 void vxm_sprites_draw(int priority, int use_order);
 
+// A layer's tile pixels and the kinds of their rows.
+uint8_t* vxm_layer_tile_pixels(int layer);
+uint8_t* vxm_layer_row_kinds(int layer);
+
 inline uint32_t vxm_be16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }
 
 #if defined(__SSE2__)
-// Eight pixels in a row, the layers' tile row or a block of a sprite's row, as one
-// vector where the machine has one. `px` holds their values, the leftmost in the low
-// byte; a pixel whose 16-bit lane of `hide` is set keeps its old colour. The eight
-// colours are read whatever they show (a branch on the picture would mostly guess
-// wrong), then chosen through the mask.
-inline void vxm_put8(uint32_t* out, __m128i hide16, const uint32_t* colours, uint64_t px) {
-    const __m128i hide_lo = _mm_unpacklo_epi16(hide16, hide16), hide_hi = _mm_unpackhi_epi16(hide16, hide16);
-    const __m128i c_lo = _mm_setr_epi32((int)colours[px & 0xFF], (int)colours[(px >> 8) & 0xFF],
-                                        (int)colours[(px >> 16) & 0xFF], (int)colours[(px >> 24) & 0xFF]);
-    const __m128i c_hi = _mm_setr_epi32((int)colours[(px >> 32) & 0xFF], (int)colours[(px >> 40) & 0xFF],
-                                        (int)colours[(px >> 48) & 0xFF], (int)colours[px >> 56]);
-    __m128i* o = reinterpret_cast<__m128i*>(out);
-    const __m128i o_lo = _mm_loadu_si128(o), o_hi = _mm_loadu_si128(o + 1);
-    _mm_storeu_si128(o, _mm_or_si128(_mm_and_si128(hide_lo, o_lo), _mm_andnot_si128(hide_lo, c_lo)));
-    _mm_storeu_si128(o + 1, _mm_or_si128(_mm_and_si128(hide_hi, o_hi), _mm_andnot_si128(hide_hi, c_hi)));
-}
-
 inline uint64_t vxm_load8(const uint8_t* p) {
     uint64_t v;
     std::memcpy(&v, p, 8);

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "fe_crt.h"
 #include "fe_display.h"
 #include "fe_display_math.h"
 
@@ -23,6 +24,9 @@ DisplayState* fe_display_create(SDL_Window* window, SDL_Renderer* renderer) {
     st->lut_gamma = -1;
     st->scan_built = -1;
     st->mask_built = -1;
+    SDL_RendererInfo info;
+    st->crt_on_cpu = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    st->shade_cached = st->crt_on_cpu;
     return st;
 }
 
@@ -31,6 +35,8 @@ void fe_display_destroy(DisplayState* st) {
     fe_display_drop_crt(st);
     destroy(&st->game_tex);
     destroy(&st->wall_tex);
+    destroy(&st->shade_tex);
+    destroy(&st->edges_tex);
     std::free(st->frame_copy);
     std::free(st->graded);
     std::free(st->turned);
@@ -47,6 +53,9 @@ void fe_display_drop_crt(DisplayState* st) {
     destroy(&st->crt_tex);
     destroy(&st->phos_work);
     destroy(&st->phos_hist);
+    if (st->crt_tables) fe_crt_tables_free(st->crt_tables);
+    std::free(st->crt_tables);
+    st->crt_tables = nullptr;
     st->scan_built = -1;
     st->mask_built = -1;
     st->crt_failed = 0;

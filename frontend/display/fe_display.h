@@ -31,6 +31,7 @@ struct DisplayState {
     int32_t tex_turn;
     uint32_t* turned;              // the upload turned, tex_w x tex_h
     SDL_Texture* crt_tex;          // render targets, FE_OVERLAY_FACTOR x the frame size
+                                   // (crt_tex streaming when crt_on_cpu)
     SDL_Texture* phos_work;
     SDL_Texture* phos_hist;
     SDL_Texture* scan_tex;         // static overlays, FE_OVERLAY_FACTOR x the frame size
@@ -44,6 +45,25 @@ struct DisplayState {
     int32_t lut_valid;
     float scan_built, mask_built;  // strengths of scan_tex and mask_tex; -1 = none
     int32_t overlay_factor;
+    // On SDL's software renderer the CRT chain is worked out on the CPU into crt_tex,
+    // with the renderer's own blend arithmetic (the same pixels as the target passes,
+    // a fraction of their time); the overlays are then crt_tables, not textures. Set by
+    // fe_display_create from the renderer.
+    int32_t crt_on_cpu;
+    struct FeCrtTables* crt_tables;
+    const uint32_t* upload_pixels;  // what was last put into game_tex, tex_w x tex_h
+    // On the software renderer the background's full-screen shade, when its colours are
+    // opaque and the screen is drawn 1:1, is drawn once into shade_tex and copied from
+    // it (the same pixels, a fraction of the time). Set by fe_display_create.
+    int32_t shade_cached;
+    SDL_Texture* shade_tex;
+    uint32_t shade_top, shade_bottom;  // the colours shade_tex holds
+    int32_t shade_failed;              // no target for them: drawn every frame
+    // The same for the shades at the top and the bottom, which are blended over the
+    // pattern: their colours kept in a clear texture of the screen's size and blended
+    // from it, as the renderer blends a shape (rasterised into a clear surface first).
+    SDL_Texture* edges_tex;
+    int32_t edges_failed;
     SDL_Texture* wall_tex;         // bytes R, G, B, A
     char wall_path[512];           // kept after a failed load too, so it is not retried
     int32_t wall_w, wall_h;

@@ -71,6 +71,95 @@ void shade(const DisplayState* st, SDL_Renderer* r, float x, float y, float w, f
     around_cover(st, r, [&] { fe_gradient_rect(r, x, y, w, h, top, bottom, 0); });
 }
 
+// Whether the screen is drawn 1:1 (as a target always is), with nothing set that a
+// cached shape would have to follow.
+bool drawn_one_to_one(const DisplayState* st, SDL_Renderer* r, float lw, float lh) {
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(r, &view);
+    return sx == 1 && sy == 1 && view.x == 0 && view.y == 0 && view.w == st->output_w && view.h == st->output_h &&
+           static_cast<float>(view.w) == lw && static_cast<float>(view.h) == lh && !SDL_RenderIsClipEnabled(r) &&
+           !SDL_GetRenderTarget(r);
+}
+
+// A target of the screen's size cleared to `clear`, in which `draw` draws once; none
+// when it cannot be made.
+template <typename Draw>
+SDL_Texture* drawn_once(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
+    SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(r, &lw, &lh);
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    const bool ok = SDL_SetRenderTarget(r, t) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, clear & 0xFF, (clear >> 8) & 0xFF, (clear >> 16) & 0xFF, clear >> 24);
+        SDL_RenderClear(r);
+        draw();
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetLogicalSize(r, lw, lh);
+    if (ok) return t;
+    SDL_DestroyTexture(t);
+    return nullptr;
+}
+
+bool texture_is(SDL_Texture* t, int w, int h) {
+    int tw = 0, th = 0;
+    return t && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h;
+}
+
+// The full-screen shade copied from shade_tex, drawn there once for these colours:
+// opaque colours replace what lies under them, and so does the copy, so the screen
+// comes out as if drawn. 0 when the shade is to be drawn.
+int shade_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh, Color top, Color bottom) {
+    if (!st->shade_cached || (top >> 24) != 255 || (bottom >> 24) != 255 || !drawn_one_to_one(st, r, lw, lh))
+        return 0;
+    const int w = static_cast<int>(lw), h = static_cast<int>(lh);
+    if (!texture_is(st->shade_tex, w, h) || st->shade_top != top || st->shade_bottom != bottom) {
+        if (st->shade_failed && st->shade_top == top && st->shade_bottom == bottom) return 0;
+        if (st->shade_tex) SDL_DestroyTexture(st->shade_tex);
+        st->shade_top = top;
+        st->shade_bottom = bottom;
+        // Over the screen as it is when the shade is drawn on it: cleared to opaque black.
+        st->shade_tex = drawn_once(r, w, h, fe_rgba(0, 0, 0, 255),
+                                   [&] { fe_gradient_rect(r, 0, 0, lw, lh, top, bottom, 0); });
+        st->shade_failed = !st->shade_tex;
+        if (!st->shade_tex) return 0;
+        SDL_SetTextureBlendMode(st->shade_tex, SDL_BLENDMODE_NONE);
+    }
+    around_cover(st, r, [&] { SDL_RenderCopy(r, st->shade_tex, nullptr, nullptr); });
+    return 1;
+}
+
+constexpr Color TOP_SHADE = fe_rgba(0, 0, 0, 110), BOTTOM_SHADE = fe_rgba(0, 0, 0, 130);
+
+// The shades at the top and the bottom blended from edges_tex, where their colours were
+// stored once at their places; 0 when they are to be drawn (their edges must fall on
+// whole pixels, so that each is one rectangle of the texture).
+int edge_shades_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh) {
+    const int w = static_cast<int>(lw), h = static_cast<int>(lh), q = static_cast<int>(lh / 4);
+    if (!st->shade_cached || st->edges_failed || static_cast<float>(q) != lh / 4 ||
+        static_cast<float>(h - q) != 0.75f * lh || !drawn_one_to_one(st, r, lw, lh))
+        return 0;
+    if (!texture_is(st->edges_tex, w, h)) {
+        if (st->edges_tex) SDL_DestroyTexture(st->edges_tex);
+        st->edges_tex = drawn_once(r, w, h, CLEAR, [&] {
+            fe_gradient_rect(r, 0, 0, lw, lh / 4, TOP_SHADE, CLEAR, 0, SDL_BLENDMODE_NONE);
+            fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE, 0, SDL_BLENDMODE_NONE);
+        });
+        st->edges_failed = !st->edges_tex;
+        if (!st->edges_tex) return 0;
+        SDL_SetTextureBlendMode(st->edges_tex, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect top = {0, 0, w, q}, bottom = {0, h - q, w, q};
+    around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &top, &top); });
+    around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &bottom, &bottom); });
+    return 1;
+}
+
 float fraction(double v) { return static_cast<float>(v - std::floor(v)); }
 
 void draw_grid(SDL_Renderer* r, const Theme* th, float lw, float lh, double t) {
@@ -118,7 +207,7 @@ void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s
         return;
     }
 
-    shade(st, r, 0, 0, lw, lh, th->bg0, th->bg1);
+    if (!shade_from_cache(st, r, lw, lh, th->bg0, th->bg1)) shade(st, r, 0, 0, lw, lh, th->bg0, th->bg1);
     const Color a = fe_color_alpha(th->accent, 0.1f);
     if (th->pattern == 0)
         draw_grid(r, th, lw, lh, t);
@@ -127,8 +216,10 @@ void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s
     else
         around_cover(st, r, [&] { draw_bands(r, th, lh, t, a); });
 
-    shade(st, r, 0, 0, lw, lh / 4, fe_rgba(0, 0, 0, 110), CLEAR);
-    shade(st, r, 0, 0.75f * lh, lw, lh / 4, CLEAR, fe_rgba(0, 0, 0, 130));
+    if (!edge_shades_from_cache(st, r, lw, lh)) {
+        shade(st, r, 0, 0, lw, lh / 4, TOP_SHADE, CLEAR);
+        shade(st, r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE);
+    }
     const float y0 = static_cast<float>(std::fmod(th->scan_speed * t * 140, lh + 200.0));
     shade(st, r, 0, y0 - 100, lw, 100, fe_rgba(255, 255, 255, 0), fe_color_alpha(th->accent, 0.05f));
     st->cover_set = 0;

@@ -77,6 +77,7 @@ void upload(DisplayState* st, const GameSettings* s) {
         pixels = st->turned;
     }
     if (st->game_tex) SDL_UpdateTexture(st->game_tex, nullptr, pixels, st->tex_w * 4);
+    st->upload_pixels = pixels;
 }
 
 void draw_border(SDL_Renderer* r, SDL_FRect g, const GameSettings* s, const Theme* theme) {

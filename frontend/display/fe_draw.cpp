@@ -51,8 +51,8 @@ void fe_draw_line(SDL_Renderer* r, float x1, float y1, float x2, float y2, Color
 }
 
 void fe_gradient_rect(SDL_Renderer* r, float x, float y, float w, float h, Color a, Color b,
-                      int horizontal) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                      int horizontal, SDL_BlendMode mode) {
+    SDL_SetRenderDrawBlendMode(r, mode);
     SDL_Vertex v[4] = {vertex(x, y, a), vertex(x + w, y, horizontal ? b : a),
                        vertex(x + w, y + h, b), vertex(x, y + h, horizontal ? a : b)};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};

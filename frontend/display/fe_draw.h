@@ -16,8 +16,9 @@ SDL_Color fe_sdl_color(Color c);
 void fe_fill_rect(SDL_Renderer* renderer, float x, float y, float w, float h, Color color);
 void fe_draw_line(SDL_Renderer* renderer, float x1, float y1, float x2, float y2, Color color);
 // a at the top and b at the bottom, or a at the left and b at the right when horizontal.
+// SDL_BLENDMODE_NONE stores the shape's colours as they are, to keep them in a texture.
 void fe_gradient_rect(SDL_Renderer* renderer, float x, float y, float w, float h, Color a,
-                      Color b, int horizontal);
+                      Color b, int horizontal, SDL_BlendMode mode = SDL_BLENDMODE_BLEND);
 // A panel with its top-left and bottom-right corners cut at 45 degrees by
 // min(h / 2, cut), coloured top at the top and bottom at the bottom.
 void fe_panel(SDL_Renderer* renderer, float x, float y, float w, float h, float cut, Color top,

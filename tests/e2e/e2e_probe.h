@@ -210,3 +210,18 @@ inline int frame_of(const ProbeRun& run, uint32_t address, uint32_t value, int a
     return -1;
 }
 
+// The first frame after `after` at which a watched word had all of `bits` set (-1: never).
+inline int frame_with_bits(const ProbeRun& run, uint32_t address, uint32_t bits, int after = 0) {
+    for (const auto& [frame, v] : run.seen(address))
+        if (frame > after && (v & bits) == bits) return frame;
+    return -1;
+}
+
+// The values a watched word took from frame `from` on, in the order printed.
+inline std::vector<uint32_t> values_since(const ProbeRun& run, uint32_t address, int from) {
+    std::vector<uint32_t> v;
+    for (const auto& [frame, value] : run.seen(address))
+        if (frame >= from) v.push_back(value);
+    return v;
+}
+

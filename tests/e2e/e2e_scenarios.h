@@ -281,12 +281,25 @@ inline E2eLargeObjectRun e2e_large_e_run() {
 // Large object F (game_romset_large_f.cpp) without the image's rows: it starts at
 // trigger 20 in slot 5 with its head in the first cells of pool b, places itself, and
 // is activated twice (20 and 132 counted updates on); the bot's ship fires at its guns
-// through the fight's first states. The run ends before F's second state change.
+// through the fight's first states and is lost, continues (frame 2792) and stays out of
+// the core's line. F's second pass through its state 2 goes to state 3 (the template's
+// count of passes is 1): the approach to the station, the body opens (frame 3147), the
+// arm makes its stroke and the body closes (frame 3304). Once F has left the station
+// and its cruise delay has run out, the ship moves into the core's line and fires in
+// bursts: the first frame with hits on the core takes all but a few units of the
+// vitality (the template's strengths), the next beats F (frame 3477). The defeat drift
+// takes the body out to x 0x6000 (frame 3934), the destroyed sequence runs its forty
+// frames and F's end starts the explosion column and the follow-up of kind 0xCC
+// (frame 3974). The run ends 106 frames later, the follow-up's explosion over; no
+// routine of F's or its follow-up's starts the stage end.
 inline E2eLargeObjectRun e2e_large_f_run() {
     const VxmTestEnemyRow row = {VXM_TEST_LARGE_F_KIND, 20, 0x80, 0x38001C40, {0x00}};
-    const std::vector<std::string> held = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
-                                           "btn1@800-1400", "up@1000-1030", "btn1@1420-2100", "down@1500-1560"};
-    return {"f", row, false, {"large-f", 2200, held, 1300}};
+    std::vector<std::string> held = {"coin@300-300",   "start@520-525",   "btn1@595-597",   "btn1@700-702",
+                                     "btn1@800-1400",  "up@1000-1030",    "btn1@1420-2100", "down@1500-1560",
+                                     "coin@2000-2000", "start@2100-2105", "btn1@2190-2192", "coin@2600-2600",
+                                     "start@2700-2705", "btn1@2790-2792", "right@3390-3399"};
+    for (int f = 3400; f <= 3520; f += 3) held.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
+    return {"f", row, false, {"large-f", 4080, held, 1300}};
 }
 
 // Large object H (game_romset_large_h.cpp) without the image's rows: it starts at trigger

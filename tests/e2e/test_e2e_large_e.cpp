@@ -40,21 +40,6 @@ ProbeRun watch(const std::vector<uint32_t>& words) {
     return probe(args);
 }
 
-// The first frame after `after` at which a watched word had `bits` set (-1: never).
-int first_with(const ProbeRun& run, uint32_t address, uint32_t bits, int after = 0) {
-    for (const auto& [frame, v] : run.seen(address))
-        if (frame > after && (v & bits) == bits) return frame;
-    return -1;
-}
-
-// The values a watched word took from frame `from` on, in order.
-std::vector<uint32_t> values_from(const ProbeRun& run, uint32_t address, int from) {
-    std::vector<uint32_t> v;
-    for (const auto& [frame, value] : run.seen(address))
-        if (frame >= from) v.push_back(value);
-    return v;
-}
-
 }  // namespace
 
 // E starts in slot 5 with its kind and its parts in pool b; 120 frames later it becomes
@@ -77,13 +62,13 @@ TEST(LargeE, TheBotMeetsEAndItsAttackStates) {
     ASSERT_GT(started, 0);
     EXPECT_EQ(run.at(kTask + 12, started), (VXM_TEST_LARGE_E_KIND << 8) | 0xC0);
     EXPECT_EQ(run.at(kTask + 8, started), kHead & 0xFFFF);
-    const int vulnerable = first_with(run, w_event_flags, 0x0400);
+    const int vulnerable = frame_with_bits(run, w_event_flags, 0x0400);
     EXPECT_EQ(vulnerable, started + 120);
     EXPECT_EQ(run.at(block(384), vulnerable) >> 8, 0xA1u);
     // The seekers: one release every fourth frame, the count from 12 to 0.
     const int first_release = frame_of(run, block(464), 11, vulnerable);
     ASSERT_GT(first_release, vulnerable);
-    std::vector<uint32_t> releases = values_from(run, block(464), first_release);
+    std::vector<uint32_t> releases = values_since(run, block(464), first_release);
     ASSERT_GE(releases.size(), 13u);
     releases.resize(13);
     std::vector<uint32_t> want;
@@ -126,8 +111,8 @@ TEST(LargeE, TheBotBeatsEAndTheEndOfItsTaskBringsTheDefeatFlags) {
     ASSERT_GT(end, beaten);
     std::vector<uint32_t> want;
     for (uint32_t c = 160; c <= 160; --c) want.push_back(c);
-    EXPECT_EQ(values_from(run, kTask + 38, end), want);
-    const int flags = first_with(run, w_event_flags, 0xC800);
+    EXPECT_EQ(values_since(run, kTask + 38, end), want);
+    const int flags = frame_with_bits(run, w_event_flags, 0xC800);
     EXPECT_EQ(flags, frame_of(run, kTask + 38, 0, end));
     EXPECT_EQ(run.at(kTask, flags), 0u);
     EXPECT_EQ(run.at(kTask, flags - 1) & 0x8000, 0x8000u);

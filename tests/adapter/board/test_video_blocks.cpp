@@ -16,13 +16,19 @@ namespace {
 constexpr uint32_t C(uint32_t index) { return vxm_test_colour(index); }
 constexpr uint32_t BACK = C(0x7F00);
 
-class VideoBlocks : public ::testing::Test {
+// Each case in both forms of the renderer's loops (1: AVX2, where the machine has it).
+class VideoBlocks : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
+        if (GetParam() > vxm_video_avx2_available()) GTEST_SKIP() << "no AVX2 here";
+        saved_ = vxm_video_avx2;
+        vxm_video_avx2 = GetParam();
         unsetenv("VXM_LAYERS");
         vxm_test_scene_clear();
         vxm_cpu.next_frame_cycle = 2 * VXM_FRAME_CYCLES;
     }
+    void TearDown() override { vxm_video_avx2 = saved_; }
+    int saved_ = 0;
     static void render() {
         vxm_video_vblank();
         vxm_video_render();
@@ -53,7 +59,7 @@ void two_layers() {
     for (int col = 1; col <= 3; ++col) vxm_test_map8(1, 0, col, vxm_test_tile_word(1, 1), 3);
 }
 
-TEST_F(VideoBlocks, TileRowsOfEachKindOverAndUnderAnotherLayer) {
+TEST_P(VideoBlocks, TileRowsOfEachKindOverAndUnderAnotherLayer) {
     two_layers();
     render();
     const uint32_t under = C(0x4005);
@@ -88,7 +94,7 @@ TEST_F(VideoBlocks, TileRowsOfEachKindOverAndUnderAnotherLayer) {
     expect_line(8, 0, 31, [&](int) { return sprite; });
 }
 
-TEST_F(VideoBlocks, RowsCutAtBothEdgesOfTheScreen) {
+TEST_P(VideoBlocks, RowsCutAtBothEdgesOfTheScreen) {
     // Scrolled by 3: each line starts with the last five pixels of a tile and ends with
     // the first three of one.
     vxm_test_layer_origin(0, 0);
@@ -113,7 +119,7 @@ void numbered_columns(uint32_t code) {
 int image_column(int x, int sprite_x, bool flip) { return flip ? 31 - (x - sprite_x) : x - sprite_x; }
 uint8_t numbered(int column) { return (uint8_t)(column % 8 == 5 ? 0 : column + 1); }
 
-TEST_F(VideoBlocks, WideSpritesFlippedAndCutOverTheOrderPlane) {
+TEST_P(VideoBlocks, WideSpritesFlippedAndCutOverTheOrderPlane) {
     struct Case {
         const char* name;
         bool flip;
@@ -175,5 +181,7 @@ TEST_F(VideoBlocks, WideSpritesFlippedAndCutOverTheOrderPlane) {
         });
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, VideoBlocks, ::testing::Values(0, 1));
 
 }  // namespace

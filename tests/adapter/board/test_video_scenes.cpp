@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "support/test_video_scene.h"
@@ -385,8 +386,12 @@ protected:
 };
 
 TEST_F(VideoScene, RendersEveryScene) {
+    // In each form of the renderer's loops the machine has.
+    const int saved = vxm_video_avx2;
+    for (int avx2 = 0; avx2 <= vxm_video_avx2_available(); ++avx2)
     for (const SceneCase& sc : scene_cases()) {
-        SCOPED_TRACE(sc.name);
+        SCOPED_TRACE(sc.name + std::string(avx2 ? " (AVX2)" : ""));
+        vxm_video_avx2 = avx2;
         vxm_test_scene_clear();
         vxm_cpu.next_frame_cycle = 2 * VXM_FRAME_CYCLES;
         sc.build();
@@ -398,6 +403,7 @@ TEST_F(VideoScene, RendersEveryScene) {
         for (const PixelCheck& p : sc.pixels)
             EXPECT_EQ(vxm_test_pixel(p.x, p.y), p.colour) << "at (" << p.x << ", " << p.y << ")";
     }
+    vxm_video_avx2 = saved;
 }
 
 TEST_F(VideoScene, VblankRaisesTheInterruptAndSetsTheStatusMark) {

@@ -2,9 +2,11 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "fe_crt.h"
 #include "fe_display.h"
 #include "fe_draw.h"
 #include "fe_render_rig.h"
@@ -49,12 +51,12 @@ struct DisplayRig {
 // Counts texture creations by access kind and fails the chosen ones.
 struct TextureFailures {
     static inline int fail_access = -1;   // this access kind fails
-    static inline int fail_wider = 1 << 30;  // static textures wider than this fail
+    static inline int fail_wider = 1 << 30;  // other than targets, textures wider than this fail
     static inline int calls[3] = {0, 0, 0};
     static SDL_Texture* make(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
         calls[access]++;
         if (access == fail_access) return nullptr;
-        if (access == SDL_TEXTUREACCESS_STATIC && w > fail_wider) return nullptr;
+        if (access != SDL_TEXTUREACCESS_TARGET && w > fail_wider) return nullptr;
         return SDL_CreateTexture(r, format, access, w, h);
     }
     TextureFailures(int access, int wider = 1 << 30) {
@@ -209,28 +211,35 @@ double average_red(RenderRig& rig, int x0, int y0, int w, int h) {
 }
 
 TEST(FeDisplayDraw, ScanlinesAndMaskDarkenOnAverage) {
-    DisplayRig d;
-    d.s.crt = 1;
-    // An 80 x 60 frame: the 320 x 240 effect target is shown 3 times enlarged, so
-    // every overlay row and column is seen whole.
-    SolidFrame f(80, 60, 0x00FFFFFF);
-    // Scanline alphas 135, 12, 12, 135: on average 73.5 of 255 taken away.
-    d.s.scan = 1;
-    d.draw(f);
-    EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), 255 * (1 - 73.5 / 255), 3);
-    EXPECT_EQ(d.st->scan_built, 1.0f);
-    // Red at 255, 114, 114 across each three mask columns.
-    d.s.scan = 0;
-    d.s.mask = 1;
-    d.draw(f);
-    EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), (255 + 114 + 114) / 3.0, 3);
-    EXPECT_EQ(d.st->scan_tex, nullptr);
-    ASSERT_NE(d.st->mask_tex, nullptr);
-    d.s.mask = 0;
-    d.s.vign = 1;
-    d.draw(f);
-    EXPECT_GT(fe_test_red(d.centre()), 250) << "the vignette leaves the centre";
-    EXPECT_LT(fe_test_red(d.rig.pixel(162, 2)), 40) << "and darkens the corners";
+    // With the renderer's targets and worked out on the CPU.
+    for (int on_cpu : {0, 1}) {
+        DisplayRig d;
+        d.st->crt_on_cpu = on_cpu;
+        d.s.crt = 1;
+        // An 80 x 60 frame: the 320 x 240 effect target is shown 3 times enlarged, so
+        // every overlay row and column is seen whole.
+        SolidFrame f(80, 60, 0x00FFFFFF);
+        // Scanline alphas 135, 12, 12, 135: on average 73.5 of 255 taken away.
+        d.s.scan = 1;
+        d.draw(f);
+        EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), 255 * (1 - 73.5 / 255), 3) << on_cpu;
+        EXPECT_EQ(on_cpu ? d.st->crt_tables->scan_built : d.st->scan_built, 1.0f);
+        // Red at 255, 114, 114 across each three mask columns.
+        d.s.scan = 0;
+        d.s.mask = 1;
+        d.draw(f);
+        EXPECT_NEAR(average_red(d.rig, 600, 312, 45, 48), (255 + 114 + 114) / 3.0, 3) << on_cpu;
+        EXPECT_EQ(d.st->scan_tex, nullptr);
+        if (on_cpu)
+            EXPECT_EQ(d.st->crt_tables->mask_built, 1.0f);
+        else
+            ASSERT_NE(d.st->mask_tex, nullptr);
+        d.s.mask = 0;
+        d.s.vign = 1;
+        d.draw(f);
+        EXPECT_GT(fe_test_red(d.centre()), 250) << "the vignette leaves the centre";
+        EXPECT_LT(fe_test_red(d.rig.pixel(162, 2)), 40) << "and darkens the corners";
+    }
 }
 
 TEST(FeDisplayDraw, WithoutRenderTargetsThePictureIsDrawnPlain) {
@@ -253,14 +262,18 @@ TEST(FeDisplayDraw, WithoutRenderTargetsThePictureIsDrawnPlain) {
 }
 
 TEST(FeDisplayDraw, WithoutOverlaysThePictureIsDrawnPlain) {
-    DisplayRig d;
-    TextureFailures fail(-1, 1000);  // the 1280 x 960 overlays cannot be made
-    d.s.crt = 1;
-    d.s.scan = 1;
-    d.draw(SolidFrame(320, 240, 0x00FF8040));
-    EXPECT_EQ(d.centre(), 0xFF8040u);
-    EXPECT_TRUE(d.st->crt_failed);
-    EXPECT_EQ(d.st->crt_tex, nullptr) << "the targets made before are released";
+    // The 1280 x 960 overlays (with targets) or the effect texture (on the CPU) cannot be made.
+    for (int on_cpu : {0, 1}) {
+        DisplayRig d;
+        d.st->crt_on_cpu = on_cpu;
+        TextureFailures fail(-1, 1000);
+        d.s.crt = 1;
+        d.s.scan = 1;
+        d.draw(SolidFrame(320, 240, 0x00FF8040));
+        EXPECT_EQ(d.centre(), 0xFF8040u) << on_cpu;
+        EXPECT_TRUE(d.st->crt_failed);
+        EXPECT_EQ(d.st->crt_tex, nullptr) << "the targets made before are released";
+    }
 }
 
 TEST(FeDisplayDraw, FrameTextureThatCannotBeMade) {
@@ -550,4 +563,56 @@ TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutThe
     none.desc.pixels = nullptr;
     fe_display_cover_game(d.st, &none.desc, &d.s, nullptr, 0);
     EXPECT_EQ(d.st->cover_set, 0);
+}
+
+TEST(FeDisplayBackground, TheShadesCopiedFromTheirCacheAreTheShadesDrawn) {
+    // The full-screen shade and the shades at the top and the bottom, drawn every frame
+    // or copied from the textures they were drawn into once: every pixel
+    // of the screen the same, alpha included, over two frames (the second from the
+    // cache made by the first), each pattern, covered or not, both logical heights.
+    struct Case {
+        int w, h, pattern, covered;
+        bool cached;  // whether the cache can serve this screen
+    } cases[] = {{1280, 800, 0, 1, true}, {1280, 720, 1, 0, true}, {1280, 800, 2, 1, true},
+                 {1280, 720, 2, 0, true}, {1650, 1000, 0, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " pattern " << c.pattern << " covered " << c.covered);
+        std::vector<uint32_t> screens[2];
+        for (int cached = 0; cached < 2; ++cached) {
+            DisplayRig d(c.w, c.h);
+            d.st->shade_cached = cached;
+            d.theme.pattern = c.pattern;
+            CellFrame f(270);
+            for (int frame = 0; frame < 2; ++frame) {
+                if (c.covered) fe_display_cover_game(d.st, &f.desc, &d.s, nullptr, 0);
+                fe_draw_background(d.st, &d.theme, &d.s, 0.8 + frame);
+                d.draw(f);
+            }
+            SDL_RenderFlush(d.rig.renderer);
+            const uint32_t* px = static_cast<const uint32_t*>(d.rig.surface->pixels);
+            screens[cached].assign(px, px + static_cast<size_t>(c.w) * c.h);
+            EXPECT_EQ(d.st->shade_tex != nullptr, cached && c.cached);
+            EXPECT_EQ(d.st->edges_tex != nullptr, cached && c.cached);
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < screens[0].size(); ++i) differ += screens[0][i] != screens[1][i];
+        EXPECT_EQ(differ, 0u);
+    }
+    // A shade that lets what is under it through is drawn every frame.
+    DisplayRig d;
+    d.theme.bg1 = fe_rgba(0x20, 0x10, 0x08, 0xC0);
+    fe_draw_background(d.st, &d.theme, &d.s, 0);
+    EXPECT_EQ(d.st->shade_tex, nullptr);
+    // Another theme's colours: the cache is drawn anew (the screen as drawn without it).
+    DisplayRig plain, cached;
+    plain.st->shade_cached = 0;
+    for (int theme = 0; theme < 2; ++theme)
+        for (DisplayRig* r : {&plain, &cached}) {
+            r->theme = FE_BUILTIN_THEMES[theme];
+            fe_draw_background(r->st, &r->theme, &r->s, 0);
+        }
+    EXPECT_NE(cached.st->shade_tex, nullptr);
+    SDL_RenderFlush(plain.rig.renderer);
+    SDL_RenderFlush(cached.rig.renderer);
+    EXPECT_EQ(std::memcmp(plain.rig.surface->pixels, cached.rig.surface->pixels, 1280u * 720 * 4), 0);
 }

@@ -96,7 +96,7 @@ TEST(LargeObjectF, InitWritesItsBlockAndTaskFields) {
     const Dir kept[] = {{848, 0x01}, {849, 0x00}, {850, 0x01}, {851, 0x40}, {852, 0x01}, {853, 0x80},
                         {854, 0x3C}, {855, 0x00}, {856, 0x02}, {930, 0x10}, {931, 0x20}, {932, 0x18},
                         {938, 0x20}, {940, 0x18}, {942, 0x20}, {944, 0x28}, {954, 0x06}, {955, 0x08},
-                        {956, 0x08}, {957, 0x03}};
+                        {956, 0x08}, {957, 0x01}};
     for (const Dir& d : kept) EXPECT_EQ(r8(head + d.offset), d.value) << d.offset;
     EXPECT_EQ(r16(enemy_part(kSlot, 7) + 4), VXM_TEST_LARGE_F_CODE + 7);
     // The three palettes in order, the first one's colours in its block.

@@ -140,7 +140,7 @@ TEST(LargeObjectFMain, TheGateHoldsTheStateCallOnlyAndAnIndexOfTwoIsNoEntry) {
         vxm_rig_trace_entries(true);
         run();
         EXPECT_EQ(vxm_rig_entry_calls(kStates), c.called ? 1 : 0);
-        if (c.called) EXPECT_EQ(vxm_rig_returns_of(kStates), std::vector<uint32_t>{0x036BC0});
+        if (c.called) { EXPECT_EQ(vxm_rig_returns_of(kStates), std::vector<uint32_t>{0x036BC0}); }
         EXPECT_EQ(r16(task + 30), c.entry_count ? c.entry_count - 1u : 0u);   // the countdown
         EXPECT_EQ(r16(head + 16), 92u);                                       // the body's step
         if (c.state) {

@@ -383,7 +383,7 @@ TEST(LargeObjectFParts, FourCallsWalkFourPartsAndAFullListTakesNothing) {
         ASSERT_EQ(part_call(), 0);
         cycles[full] = CPU.cycles - before;
         EXPECT_EQ(r32(w_stage_ptr_a), full ? at : at + 16);
-        if (full) EXPECT_EQ(r32(at), 0x5A5A5A5Au);
+        if (full) { EXPECT_EQ(r32(at), 0x5A5A5A5Au); }
     }
     EXPECT_EQ(cycles[0], cycles[1]);
     // LEA 8, MOVE.B d16,D4 12, BPL.S 10, MOVE.L d16,d16 28, MOVEQ 4, AND.B (A6) 8, BEQ.S 10;

@@ -274,7 +274,7 @@ TEST(LargeObjectFStates, TrailRequestsNeverWriteBusyEntriesOrPastTheTable) {
         call_state(state);
         EXPECT_EQ(trail_table(), before);
         EXPECT_NE(r8(head + 351) & (state == 1 ? 2 : state == 2 ? 4 : 8), 0u);
-        if (state == 1) EXPECT_EQ(r8(head + 96), 0xE1u);   // the cores in either case
+        if (state == 1) { EXPECT_EQ(r8(head + 96), 0xE1u); }   // the cores in either case
     }
     // State 1 finding entry 14: that entry only.
     arrange(false, true);

@@ -652,7 +652,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_turret3_init(rom.data()));
     STEP(vxm_test_mirror_for_turret3_init(rom.data()));
     STEP(vxm_test_group2_starter_kinds_for_obj_task(rom.data()));
-    STEP(vxm_test_formation_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_started_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_type_b4_for_objtab_spawn(rom.data()));
     STEP(vxm_test_part_block_for_formation_init(rom.data()));
     STEP(vxm_test_tables_for_formation_update(rom.data()));

@@ -478,7 +478,8 @@ void vxm_test_offsets_for_emplacement_burst(uint8_t* rom);
 // The group-2 invisible starters and break-ups (game_romset_enemies_24.cpp): the
 // formation starter, the script-driven spawner and the three break-up kinds, the image's
 // choice; the kinds 0xCA and 0xCB that the formation starter starts and the object-table
-// type 0xB4 that it releases, which take kind 5's and type 0x93's entries.
+// type 0xB4 that it releases, which take kind 5's and type 0x93's entries. Kind 0xCC, which
+// large object F's end starts in slot group 5, takes kind 5's entry as well.
 constexpr uint32_t VXM_TEST_BREAKUP6_KIND = 0x30;
 constexpr uint32_t VXM_TEST_BREAKUP6_ALT_KIND = 0x31;
 constexpr uint32_t VXM_TEST_BREAKUP7_KIND = 0x32;
@@ -486,9 +487,10 @@ constexpr uint32_t VXM_TEST_FORMATION_KIND = 0x33;
 constexpr uint32_t VXM_TEST_SPAWNER_KIND = 0x34;
 constexpr uint32_t VXM_TEST_FORMATION_KIND_A = 0xCA;
 constexpr uint32_t VXM_TEST_FORMATION_KIND_B = 0xCB;
+constexpr uint32_t VXM_TEST_LARGE_F_END_KIND = 0xCC;
 constexpr uint32_t VXM_TEST_TYPE_B4 = 0xB4;
 void vxm_test_group2_starter_kinds_for_obj_task(uint8_t* rom);
-void vxm_test_formation_kinds_for_obj_task(uint8_t* rom);
+void vxm_test_started_kinds_for_obj_task(uint8_t* rom);
 void vxm_test_type_b4_for_objtab_spawn(uint8_t* rom);
 void vxm_test_part_block_for_formation_init(uint8_t* rom);
 void vxm_test_tables_for_formation_update(uint8_t* rom);
@@ -1181,8 +1183,10 @@ inline uint32_t vxm_test_large_f_gun_box_y(uint32_t k) {
 }
 void vxm_test_body_tables_for_large_f_main(uint8_t* rom);
 // The destroyed sequence's countdown (record 8 +24), the drift's clear countdown (record 22
-// +30), the ring offsets (long i), record 28's script codes.
+// +30), the strength of records 10 and 27, the ring offsets (long i), record 28's script
+// codes.
 constexpr uint32_t VXM_TEST_LARGE_F_END_FRAMES = 40, VXM_TEST_LARGE_F_CLEAR_FRAMES = 30;
+constexpr uint32_t VXM_TEST_LARGE_F_CORE_STRENGTH = 0x8000;   // records 10 and 27, the core group's weakest
 inline uint32_t vxm_test_large_f_ring_offset(uint32_t i) { return (0x40u * (i + 1)) << 16 | (0x20u * (i + 1)); }
 constexpr uint32_t VXM_TEST_LARGE_F_ARM_SCRIPT_CODE = 0x7600;
 void vxm_test_opened_tables_for_large_f_main(uint8_t* rom);

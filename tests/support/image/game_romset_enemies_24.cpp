@@ -122,11 +122,12 @@ void vxm_test_group2_starter_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_BREAKUP7_KIND, kBreakup7Init, kBreakupUpdate, 6);
 }
 
-// rc_obj_task: kinds 0xCA and 0xCB, which the formation starter starts. No routine of
-// theirs is built yet: they take kind 5's entry, the fixed explosion object (the init
-// long at its count word).
-void vxm_test_formation_kinds_for_obj_task(uint8_t* rom) {
-    for (uint32_t kind : {VXM_TEST_FORMATION_KIND_A, VXM_TEST_FORMATION_KIND_B}) {
+// rc_obj_task: kinds that are started but whose own routines no one has built: 0xCA and
+// 0xCB, which the formation starter starts, and 0xCC, which large object F's end starts in
+// slot group 5. They take kind 5's entry, the fixed explosion object (the init long at its
+// count word).
+void vxm_test_started_kinds_for_obj_task(uint8_t* rom) {
+    for (uint32_t kind : {VXM_TEST_FORMATION_KIND_A, VXM_TEST_FORMATION_KIND_B, VXM_TEST_LARGE_F_END_KIND}) {
         vxm_test_poke32(rom, ObjectTypeTable + 8 * kind, EXPLOSION_OBJ_COUNT);
         vxm_test_poke32(rom, ObjectTypeTable + 8 * kind + 4, kExplosionUpdate);
     }

@@ -22,9 +22,19 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom) {
 // standing cores (+22); guns 1-5 (records 1-5) have a box over their sprite, their
 // strength, an animation delay of 0 and the code index 18; record 8 holds the destroyed
 // sequence's countdown, record 22 the drift's clear countdown, record 28 its script and its
-// two runs; the other records have their own
-// code (every entry long, so +16..+27 come from it). Record 26 holds the state timers, record 29 the turrets' fire countdowns and their
-// reloads and state 2's counters. Behind the entries the scheduled-spawn list, empty.
+// two runs; the other records have their own code (every entry long, so +16..+27 come
+// from it). Record 26 holds the state timers, record 29 the turrets' fire countdowns and
+// their reloads and state 2's counters. Behind the entries the scheduled-spawn list, empty.
+// The image's choices that let the scripted bot play F through:
+// - record 7, the core, has a 32 x 32 box on its point (a shot passes a part with none);
+// - records 10 and 27 of the core group start at the lowest strength, 0x8000, the group's
+//   others at 0: the first frame with hits on the group takes 0x7FFF less each strength
+//   from the vitality, 0x37FFB and the hits, and the frames after it take only their hits,
+//   so that a few hits more beat F (the init's vitality, 0x38000, is beyond the bot's
+//   shots of one unit each);
+// - records 12-21 park at the end of their explosions (bit 4 of +1), so the explosions of
+//   the defeat do not end F's task before its drift and destroyed sequence;
+// - state 2's count of passes (record 29 +29) is 1: its first pass leads to state 3.
 void vxm_test_template_for_large_f_init(uint8_t* rom) {
     for (uint32_t k = 0; k < VXM_TEST_LARGE_F_RECORDS; ++k) {
         const uint32_t at = LARGE_F_TEMPLATE + 28 * k;
@@ -37,6 +47,12 @@ void vxm_test_template_for_large_f_init(uint8_t* rom) {
             vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
                                     {0xF000F000, vxm_test_large_f_gun_box_x(k), vxm_test_large_f_gun_box_y(k),
                    VXM_TEST_LARGE_F_GUN_STRENGTH << 16, 18u << 16});
+        } else if (k == 7) {
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, 0x04000400, 0x04000400, 0, 0});
+        } else if (k == 10 || k == 27) {
+            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
+                                    {0xF000F000, 0, 0, VXM_TEST_LARGE_F_CORE_STRENGTH << 16, 0});
         } else if (k == 8) {
             vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
                                     {0xF000F000, 0, 0, VXM_TEST_LARGE_F_END_FRAMES << 16, 0});
@@ -48,9 +64,10 @@ void vxm_test_template_for_large_f_init(uint8_t* rom) {
                                     {0xF000F000, LARGE_F_ARM_SCRIPT >> 16, (LARGE_F_ARM_SCRIPT & 0xFFFF) << 16, 2u << 16, 0});
         } else if (k == 29) {
             vxm_test_put_long_entry(rom, at, 0x80001020, 0x1828, 0x2030,
-                                    {0x18382040, 0x28480000, 0, 0x00000608, 0x08030000});
+                                    {0x18382040, 0x28480000, 0, 0x00000608, 0x08010000});
         } else {
-            vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202, {0xF000F000, 0, 0, 0, 0});
+            const uint32_t park = k >= 12 && k <= 21 ? 0x00100000 : 0;
+            vxm_test_put_long_entry(rom, at, 0x80002200 | park, VXM_TEST_LARGE_F_CODE + k, 0x0202, {0xF000F000, 0, 0, 0, 0});
         }
     }
     vxm_test_poke32(rom, LARGE_F_TEMPLATE + 28 * VXM_TEST_LARGE_F_RECORDS, 0xFFFFFFFF);
