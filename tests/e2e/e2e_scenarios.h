@@ -237,17 +237,18 @@ inline const std::vector<std::string>& e2e_large_c_held() {
 // (command 4). The bot's ship charges its beam under the left twin-gun turret and hatch,
 // moves under the right ones and sets off a bomb against the first volley; with the
 // four destroyed the pods are released. Then, after each loss and after a continue, the
-// ship moves under the core and beams it until the object is beaten (frame 3051). The
-// defeat flags start the stage end (frame 3455), which tallies the items, hands over to
-// the status display's count and starts the second stage (frame 3976); the run ends in
-// it, after its curtain has opened.
+// ship moves under the core and beams it until the object is beaten (frame 3045); the
+// third ship moves a frame longer than the others, which brings the attack phases that
+// follow its aimed shots and its spinning fans. The defeat flags start the stage end
+// (frame 3452), which tallies the items, hands over to the status display's count and
+// starts the second stage (frame 3973); the run ends in it, after its curtain has opened.
 inline E2eLargeObjectRun e2e_large_a_run() {
     const VxmTestEnemyRow row = {VXM_TEST_TYPE_A_KIND, 20, 0xC0, 0x58002800,
                                  {0xC0, 0x10, 0x20, 0x70, 0x84, 0x01, 0x40, 0x00}};
     const std::vector<std::string> held = {
         "coin@300-300",   "start@520-525",   "btn1@595-597",   "btn1@700-702",   "right@844-855",
         "btn1@960-1120",  "right@1121-1168", "btn1@1170-1500", "btn2@1233-1235", "right@1757-1783",
-        "btn1@1786-2014", "right@2148-2174", "btn1@2177-2470", "coin@2617-2617", "start@2697-2702",
+        "btn1@1786-2014", "right@2148-2175", "btn1@2176-2470", "coin@2617-2617", "start@2697-2702",
         "btn1@2787-2789", "right@2796-2822", "btn1@2825-3400"};
     return {"a", row, false, {"large-a", 4400, held, 1480}};
 }
