@@ -1,6 +1,7 @@
 // The speed of a save-state replay: the built-in adapter runs the synthetic game ROM set
 // of the tests (support/image/game_romset.h) fast-forwarded, as a restore runs it, with the
-// inputs a replay feeds back, on the workloads of bench_workloads.h. Timed from the
+// inputs a replay feeds back, on the workloads of bench_workloads.h (the whole game's on
+// its variant of the set). Timed from the
 // first frame end to the last, so the ROM-set load and the first frame stay out, as in
 // the frontend's own "frames/s".
 //
@@ -65,8 +66,7 @@ double run_once(const std::string& rom, const Workload& work, bool stepped, uint
 
 // Each iteration replays the workload twice, with the wait in one step (the iteration's
 // time) and turn by turn; the second tells what share of its time the stepped wait took.
-void replay_bench(benchmark::State& state, const Workload& work) {
-    const std::string& rom = bench::romset();
+void replay_bench(benchmark::State& state, const Workload& work, const std::string& rom = bench::romset()) {
     double one_step = 0, stepped = 0;
     for (auto _ : state) {
         uint64_t hash_step = 0, hash_one = 0;
@@ -98,5 +98,9 @@ void BM_ReplayGame(benchmark::State& state) { replay_bench(state, bench::kGame);
 BENCHMARK(BM_ReplayAttract)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayAttractLoop)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+void BM_ReplayWholeGame(benchmark::State& state) {
+    replay_bench(state, bench::whole_game(), bench::whole_game_romset());
+}
+BENCHMARK(BM_ReplayWholeGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

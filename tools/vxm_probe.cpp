@@ -10,7 +10,10 @@
 //                                  NAME (up down left right btn1 btn2 btn3 start coin
 //                                  service) from frame FIRST to LAST, player 2's with
 //                                  the NAME prefixed by "p2" (p2start); every frame is
-//                                  drawn and the loudest sample pushed is printed
+//                                  drawn and the loudest sample pushed is printed; an
+//                                  ARG picture@FRAME=PATH writes the picture of that
+//                                  frame's end to PATH as PPM (a shot run, which draws
+//                                  only its last frame, draws those frames too)
 //   vxm-probe coverage ROMSET N [NAME@FIRST-LAST...] [--list FILE]  runs N frames as
 //                                  watch does, with the entry trace on from power-on, and
 //                                  prints how many routine entries the run entered, in
@@ -35,6 +38,7 @@
 //                                  pseudo-random sequence) the program image's bytes that
 //                                  no table writes hold FILL (only from FROM up to TO when
 //                                  given), to find reads of unwritten data
+// "--args FILE" anywhere after the command stands for the words of FILE.
 // "--stepped" anywhere after the command runs the loops that a run charges in one step
 // (the frame end's wait and parking loop) turn by turn, as a check that both forms end
 // in the same machine.
@@ -67,12 +71,20 @@ constexpr int kRoutineEntries = 1966;  // entry addresses of the whole translati
 constexpr int kSubsystems = 43;
 
 constexpr int kMaxWatched = 16;
-constexpr int kMaxHeld = 256;   // a long game holds a coin, a start and presses for each continue
+constexpr int kMaxHeld = 16384; // a long game holds a coin, a start and presses for each continue,
+                                // the whole game a fight pattern for each stage
 
 struct Held {
     int first, last;  // frames counted like frames_done, inclusive
     uint32_t bits;
     int player;       // 0 or 1
+};
+
+// A picture written at the end of a frame on the way (watch and shot runs).
+constexpr int kMaxPictures = 64;
+struct Picture {
+    int frame;
+    const char* path;
 };
 
 struct InputName {
@@ -100,6 +112,8 @@ struct Probe {
     int replay;                      // a replay run: every frame fast-forwarded, no trace
     int state;                       // a state run: the inputs logged, the slot written at the end
     int state_written;
+    int picture_count;               // pictures wanted on the way ("picture@FRAME=PATH")
+    Picture pictures[kMaxPictures];
 };
 
 uint32_t work_ram_word(uint32_t address) {
@@ -116,31 +130,35 @@ void print_watched(Probe* p) {
     }
 }
 
+// The frame's picture as a raw P6 file; false when it could not be written.
+bool write_picture(const char* path, const FrameDesc* frame) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    std::fprintf(f, "P6\n%d %d\n255\n", frame->width, frame->height);
+    for (int y = 0; y < frame->height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(
+            reinterpret_cast<const uint8_t*>(frame->pixels) + (size_t)y * frame->pitch);
+        for (int x = 0; x < frame->width; ++x) {
+            const uint8_t rgb[3] = {(uint8_t)(row[x] >> 16), (uint8_t)(row[x] >> 8), (uint8_t)row[x]};
+            std::fwrite(rgb, 1, 3, f);
+        }
+    }
+    return std::fclose(f) == 0;
+}
+
 int32_t probe_frame_end(void* user, const FrameDesc* frame) {
     Probe* p = static_cast<Probe*>(user);
     ++p->frames_done;
     print_watched(p);
+    for (int i = 0; i < p->picture_count; ++i)
+        if (p->pictures[i].frame == p->frames_done && !write_picture(p->pictures[i].path, frame))
+            std::fprintf(stderr, "vxm-probe: cannot write %s\n", p->pictures[i].path);
     if (p->frames_done < p->frames_wanted) return 0;
     if (p->state) {
         const AdapterDescriptor* adapter = vxm_adapter_descriptor();
         p->state_written = fe_state_write(adapter->id, FE_STATE_SLOT_QUICK, frame, adapter);
     }
-    if (p->shot_path) {
-        FILE* f = std::fopen(p->shot_path, "wb");
-        if (f) {
-            std::fprintf(f, "P6\n%d %d\n255\n", frame->width, frame->height);
-            for (int y = 0; y < frame->height; ++y) {
-                const uint32_t* row = reinterpret_cast<const uint32_t*>(
-                    reinterpret_cast<const uint8_t*>(frame->pixels) + (size_t)y * frame->pitch);
-                for (int x = 0; x < frame->width; ++x) {
-                    const uint8_t rgb[3] = {(uint8_t)(row[x] >> 16), (uint8_t)(row[x] >> 8),
-                                            (uint8_t)row[x]};
-                    std::fwrite(rgb, 1, 3, f);
-                }
-            }
-            p->shot_written = std::fclose(f) == 0;
-        }
-    }
+    if (p->shot_path) p->shot_written = write_picture(p->shot_path, frame);
     return 1;
 }
 
@@ -179,6 +197,9 @@ void probe_audio_push(void* user, const int16_t* samples, int32_t count, int32_t
 int32_t probe_fast_forward(void* user) {
     const Probe* p = static_cast<const Probe*>(user);
     if (p->coverage || p->replay || p->state) return 1;
+    // A frame whose picture is wanted on the way is drawn.
+    for (int i = 0; i < p->picture_count; ++i)
+        if (p->pictures[i].frame == p->frames_done + 1) return 0;
     if (p->watched || p->held_count) return p->shot_path && p->frames_done + 1 < p->frames_wanted;
     return !(p->shot_path && p->frames_done + 1 >= p->frames_wanted);
 }
@@ -266,8 +287,17 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
         return 1;
     }
     vxm_set_nvram_dir(scratch);
-    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0, replay, state_home != nullptr, 0};
+    Probe probe = {coverage, frames, 0, shot_path, 0, 0, {}, {}, 0, {}, 0, replay, state_home != nullptr, 0, 0, {}};
     for (int i = 0; i < watched; ++i) {
+        if (std::strncmp(watch[i], "picture@", 8) == 0) {
+            const char* eq = std::strchr(watch[i], '=');
+            if (probe.picture_count == kMaxPictures || !eq || std::atoi(watch[i] + 8) < 1) {
+                std::fprintf(stderr, "vxm-probe: not a picture@FRAME=PATH: %s\n", watch[i]);
+                return 2;
+            }
+            probe.pictures[probe.picture_count++] = {std::atoi(watch[i] + 8), eq + 1};
+            continue;
+        }
         if (std::strchr(watch[i], '@')) {
             if (probe.held_count == kMaxHeld || !parse_held(watch[i], &probe.held[probe.held_count])) {
                 std::fprintf(stderr, "vxm-probe: not an input NAME@FIRST-LAST: %s\n", watch[i]);
@@ -390,7 +420,7 @@ int usage() {
                  "usage: vxm-probe load ROMSET\n"
                  "       vxm-probe run ROMSET FRAMES\n"
                  "       vxm-probe shot ROMSET FRAMES OUT.ppm [ADDR|NAME@FIRST-LAST...]\n"
-                 "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST...\n"
+                 "       vxm-probe watch ROMSET FRAMES ADDR|NAME@FIRST-LAST|picture@FRAME=OUT.ppm...\n"
                  "       vxm-probe coverage ROMSET FRAMES [NAME@FIRST-LAST...] [--list FILE]\n"
                  "       vxm-probe replay ROMSET FRAMES [NAME@FIRST-LAST...]\n"
                  "       vxm-probe state ROMSET FRAMES HOME [NAME@FIRST-LAST...]\n"
@@ -403,16 +433,42 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --stepped is taken out before the commands read their arguments.
-    int kept = 1;
+    // --stepped is taken out before the commands read their arguments, and "--args FILE"
+    // is replaced by the words of FILE (a whole game's inputs are more than one shell
+    // command line takes).
+    static std::vector<std::string> words;
+    static std::vector<char*> args = {argv[0]};
+    std::vector<size_t> ends;   // where each file's words end
     for (int i = 1; i < argc; ++i) {
-        if (i > 1 && std::strcmp(argv[i], "--stepped") == 0)
+        if (i > 1 && std::strcmp(argv[i], "--stepped") == 0) {
             vxm_spin_stepped = true;
-        else
-            argv[kept++] = argv[i];
+        } else if (i > 1 && i + 1 < argc && std::strcmp(argv[i], "--args") == 0) {
+            FILE* f = std::fopen(argv[++i], "r");
+            if (!f) {
+                std::fprintf(stderr, "vxm-probe: cannot read %s\n", argv[i]);
+                return 2;
+            }
+            char word[1024];
+            while (std::fscanf(f, "%1023s", word) == 1) words.push_back(word);
+            std::fclose(f);
+            args.push_back(nullptr);   // a mark, replaced below by the file's words
+            ends.push_back(words.size());
+        } else {
+            args.push_back(argv[i]);
+        }
     }
-    argc = kept;
-    argv[argc] = nullptr;
+    // The file's words go where the option stood; the pointers are taken once the list
+    // no longer grows.
+    std::vector<char*> all;
+    size_t next = 0, file = 0;
+    for (char* a : args)
+        if (a) all.push_back(a);
+        else
+            for (const size_t end = ends[file++]; next < end;) all.push_back(words[next++].data());
+    args = all;
+    args.push_back(nullptr);
+    argc = (int)args.size() - 1;
+    argv = args.data();
     if (argc < 2) return usage();
     const std::string cmd = argv[1];
     if (cmd == "load" && argc == 3) return cmd_load(argv[2]);

@@ -66,7 +66,22 @@ struct ProbeRun {
 
 inline ProbeRun probe(const std::vector<std::string>& args) {
     std::string cmd = FE_E2E_PROBE;
-    for (const std::string& a : args) cmd += " '" + a + "'";
+    // More inputs than one shell command line takes (the whole game's) go to the probe
+    // through a file of the process's own ("--args FILE").
+    size_t length = 0;
+    for (const std::string& a : args) length += a.size() + 3;
+    static int serial = 0;
+    const std::string inputs = length < 65536 ? "" : "/tmp/holvane-probe-inputs-" + std::to_string(getpid()) + "-" +
+                                                          std::to_string(__atomic_fetch_add(&serial, 1, __ATOMIC_RELAXED)) + ".txt";
+    FILE* in = inputs.empty() ? nullptr : std::fopen(inputs.c_str(), "w");
+    for (const std::string& a : args) {
+        if (in && a.find('@') != std::string::npos && a.rfind("picture@", 0) != 0) std::fprintf(in, "%s\n", a.c_str());
+        else cmd += " '" + a + "'";
+    }
+    if (in) {
+        std::fclose(in);
+        cmd += " --args '" + inputs + "'";
+    }
     cmd += " 2>&1";
     ProbeRun r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -87,6 +102,7 @@ inline ProbeRun probe(const std::vector<std::string>& args) {
             r.hash = hash;
     }
     pclose(p);
+    if (!inputs.empty()) std::remove(inputs.c_str());
     return r;
 }
 

@@ -311,6 +311,97 @@ inline E2eLargeObjectRun e2e_large_h_run() {
     return {"h", row, false, {"large-h", 2700, held, 1100}};
 }
 
+// The whole game, on its variant of the image (vxm_test_game_romset_whole_game): one
+// player, a coin, start, type 0 and option 0, play from frame 801. From then on, whatever
+// the stage, the ship sweeps from its start down the screen and back (60 frames each way,
+// 10 frames' rest at each end), holding button 1 for 120 frames (shots, and the
+// satellites' charge beam when it lets go) and pressing it four times between the holds;
+// it never bombs. From park_from to park_to (0: never) it stands instead, without firing,
+// on a line 80 frames' move below the top edge, taken again every 300 frames, and puts in
+// a coin and presses start every 600 frames.
+inline std::vector<std::string> e2e_whole_game_inputs(int frames, int park_from = 0, int park_to = 0) {
+    std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
+    const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+    const auto free = [&](int f, int last) { return last < park_from || f > park_to; };
+    const auto put = [&](const char* name, int f, int last) {
+        if (free(f, last)) h.push_back(name + at(f, last));
+    };
+    for (int t = 850; t < frames; t += 156) {
+        put("btn1@", t, t + 120);
+        for (int k = 0; k < 4; ++k) put("btn1@", t + 126 + 6 * k, t + 127 + 6 * k);
+    }
+    for (int t = 850; t < frames; t += 140) {
+        put("right@", t, t + 60);
+        put("left@", t + 70, t + 130);
+    }
+    for (int t = park_from; t < park_to; t += 300) {
+        h.push_back("left@" + at(t, t + 80));
+        h.push_back("right@" + at(t + 81, t + 161));
+    }
+    for (int t = park_from; t < park_to; t += 600) {
+        h.push_back("coin@" + at(t + 300, t + 300));
+        h.push_back("start@" + at(t + 400, t + 405));
+    }
+    return h;
+}
+// The whole game played through (its ships lost only where B's body runs over the ship,
+// on the second loop's fourth stage): kWholeGameFrames covers the run up to the attract
+// loop after the game's end (the last stage's end, the end-of-loop pages, the name entry).
+constexpr int kWholeGameFrames = 151000;
+inline const std::vector<std::string>& e2e_whole_game_held() {
+    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameFrames);
+    return held;
+}
+// A whole game lost in the second loop: in its fourth stage, whose large object (B) comes
+// down the screen again and again, the ship stands in its way until the last ship is
+// lost, continues (the coin and start after it), and plays on to the game's end. The
+// frames are those of the run: the stage begins near frame 83,900, the continue's type
+// selection ends near 98,100 (when the course changes, they move with it).
+constexpr int kWholeGameContinueFrames = 163000;
+inline const std::vector<std::string>& e2e_whole_game_continue_held() {
+    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 84500, 98500);
+    return held;
+}
+
+// The whole game for two players, on the same variant: two coins, player 1's start, then
+// player 2's in the type selection (as the continue game's start); each ship sweeps and
+// fires as the one-player game's, player 2's from frame 900 and the other way round
+// (up where player 1's goes down). With both in play nobody passes the end-of-loop
+// task's loop test: the first loop's end files both in the ranking. kWholeGameTwoFrames
+// covers the run up to the attract loop after it.
+constexpr int kWholeGameTwoFrames = 38000;
+inline const std::vector<std::string>& e2e_whole_game_two_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300",    "coin@320-320",   "start@520-525",  "btn1@595-597",
+                                      "p2start@560-565", "p2btn1@620-621", "btn1@700-702",   "p2btn1@760-761"};
+        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+        for (int p = 0; p < 2; ++p) {
+            const std::string pre = p ? "p2" : "";
+            const int from = p ? 900 : 850;
+            for (int t = from; t < kWholeGameTwoFrames; t += 156) {
+                h.push_back(pre + "btn1@" + at(t, t + 120));
+                for (int k = 0; k < 4; ++k) h.push_back(pre + "btn1@" + at(t + 126 + 6 * k, t + 127 + 6 * k));
+            }
+            for (int t = from; t < kWholeGameTwoFrames; t += 140) {
+                h.push_back(pre + (p ? "left@" : "right@") + at(t, t + 60));
+                h.push_back(pre + (p ? "right@" : "left@") + at(t + 70, t + 130));
+            }
+        }
+        return h;
+    }();
+    return held;
+}
+
+// The whole game as a scenario on its variant of the image; its busiest frame is one in
+// the second stage's fight.
+inline E2eScenario e2e_whole_game_scenario() { return {"whole-game", kWholeGameFrames, e2e_whole_game_held(), 12000}; }
+// The whole game's three runs, for the coverage: one player, two, and the continue.
+inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
+    return {e2e_whole_game_scenario(),
+            {"whole-game-two", kWholeGameTwoFrames, e2e_whole_game_two_held(), 12000},
+            {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000}};
+}
+
 // Every large object's run, one entry per large object.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {

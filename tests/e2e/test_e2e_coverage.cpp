@@ -30,7 +30,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1283;
+constexpr int kCoverageFloor = 1391;
 
 struct CoverageRun {
     ProbeRun run;
@@ -218,6 +218,17 @@ std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
 }
 
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
+    // The whole game's runs (both loops for one player, the first for two, a continue in
+    // the second) on its variant of the image (written before the other sets: the
+    // builder's parameters are shared), beside the other runs.
+    const std::vector<E2eScenario> wholes = e2e_whole_game_scenarios();
+    const std::string whole_set = vxm_test_game_romset_whole_game();
+    std::vector<std::string> whole_lists;
+    for (const E2eScenario& w : wholes) whole_lists.push_back(list_path(w, "whole"));
+    std::vector<CoverageRun> whole_runs(wholes.size());
+    std::vector<std::thread> whole_threads;
+    for (size_t i = 0; i < wholes.size(); ++i)
+        whole_threads.emplace_back([&, i] { whole_runs[i] = coverage(wholes[i], whole_set, whole_lists[i]); });
     const std::vector<CoverageRun>& runs = plain_runs();
     std::set<uint32_t> all;
     // Every large object's run plays through its scenario without a stop.
@@ -248,6 +259,15 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         // The list holds what the count says.
         EXPECT_EQ((int)runs[i].entered.size(), runs[i].reported) << s.name;
         all.insert(runs[i].entered.begin(), runs[i].entered.end());
+    }
+
+    for (std::thread& t : whole_threads) t.join();
+    for (size_t i = 0; i < wholes.size(); ++i) {
+        const ProbeRun& r = whole_runs[i].run;
+        EXPECT_EQ(r.result, 0) << wholes[i].name << "\n" << r.out;
+        EXPECT_EQ(r.frames, wholes[i].frames) << wholes[i].name;
+        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << wholes[i].name << "\n" << r.out;
+        all.insert(whole_runs[i].entered.begin(), whole_runs[i].entered.end());
     }
 
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;

@@ -620,6 +620,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_motion_steps_for_04f1b2(rom.data()));
     STEP(vxm_test_columns_for_type_select_screen(rom.data()));
     STEP(vxm_test_pulse_fades_for_type_select_screen(rom.data()));
+    STEP(vxm_test_pulse_sources_for_fade_step(rom.data()));
     STEP(vxm_test_digit_lists_for_type_select_screen(rom.data()));
     STEP(vxm_test_panel_tables_for_type_select_screen(rom.data()));
     STEP(vxm_test_y_speeds_for_curtain(rom.data()));
@@ -1089,9 +1090,9 @@ void vxm_test_game_program_overlaps(std::vector<std::string>* report, void (*ext
 // leaves the sprites unmirrored. The tile layers never turn, and the game places its
 // sprites for the unmirrored board: with bit 1 set the sprite texts of the title would
 // stand on their heads over an upright text layer.
-std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits) {
+std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits, uint8_t game_bits) {
     std::vector<uint8_t> image(VXM_EEPROM_IMAGE_SIZE, 0);
-    const uint8_t block[12] = {0x00, option_bits, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t block[12] = {game_bits, option_bits, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t sum = 0;
     for (int w = 0; w < 6; ++w) {
         image[8 + 2 * w] = block[2 * w];

@@ -97,8 +97,9 @@ void vxm_test_game_graphics(VxmTestRomset* set);
 // The two sample chips u6 and u7.
 void vxm_test_game_samples(VxmTestRomset* set);
 // The 128-byte default EEPROM image: the settings block with its length and checksum,
-// setting byte 1 (option bits 0-7) as given; the default 0 is the builder's set.
-std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits = 0x00);
+// setting byte 1 (option bits 0-7) and setting byte 0 (the game's option byte: the ships by
+// bits 4-5, the extends by bits 2-3) as given; the defaults 0 are the builder's set.
+std::vector<uint8_t> vxm_test_game_eeprom(uint8_t option_bits = 0x00, uint8_t game_bits = 0x00);
 
 // The sound driver's tables in the program image, kept beside the samples they lead to
 // (game_romset_sound.cpp); vxm_test_game_program() calls them.
@@ -980,6 +981,8 @@ void vxm_test_impacts_for_shot_kind10(uint8_t* rom);
 // vxm_test_game_graphics() the layer-0 picture.
 void vxm_test_columns_for_type_select_screen(uint8_t* rom);
 void vxm_test_pulse_fades_for_type_select_screen(uint8_t* rom);
+// The fourth stage's palette pulse: its two fade sources (game_romset_stage_pulse.cpp).
+void vxm_test_pulse_sources_for_fade_step(uint8_t* rom);
 void vxm_test_digit_lists_for_type_select_screen(uint8_t* rom);
 void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip);
 // The panel tables, and the framed squares of the panels' sprite codes 0x7500-0x77FF.
@@ -1046,6 +1049,28 @@ std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
 // "game-romset-large-<name>" ("-<fill>" added for a fill).
 std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
                                                    bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
+
+// The whole game (game_romset_whole_game.cpp): the variant in which each of the thirteen
+// stages, the first loop's six (w_bullet_set 0) and the second loop's seven, has a spawn
+// list of its own with the carrier and the stage's large object, and no enemy rows,
+// volleys or muster; its EEPROM gives the most ships. A defeated large object's flags
+// start the stage end, which tallies and starts the next stage or ends the loop.
+// On: the builder writes the whole game's lists (the plain image's builders call the
+// hooks below and leave their own lists out).
+void vxm_test_set_whole_game(bool on);
+bool vxm_test_whole_game();
+// The stages' large objects by loop index (w_stage, + 6 in the second loop), the image's
+// choice; empty while the whole game is off. Row k's path is the k-th after the enemy
+// rows' (vxm_test_enemy_paths writes them).
+const std::vector<VxmTestEnemyRow>& vxm_test_whole_game_rows();
+// rc_spawn_scheduler: the thirteen stages' lists and their longs in SPAWN_LIST_TABLE.
+void vxm_test_whole_game_spawn_lists(uint8_t* rom);
+// The whole game's setting byte 0 (the game's option byte): bits 4-5 = 3, the most ships
+// a game starts with (5), the rest as the plain set's.
+constexpr uint8_t VXM_TEST_WHOLE_GAME_SETTINGS = 0x30;
+// The whole game's set, written as a folder under "game-romset-whole-game" (its program's
+// unwritten bytes from `fill_from` on `fill`, as vxm_test_game_program_filled takes it).
+std::string vxm_test_game_romset_whole_game(int fill = 0, uint32_t fill_from = 0);
 
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.

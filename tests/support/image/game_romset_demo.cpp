@@ -101,6 +101,10 @@ void bg_scripts(uint8_t* rom) {
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, STAGE_SCRIPT_HEADS + 4 * i, heads[i]);
 }
 
+// The ship's hit box, 8 pixels each way; in the whole game's variant a point (its
+// builder says why).
+uint32_t ship_box() { return vxm_test_whole_game() ? 0 : 0x02000200; }
+
 // The four quarters of the palette, 32 blocks each, as PaletteRange longs.
 void put_palette_quarters(uint8_t* rom, uint32_t at) {
     for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, at + 4 * g, 0x00200000 | 0x400 * g);
@@ -202,6 +206,7 @@ void vxm_test_stage_tables_for_stage_controller(uint8_t* rom) {
 // carrier's entry comes before the stage controller's preparation is over and is
 // passed over, as the scheduler passes every entry there.
 void vxm_test_spawn_lists_for_spawn_scheduler(uint8_t* rom) {
+    if (vxm_test_whole_game()) return;   // vxm_test_whole_game_spawn_lists writes every stage's
     vxm_test_poke32(rom, SPAWN_LISTS, 0x00000000);
     vxm_test_poke32(rom, SPAWN_LISTS + 4, VXM_TEST_CARRIER_KIND << 24 | 0x40u << 16 | VXM_TEST_CARRIER_PATH);
     vxm_test_poke16(rom, SPAWN_LISTS + 8, 0x7FFF);
@@ -241,7 +246,7 @@ void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
             vxm_test_poke8(rom, e, 1 + v + 3 * p);
             vxm_test_poke8(rom, e + 1, 0x18 + 4 * v);
             vxm_test_poke16(rom, e + 2, code);
-            vxm_test_poke32(rom, e + 4, 0x02000200);      // x - 8 .. x + 8
+            vxm_test_poke32(rom, e + 4, ship_box());      // x - 8 .. x + 8
         }
         for (uint32_t table : {SHOT_COUNT_PTRS_MODE0, SHOT_COUNT_PTRS_MODE1})
             for (uint32_t second = 0; second < 2; ++second)
@@ -256,7 +261,7 @@ void vxm_test_player_tables_for_player_tasks(uint8_t* rom) {
     }
     for (int i = -2; i <= 2; ++i) {
         vxm_test_poke16(rom, (uint32_t)((int)POSE_CODES + 2 * i), VXM_TEST_SHIP_CODE);
-        vxm_test_poke32(rom, (uint32_t)((int)POSE_BOXES + 4 * i), 0x02000200);
+        vxm_test_poke32(rom, (uint32_t)((int)POSE_BOXES + 4 * i), ship_box());
     }
 }
 

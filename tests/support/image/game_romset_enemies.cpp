@@ -571,16 +571,18 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
 }
 
 // rc_motion_path_start: row r's path (its start long, then the script bytes) from `at`,
-// its offset from `base` as the signed word of path 1 + r.
+// its offset from `base` as the signed word of path 1 + r; the whole game's stage rows
+// follow the rows.
 void vxm_test_enemy_paths(uint8_t* rom, uint32_t offsets, uint32_t base, uint32_t at) {
     uint32_t path = 1;
-    for (const VxmTestEnemyRow& row : vxm_test_enemy_rows()) {
-        vxm_test_poke16(rom, offsets + 2 * path, (at - base) & 0xFFFF);
-        vxm_test_poke32(rom, at, row.position);
-        vxm_test_poke_bytes(rom, at + 4, row.script);
-        at += 4 + (((uint32_t)row.script.size() + 1) & ~1u);
-        ++path;
-    }
+    for (const auto* list : {&vxm_test_enemy_rows(), &vxm_test_whole_game_rows()})
+        for (const VxmTestEnemyRow& row : *list) {
+            vxm_test_poke16(rom, offsets + 2 * path, (at - base) & 0xFFFF);
+            vxm_test_poke32(rom, at, row.position);
+            vxm_test_poke_bytes(rom, at + 4, row.script);
+            at += 4 + (((uint32_t)row.script.size() + 1) & ~1u);
+            ++path;
+        }
 }
 
 // rc_spawn_scheduler: the rows' entries of the first stage's list, in row order.

@@ -78,6 +78,7 @@ void vxm_test_muster_kind_for_obj_task(uint8_t* rom) {
 // slot's handler; then a row every kTriggerStep counter values with the enemy rows
 // merged in by trigger, and the closing entry.
 void vxm_test_volleys_for_spawn_scheduler(uint8_t* rom) {
+    if (vxm_test_whole_game()) return vxm_test_whole_game_spawn_lists(rom);   // no volleys there
     std::vector<VxmTestSpawnEntry> entries;
     for (uint32_t m = 0; m < kMusterSlots; ++m)
         entries.push_back({kMusterTrigger, VXM_TEST_MUSTER_KIND << 24 | (m < 2 ? 0x80u << 16 : 0)});

@@ -1,0 +1,432 @@
+// The whole game on its variant of the image (vxm_test_game_romset_whole_game): one
+// player plays the first loop's six stages and the second loop's seven, each ended by the
+// defeat of its large object, whose flags start the stage end; the stage end tallies,
+// gives the stage-clear bonus and starts the next stage, or ends the loop, which starts
+// the end-of-loop sequence: after the first loop it sends the player into the second,
+// after the second (with the ship conversion of its last stage) it shows the pages and
+// files the player in the ranking, and the game goes back to the attract loop. Pictures
+// of every stage go to "e2e-shots" in the build folder, to be looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "e2e_probe.h"
+#include "e2e_scenarios.h"
+#include "support/test_tmpdir.h"
+
+namespace {
+
+constexpr uint32_t kTask5 = 0x100002 + 64 * 5;        // the large object's slot
+constexpr uint32_t kStageEnd = 0x100002 + 64 * 58;    // the stage-end task
+constexpr uint32_t kLoopEnd = 0x100002 + 64 * 59;     // the end-of-loop sequence
+constexpr uint32_t kBonusPlayers = kStageEnd + 50, kBonusCount = kStageEnd + 54;
+constexpr uint32_t kLoopEndKind = kLoopEnd + 2 + 32, kLoopEndPhase = kLoopEnd + 2 + 34;
+constexpr uint32_t kScoreLow = w_score1 + 2;
+
+// The frames the first loop needs, with its end-of-loop sequence and the second loop's
+// start (the run's course puts the loop end near frame 58,000).
+constexpr int kFirstLoopFrames = 62000;
+
+const std::string& whole_game_set() {
+    static const std::string set = vxm_test_game_romset_whole_game();
+    return set;
+}
+
+const std::vector<uint32_t> kWords = {w_stage,    w_bullet_set, w_flow_flags,  w_flow_state,  kStageEnd,
+                                      kLoopEnd,   kBonusCount,  kBonusPlayers, w_score1,      kScoreLow,
+                                      w_p1_lives, kTask5,       kLoopEndKind,  kLoopEndPhase, w_mode_bits,
+                                      w_p1_bonus_block};
+
+// The whole game's run up to `frames`, the watched words printed, the frames drawn only
+// where a picture is taken (a shot run): the last one goes to e2e-shots/<last>.png.
+ProbeRun play(int frames, const std::string& last, const std::vector<std::string>& extra = {},
+             const std::vector<uint32_t>& words = kWords, const std::vector<std::string>& held = e2e_whole_game_held()) {
+    const std::string ppm = shot_dir() + "/" + last + "." + std::to_string(getpid()) + ".ppm";
+    std::vector<std::string> args = {"shot", whole_game_set(), std::to_string(frames), ppm};
+    for (uint32_t w : words) args.push_back(hex(w));
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.insert(args.end(), held.begin(), held.end());
+    const ProbeRun run = probe(args);
+    const Raster r = read_ppm(ppm);
+    if (r.w == 320 && r.h == 240) save_png(r, last);
+    std::remove(ppm.c_str());
+    return run;
+}
+
+// A BCD long as a number.
+uint32_t from_bcd(uint32_t v) {
+    uint32_t n = 0;
+    for (int d = 7; d >= 0; --d) n = 10 * n + (v >> (4 * d) & 0xF);
+    return n;
+}
+uint32_t score_at(const ProbeRun& run, int f) { return from_bcd(run.at(w_score1, f) << 16 | run.at(kScoreLow, f)); }
+
+// The first frame after `after` at which a watched word changed to a value with (value
+// & mask) == want (-1: never).
+int first_change(const ProbeRun& run, uint32_t address, uint32_t mask, uint32_t want, int after) {
+    for (const auto& [frame, v] : run.seen(address))
+        if (frame > after && (v & mask) == want) return frame;
+    return -1;
+}
+
+// One stage's end as the run shows it.
+struct StageEnd {
+    int defeat = -1;          // the defeat flags (bit 8 of w_flow_flags) set
+    uint32_t stage = 0, set = 0;   // w_stage and w_bullet_set while it was played
+    int bonus = -1;           // the stage-clear bonus count set (the bonus phase entered)
+    uint32_t count = 0, players = 0;
+    int awarded = -1;         // the count back at 0 (the last award given)
+    int finished = -1;        // w_stage or w_bullet_set changed (the stage finished)
+};
+
+std::vector<StageEnd> stage_ends(const ProbeRun& run) {
+    std::vector<StageEnd> ends;
+    int after = 0;
+    for (;;) {
+        StageEnd e;
+        e.defeat = first_change(run, w_flow_flags, 0x0100, 0x0100, after);
+        if (e.defeat < 0) break;
+        e.stage = run.at(w_stage, e.defeat);
+        e.set = run.at(w_bullet_set, e.defeat);
+        const int s = first_change(run, w_stage, 0, 0, e.defeat), b = first_change(run, w_bullet_set, 0, 0, e.defeat);
+        e.finished = s < 0 ? b : b < 0 ? s : std::min(s, b);
+        for (const auto& [frame, v] : run.seen(kBonusCount))
+            if (frame > e.defeat && (e.finished < 0 || frame < e.finished) && v != 0) {
+                e.bonus = frame;
+                e.count = v;
+                e.players = run.at(kBonusPlayers, frame);
+                break;
+            }
+        if (e.bonus > 0) e.awarded = first_change(run, kBonusCount, 0xFFFF, 0, e.bonus);
+        ends.push_back(e);
+        after = e.finished > 0 ? e.finished : e.defeat;
+    }
+    return ends;
+}
+
+// The loop index of a stage: w_stage, plus 6 in the second loop.
+uint32_t loop_index(const StageEnd& e) { return e.stage + (e.set ? e.set + 5 : 0); }
+
+// The checks every stage end of the game passes: the stage-clear bonus of 2 + the loop
+// index awards of 10000 points for player 1 (the image's counts), given in full, then the
+// next stage; or, when a ship was lost in the stage (player 1's bonus block set), no
+// bonus and the block cleared when the end is armed.
+void expect_stage_end(const ProbeRun& run, const StageEnd& e, uint32_t stage, uint32_t set) {
+    const std::string what = "stage " + std::to_string(stage) + " of loop " + std::to_string(set + 1);
+    EXPECT_EQ(e.stage, stage) << what;
+    EXPECT_EQ(e.set, set) << what;
+    if (run.at(w_p1_bonus_block, e.defeat) != 0) {
+        EXPECT_EQ(e.bonus, -1) << what;
+        const int cleared = first_change(run, w_p1_bonus_block, 0xFFFF, 0, e.defeat);
+        EXPECT_GT(cleared, e.defeat) << what;
+        EXPECT_LE(cleared, e.finished) << what;
+        return;
+    }
+    ASSERT_GT(e.bonus, e.defeat) << what;
+    EXPECT_EQ(e.count, 2 + loop_index(e)) << what;
+    EXPECT_EQ(e.players, 0x10u) << what;
+    ASSERT_GT(e.awarded, e.bonus) << what;
+    ASSERT_GT(e.finished, e.awarded) << what;
+    // Nothing else scores between the bonus phase's entry and the stage's finish (the
+    // items' value is transferred before), but for the last stage's ship conversion.
+    if (loop_index(e) != 12) {
+        EXPECT_EQ(score_at(run, e.finished) - score_at(run, e.bonus), 10000 * (2 + loop_index(e))) << what;
+    }
+    // The stage end's own task ran from the defeat to the finish and ended itself in the
+    // finishing pass (whose clear loops may span a frame end).
+    EXPECT_NE(run.at(kStageEnd, e.bonus) & 0x8000, 0u) << what;
+    const int ended = first_change(run, kStageEnd, 0x8000, 0, e.awarded);
+    EXPECT_GE(ended, e.finished - 1) << what;
+    EXPECT_LE(ended, e.finished + 1) << what;
+}
+
+}  // namespace
+
+TEST(WholeGameLoops, TheFirstLoopsSixStagesEndInTurnAndTheSecondLoopBegins) {
+    const ProbeRun run = play(kFirstLoopFrames, "whole-game-second-loop");
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_GE(ends.size(), 6u) << run.out;
+    for (uint32_t s = 0; s < 6; ++s) {
+        const StageEnd& e = ends[s];
+        expect_stage_end(run, e, s, 0);
+        if (s < 5) {
+            // The next stage: w_stage one higher in the same loop, its large object
+            // started again by the stage's own spawn list.
+            EXPECT_EQ(run.at(w_stage, e.finished), s + 1);
+            EXPECT_EQ(run.at(w_bullet_set, e.finished), 0u);
+            EXPECT_NE(first_change(run, kTask5, 0x8000, 0x8000, e.finished), -1);
+        }
+    }
+    // The first loop's end: w_stage 6 and w_bullet_set 1 in the pass that finishes stage
+    // 5, the end-of-loop sequence started (its first frame sets bit 10 of w_flow_flags).
+    const StageEnd& last = ends[5];
+    EXPECT_EQ(run.at(w_stage, last.finished), 6u);
+    EXPECT_EQ(run.at(w_bullet_set, last.finished), 1u);
+    EXPECT_NE(run.at(kLoopEnd, last.finished) & 0x8000, 0u);
+    const int first_frame = first_change(run, w_flow_flags, 0x0400, 0x0400, last.finished - 1);
+    EXPECT_GE(first_frame, last.finished);
+    EXPECT_LE(first_frame, last.finished + 1);
+    // The player passes the loop test (present, never continued, w_mode_bits bit 6: kind
+    // 1), and the sequence sends him into the second loop from stage 0, the slot free.
+    const int kind = first_change(run, kLoopEndKind, 0xFFFF, 1, last.finished);
+    ASSERT_GT(kind, 0) << run.out;
+    const int back = first_change(run, w_stage, 0xFFFF, 0, last.finished);
+    ASSERT_GT(back, kind);
+    EXPECT_EQ(run.at(kLoopEnd, back + 1) & 0x8000, 0u);
+    EXPECT_EQ(run.at(w_bullet_set, back), 1u);
+    EXPECT_NE(run.at(w_mode_bits, back) & 0x0040, 0u);
+    // The second loop's first stage brings its large object.
+    EXPECT_NE(first_change(run, kTask5, 0x8000, 0x8000, back), -1);
+}
+
+TEST(WholeGameLoops, TheSecondLoopsSevenStagesEndWithTheShipConversion) {
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-end");
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    for (uint32_t s = 0; s < 7; ++s) expect_stage_end(run, ends[6 + s], s, 1);
+    // The last stage of the second loop: after the awards every ship but the one in play
+    // is worth 1,000,000 points, one every 32 frames, and the count goes to 0.
+    const StageEnd& last = ends[12];
+    const uint32_t ships = run.at(w_p1_lives, last.awarded);
+    ASSERT_GE(ships, 2u);
+    const int first = first_change(run, w_p1_lives, 0xFFFF, ships - 1, last.awarded);
+    const int gone = first_change(run, w_p1_lives, 0xFFFF, 0, last.awarded);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(gone - first, 32 * ((int)ships - 1));
+    EXPECT_EQ(score_at(run, last.finished) - score_at(run, last.bonus), 10000 * 14 + 1000000 * (ships - 1));
+    // The end: w_stage 7 and w_bullet_set 2, the end-of-loop sequence of kind 3.
+    EXPECT_EQ(run.at(w_stage, last.finished), 7u);
+    EXPECT_EQ(run.at(w_bullet_set, last.finished), 2u);
+    EXPECT_NE(run.at(kLoopEnd, last.finished) & 0x8000, 0u);
+    EXPECT_NE(first_change(run, kLoopEndKind, 0xFFFF, 3, last.finished), -1);
+}
+
+TEST(WholeGameLoops, TheGamesEndShowsThePagesFilesTheRankingAndTheAttractLoopComesAgain) {
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-attract");
+    ASSERT_EQ(run.result, 0) << run.out;
+    const int end = first_change(run, w_bullet_set, 0xFFFF, 2, 0);
+    ASSERT_GT(end, 0) << run.out;
+    // Kind 3: the pages phase, then its ending phase.
+    const int pages = first_change(run, kLoopEndPhase, 0xFFFF, 1, end);
+    const int ending = first_change(run, kLoopEndPhase, 0xFFFF, 2, pages);
+    ASSERT_GT(pages, end) << run.out;
+    ASSERT_GT(ending, pages) << run.out;
+    // The ranking ending files player 1 with w_stage 5 (and w_bullet_set 253, put back to
+    // 2 in the same pass), asks for his name entry (bit 1 of w_mode_bits' low byte) and
+    // frees the slot.
+    const int filed = first_change(run, w_stage, 0xFFFF, 5, ending);
+    ASSERT_GT(filed, ending) << run.out;
+    EXPECT_EQ(run.at(w_bullet_set, filed), 2u);
+    EXPECT_EQ(run.at(kLoopEnd, filed) & 0x8000, 0u);
+    EXPECT_NE(first_change(run, w_mode_bits, 0x0002, 0x0002, ending), -1) << run.out;
+    // The name entry's end sends the game back into the attract loop (state 2).
+    EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, filed), -1) << run.out;
+}
+
+// A picture of every stage, the first of the run's pictures (one every 2500 frames)
+// taken 600 frames or more after its large object has started, while it stands:
+// e2e-shots/whole-game-stage-<loop index>.png.
+TEST(WholeGameLoops, PicturesOfEveryStage) {
+    std::vector<std::string> pictures;
+    std::vector<int> frames;
+    const auto path = [](int f) { return shot_dir() + "/whole-game-" + std::to_string(f) + "." + std::to_string(getpid()) + ".ppm"; };
+    for (int f = 2500; f < kWholeGameFrames; f += 2500) {
+        frames.push_back(f);
+        pictures.push_back("picture@" + std::to_string(f) + "=" + path(f));
+    }
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-last", pictures);
+    ASSERT_EQ(run.result, 0) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    std::vector<int> starts;
+    uint32_t before = 0;
+    for (const auto& [frame, v] : run.seen(kTask5)) {
+        if (v & 0x8000 & ~before) starts.push_back(frame);
+        before = v;
+    }
+    ASSERT_EQ(starts.size(), 13u) << run.out;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const auto f = std::find_if(frames.begin(), frames.end(), [&](int p) { return p >= starts[i] + 600; });
+        ASSERT_NE(f, frames.end());
+        EXPECT_LT(*f, ends[i].defeat) << "stage " << i << " has no picture while its object stands";
+        const Raster r = read_ppm(path(*f));
+        ASSERT_EQ(r.w, 320) << path(*f);
+        ASSERT_EQ(r.h, 240) << path(*f);
+        save_png(r, "whole-game-stage-" + std::to_string(i));
+    }
+    for (int f : frames) std::remove(path(f).c_str());
+}
+
+TEST(WholeGameLoops, TheWholeGameTwiceEndsOnTheSameHash) {
+    const ProbeRun first = play(kWholeGameFrames, "whole-game-again-1"), second = play(kWholeGameFrames, "whole-game-again-2");
+    ASSERT_EQ(first.result, 0) << first.out;
+    EXPECT_EQ(first.hash.size(), 16u);
+    EXPECT_EQ(second.hash, first.hash);
+    EXPECT_EQ(second.changes, first.changes);
+}
+
+// A state saved in the second loop's last stage, while its large object stands, by the
+// probe with the program's own state writer (the frontend's bot takes fewer inputs than
+// the game holds): the program continues from it (the start menu's second item), its
+// replay from power-on ends on the hash the state holds, and the game runs on.
+TEST(WholeGameLoops, AStateSavedInTheLastStageLoadsAndVerifies) {
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-state-run");
+    ASSERT_EQ(run.result, 0) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    int start = -1;
+    uint32_t before = 0;
+    for (const auto& [frame, v] : run.seen(kTask5)) {
+        if (v & 0x8000 & ~before && frame > ends[11].finished) start = frame;
+        before = v;
+    }
+    ASSERT_GT(start, 0) << run.out;
+    const int at = start + 1000;
+    ASSERT_LT(at, ends[12].defeat);
+    EXPECT_EQ(run.at(w_stage, at), 6u);
+    EXPECT_EQ(run.at(w_bullet_set, at), 1u);
+
+    E2eFolders f("whole-game-state");
+    ASSERT_TRUE(copy_game_profile(f));
+    std::vector<std::string> args = {"state", whole_game_set(), std::to_string(at), f.home};
+    args.insert(args.end(), e2e_whole_game_held().begin(), e2e_whole_game_held().end());
+    const ProbeRun saved = probe(args);
+    ASSERT_EQ(saved.frames, at) << saved.out;
+    E2eOptions o;
+    o.env = {{"FE_UI_SCRIPT", "down,ok"}};
+    o.timeout_s = 100;
+    const E2eResult r = e2e_run(
+        f, {"--test", "--turbo", "--frames", std::to_string(at + 300), "--game", "vexmoor", "--rom", whole_game_set()}, o);
+    EXPECT_FALSE(r.timed_out) << r.err;
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("state restored and verified (hash " + saved.hash + ", frame input " + std::to_string(at - 1) + ")"),
+              std::string::npos)
+        << r.err;
+}
+
+// The whole game's variant with the program bytes that no table writes filled otherwise
+// (from where the large objects' runs are filled: below lie the bytes that the volleys
+// read through a stale parent), up to the end of the second loop's sixth stage: the same
+// entries entered and the same hash. The last stage (w_stage 6) is left out: the path
+// start reads its two tables one long past their six stages' entries, into bytes that
+// no table writes (the path start's own code in the game).
+TEST(WholeGameLoops, TheFirstTwelveStagesReadNothingButTheBuilderTables) {
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-fill-run");
+    ASSERT_EQ(run.result, 0) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    const int frames = ends[11].finished - 5;
+    struct Fill {
+        int fill;
+        std::string set, list;
+        ProbeRun run;
+    };
+    std::vector<Fill> fills = {{0, whole_game_set(), "", {}},
+                               {0xBB, vxm_test_game_romset_whole_game(0xBB, 0x1000A), "", {}},
+                               {VXM_TEST_RANDOM_FILL, vxm_test_game_romset_whole_game(VXM_TEST_RANDOM_FILL, 0x1000A), "", {}}};
+    for (Fill& f : fills) f.list = vxm_test_tmpdir("whole-game-fill-" + std::to_string(f.fill)) + "/entered.txt";
+    std::vector<std::thread> threads;
+    for (Fill& f : fills)
+        threads.emplace_back([&f, frames] {
+            std::vector<std::string> args = {"coverage", f.set, std::to_string(frames)};
+            args.insert(args.end(), e2e_whole_game_held().begin(), e2e_whole_game_held().end());
+            args.push_back("--list");
+            args.push_back(f.list);
+            f.run = probe(args);
+        });
+    for (std::thread& t : threads) t.join();
+    const std::string entered = e2e_read(fills[0].list);
+    ASSERT_FALSE(entered.empty());
+    for (size_t i = 1; i < fills.size(); ++i) {
+        EXPECT_EQ(fills[i].run.frames, frames) << fills[i].run.out;
+        EXPECT_EQ(fills[i].run.hash, fills[0].run.hash) << fills[i].fill;
+        EXPECT_EQ(e2e_read(fills[i].list), entered) << fills[i].fill;
+    }
+}
+
+// Two players: both beat the first loop's six stages, both get every stage-clear bonus
+// (players 0x18), and the loop end, which neither passes with both in play (bit 6 of
+// w_mode_bits cleared by the second player's join), is the ranking ending of kind 0:
+// both filed with w_stage 5 (w_bullet_set put back to 1), both names asked for, and the
+// attract loop again.
+TEST(WholeGameLoops, TwoPlayersBeatTheFirstLoopAndItsEndFilesBothInTheRanking) {
+    constexpr uint32_t kScore2Low = w_score2 + 2;
+    const std::vector<uint32_t> words = {w_stage,    w_bullet_set,  w_flow_flags, w_flow_state, kStageEnd,
+                                         kLoopEnd,   kBonusCount,   kBonusPlayers, w_score1,    kScoreLow,
+                                         w_score2,   kScore2Low,    kTask5,       kLoopEndPhase, w_mode_bits};
+    const ProbeRun run = play(kWholeGameTwoFrames, "whole-game-two-players", {}, words, e2e_whole_game_two_held());
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const auto score2_at = [&](int f) { return from_bcd(run.at(w_score2, f) << 16 | run.at(kScore2Low, f)); };
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 6u) << run.out;
+    for (uint32_t s = 0; s < 6; ++s) {
+        const StageEnd& e = ends[s];
+        EXPECT_EQ(e.stage, s);
+        EXPECT_EQ(e.set, 0u);
+        EXPECT_EQ(e.count, 2 + s);
+        EXPECT_EQ(e.players, 0x18u);
+        ASSERT_GT(e.finished, e.awarded);
+        EXPECT_EQ(score_at(run, e.finished) - score_at(run, e.bonus), 10000 * (2 + s)) << s;
+        EXPECT_EQ(score2_at(e.finished) - score2_at(e.bonus), 10000 * (2 + s)) << s;
+    }
+    const int end = ends[5].finished;
+    EXPECT_EQ(run.at(w_mode_bits, end) & 0x0040, 0u);
+    EXPECT_EQ(run.at(w_bullet_set, end), 1u);
+    EXPECT_NE(run.at(kLoopEnd, end) & 0x8000, 0u);
+    const int filed = first_change(run, w_stage, 0xFFFF, 5, end);
+    ASSERT_GT(filed, end) << run.out;
+    EXPECT_EQ(run.at(w_bullet_set, filed), 1u);
+    EXPECT_EQ(first_change(run, kLoopEndPhase, 0xFFFF, 1, end), -1);
+    EXPECT_NE(first_change(run, w_mode_bits, 0x0006, 0x0006, end), -1) << run.out;
+    EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, filed), -1) << run.out;
+}
+
+// A game lost in the second loop, continued and played to the end: the last ship goes in
+// the second loop's fourth stage, the countdown (flow state 8) takes the continue, which
+// counts in the player's continue word (0x100 -> 0x101) and gives the start's ships
+// again; the loop goes on to its end, whose last stage converts no ship (the continue
+// word is no longer 0x100): the ships left go at once, without points. The game ends
+// with the pages and the ranking, and the attract loop comes again.
+TEST(WholeGameLoops, AGameLostInTheSecondLoopContinuesAndEndsWithoutTheShipConversion) {
+    const std::vector<uint32_t> words = {w_stage,  w_bullet_set, w_flow_flags, w_flow_state,        kStageEnd,
+                                         kLoopEnd, kBonusCount,  kBonusPlayers, w_score1,           kScoreLow,
+                                         w_p1_lives, kTask5,     kLoopEndKind, w_p1_continue_code, w_mode_bits};
+    const ProbeRun run = play(kWholeGameContinueFrames, "whole-game-continue", {}, words, e2e_whole_game_continue_held());
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const int lost = first_change(run, w_flow_state, 0xFFFF, 8, 801);
+    ASSERT_GT(lost, 0) << run.out;
+    EXPECT_EQ(run.at(w_p1_lives, lost), 0u);
+    EXPECT_EQ(run.at(w_bullet_set, lost), 1u);
+    EXPECT_EQ(run.at(w_stage, lost), 3u);
+    const int continued = first_change(run, w_p1_continue_code, 0xFFFF, 0x0101, lost);
+    ASSERT_GT(continued, lost) << run.out;
+    const int again = first_change(run, w_flow_state, 0xFFFF, 7, continued);
+    ASSERT_GT(again, continued) << run.out;
+    EXPECT_EQ(run.at(w_p1_lives, again), 5u);
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    const StageEnd& last = ends[12];
+    EXPECT_EQ(last.stage, 6u);
+    EXPECT_EQ(last.set, 1u);
+    const uint32_t ships = run.at(w_p1_lives, last.defeat);
+    ASSERT_GE(ships, 2u);
+    const int gone = first_change(run, w_p1_lives, 0xFFFF, 0, last.defeat);
+    ASSERT_GT(gone, last.defeat);
+    EXPECT_EQ(run.at(w_p1_lives, gone - 1), ships);
+    const uint32_t bonus = last.players ? 10000 * 14 : 0;
+    EXPECT_EQ(score_at(run, last.finished) - score_at(run, last.defeat + 1), bonus);
+    EXPECT_EQ(run.at(w_bullet_set, last.finished), 2u);
+    EXPECT_NE(first_change(run, kLoopEndKind, 0xFFFF, 3, last.finished), -1);
+    EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, last.finished), -1) << run.out;
+}
