@@ -1164,6 +1164,7 @@
     X(G_APPROACH_FADE, 0x03E1D2)         /* colour source of the fade of G's second approach */ \
     X(G_WAYPOINTS, 0x03CCC2)             /* nine 8-byte waypoints of G's default movement: target long, hold, speed cap */ \
     X(G_TURRET_GUN_MUZZLES, 0x03BAC6)    /* 16 longs by 4 x sector: dx (high word), dy of G's turret guns' muzzle, added as one long */ \
+    X(G_THROW_BYTES, 0x03C608)           /* 16 status bytes by random & 15 of the objects G's end sequence throws; 8-15 are code bytes */ \
     X(LARGE_F_CLOSING_FADE, 0x039D02)    /* palette source of F's fade when its body closes */ \
     X(LARGE_F_PALETTE_END, 0x039D74)     /* palette descriptor F loads at its end */ \
     X(TURNING_SHOOTER_TEMPLATE, 0x039F12) /* one part template entry of F's turning shooter */ \

@@ -404,7 +404,49 @@ inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
             {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000}};
 }
 
-// Every large object's run, one entry per large object.
+// Large object H's variant again (the same row), played for the stage-clear bonus: the
+// ship never stands (moves aside and back across the screen until H is beaten, frame
+// 1556), so no ship is lost and player 1 keeps no bonus block; its bomb against H's
+// bullets (frame 1200) turns them into small items, of which it collects 21. The stage end
+// (frame 1855) tallies them; button 1, held through the first pass of the transfer
+// (frame 2118), moves their whole value at once, and held again when the award delay runs
+// out (frame 2250), it gives both of the stage's awards in one pass; the next stage starts
+// at frame 2413 and the run ends in it. When a change moves the fight's course or the
+// stage end, the frames move with it.
+inline E2eLargeObjectRun e2e_large_h_bonus_run() {
+    const std::vector<std::string> held = {
+        "coin@300-300",    "start@520-525",   "btn1@595-597",    "btn1@700-702",    "right@856-876",
+        "down@877-883",    "right@897-917",   "left@918-934",    "down@951-975",    "left@1007-1041",
+        "left@1067-1097",  "down@1098-1135",  "right@1148-1179", "up@1187-1202",    "btn2@1200-1202",
+        "right@1203-1218", "left@1245-1255",  "down@1264-1327",  "right@1359-1393", "right@1421-1460",
+        "down@1495-1524",  "up@1585-1610",    "up@1677-1717",    "right@1731-1775", "down@1776-1816",
+        "btn1@2110-2125",  "btn1@2240-2260"};
+    return {"h-bonus", e2e_large_h_run().row, false, {"large-h-bonus", 2750, held, 1250}};
+}
+
+// Large object G (game_romset_large_g.cpp) without the image's rows: it starts at
+// trigger 20 in slot 5 with its parts in pool b, plays its arrival (the ring, the two
+// approaches) and fights through its phases 0-3 and, from its last third on, phase 4.
+// The bot's ship stays where it starts and fires; after each game over it continues.
+// The image gives G's seven free hittable parts wide boxes, so the ship's shots meet
+// them often enough to beat G (frame 6815) well before its time limit; the end sequence
+// and the destroyed frames follow, and the run ends a little after G's task is gone.
+inline E2eLargeObjectRun e2e_large_g_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_LARGE_G_KIND, 20, 0x80, 0x38001E00, {0x00}};
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn1@800-2690"};
+        for (int a = 2700; a <= 6900; a += 600) {
+            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                         "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
+                h.push_back(e);
+        }
+        return h;
+    }();
+    return {"g", row, false, {"large-g", 7250, held, 2300}};
+}
+
+// Every large object's run, one entry per large object, and the stage-clear bonus run.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         e2e_large_a_run(),
@@ -425,7 +467,9 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
          {"large-b", 11200, e2e_large_b_held(), 2000}},
         e2e_large_e_run(),
         e2e_large_f_run(),
+        e2e_large_g_run(),
         e2e_large_h_run(),
+        e2e_large_h_bonus_run(),
     };
     return all;
 }

@@ -10,6 +10,7 @@
 // call returns to 0x03DA92), and behind the overlay routine the stage switch, the
 // approach frame, the second approach and the end.
 #include "s08_part_cells.h"
+#include "s39_main_body.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -470,5 +471,5 @@ RC_ROUTINE(0x03AE0A, rc_03ae0a) {
 RC_ROUTINE(0x03AF0E, rc_03af0e) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kStage));                          // 3AF0E TST.B 31(A6)
     RC_BCCW_BODY(vxm_cond(CC_PL), 0x03AF12, 0x03D7A0, arrival);                          // 3AF12 BPL.W: the arrival
-    RC_UNTRACED(0x03AF16);                                                               // 3AF16: the body
+    RC_TAIL_CALL(vxm_large_g_body);                                                      // 3AF16: the body
 }

@@ -668,12 +668,14 @@ TEST(LargeObjectGArrival, SecondApproachEndsInTheInitAndTheBody) {
     }
     vxm_rig_w8(part(27) + 1, 0x08);
     vxm_rig_w16(t + 44, 0x6ED9);
-    vxm_untraced_target = 0;
     vxm_rig_trace_entries(true);
     const EnemyPass p = enemy_pass(kSlot);
-    EXPECT_EQ(p.stop, VXM_STOP_UNTRACED);
-    EXPECT_EQ(vxm_untraced_target, 0x03AF16u);
+    ASSERT_EQ(p.stop, 0);
     EXPECT_EQ(enemy_returns(p, kInit), std::vector<uint32_t>{0x03DCB0});
+    // The body ran in the same frame: its first counted frame and its part pass.
+    EXPECT_EQ(r16(t + 26), 1u);
+    EXPECT_EQ(r8(part(17)), 0xE1u);
+    EXPECT_EQ(enemy_returns(p, 0x03BD9C), std::vector<uint32_t>{0x03B66A});
     EXPECT_EQ(r16(t + 44), 0x6ED9u);
     EXPECT_EQ(r8(part(0) + 31), 0x80u);
     EXPECT_EQ(r16(t + 30), 0u);

@@ -1018,6 +1018,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_template_for_large_g_init(rom.data()));
     STEP(vxm_test_arrival_for_large_g_main(rom.data()));
     STEP(vxm_test_palettes_for_large_g_arrival(rom.data()));
+    STEP(vxm_test_throw_bytes_for_large_g_thrower(rom.data()));
     STEP(vxm_test_waypoints_for_large_g_patterns(rom.data()));
     STEP(vxm_test_muzzles_for_large_g_turret_guns(rom.data()));
     STEP(vxm_test_body_tables_for_large_f_main(rom.data()));
@@ -1196,6 +1197,9 @@ std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from, uint3
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
+        bool code = false;
+        for (const VxmTestCodeBytes& c : VXM_TEST_CODE_READ_AS_DATA) code = code || (a >= c.at && a < c.at + c.size);
+        if (code) continue;
         if (fill != VXM_TEST_RANDOM_FILL) rom[a] = filled[a];
         else if (rom[a] != filled[a]) rom[a] = (uint8_t)(x >> 24);
     }

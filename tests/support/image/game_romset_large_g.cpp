@@ -3,6 +3,9 @@
 // the ring's start angles, the appearance, both approaches' targets and speeds, the six
 // palette requests, their colours and the second approach's fade), the waypoints of its
 // default movement and its turret guns' muzzles.
+#include <algorithm>
+#include <iterator>
+
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
@@ -35,7 +38,9 @@ struct FightingPart {
     uint32_t part, status_attr, offsets, l16, l20, l24, last;
 };
 constexpr FightingPart kFightingParts[] = {
-    {0, 0, 0, 0, 0, 0, 0x003C0000},                                   // phase 0 first, after a pause of 60
+    // Phase 0 first (12 + 4 wraps), after a pause of 60; flags bit 4: its explosion parks at
+    // the script's end, so that the 121 destroyed frames run out.
+    {0, 0x00100C0C, 0, 0, 0, 0, 0x003C0000},
     {7, 0x00002200, 0xF000F000, 0, 0, 0x00006F6B, 0x00100000},        // the hatch shut, volleys 17 apart
     {8, 0x00002200, 0xF000F000, 0x05050303, 0x0004FFFC, 0, 0},        // ring spells, turret 24's bursts of 6
     {9, 0x00002200, 0xF000F000, 0x05050000, 0, 0, 0},                 // turret 25's bursts of 6
@@ -49,6 +54,9 @@ constexpr FightingPart kFightingParts[] = {
     {26, 0x00002200, 0xFC00FC00, 0, 0, 0, 0},                         // the turret guns unshifted
     {27, 0x00002200, 0xFC00FC00, 0, 0, 0, 0},
 };
+
+constexpr uint32_t kHittable[] = {7, 10, 11, 12, 13, 16, 17, 18, 19, 24, 25};
+constexpr uint32_t kBoxed[] = {7, 10, 11, 16, 17, 18, 19};
 
 void palette_request(uint8_t* rom, uint32_t at, uint32_t block) {
     vxm_test_poke32(rom, at, 1u << 16 | 1u << 10 | block << 5);
@@ -65,14 +73,21 @@ void vxm_test_large_g_kind_for_obj_task(uint8_t* rom) {
 // rc_03ae0a: 28 long entries, then the scheduled-spawn list's end (a negative time).
 // Part 0 is active with its control byte +31 clear (so the arrival plays); part k shows
 // code VXM_TEST_LARGE_G_CODE + k, 32 x 32 and centred; the emitters' parts carry the
-// fields of kFightingParts.
+// fields of kFightingParts and the eleven hittable parts full hit points.
 void vxm_test_template_for_large_g_init(uint8_t* rom) {
     for (uint32_t k = 0; k < kParts; ++k) {
         const uint32_t at = G_TEMPLATE + 28 * k;
         const uint32_t code = k == 0 ? 0 : VXM_TEST_LARGE_G_CODE + k, size = k == 0 ? 0 : 0x0202;
-        entry(rom, at, k == 0 ? 0 : 0x00002200, code, size, k == 0 ? 0 : 0xF000F000, 0);
+        // The hittable parts start with full hit points (+24 = 0x7FFF): the body takes each
+        // hit frame's worst loss from them.
+        // Those whose routines leave +16..+23 alone get a box 0x1000 out each way.
+        const bool hittable = std::find(std::begin(kHittable), std::end(kHittable), k) != std::end(kHittable);
+        const bool boxed = std::find(std::begin(kBoxed), std::end(kBoxed), k) != std::end(kBoxed);
+        const uint32_t points = hittable ? 0x7FFF0000u : 0, box = boxed ? 0x10001000u : 0;
+        entry(rom, at, k == 0 ? 0 : 0x00002200, code, size, k == 0 ? 0 : 0xF000F000, 0, {box, box, points});
         for (const FightingPart& f : kFightingParts)
-            if (f.part == k) entry(rom, at, f.status_attr, code, size, f.offsets, f.last, {f.l16, f.l20, f.l24});
+            if (f.part == k)
+                entry(rom, at, f.status_attr, code, size, f.offsets, f.last, {f.l16 | box, f.l20 | box, f.l24 | points});
     }
     vxm_test_poke32(rom, G_TEMPLATE + 28 * kParts, 0xFFFFFFFF);
 }
@@ -123,6 +138,13 @@ void vxm_test_palettes_for_large_g_arrival(uint8_t* rom) {
     vxm_test_poke16(rom, G_APPROACH_FADE, 1);
     vxm_test_poke32(rom, G_APPROACH_FADE + 2, 1u << 16 | (0x400 + 32 * (kFirstBlock + 2)));
     vxm_test_poke32(rom, G_APPROACH_FADE + 6, kColours);
+}
+
+// rc_03c540: the first eight of the 16 status bytes that the objects of the end sequence's
+// throws draw from (ORed with 0x10): explosion kinds 0 to 7, the image's choice. Bytes
+// 8-15 lie on the final burst's code, which is not the image's to write.
+void vxm_test_throw_bytes_for_large_g_thrower(uint8_t* rom) {
+    for (uint32_t i = 0; i < 8; ++i) vxm_test_poke8(rom, G_THROW_BYTES + i, i);
 }
 
 // rc_03cc1e and rc_03c71c: nine waypoints {target x, target y in the shifted frame, hold,
