@@ -68,6 +68,33 @@ VXM_BUS_OP void put32(uint8_t* p, uint32_t v) {
     p[2] = (uint8_t)(v >> 8);
     p[3] = (uint8_t)v;
 }
+// The inline paths reach a plain page's bytes through this one-byte record, not through
+// unsigned char: a store through unsigned char may change any object, so after every
+// RAM store the compiler would reload every register, flag and the cycle count of the
+// CPU record, and could keep none of them in a host register across an access. A store
+// of this record's type can change only memory of its own type or of character type, and
+// every access to board memory is one of the two (the inline paths here, everything else
+// byte-wise), so it still orders against them all. One type for every size, so that the
+// inline paths' bytes, words and longs order among themselves too.
+struct RamByte {
+    uint8_t v;
+};
+VXM_BUS_OP const RamByte* ram(const uint8_t* p) { return reinterpret_cast<const RamByte*>(p); }
+VXM_BUS_OP RamByte* ram(uint8_t* p) { return reinterpret_cast<RamByte*>(p); }
+VXM_BUS_OP uint32_t ram_be16(const RamByte* p) { return (uint32_t)p[0].v << 8 | p[1].v; }
+VXM_BUS_OP uint32_t ram_be32(const RamByte* p) {
+    return (uint32_t)p[0].v << 24 | (uint32_t)p[1].v << 16 | (uint32_t)p[2].v << 8 | p[3].v;
+}
+VXM_BUS_OP void ram_put16(RamByte* p, uint32_t v) {
+    p[0].v = (uint8_t)(v >> 8);
+    p[1].v = (uint8_t)v;
+}
+VXM_BUS_OP void ram_put32(RamByte* p, uint32_t v) {
+    p[0].v = (uint8_t)(v >> 24);
+    p[1].v = (uint8_t)(v >> 16);
+    p[2].v = (uint8_t)(v >> 8);
+    p[3].v = (uint8_t)v;
+}
 // The page of an address, and the offset of a word or long inside it.
 VXM_BUS_OP uint32_t page(uint32_t address) { return (address >> 16) & 0xFF; }
 VXM_BUS_OP uint32_t even_offset(uint32_t address) { return address & 0xFFFE; }
@@ -75,13 +102,14 @@ VXM_BUS_OP uint32_t even_offset(uint32_t address) { return address & 0xFFFE; }
 }  // namespace vxm_bus_detail
 
 VXM_BUS_OP uint32_t vxm_bus_read8(uint32_t address) {
-    if (const uint8_t* p = vxm_bus_read_page[vxm_bus_detail::page(address)]) return p[address & 0xFFFF];
+    if (const uint8_t* p = vxm_bus_read_page[vxm_bus_detail::page(address)])
+        return vxm_bus_detail::ram(p)[address & 0xFFFF].v;
     return vxm_bus_read8_decode(address & 0xFFFFFF);
 }
 
 VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
     using namespace vxm_bus_detail;
-    if (const uint8_t* p = vxm_bus_read_page[page(address)]) return be16(p + even_offset(address));
+    if (const uint8_t* p = vxm_bus_read_page[page(address)]) return ram_be16(ram(p) + even_offset(address));
     return vxm_bus_read16_decode(address & 0xFFFFFE);
 }
 
@@ -90,13 +118,13 @@ VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
 VXM_BUS_OP uint32_t vxm_bus_read32(uint32_t address) {
     using namespace vxm_bus_detail;
     const uint8_t* p = vxm_bus_read_page[page(address)];
-    if (p && even_offset(address) <= 0xFFFC) return be32(p + even_offset(address));
+    if (p && even_offset(address) <= 0xFFFC) return ram_be32(ram(p) + even_offset(address));
     return vxm_bus_read32_decode(address & 0xFFFFFE);
 }
 
 VXM_BUS_OP void vxm_bus_write8(uint32_t address, uint32_t value) {
     if (uint8_t* p = vxm_bus_write_page[vxm_bus_detail::page(address)]) {
-        p[address & 0xFFFF] = (uint8_t)value;
+        vxm_bus_detail::ram(p)[address & 0xFFFF].v = (uint8_t)value;
         return;
     }
     vxm_bus_write8_decode(address & 0xFFFFFF, value);
@@ -105,7 +133,7 @@ VXM_BUS_OP void vxm_bus_write8(uint32_t address, uint32_t value) {
 VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
     if (uint8_t* p = vxm_bus_write_page[page(address)]) {
-        put16(p + even_offset(address), value);
+        ram_put16(ram(p) + even_offset(address), value);
         return;
     }
     vxm_bus_write16_decode(address & 0xFFFFFF, value);
@@ -117,7 +145,7 @@ VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
     uint8_t* p = vxm_bus_write_page[page(address)];
     if (p && even_offset(address) <= 0xFFFC) {
-        put32(p + even_offset(address), value);
+        ram_put32(ram(p) + even_offset(address), value);
         return;
     }
     vxm_bus_write16(address, value >> 16);

@@ -7,6 +7,28 @@ constexpr uint64_t VXM_FRAME_CYCLES = 278016;   // 68000 cycles of one frame (0x
 constexpr int VXM_UNWIND_SEARCH = 32;           // how far down vxm_rts looks for a return address
 constexpr int VXM_IRQ_LIMIT = 16;               // interrupt entries per boundary at the most
 
+// N and Z are kept as the sized result they come from, shifted so that its sign is bit
+// 31: the instructions that set both (nearly all of them) then store one word twice
+// instead of working out two truth values, and a test reads as cheaply as before. Read
+// and written as 0 or 1 like the other flags; only the instruction forms touch `w`.
+#define VXM_FLAG_WORD_OP inline __attribute__((always_inline))
+struct VxmFlagN {
+    int32_t w;  // N is the sign of w
+    VXM_FLAG_WORD_OP operator int32_t() const { return w < 0; }
+    VXM_FLAG_WORD_OP VxmFlagN& operator=(int32_t n) {
+        w = -(int32_t)(n != 0);
+        return *this;
+    }
+};
+struct VxmFlagZ {
+    int32_t w = 1;  // Z is set where w is zero; clear at power-on, as the other flags
+    VXM_FLAG_WORD_OP operator int32_t() const { return w == 0; }
+    VXM_FLAG_WORD_OP VxmFlagZ& operator=(int32_t z) {
+        w = z == 0;
+        return *this;
+    }
+};
+
 // Field order is fixed: the state hash reads parts of this record in this order.
 struct CpuState {
     int32_t unwind_depth;       // native call levels still to leave after an unwinding return
@@ -21,7 +43,10 @@ struct CpuState {
     uint64_t cycles;
     uint64_t boundary_count;    // check points passed
     int32_t sr;                 // system byte of the status register: bit 5 S, bits 0-2 mask
-    int32_t flag_c, flag_v, flag_z, flag_n, flag_x;
+    int32_t flag_c, flag_v;
+    VxmFlagZ flag_z;
+    VxmFlagN flag_n;
+    int32_t flag_x;
     uint32_t a[8];
     uint32_t d[8];
 };

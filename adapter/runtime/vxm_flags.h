@@ -19,9 +19,12 @@ inline uint32_t size_sign(int32_t size) {
 inline int size_bits(int32_t size) { return size == 1 ? 8 : size == 2 ? 16 : 32; }
 }  // namespace vxm_detail
 
+// N and Z of a result masked to its size, `sign` its top bit: one word, the result with
+// its sign moved to bit 31 (see VxmFlagN), for both.
 VXM_FLAG_OP void vxm_set_nz(uint32_t r, uint32_t sign) {
-    vxm_cpu.flag_n = (r & sign) != 0;
-    vxm_cpu.flag_z = r == 0;
+    const int32_t w = (int32_t)(r << (sign == 0x80u ? 24 : sign == 0x8000u ? 16 : 0));
+    vxm_cpu.flag_n.w = w;
+    vxm_cpu.flag_z.w = w;
 }
 
 // ADD, ADDI, ADDQ: (dst + src) & M.

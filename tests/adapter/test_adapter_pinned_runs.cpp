@@ -139,15 +139,18 @@ uint64_t all_sound(const PinnedRun& r) {
 // rc_random_tab64a holding 0-9 (from frame 1240 on: marks, pictures, sound), and again
 // (the marks from frame 1240 on) with the image's muster kind moved to 0x84: its
 // objects' records keep the kind byte; the run enters none of the routines that the
-// build of the move adds.
-constexpr uint64_t kPinnedHash[kMarkCount] = {0x6e0e0bf9724586d8ull, 0x8afe1f756aea27b7ull,
-                                              0xa29154a3002d21abull, 0x325f2ffb02b94917ull,
-                                              0x1373c9fcb90c057aull, 0x5346a479821b3e31ull};
+// build of the move adds. Pinned again (the marks and pictures; the cycles and the sound
+// stayed) when the image's scroll offset words got the large-tile bit of layers 0 and 1,
+// from a build whose adapter is the one of the earlier pins: the layers' control words
+// and what they show changed, nothing of the game's course.
+constexpr uint64_t kPinnedHash[kMarkCount] = {0x2ed64427f7970e38ull, 0xd89c48b8224aca2aull,
+                                              0xb9ac2fd2be070e3bull, 0x39e250c5561c2be7ull,
+                                              0x15dca5655177d2eaull, 0x762badc848a161e1ull};
 constexpr uint64_t kPinnedCycles[kMarkCount] = {166809634ull, 278016010ull,  344739866ull,
                                                 834048040ull, 1668096010ull, 2502144030ull};
-constexpr uint64_t kPinnedPictures = 0x492c04c03a805077ull;
+constexpr uint64_t kPinnedPictures = 0xf6e9f0cd107033c9ull;
 constexpr uint64_t kPinnedSound = 0x6d59d225e433f737ull;
-constexpr uint64_t kPinnedBombFrame = 0x5943b96d0155c830ull;
+constexpr uint64_t kPinnedBombFrame = 0xbcba375b4a0e7093ull;
 
 // The machine hash and the cycle count of a run at every mark as in another.
 void expect_same_marks(const PinnedRun& got, const PinnedRun& want) {

@@ -92,24 +92,42 @@ inline const std::vector<std::string>& e2e_continue_held() {
     return held;
 }
 
+// A game of one player who fires and continues: ship type `down` presses below type 0,
+// button 1 held from the start of play, and every 600 frames from 2000 to `last` a coin
+// and a start (while he plays they only add credit), button 1 twice for the type
+// selection that follows a continue, and button 1 held again until the next coin.
+inline std::vector<std::string> e2e_firing_continues_held(int last, int down = 0) {
+    std::vector<std::string> h = {"coin@300-300", "start@520-525"};
+    for (int k = 0; k < down; ++k) h.push_back("down@" + std::to_string(580 + 6 * k) + "-" + std::to_string(582 + 6 * k));
+    for (const char* e : {"btn1@595-597", "btn1@700-702", "btn1@800-1990"}) h.push_back(e);
+    for (int a = 2000; a <= last; a += 600) {
+        const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
+        for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
+                                     "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
+            h.push_back(e);
+    }
+    return h;
+}
+
 // One player who continues whenever the rows have taken his last ship: a coin and a
 // start every 600 frames (while he plays they only add credit) and button 1 for the
 // type selection that follows a continue, so the first stage's counter passes the
-// enemy rows' triggers up to 820. The run stops at frame 6763, before the counter
-// reaches 825: the volley of that trigger would start above the rows that leave a
-// coordinate in D3, its bullets' parent (see game_romset_enemies.cpp); when the rows
-// change the game's course, the frame moves with the counter.
+// enemy rows' triggers up to 820; between them the ship holds button 1 and fires at
+// what comes (its shots destroy the rows' enemies, with their debris, remains and
+// items). The run stops at frame 7840, before the counter reaches 825: the volley of
+// that trigger would start above the rows that leave a coordinate in D3, its bullets'
+// parent (see game_romset_enemies.cpp); when the rows change the game's course, the
+// frame moves with the counter.
 inline const std::vector<std::string>& e2e_long_held() {
-    static const std::vector<std::string> held = [] {
-        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
-        for (int a = 2000; a <= 6800; a += 600) {
-            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
-            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
-                                         "btn1@" + at(a + 300, 2)})
-                h.push_back(e);
-        }
-        return h;
-    }();
+    static const std::vector<std::string> held = e2e_firing_continues_held(7400);
+    return held;
+}
+
+// The long play with ship type 1 for its first ship: its shots and beam meet the rows'
+// enemies otherwise (after a continue, button 1 takes the type the selection's cursor
+// stands on).
+inline const std::vector<std::string>& e2e_long_type_1_held() {
+    static const std::vector<std::string> held = e2e_firing_continues_held(7400, 1);
     return held;
 }
 
@@ -186,7 +204,8 @@ inline const std::vector<E2eScenario>& e2e_scenarios() {
         {"type-1-option-1", 7000, e2e_type_held(1, 1), 1250},
         {"type-2-option-0", 7000, e2e_type_held(2, 0), 2100},
         {"continue", 12000, e2e_continue_held(), 4950},
-        {"long-play", 6763, e2e_long_held(), 5900},
+        {"long-play", 7840, e2e_long_held(), 5900},
+        {"long-play-type-1", 7840, e2e_long_type_1_held(), 5900},
         {"service-menu", 700, {"service@150-400"}, 400},
         {"switch-test", 800, {"service@150-400", "btn1@500-505", "up@690-700", "p2btn2@700-710"}, 705},
         {"sound-test", 900, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "btn1@560-565",
@@ -219,16 +238,7 @@ struct E2eLargeObjectRun {
 
 // Large object C's game: the long play's continues, and the ship firing between them.
 inline const std::vector<std::string>& e2e_large_c_held() {
-    static const std::vector<std::string> held = [] {
-        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn1@800-1990"};
-        for (int a = 2000; a <= 5600; a += 600) {
-            const auto at = [](int f, int len) { return std::to_string(f) + "-" + std::to_string(f + len); };
-            for (const std::string& e : {"coin@" + at(a, 0), "start@" + at(a + 100, 5), "btn1@" + at(a + 190, 2),
-                                         "btn1@" + at(a + 300, 2), "btn1@" + at(a + 310, 280)})
-                h.push_back(e);
-        }
-        return h;
-    }();
+    static const std::vector<std::string> held = e2e_firing_continues_held(5600);
     return held;
 }
 

@@ -43,32 +43,38 @@ struct Pinned {
 };
 // Recorded from the program before the speed work. The games' hashes pinned again with
 // the image's muster kind moved to 0x84 (its objects' records keep the kind byte), from
-// a build whose added routines none of these runs enters.
+// a build whose added routines none of these runs enters. All pinned again, with the
+// pictures below, when the image's scroll offset words got the large-tile bit of layers
+// 0 and 1 (the layers' control words hold it; the runs' frames and course stayed), from
+// a build whose adapter is the one of the earlier pins.
 const Pinned kPinned[] = {
-    {"attract", "45c7c3abb26d57db", "d5b269602263b5fe"},
-    {"one-player", "a29154a3002d21ab", "5346a479821b3e31"},
-    {"join", "2586f19e120bb3a2", "71e1f5a288cc75bb"},
-    {"type-0-option-1", "577f58feba29589c", "d4e650dde52a5941"},
-    {"type-1-option-0", "7f149bfb6da456d6", "484376eb6a4f377c"},
-    {"type-1-option-1", "6588c928021268fa", "7ca2e6811676b915"},
-    {"type-2-option-0", "fa8298dbfa61e97e", "23657aa9a4844657"},
-    {"continue", "2868a87e59b28081", "938c7a40fa2dfc37"},
-    // Its end moved from frame 6655 to 6700 and then to 6763: that hash is pinned from the
-    // program before the last move, as the other hashes are from the program before the
-    // speed work (all pinned again with the muster's kind).
-    {"long-play", "cbab396b737f724f", "2f6bba0349300d03"},
-    {"service-menu", "00cd545c1b6dcbbe", "bb73f5a1fc52789e"},
-    {"switch-test", "743b6776a9dbe185", "e8cc8ec8554ea463"},
-    {"sound-test", "326e49f2b3b1d7bb", "2fbba73a48e26e3b"},
-    {"settings", "cbf2604dae8177c7", "6362429d8b99369e"},
-    {"service-exit", "9a89b926376baeb4", "e634806bed94e51e"},
-    {"settings-saved", "0d300b14f100e5f1", "3a7e8dbd361b2992"},
-    {"scoring", "650a96b4fb7419b1", "ed809b98bcb907c1"},
+    {"attract", "ba5b678682c2d75b", "fc5dbac4d404a64e"},
+    {"one-player", "b9ac2fd2be070e3b", "762badc848a161e1"},
+    {"join", "60b2787ff6d2d8f2", "6b44896e71ed519b"},
+    {"type-0-option-1", "ef118521ab96420c", "7c6b92551eede561"},
+    {"type-1-option-0", "28bccbf4efaab8e6", "73416ff9f388193c"},
+    {"type-1-option-1", "7027ab4aae9c154a", "d40d61a3c86f40d5"},
+    {"type-2-option-0", "2e55f9b23a97c36e", "4c98f3f87c24e6b7"},
+    {"continue", "3729c20608c653e1", "c05aadaf377abe97"},
+    // Pinned again when the ship began to fire between its continues and the run to end
+    // at frame 7840 (the enemies' hit boxes were mended then, which these runs without
+    // rows do not meet: every other hash here stayed), recorded from the program of that
+    // change, whose adapter is the one these hashes were recorded from.
+    {"long-play", "299cada0c05f5e0f", "fbd98b259ce86016"},
+    // Recorded from the program when the scenario was added, as the long play's above.
+    {"long-play-type-1", "9004016d487cd4a6", "1ec97403d7aa4e3e"},
+    {"service-menu", "a4dfbd5d22a4079e", "26588977e8d2084e"},
+    {"switch-test", "d3842ca627feb875", "b1bb440e7c8e6843"},
+    {"sound-test", "3efe03a0021b80eb", "931d5cc854b9261b"},
+    {"settings", "fbc23e627f8c8ba7", "f8b6d1c182dde1ee"},
+    {"service-exit", "0075acc729c57514", "49b8b533db6baeae"},
+    {"settings-saved", "1da1f1e3960b1a51", "735438f275a78fd2"},
+    {"scoring", "160d50825d88b5d1", "04c8a15491ffa521"},
     // Recorded from the program when the scenario was added, long after the speed work:
     // they hold what it brings from then on.
-    {"type-2-bomb", "04cea2b3be179009", "8c44350ee0fc52fd"},
+    {"type-2-bomb", "e885fac36b6a0319", "0b29c904b8067d5d"},
     // Without the rows its image is the image without rows: the attract loop's hashes.
-    {"scoring-attract", "45c7c3abb26d57db", "d5b269602263b5fe"},
+    {"scoring-attract", "ba5b678682c2d75b", "fc5dbac4d404a64e"},
 };
 
 ProbeRun replay(const E2eScenario& s, int frames) {
@@ -115,9 +121,9 @@ TEST(PinnedHashes, BusyFramesShowThePicturesRecordedBeforeTheSpeedWork) {
         uint64_t ppm;
     };
     const Shot shots[] = {
-        {"one-player", 0x6b7827e0af3819ebull},
-        {"continue", 0x9c8425cc019c0d81ull},
-        {"attract", 0x3b41b324446d04c3ull},
+        {"one-player", 0xbcc0c3be706fca94ull},
+        {"continue", 0x508280e27905e729ull},
+        {"attract", 0xa8e046e74e489ef4ull},
     };
     for (const Shot& shot : shots) {
         const E2eScenario* s = scenario(shot.scenario);

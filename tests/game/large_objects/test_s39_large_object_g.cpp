@@ -322,7 +322,7 @@ TEST(LargeObjectGParticles, OverlayAdvancesOnOddFramesWhileTheSecondApproachRuns
             const EnemyPass p = enemy_part_call(kOverlay, t, pk);
             ASSERT_EQ(p.stop, 0);
             drawn.insert(drawn.end(), p.staging_a.begin(), p.staging_a.end());
-            if (!p.staging_a.empty()) EXPECT_EQ(enemy_returns(p, kAddRegsA), std::vector<uint32_t>{0x03DB3E});
+            if (!p.staging_a.empty()) { EXPECT_EQ(enemy_returns(p, kAddRegsA), std::vector<uint32_t>{0x03DB3E}); }
         }
         EXPECT_EQ(r16(t + 44), c.code_after);
         ASSERT_EQ(drawn.size(), c.drawn);

@@ -68,7 +68,7 @@ TEST(LargeObjectGLinkage, ClampPullsAPartIntoTheBoxAroundItsAnchor) {
         SCOPED_TRACE(c.part_pos);
         enemy_begin();
         EXPECT_EQ(clamp(c.anchor, c.part, c.anchor_pos, c.part_pos, c.x_hi, c.x_lo, c.y_hi, c.y_lo), c.after);
-        EXPECT_EQ(CPU.d[5] >> 16, (c.part_pos & 0xFFFF) - (c.anchor_pos & 0xFFFF) & 0xFFFF);   // dy, swapped up
+        EXPECT_EQ(CPU.d[5] >> 16, ((c.part_pos & 0xFFFF) - (c.anchor_pos & 0xFFFF)) & 0xFFFF);   // dy, swapped up
     }
 }
 

@@ -146,7 +146,7 @@ TEST(LargeObjectGBody, PartPassDrawsAndRunsTheEmittersInItsOrder) {
         EXPECT_EQ(pass[i].address, want[i].address);
         EXPECT_EQ(pass[i].a[6], part(want[i].part));
         EXPECT_EQ(pass[i].ret, want[i].ret);
-        if (want[i].d6 >= 0) EXPECT_EQ(pass[i].d[6], (uint32_t)want[i].d6);
+        if (want[i].d6 >= 0) { EXPECT_EQ(pass[i].d[6], (uint32_t)want[i].d6); }
     }
     // The extras: two of the sprite code by parts 10 and 11, code 0x6E7D by the turrets.
     struct Extra {
@@ -550,7 +550,7 @@ TEST(LargeObjectGBody, EndSequenceByItsCountdownThenTheCompletionAndTheDestroyed
         // The tail runs on: drawing and emitters, no phase (the pause from 0xFFFF down).
         EXPECT_EQ(enemy_calls(p, kTurretGun).size(), 2u);
         EXPECT_EQ(enemy_calls(p, 0x03B5F2).size(), 0u);
-        if (count == 199) EXPECT_EQ(r16(part(0) + 28), 0xFFFFu);
+        if (count == 199) { EXPECT_EQ(r16(part(0) + 28), 0xFFFFu); }
     }
     EXPECT_EQ(frames, 200);
     // The completion.

@@ -445,7 +445,7 @@ TEST(LargeObjectGMovement, OrbitsAimAtTheirPointAboutTheirCentre) {
             vxm_rig_w8(kP0 + 27, 0x3F);
             ASSERT_EQ(call(kOrbit[c.pattern]), 0);
             EXPECT_EQ(r8(kP0 + 26), speed);
-            if (d == 0) EXPECT_EQ(r8(kP0 + 27), 0u);
+            if (d == 0) { EXPECT_EQ(r8(kP0 + 27), 0u); }
         }
     }
 }

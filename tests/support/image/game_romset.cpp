@@ -156,16 +156,17 @@ void message_table_for_printers(Rom& rom) {
 }
 
 // rc_level1_irq adds the six words to the scroll positions it writes; the board takes
-// away VIDEO_REGS words 0 and 1 and its fixed offsets. These values put text-layer cell
-// (0, 0) and the first 8 x 8 tile of layers 0 and 1 at the picture's first pixel while
-// the positions are 0, for both settings of the screen-flip option
-// (rc_layer_ctrl_init chooses the table).
+// away VIDEO_REGS words 0 and 1 and its fixed offsets. The y words of layers 0 and 1
+// carry the large-tile bit 0x2000: the stages' strips and pictures are written to their
+// 16 x 16 maps. These values put text-layer cell (0, 0) and the first 16 x 16 tile of
+// layers 0 and 1 at the picture's first pixel while the positions are 0, for both
+// settings of the screen-flip option (rc_layer_ctrl_init chooses the table).
 void scroll_offsets_for_level1_irq(Rom& rom) {
     struct Regs { uint32_t table, x, y; };
     const Regs regs[] = {{ScrollOffsetsFlagSet, 0x183, 0x001}, {ScrollOffsetsFlagClear, 0x1BD, 0x0F0}};
     for (const Regs& r : regs) {
         const uint32_t y = (r.y - 18) & 0x1FF;
-        const uint32_t words[6] = {(r.x + 10) & 0x1FF, y, (r.x + 9) & 0x1FF, y, (r.x + 8) & 0x1FF, y};
+        const uint32_t words[6] = {(r.x + 18) & 0x1FF, y | 0x2000, (r.x + 17) & 0x1FF, y | 0x2000, (r.x + 8) & 0x1FF, y};
         for (int i = 0; i < 6; ++i) vxm_test_poke16(rom.data(), r.table + 2 * i, words[i]);
     }
 }

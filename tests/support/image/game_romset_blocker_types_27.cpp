@@ -20,7 +20,7 @@ constexpr uint32_t kExplosionUpdate = 0x053FF6;   // the fixed explosion object 
 // by default a hit box of 32 x 32, and the long `hp_bytes` at +24), `code` 2 x 2 cells
 // centred, then the long at +28. Returns the next entry's address.
 uint32_t entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t code, uint32_t hp_bytes, uint32_t last,
-               uint32_t at16 = 0xFC000400, uint32_t at20 = 0xFC000400) {
+               uint32_t at16 = 0x04000400, uint32_t at20 = 0x04000400) {
     vxm_test_poke32(rom, at, status_attr);
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0202);

@@ -44,8 +44,8 @@ void put_template(uint8_t* rom, uint32_t at, uint32_t colour = 0x24, uint32_t co
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0303);
     vxm_test_poke32(rom, at + 8, 0xFA00FA00);
-    vxm_test_poke32(rom, at + 12, 0xFC000400);
-    vxm_test_poke32(rom, at + 16, 0xFC000400);
+    vxm_test_poke32(rom, at + 12, 0x04000400);
+    vxm_test_poke32(rom, at + 16, 0x04000400);
     vxm_test_poke32(rom, at + 20, 0x00030020 | speed << 8);
     vxm_test_poke32(rom, at + 24, last);
 }

@@ -23,8 +23,8 @@ void long_entry(uint8_t* rom, uint32_t at, uint16_t code, uint32_t offsets, uint
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0101);
     vxm_test_poke32(rom, at + 8, offsets);
-    vxm_test_poke32(rom, at + 12, 0xFC000400);
-    vxm_test_poke32(rom, at + 16, 0xFC000400);
+    vxm_test_poke32(rom, at + 12, 0x04000400);
+    vxm_test_poke32(rom, at + 16, 0x04000400);
     vxm_test_poke32(rom, at + 20, hp_bytes);
     vxm_test_poke32(rom, at + 24, last);
 }
@@ -53,8 +53,8 @@ void vxm_test_template_for_emplacement_init(uint8_t* rom) {
     vxm_test_poke16(rom, kEmplacementTemplate + 4, 0x9435);
     vxm_test_poke16(rom, kEmplacementTemplate + 6, 0x0101);
     vxm_test_poke32(rom, kEmplacementTemplate + 8, 0xF800F800);
-    vxm_test_poke32(rom, kEmplacementTemplate + 12, 0xF8000800);
-    vxm_test_poke32(rom, kEmplacementTemplate + 16, 0xF8000800);
+    vxm_test_poke32(rom, kEmplacementTemplate + 12, 0x08000800);
+    vxm_test_poke32(rom, kEmplacementTemplate + 16, 0x08000800);
     vxm_test_poke32(rom, kEmplacementTemplate + 20, 0x06000000);
     vxm_test_poke32(rom, kEmplacementTemplate + 24, 0);
     vxm_test_poke16(rom, kEmplacementTemplate + 28, 0x8000);
@@ -80,8 +80,8 @@ void vxm_test_template_for_turret3_init(uint8_t* rom) {
 void vxm_test_mirror_for_turret3_init(uint8_t* rom) {
     vxm_test_poke16(rom, kTurretMirror, 0x0000);
     vxm_test_poke16(rom, kTurretMirror + 2, 0xF800);
-    vxm_test_poke32(rom, kTurretMirror + 4, 0xFC000400);
-    vxm_test_poke32(rom, kTurretMirror + 8, 0xFC000400);
+    vxm_test_poke32(rom, kTurretMirror + 4, 0x04000400);
+    vxm_test_poke32(rom, kTurretMirror + 8, 0x04000400);
 }
 
 // The pictures of the emplacement (closed 0x9435 to open 0x9507, 30 apart, the last one

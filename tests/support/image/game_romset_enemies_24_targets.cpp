@@ -54,8 +54,8 @@ void vxm_test_template_for_static_target_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 4, 0x9440);
     vxm_test_poke16(rom, at + 6, 0x0101);
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);
-    vxm_test_poke32(rom, at + 12, 0xFC000400);
-    vxm_test_poke32(rom, at + 16, 0xFC000400);
+    vxm_test_poke32(rom, at + 12, 0x04000400);
+    vxm_test_poke32(rom, at + 16, 0x04000400);
     vxm_test_poke32(rom, at + 20, 0x00800000);
     vxm_test_poke32(rom, at + 24, 0x00000004);
 }

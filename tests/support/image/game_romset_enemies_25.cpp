@@ -28,8 +28,8 @@ void put_gunship(uint8_t* rom, uint32_t at, uint32_t colour, uint32_t hp_speed_d
     vxm_test_poke16(rom, at + 4, kBodyCodes);
     vxm_test_poke16(rom, at + 6, 0x0202);
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);
-    vxm_test_poke32(rom, at + 12, 0xFC000400);
-    vxm_test_poke32(rom, at + 16, 0xFC000400);
+    vxm_test_poke32(rom, at + 12, 0x04000400);
+    vxm_test_poke32(rom, at + 16, 0x04000400);
     vxm_test_poke32(rom, at + 20, hp_speed_dir);
     vxm_test_poke32(rom, at + 24, last);
 }

@@ -24,8 +24,8 @@ uint32_t entry(uint8_t* rom, uint32_t at, bool long_form, uint16_t code, uint32_
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);
     at += 12;
     if (long_form) {
-        vxm_test_poke32(rom, at, 0xF8000800);
-        vxm_test_poke32(rom, at + 4, 0xFC000400);
+        vxm_test_poke32(rom, at, 0x08000800);
+        vxm_test_poke32(rom, at + 4, 0x04000400);
         vxm_test_poke32(rom, at + 8, hp_bytes);
         at += 12;
     }

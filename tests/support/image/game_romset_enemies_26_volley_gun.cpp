@@ -48,7 +48,7 @@ void vxm_test_volley_gun_kind_for_obj_task(uint8_t* rom) {
 // three. Stage 1's spawn list behind them is empty (its end word twice, so that the
 // first kill's step of one word still finds an end).
 void vxm_test_template_for_volley_gun_init(uint8_t* rom) {
-    static const Tail kBody = {0xF8000800, 0xFC000400, 0x08000000};
+    static const Tail kBody = {0x08000800, 0x04000400, 0x08000000};
     static const Tail kGunTail = {0, 0x20300000, 0};
     static const Tail kTurretTail = {0, 0, 0x00002020};
     uint32_t at = VOLLEY_GUN_TEMPLATE;

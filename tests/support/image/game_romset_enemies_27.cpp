@@ -20,8 +20,8 @@ void put_emplacement(uint8_t* rom, uint32_t at, uint32_t colour, uint32_t code, 
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0101);
     vxm_test_poke32(rom, at + 8, 0xFE00FE00);
-    vxm_test_poke32(rom, at + 12, 0xFE000200);
-    vxm_test_poke32(rom, at + 16, 0xFE000200);
+    vxm_test_poke32(rom, at + 12, 0x02000200);
+    vxm_test_poke32(rom, at + 16, 0x02000200);
     vxm_test_poke32(rom, at + 20, hp << 16);
     vxm_test_poke32(rom, at + 24, delay << 24 | reload << 16);
 }

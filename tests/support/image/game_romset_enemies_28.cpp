@@ -23,8 +23,8 @@ void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0101);
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);
-    vxm_test_poke32(rom, at + 12, 0xFC000400);
-    vxm_test_poke32(rom, at + 16, 0xFC000400);
+    vxm_test_poke32(rom, at + 12, 0x04000400);
+    vxm_test_poke32(rom, at + 16, 0x04000400);
     vxm_test_poke32(rom, at + 20, (uint32_t)hp << 16);
     vxm_test_poke32(rom, at + 24, last);
 }
@@ -152,7 +152,7 @@ void vxm_test_bursts_for_spray_kill(uint8_t* rom) {
 void vxm_test_template_for_two_part_init(uint8_t* rom) {
     long_entry(rom, 0x01C844, 0x20, 0x0150, 0x0500);
     long_entry(rom, 0x01C844 + 28, 0x20, 0x0150, 0x0500);
-    vxm_test_poke32(rom, 0x01C844 + 28 + 12, 0xF8000800);
+    vxm_test_poke32(rom, 0x01C844 + 28 + 12, 0x08000800);
 }
 
 // rc_01c762: the four bursts, as the spray target's.

@@ -46,7 +46,7 @@ void vxm_test_aux_kinds_for_obj_task(uint8_t* rom) {
 // rc_01e4ae: the straight mover's template: active and hit-testable, 80 x 16 pixels
 // with its display offsets, a 32 x 32 hit box, hit points 0x7FFF.
 void vxm_test_template_for_straight_mover_init(uint8_t* rom) {
-    put_entry(rom, 0x01E5B6, {0xC0002000, 0x850E, 0x0501, 0xF600FE00, 0xFC000400, 0xFC000400, 0x7FFF0000, 0});
+    put_entry(rom, 0x01E5B6, {0xC0002000, 0x850E, 0x0501, 0xF600FE00, 0x04000400, 0x04000400, 0x7FFF0000, 0});
 }
 
 // rc_01e4f0: the eight look entries (code, size, offsets), all the cycle's first look.
@@ -108,8 +108,8 @@ void vxm_test_template_for_aux_object_init(uint8_t* rom) {
         vxm_test_poke16(rom, at + 6, 0x0202);
         vxm_test_poke32(rom, at + 8, 0xF800F800);
         if (n == 0 || body) {
-            vxm_test_poke32(rom, at + 12, body ? 0xF8000800 : 0);
-            vxm_test_poke32(rom, at + 16, body ? 0xF8000800 : 0);
+            vxm_test_poke32(rom, at + 12, body ? 0x08000800 : 0);
+            vxm_test_poke32(rom, at + 16, body ? 0x08000800 : 0);
             vxm_test_poke32(rom, at + 20, 0x7FFF0000);
             vxm_test_poke32(rom, at + 24, 0);
             at += 28;

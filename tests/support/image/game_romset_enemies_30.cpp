@@ -40,8 +40,8 @@ void vxm_test_template_for_shooter_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 4, VXM_TEST_SHOOTER_CODE);
     vxm_test_poke16(rom, at + 6, 0x0101);
     vxm_test_poke32(rom, at + 8, 0xFE00FE00);
-    vxm_test_poke32(rom, at + 12, 0xFE000200);
-    vxm_test_poke32(rom, at + 16, 0xFE000200);
+    vxm_test_poke32(rom, at + 12, 0x02000200);
+    vxm_test_poke32(rom, at + 16, 0x02000200);
     vxm_test_poke32(rom, at + 20, 0x00032800);
     vxm_test_poke32(rom, at + 24, 0);
 }
@@ -61,8 +61,8 @@ void vxm_test_parts_for_carrier_inits(uint8_t* rom) {
         vxm_test_poke16(rom, at + 4, VXM_TEST_CARRIER_CODE + i);
         vxm_test_poke16(rom, at + 6, 0x0202);
         vxm_test_poke32(rom, at + 8, 0xFC00FC00);
-        vxm_test_poke32(rom, at + 12, 0xFC000400);
-        vxm_test_poke32(rom, at + 16, 0xFC000400);
+        vxm_test_poke32(rom, at + 12, 0x04000400);
+        vxm_test_poke32(rom, at + 16, 0x04000400);
         vxm_test_poke32(rom, at + 20, (2 + i) << 16);
         vxm_test_poke32(rom, at + 24, 0x20 + i);
     }
@@ -89,7 +89,7 @@ void put_long_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t co
     vxm_test_poke32(rom, at, status_attr);
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, size);
-    const uint32_t box = ((uint32_t)(uint16_t)-half << 16) | half;
+    const uint32_t box = (uint32_t)half << 16 | half;
     vxm_test_poke32(rom, at + 8, ((uint32_t)(uint16_t)-half << 16) | (uint16_t)-half);
     vxm_test_poke32(rom, at + 12, box);
     vxm_test_poke32(rom, at + 16, box);
@@ -227,9 +227,9 @@ void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom) {
 // centred.
 void vxm_test_parts_for_turret_base_init(uint8_t* rom) {
     const uint32_t base[7] = {0xA1003600, (uint32_t)VXM_TEST_TURRET_BASE_CODE << 16 | 0x0303, 0xFA00FA00,
-                              0xFA000600, 0xFA000600, 0x000C0000, 0};
+                              0x06000600, 0x06000600, 0x000C0000, 0};
     const uint32_t gun[7] = {0x80002500, (uint32_t)VXM_TEST_TURRET_BASE_CODE << 16 | 0x0202, 0xFC00FC00,
-                             0xFC000400, 0xFC000400, 0, 0};
+                             0x04000400, 0x04000400, 0, 0};
     for (uint32_t i = 0; i < 7; ++i) {
         vxm_test_poke32(rom, TURRET_BASE_PART + 4 * i, base[i]);
         vxm_test_poke32(rom, TURRET_GUN_PART + 4 * i, gun[i]);
@@ -253,7 +253,7 @@ void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom) {
 // colour 0x2A, 32 x 32 centred with a 32 x 32 hit box, hit points 0x7FFF.
 void vxm_test_parts_for_twin_target_inits(uint8_t* rom) {
     for (uint32_t at : {TWIN_TARGET1_PART, TWIN_TARGET2_PART}) {
-        const uint32_t e[7] = {0xA1002A00, 0x8F810202, 0xFC00FC00, 0xFC000400, 0xFC000400, 0x7FFF0000, 0};
+        const uint32_t e[7] = {0xA1002A00, 0x8F810202, 0xFC00FC00, 0x04000400, 0x04000400, 0x7FFF0000, 0};
         for (uint32_t i = 0; i < 7; ++i) vxm_test_poke32(rom, at + 4 * i, e[i]);
     }
 }

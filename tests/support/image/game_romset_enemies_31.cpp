@@ -61,7 +61,7 @@ void vxm_test_template_for_drift_anim_init(uint8_t* rom) {
 // rc_026334: one long entry: active and hit-testable, colour 0x2C, 16 x 16 centred, a
 // 32 x 32 hit box, hit points 4, speed 8, direction 0x20.
 void vxm_test_template_for_accel_object_init(uint8_t* rom) {
-    put_entry(rom, 0x02634A, 0xC0002C00, 0x6009, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00040820, 0});
+    put_entry(rom, 0x02634A, 0xC0002C00, 0x6009, {0xFE00FE00, 0x04000400, 0x04000400, 0x00040820, 0});
 }
 
 // The ground core with four gun pods and the sliding-arm fan turret, under the kinds
@@ -79,7 +79,7 @@ void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom) {
 // 32 x 32 hit box, 0x800 hit points (the pods break off at 0x733, 0x566, 0x399), a first
 // wait of 0x20 frames and later waits of 0x40.
 void vxm_test_part_entry_for_ground_core_init(uint8_t* rom) {
-    put_entry(rom, 0x023C20, 0xC0002F00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x08000000, 0x20400000});
+    put_entry(rom, 0x023C20, 0xC0002F00, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x08000000, 0x20400000});
 }
 
 // rc_023c3c: the overlay's five offsets (x, y pixels) by frame, drifting up as it opens.
@@ -93,7 +93,7 @@ void vxm_test_overlays_for_ground_core_update(uint8_t* rom) {
 // rc_023f6a: the body (active and hit, colour 0x2F, a 32 x 32 hit box, 0x100 hit points,
 // a first wait of 0x10 frames, later 0x30) and the arm (out of the hit test, colour 0x2F).
 void vxm_test_template_for_fan_turret_init(uint8_t* rom) {
-    put_entry(rom, 0x023F94, 0xC0002F00, 0x6130, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x01000000, 0x10300000});
+    put_entry(rom, 0x023F94, 0xC0002F00, 0x6130, {0xFE00FE00, 0x04000400, 0x04000400, 0x01000000, 0x10300000});
     put_entry(rom, 0x023F94 + 28, 0x80002F00, 0x6131, {0xFE00FE00, 0, 0, 0, 0});
 }
 
@@ -126,9 +126,9 @@ void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom) {
 // kill (byte +30 0x2F for its burst); the exploding two take explosion kind 2 following
 // layer 1 (+1 = 0x42), which ends their task.
 void vxm_test_templates_for_ground_target_inits(uint8_t* rom) {
-    put_entry(rom, 0x0246CC, 0xC0002500, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00200000, 0x0040002F});
-    put_entry(rom, 0x0247AC, 0xC0422800, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00200000, 0});
-    put_entry(rom, 0x0248AA, 0xC0422900, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00200000, 0});
+    put_entry(rom, 0x0246CC, 0xC0002500, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00200000, 0x0040002F});
+    put_entry(rom, 0x0247AC, 0xC0422800, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00200000, 0});
+    put_entry(rom, 0x0248AA, 0xC0422900, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00200000, 0});
 }
 
 namespace {
@@ -151,8 +151,8 @@ void vxm_test_bursts_for_ground_target_kills(uint8_t* rom) { put_bursts(rom, 0x0
 // rc_024948: the body (active and hit, colour 0x2D, 0x40 hit points, a first wait of 0x30
 // frames, later 0x40) and the gun (hit, colour 0x2F, 0x7FFF hit points).
 void vxm_test_template_for_sliding_gun_init(uint8_t* rom) {
-    put_entry(rom, 0x02497A, 0xC0002D00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00400000, 0x30400000});
-    put_entry(rom, 0x02497A + 28, 0xC0002F00, 0x6121, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x7FFF0000, 0});
+    put_entry(rom, 0x02497A, 0xC0002D00, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00400000, 0x30400000});
+    put_entry(rom, 0x02497A + 28, 0xC0002F00, 0x6121, {0xFE00FE00, 0x04000400, 0x04000400, 0x7FFF0000, 0});
 }
 
 // rc_0249b2: the six shot offsets, 4 pixels left, on and right of the body, 16 and then
@@ -166,7 +166,7 @@ void vxm_test_shots_for_sliding_gun_update(uint8_t* rom) {
 // plate (short, colour 0x2F) and the two panel entries (short, out of the hit test), odd
 // panels 0x10 codes and even ones 12 below their targets.
 void vxm_test_part_entries_for_panel_object_init(uint8_t* rom) {
-    put_entry(rom, 0x024328, 0xC0002B00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00400000, 0});
+    put_entry(rom, 0x024328, 0xC0002B00, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00400000, 0});
     put_entry(rom, 0x024344, 0x00002F00, 0x6121, {0xFE00FE00, 0});
     put_entry(rom, 0x024354, 0x00002A00, 0x8F90, {0xFE00FE00, 0});
     put_entry(rom, 0x024364, 0x00002A00, 0x8F70, {0xFE00FE00, 0});
@@ -176,11 +176,11 @@ void vxm_test_part_entries_for_panel_object_init(uint8_t* rom) {
 void vxm_test_bursts_for_panel_object_kill(uint8_t* rom) { put_bursts(rom, 0x024374, 7); }
 
 // rc_024b5c: the entry of both parts: active and hit, colour 0x2F, a 32 x 32 hit box
-// (part 1's first box word 0xFC00 keeps its step from reading a script for 0xFC00
+// (part 1's first box word 0x0400 keeps its step from reading a script for 0x400
 // frames), 0x40 hit points, explosion kind 2 following layer 1 (+1 = 0x42: its end ends
 // the task).
 void vxm_test_part_entry_for_relay_object_init(uint8_t* rom) {
-    put_entry(rom, 0x024B96, 0xC0422F00, 0x6120, {0xFE00FE00, 0xFC000400, 0xFC000400, 0x00400000, 0});
+    put_entry(rom, 0x024B96, 0xC0422F00, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00400000, 0});
 }
 
 // rc_024c06: the three effect tasks of the kill and the overlay's 18 codes.
@@ -206,8 +206,8 @@ void vxm_test_part_entry_for_weaver_init(uint8_t* rom) {
     vxm_test_poke16(rom, WEAVER_PART + 4, 0x6F43);
     vxm_test_poke16(rom, WEAVER_PART + 6, 0x0203);
     vxm_test_poke32(rom, WEAVER_PART + 8, 0xFC00FA00);
-    vxm_test_poke32(rom, WEAVER_PART + 12, 0xFC000400);
-    vxm_test_poke32(rom, WEAVER_PART + 16, 0xFC000400);
+    vxm_test_poke32(rom, WEAVER_PART + 12, 0x04000400);
+    vxm_test_poke32(rom, WEAVER_PART + 16, 0x04000400);
     vxm_test_poke32(rom, WEAVER_PART + 20, 0x00400400);
     vxm_test_poke32(rom, WEAVER_PART + 24, 0x40600000);
 }
@@ -238,7 +238,7 @@ void sprayer_spawns(uint8_t* rom, uint32_t at, uint16_t first, uint16_t second) 
 // box, 0x300 hit points) and part 1 (out of the hit test, 16 x 16), then the normal
 // spawn list: the 66 bytes up to the late list.
 void vxm_test_templates_for_sprayer_init(uint8_t* rom) {
-    const uint32_t body[7] = {0xC0002430, 0x8E010202, 0xFC00FC00, 0xFC000400, 0xFC000400, 0x03000000, 0};
+    const uint32_t body[7] = {0xC0002430, 0x8E010202, 0xFC00FC00, 0x04000400, 0x04000400, 0x03000000, 0};
     for (uint32_t i = 0; i < 7; ++i) vxm_test_poke32(rom, SPRAYER_TEMPLATE + 4 * i, body[i]);
     put_entry(rom, SPRAYER_TEMPLATE + 28, 0x00002430, 0x8E02, {0xFE00FE00, 0});
     sprayer_spawns(rom, SPRAYER_TEMPLATE + 44, 0x0200, 0x0100);
@@ -298,10 +298,10 @@ void timeline(uint8_t* rom, uint32_t at, std::initializer_list<uint16_t> words) 
 // step short of the first), the relaying target (hit, 0x7FFF), the piece, the follower
 // and the spare entry; then the spawn list (four entries, from 0x1000 hit points down).
 void vxm_test_templates_for_nine_part_init(uint8_t* rom) {
-    put_long(rom, NINE_PART_TEMPLATES, 0xC0002A30, 0x8E70, 0x0303, 0xF400F400, 0xF4000C00, 0x2000, 0);
+    put_long(rom, NINE_PART_TEMPLATES, 0xC0002A30, 0x8E70, 0x0303, 0xF400F400, 0x0C000C00, 0x2000, 0);
     put_short(rom, NINE_PART_TEMPLATES + 28, 0x00002A30, 0x8E7D, 0x0202, 0xF800F800, 0);
     put_short(rom, NINE_PART_TEMPLATES + 44, 0x00002A30, 0x8E8F, 0x0202, 0xF800F800, 0);
-    put_long(rom, NINE_PART_TEMPLATES + 60, 0xC0002A30, 0x8E60, 0x0202, 0xF800F800, 0xF8000800, 0x7FFF, 0);
+    put_long(rom, NINE_PART_TEMPLATES + 60, 0xC0002A30, 0x8E60, 0x0202, 0xF800F800, 0x08000800, 0x7FFF, 0);
     put_short(rom, NINE_PART_TEMPLATES + 88, 0x00002A30, 0x8EA0, 0x0402, 0xF000FC00, 0);
     put_short(rom, NINE_PART_TEMPLATES + 104, 0x00002A30, 0x8E61, 0x0101, 0xFE00FE00, 0);
     put_short(rom, NINE_PART_TEMPLATES + 120, 0x00002A30, 0x8E62, 0x0101, 0xFE00FE00, 0);
@@ -328,11 +328,11 @@ void vxm_test_tables_for_nine_part_update(uint8_t* rom) {
 // spawn list (three entries).
 void vxm_test_templates_for_eight_part_init(uint8_t* rom) {
     uint32_t at = EIGHT_PART_TEMPLATE;
-    put_long(rom, at, 0xC0002C30, 0x8D00, 0x0404, 0xF000F000, 0xF0001000, 0x2000, 0x10100000);
+    put_long(rom, at, 0xC0002C30, 0x8D00, 0x0404, 0xF000F000, 0x10001000, 0x2000, 0x10100000);
     put_short(rom, at += 28, 0x00002C30, 0x8D14, 0x0202, 0xF800F800, 0);
     for (uint16_t code : {0x8D5C, 0x8D5C, 0x8D68}) put_short(rom, at += 16, 0x00002C30, code, 0x0202, 0xF800F800, 1);
-    put_long(rom, at += 16, 0x80002C30, 0x8E10, 0x0303, 0xF400F400, 0xF4000C00, 0x7FFF, 1);
-    put_long(rom, at += 28, 0x80002C30, 0x8E20, 0x0303, 0xF400F400, 0xF4000C00, 0x7FFF, 1);
+    put_long(rom, at += 16, 0x80002C30, 0x8E10, 0x0303, 0xF400F400, 0x0C000C00, 0x7FFF, 1);
+    put_long(rom, at += 28, 0x80002C30, 0x8E20, 0x0303, 0xF400F400, 0x0C000C00, 0x7FFF, 1);
     put_short(rom, at += 28, 0x00002C30, 0x89DA, 0x0202, 0xF800F800, 0);
     effect_list(rom, EIGHT_PART_SPAWNS, {0x1800, 0x1000, 0x0800});
 }
@@ -351,8 +351,8 @@ void vxm_test_mount_tables_for_eight_part_update(uint8_t* rom) {
             vxm_test_poke16(rom, at + 2, 0x0303);
             vxm_test_poke32(rom, at + 4, 0xF400F400);
         }
-        vxm_test_poke32(rom, EIGHT_PART_MOUNT_BOXES + 8 * k, 0xF4000C00);
-        vxm_test_poke32(rom, EIGHT_PART_MOUNT_BOXES + 8 * k + 4, 0xF4000C00);
+        vxm_test_poke32(rom, EIGHT_PART_MOUNT_BOXES + 8 * k, 0x0C000C00);
+        vxm_test_poke32(rom, EIGHT_PART_MOUNT_BOXES + 8 * k + 4, 0x0C000C00);
     }
     for (uint32_t n = 0; n < 8; ++n) vxm_test_poke32(rom, EIGHT_PART_MOUNT3_OFFSETS + 4 * n, 0x00400040 * n);
 }

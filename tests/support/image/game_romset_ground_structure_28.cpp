@@ -20,7 +20,7 @@ constexpr uint32_t kDebris = 0x01D912, kTargetBursts = 0x01DA8E;
 // the long +28 (`last`).
 void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16_t hp, uint32_t last) {
     const uint32_t longs[7] = {0xC0000000u | (uint32_t)colour << 8, (uint32_t)code << 16 | 0x0101, 0xFC00FC00,
-                               0xFC000400, 0xFC000400, (uint32_t)hp << 16, last};
+                               0x04000400, 0x04000400, (uint32_t)hp << 16, last};
     for (uint32_t n = 0; n < 7; ++n) vxm_test_poke32(rom, at + 4 * n, longs[n]);
 }
 

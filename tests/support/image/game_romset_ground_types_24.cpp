@@ -58,8 +58,8 @@ void vxm_test_ground_types_kinds_for_obj_task(uint8_t* rom) {
 // launcher fire), 0x200 hit points, and the closed launcher: step timer 1, opening,
 // first fire countdown 0x30, reload 0x7F. The spawn list falls due at 0x180 and 0x80.
 void vxm_test_template_for_volley_vehicle_init(uint8_t* rom) {
-    uint32_t at = long_entry(rom, kVehicleTemplate, 0x80002C20, 0xA540, 0x0303, 0xFA00FA00, 0xFC000400,
-                             0xFC000400, 0x02000000);
+    uint32_t at = long_entry(rom, kVehicleTemplate, 0x80002C20, 0xA540, 0x0303, 0xFA00FA00, 0x04000400,
+                             0x04000400, 0x02000000);
     at = long_entry(rom, at, 0x80002C20, 0xA566, 0x0202, 0xFC00FC00, 0x00010000, 0x307F0000, 0);
     spawn_list(rom, at, 0x0180, 0x0080);
 }
@@ -67,15 +67,15 @@ void vxm_test_template_for_volley_vehicle_init(uint8_t* rom) {
 // rc_013a50: active and hittable, 0x400 hit points; the spawn list falls due at 0x380
 // and 0x100.
 void vxm_test_template_for_counter_target_init(uint8_t* rom) {
-    spawn_list(rom, long_entry(rom, kCounterTemplate, 0xA0003920, 0xA600, 0x0202, 0xFC00FC00, 0xFC000400,
-                               0xFC000400, 0x04000000),
+    spawn_list(rom, long_entry(rom, kCounterTemplate, 0xA0003920, 0xA600, 0x0202, 0xFC00FC00, 0x04000400,
+                               0x04000400, 0x04000000),
                0x0380, 0x0100);
 }
 
 // rc_013bb4: active and hittable, 0x500 hit points; the spawn list falls due at 0x480
 // and 0x200.
 void vxm_test_template_for_mirror_target_init(uint8_t* rom) {
-    spawn_list(rom, long_entry(rom, kMirrorTemplate, 0xA0003920, 0xA610, 0x0202, 0xFC00FC00, 0xFC000400,
-                               0xFC000400, 0x05000000),
+    spawn_list(rom, long_entry(rom, kMirrorTemplate, 0xA0003920, 0xA610, 0x0202, 0xFC00FC00, 0x04000400,
+                               0x04000400, 0x05000000),
                0x0480, 0x0200);
 }

@@ -20,8 +20,8 @@ uint32_t long_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t co
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0202);
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);
-    vxm_test_poke32(rom, at + 12, 0xFC000400);
-    vxm_test_poke32(rom, at + 16, 0xFC000400);
+    vxm_test_poke32(rom, at + 12, 0x04000400);
+    vxm_test_poke32(rom, at + 16, 0x04000400);
     vxm_test_poke32(rom, at + 20, hp_speed_dir);
     vxm_test_poke32(rom, at + 24, last);
     return at + 28;

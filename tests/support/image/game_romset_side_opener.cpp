@@ -23,7 +23,7 @@ uint32_t entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t code, u
     at += 12;
     if (status_attr & 0x80000000u) {
         vxm_test_poke32(rom, at, at16 ? at16 : box_lr);
-        vxm_test_poke32(rom, at + 4, at20 ? at20 : 0xFC000400);
+        vxm_test_poke32(rom, at + 4, at20 ? at20 : 0x04000400);
         vxm_test_poke32(rom, at + 8, hp_long);
         at += 12;
     }
@@ -50,13 +50,13 @@ void vxm_test_side_opener_kinds_for_obj_task(uint8_t* rom) {
 // effect (type 2, cycling while its parent lives) on part 3 when the hull falls to 0x0200.
 void vxm_test_template_for_side_opener_init(uint8_t* rom) {
     uint32_t at = SIDE_OPENER_TEMPLATE;
-    at = entry(rom, at, 0xA0602D00, 0x9640, 0xF8000800, 0x05000000, 0, 0, 0);
+    at = entry(rom, at, 0xA0602D00, 0x9640, 0x08000800, 0x05000000, 0, 0, 0);
     at = entry(rom, at, 0x00402600, 0x6000, 0, 0, 0, 0, 0);
     at = entry(rom, at, 0x00402600, 0x6000, 0, 0, 0, 0, 0);
     at = entry(rom, at, 0x80502F00, 0x9644, 0, 0, 0x00060000, 0x02020000, 0x60801000);
-    at = entry(rom, at, 0xA0502D00, 0x9648, 0xFC000400, 0x7FFF0000, 0, 0, 0);
+    at = entry(rom, at, 0xA0502D00, 0x9648, 0x04000400, 0x7FFF0000, 0, 0, 0);
     at = entry(rom, at, 0x00502F00, 0x9644, 0, 0, 0, 0, 0);
-    at = entry(rom, at, 0xA0502D00, 0x9648, 0xFC000400, 0x7FFF0000, 0, 0, 0);
+    at = entry(rom, at, 0xA0502D00, 0x9648, 0x04000400, 0x7FFF0000, 0, 0, 0);
     vxm_test_poke16(rom, at, 0x0200);                    // the hit points it waits for
     vxm_test_poke16(rom, at + 2, 0x0002);                // the cycling attached effect
     vxm_test_poke16(rom, at + 4, 96);                    // on part 3

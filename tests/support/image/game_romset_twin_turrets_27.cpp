@@ -20,8 +20,8 @@ uint32_t body(uint8_t* rom, uint32_t at, uint32_t colour, uint16_t code, uint32_
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0404);
     vxm_test_poke32(rom, at + 8, 0xF800F800);
-    vxm_test_poke32(rom, at + 12, 0xFA000600);
-    vxm_test_poke32(rom, at + 16, 0xFA000600);
+    vxm_test_poke32(rom, at + 12, 0x06000600);
+    vxm_test_poke32(rom, at + 16, 0x06000600);
     vxm_test_poke32(rom, at + 20, hp << 16);
     vxm_test_poke32(rom, at + 24, last);
     return at + 28;
@@ -48,7 +48,7 @@ void put_five(uint8_t* rom, uint32_t at, uint32_t colour, uint16_t code, uint32_
     at = part(rom, at, colour, 0x81CD, 0xF000FC00, turret1);
     at = part(rom, at, colour, 0x81CD, 0x0800FC00, turret2);
     at = part(rom, at, colour, 0x6383, 0xFC00F400, 0);
-    at = part(rom, at, colour, 0x6383, 0xFC000400, 0);
+    at = part(rom, at, colour, 0x6383, 0x04000400, 0);
     vxm_test_poke16(rom, at, 0x8000);
 }
 
