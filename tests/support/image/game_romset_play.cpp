@@ -110,7 +110,7 @@ void vxm_test_paths_for_motion_path_start(uint8_t* rom) {
     // the path start's own entry, which is the game's code there. The image carries no
     // code, so it writes what the plain image has in that place: the high word 0 (the low
     // word is another table's, 0 too). Every variant and fill then reads the same base
-    // there, and the stage's paths start from the same (odd) places; none of the image's
+    // there, and the stage's paths start from the same places; none of the image's
     // stages gets a seventh table entry of its own, since the game has none.
     vxm_test_poke16(rom, PATH_BASES + 4 * kPathStages, 0);
 }

@@ -20,9 +20,9 @@
 // - On the second loop's last stage (w_stage 6) the path start reads its tables one long
 //   past their six stages' entries, into its own code in the game: the path builder
 //   (vxm_test_paths_for_motion_path_start) writes that code word as the plain image has
-//   it, 0, so the carrier and B start from the same places with every fill, and B
-//   stands where that puts it. The stage keeps B rather than an object that starts no
-//   path: the carrier, which every list starts first, takes the same path start.
+//   it, 0, so the carrier's path starts from the same (unmapped) place with every fill.
+//   The stage keeps B, which starts no path itself; another object would not help, since
+//   the carrier, which every list starts first, takes the path start on every stage.
 #include <gtest/gtest.h>
 
 #include <string>
