@@ -367,11 +367,11 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
 // A whole game lost in the second loop: in its fourth stage, whose large object (B) comes
 // down the screen again and again, the ship stands in its way until the last ship is
 // lost, continues (the coin and start after it), and plays on to the game's end. The
-// frames are those of the run: the stage begins near frame 83,900, the continue's type
-// selection ends near 98,100 (when the course changes, they move with it).
-constexpr int kWholeGameContinueFrames = 163000;
+// frames are those of the run: the stage begins near frame 88,950, the continue's type
+// selection ends near 103,150 (when the course changes, they move with it).
+constexpr int kWholeGameContinueFrames = 168000;
 inline const std::vector<std::string>& e2e_whole_game_continue_held() {
-    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 84500, 98500);
+    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 89550, 103550);
     return held;
 }
 
@@ -381,7 +381,7 @@ inline const std::vector<std::string>& e2e_whole_game_continue_held() {
 // (up where player 1's goes down). With both in play nobody passes the end-of-loop
 // task's loop test: the first loop's end files both in the ranking. kWholeGameTwoFrames
 // covers the run up to the attract loop after it.
-constexpr int kWholeGameTwoFrames = 38000;
+constexpr int kWholeGameTwoFrames = 44000;
 inline const std::vector<std::string>& e2e_whole_game_two_held() {
     static const std::vector<std::string> held = [] {
         std::vector<std::string> h = {"coin@300-300",    "coin@320-320",   "start@520-525",  "btn1@595-597",

@@ -1,10 +1,12 @@
 // The whole game's variant of the program image: the thirteen stages' spawn lists, each
-// with the carrier and the stage's large object, and the set with the EEPROM that gives
-// a game the most ships. See game_romset.h.
+// with the carrier, the stage's enemy rows and the stage's large object, and the set with
+// the EEPROM that gives a game the most ships. See game_romset.h.
 //
 // What was chosen so that a scripted bot plays the whole game through, and why:
-// - No enemy rows, volleys or muster: the first stage's volleys take a standing ship's
-//   ships long before its large object comes.
+// - Not the plain first stage's enemy rows, volleys or muster: the first stage's volleys
+//   take a standing ship's ships long before its large object comes. A stage's own rows
+//   are the enemy types that the plain stage never starts, a few at a time, each before
+//   the large object's trigger, where they leave the fights' course as it was.
 // - The ship's hit box is a point (vxm_test_player_tables_for_player_tasks): the large
 //   objects' bullets, aimed or not, pass by it, and only a part's box that covers the
 //   ship's very point takes a ship. The second loop is reached only by a player who has
@@ -25,6 +27,7 @@
 //   the carrier, which every list starts first, takes the path start on every stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,10 +45,10 @@ bool whole_game = false;
 
 constexpr int kLoopStages = 13;          // loop index 0-5: first loop; 6-12: the second
 constexpr uint32_t kTrigger = 20;
-// Thirteen lists of three entries (the carrier, the object, the closing entry), in the
-// demo pool's room between the two strip lists.
-constexpr uint32_t WHOLE_GAME_LISTS = VXM_TEST_DEMO_POOL + 0x3A00;
-constexpr uint32_t kListBytes = 0x18;
+// Thirteen lists (the carrier, the stage's enemy rows, the object, the closing entry), in
+// the demo pool's clear room.
+constexpr uint32_t WHOLE_GAME_LISTS = VXM_TEST_DEMO_POOL + 0x6000;
+constexpr uint32_t WHOLE_GAME_LISTS_END = VXM_TEST_DEMO_POOL + 0x8E00;
 
 // The large objects whose bot game runs to their defeat, as their variants' rows give
 // them (game_romset_large_*.cpp, e2e_scenarios.h).
@@ -60,6 +63,23 @@ VxmTestEnemyRow row_e() {
     return {VXM_TEST_LARGE_E_KIND, kTrigger, 0xC0, 0x58002800, {0xC0, 0x10, 0x20, 0x70, 0x40, 0x00}};
 }
 
+// The enemy types that the plain first stage's rows never start, each on one stage before
+// its large object's trigger (the image's choice), so the fights keep their course.
+struct StageRow {
+    int stage;   // the loop index
+    VxmTestEnemyRow row;
+};
+const std::vector<StageRow>& stage_rows() {
+    static const std::vector<StageRow> rows = {
+        // The path shooter and the turret base stand on the ground near the high-x edge,
+        // as the plain stage's rows put them; layer 1 carries them out before the object
+        // comes.
+        {0, {VXM_TEST_PATH_SHOOTER_KIND, 4, 0x01, 0x4C002A00, {0x00, 0x00}}},
+        {0, {VXM_TEST_TURRET_BASE_KIND, 6, 0x01, 0x44002A00, {0x40, 0x00}}},
+    };
+    return rows;
+}
+
 }  // namespace
 
 void vxm_test_set_whole_game(bool on) { whole_game = on; }
@@ -68,31 +88,52 @@ bool vxm_test_whole_game() { return whole_game; }
 // The stages' large objects by loop index: the image's choice (the game's data names no
 // stage's object), the four whose fights run to their defeat: A, E and C in turn, B on the
 // second loop's fourth and last stages. Large objects F, G and H take stages here once
-// their runs beat them (a row function each, as row_a).
+// their runs beat them (a row function each, as row_a). The stages' enemy rows follow the
+// thirteen objects' (their paths come after the objects').
 const std::vector<VxmTestEnemyRow>& vxm_test_whole_game_rows() {
     static const std::vector<VxmTestEnemyRow> none;
-    static const std::vector<VxmTestEnemyRow> rows = {row_a(), row_e(), row_c(), row_a(), row_e(), row_c(), row_a(),
-                                                      row_e(), row_c(), row_b(), row_e(), row_c(), row_b()};
+    static const std::vector<VxmTestEnemyRow> rows = [] {
+        std::vector<VxmTestEnemyRow> all = {row_a(), row_e(), row_c(), row_a(), row_e(), row_c(), row_a(),
+                                            row_e(), row_c(), row_b(), row_e(), row_c(), row_b()};
+        for (const StageRow& s : stage_rows()) all.push_back(s.row);
+        return all;
+    }();
     return whole_game ? rows : none;
 }
 
 // rc_spawn_scheduler: list k (4 x w_stage, + 24 in the second loop: k = the loop index)
 // starts the carrier at the stage's first counter value, as the plain lists do, then the
-// stage's large object on its path (the k-th after the enemy rows'), then the closing
-// entry, whose trigger the counter never reaches.
+// stage's enemy rows by trigger, each on its own path, then the stage's large object on
+// its path (the k-th after the enemy rows'), then the closing entry, whose trigger the
+// counter never reaches.
 void vxm_test_whole_game_spawn_lists(uint8_t* rom) {
     const uint32_t first_path = 1 + (uint32_t)vxm_test_enemy_rows().size();
+    uint32_t at = WHOLE_GAME_LISTS;
+    const auto entry = [&](uint32_t trigger, uint32_t kind, uint32_t flags, uint32_t path) {
+        vxm_test_poke16(rom, at, trigger);
+        vxm_test_poke16(rom, at + 2, 0);
+        vxm_test_poke32(rom, at + 4, kind << 24 | (flags & 0xFF) << 16 | path);
+        at += 8;
+    };
     for (int k = 0; k < kLoopStages; ++k) {
         const VxmTestEnemyRow& row = vxm_test_whole_game_rows()[(size_t)k];
-        const uint32_t at = WHOLE_GAME_LISTS + kListBytes * (uint32_t)k;
-        vxm_test_poke32(rom, at, 0x00000000);
-        vxm_test_poke32(rom, at + 4, VXM_TEST_CARRIER_KIND << 24 | 0x40u << 16 | VXM_TEST_CARRIER_PATH);
-        vxm_test_poke16(rom, at + 8, row.trigger);
-        vxm_test_poke16(rom, at + 10, 0);
-        vxm_test_poke32(rom, at + 12, row.kind << 24 | (row.obj_flags & 0xFF) << 16 | (first_path + (uint32_t)k));
-        vxm_test_poke16(rom, at + 16, 0x7FFF);
         vxm_test_poke32(rom, SPAWN_LIST_TABLE + 4 * (uint32_t)k, at);
+        entry(0, VXM_TEST_CARRIER_KIND, 0x40, VXM_TEST_CARRIER_PATH);
+        std::vector<size_t> mine;
+        for (size_t r = 0; r < stage_rows().size(); ++r)
+            if (stage_rows()[r].stage == k) mine.push_back(r);
+        std::stable_sort(mine.begin(), mine.end(),
+                         [](size_t a, size_t b) { return stage_rows()[a].row.trigger < stage_rows()[b].row.trigger; });
+        for (size_t r : mine) {
+            const VxmTestEnemyRow& e = stage_rows()[r].row;
+            if (e.trigger >= row.trigger) ADD_FAILURE() << "a stage's enemy row comes after its large object";
+            entry(e.trigger, e.kind, e.obj_flags, first_path + (uint32_t)kLoopStages + (uint32_t)r);
+        }
+        entry(row.trigger, row.kind, row.obj_flags, first_path + (uint32_t)k);
+        vxm_test_poke16(rom, at, 0x7FFF);
+        at += 8;
     }
+    if (at > WHOLE_GAME_LISTS_END) ADD_FAILURE() << "the whole game's spawn lists run into the strip lists";
 }
 
 std::string vxm_test_game_romset_whole_game(int fill, uint32_t fill_from) {
