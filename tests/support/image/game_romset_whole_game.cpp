@@ -76,6 +76,11 @@ const std::vector<StageRow>& stage_rows() {
         // comes.
         {0, {VXM_TEST_PATH_SHOOTER_KIND, 4, 0x01, 0x4C002A00, {0x00, 0x00}}},
         {0, {VXM_TEST_TURRET_BASE_KIND, 6, 0x01, 0x44002A00, {0x40, 0x00}}},
+        // The second stage: the loop effect on the ground, the steered hatch gunner and the
+        // splitting flyer from the high-x edge, as the plain stage's rows start them.
+        {1, {VXM_TEST_LOOP_FX_KIND, 4, 0x01, 0x4C002A00, {0x00, 0x00}}},
+        {1, {VXM_TEST_HATCH_STEERED_KIND, 6, 0x00, 0x28001E00, {0x40, 0x00}}},
+        {1, {VXM_TEST_HALVES_KIND, 8, 0x01, 0x48001000, {0xC0, 0x08, 0x20, 0x00}}},
     };
     return rows;
 }
