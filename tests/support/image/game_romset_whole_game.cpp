@@ -81,6 +81,11 @@ const std::vector<StageRow>& stage_rows() {
         {1, {VXM_TEST_LOOP_FX_KIND, 4, 0x01, 0x4C002A00, {0x00, 0x00}}},
         {1, {VXM_TEST_HATCH_STEERED_KIND, 6, 0x00, 0x28001E00, {0x40, 0x00}}},
         {1, {VXM_TEST_HALVES_KIND, 8, 0x01, 0x48001000, {0xC0, 0x08, 0x20, 0x00}}},
+        // The fourth stage: the straight mover, the accelerating object and the drifting
+        // animation, which the plain stage starts only as children, from the high-x edge.
+        {3, {VXM_TEST_STRAIGHT_MOVER_KIND, 4, 0x00, 0x58002000, {0x00, 0x00}}},
+        {3, {VXM_TEST_ACCEL_OBJECT_KIND, 6, 0x00, 0x58001800, {0x00, 0x00}}},
+        {3, {VXM_TEST_DRIFT_ANIM_KIND, 8, 0x00, 0x58002800, {0x00, 0x00}}},
     };
     return rows;
 }
