@@ -86,6 +86,10 @@ const std::vector<StageRow>& stage_rows() {
         {3, {VXM_TEST_STRAIGHT_MOVER_KIND, 4, 0x00, 0x58002000, {0x00, 0x00}}},
         {3, {VXM_TEST_ACCEL_OBJECT_KIND, 6, 0x00, 0x58001800, {0x00, 0x00}}},
         {3, {VXM_TEST_DRIFT_ANIM_KIND, 8, 0x00, 0x58002800, {0x00, 0x00}}},
+        // The fifth stage: the side opener's copy and the fan unit's follow-up, which the
+        // plain stage starts only from their parents, on the parents' paths.
+        {4, {VXM_TEST_SIDE_OPENER_COPY_KIND, 4, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}}},
+        {4, {VXM_TEST_FAN_FOLLOW_KIND, 6, 0x01, 0x48002000, {0xC0, 0x08, 0x20, 0x00}}},
     };
     return rows;
 }
