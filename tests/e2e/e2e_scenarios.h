@@ -247,18 +247,21 @@ inline const std::vector<std::string>& e2e_large_c_held() {
 // (command 4). The bot's ship charges its beam under the left twin-gun turret and hatch,
 // moves under the right ones and sets off a bomb against the first volley; with the
 // four destroyed the pods are released. Then, after each loss and after a continue, the
-// ship moves under the core and beams it until the object is beaten (frame 3051). The
-// defeat flags start the stage end (frame 3455), which tallies the items, hands over to
-// the status display's count and starts the second stage (frame 3976); the run ends in
-// it, after its curtain has opened.
+// ship moves under the core and beams it until the object is beaten (frame 3045); the
+// third ship moves a frame longer than the others, which brings the attack phases that
+// follow its aimed shots and its spinning fans. While the wreck burns the ship moves up
+// for four frames, whose work shifts the random draws so that one of them puts a burst
+// behind the core. The defeat flags start the stage end (frame 3451), which tallies the
+// items, hands over to the status display's count and starts the second stage (frame
+// 3972); the run ends in it, after its curtain has opened.
 inline E2eLargeObjectRun e2e_large_a_run() {
     const VxmTestEnemyRow row = {VXM_TEST_TYPE_A_KIND, 20, 0xC0, 0x58002800,
                                  {0xC0, 0x10, 0x20, 0x70, 0x84, 0x01, 0x40, 0x00}};
     const std::vector<std::string> held = {
         "coin@300-300",   "start@520-525",   "btn1@595-597",   "btn1@700-702",   "right@844-855",
         "btn1@960-1120",  "right@1121-1168", "btn1@1170-1500", "btn2@1233-1235", "right@1757-1783",
-        "btn1@1786-2014", "right@2148-2174", "btn1@2177-2470", "coin@2617-2617", "start@2697-2702",
-        "btn1@2787-2789", "right@2796-2822", "btn1@2825-3400"};
+        "btn1@1786-2014", "right@2148-2175", "btn1@2176-2470", "coin@2617-2617", "start@2697-2702",
+        "btn1@2787-2789", "right@2796-2822", "btn1@2825-3400", "up@3100-3103"};
     return {"a", row, false, {"large-a", 4400, held, 1480}};
 }
 
@@ -364,11 +367,11 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
 // A whole game lost in the second loop: in its fourth stage, whose large object (B) comes
 // down the screen again and again, the ship stands in its way until the last ship is
 // lost, continues (the coin and start after it), and plays on to the game's end. The
-// frames are those of the run: the stage begins near frame 93,400, the continue's type
-// selection ends near 107,600 (when the course changes, they move with it).
+// frames are those of the run: the stage begins near frame 83,900, the continue's type
+// selection ends near 98,100 (when the course changes, they move with it).
 constexpr int kWholeGameContinueFrames = 163000;
 inline const std::vector<std::string>& e2e_whole_game_continue_held() {
-    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 94000, 108000);
+    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 84500, 98500);
     return held;
 }
 

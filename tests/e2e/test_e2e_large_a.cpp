@@ -54,18 +54,9 @@ const E2eLargeObjectRun& large_a() {
     return run;
 }
 
-const std::string& large_a_set() {
-    static const std::string set = vxm_test_game_romset_with_large_object(large_a().name, large_a().row,
-                                                                          large_a().enemy_rows);
-    return set;
-}
+const std::string& large_a_set() { return large_object_set(large_a()); }
 
-ProbeRun watch(const std::vector<uint32_t>& words) {
-    std::vector<std::string> args = {"watch", large_a_set(), std::to_string(large_a().scenario.frames)};
-    for (uint32_t w : words) args.push_back(hex(w));
-    args.insert(args.end(), large_a().scenario.held.begin(), large_a().scenario.held.end());
-    return probe(args);
-}
+ProbeRun watch(const std::vector<uint32_t>& words) { return watch_large_object_run(large_a(), words); }
 
 // The first frame at which a watched word had `bits` set (-1: never).
 int first_with(const ProbeRun& run, uint32_t address, uint32_t bits) {
@@ -174,9 +165,9 @@ TEST(LargeA, APictureOfTheFight) {
 // and stops the stage controller; 0x20 passes on, the panel start (the stage-end screen
 // word 1) copies the template, whose last word is player 1's first panel code; the 39
 // passes of the slide-in follow, and the next pass computes the tally. The ship collected
-// 16 items of kind B and none of kind A: BCD 0x16, 5 x 16 = 80, and a total of 80. The
+// 22 items of kind B and none of kind A: BCD 0x22, 5 x 22 = 110, and a total of 110. The
 // tally shows 0x30 passes (0x2F after its own first one); then the transfer moves 5 units
-// a pass, 16 passes, each worth 50 points, and the pass after the last sets bit 3.
+// a pass, 22 passes, each worth 50 points, and the pass after the last sets bit 3.
 TEST(LargeA, TheStageEndTalliesTheItemsAndTransfersTheirValue) {
     const ProbeRun run = watch({kPhase, kCountB, kValueB, kCountA, kValueA, kTotal, kTallyTime, w_p1_items_a,
                                 w_p1_items_b, w_score1, w_score1 + 2, w_curtain_hide, kStageController});
@@ -194,19 +185,19 @@ TEST(LargeA, TheStageEndTalliesTheItemsAndTransfersTheirValue) {
     ASSERT_EQ(tally, panels + 39 + 1);
     EXPECT_LT(tally, kTallyShown);
     EXPECT_EQ(run.at(w_p1_items_a, tally), 0u);
-    EXPECT_EQ(run.at(w_p1_items_b, tally), 16u);
-    EXPECT_EQ(run.at(kCountB, tally), 0x0016u);
-    EXPECT_EQ(run.at(kValueB, tally), 80u);
+    EXPECT_EQ(run.at(w_p1_items_b, tally), 22u);
+    EXPECT_EQ(run.at(kCountB, tally), 0x0022u);
+    EXPECT_EQ(run.at(kValueB, tally), 110u);
     EXPECT_EQ(run.at(kCountA, tally), 0u);
     EXPECT_EQ(run.at(kValueA, tally), 0u);
-    EXPECT_EQ(run.at(kTotal, tally), 80u);
+    EXPECT_EQ(run.at(kTotal, tally), 110u);
     EXPECT_EQ(run.at(kTallyTime, tally), 0x2Fu);
     EXPECT_EQ(frame_of(run, kTallyTime, 0, tally), tally + 0x2F);
     const int transfer = tally + 0x30;
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(run.at(kTotal, transfer + k), 75u - 5 * (uint32_t)k) << k;
+    for (int k = 0; k < 22; ++k) EXPECT_EQ(run.at(kTotal, transfer + k), 105u - 5 * (uint32_t)k) << k;
     const int done = frame_of(run, kPhase, 0x0F00, tally);
-    EXPECT_EQ(done, transfer + 16);
-    EXPECT_EQ(from_bcd(score_at(run, done)), from_bcd(score_at(run, tally)) + 16 * 50);
+    EXPECT_EQ(done, transfer + 22);
+    EXPECT_EQ(from_bcd(score_at(run, done)), from_bcd(score_at(run, tally)) + 22 * 50);
 }
 
 // Player 1 lost ships in the fight (a bonus block), so the bonus phase has no bonus

@@ -315,16 +315,16 @@ TEST(WholeGameLoops, AStateSavedInTheLastStageLoadsAndVerifies) {
 
 // The whole game's variant with the program bytes that no table writes filled otherwise
 // (from where the large objects' runs are filled: below lie the bytes that the volleys
-// read through a stale parent), up to the end of the second loop's sixth stage: the same
-// entries entered and the same hash. The last stage (w_stage 6) is left out: the path
-// start reads its two tables one long past their six stages' entries, into bytes that
-// no table writes (the path start's own code in the game).
-TEST(WholeGameLoops, TheFirstTwelveStagesReadNothingButTheBuilderTables) {
+// read through a stale parent), through all thirteen stages, the game's end and the
+// attract loop after it: the same entries entered and the same hash. On the second
+// loop's last stage the path start reads a code word as its base (the image writes it
+// 0), the player's shadow the stage's seventh ground-test long, and the stage music the
+// sound script entry after sound 63.
+TEST(WholeGameLoops, TheWholeGameReadsNothingButTheBuilderTables) {
     const ProbeRun run = play(kWholeGameFrames, "whole-game-fill-run");
     ASSERT_EQ(run.result, 0) << run.out;
-    const std::vector<StageEnd> ends = stage_ends(run);
-    ASSERT_EQ(ends.size(), 13u) << run.out;
-    const int frames = ends[11].finished - 5;
+    ASSERT_EQ(stage_ends(run).size(), 13u) << run.out;
+    const int frames = kWholeGameFrames;
     struct Fill {
         int fill;
         std::string set, list;

@@ -285,10 +285,11 @@ void vxm_test_stage_palettes_for_quarter_fades(uint8_t* rom) {
         for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, STAGE_PALETTE_TABLE + 16 * st + 4 * g, groups[g]);
 }
 
-// rc_player_shadow_draw: no stage has a ground test (a zero long for each of stages 0-5),
-// and the shadow shows the builder's ship whatever the bank.
+// rc_player_shadow_draw: no stage has a ground test (a zero long for each of stages 0-6,
+// the second loop's last one too), and the shadow shows the builder's ship whatever the
+// bank.
 void vxm_test_shadow_tables_for_player_shadow_draw(uint8_t* rom) {
-    for (uint32_t st = 0; st < 6; ++st) vxm_test_poke32(rom, SHADOW_STAGE_TESTS + 4 * st, 0);
+    for (uint32_t st = 0; st < 7; ++st) vxm_test_poke32(rom, SHADOW_STAGE_TESTS + 4 * st, 0);
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke16(rom, PLAYER_SHADOW_CODES - 4 + 2 * i, VXM_TEST_SHIP_CODE);
 }
 

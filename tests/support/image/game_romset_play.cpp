@@ -87,7 +87,8 @@ void vxm_test_slide_script_for_carrier_bay_step(uint8_t* rom) {
 }
 
 // rc_motion_path_start and rc_motion_script_run: every stage's path 0 is the carrier's,
-// the enemy rows' paths follow it (vxm_test_enemy_paths).
+// the enemy rows' paths follow it (vxm_test_enemy_paths); the path start's code word
+// that it reads as a seventh stage's base is 0, as below.
 // It starts at (CARRIER_X, CARRIER_Y) with no prefix; its script stands facing 0x60 for a
 // frame (the arrival), then heads down the screen (direction 0x20, towards lower x) for
 // ever, so that it leaves at once once both ships are launched. Written after the
@@ -104,6 +105,14 @@ void vxm_test_paths_for_motion_path_start(uint8_t* rom) {
         vxm_test_poke32(rom, PATH_OFFSET_TABLES + 4 * st, PATH_OFFSETS);
         vxm_test_poke32(rom, PATH_BASES + 4 * st, PATHS);
     }
+    // The second loop's last stage (w_stage 6) reads both tables one long past their six
+    // entries: its offset table is PATH_BASES' first long (PATHS), its base the long at
+    // the path start's own entry, which is the game's code there. The image carries no
+    // code, so it writes what the plain image has in that place: the high word 0 (the low
+    // word is another table's, 0 too). Every variant and fill then reads the same base
+    // there, and the stage's paths start from the same places; none of the image's
+    // stages gets a seventh table entry of its own, since the game has none.
+    vxm_test_poke16(rom, PATH_BASES + 4 * kPathStages, 0);
 }
 
 // The player tasks' movement step: the 64-step direction of each combination of the

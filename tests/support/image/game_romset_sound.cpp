@@ -103,7 +103,9 @@ void vxm_test_voice_descriptors_for_sound_driver(uint8_t* rom) {
 // rc_sound_script_start and rc_sound_play (scripts by 4 x sound number from 0x06D90C):
 // sound 0, the coin sound, plays effect 0 (the ding) at once; every other sound plays
 // its own number's effect (the tone, or the noise for sound 2). Each script is: no
-// wait, one effect command of priority 1, the end.
+// wait, one effect command of priority 1, the end. The stage controller's music of the
+// second loop's last stage (offset 0x100, the entry after sound 63) plays the last
+// stage's own script (stage music 0x16, STAGE_MUSIC_TABLE).
 void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom) {
     for (int n = 0; n < 64; ++n) {
         const uint32_t at = SCRIPTS + 8 * n;
@@ -112,6 +114,7 @@ void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom) {
         vxm_test_poke16(rom, at + 4, 0xFFFF);
         vxm_test_poke32(rom, SoundScriptTable + 4 * n, at);
     }
+    vxm_test_poke32(rom, SoundScriptTable + 0x100, SCRIPTS + 8 * 0x16);
 }
 
 // rc_music_sequence_step (the sound test's music): tune 1 after 30 frames for 120

@@ -18,8 +18,11 @@
 //   start its variant's run has), where the ship's sweep (e2e_scenarios.h) meets it. The
 //   strengths are the objects' own: the sweep beats each in 5,000 to 20,000 frames.
 // - On the second loop's last stage (w_stage 6) the path start reads its tables one long
-//   past their six stages' entries; the image leaves those bytes as they are, and B
-//   stands where that puts it.
+//   past their six stages' entries, into its own code in the game: the path builder
+//   (vxm_test_paths_for_motion_path_start) writes that code word as the plain image has
+//   it, 0, so the carrier's path starts from the same (unmapped) place with every fill.
+//   The stage keeps B, which starts no path itself; another object would not help, since
+//   the carrier, which every list starts first, takes the path start on every stage.
 #include <gtest/gtest.h>
 
 #include <string>
