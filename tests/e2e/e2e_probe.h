@@ -226,6 +226,23 @@ inline int frame_of(const ProbeRun& run, uint32_t address, uint32_t value, int a
     return -1;
 }
 
+// The variant of the image that a large object's run plays on, written once a run.
+inline const std::string& large_object_set(const E2eLargeObjectRun& run) {
+    static std::map<std::string, std::string> sets;
+    auto it = sets.find(run.name);
+    if (it == sets.end())
+        it = sets.emplace(run.name, vxm_test_game_romset_with_large_object(run.name, run.row, run.enemy_rows)).first;
+    return it->second;
+}
+
+// A large object's run played through its scenario with the words `words` watched.
+inline ProbeRun watch_large_object_run(const E2eLargeObjectRun& run, const std::vector<uint32_t>& words) {
+    std::vector<std::string> args = {"watch", large_object_set(run), std::to_string(run.scenario.frames)};
+    for (uint32_t w : words) args.push_back(hex(w));
+    args.insert(args.end(), run.scenario.held.begin(), run.scenario.held.end());
+    return probe(args);
+}
+
 // The first frame after `after` at which a watched word had all of `bits` set (-1: never).
 inline int frame_with_bits(const ProbeRun& run, uint32_t address, uint32_t bits, int after = 0) {
     for (const auto& [frame, v] : run.seen(address))

@@ -54,18 +54,9 @@ const E2eLargeObjectRun& large_a() {
     return run;
 }
 
-const std::string& large_a_set() {
-    static const std::string set = vxm_test_game_romset_with_large_object(large_a().name, large_a().row,
-                                                                          large_a().enemy_rows);
-    return set;
-}
+const std::string& large_a_set() { return large_object_set(large_a()); }
 
-ProbeRun watch(const std::vector<uint32_t>& words) {
-    std::vector<std::string> args = {"watch", large_a_set(), std::to_string(large_a().scenario.frames)};
-    for (uint32_t w : words) args.push_back(hex(w));
-    args.insert(args.end(), large_a().scenario.held.begin(), large_a().scenario.held.end());
-    return probe(args);
-}
+ProbeRun watch(const std::vector<uint32_t>& words) { return watch_large_object_run(large_a(), words); }
 
 // The first frame at which a watched word had `bits` set (-1: never).
 int first_with(const ProbeRun& run, uint32_t address, uint32_t bits) {

@@ -27,18 +27,9 @@ const E2eLargeObjectRun& large_e() {
     return run;
 }
 
-const std::string& large_e_set() {
-    static const std::string set = vxm_test_game_romset_with_large_object(large_e().name, large_e().row,
-                                                                          large_e().enemy_rows);
-    return set;
-}
+const std::string& large_e_set() { return large_object_set(large_e()); }
 
-ProbeRun watch(const std::vector<uint32_t>& words) {
-    std::vector<std::string> args = {"watch", large_e_set(), std::to_string(large_e().scenario.frames)};
-    for (uint32_t w : words) args.push_back(hex(w));
-    args.insert(args.end(), large_e().scenario.held.begin(), large_e().scenario.held.end());
-    return probe(args);
-}
+ProbeRun watch(const std::vector<uint32_t>& words) { return watch_large_object_run(large_e(), words); }
 
 }  // namespace
 

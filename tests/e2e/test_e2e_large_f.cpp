@@ -33,18 +33,9 @@ const E2eLargeObjectRun& large_f() {
     return run;
 }
 
-const std::string& large_f_set() {
-    static const std::string set = vxm_test_game_romset_with_large_object(large_f().name, large_f().row,
-                                                                          large_f().enemy_rows);
-    return set;
-}
+const std::string& large_f_set() { return large_object_set(large_f()); }
 
-ProbeRun watch(const std::vector<uint32_t>& words) {
-    std::vector<std::string> args = {"watch", large_f_set(), std::to_string(large_f().scenario.frames)};
-    for (uint32_t w : words) args.push_back(hex(w));
-    args.insert(args.end(), large_f().scenario.held.begin(), large_f().scenario.held.end());
-    return probe(args);
-}
+ProbeRun watch(const std::vector<uint32_t>& words) { return watch_large_object_run(large_f(), words); }
 
 // The whole run ended without a stop.
 void expect_whole(const ProbeRun& run) {

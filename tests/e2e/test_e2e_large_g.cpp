@@ -23,18 +23,9 @@ const E2eLargeObjectRun& large_g() {
     return run;
 }
 
-const std::string& large_g_set() {
-    static const std::string set = vxm_test_game_romset_with_large_object(large_g().name, large_g().row,
-                                                                          large_g().enemy_rows);
-    return set;
-}
+const std::string& large_g_set() { return large_object_set(large_g()); }
 
-ProbeRun watch(const std::vector<uint32_t>& words) {
-    std::vector<std::string> args = {"watch", large_g_set(), std::to_string(large_g().scenario.frames)};
-    for (uint32_t w : words) args.push_back(hex(w));
-    args.insert(args.end(), large_g().scenario.held.begin(), large_g().scenario.held.end());
-    return probe(args);
-}
+ProbeRun watch(const std::vector<uint32_t>& words) { return watch_large_object_run(large_g(), words); }
 
 }  // namespace
 

@@ -29,25 +29,9 @@ const E2eLargeObjectRun& large_h() {
     return run;
 }
 
-const std::string& large_h_set() {
-    static const std::string set = vxm_test_game_romset_with_large_object(large_h().name, large_h().row,
-                                                                          large_h().enemy_rows);
-    return set;
-}
+const std::string& large_h_set() { return large_object_set(large_h()); }
 
-ProbeRun watch(const std::vector<uint32_t>& words) {
-    std::vector<std::string> args = {"watch", large_h_set(), std::to_string(large_h().scenario.frames)};
-    for (uint32_t w : words) args.push_back(hex(w));
-    args.insert(args.end(), large_h().scenario.held.begin(), large_h().scenario.held.end());
-    return probe(args);
-}
-
-// The first frame after `after` at which a watched word had `bits` set (-1: never).
-int first_with(const ProbeRun& run, uint32_t address, uint32_t bits, int after = 0) {
-    for (const auto& [frame, v] : run.seen(address))
-        if (frame > after && (v & bits) == bits) return frame;
-    return -1;
-}
+ProbeRun watch(const std::vector<uint32_t>& words) { return watch_large_object_run(large_h(), words); }
 
 // The changes of a watched word from frame `from` on, in order, up to the first 0 (the
 // record's words change again once its slot serves the next stage's tasks).
@@ -90,11 +74,11 @@ TEST(LargeH, TheBotMeetsHItsAttackStatesAndItsChildren) {
     EXPECT_EQ(run.at(kTask + 12, started), (VXM_TEST_LARGE_H_KIND << 8) | 0x80);
     EXPECT_EQ(run.at(kPart0 + 6, started), run.at(kTask + 16, started));
     EXPECT_EQ(run.at(kPart0 + 8, started), run.at(kTask + 18, started));
-    const int active = first_with(run, w_event_flags, 0x0400);
+    const int active = frame_with_bits(run, w_event_flags, 0x0400);
     EXPECT_EQ(active, started + 16 + 48);
     EXPECT_EQ(run.at(kPart0, active) >> 8, 0xE1u);
     // The states by their table offsets, until the defeat.
-    const int defeated = first_with(run, kPart0, 0x0080);
+    const int defeated = frame_with_bits(run, kPart0, 0x0080);
     ASSERT_GT(defeated, active);
     std::vector<uint32_t> states = {run.at(kTask + 34, started)};
     for (const auto& [frame, v] : run.seen(kTask + 34))
@@ -136,7 +120,7 @@ TEST(LargeH, TheBotOutlastsHAndTheWreckAndTransitionBringTheDefeatFlags) {
     ASSERT_EQ(run.result, 0) << run.out;
     ASSERT_EQ(run.frames, large_h().scenario.frames);
     EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
-    const int defeated = first_with(run, kPart0, 0x8080);
+    const int defeated = frame_with_bits(run, kPart0, 0x8080);
     ASSERT_GT(defeated, 0);
     EXPECT_EQ(run.at(kTask + 22, defeated), 0xFFFFu);
     EXPECT_EQ(run.at(kTask + 24, defeated), 0xFF80u);
@@ -164,7 +148,7 @@ TEST(LargeH, TheBotOutlastsHAndTheWreckAndTransitionBringTheDefeatFlags) {
     // The delay, then the flags.
     EXPECT_EQ(values(changes_from(run, kTask + 30, wiped)), countdown(112));
     const int flags = frame_of(run, kTask + 30, 0, wiped);
-    EXPECT_EQ(first_with(run, w_event_flags, 0x0800, defeated), flags);
+    EXPECT_EQ(frame_with_bits(run, w_event_flags, 0x0800, defeated), flags);
     EXPECT_EQ(run.at(w_player1, flags) & 0x2000, 0x2000u);
     EXPECT_EQ(run.at(w_player1, flags - 1) & 0x2000, 0u);
     EXPECT_EQ(run.at(w_flow_flags, flags) & 0x0100, 0x0100u);

@@ -41,18 +41,9 @@ const E2eLargeObjectRun& bonus_run() {
     return run;
 }
 
-const std::string& bonus_set() {
-    static const std::string set = vxm_test_game_romset_with_large_object(bonus_run().name, bonus_run().row,
-                                                                          bonus_run().enemy_rows);
-    return set;
-}
+const std::string& bonus_set() { return large_object_set(bonus_run()); }
 
-ProbeRun watch(const std::vector<uint32_t>& words) {
-    std::vector<std::string> args = {"watch", bonus_set(), std::to_string(bonus_run().scenario.frames)};
-    for (uint32_t w : words) args.push_back(hex(w));
-    args.insert(args.end(), bonus_run().scenario.held.begin(), bonus_run().scenario.held.end());
-    return probe(args);
-}
+ProbeRun watch(const std::vector<uint32_t>& words) { return watch_large_object_run(bonus_run(), words); }
 
 // A BCD long as a number.
 uint32_t from_bcd(uint32_t v) {

@@ -138,13 +138,16 @@ void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom) {
     }
 }
 
-// rc_01fde2: the four fade sources: blocks 6-11 of group 1 toward their default colours,
-// one step a pass.
+// rc_01fde2: the four fade sources: blocks of group 1 from block 6 toward their default
+// colours, one step a pass. A type-0x04 fade takes one target pointer per block: the
+// later three fade blocks 6-11, the first only block 6, as its source ends where the
+// colour-load table begins.
 void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom) {
     for (uint32_t at : {AUX_FADE_FIRST, AUX_FADE_SECOND, AUX_FADE_THIRD, AUX_FADE_LAST}) {
+        const uint32_t blocks = at == AUX_FADE_FIRST ? 1 : 6;
         vxm_test_poke16(rom, at, 0);
-        vxm_test_poke32(rom, at + 2, 0x00060000 | 1 << 10 | 6 << 5);
-        vxm_test_poke32(rom, at + 6, DEFAULT_PALETTE_BLOCKS + 38 * 32);
+        vxm_test_poke32(rom, at + 2, blocks << 16 | 1 << 10 | 6 << 5);
+        for (uint32_t b = 0; b < blocks; ++b) vxm_test_poke32(rom, at + 6 + 4 * b, DEFAULT_PALETTE_BLOCKS + (38 + b) * 32);
     }
 }
 
