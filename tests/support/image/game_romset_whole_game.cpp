@@ -71,9 +71,9 @@ struct StageRow {
 };
 const std::vector<StageRow>& stage_rows() {
     static const std::vector<StageRow> rows = {
-        // The path shooter and the turret base stand on the ground near the high-x edge,
-        // as the plain stage's rows put them; layer 1 carries them out before the object
-        // comes.
+        // The first stage: the path shooter and the turret base stand on the ground near
+        // the high-x edge, as the plain stage's rows put them; layer 1 carries them out
+        // before the object comes.
         {0, {VXM_TEST_PATH_SHOOTER_KIND, 4, 0x01, 0x4C002A00, {0x00, 0x00}}},
         {0, {VXM_TEST_TURRET_BASE_KIND, 6, 0x01, 0x44002A00, {0x40, 0x00}}},
         // The second stage: the loop effect on the ground, the steered hatch gunner and the
