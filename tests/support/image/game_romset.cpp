@@ -1198,9 +1198,6 @@ std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from, uint3
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
-        bool code = false;
-        for (const VxmTestCodeBytes& c : VXM_TEST_CODE_READ_AS_DATA) code = code || (a >= c.at && a < c.at + c.size);
-        if (code) continue;
         if (fill != VXM_TEST_RANDOM_FILL) rom[a] = filled[a];
         else if (rom[a] != filled[a]) rom[a] = (uint8_t)(x >> 24);
     }

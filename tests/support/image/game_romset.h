@@ -84,19 +84,9 @@ const char* vxm_test_message_text(int n);
 std::vector<uint8_t> vxm_test_game_program(uint8_t fill = 0);
 // The fill that stands for pseudo-random bytes (a byte fill is 0-255).
 constexpr int VXM_TEST_RANDOM_FILL = 256;
-// Program bytes that are the game's code in the ROM set and that a translated routine
-// reads as data: the image writes no table there, and the fills below leave them 0, as
-// the plain image has them, so that a run reads the same there in every variant. The
-// first eight bytes of large object G's final burst (0x03C610), which its thrower reads
-// as entries 8-15 of its table at 0x03C608.
-struct VxmTestCodeBytes {
-    uint32_t at, size;
-};
-inline constexpr VxmTestCodeBytes VXM_TEST_CODE_READ_AS_DATA[] = {{0x03C610, 8}};
 // The program image, balanced, whose unwritten bytes from `from` up to `to` hold `fill`
 // (a byte, or VXM_TEST_RANDOM_FILL: the same pseudo-random sequence on every call); the
-// others hold 0, and so do the code bytes above. A byte is unwritten where the images
-// filled with 0x00 and 0xFF differ.
+// others hold 0. A byte is unwritten where the images filled with 0x00 and 0xFF differ.
 std::vector<uint8_t> vxm_test_game_program_filled(int fill, uint32_t from = 0, uint32_t to = 0xFFFFFFFF);
 // The same image built table by table (unwritten bytes 0xA5), with a line in `report`
 // for every run of bytes that a table function changes after another one had set them.

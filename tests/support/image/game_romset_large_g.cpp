@@ -140,11 +140,13 @@ void vxm_test_palettes_for_large_g_arrival(uint8_t* rom) {
     vxm_test_poke32(rom, G_APPROACH_FADE + 6, kColours);
 }
 
-// rc_03c540: the first eight of the 16 status bytes that the objects of the end sequence's
-// throws draw from (ORed with 0x10): explosion kinds 0 to 7, the image's choice. Bytes
-// 8-15 lie on the final burst's code, which is not the image's to write.
+// rc_03c540: the 16 status bytes that the objects of the end sequence's throws draw from
+// (ORed with 0x10). The first eight are explosion kinds 0 to 7, the image's choice. Bytes
+// 8-15 lie on the final burst's code, which the thrower reads as data: they are written
+// as 0, as the plain image has them, so that every variant reads the same there (as C's
+// pattern overrun is).
 void vxm_test_throw_bytes_for_large_g_thrower(uint8_t* rom) {
-    for (uint32_t i = 0; i < 8; ++i) vxm_test_poke8(rom, G_THROW_BYTES + i, i);
+    for (uint32_t i = 0; i < 16; ++i) vxm_test_poke8(rom, G_THROW_BYTES + i, i < 8 ? i : 0);
 }
 
 // rc_03cc1e and rc_03c71c: nine waypoints {target x, target y in the shifted frame, hold,
