@@ -237,6 +237,18 @@ void remove_scratch(const char* dir) {
 // The routine entries that the trace saw, one flag per even program address.
 uint8_t entered[VXM_PROGRAM_ROM_SIZE / 2];
 void note_entry(uint32_t entry) { entered[(entry & (VXM_PROGRAM_ROM_SIZE - 1)) >> 1] = 1; }
+// A jump into translated code counts where it lands on a listed entry; other targets are
+// labels inside a routine.
+uint8_t listed_entry[VXM_PROGRAM_ROM_SIZE / 2];
+void note_jump(uint32_t target) {
+    static const bool filled = [] {
+        for (int i = 0; i < vxm_routine_info_count; ++i)
+            listed_entry[(vxm_routine_info[i].address & (VXM_PROGRAM_ROM_SIZE - 1)) >> 1] = 1;
+        return true;
+    }();
+    (void)filled;
+    if (listed_entry[(target & (VXM_PROGRAM_ROM_SIZE - 1)) >> 1]) note_entry(target);
+}
 
 // What a coverage run entered: the sum, then entered, written (translated) and listed
 // entries by subsystem; with a list path, the entered addresses in rising order.
@@ -331,11 +343,13 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
     if (coverage) {
         std::memset(entered, 0, sizeof entered);
         vxm_test_entry_observer = note_entry;
+        vxm_test_jump_observer = note_jump;
         vxm_cpu.trace_enabled = 1;
     }
     const int32_t result = vxm_run(&host, romset);
     vxm_cpu.trace_enabled = 0;
     vxm_test_entry_observer = nullptr;
+    vxm_test_jump_observer = nullptr;
     remove_scratch(scratch);
     // A run that stopped inside a frame: the watched words as the stop left them, which
     // no frame end has printed.

@@ -323,18 +323,25 @@ inline void vxm_rte_op() {
 #define RC_BCCW_TAIL(cond, from, to, fn) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_INTO_(fn))
 
 // BRA or Bcc at `from` to `to`, whose code is the tail body `fn` (arguments after it).
+#define RC_TRACE_JUMP_(to)                                                            \
+    if (vxm_cpu.trace_enabled) [[unlikely]]                                           \
+    vxm_trace_jump_hook(to)
 #define RC_BRA_BODY(from, to, ...)                                                    \
     do {                                                                              \
         RC_OUT_(VXM_T_BRA, from, to);                                                 \
+        RC_TRACE_JUMP_(to);                                                           \
         RC_TAIL_CALL(__VA_ARGS__);                                                    \
     } while (0)
 #define RC_JMP_BODY(from, to, ...)                                                    \
     do {                                                                              \
         RC_OUT_(vxm_t_jmp(EA_ABSL), from, to);                                        \
+        RC_TRACE_JUMP_(to);                                                           \
         RC_TAIL_CALL(__VA_ARGS__);                                                    \
     } while (0)
-#define RC_BCC_BODY(cond, from, to, ...) RC_IF_OUT_(cond, VXM_T_BCCS_NOT_TAKEN, from, to, RC_TAIL_CALL(__VA_ARGS__))
-#define RC_BCCW_BODY(cond, from, to, ...) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_TAIL_CALL(__VA_ARGS__))
+#define RC_BCC_BODY(cond, from, to, ...) \
+    RC_IF_OUT_(cond, VXM_T_BCCS_NOT_TAKEN, from, to, RC_TRACE_JUMP_(to); RC_TAIL_CALL(__VA_ARGS__))
+#define RC_BCCW_BODY(cond, from, to, ...) \
+    RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_TRACE_JUMP_(to); RC_TAIL_CALL(__VA_ARGS__))
 
 // BRA or Bcc at `from` to an RTS at `to` (the routine ends there).
 #define RC_BRA_RTS(from, to)                                                          \
@@ -421,6 +428,14 @@ inline bool vxm_bcc_folded(bool taken, int not_taken) {
 // A forward BRA whose target the translation reaches by its own structure: the end of
 // the helper it stands in, the join after an if, or the tail body called right after it.
 #define RC_BRA_FOLDED() RC_CYC(VXM_T_BRA)
+// The same where the target is another routine's entry whose code follows as a tail
+// body: a trace sees that entry entered, as the 68000 enters it.
+#define RC_BRA_FOLDED_INTO(to)                                                        \
+    do {                                                                              \
+        static_assert(((to) & 1) == 0, "branch to an odd address");                    \
+        RC_CYC(VXM_T_BRA);                                                            \
+        RC_TRACE_JUMP_(to);                                                           \
+    } while (0)
 
 // ---- branches whose target the translation writes in place ------------------------
 // A branch at `from` to `to` that the translation does not reach by a label: its target

@@ -13,6 +13,7 @@ const HostCallbacks* vxm_host;
 void (*vxm_test_frame_hook)();
 void (*vxm_test_entry_observer)(uint32_t entry);
 void (*vxm_test_return_observer)(uint32_t entry);
+void (*vxm_test_jump_observer)(uint32_t target);
 bool vxm_spin_stepped;
 
 namespace {
@@ -24,6 +25,9 @@ void vxm_trace_hook(uint32_t entry) {
 }
 void vxm_trace_return_hook(uint32_t entry) {
     if (vxm_test_return_observer) vxm_test_return_observer(entry);
+}
+void vxm_trace_jump_hook(uint32_t target) {
+    if (vxm_test_jump_observer) vxm_test_jump_observer(target);
 }
 void vxm_nop() {}
 void vxm_shadow_reset() { vxm_cpu.shadow_top = 0; }

@@ -19,6 +19,10 @@ void vxm_trace_hook(uint32_t entry);
 // At the native return of a routine entered with tracing on (not reached when a run is
 // left by a long jump).
 void vxm_trace_return_hook(uint32_t entry);
+// A jump into code whose translation is a tail body rather than the routine's own
+// function (a task's table entry, a branch into a shared tail): the 68000 runs the code
+// at `target`, so a trace sees it entered although no routine function is called.
+void vxm_trace_jump_hook(uint32_t target);
 // The cases of an RTS that the shadow stack's top does not match: beyond its depth,
 // an unwinding return to a caller further up, or an address no call pushed.
 void vxm_rts_unexpected(uint32_t address);
@@ -58,6 +62,8 @@ extern bool vxm_frame_traced;
 extern void (*vxm_test_entry_observer)(uint32_t entry);
 // Tests only: while trace_enabled is set, vxm_trace_return_hook passes every return here.
 extern void (*vxm_test_return_observer)(uint32_t entry);
+// Tests only: while trace_enabled is set, vxm_trace_jump_hook passes every such target here.
+extern void (*vxm_test_jump_observer)(uint32_t target);
 
 // Tests only: when set, vxm_boundary calls this in place of vxm_frame_service.
 extern void (*vxm_test_frame_hook)();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -30,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1464;
+constexpr int kCoverageFloor = 1528;
 
 struct CoverageRun {
     ProbeRun run;
@@ -291,6 +292,13 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         if (w) std::printf("  subsystem %2d: %d of %d written entered\n", s, entered[s], w);
     for (const auto& [s, e] : entered) EXPECT_LE(e, written.count(s) ? written.at(s) : 0) << s;
     EXPECT_GE((int)all.size(), kCoverageFloor);
+    // With VXM_COVERAGE_UNENTERED set, the listed entries that no scenario enters go to that
+    // file (address and subsystem), for the people who look for what is left to reach.
+    if (const char* path = std::getenv("VXM_COVERAGE_UNENTERED")) {
+        std::ofstream miss(path);
+        for (const auto& [a, sub] : routines)
+            if (!all.count(a)) miss << hex(a) << '\t' << sub << '\n';
+    }
 
 
     // The attract loop runs the reset, the interrupt and slot 0's entry of the task

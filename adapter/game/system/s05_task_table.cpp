@@ -46,6 +46,8 @@ inline void task_entry(RC_TAIL_SCOPE, uint32_t entry) {
     const VxmTaskHandler& handler = vxm_task_handler(slot);
     VxmTaskBody body = override_count ? body_overrides[slot] : nullptr;
     if (!body) body = handler.body;
+    if (vxm_cpu.trace_enabled) [[unlikely]]
+        vxm_trace_jump_hook(handler.address);
     RC_TAIL_CALL(body, entry);
 }
 

@@ -18,11 +18,15 @@
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
+#include "vxm_runtime.h"
 #include "vxm_wram.h"
 
 namespace {
 
 namespace R = BulletRecord;
+
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
 
 constexpr uint32_t F1 = 0x052BEC, F2 = 0x052CEC, DIR_INDEX = 0x0529F4, DIR_ATTR = 0x052BAC;
 constexpr uint32_t PICKER = 0x05162E, SPRITE_ADD = 0x05A7B0, TABLE = 0x05158E;
@@ -215,7 +219,10 @@ TEST(BulletInitA, EveryEntryLeavesItsTypesStartingState) {
             const Kept kept = seed_registers(rec);
             const uint64_t checkpoints = CPU.boundary_count;
             vxm_rig_trace_entries(true);
+            jumped.clear();
+            vxm_test_jump_observer = note_jump;
             const VxmBulletFrame f = vxm_bullet_frame(own ? c.init : entry);
+            vxm_test_jump_observer = nullptr;
             ASSERT_EQ(f.code, 0);
             EXPECT_EQ(bytes_of(rec), want);
             EXPECT_EQ(f.cycles, c.cycles - (own ? 10 : 0));
@@ -233,11 +240,14 @@ TEST(BulletInitA, EveryEntryLeavesItsTypesStartingState) {
             }
             if (own) {
                 EXPECT_EQ(vxm_rig_entry_calls(c.init), 1);
+                EXPECT_TRUE(jumped.empty());
                 EXPECT_EQ(through_entry, bytes_of(rec));
             } else {
                 // The entry keeps its own pc: the initialiser is never entered as a routine.
                 EXPECT_EQ(vxm_rig_entry_calls(entry), 1);
                 EXPECT_EQ(vxm_rig_entry_calls(c.init), 0);
+                // ...but the trace sees the branch land on it.
+                EXPECT_EQ(jumped, std::vector<uint32_t>{c.init});
                 if (!c.frames && !c.emit_code) {
                     EXPECT_EQ(CPU.pc, entry);
                 }

@@ -17,11 +17,15 @@
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
+#include "vxm_runtime.h"
 #include "vxm_wram.h"
 
 namespace {
 
 namespace R = BulletRecord;
+
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
 
 constexpr uint32_t F1 = 0x056A4E, F2 = 0x056B4E, DIR_INDEX = 0x056860, DIR_ATTR = 0x056A0E;
 constexpr uint32_t PICKER = 0x055588, SPRITE_ADD = 0x05A7B0, TABLE = 0x0554E8;
@@ -209,7 +213,10 @@ TEST(BulletInitB, EveryEntryLeavesItsTypesStartingState) {
             const Kept kept = seed_registers(rec);
             const uint64_t checkpoints = CPU.boundary_count;
             vxm_rig_trace_entries(true);
+            jumped.clear();
+            vxm_test_jump_observer = note_jump;
             const VxmBulletFrame f = vxm_bullet_frame(own ? c.init : entry);
+            vxm_test_jump_observer = nullptr;
             ASSERT_EQ(f.code, 0);
             EXPECT_EQ(bytes_of(rec), want);
             EXPECT_EQ(f.cycles, c.cycles - (own ? 10 : 0));
@@ -227,11 +234,14 @@ TEST(BulletInitB, EveryEntryLeavesItsTypesStartingState) {
             }
             if (own) {
                 EXPECT_EQ(vxm_rig_entry_calls(c.init), 1);
+                EXPECT_TRUE(jumped.empty());
                 EXPECT_EQ(through_entry, bytes_of(rec));
             } else {
                 // The entry keeps its own pc: the initialiser is never entered as a routine.
                 EXPECT_EQ(vxm_rig_entry_calls(entry), 1);
                 EXPECT_EQ(vxm_rig_entry_calls(c.init), 0);
+                // ...but the trace sees the branch land on it.
+                EXPECT_EQ(jumped, std::vector<uint32_t>{c.init});
                 if (!c.frames && !c.emit_code) {
                     EXPECT_EQ(CPU.pc, entry);
                 }

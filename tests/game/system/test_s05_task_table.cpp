@@ -421,3 +421,42 @@ TEST(IdleLoop, TakesThePendingInterruptAtItsCheckPointAndSpinsOn) {
     EXPECT_EQ(CPU.a[7], 0x110000u - 4);
     EXPECT_EQ(CPU.loop_pc, 0x000438u);
 }
+
+namespace {
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
+}  // namespace
+
+// The 68000 reaches a handler through its entry's jump, not by a call: a trace sees the
+// handler's address entered once, after the entry itself, and nothing calls it.
+TEST(TaskTable, ATracedRunSeesTheHandlerEnteredThroughTheJump) {
+    const std::vector<std::pair<int, uint32_t>> cases{
+        {0, 0x044980}, {1, 0x002FE2}, {4, 0x048992}, {5, 0x048ADA}, {54, 0x048ADA},
+        {55, 0x0090EC}, {58, 0x000CA2}, {59, 0x04003E}, {60, 0x003C36}};
+    for (const auto& [slot, handler] : cases) {
+        SCOPED_TRACE(slot);
+        arrange(slot);
+        seen = Seen{};
+        vxm_task_body_override(slot, probe_body);
+        vxm_rig_trace_entries(true);
+        jumped.clear();
+        vxm_test_jump_observer = note_jump;
+        const int code = vxm_rig_pass({slot});
+        vxm_test_jump_observer = nullptr;
+        vxm_task_body_override_clear();
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(jumped, std::vector<uint32_t>{handler});
+        EXPECT_EQ(vxm_rig_entry_calls(entry_of(slot)), 1);
+        EXPECT_EQ(vxm_rig_entry_calls(handler), 0);
+        vxm_rig_trace_entries(false);
+    }
+    // Without the trace nothing is reported.
+    arrange(58);
+    vxm_task_body_override(58, probe_body);
+    jumped.clear();
+    vxm_test_jump_observer = note_jump;
+    ASSERT_EQ(vxm_rig_pass({58}), 0);
+    vxm_test_jump_observer = nullptr;
+    vxm_task_body_override_clear();
+    EXPECT_TRUE(jumped.empty());
+}
