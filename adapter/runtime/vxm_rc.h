@@ -323,9 +323,14 @@ inline void vxm_rte_op() {
 #define RC_BCCW_TAIL(cond, from, to, fn) RC_IF_OUT_(cond, VXM_T_BCCW_NOT_TAKEN, from, to, RC_INTO_(fn))
 
 // BRA or Bcc at `from` to `to`, whose code is the tail body `fn` (arguments after it).
-#define RC_TRACE_JUMP_(to)                                                            \
-    if (vxm_cpu.trace_enabled) [[unlikely]]                                           \
-    vxm_trace_jump_hook(to)
+// The code that follows is the listed entry `to`'s, reached by a jump, a branch or a
+// fall-through rather than by a call of its routine: a trace sees `to` entered.
+#define RC_ENTERS(to)                                                                 \
+    do {                                                                              \
+        if (vxm_cpu.trace_enabled) [[unlikely]]                                       \
+            vxm_trace_jump_hook(to);                                                  \
+    } while (0)
+#define RC_TRACE_JUMP_(to) RC_ENTERS(to)
 #define RC_BRA_BODY(from, to, ...)                                                    \
     do {                                                                              \
         RC_OUT_(VXM_T_BRA, from, to);                                                 \
