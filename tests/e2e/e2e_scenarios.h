@@ -456,6 +456,34 @@ inline E2eLargeObjectRun e2e_large_g_run() {
     return {"g", row, false, {"large-g", 7250, held, 2300}};
 }
 
+// The auxiliary multi-part object (game_romset_enemies_29.cpp) without the image's rows:
+// it starts at trigger 20 where its path starts and plays its opening. The bot's ship
+// stands where it starts and holds its fire while the object goes once through the first
+// half of its phase table (fan and ring, attack run, in turn: each attack run chases the
+// ship, flies its legs and ends in the patrol); after each loss the player continues (a
+// coin and a start every 600 frames, button 1 twice for the type selection). From frame
+// 5910 the ship fires in stretches, which take the vitality below the side parts' limit
+// (frame 9150): both break off at once and the object turns to the second half (fan and
+// ring, spray, turrets, twice). The ship holds its fire again until the second half's
+// last phase has begun (frame 13090), then fires until the object is beaten (frame
+// 15650); its end phase and explosion follow, and the run ends after its task has ended.
+// When a change moves the fight's course, the frames move with it.
+inline E2eLargeObjectRun e2e_aux_object_run() {
+    const VxmTestEnemyRow row = {VXM_TEST_AUX_OBJECT_KIND, 20, 0x00, 0x30002800, {0x00, 0x00}};
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
+        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+        for (int a = 2000; a <= 16400; a += 600) {
+            for (const std::string& e : {"coin@" + at(a, a), "start@" + at(a + 100, a + 105),
+                                         "btn1@" + at(a + 190, a + 192), "btn1@" + at(a + 300, a + 302)})
+                h.push_back(e);
+            if ((a >= 5600 && a <= 8600) || a >= 12800) h.push_back("btn1@" + at(a + 310, a + 590));
+        }
+        return h;
+    }();
+    return {"aux", row, false, {"large-aux", 16500, held, 11000}};
+}
+
 // Every large object's run, one entry per large object, and the stage-clear bonus run.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
@@ -480,6 +508,7 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
         e2e_large_g_run(),
         e2e_large_h_run(),
         e2e_large_h_bonus_run(),
+        e2e_aux_object_run(),
     };
     return all;
 }

@@ -334,6 +334,8 @@ bool vxm_test_scoring_rows();
 // variants in which that large object is the first stage's. Large objects share work
 // RAM, the gauge, the trail table, slot group 5 and pool b, so a variant has one.
 void vxm_test_set_large_object_row(const VxmTestEnemyRow* row);
+// Whether the image being built is a large object's variant.
+bool vxm_test_large_object_variant();
 // Writes the rows' paths from `at` on (each entry at an even address) and their offsets
 // from `base` into the path offset table `offsets` at path 1 + r.
 void vxm_test_enemy_paths(uint8_t* rom, uint32_t offsets, uint32_t base, uint32_t at);

@@ -78,11 +78,16 @@ uint32_t put_bg_script(uint8_t* rom, uint32_t at, const std::vector<std::pair<ui
 // the mark and save of its strip state (4) and the mark's clearing (5), its tile list
 // twelve strips on (3), back by 480 bytes (6) and on again (7), the word after reader
 // 2's (8), no continuation routine (15), the repeat of its last ten strips (21) and the
-// current music's fade length (23), and at last it stops the counter (20).
+// current music's fade length (23), and at last it stops the counter (20). On the large
+// objects' variants layer 1's last ten strips repeat from kLayer1RepeatAt on.
 // The counter value at which script 1 of the image with the scoring rows stops the
 // counter (opcode 20): the scoring game's last ship is then going down, and no row or
 // volley comes after it; a demo's counter never gets there.
 constexpr uint32_t kCounterStop = 1609;
+// The counter value from which layer 1 repeats its last ten strips on the large objects'
+// variants (opcode 21): before its tile lists run out in the runs that stay longest on
+// the first stage (the auxiliary object's).
+constexpr uint32_t kLayer1RepeatAt = 950;
 
 void bg_scripts(uint8_t* rom) {
     const uint32_t heads[3] = {STAGE_SCRIPT_RECORDS, STAGE_SCRIPT_RECORDS + 0x20, STAGE_SCRIPT_RECORDS + 0xA0};
@@ -92,11 +97,15 @@ void bg_scripts(uint8_t* rom) {
                                       {61, {6, 0}},          {62, {7, 0}},  {63, {8, 0}},  {64, {15, 0}},
                                       {65, {21, 0}},         {66, {23, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
                                       {70, {17, VXM_TEST_MUSTER_KIND << 24}}, {kCounterStop, {20, 0}}});
-    else
-        put_bg_script(rom, heads[1], {{56, {0, 0x00300000}}, {58, {1, 0}},  {59, {2, 0}},  {60, {9, 0}},
-                                      {61, {10, 0}},         {62, {11, 0}}, {63, {12, 0}}, {64, {13, 0}},
-                                      {65, {14, 0}},         {66, {16, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
-                                      {70, {17, VXM_TEST_MUSTER_KIND << 24}}});
+    else {
+        std::vector<std::pair<uint32_t, BgRecord>> timed = {
+            {56, {0, 0x00300000}}, {58, {1, 0}},  {59, {2, 0}},  {60, {9, 0}},
+            {61, {10, 0}},         {62, {11, 0}}, {63, {12, 0}}, {64, {13, 0}},
+            {65, {14, 0}},         {66, {16, 0}}, {67, {18, 0}}, {68, {22, 0x00040000}},
+            {70, {17, VXM_TEST_MUSTER_KIND << 24}}};
+        if (vxm_test_large_object_variant()) timed.push_back({kLayer1RepeatAt, {21, 0}});
+        put_bg_script(rom, heads[1], timed);
+    }
     put_bg_script(rom, heads[2], {});
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, STAGE_SCRIPT_HEADS + 4 * i, heads[i]);
 }

@@ -550,6 +550,7 @@ void vxm_test_set_scoring_rows(bool on) { scoring_rows = on; }
 bool vxm_test_scoring_rows() { return scoring_rows; }
 
 void vxm_test_set_large_object_row(const VxmTestEnemyRow* row) { large_object_row = row; }
+bool vxm_test_large_object_variant() { return large_object_row != nullptr; }
 
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> none;

@@ -81,6 +81,12 @@ namespace {
 constexpr uint32_t kAuxColours = 0x0E1000;        // colour k of the colour-load table at + 2k
 constexpr uint32_t kAuxCountWord = 0x01E96A;      // in front of the init
 constexpr uint32_t kAuxParts = 21;
+// Part 0 is never drawn: its colour, code and size bytes are the object's phase state.
+// The phase step 0xFC, so that the first step gives the first phase; table offset 0; no
+// opening flag set, so the opening runs first. The code word is the side-part counter
+// (1) and the half selector (0): the first half (fan and ring, attack run, in turn) until
+// the side parts break off, both in the same frame, then the second half.
+constexpr uint16_t kAuxPhaseStart = 0x0100;
 
 bool aux_body_part(uint32_t n) { return n == 16 || (n >= 8 && n <= 11); }
 
@@ -92,9 +98,10 @@ void vxm_test_aux_object_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_AUX_OBJECT_KIND, kAuxCountWord + 2, 0x01EA72, 20);
 }
 
-// rc_01e96c: the 21 part templates and the empty spawn list behind them. Part n shows
-// code 0x7100 + n with colour 0x20 (attribute low byte n), 32 x 32 pixels centred. Part
-// 0 is a long entry with the park bit (byte +1 bit 4). The body parts 8-11 and 16 are
+// rc_01e96c: the 21 part templates and the empty spawn list behind them. Part n (from
+// 1) shows code 0x7100 + n with colour 0x20 (attribute low byte n), 32 x 32 pixels
+// centred. Part 0 is a long entry with the park bit (byte +1 bit 4) whose other bytes
+// are the phase state of kAuxPhaseStart. The body parts 8-11 and 16 are
 // long entries, hit-testable (status 0xC0) with a 32 x 32 hit box and 0x7FFF hit points:
 // the init switches their hit test off until the fight starts. The others are short
 // entries, active.
@@ -102,10 +109,10 @@ void vxm_test_template_for_aux_object_init(uint8_t* rom) {
     uint32_t at = AUX_TEMPLATE;
     for (uint32_t n = 0; n < kAuxParts; ++n) {
         const bool body = aux_body_part(n);
-        const uint32_t status = n == 0 ? 0x80100000 : body ? 0xC0000000 : 0x00000000;
-        vxm_test_poke32(rom, at, status | 0x2000 | n);
-        vxm_test_poke16(rom, at + 4, 0x7100 + n);
-        vxm_test_poke16(rom, at + 6, 0x0202);
+        const uint32_t status = n == 0 ? 0x8010FC00 : (body ? 0xC0000000 : 0x00000000) | 0x2000 | n;
+        vxm_test_poke32(rom, at, status);
+        vxm_test_poke16(rom, at + 4, n == 0 ? kAuxPhaseStart : 0x7100 + n);
+        vxm_test_poke16(rom, at + 6, n == 0 ? 0x0000 : 0x0202);
         vxm_test_poke32(rom, at + 8, 0xF800F800);
         if (n == 0 || body) {
             vxm_test_poke32(rom, at + 12, body ? 0x08000800 : 0);
