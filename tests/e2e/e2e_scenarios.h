@@ -484,7 +484,40 @@ inline E2eLargeObjectRun e2e_aux_object_run() {
     return {"aux", row, false, {"large-aux", 16500, held, 11000}};
 }
 
-// Every large object's run, one entry per large object, and the stage-clear bonus run.
+// Enemy types that the image's rows bring only where the long plays no longer reach them
+// (their slot group or pool is taken then), each alone on the large objects' variant
+// with its row at trigger 20 and the one-player game: the sliding-gun emplacement and
+// the panel object on the ground near the low x edge, the ball-passing pod formation
+// circling the picture's centre (pool B), the twin launcher coming in from the high-x
+// edge, whose bays launch their pods (pool B), the two five-part twin-turret enemies
+// driving in from the high-x side, the second score pair and the fan-volley unit on the
+// ground, the large spiral-volley enemy flying in, the layer-1 strip clearer, and the
+// kind whose initialiser is the first group's end jump (released at once), a drifting
+// fragment of type A (from the block as the scheduler's start leaves it).
+inline std::vector<E2eLargeObjectRun> e2e_enemy_row_runs() {
+    const auto run = [](const char* name, const char* scenario, const VxmTestEnemyRow& row) {
+        return E2eLargeObjectRun{name, row, false, {scenario, 3000, e2e_game_held(), 1240}};
+    };
+    return {run("sliding-gun", "row-sliding-gun", {VXM_TEST_SLIDING_GUN_KIND, 20, 0x01, 0x20002C00, {0x00, 0x00}}),
+            run("panel", "row-panel", {VXM_TEST_PANEL_OBJECT_KIND, 20, 0x01, 0x18002000, {0x00, 0x00}}),
+            run("ball-formation", "row-ball-formation", {VXM_TEST_BALL_FORMATION_KIND, 20, 0x80, 0x28001E00, {0x40, 0x00}}),
+            run("twin-launcher", "row-twin-launcher",
+                {VXM_TEST_TWIN_LAUNCHER_KIND, 20, 0x80, 0x58002800, {0xC0, 0x08, 0x20, 0x30, 0x40, 0x00}}),
+            run("twin-turret", "row-twin-turret", {VXM_TEST_TWIN_TURRET_KIND, 20, 0x00, 0x54002400, {0xC0, 0x08, 0x20, 0x00}}),
+            run("shadow-turret", "row-shadow-turret",
+                {VXM_TEST_SHADOW_TURRET_KIND, 20, 0x00, 0x54003400, {0xC0, 0x08, 0x20, 0x00}}),
+            run("score-pair-2", "row-score-pair-2", {VXM_TEST_SCORE_PAIR2_KIND, 20, 0x01, 0x40002000, {0x00, 0x00}}),
+            run("fan-unit", "row-fan-unit", {VXM_TEST_FAN_UNIT_KIND, 20, 0x01, 0x48002000, {0x82, 0x00, 0xC0, 0x08, 0x20, 0x00}}),
+            run("spiral-volley", "row-spiral-volley",
+                {VXM_TEST_SPIRAL_VOLLEY_KIND, 20, 0x00, 0x58002A00,
+                 {0xC0, 0x10, 0x20, 0x60, 0x40, 0xFF, 0x40, 0x80, 0xC0, 0x09, 0x00, 0x00}}),
+            run("strip-clearer", "row-strip-clearer", {VXM_TEST_STRIP_CLEARER_KIND, 20, 0x01, 0x30002000, {0x00, 0x00}}),
+            run("end-jump", "row-end-jump", {VXM_TEST_END_JUMP_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
+            run("fragment-a", "row-fragment-a", {VXM_TEST_FRAGMENT_A_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}})};
+}
+
+// Every large object's run, one entry per large object, the stage-clear bonus run, the
+// auxiliary object's run and the lone enemy rows.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         e2e_large_a_run(),
@@ -510,5 +543,10 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
         e2e_large_h_bonus_run(),
         e2e_aux_object_run(),
     };
-    return all;
+    static const std::vector<E2eLargeObjectRun> with_rows = [] {
+        std::vector<E2eLargeObjectRun> v = all;
+        for (const E2eLargeObjectRun& r : e2e_enemy_row_runs()) v.push_back(r);
+        return v;
+    }();
+    return with_rows;
 }

@@ -684,6 +684,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_twin_muzzle_gun_kind_for_obj_task(rom.data()));
     STEP(vxm_test_ranges_for_player_in_stage_range(rom.data()));
     STEP(vxm_test_homing_kinds_for_obj_task(rom.data()));
+    STEP(vxm_test_end_jump_kind_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_homing_init(rom.data()));
     STEP(vxm_test_gun_vehicle_kinds_for_obj_task(rom.data()));
     STEP(vxm_test_templates_for_gun_vehicle_inits(rom.data()));

@@ -62,6 +62,12 @@ void vxm_test_homing_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_HOMING8_KIND | 0x10, kHoming8Init, kHoming8Update, 0);
 }
 
+// rc_obj_task: the end jump's kind, one part (count word 0), the jump its initialiser and
+// its update.
+void vxm_test_end_jump_kind_for_obj_task(uint8_t* rom) {
+    vxm_test_put_object_kind(rom, VXM_TEST_END_JUMP_KIND, 0x010A24, 0x010A24, 0);
+}
+
 // rc_part_setup, from the inits of both types.
 void vxm_test_templates_for_homing_init(uint8_t* rom) {
     put_template(rom, HOMING7_TEMPLATE);
