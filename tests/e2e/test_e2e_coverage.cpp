@@ -28,12 +28,13 @@ namespace {
 // The set-A bullet types beside 0 and 1, two on each volley variant of the image.
 constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 
-// The set-B bullet types that no run of the whole game fires, up to four on each of its
-// variants for the set-B types (in the places of the types its second loop fires first).
+// The set-B bullet types that no run of the whole game fires, and type 2, which it fires
+// only on the second loop's sixth stage, four on each of its variants for the set-B types
+// (in the places of the types its second loop fires first).
 const std::vector<std::vector<uint32_t>>& second_loop_variants() {
     static const std::vector<std::vector<uint32_t>> types = {{4, 6, 8, 9},     {10, 11, 12, 13}, {14, 15, 16, 18},
                                                              {19, 20, 21, 22}, {23, 25, 26, 28}, {29, 30, 31, 32},
-                                                             {34, 36, 37}};
+                                                             {34, 36, 37, 2}};
     return types;
 }
 
