@@ -414,6 +414,20 @@ inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
             {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000}};
 }
 
+// The whole game's first loop and the first frames of its second, on the whole game's
+// variants for the set-B bullet types (vxm_test_game_romset_whole_game_with_bullet_types),
+// with the whole game's inputs: the first loop is the whole game's (its end sets
+// w_bullet_set to 1 in frame 54,779, the second loop's first stage, large object A's,
+// begins in frame 56,136), and in frame kSecondLoopFirstFrame A's guns fire the second
+// loop's first bullets, of the variant's types in place of their own; the run ends some
+// 1,100 frames later, its busiest frame in between. When the course changes, the frames
+// move with it.
+constexpr int kSecondLoopFirstFrame = 56490;
+constexpr int kSecondLoopTypesFrames = 57600;
+inline E2eScenario e2e_second_loop_types_scenario() {
+    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 57000};
+}
+
 // Large object H's variant again (the same row), played for the stage-clear bonus: the
 // ship never stands (moves aside and back across the screen until H is beaten, frame
 // 1556), so no ship is lost and player 1 keeps no bonus block; its bomb against H's

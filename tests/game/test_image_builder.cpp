@@ -8,6 +8,7 @@
 
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
+#include "vxm_wram.h"
 
 TEST(ImageBuilder, NoTableOverwritesAnother) {
     std::vector<std::string> report;
@@ -55,4 +56,34 @@ TEST(ImageBuilder, ALargeObjectVariantAddsItsRowLast) {
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0].entry, 0xF6800001u);
     EXPECT_EQ(vxm_test_enemy_spawn_entries().size(), plain.size());
+}
+
+// The whole game's variant for the set-B bullet types: the pointers of the types that the
+// second loop fires first (5, 35, 0 in that order here) lead to the descriptors of the
+// variant's types, whose status words carry those types' numbers and flags (10: live,
+// new, steered; 11 and 12: live, new); every other pointer, 38's among them, is the plain
+// image's, and no table of the variant overwrites another.
+TEST(ImageBuilder, TheSecondLoopVariantLeadsTheFiredTypesToItsOwn) {
+    const std::vector<uint8_t> plain = vxm_test_game_program(0);
+    vxm_test_set_second_loop_bullet_types({10, 11, 12});
+    const std::vector<uint8_t> with = vxm_test_game_program(0);
+    std::vector<std::string> report;
+    vxm_test_game_program_overlaps(&report);
+    vxm_test_set_second_loop_bullet_types({});
+
+    const auto status = [](const std::vector<uint8_t>& rom, uint32_t type) {
+        return vxm_test_peek16(rom.data(), vxm_test_peek32(rom.data(), BULLET_DESCRIPTORS_B + 4 * type));
+    };
+    EXPECT_EQ(status(with, 5), 0x818Au);
+    EXPECT_EQ(status(with, 35), 0x810Bu);
+    EXPECT_EQ(status(with, 0), 0x810Cu);
+    EXPECT_EQ(status(with, 38), 0x8126u);
+    for (uint32_t k = 0; k < 64; ++k) {
+        if (k == 5 || k == 35 || k == 0) continue;
+        EXPECT_EQ(vxm_test_peek32(with.data(), BULLET_DESCRIPTORS_B + 4 * k),
+                  vxm_test_peek32(plain.data(), BULLET_DESCRIPTORS_B + 4 * k))
+            << k;
+    }
+    EXPECT_TRUE(report.empty()) << report.front();
+    EXPECT_EQ(vxm_test_game_program(0), plain);
 }
