@@ -157,7 +157,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     // as the jump reaches them, without a native call level per command word.
     switch (target) {
         case 0x053D12: vxm_throw_untraced(0x053D12);
-        case 0x053D28: goto L_0x053D28;
+        case 0x053D28: RC_ENTERS(0x053D28); goto L_0x053D28;
         case 0x053D2E: goto L_0x053D2E;
         case 0x053D9C: goto L_0x053D9C;
         default: break;

@@ -574,6 +574,16 @@ TEST(ExplodeDispatch, ATracedStepSeesTheEntriesItsBranchesLandOn) {
     EXPECT_EQ(vxm_rig_r16(REC + 16), 0x7FFFu);   // parked on the end command
     for (uint32_t e : {ADVANCE, CMD_DISPATCH, FINISH, SPRITE_EMIT}) EXPECT_EQ(vxm_rig_entry_calls(e), 0) << e;
     EXPECT_EQ(vxm_rig_entry_calls(ROUTE0), 1);
+    // A command word whose offset names the finish's own code: the dispatch's jump lands
+    // on that entry, which parks the record.
+    put_script(0, {0x80FA, 0, 0x0001});
+    put_record(0x90, 0x07, 0x00, 0x5555, 0);
+    vxm_test_jump_observer = note_jump;
+    jumped.clear();
+    EXPECT_FALSE(drive(STEP, true).drawn);
+    vxm_test_jump_observer = nullptr;
+    EXPECT_EQ(jumped, (std::vector<uint32_t>{ADVANCE, CMD_DISPATCH, FINISH}));
+    EXPECT_EQ(vxm_rig_r16(REC + 16), 0x7FFFu);
     // A step whose countdown goes on reads no script: of these entries only the emitter
     // that its route's table entry branches to; route 3's entry is its emitter itself.
     const std::pair<uint8_t, std::vector<uint32_t>> routes[] = {
