@@ -31,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1588;
+constexpr int kCoverageFloor = 1594;
 
 struct CoverageRun {
     ProbeRun run;
@@ -290,8 +290,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     for (uint32_t a : {0x053CAEu, 0x053CC6u, 0x053CCEu, 0x053CD4u, 0x053CDAu, 0x053CECu, 0x053CFEu, 0x053D08u,
                        0x053D1Au, 0x05490Eu, 0x0549A2u, 0x054A12u, 0x05473Eu, 0x054800u, 0x0545D2u, 0x05466Au})
         EXPECT_EQ(fx.count(a), 1u) << hex(a);
-    for (uint32_t t = 0; t < 26; ++t)
+    for (uint32_t t = 0; t < 26; ++t) {
         if (t < 3 || t > 11) EXPECT_EQ(fx.count(0x04FE38 + 4 * t), 1u) << "attached-effect type " << t;
+    }
     for (size_t i = 0; i < runs.size(); ++i) {
         const E2eScenario& s = e2e_scenarios()[i];
         EXPECT_EQ(runs[i].run.result, 0) << s.name << "\n" << runs[i].run.out;
