@@ -291,7 +291,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
                        0x053D1Au, 0x05490Eu, 0x0549A2u, 0x054A12u, 0x05473Eu, 0x054800u, 0x0545D2u, 0x05466Au})
         EXPECT_EQ(fx.count(a), 1u) << hex(a);
     for (uint32_t t = 0; t < 26; ++t) {
-        if (t < 3 || t > 11) EXPECT_EQ(fx.count(0x04FE38 + 4 * t), 1u) << "attached-effect type " << t;
+        if (t >= 3 && t <= 11) continue;
+        EXPECT_EQ(fx.count(0x04FE38 + 4 * t), 1u) << "attached-effect type " << t;
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const E2eScenario& s = e2e_scenarios()[i];
