@@ -497,3 +497,28 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     };
     return all;
 }
+
+// A run on the effects' variant of the image (vxm_test_game_romset_with_effects): a
+// scenario that meets many explosions and attached effects, on the variant built on the
+// plain image or on a large object's (its row, whether the image's enemy rows stay).
+struct E2eEffectsRun {
+    const char* name;            // the variant's name: "game-romset-effects-<name>"
+    bool large;                  // built on a large object's variant, with `row`
+    VxmTestEnemyRow row;
+    bool enemy_rows;
+    E2eScenario scenario;
+};
+
+// The long play on the plain image's effects' variant: its rows' enemies die in every
+// explosion command, the indexed targets' kills spawn their debris, the ground targets
+// start the timed and the looping attached effects, and kind 5 clears tiles. The rows'
+// counter runs faster here than on the plain image: the run stops at frame 7640, before
+// it reaches 825 (the volley of that trigger, see e2e_long_held). And large object A's
+// run on A's variant, whose damage list starts the second grid's effects on A.
+inline const std::vector<E2eEffectsRun>& e2e_effects_runs() {
+    static const std::vector<E2eEffectsRun> all = {
+        {"long-play", false, {}, true, {"effects-long-play", 7640, e2e_long_held(), 5900}},
+        {"large-a", true, e2e_large_a_run().row, false, {"effects-large-a", 4400, e2e_large_a_run().scenario.held, 1480}},
+    };
+    return all;
+}

@@ -246,6 +246,25 @@ std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
     return out;
 }
 
+// Each run on the effects' variant of the image, side by side (the variants are written
+// one after another); the variants' unwritten program bytes `fill` (from
+// kLargeObjectFillFrom on for those built on a large object's variant).
+std::vector<CoverageRun> effects_runs(int fill = 0) {
+    const std::vector<E2eEffectsRun>& all = e2e_effects_runs();
+    std::vector<std::string> sets, lists;
+    for (const E2eEffectsRun& e : all) {
+        sets.push_back(vxm_test_game_romset_with_effects(e.name, e.large ? &e.row : nullptr, e.enemy_rows, fill,
+                                                         e.large ? kLargeObjectFillFrom : 0));
+        lists.push_back(list_path(e.scenario, std::string("effects-") + e.name + fill_tag(fill)));
+    }
+    std::vector<CoverageRun> out(all.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < all.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // The whole game's runs (both loops for one player, the first for two, a continue in
     // the second) on its variant of the image (written before the other sets: the
@@ -289,6 +308,29 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(r.frames, kSecondLoopTypesFrames) << "set-B variant run " << i;
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << "set-B variant run " << i << "\n" << r.out;
         all.insert(second[i].entered.begin(), second[i].entered.end());
+    }
+    // Every run on the effects' variant plays through its scenario without a stop.
+    const std::vector<CoverageRun> effects = effects_runs();
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const E2eScenario& s = e2e_effects_runs()[i].scenario;
+        const ProbeRun& r = effects[i].run;
+        EXPECT_EQ(r.result, 0) << s.name << "\n" << r.out;
+        EXPECT_EQ(r.frames, s.frames) << s.name;
+        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << s.name << "\n" << r.out;
+        all.insert(effects[i].entered.begin(), effects[i].entered.end());
+    }
+    // What those runs are for: every explosion-script command beside the colour and the
+    // end, the three debris spawns and the object-table tile explosions they start, the
+    // tile-clearing explosion object, and the attached-effect types that no list of the
+    // plain image names (their table entries).
+    std::set<uint32_t> fx;
+    for (const CoverageRun& e : effects) fx.insert(e.entered.begin(), e.entered.end());
+    for (uint32_t a : {0x053CAEu, 0x053CC6u, 0x053CCEu, 0x053CD4u, 0x053CDAu, 0x053CECu, 0x053CFEu, 0x053D08u,
+                       0x053D1Au, 0x05490Eu, 0x0549A2u, 0x054A12u, 0x05473Eu, 0x054800u, 0x0545D2u, 0x05466Au})
+        EXPECT_EQ(fx.count(a), 1u) << hex(a);
+    for (uint32_t t = 0; t < 26; ++t) {
+        if (t >= 3 && t <= 11) continue;
+        EXPECT_EQ(fx.count(0x04FE38 + 4 * t), 1u) << "attached-effect type " << t;
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const E2eScenario& s = e2e_scenarios()[i];
@@ -394,16 +436,23 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
 TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
     // busiest frames; above the bytes their volleys read through a stale parent), the
-    // volleys' games of the bullet-type variants and the whole game's variants for the
-    // set-B types (above the same bytes).
+    // volleys' games of the bullet-type variants, the whole game's variants for the set-B
+    // types (above the same bytes) and the runs on the effects' variants.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
-                                   large_busiest = large_object_runs(0, true), second = second_loop_runs();
+                                   large_busiest = large_object_runs(0, true), second = second_loop_runs(),
+                                   effects = effects_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
-                                       lb = large_object_runs(fill, true), sl = second_loop_runs(fill);
+                                       lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
+                                       e = effects_runs(fill);
         for (size_t i = 0; i < sl.size(); ++i) {
             EXPECT_EQ(sl[i].run.hash, second[i].run.hash) << "set-B variant run " << i << fill_tag(fill);
             EXPECT_EQ(sl[i].entered, second[i].entered) << "set-B variant run " << i << fill_tag(fill);
+        }
+        for (size_t i = 0; i < e.size(); ++i) {
+            const char* name = e2e_effects_runs()[i].scenario.name;
+            EXPECT_EQ(e[i].run.hash, effects[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(e[i].entered, effects[i].entered) << name << fill_tag(fill);
         }
         for (size_t i = 0; i < v.size(); ++i) {
             EXPECT_EQ(v[i].run.hash, volleys[i].run.hash) << "variant run " << i << fill_tag(fill);

@@ -1061,6 +1061,18 @@ std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
 std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
                                                    bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
 
+// The effects' variant (game_romset_effects.cpp): the builders that read the flag write
+// the explosion script with every command, the weak indexed targets, the attached-effect
+// lists that fall due at once and kind 5 as the tile-clearing explosion object.
+void vxm_test_set_effects(bool on);
+bool vxm_test_effects();
+// The effects' variant set, with `large_row` as the first stage's large object (nullptr:
+// none) and the image's enemy rows or without them, its program's unwritten bytes from
+// `fill_from` on `fill`, written as vxm_test_game_romset_with_large_object writes its set,
+// under "game-romset-effects-<name>" ("-<fill>" added for a fill).
+std::string vxm_test_game_romset_with_effects(const std::string& name, const VxmTestEnemyRow* large_row,
+                                              bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
+
 // The whole game (game_romset_whole_game.cpp): the variant in which each of the thirteen
 // stages, the first loop's six (w_bullet_set 0) and the second loop's seven, has a spawn
 // list of its own with the carrier and the stage's large object, and no enemy rows,
