@@ -552,9 +552,27 @@ bool vxm_test_scoring_rows() { return scoring_rows; }
 void vxm_test_set_large_object_row(const VxmTestEnemyRow* row) { large_object_row = row; }
 bool vxm_test_large_object_variant() { return large_object_row != nullptr; }
 
+// The effects' variant's rows: the indexed targets stand in the ship's line of fire, at
+// the marking type's height, where its shots kill them (each a little nearer than its
+// kill limit in x).
+const std::vector<VxmTestEnemyRow>& effects_rows() {
+    static const std::vector<VxmTestEnemyRow> rows = [] {
+        std::vector<VxmTestEnemyRow> all = base_rows();
+        for (VxmTestEnemyRow& r : all) {
+            if (r.kind == VXM_TEST_INDEXED_FIRING_KIND) r.position = 0x50002000;
+            if (r.kind == VXM_TEST_INDEXED_PLAIN_KIND) r.position = 0x44002000;
+        }
+        return all;
+    }();
+    return rows;
+}
+
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> none;
-    const std::vector<VxmTestEnemyRow>& rows = !rows_on ? none : scoring_rows ? scoring_rows_list() : base_rows();
+    const std::vector<VxmTestEnemyRow>& rows = !rows_on        ? none
+                                               : scoring_rows  ? scoring_rows_list()
+                                               : vxm_test_effects() ? effects_rows()
+                                                                    : base_rows();
     if (!large_object_row) return rows;
     // The large object's row comes last, so every other row keeps its path number. The
     // list is made again only when the setting changed, so a reference a caller holds
