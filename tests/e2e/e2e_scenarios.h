@@ -483,3 +483,34 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     };
     return all;
 }
+
+// Held inputs of player 1 given to player 2 instead (the coins stay the coin slot's):
+// his start, buttons and stick.
+inline std::vector<std::string> e2e_as_player2(const std::vector<std::string>& held) {
+    std::vector<std::string> out;
+    for (const std::string& h : held) out.push_back(h.rfind("coin", 0) == 0 ? h : "p2" + h);
+    return out;
+}
+
+// A run on a ground-probe variant of the image (vxm_test_game_romset_with_ground_probes):
+// the variant's number and the game played on it.
+struct E2eGroundProbeRun {
+    int variant;
+    E2eScenario scenario;
+};
+
+// The long play on the first two variants, whose shadows test the ground through the
+// first and second handler of each stage table, and by player 2 alone on the third: his
+// start finds player 1 out of play on the first stage, whose stage controller draws
+// player 1's empty column. The commands row's vehicle comes at trigger 130 in each. The
+// runs stop at frame 7000, before the counter reaches 825 (see e2e_long_held), which the
+// courses of these runs bring earlier than the plain long play's (player 2's near frame
+// 7230); when a change moves the course, the frame moves with it.
+inline const std::vector<E2eGroundProbeRun>& e2e_ground_probe_runs() {
+    static const std::vector<E2eGroundProbeRun> all = {
+        {0, {"ground-probes-0", 7000, e2e_long_held(), 5900}},
+        {1, {"ground-probes-1", 7000, e2e_long_held(), 5900}},
+        {2, {"ground-probes-2-player-2", 7000, e2e_as_player2(e2e_long_held()), 5900}},
+    };
+    return all;
+}

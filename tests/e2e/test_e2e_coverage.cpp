@@ -31,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1528;
+constexpr int kCoverageFloor = 1550;
 
 struct CoverageRun {
     ProbeRun run;
@@ -218,6 +218,24 @@ std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
     return out;
 }
 
+// Each ground-probe variant's run on its set, side by side (the sets are written one
+// after another: the builder's parameter is shared); the variants' unwritten program
+// bytes `fill`.
+std::vector<CoverageRun> ground_probe_runs(int fill = 0) {
+    const std::vector<E2eGroundProbeRun>& all = e2e_ground_probe_runs();
+    std::vector<std::string> sets, lists;
+    for (const E2eGroundProbeRun& g : all) {
+        sets.push_back(vxm_test_game_romset_with_ground_probes(g.variant, fill));
+        lists.push_back(list_path(g.scenario, fill_tag(fill)));
+    }
+    std::vector<CoverageRun> out(all.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < all.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // The whole game's runs (both loops for one player, the first for two, a continue in
     // the second) on its variant of the image (written before the other sets: the
@@ -252,6 +270,17 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << "variant run " << i << "\n" << r.out;
         all.insert(variants[i].entered.begin(), variants[i].entered.end());
     }
+    // The ground-probe variants' runs play through without a stop: their shadows' ground
+    // tests and the commands row's script run there.
+    const std::vector<CoverageRun> probes = ground_probe_runs();
+    for (size_t i = 0; i < probes.size(); ++i) {
+        const E2eScenario& g = e2e_ground_probe_runs()[i].scenario;
+        const ProbeRun& r = probes[i].run;
+        EXPECT_EQ(r.result, 0) << g.name << "\n" << r.out;
+        EXPECT_EQ(r.frames, g.frames) << g.name;
+        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << g.name << "\n" << r.out;
+        all.insert(probes[i].entered.begin(), probes[i].entered.end());
+    }
     for (size_t i = 0; i < runs.size(); ++i) {
         const E2eScenario& s = e2e_scenarios()[i];
         EXPECT_EQ(runs[i].run.result, 0) << s.name << "\n" << runs[i].run.out;
@@ -275,6 +304,13 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // Player 2's full-power beam (the demos of the scoring rows' image), the bomb of ship
     // type 2 outside a beam and the background opcode that stops the counter.
     for (uint32_t a : {0x0100D8u, 0x010176u, 0x0101C8u, 0x00B2A6u, 0x00AD78u, 0x0032DCu, 0x003618u})
+        EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // On the ground-probe variants: both tests of the players' shadows, the three probes
+    // of each shadow form, and the movement-script commands of the commands row, each
+    // through its slot and its handler.
+    for (uint32_t a : {0x0589A8u, 0x0589B2u, 0x05A13Eu, 0x05A148u, 0x05A152u, 0x05A230u, 0x05A23Au, 0x05A244u,
+                       0x059E92u, 0x059EB2u, 0x059E9Au, 0x059EC6u, 0x059E9Eu, 0x059EDCu, 0x059EAAu, 0x059F06u,
+                       0x059EAEu, 0x059F24u})
         EXPECT_EQ(all.count(a), 1u) << hex(a);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
@@ -354,13 +390,18 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
 
 TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
-    // busiest frames; above the bytes their volleys read through a stale parent) and the
-    // volleys' games of the bullet-type variants.
+    // busiest frames; above the bytes their volleys read through a stale parent), the
+    // volleys' games of the bullet-type variants and the ground-probe variants' runs.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
-                                   large_busiest = large_object_runs(0, true);
+                                   large_busiest = large_object_runs(0, true), probes = ground_probe_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
-                                       lb = large_object_runs(fill, true);
+                                       lb = large_object_runs(fill, true), g = ground_probe_runs(fill);
+        for (size_t i = 0; i < g.size(); ++i) {
+            const char* name = e2e_ground_probe_runs()[i].scenario.name;
+            EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(g[i].entered, probes[i].entered) << name << fill_tag(fill);
+        }
         for (size_t i = 0; i < v.size(); ++i) {
             EXPECT_EQ(v[i].run.hash, volleys[i].run.hash) << "variant run " << i << fill_tag(fill);
             EXPECT_EQ(v[i].entered, volleys[i].entered) << "variant run " << i << fill_tag(fill);
