@@ -31,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1550;
+constexpr int kCoverageFloor = 1551;
 
 struct CoverageRun {
     ProbeRun run;
