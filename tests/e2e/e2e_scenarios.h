@@ -493,7 +493,8 @@ inline std::vector<std::string> e2e_as_player2(const std::vector<std::string>& h
 }
 
 // A run on a ground-probe variant of the image (vxm_test_game_romset_with_ground_probes):
-// the variant's number and the game played on it.
+// the variant's number (-1: the plain image, written the same way) and the game played on
+// it.
 struct E2eGroundProbeRun {
     int variant;
     E2eScenario scenario;
@@ -511,6 +512,11 @@ inline const std::vector<E2eGroundProbeRun>& e2e_ground_probe_runs() {
         {0, {"ground-probes-0", 7000, e2e_long_held(), 5900}},
         {1, {"ground-probes-1", 7000, e2e_long_held(), 5900}},
         {2, {"ground-probes-2-player-2", 7000, e2e_as_player2(e2e_long_held()), 5900}},
+        // The sound test on the plain image: left on the script line wraps its value to
+        // 0x0A, and button 1 starts that script (sound 0x41), whose command is a tune's.
+        {-1,
+         {"sound-test-music", 800, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "left@540-545",
+                                    "btn1@560-565"}, 600}},
     };
     return all;
 }

@@ -31,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1551;
+constexpr int kCoverageFloor = 1552;
 
 struct CoverageRun {
     ProbeRun run;
@@ -271,7 +271,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         all.insert(variants[i].entered.begin(), variants[i].entered.end());
     }
     // The ground-probe variants' runs play through without a stop: their shadows' ground
-    // tests and the commands row's script run there.
+    // tests and the commands row's script run there; so does the sound test's tune.
     const std::vector<CoverageRun> probes = ground_probe_runs();
     for (size_t i = 0; i < probes.size(); ++i) {
         const E2eScenario& g = e2e_ground_probe_runs()[i].scenario;
@@ -312,6 +312,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
                        0x059E92u, 0x059EB2u, 0x059E9Au, 0x059EC6u, 0x059E9Eu, 0x059EDCu, 0x059EAAu, 0x059F06u,
                        0x059EAEu, 0x059F24u})
         EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // The sound test's tune: the driver's music command.
+    EXPECT_EQ(all.count(0x06D208u), 1u);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).
