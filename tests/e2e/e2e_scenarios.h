@@ -36,6 +36,14 @@ inline const std::vector<std::string>& e2e_game_held() {
     return held;
 }
 
+// Held inputs of player 1 given to player 2 instead (the coins stay the coin slot's):
+// his start, buttons and stick.
+inline std::vector<std::string> e2e_as_player2(const std::vector<std::string>& held) {
+    std::vector<std::string> out;
+    for (const std::string& h : held) out.push_back(h.rfind("coin", 0) == 0 ? h : "p2" + h);
+    return out;
+}
+
 // Held inputs of player 1 as the frontend's --bot takes them: its own names for the
 // buttons, the entries joined by commas.
 inline std::string e2e_bot_list(const std::vector<std::string>& held) {
@@ -407,11 +415,19 @@ inline const std::vector<std::string>& e2e_whole_game_two_held() {
 // The whole game as a scenario on its variant of the image; its busiest frame is one in
 // the second stage's fight.
 inline E2eScenario e2e_whole_game_scenario() { return {"whole-game", kWholeGameFrames, e2e_whole_game_held(), 12000}; }
-// The whole game's three runs, for the coverage: one player, two, and the continue.
+// The whole game played by player 2 alone, with player 1's inputs (his start finds
+// player 1 out of play): both loops, to the attract loop after the game's end.
+inline const std::vector<std::string>& e2e_whole_game_player_2_held() {
+    static const std::vector<std::string> held = e2e_as_player2(e2e_whole_game_held());
+    return held;
+}
+// The whole game's runs, for the coverage: one player, two, the continue, and player 2
+// alone.
 inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
     return {e2e_whole_game_scenario(),
             {"whole-game-two", kWholeGameTwoFrames, e2e_whole_game_two_held(), 12000},
-            {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000}};
+            {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000},
+            {"whole-game-player-2", kWholeGameFrames, e2e_whole_game_player_2_held(), 12000}};
 }
 
 // Large object H's variant again (the same row), played for the stage-clear bonus: the
@@ -484,13 +500,6 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     return all;
 }
 
-// Held inputs of player 1 given to player 2 instead (the coins stay the coin slot's):
-// his start, buttons and stick.
-inline std::vector<std::string> e2e_as_player2(const std::vector<std::string>& held) {
-    std::vector<std::string> out;
-    for (const std::string& h : held) out.push_back(h.rfind("coin", 0) == 0 ? h : "p2" + h);
-    return out;
-}
 
 // A run on a ground-probe variant of the image (vxm_test_game_romset_with_ground_probes):
 // the variant's number (-1: the plain image, written the same way) and the game played on

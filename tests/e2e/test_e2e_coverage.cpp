@@ -31,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1552;
+constexpr int kCoverageFloor = 1554;
 
 struct CoverageRun {
     ProbeRun run;
@@ -314,6 +314,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(all.count(a), 1u) << hex(a);
     // The sound test's tune: the driver's music command.
     EXPECT_EQ(all.count(0x06D208u), 1u);
+    // Player 2 alone: player 1's empty column at his start, his chain timer, and his
+    // status column at the end of the first loop.
+    for (uint32_t a : {0x0593C0u, 0x044474u, 0x0592ACu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).
