@@ -501,11 +501,12 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
 }
 
 
-// A run on a ground-probe variant of the image (vxm_test_game_romset_with_ground_probes):
-// the variant's number (-1: the plain image, written the same way) and the game played on
-// it.
-struct E2eGroundProbeRun {
-    int variant;
+// A further run for the coverage: on a ground-probe variant of the image
+// (vxm_test_game_romset_with_ground_probes), its number, or -1: the plain image, or with
+// the scenario's `scoring` the image with the scoring rows, written the same way; and the
+// game played on it.
+struct E2eExtraRun {
+    int ground_probes;
     E2eScenario scenario;
 };
 
@@ -516,8 +517,8 @@ struct E2eGroundProbeRun {
 // runs stop at frame 7000, before the counter reaches 825 (see e2e_long_held), which the
 // courses of these runs bring earlier than the plain long play's (player 2's near frame
 // 7230); when a change moves the course, the frame moves with it.
-inline const std::vector<E2eGroundProbeRun>& e2e_ground_probe_runs() {
-    static const std::vector<E2eGroundProbeRun> all = {
+inline const std::vector<E2eExtraRun>& e2e_extra_runs() {
+    static const std::vector<E2eExtraRun> all = {
         {0, {"ground-probes-0", 7000, e2e_long_held(), 5900}},
         {1, {"ground-probes-1", 7000, e2e_long_held(), 5900}},
         {2, {"ground-probes-2-player-2", 7000, e2e_as_player2(e2e_long_held()), 5900}},
@@ -526,6 +527,22 @@ inline const std::vector<E2eGroundProbeRun>& e2e_ground_probe_runs() {
         {-1,
          {"sound-test-music", 800, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "left@540-545",
                                     "btn1@560-565"}, 600}},
+        // The scoring rows' games up to the attack-stock item that the target leaves. Player
+        // 1 sets off a second bomb (frame 980) before he flies to the item (it circles the
+        // picture's centre): with one bomb of three left, the item adds a place to his
+        // column. Player 2 alone as player 1 in the scoring game (his ship leaves its bay
+        // later): with one bomb spent, the item fills his stock and draws his full
+        // picture; with two, it adds a place.
+        {-1,
+         {"scoring-stock-place", 2000, {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn2@850-851",
+                                        "btn2@980-981", "up@1060-1150", "right@1060-1089"}, 1200, true}},
+        {-1,
+         {"scoring-player-2", 2000, e2e_as_player2(std::vector<std::string>(e2e_scoring_held().begin(),
+                                                                            e2e_scoring_held().begin() + 7)), 1000, true}},
+        {-1,
+         {"scoring-player-2-stock-place", 2000, {"coin@300-300", "p2start@520-525", "p2btn1@595-597", "p2btn1@700-702",
+                                                 "p2btn2@870-871", "p2btn2@1000-1001", "p2up@1080-1170",
+                                                 "p2right@1080-1109"}, 1200, true}},
     };
     return all;
 }

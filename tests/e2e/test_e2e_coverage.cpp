@@ -31,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1554;
+constexpr int kCoverageFloor = 1557;
 
 struct CoverageRun {
     ProbeRun run;
@@ -218,14 +218,14 @@ std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
     return out;
 }
 
-// Each ground-probe variant's run on its set, side by side (the sets are written one
-// after another: the builder's parameter is shared); the variants' unwritten program
-// bytes `fill`.
-std::vector<CoverageRun> ground_probe_runs(int fill = 0) {
-    const std::vector<E2eGroundProbeRun>& all = e2e_ground_probe_runs();
+// Each further run on its set, side by side (the sets are written one after another: the
+// builder's parameters are shared); the sets' unwritten program bytes `fill`.
+std::vector<CoverageRun> extra_runs(int fill = 0) {
+    const std::vector<E2eExtraRun>& all = e2e_extra_runs();
     std::vector<std::string> sets, lists;
-    for (const E2eGroundProbeRun& g : all) {
-        sets.push_back(vxm_test_game_romset_with_ground_probes(g.variant, fill));
+    for (const E2eExtraRun& g : all) {
+        sets.push_back(g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
+                                          : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
         lists.push_back(list_path(g.scenario, fill_tag(fill)));
     }
     std::vector<CoverageRun> out(all.size());
@@ -270,11 +270,12 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << "variant run " << i << "\n" << r.out;
         all.insert(variants[i].entered.begin(), variants[i].entered.end());
     }
-    // The ground-probe variants' runs play through without a stop: their shadows' ground
-    // tests and the commands row's script run there; so does the sound test's tune.
-    const std::vector<CoverageRun> probes = ground_probe_runs();
+    // The further runs play through without a stop: the ground-probe variants' shadow
+    // tests and the commands row's script, the sound test's tune, the attack-stock
+    // item's places and player 2's full picture.
+    const std::vector<CoverageRun> probes = extra_runs();
     for (size_t i = 0; i < probes.size(); ++i) {
-        const E2eScenario& g = e2e_ground_probe_runs()[i].scenario;
+        const E2eScenario& g = e2e_extra_runs()[i].scenario;
         const ProbeRun& r = probes[i].run;
         EXPECT_EQ(r.result, 0) << g.name << "\n" << r.out;
         EXPECT_EQ(r.frames, g.frames) << g.name;
@@ -317,6 +318,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // Player 2 alone: player 1's empty column at his start, his chain timer, and his
     // status column at the end of the first loop.
     for (uint32_t a : {0x0593C0u, 0x044474u, 0x0592ACu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // The attack-stock item's places of both players' columns and player 2's full picture.
+    for (uint32_t a : {0x059386u, 0x059398u, 0x05946Cu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).
@@ -398,12 +401,12 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // busiest frames; above the bytes their volleys read through a stale parent), the
     // volleys' games of the bullet-type variants and the ground-probe variants' runs.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
-                                   large_busiest = large_object_runs(0, true), probes = ground_probe_runs();
+                                   large_busiest = large_object_runs(0, true), probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
-                                       lb = large_object_runs(fill, true), g = ground_probe_runs(fill);
+                                       lb = large_object_runs(fill, true), g = extra_runs(fill);
         for (size_t i = 0; i < g.size(); ++i) {
-            const char* name = e2e_ground_probe_runs()[i].scenario.name;
+            const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
             EXPECT_EQ(g[i].entered, probes[i].entered) << name << fill_tag(fill);
         }
