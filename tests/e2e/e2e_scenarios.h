@@ -503,11 +503,13 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
 
 // A further run for the coverage: on a ground-probe variant of the image
 // (vxm_test_game_romset_with_ground_probes), its number, or -1: the plain image, or with
-// the scenario's `scoring` the image with the scoring rows, written the same way; and the
-// game played on it.
+// the scenario's `scoring` the image with the scoring rows, or the variant of a large
+// object's run (e2e_large_object_runs, by its name), written the same way; and the game
+// played on it.
 struct E2eExtraRun {
     int ground_probes;
     E2eScenario scenario;
+    const char* large = nullptr;
 };
 
 // The long play on the first two variants, whose shadows test the ground through the
@@ -543,6 +545,12 @@ inline const std::vector<E2eExtraRun>& e2e_extra_runs() {
          {"scoring-player-2-stock-place", 2000, {"coin@300-300", "p2start@520-525", "p2btn1@595-597", "p2btn1@700-702",
                                                  "p2btn2@870-871", "p2btn2@1000-1001", "p2up@1080-1170",
                                                  "p2right@1080-1109"}, 1200, true}},
+        // Large objects A and H met by player 2 alone, with player 1's inputs of their runs:
+        // his bomb against A's first volley while he hits A's parts is his bullet-cancel
+        // object's hit step, and his course under H turns a part through the direction
+        // table's eighth block.
+        {-1, {"large-a-player-2", 4400, e2e_as_player2(e2e_large_a_run().scenario.held), 1480}, "a"},
+        {-1, {"large-h-player-2", 2700, e2e_as_player2(e2e_large_h_run().scenario.held), 1100}, "h"},
     };
     return all;
 }

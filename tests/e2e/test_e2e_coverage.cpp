@@ -31,7 +31,7 @@ constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1557;
+constexpr int kCoverageFloor = 1559;
 
 struct CoverageRun {
     ProbeRun run;
@@ -224,8 +224,13 @@ std::vector<CoverageRun> extra_runs(int fill = 0) {
     const std::vector<E2eExtraRun>& all = e2e_extra_runs();
     std::vector<std::string> sets, lists;
     for (const E2eExtraRun& g : all) {
-        sets.push_back(g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
-                                          : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
+        const E2eLargeObjectRun* large = nullptr;
+        for (const E2eLargeObjectRun& l : e2e_large_object_runs())
+            if (g.large && std::string(l.name) == g.large) large = &l;
+        sets.push_back(large ? vxm_test_game_romset_with_large_object(large->name, large->row, large->enemy_rows, fill,
+                                                                      kLargeObjectFillFrom)
+                       : g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
+                                            : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
         lists.push_back(list_path(g.scenario, fill_tag(fill)));
     }
     std::vector<CoverageRun> out(all.size());
@@ -318,8 +323,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // Player 2 alone: player 1's empty column at his start, his chain timer, and his
     // status column at the end of the first loop.
     for (uint32_t a : {0x0593C0u, 0x044474u, 0x0592ACu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
-    // The attack-stock item's places of both players' columns and player 2's full picture.
-    for (uint32_t a : {0x059386u, 0x059398u, 0x05946Cu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // The attack-stock item's places of both players' columns and player 2's full picture;
+    // player 2's bullet-cancel hit step.
+    for (uint32_t a : {0x059386u, 0x059398u, 0x05946Cu, 0x0448CAu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).
