@@ -430,6 +430,20 @@ inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
             {"whole-game-player-2", kWholeGameFrames, e2e_whole_game_player_2_held(), 12000}};
 }
 
+// The whole game's first loop and the first frames of its second, on the whole game's
+// variants for the set-B bullet types (vxm_test_game_romset_whole_game_with_bullet_types),
+// with the whole game's inputs: the first loop is the whole game's (its end sets
+// w_bullet_set to 1 in frame 54,779, the second loop's first stage, large object A's,
+// begins in frame 56,136), and in frame kSecondLoopFirstFrame A's guns fire the second
+// loop's first bullets, of the variant's types in place of their own; the run ends some
+// 1,100 frames later, its busiest frame in between. When the course changes, the frames
+// move with it.
+constexpr int kSecondLoopFirstFrame = 56490;
+constexpr int kSecondLoopTypesFrames = 57600;
+inline E2eScenario e2e_second_loop_types_scenario() {
+    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 57000};
+}
+
 // Large object H's variant again (the same row), played for the stage-clear bonus: the
 // ship never stands (moves aside and back across the screen until H is beaten, frame
 // 1556), so no ship is lost and player 1 keeps no bonus block; its bomb against H's
@@ -551,6 +565,31 @@ inline const std::vector<E2eExtraRun>& e2e_extra_runs() {
         // table's eighth block.
         {-1, {"large-a-player-2", 4400, e2e_as_player2(e2e_large_a_run().scenario.held), 1480}, "a"},
         {-1, {"large-h-player-2", 2700, e2e_as_player2(e2e_large_h_run().scenario.held), 1100}, "h"},
+    };
+    return all;
+}
+
+// A run on the effects' variant of the image (vxm_test_game_romset_with_effects): a
+// scenario that meets many explosions and attached effects, on the variant built on the
+// plain image or on a large object's (its row, whether the image's enemy rows stay).
+struct E2eEffectsRun {
+    const char* name;            // the variant's name: "game-romset-effects-<name>"
+    bool large;                  // built on a large object's variant, with `row`
+    VxmTestEnemyRow row;
+    bool enemy_rows;
+    E2eScenario scenario;
+};
+
+// The long play on the plain image's effects' variant: its rows' enemies die in every
+// explosion command, the indexed targets' kills spawn their debris, the ground targets
+// start the timed and the looping attached effects, and kind 5 clears tiles. The rows'
+// counter runs faster here than on the plain image: the run stops at frame 7640, before
+// it reaches 825 (the volley of that trigger, see e2e_long_held). And large object A's
+// run on A's variant, whose damage list starts the second grid's effects on A.
+inline const std::vector<E2eEffectsRun>& e2e_effects_runs() {
+    static const std::vector<E2eEffectsRun> all = {
+        {"long-play", false, {}, true, {"effects-long-play", 7640, e2e_long_held(), 5900}},
+        {"large-a", true, e2e_large_a_run().row, false, {"effects-large-a", 4400, e2e_large_a_run().scenario.held, 1480}},
     };
     return all;
 }

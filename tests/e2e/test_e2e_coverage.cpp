@@ -28,10 +28,20 @@ namespace {
 // The set-A bullet types beside 0 and 1, two on each volley variant of the image.
 constexpr uint32_t kFirstVariantType = 2, kLastVariantType = 38;
 
+// The set-B bullet types that no run of the whole game fires, and type 2, which it fires
+// only on the second loop's sixth stage, four on each of its variants for the set-B types
+// (in the places of the types its second loop fires first).
+const std::vector<std::vector<uint32_t>>& second_loop_variants() {
+    static const std::vector<std::vector<uint32_t>> types = {{4, 6, 8, 9},     {10, 11, 12, 13}, {14, 15, 16, 18},
+                                                             {19, 20, 21, 22}, {23, 25, 26, 28}, {29, 30, 31, 32},
+                                                             {34, 36, 37, 2}};
+    return types;
+}
+
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1559;
+constexpr int kCoverageFloor = 1697;
 
 struct CoverageRun {
     ProbeRun run;
@@ -195,6 +205,24 @@ std::vector<CoverageRun> variant_runs(int fill = 0) {
 // are its code, which no table of the image holds.
 constexpr uint32_t kLargeObjectFillFrom = 0x10000 + 10;
 
+// The whole game's first loop and the start of its second on each of its variants for the
+// set-B bullet types, side by side (the sets are written one after another: the builder's
+// parameters are shared); the variants' unwritten program bytes from kLargeObjectFillFrom
+// on `fill` (the whole game's first loop meets the large objects' stale parents too).
+std::vector<CoverageRun> second_loop_runs(int fill = 0) {
+    const E2eScenario s = e2e_second_loop_types_scenario();
+    std::vector<std::string> sets, lists;
+    for (const std::vector<uint32_t>& types : second_loop_variants()) {
+        sets.push_back(vxm_test_game_romset_whole_game_with_bullet_types(types, fill, kLargeObjectFillFrom));
+        lists.push_back(list_path(s, std::to_string(types[0]) + fill_tag(fill)));
+    }
+    std::vector<CoverageRun> out(sets.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < sets.size(); ++i) threads.emplace_back([&, i] { out[i] = coverage(s, sets[i], lists[i]); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
 // Each large object's scenario on its variant of the image, side by side (the variants
 // are written one after another: the builder's parameters are shared); the variants'
 // unwritten program bytes from kLargeObjectFillFrom on `fill`; with `busiest` each stops
@@ -232,6 +260,25 @@ std::vector<CoverageRun> extra_runs(int fill = 0) {
                        : g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
                                             : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
         lists.push_back(list_path(g.scenario, fill_tag(fill)));
+    }
+    std::vector<CoverageRun> out(all.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < all.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
+// Each run on the effects' variant of the image, side by side (the variants are written
+// one after another); the variants' unwritten program bytes `fill` (from
+// kLargeObjectFillFrom on for those built on a large object's variant).
+std::vector<CoverageRun> effects_runs(int fill = 0) {
+    const std::vector<E2eEffectsRun>& all = e2e_effects_runs();
+    std::vector<std::string> sets, lists;
+    for (const E2eEffectsRun& e : all) {
+        sets.push_back(vxm_test_game_romset_with_effects(e.name, e.large ? &e.row : nullptr, e.enemy_rows, fill,
+                                                         e.large ? kLargeObjectFillFrom : 0));
+        lists.push_back(list_path(e.scenario, std::string("effects-") + e.name + fill_tag(fill)));
     }
     std::vector<CoverageRun> out(all.size());
     std::vector<std::thread> threads;
@@ -287,6 +334,39 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << g.name << "\n" << r.out;
         all.insert(probes[i].entered.begin(), probes[i].entered.end());
     }
+    // Every set-B bullet type's initialiser runs in play too, on the whole game's variants
+    // for the set-B types, without a stop.
+    const std::vector<CoverageRun> second = second_loop_runs();
+    for (size_t i = 0; i < second.size(); ++i) {
+        const ProbeRun& r = second[i].run;
+        EXPECT_EQ(r.result, 0) << "set-B variant run " << i << "\n" << r.out;
+        EXPECT_EQ(r.frames, kSecondLoopTypesFrames) << "set-B variant run " << i;
+        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << "set-B variant run " << i << "\n" << r.out;
+        all.insert(second[i].entered.begin(), second[i].entered.end());
+    }
+    // Every run on the effects' variant plays through its scenario without a stop.
+    const std::vector<CoverageRun> effects = effects_runs();
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const E2eScenario& s = e2e_effects_runs()[i].scenario;
+        const ProbeRun& r = effects[i].run;
+        EXPECT_EQ(r.result, 0) << s.name << "\n" << r.out;
+        EXPECT_EQ(r.frames, s.frames) << s.name;
+        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << s.name << "\n" << r.out;
+        all.insert(effects[i].entered.begin(), effects[i].entered.end());
+    }
+    // What those runs are for: every explosion-script command beside the colour and the
+    // end, the three debris spawns and the object-table tile explosions they start, the
+    // tile-clearing explosion object, and the attached-effect types that no list of the
+    // plain image names (their table entries).
+    std::set<uint32_t> fx;
+    for (const CoverageRun& e : effects) fx.insert(e.entered.begin(), e.entered.end());
+    for (uint32_t a : {0x053CAEu, 0x053CC6u, 0x053CCEu, 0x053CD4u, 0x053CDAu, 0x053CECu, 0x053CFEu, 0x053D08u,
+                       0x053D1Au, 0x05490Eu, 0x0549A2u, 0x054A12u, 0x05473Eu, 0x054800u, 0x0545D2u, 0x05466Au})
+        EXPECT_EQ(fx.count(a), 1u) << hex(a);
+    for (uint32_t t = 0; t < 26; ++t) {
+        if (t >= 3 && t <= 11) continue;
+        EXPECT_EQ(fx.count(0x04FE38 + 4 * t), 1u) << "attached-effect type " << t;
+    }
     for (size_t i = 0; i < runs.size(); ++i) {
         const E2eScenario& s = e2e_scenarios()[i];
         EXPECT_EQ(runs[i].run.result, 0) << s.name << "\n" << runs[i].run.out;
@@ -307,6 +387,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
 
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;
+    for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x0554E8 + 4 * t), 1u) << "set-B type " << t;
     // Player 2's full-power beam (the demos of the scoring rows' image), the bomb of ship
     // type 2 outside a beam and the background opcode that stops the counter.
     for (uint32_t a : {0x0100D8u, 0x010176u, 0x0101C8u, 0x00B2A6u, 0x00AD78u, 0x0032DCu, 0x003618u})
@@ -405,16 +486,28 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
 TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
     // busiest frames; above the bytes their volleys read through a stale parent), the
-    // volleys' games of the bullet-type variants and the ground-probe variants' runs.
+    // volleys' games of the bullet-type variants, the whole game's variants for the set-B
+    // types (above the same bytes), the runs on the effects' variants and the further runs.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
-                                   large_busiest = large_object_runs(0, true), probes = extra_runs();
+                                   large_busiest = large_object_runs(0, true), second = second_loop_runs(),
+                                   effects = effects_runs(), probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
-                                       lb = large_object_runs(fill, true), g = extra_runs(fill);
+                                       lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
+                                       e = effects_runs(fill), g = extra_runs(fill);
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
             EXPECT_EQ(g[i].entered, probes[i].entered) << name << fill_tag(fill);
+        }
+        for (size_t i = 0; i < sl.size(); ++i) {
+            EXPECT_EQ(sl[i].run.hash, second[i].run.hash) << "set-B variant run " << i << fill_tag(fill);
+            EXPECT_EQ(sl[i].entered, second[i].entered) << "set-B variant run " << i << fill_tag(fill);
+        }
+        for (size_t i = 0; i < e.size(); ++i) {
+            const char* name = e2e_effects_runs()[i].scenario.name;
+            EXPECT_EQ(e[i].run.hash, effects[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(e[i].entered, effects[i].entered) << name << fill_tag(fill);
         }
         for (size_t i = 0; i < v.size(); ++i) {
             EXPECT_EQ(v[i].run.hash, volleys[i].run.hash) << "variant run " << i << fill_tag(fill);
@@ -427,6 +520,28 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
             EXPECT_EQ(lb[i].run.hash, large_busiest[i].run.hash) << name << fill_tag(fill);
         }
     }
+}
+
+TEST(Coverage, TheSetBVariantsPlayTheFirstLoopAsTheWholeGameDoes) {
+    // Up to the frame in which the second loop's first bullets are fired, the run on a
+    // variant for the set-B types is the whole game's (no earlier frame reads the
+    // pointers it leads elsewhere); from that frame on the two part.
+    const std::string whole = vxm_test_game_romset_whole_game(),
+                      variant = vxm_test_game_romset_whole_game_with_bullet_types(second_loop_variants()[0]);
+    const std::vector<std::string> held = e2e_second_loop_types_scenario().held;
+    std::vector<ProbeRun> runs(4);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&, i] {
+            std::vector<std::string> args = {"replay", i % 2 ? variant : whole,
+                                             std::to_string(kSecondLoopFirstFrame - 1 + i / 2)};
+            args.insert(args.end(), held.begin(), held.end());
+            runs[i] = probe(args);
+        });
+    for (std::thread& t : threads) t.join();
+    for (const ProbeRun& r : runs) ASSERT_EQ(r.hash.size(), 16u) << r.out;
+    EXPECT_EQ(runs[1].hash, runs[0].hash);
+    EXPECT_NE(runs[3].hash, runs[2].hash);
 }
 
 TEST(Coverage, AStateSavedAtAScenariosBusiestFrameLoadsAndVerifies) {

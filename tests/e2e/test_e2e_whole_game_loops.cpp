@@ -313,6 +313,71 @@ TEST(WholeGameLoops, AStateSavedInTheLastStageLoadsAndVerifies) {
         << r.err;
 }
 
+// The frontend's own self-test inside the second loop. The sweeps of the whole game's
+// script are far more than the 64 entries the frontend's --bot takes, and the self-test
+// always starts the game fresh; but the ship that only holds button 1 from its launch on,
+// where it starts, plays the variant into the second loop too: five entries. The
+// self-test saves slot 1 a while into the second loop's first stage, runs on, reloads it
+// (a replay from power-on that ends on the saved hash) and runs on to the same hash; both
+// hashes are the probe's at the same frames with the same inputs.
+TEST(WholeGameLoops, TheFrontendsSelftestInsideTheSecondLoopIsIdentical) {
+    const std::vector<std::string> held = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
+                                           "btn1@850-200000"};
+    const int course_frames = 90000;
+    const ProbeRun course = play(course_frames, "second-loop-held-fire", {}, {w_stage, w_bullet_set, w_p1_lives}, held);
+    ASSERT_EQ(course.result, 0) << course.out;
+    const int loop2 = first_change(course, w_bullet_set, 0xFFFF, 1, 0);
+    ASSERT_GT(loop2, 0) << course.out;
+    const int stage1 = first_change(course, w_stage, 0xFFFF, 0, loop2);
+    ASSERT_GT(stage1, 0) << course.out;
+    const int at = stage1 + 2000, len = 1000;
+    ASSERT_LT(at + len, course_frames);
+    for (int f : {at, at + len}) {
+        EXPECT_EQ(course.at(w_bullet_set, f), 1u) << f;
+        EXPECT_EQ(course.at(w_stage, f), 0u) << f;
+        EXPECT_NE(course.at(w_p1_lives, f), 0u) << f;
+    }
+
+    // The probe's hashes beside the frontend's run: the frame end after input frame n is
+    // the probe's frame end n + 1.
+    std::string saved, continued;
+    const auto hash_at = [&](int n, std::string* out) {
+        std::vector<std::string> args = {"replay", whole_game_set(), std::to_string(n + 1)};
+        args.insert(args.end(), held.begin(), held.end());
+        *out = probe(args).hash;
+    };
+    std::thread first(hash_at, at, &saved), second(hash_at, at + len, &continued);
+    E2eFolders f("whole-game-second-loop-selftest");
+    EXPECT_TRUE(copy_game_profile(f));
+    E2eOptions o;
+    o.timeout_s = 100;
+    const E2eResult r = e2e_run(f,
+                                {"--test", "--game", "vexmoor", "--rom", whole_game_set(), "--selftest-state",
+                                 std::to_string(at), std::to_string(len), "--turbo", "--bot", e2e_bot_list(held)},
+                                o);
+    first.join();
+    second.join();
+    ASSERT_EQ(saved.size(), 16u);
+    EXPECT_NE(saved, continued);
+    EXPECT_FALSE(r.timed_out) << r.err;
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err.find("untraced"), std::string::npos) << r.err;
+    const std::string n = std::to_string(at), m = std::to_string(at + len);
+    const std::vector<std::string> lines = {
+        "selftest: saved at input frame " + n + ", hash " + saved,
+        "selftest: continued to " + m + ", hash " + continued + "; reloading state",
+        "loading vexmoor: fast-forwarding " + n + " frames",
+        "state restored and verified (hash " + saved + ", frame input " + n + ")",
+        "selftest: after reload+continue hash " + continued + " -> IDENTICAL (deterministic)",
+    };
+    size_t from = 0;
+    for (const std::string& l : lines) {
+        from = e2e_find(r.err, l, from);
+        EXPECT_NE(from, std::string::npos) << l << "\n" << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
+        if (from == std::string::npos) break;
+    }
+}
+
 // The whole game's variant with the program bytes that no table writes filled otherwise
 // (from where the large objects' runs are filled: below lie the bytes that the volleys
 // read through a stale parent), through all thirteen stages, the game's end and the

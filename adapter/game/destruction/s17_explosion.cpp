@@ -142,8 +142,10 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     }
     goto L_0x053D28;
 
-    // A command word in D1: its low byte is the handler's offset from kCommandBase.
+    // A command word in D1: its low byte is the handler's offset from kCommandBase. The
+    // step's branch back lands on the dispatch's entry.
     RC_LABEL(0x053D12);
+    RC_ENTERS(0x053D12);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3D12 ANDI.W #$FF,D1
     rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_jmp(EA_PCD8X));                                     // 3D16 JMP $53CA2(PC,D1.W)
@@ -155,7 +157,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     // as the jump reaches them, without a native call level per command word.
     switch (target) {
         case 0x053D12: vxm_throw_untraced(0x053D12);
-        case 0x053D28: goto L_0x053D28;
+        case 0x053D28: RC_ENTERS(0x053D28); goto L_0x053D28;
         case 0x053D2E: goto L_0x053D2E;
         case 0x053D9C: goto L_0x053D9C;
         default: break;
@@ -174,8 +176,9 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     { const uint32_t at = CPU.a[6] + kCountdown; WW(at, vxm_flags_sub(1, RW(at), 2, 1)); }
     RC_BCC_FWD(vxm_cond(CC_CC), 0x053D2C, 0x053D62);                 // 3D2C BCC.S: the frame goes on
 
-    // The script read.
+    // The script read: a countdown that borrows falls through into the advance entry.
     RC_LABEL(0x053D2E);
+    RC_ENTERS(0x053D2E);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 3D2E MOVEA.L 20(A6),A1
     CPU.a[1] = RL(CPU.a[6] + kScript);
     RC_LABEL(0x053D32);
@@ -221,8 +224,10 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053D98, 0x053DD8);                 // 3D98 BNE.S: odd frame
     RC_BRA_FWD(0x053D9A, 0x053DD4);                                  // 3D9A BRA.S
 
-    // The end of the script: park, or release the task's parts.
+    // The end of the script: park, or release the task's parts. The step's branch lands on
+    // the finish entry.
     RC_LABEL(0x053D9C);
+    RC_ENTERS(0x053D9C);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 4);         // 3D9C BTST #4,D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053DA0, 0x053DBA);                 // 3DA0 BEQ.S: release
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kColour, 0); nz_b(0);   // 3DA2 CLR.B 2(A6)
@@ -308,7 +313,7 @@ void vxm_explode_continue(RC_TAIL_SCOPE) {
 
 RC_ROUTINE(0x053BCC, rc_obj_explode_begin) {
     RC_BSR(0x053BCE, rc_obj_explode_start);                          // 3BCC BSR.S rc_obj_explode_start
-    RC_BRA_FOLDED();                                               // 3BCE BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED_INTO(0x053D28);                                    // 3BCE BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 
@@ -316,7 +321,7 @@ RC_ROUTINE(0x053C16, rc_obj_explode_start) { RC_TAIL_CALL(start_code); }
 
 RC_ROUTINE(0x053C64, rc_obj_explode_begin_keep) {
     RC_BSR(0x053C66, rc_obj_explode_start_keep);                     // 3C64 BSR.S rc_obj_explode_start_keep
-    RC_BRA_FOLDED();                                               // 3C66 BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED_INTO(0x053D28);                                    // 3C66 BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 
@@ -324,7 +329,7 @@ RC_ROUTINE(0x053C6A, rc_obj_explode_begin_keep_attr) {
     RC_BSR(0x053C6C, rc_obj_explode_start_keep);                     // 3C6A BSR.S rc_obj_explode_start_keep
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 3C6C MOVE.B 28(A5),3(A6)
     { const uint32_t v = RB(CPU.a[5] + kTaskAttrLow); WB(CPU.a[6] + kAttrLow, v); nz_b(v); }
-    RC_BRA_FOLDED();                                               // 3C72 BRA.W rc_obj_explode_step
+    RC_BRA_FOLDED_INTO(0x053D28);                                    // 3C72 BRA.W rc_obj_explode_step
     RC_TAIL_CALL(explode_code, 0x053D28);
 }
 

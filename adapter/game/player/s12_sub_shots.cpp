@@ -156,9 +156,10 @@ struct PairKind {
     uint32_t search_dbra;   // the search's DBRA
     uint32_t draw_ret;      // after the JSR to rc_sprite_add_obj
     uint32_t loop_dbra;     // the two-record loop's DBRA
+    uint32_t loop_entry;    // the listed entry at the two-record loop's head (0: none)
 };
-constexpr PairKind kKind1 = {false, 11, 5, SUBSHOT_K1_LEVELS, 0x8004, 0x0730, 0x00EF40, 0x00EFA0, 0x00EFAC};
-constexpr PairKind kKind2 = {true, 7, 4, SUBSHOT_K2_LEVELS, 0x8005, 0x0830, 0x00F00C, 0x00F08C, 0x00F09A};
+constexpr PairKind kKind1 = {false, 11, 5, SUBSHOT_K1_LEVELS, 0x8004, 0x0730, 0x00EF40, 0x00EFA0, 0x00EFAC, 0};
+constexpr PairKind kKind2 = {true, 7, 4, SUBSHOT_K2_LEVELS, 0x8005, 0x0830, 0x00F00C, 0x00F08C, 0x00F09A, 0x00F000};
 
 enum PairEntry { kPairStart, kPairLoopHead };
 
@@ -177,6 +178,9 @@ void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
         RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     }
     for (;;) {
+        // The set-up falls into the loop's head and the DBRA goes back to it: each pass
+        // starts there.
+        if (k.loop_entry) RC_ENTERS(k.loop_entry);
         s = search_free<k.search_dbra>(2);
         if (s != kFound) {
             search_failed(s);

@@ -43,21 +43,21 @@ constexpr uint32_t beam_start_return(uint32_t scripts) { return scripts - 10 - 2
 
 const VxmBeamCellRow kRows[4][2] = {
     {{true, w_p1_subrecs + 6, 0x18, kSlot57 + 4, w_p1_subrecs, PLPOOL_K0_SCRIPTS, rc_plpool_beam_start,
-      w_player1_dx, w_player1 + kPlY},
+      w_player1_dx, w_player1 + kPlY, 0, 0x00FD00},
      {false, w_p2_subrecs + 6, 0x24, kSlot57 + 8, w_p2_subrecs, PLPOOL_K0_SCRIPTS, rc_plpool_beam_start,
-      w_player2_dx, w_player2 + kPlY}},
+      w_player2_dx, w_player2 + kPlY, 0, 0x00FD00}},
     {{true, w_p1_subrecs + 6, 0x1C, kSlot57 + 4, w_p1_subrecs, PLPOOL_K1_SCRIPTS, rc_plpool_beam_start,
-      w_player1_dx, w_player1 + kPlY},
+      w_player1_dx, w_player1 + kPlY, 0, 0},
      {false, w_p2_subrecs + 6, 0x28, kSlot57 + 8, w_p2_subrecs, PLPOOL_K1_SCRIPTS, rc_plpool_beam_start,
-      w_player2_dx, w_player2 + kPlY}},
+      w_player2_dx, w_player2 + kPlY, 0, 0}},
     {{true, w_p1_subrecs + 6, 0x20, kSlot57 + 4, w_p1_subrecs, PLPOOL_K2_SCRIPTS, rc_plpool_beam_start,
-      w_player1_dx, w_player1 + kPlY},
+      w_player1_dx, w_player1 + kPlY, 0x00FE00, 0},
      {false, w_p2_subrecs + 6, 0x2C, kSlot57 + 8, w_p2_subrecs, PLPOOL_K2_SCRIPTS, rc_plpool_beam_start,
-      w_player2_dx, w_player2 + kPlY}},
+      w_player2_dx, w_player2 + kPlY, 0x00FE00, 0}},
     {{true, w_p1_subrecs + 6, 0x8C, kSlot57 + 4, w_p1_subrecs, PLPOOL_K6_SCRIPTS, rc_plpool_beam_start_k6,
-      w_player1_dx, w_player1 + kPlY},
+      w_player1_dx, w_player1 + kPlY, 0, 0},
      {false, w_p2_subrecs + 6, 0xA0, kSlot57 + 8, w_p2_subrecs, PLPOOL_K6_SCRIPTS, rc_plpool_beam_start_k6,
-      w_player2_dx, w_player2 + kPlY}},
+      w_player2_dx, w_player2 + kPlY, 0, 0}},
 };
 
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
@@ -106,6 +106,8 @@ void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEnt
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = row.disp;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = row.sub;
     if (row.player1) RC_BRA_FOLDED();
+    // Both prologues arrive here, player 1's by its branch, player 2's by falling in.
+    if (row.steps_entry) RC_ENTERS(row.steps_entry);
 
 startup_steps:
     // The cell takes the sub-record's x and y: MOVE.L D0,6(A6)
@@ -147,6 +149,7 @@ startup_steps:
     // Stand at the sub-record plus the displacement, and draw on every pass:
     //   MOVE.W (A1),D0 ; ADD.W D0,6(A6) ; JMP (rc_sprite_add_obj).L
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1])); nz_w(CPU.d[0]);
+    if (row.final_add_entry) RC_ENTERS(row.final_add_entry);
 final_add:
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);

@@ -16,6 +16,8 @@ struct VxmBeamCellRow {
     void (*beam_start)();  // rc_plpool_beam_start or rc_plpool_beam_start_k6
     uint32_t dx;           // the ship's movement in x this frame (segment mode)
     uint32_t y;            // the player's y word (segment mode)
+    uint32_t steps_entry;      // the listed entry where the shared start-up steps begin (0: none)
+    uint32_t final_add_entry;  // the listed entry at the start-up mode's last add (0: none)
 };
 
 enum VxmBeamCellKind { VXM_BEAM_K0, VXM_BEAM_K1, VXM_BEAM_K2, VXM_BEAM_K6 };

@@ -139,11 +139,16 @@ void kind5_body(RC_TAIL_SCOPE, Kind5Entry entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
     RC_JSR_L(0x010000, rc_pool_cf16_spawn_by_a6);
 
+    // The call returns here and both branches land here: the 68000 runs the three
+    // instructions from 0x010000 on whichever way it came.
     RC_LABEL(0x010000);
+    RC_ENTERS(0x010000);
 after_spawn:
     load_x();
+    RC_ENTERS(0x010004);
 edge_add:
     far_edge_add();
+    RC_ENTERS(0x010008);
 edge_branch:
     // BCS.S (far edge) ; BTST #4,(A0) ; BEQ.S (countdown)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010008, 0x010048);

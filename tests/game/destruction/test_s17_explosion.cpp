@@ -10,6 +10,7 @@
 #include "support/program_rom.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_runtime.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -546,6 +547,55 @@ TEST(ExplodeDispatch, SixteenEntries) {
         CPU.a[1] = (e >= ROUTE0 && e != LAYER_SCROLL_X) ? REC + 2 : script_of(0);
         EXPECT_EQ(vxm_rig_call(e), 0);
         EXPECT_EQ(vxm_rig_entry_calls(e), 1);
+    }
+}
+
+// A traced run sees the entries that the step's own branches land on: a borrowing
+// countdown falls through into the advance entry, a command word branches back to the
+// dispatch, the end of the script branches to the finish, and the direct drawing route's
+// table entry branches to its emitter. None of them is called.
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
+
+TEST(ExplodeDispatch, ATracedStepSeesTheEntriesItsBranchesLandOn) {
+    begin_rig();
+    put_script(0, {0x801C, 0x0700, 0, 0x0001, 0x8000, 0, 0x0002});
+    put_record(0x90, 0x00, 0x00, 0x5555, 0);
+    vxm_test_jump_observer = note_jump;
+    jumped.clear();
+    const Row first = drive(STEP, true);
+    EXPECT_EQ(jumped, (std::vector<uint32_t>{ADVANCE, CMD_DISPATCH, SPRITE_EMIT}));
+    EXPECT_TRUE(first.drawn);
+    jumped.clear();
+    const Row second = drive(STEP, true);
+    vxm_test_jump_observer = nullptr;
+    EXPECT_EQ(jumped, (std::vector<uint32_t>{ADVANCE, CMD_DISPATCH, FINISH}));
+    EXPECT_FALSE(second.drawn);
+    EXPECT_EQ(vxm_rig_r16(REC + 16), 0x7FFFu);   // parked on the end command
+    for (uint32_t e : {ADVANCE, CMD_DISPATCH, FINISH, SPRITE_EMIT}) EXPECT_EQ(vxm_rig_entry_calls(e), 0) << e;
+    EXPECT_EQ(vxm_rig_entry_calls(ROUTE0), 1);
+    // A command word whose offset names the finish's own code: the dispatch's jump lands
+    // on that entry, which parks the record.
+    put_script(0, {0x80FA, 0, 0x0001});
+    put_record(0x90, 0x07, 0x00, 0x5555, 0);
+    vxm_test_jump_observer = note_jump;
+    jumped.clear();
+    EXPECT_FALSE(drive(STEP, true).drawn);
+    vxm_test_jump_observer = nullptr;
+    EXPECT_EQ(jumped, (std::vector<uint32_t>{ADVANCE, CMD_DISPATCH, FINISH}));
+    EXPECT_EQ(vxm_rig_r16(REC + 16), 0x7FFFu);
+    // A step whose countdown goes on reads no script: of these entries only the emitter
+    // that its route's table entry branches to; route 3's entry is its emitter itself.
+    const std::pair<uint8_t, std::vector<uint32_t>> routes[] = {
+        {0x00, {SPRITE_EMIT}}, {0x10, {QUEUE1}}, {0x20, {QUEUE1}}, {0x30, {}}};
+    for (const auto& [attr_low, want] : routes) {
+        SCOPED_TRACE(attr_low);
+        put_record(0x90, 0x07, attr_low, 0x5555, 3);
+        vxm_test_jump_observer = note_jump;
+        jumped.clear();
+        EXPECT_TRUE(drive(STEP, true).drawn);
+        vxm_test_jump_observer = nullptr;
+        EXPECT_EQ(jumped, want);
     }
 }
 

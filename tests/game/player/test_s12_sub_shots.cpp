@@ -10,6 +10,7 @@
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
+#include "vxm_runtime.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -427,4 +428,41 @@ TEST(SubrecShots, KindTwoLoopHeadEntry) {
     EXPECT_EQ(CPU.a[3], 0x00123456u);
     EXPECT_EQ(CPU.a[6], 0x00ABCDEFu);
     EXPECT_EQ(CPU.a[7], 0x110000u);
+}
+
+namespace {
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
+int loop_heads_seen(uint32_t entry) {
+    vxm_rig_trace_entries(true);
+    jumped.clear();
+    vxm_test_jump_observer = note_jump;
+    const int code = fire(entry);
+    vxm_test_jump_observer = nullptr;
+    vxm_rig_trace_entries(false);
+    EXPECT_EQ(code, 0);
+    int n = 0;
+    for (uint32_t t : jumped) n += t == 0x00F000;
+    return n;
+}
+}  // namespace
+
+// The kind-2 firing code falls into its loop's head and its DBRA goes back there: a
+// traced run sees 0x00F000 entered once for each record of the pair, a full segment
+// included; kind 1's loop and a handler that does not fire enter it never.
+TEST(SubrecShots, ATracedRunSeesTheKindTwoLoopHeadEnteredOnEachPass) {
+    begin(PLAYER1, 2);
+    EXPECT_EQ(loop_heads_seen(KIND2), 2);
+    EXPECT_EQ(r16(shot(SHOTS1, 0)), 0x8005u);
+    begin(PLAYER2, 2);
+    take(SHOTS2, 0, 11);
+    EXPECT_EQ(loop_heads_seen(KIND2), 2);
+    EXPECT_EQ(r16(shot(SHOTS2, 11)), 0x8005u);
+    begin(PLAYER1, 1);
+    EXPECT_EQ(loop_heads_seen(KIND1), 0);
+    EXPECT_EQ(r16(shot(SHOTS1, 0)), 0x8004u);
+    begin(PLAYER1, 2);
+    vxm_rig_w8(CTL1 + 1, 0);   // no press, no burst running
+    EXPECT_EQ(loop_heads_seen(KIND2), 0);
+    EXPECT_EQ(r16(shot(SHOTS1, 0)), 0u);
 }

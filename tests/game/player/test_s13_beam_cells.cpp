@@ -3,6 +3,7 @@
 // and the second entry into the kind-2 start-up steps.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/game_rig.h"
@@ -285,6 +286,57 @@ TEST(BeamStartup, SecondEntryIntoKind2) {
     EXPECT_EQ(r16(BEAM1), 0x8000u);
     EXPECT_EQ(sound_value(), 0x2Cu);
     EXPECT_EQ(sprites_added(), 1u);
+}
+
+namespace {
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
+}  // namespace
+
+// Both prologues of kind 2 arrive at the shared start-up steps (player 1's by its
+// branch, player 2's by falling in), and kind 0's start-up mode falls into its last add
+// whenever a step is applied: a traced run sees 0x00FE00 and 0x00FD00 entered there.
+// Kind 1's code has no entry of its own on the way, kind 0's end step frees the cell
+// before the add, and segment mode goes past both.
+TEST(BeamStartup, ATracedRunSeesTheSharedStepsAndTheLastAddEntered) {
+    struct Case {
+        uint32_t handler, kind, table, pool;
+        uint32_t step;   // 0: an ordinary step; 2: the end step
+        bool segment;
+        std::vector<uint32_t> want;
+    };
+    const Case cases[] = {
+        {0x00FC76, 0, 0x00FD0A, POOL1, 0, false, {0x00FD00}}, {0x00FC94, 0, 0x00FD0A, POOL2, 0, false, {0x00FD00}},
+        {0x00FC76, 0, 0x00FD0A, POOL1, 2, false, {}},         {0x00FD1E, 1, 0x00FDB2, POOL1, 0, false, {}},
+        {0x00FD3C, 1, 0x00FDB2, POOL2, 0, false, {}},         {0x00FDC6, 2, 0x00FE5A, POOL1, 0, false, {0x00FE00}},
+        {0x00FDE4, 2, 0x00FE5A, POOL2, 0, false, {0x00FE00}}, {0x00FDC6, 2, 0x00FE5A, POOL1, 2, false, {0x00FE00}},
+        {0x00FC76, 0, 0x00FD0A, POOL1, 0, true, {}},          {0x00FDE4, 2, 0x00FE5A, POOL2, 0, true, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.handler) + " step " + std::to_string(k.step) + (k.segment ? " segment" : ""));
+        begin();
+        players();
+        const uint32_t c = cell(k.pool, 21);
+        startup_cell(c, k.kind, k.table, k.pool == POOL1 ? 1 : 0);
+        vxm_rig_w8(c + 29, k.step);
+        if (k.segment) {
+            vxm_rig_w16(c, 0x8000 | k.kind);
+            vxm_rig_w16(c + 6, 0x1000);
+            vxm_rig_w16(END1, 0x5000);
+            vxm_rig_w16(END2, 0x5000);
+        }
+        vxm_rig_trace_entries(true);
+        enter(c);
+        jumped.clear();
+        vxm_test_jump_observer = note_jump;
+        ASSERT_EQ(vxm_rig_call(k.handler), 0);
+        vxm_test_jump_observer = nullptr;
+        std::vector<uint32_t> seen;
+        for (uint32_t t : jumped)
+            if (t == 0x00FD00 || t == 0x00FE00) seen.push_back(t);
+        EXPECT_EQ(seen, k.want);
+        EXPECT_EQ(r16(c) == 0, !k.segment && k.step == 2);
+    }
 }
 
 TEST(BeamStartup, StepIndexWrapsAfter256Steps) {

@@ -456,6 +456,63 @@ TEST(PoolInnerEntries, RestOfTheKind5Body) {
     EXPECT_EQ(r16(BEAM1 + 12), 1u);
 }
 
+namespace {
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
+}  // namespace
+
+// Whether the spawn call returns to 0x010000 or one of the two branches past it lands
+// there, the kind-5 handler goes on through the instruction at 0x010000 and the two
+// after it: a traced run sees the three entries entered, in that order. A held segment
+// goes round them; entered at the edge add, only the branch after it is entered.
+TEST(PoolInnerEntries, ATracedRunSeesTheKind5BodyEnteredPastTheSpawn) {
+    struct Case {
+        uint32_t status, mask, frame;
+        int spawns;
+        std::vector<uint32_t> want;
+    };
+    const std::vector<uint32_t> all = {0x010000, 0x010004, 0x010008};
+    const Case cases[] = {{0x8005, 0, 0, 1, all}, {0x8085, 0, 0, 0, all}, {0x8005, 1, 3, 0, all}, {0x8105, 0, 0, 0, {}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        for (uint32_t handler : {K5_P1, K5_P2}) {
+            begin();
+            vxm_rig_w16(w_frame_count, k.frame);
+            Travel t;
+            t.status = k.status;
+            t.mask = k.mask;
+            const uint32_t c = put_travel(cell(handler == K5_P1 ? POOL1 : POOL2, 2), t);
+            jumped.clear();
+            vxm_test_jump_observer = note_jump;
+            ASSERT_EQ(run(handler, c), 0);
+            vxm_test_jump_observer = nullptr;
+            EXPECT_EQ(jumped, k.want);
+            EXPECT_EQ(vxm_rig_entry_calls(SPAWN), k.spawns);
+            EXPECT_EQ(sprites_added(), 1u);
+        }
+    }
+    begin();
+    const uint32_t c = put_travel(cell(POOL1, 0), Travel{});
+    enter(c);
+    CPU.a[0] = BEAM1;
+    CPU.a[1] = TIP1;
+    CPU.d[0] = 0x1000;
+    jumped.clear();
+    vxm_test_jump_observer = note_jump;
+    ASSERT_EQ(vxm_rig_call(0x010004), 0);
+    vxm_test_jump_observer = nullptr;
+    EXPECT_EQ(jumped, std::vector<uint32_t>{0x010008});
+    // Without the trace nothing is reported.
+    begin();
+    vxm_rig_trace_entries(false);
+    const uint32_t d = put_travel(cell(POOL1, 1), Travel{});
+    jumped.clear();
+    vxm_test_jump_observer = note_jump;
+    ASSERT_EQ(run(K5_P1, d), 0);
+    vxm_test_jump_observer = nullptr;
+    EXPECT_TRUE(jumped.empty());
+}
+
 TEST(PoolInnerEntries, StartUpAddAndPlayer2SegmentWithTheGivenDx) {
     begin();
     const uint32_t c = cell(POOL1, 21);

@@ -1228,6 +1228,20 @@ std::string vxm_test_game_romset_with_ground_probes(int k, int fill) {
         set, ("game-romset-ground-probes-" + std::to_string(k) + (fill ? "-" + std::to_string(fill) : "")).c_str());
 }
 
+std::string vxm_test_game_romset_with_effects(const std::string& name, const VxmTestEnemyRow* large_row,
+                                              bool enemy_rows, int fill, uint32_t fill_from) {
+    VxmTestRomset set;
+    vxm_test_set_enemy_rows(enemy_rows);
+    vxm_test_set_large_object_row(large_row);
+    vxm_test_set_effects(true);
+    vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill, fill_from).data());
+    vxm_test_set_effects(false);
+    vxm_test_set_large_object_row(nullptr);
+    vxm_test_set_enemy_rows(true);
+    return write_program_variant(set, ("game-romset-effects-" + name + (fill ? "-" + std::to_string(fill) : "")).c_str());
+}
+
 const std::string& vxm_test_game_romset_path() {
     static const std::string path = vxm_test_written_set("game");
     return path;

@@ -151,6 +151,17 @@ void vxm_test_bullet_t13_frames_for_bullet_update_t13(uint8_t* rom);
 // lead to the descriptors of types first and first + 1. 0: the plain image.
 void vxm_test_set_volley_bullet_types(uint32_t first);
 
+// The set-B bullet types that the whole game's second loop fires from its first frames on
+// (on its first stage, large object A's): in the first loop no shooter takes them through
+// the set-B allocators, so a variant that leads their pointers elsewhere plays the first
+// loop as the whole game does.
+constexpr uint32_t VXM_TEST_SECOND_LOOP_FIRED_TYPES[] = {5, 35, 0, 38};
+// A variant of the whole game for runs of the set-B bullet types, which only enemy code
+// fires by their number: while `types` is not empty (at most four), the set-B descriptor
+// pointers of VXM_TEST_SECOND_LOOP_FIRED_TYPES, in their order, lead to the descriptors
+// of types[0], types[1], ...; empty: the plain image.
+void vxm_test_set_second_loop_bullet_types(const std::vector<uint32_t>& types);
+
 // The code-offset tables of the table-walk bullet types of both sets
 // (game_romset_bullet_anim.cpp).
 void vxm_test_bullet_phase_table_for_bullet_table_walk_a(uint8_t* rom);
@@ -1067,6 +1078,18 @@ uint32_t vxm_test_ground_probe(uint32_t table, uint32_t stage);
 // are under "game-romset-ground-probes-<k>" ("-<fill>" added for a fill).
 std::string vxm_test_game_romset_with_ground_probes(int k, int fill = 0);
 
+// The effects' variant (game_romset_effects.cpp): the builders that read the flag write
+// the explosion script with every command, the weak indexed targets, the attached-effect
+// lists that fall due at once and kind 5 as the tile-clearing explosion object.
+void vxm_test_set_effects(bool on);
+bool vxm_test_effects();
+// The effects' variant set, with `large_row` as the first stage's large object (nullptr:
+// none) and the image's enemy rows or without them, its program's unwritten bytes from
+// `fill_from` on `fill`, written as vxm_test_game_romset_with_large_object writes its set,
+// under "game-romset-effects-<name>" ("-<fill>" added for a fill).
+std::string vxm_test_game_romset_with_effects(const std::string& name, const VxmTestEnemyRow* large_row,
+                                              bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
+
 // The whole game (game_romset_whole_game.cpp): the variant in which each of the thirteen
 // stages, the first loop's six (w_bullet_set 0) and the second loop's seven, has a spawn
 // list of its own with the carrier and the stage's large object, and no enemy rows,
@@ -1088,6 +1111,11 @@ constexpr uint8_t VXM_TEST_WHOLE_GAME_SETTINGS = 0x30;
 // The whole game's set, written as a folder under "game-romset-whole-game" (its program's
 // unwritten bytes from `fill_from` on `fill`, as vxm_test_game_program_filled takes it).
 std::string vxm_test_game_romset_whole_game(int fill = 0, uint32_t fill_from = 0);
+// The whole game's set whose second loop's first stage fires the set-B types `types`
+// instead of its own (vxm_test_set_second_loop_bullet_types), written the same way under
+// "game-romset-whole-game-types-<types>".
+std::string vxm_test_game_romset_whole_game_with_bullet_types(const std::vector<uint32_t>& types, int fill = 0,
+                                                              uint32_t fill_from = 0);
 
 // The set as the build wrote it, a folder (like vxm_test_romset_default_path); returns
 // its path.

@@ -1,7 +1,11 @@
 // Set B's enemy-bullet tables of the synthetic program image: the type descriptors that
 // the second processor's allocators copy, its frame tables and start codes, and the
 // direction-offset tables of both sets' velocity routine. See game_romset.h.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include "s15_bullets.h"
 #include "support/image/game_romset.h"
@@ -20,12 +24,24 @@ bool steered(uint32_t type) {
     return type == 10 || type == 14 || type == 15 || type == 16 || type == 19 || type == 20 || type == 23;
 }
 
+// The whole game's variant for the set-B bullet types (vxm_test_set_second_loop_bullet_types):
+// the types that the pointers of VXM_TEST_SECOND_LOOP_FIRED_TYPES lead to, in their order.
+std::vector<uint32_t> second_loop_types;
+
 }  // namespace
+
+void vxm_test_set_second_loop_bullet_types(const std::vector<uint32_t>& types) {
+    if (types.size() > std::size(VXM_TEST_SECOND_LOOP_FIRED_TYPES))
+        ADD_FAILURE() << "more set-B types than the second loop's first stage fires";
+    second_loop_types = types;
+}
 
 // rc_bullet_alloc and rc_bullet_alloc_fine, the allocators of set B (pointers by type from 0x054FA8):
 // as set A's, in colour 0x36: type k starts new with its type number, steered for the
 // steered types, a 16 x 16 code 0x0200 + k centred on its position and a base speed of
-// 8 + k mod 8; the extra word 0. The pointers of 40-63 lead to type 0's descriptor.
+// 8 + k mod 8; the extra word 0. The pointers of 40-63 lead to type 0's descriptor. In
+// the whole game's variant for the set-B types the pointers of the types that the
+// second loop's first stage fires lead to the descriptors of the variant's types.
 void vxm_test_bullet_descriptors_for_bullet_alloc(uint8_t* rom) {
     for (uint32_t k = 0; k < TYPES; ++k) {
         const uint32_t d = DESCRIPTORS + DESCRIPTOR_STEP * k;
@@ -37,8 +53,12 @@ void vxm_test_bullet_descriptors_for_bullet_alloc(uint8_t* rom) {
         vxm_test_poke16(rom, d + BulletDescriptor::speed_base, 8 + k % 8);
         vxm_test_poke16(rom, d + BulletDescriptor::extra, 0);
     }
-    for (uint32_t k = 0; k < 64; ++k)
-        vxm_test_poke32(rom, BULLET_DESCRIPTORS_B + 4 * k, DESCRIPTORS + DESCRIPTOR_STEP * (k < TYPES ? k : 0));
+    for (uint32_t k = 0; k < 64; ++k) {
+        uint32_t type = k < TYPES ? k : 0;
+        for (size_t i = 0; i < second_loop_types.size(); ++i)
+            if (k == VXM_TEST_SECOND_LOOP_FIRED_TYPES[i]) type = second_loop_types[i];
+        vxm_test_poke32(rom, BULLET_DESCRIPTORS_B + 4 * k, DESCRIPTORS + DESCRIPTOR_STEP * type);
+    }
 }
 
 // The set-B frame picker, table 1: frame d shows code 0x0240 + d, the horizontal flip

@@ -551,9 +551,27 @@ bool vxm_test_scoring_rows() { return scoring_rows; }
 
 void vxm_test_set_large_object_row(const VxmTestEnemyRow* row) { large_object_row = row; }
 
+// The effects' variant's rows: the indexed targets stand in the ship's line of fire, at
+// the marking type's height, where its shots kill them (each a little nearer than its
+// kill limit in x).
+const std::vector<VxmTestEnemyRow>& effects_rows() {
+    static const std::vector<VxmTestEnemyRow> rows = [] {
+        std::vector<VxmTestEnemyRow> all = base_rows();
+        for (VxmTestEnemyRow& r : all) {
+            if (r.kind == VXM_TEST_INDEXED_FIRING_KIND) r.position = 0x50002000;
+            if (r.kind == VXM_TEST_INDEXED_PLAIN_KIND) r.position = 0x44002000;
+        }
+        return all;
+    }();
+    return rows;
+}
+
 const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
     static const std::vector<VxmTestEnemyRow> none;
-    const std::vector<VxmTestEnemyRow>& rows = !rows_on ? none : scoring_rows ? scoring_rows_list() : base_rows();
+    const std::vector<VxmTestEnemyRow>& rows = !rows_on        ? none
+                                               : scoring_rows  ? scoring_rows_list()
+                                               : vxm_test_effects() ? effects_rows()
+                                                                    : base_rows();
     const VxmTestEnemyRow* probes_row = vxm_test_ground_probes_row();
     if (!large_object_row && !probes_row) return rows;
     // The large object's row (or the ground-probe variants' commands row) comes last, so

@@ -25,6 +25,9 @@ void template_words(uint8_t* rom, uint32_t at, std::initializer_list<uint16_t> w
     }
 }
 
+// The types' hit points, a few on the effects' variant of the image.
+uint16_t hit_points() { return vxm_test_effects() ? 0x0008 : 0x0300; }
+
 }  // namespace
 
 // rc_obj_task: the six types' ObjectTypeTable entries (one part each).
@@ -40,20 +43,23 @@ void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom) {
 // rc_01caf4 and rc_01cc5a: the indexed targets' templates; the firing type's fire
 // countdown 32 and period 64.
 // Each a long entry: active and hit-testable, its colour, a 16 x 16 sprite centred, a
-// 32 x 32 hit box, hit points 0x300, then the bytes +28 to +31.
+// 32 x 32 hit box, hit points 0x300 (the effects' variant: a few, so that the ship's
+// shots kill it), then the bytes +28 to +31.
 void vxm_test_templates_for_indexed_inits(uint8_t* rom) {
+    const uint16_t hp = hit_points();
     template_words(rom, 0x01CC3C, {0xC000, 0x2B00, 0x0154, 0x0101, 0xFC00, 0xFC00, 0x0400, 0x0400, 0x0400, 0x0400,
-                                   0x0300, 0x0000, 0x2040, 0x0000});
+                                   hp, 0x0000, 0x2040, 0x0000});
     template_words(rom, 0x01CD24, {0xC000, 0x2400, 0x0158, 0x0101, 0xFC00, 0xFC00, 0x0400, 0x0400, 0x0400, 0x0400,
-                                   0x0300, 0x0000, 0x0000, 0x0000});
+                                   hp, 0x0000, 0x0000, 0x0000});
 }
 
 // rc_01cd42 and rc_01ce38: the marking and linked types' templates; the linked type's
 // fire timer 48 and reload 80.
 // Long entries as the indexed targets'.
+// The marking type's hit points as the indexed targets'.
 void vxm_test_templates_for_marking_inits(uint8_t* rom) {
     template_words(rom, 0x01CE1A, {0xC000, 0x2800, 0x015C, 0x0101, 0xFC00, 0xFC00, 0x0400, 0x0400, 0x0400, 0x0400,
-                                   0x0300, 0x0000, 0x0000, 0x0000});
+                                   hit_points(), 0x0000, 0x0000, 0x0000});
     template_words(rom, 0x01CF34, {0xC000, 0x2800, 0x0160, 0x0101, 0xFC00, 0xFC00, 0x0400, 0x0400, 0x0400, 0x0400,
                                    0x0300, 0x0000, 0x3050, 0x0000});
 }

@@ -3,6 +3,7 @@
 // explosion bursts start, the kinds' blink words and scripts, and the debris tables with
 // the debris objects' type. See game_romset.h.
 #include <cstdint>
+#include <vector>
 
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
@@ -38,18 +39,31 @@ void vxm_test_part_counts_for_obj_task(uint8_t* rom) {
 
 // rc_obj_task: ObjectTypeTable entry of the bursts' kind, the fixed explosion object (init
 // long at its count word, update long at its per-frame routine).
+// The effects' variant gives the kind the tile-clearing explosion object instead.
 void vxm_test_explosion_kind_for_obj_task(uint8_t* rom) {
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * kBurstKind, EXPLOSION_OBJ_COUNT);
-    vxm_test_poke32(rom, ObjectTypeTable + 8 * kBurstKind + 4, 0x053FF6);
+    const bool tiles = vxm_test_effects();
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * kBurstKind, tiles ? EXPLOSION_TILE_COUNT : EXPLOSION_OBJ_COUNT);
+    vxm_test_poke32(rom, ObjectTypeTable + 8 * kBurstKind + 4, tiles ? 0x05466A : 0x053FF6);
 }
 
 // The object-table explosion start (and every other start): word k of the blink table and
 // long k of the script table for explosion kind k. No kind blinks; each plays the script
 // at kScript: the colour set, the ship's three codes four steps each, then the end, whose
-// frame entry the record parks on (or its task ends with).
+// frame entry the record parks on (or its task ends with). The effects' variant's script
+// runs every other command between the colour and the frames: the layer scroll's end
+// (which a start's mark +18 keeps from acting), the offset additions in pairs that cancel
+// out (y, x, both), both offsets -8 pixels and the size one unit each way as a delayed
+// start leaves them, the size and the colour once more by the two stores, and the
+// attribute low byte 0.
 void vxm_test_explosion_tables_for_objtab_explode_start(uint8_t* rom) {
-    const uint16_t script[] = {0x801C, 0x0700, 3, 0x0100, 3, 0x0101, 3, 0x0102, 0x8000, 0, 0x0102};
-    for (uint32_t i = 0; i < sizeof script / sizeof script[0]; ++i) vxm_test_poke16(rom, kScript + 2 * i, script[i]);
+    const std::vector<uint16_t> plain = {0x801C, 0x0700, 3, 0x0100, 3, 0x0101, 3, 0x0102, 0x8000, 0, 0x0102};
+    const std::vector<uint16_t> every = {0x801C, 0x0700, 0x800C, 0x8038, 0x0040, 0x8038, 0xFFC0, 0x804A, 0x0040,
+                                         0x804A, 0xFFC0, 0x8078, 0x0040, 0x0080, 0x8078, 0xFFC0, 0xFF80, 0x8032,
+                                         0xFE00, 0xFE00, 0x802C, 0x0101, 0x805C, 0x000A, 0x0101, 0x8066, 0x0002,
+                                         0x0007, 0x8024, 0x0000, 3,      0x0100, 3,      0x0101, 3,      0x0102,
+                                         0x8000, 0,      0x0102};
+    const std::vector<uint16_t>& script = vxm_test_effects() ? every : plain;
+    for (uint32_t i = 0; i < script.size(); ++i) vxm_test_poke16(rom, kScript + 2 * i, script[i]);
     for (uint32_t k = 0; k < 16; ++k) {
         vxm_test_poke16(rom, EXPLODE_BLINK_TABLE + 2 * k, 0);
         vxm_test_poke32(rom, EXPLODE_SCRIPT_TABLE + 4 * k, kScript);

@@ -3,6 +3,7 @@
 // ground target. Their kinds (count words with them), templates and spawn lists; their
 // rows in the first stage's spawn list are in game_romset_enemies.cpp. The kind numbers
 // are the image's choice. See game_romset.h.
+#include <array>
 #include <cstdint>
 
 #include "support/image/game_romset.h"
@@ -34,11 +35,14 @@ uint32_t long_entry(uint8_t* rom, uint32_t at, uint32_t status_attr, uint16_t co
 }
 
 // A spawn list of two word-time entries, `first` and `second` (hit points at which each
-// falls due), each with the effect on the part itself, then the end word.
-void spawn_list(uint8_t* rom, uint32_t at, uint16_t first, uint16_t second) {
-    for (uint16_t time : {first, second}) {
-        vxm_test_poke16(rom, at, time);
-        vxm_test_poke16(rom, at + 2, kEffectType);
+// falls due), each with the effect on the part itself, then the end word. The effects'
+// variant's entries fall due at once (no part has more hit points than 0x7FFF) with the
+// types `effects` in place of kEffectType.
+void spawn_list(uint8_t* rom, uint32_t at, uint16_t first, uint16_t second, std::array<uint16_t, 2> effects) {
+    const bool now = vxm_test_effects();
+    for (int k = 0; k < 2; ++k) {
+        vxm_test_poke16(rom, at, now ? 0x7FFF : k == 0 ? first : second);
+        vxm_test_poke16(rom, at + 2, now ? effects[k] : kEffectType);
         vxm_test_poke32(rom, at + 4, 0);
         at += 8;
     }
@@ -61,7 +65,7 @@ void vxm_test_template_for_volley_vehicle_init(uint8_t* rom) {
     uint32_t at = long_entry(rom, kVehicleTemplate, 0x80002C20, 0xA540, 0x0303, 0xFA00FA00, 0x04000400,
                              0x04000400, 0x02000000);
     at = long_entry(rom, at, 0x80002C20, 0xA566, 0x0202, 0xFC00FC00, 0x00010000, 0x307F0000, 0);
-    spawn_list(rom, at, 0x0180, 0x0080);
+    spawn_list(rom, at, 0x0180, 0x0080, {21, 24});   // the sprite list's and the staging list's first loops
 }
 
 // rc_013a50: active and hittable, 0x400 hit points; the spawn list falls due at 0x380
@@ -69,7 +73,7 @@ void vxm_test_template_for_volley_vehicle_init(uint8_t* rom) {
 void vxm_test_template_for_counter_target_init(uint8_t* rom) {
     spawn_list(rom, long_entry(rom, kCounterTemplate, 0xA0003920, 0xA600, 0x0202, 0xFC00FC00, 0x04000400,
                                0x04000400, 0x04000000),
-               0x0380, 0x0100);
+               0x0380, 0x0100, {0, 15});   // 0 timed into 1 into 2; the second grid's row 1
 }
 
 // rc_013bb4: active and hittable, 0x500 hit points; the spawn list falls due at 0x480
@@ -77,5 +81,5 @@ void vxm_test_template_for_counter_target_init(uint8_t* rom) {
 void vxm_test_template_for_mirror_target_init(uint8_t* rom) {
     spawn_list(rom, long_entry(rom, kMirrorTemplate, 0xA0003920, 0xA610, 0x0202, 0xFC00FC00, 0x04000400,
                                0x04000400, 0x05000000),
-               0x0480, 0x0200);
+               0x0480, 0x0200, {23, 25});   // 23 timed into 22; the staging list's second loop
 }

@@ -127,7 +127,9 @@ void vxm_test_templates_for_type_a_init(uint8_t* rom) {
             at += 16;
         }
     }
-    const uint32_t list[][3] = {{0x00018000, 3, 0x00000000}, {0x00008000, 3, 0x00000100}};
+    // The effects' variant: the second grid's first type in place of the first grid's.
+    const uint32_t type = vxm_test_effects() ? 12 : 3;
+    const uint32_t list[][3] = {{0x00018000, type, 0x00000000}, {0x00008000, type, 0x00000100}};
     for (const auto& e : list) {
         vxm_test_poke32(rom, at, e[0]);
         vxm_test_poke16(rom, at + 4, e[1]);

@@ -150,16 +150,34 @@ void vxm_test_whole_game_spawn_lists(uint8_t* rom) {
     if (at > WHOLE_GAME_LISTS_END) ADD_FAILURE() << "the whole game's spawn lists run into the strip lists";
 }
 
-std::string vxm_test_game_romset_whole_game(int fill, uint32_t fill_from) {
+namespace {
+
+// The whole game's set with the set-B types `types` (none: the whole game itself), in
+// "game-romset-whole-game<name>".
+std::string write_whole_game(const std::vector<uint32_t>& types, int fill, uint32_t fill_from, const std::string& name) {
     VxmTestRomset set;
     vxm_test_set_enemy_rows(false);
     vxm_test_set_whole_game(true);
+    vxm_test_set_second_loop_bullet_types(types);
     vxm_test_game_romset(&set);
     if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill, fill_from).data());
+    vxm_test_set_second_loop_bullet_types({});
     vxm_test_set_whole_game(false);
     vxm_test_set_enemy_rows(true);
     vxm_test_romset_data(&set, "eeprom-vexmoor.bin") = vxm_test_game_eeprom(0x00, VXM_TEST_WHOLE_GAME_SETTINGS);
-    const std::string dir = vxm_test_tmpdir("game-romset-whole-game" + (fill ? "-" + std::to_string(fill) : std::string())) + "/set";
+    const std::string dir =
+        vxm_test_tmpdir("game-romset-whole-game" + name + (fill ? "-" + std::to_string(fill) : std::string())) + "/set";
     if (!vxm_test_romset_write(dir, set)) ADD_FAILURE() << "cannot write " << dir;
     return dir;
+}
+
+}  // namespace
+
+std::string vxm_test_game_romset_whole_game(int fill, uint32_t fill_from) { return write_whole_game({}, fill, fill_from, ""); }
+
+std::string vxm_test_game_romset_whole_game_with_bullet_types(const std::vector<uint32_t>& types, int fill,
+                                                              uint32_t fill_from) {
+    std::string name = "-types";
+    for (uint32_t t : types) name += "-" + std::to_string(t);
+    return write_whole_game(types, fill, fill_from, name);
 }
