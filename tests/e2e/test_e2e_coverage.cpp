@@ -246,12 +246,25 @@ std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
     return out;
 }
 
+// Each scenario on its set, side by side, each listing into its own file.
+std::vector<CoverageRun> side_by_side(const std::vector<E2eScenario>& scenarios, const std::vector<std::string>& sets,
+                                      const std::vector<std::string>& lists) {
+    std::vector<CoverageRun> out(scenarios.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < scenarios.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(scenarios[i], sets[i], lists[i]); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
 // Each further run on its set, side by side (the sets are written one after another: the
 // builder's parameters are shared); the sets' unwritten program bytes `fill`.
 std::vector<CoverageRun> extra_runs(int fill = 0) {
     const std::vector<E2eExtraRun>& all = e2e_extra_runs();
     std::vector<std::string> sets, lists;
+    std::vector<E2eScenario> scenarios;
     for (const E2eExtraRun& g : all) {
+        scenarios.push_back(g.scenario);
         const E2eLargeObjectRun* large = nullptr;
         for (const E2eLargeObjectRun& l : e2e_large_object_runs())
             if (g.large && std::string(l.name) == g.large) large = &l;
@@ -261,12 +274,7 @@ std::vector<CoverageRun> extra_runs(int fill = 0) {
                                             : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
         lists.push_back(list_path(g.scenario, fill_tag(fill)));
     }
-    std::vector<CoverageRun> out(all.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < all.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
-    for (std::thread& t : threads) t.join();
-    return out;
+    return side_by_side(scenarios, sets, lists);
 }
 
 // Each run on the effects' variant of the image, side by side (the variants are written
@@ -275,17 +283,22 @@ std::vector<CoverageRun> extra_runs(int fill = 0) {
 std::vector<CoverageRun> effects_runs(int fill = 0) {
     const std::vector<E2eEffectsRun>& all = e2e_effects_runs();
     std::vector<std::string> sets, lists;
+    std::vector<E2eScenario> scenarios;
     for (const E2eEffectsRun& e : all) {
+        scenarios.push_back(e.scenario);
         sets.push_back(vxm_test_game_romset_with_effects(e.name, e.large ? &e.row : nullptr, e.enemy_rows, fill,
                                                          e.large ? kLargeObjectFillFrom : 0));
         lists.push_back(list_path(e.scenario, std::string("effects-") + e.name + fill_tag(fill)));
     }
-    std::vector<CoverageRun> out(all.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < all.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
-    for (std::thread& t : threads) t.join();
-    return out;
+    return side_by_side(scenarios, sets, lists);
+}
+
+// A run that played its scenario through without a stop; its entries go into `all`.
+void expect_played_and_unite(const CoverageRun& c, const E2eScenario& s, std::set<uint32_t>& all) {
+    EXPECT_EQ(c.run.result, 0) << s.name << "\n" << c.run.out;
+    EXPECT_EQ(c.run.frames, s.frames) << s.name;
+    EXPECT_EQ(c.run.out.find("untraced"), std::string::npos) << s.name << "\n" << c.run.out;
+    all.insert(c.entered.begin(), c.entered.end());
 }
 
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
@@ -326,14 +339,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // tests and the commands row's script, the sound test's tune, the attack-stock
     // item's places and player 2's full picture.
     const std::vector<CoverageRun> probes = extra_runs();
-    for (size_t i = 0; i < probes.size(); ++i) {
-        const E2eScenario& g = e2e_extra_runs()[i].scenario;
-        const ProbeRun& r = probes[i].run;
-        EXPECT_EQ(r.result, 0) << g.name << "\n" << r.out;
-        EXPECT_EQ(r.frames, g.frames) << g.name;
-        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << g.name << "\n" << r.out;
-        all.insert(probes[i].entered.begin(), probes[i].entered.end());
-    }
+    for (size_t i = 0; i < probes.size(); ++i) expect_played_and_unite(probes[i], e2e_extra_runs()[i].scenario, all);
     // Every set-B bullet type's initialiser runs in play too, on the whole game's variants
     // for the set-B types, without a stop.
     const std::vector<CoverageRun> second = second_loop_runs();
@@ -346,14 +352,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
     // Every run on the effects' variant plays through its scenario without a stop.
     const std::vector<CoverageRun> effects = effects_runs();
-    for (size_t i = 0; i < effects.size(); ++i) {
-        const E2eScenario& s = e2e_effects_runs()[i].scenario;
-        const ProbeRun& r = effects[i].run;
-        EXPECT_EQ(r.result, 0) << s.name << "\n" << r.out;
-        EXPECT_EQ(r.frames, s.frames) << s.name;
-        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << s.name << "\n" << r.out;
-        all.insert(effects[i].entered.begin(), effects[i].entered.end());
-    }
+    for (size_t i = 0; i < effects.size(); ++i) expect_played_and_unite(effects[i], e2e_effects_runs()[i].scenario, all);
     // What those runs are for: every explosion-script command beside the colour and the
     // end, the three debris spawns and the object-table tile explosions they start, the
     // tile-clearing explosion object, and the attached-effect types that no list of the
