@@ -18,7 +18,7 @@ constexpr uint32_t kFormBProbes[3] = {0x05A230, 0x05A23A, 0x05A244};
 constexpr uint32_t kPlayerTests[2] = {0x0589A8, 0x0589B2};
 
 // The commands row: a homing vehicle of type 8 (as the image's rows of triggers 680 and
-// 720, its path further along x), before the first volley's trigger 75. Its script
+// 720, its path further along x), at trigger 130, after the first homing row. Its script
 // first sets speed 0x10 (a leading 0x82 or 0x83 would be the path's prefix), then sets
 // the head's flip (0x82 0), runs the two one-byte commands without effect (0x83, 0x87),
 // packs the words 0x0008 and 0x000F into the head's timer word +30 (0x86: 0, as its
