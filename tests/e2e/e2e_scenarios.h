@@ -36,6 +36,14 @@ inline const std::vector<std::string>& e2e_game_held() {
     return held;
 }
 
+// Held inputs of player 1 given to player 2 instead (the coins stay the coin slot's):
+// his start, buttons and stick.
+inline std::vector<std::string> e2e_as_player2(const std::vector<std::string>& held) {
+    std::vector<std::string> out;
+    for (const std::string& h : held) out.push_back(h.rfind("coin", 0) == 0 ? h : "p2" + h);
+    return out;
+}
+
 // Held inputs of player 1 as the frontend's --bot takes them: its own names for the
 // buttons, the entries joined by commas.
 inline std::string e2e_bot_list(const std::vector<std::string>& held) {
@@ -407,11 +415,19 @@ inline const std::vector<std::string>& e2e_whole_game_two_held() {
 // The whole game as a scenario on its variant of the image; its busiest frame is one in
 // the second stage's fight.
 inline E2eScenario e2e_whole_game_scenario() { return {"whole-game", kWholeGameFrames, e2e_whole_game_held(), 12000}; }
-// The whole game's three runs, for the coverage: one player, two, and the continue.
+// The whole game played by player 2 alone, with player 1's inputs (his start finds
+// player 1 out of play): both loops, to the attract loop after the game's end.
+inline const std::vector<std::string>& e2e_whole_game_player_2_held() {
+    static const std::vector<std::string> held = e2e_as_player2(e2e_whole_game_held());
+    return held;
+}
+// The whole game's runs, for the coverage: one player, two, the continue, and player 2
+// alone.
 inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
     return {e2e_whole_game_scenario(),
             {"whole-game-two", kWholeGameTwoFrames, e2e_whole_game_two_held(), 12000},
-            {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000}};
+            {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000},
+            {"whole-game-player-2", kWholeGameFrames, e2e_whole_game_player_2_held(), 12000}};
 }
 
 // The whole game's first loop and the first frames of its second, on the whole game's
@@ -563,6 +579,61 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
         return v;
     }();
     return with_rows;
+}
+
+
+// A further run for the coverage: on a ground-probe variant of the image
+// (vxm_test_game_romset_with_ground_probes), its number, or -1: the plain image, or with
+// the scenario's `scoring` the image with the scoring rows, or the variant of a large
+// object's run (e2e_large_object_runs, by its name), written the same way; and the game
+// played on it.
+struct E2eExtraRun {
+    int ground_probes;
+    E2eScenario scenario;
+    const char* large = nullptr;
+};
+
+// The long play on the first two variants, whose shadows test the ground through the
+// first and second handler of each stage table, and by player 2 alone on the third: his
+// start finds player 1 out of play on the first stage, whose stage controller draws
+// player 1's empty column. The commands row's vehicle comes at trigger 130 in each. The
+// runs stop at frame 7000, before the counter reaches 825 (see e2e_long_held), which the
+// courses of these runs bring earlier than the plain long play's (player 2's near frame
+// 7230); when a change moves the course, the frame moves with it.
+inline const std::vector<E2eExtraRun>& e2e_extra_runs() {
+    static const std::vector<E2eExtraRun> all = {
+        {0, {"ground-probes-0", 7000, e2e_long_held(), 5900}},
+        {1, {"ground-probes-1", 7000, e2e_long_held(), 5900}},
+        {2, {"ground-probes-2-player-2", 7000, e2e_as_player2(e2e_long_held()), 5900}},
+        // The sound test on the plain image: left on the script line wraps its value to
+        // 0x0A, and button 1 starts that script (sound 0x41), whose command is a tune's.
+        {-1,
+         {"sound-test-music", 800, {"service@150-400", "down@450-455", "down@470-475", "btn1@500-505", "left@540-545",
+                                    "btn1@560-565"}, 600}},
+        // The scoring rows' games up to the attack-stock item that the target leaves. Player
+        // 1 sets off a second bomb (frame 980) before he flies to the item (it circles the
+        // picture's centre): with one bomb of three left, the item adds a place to his
+        // column. Player 2 alone as player 1 in the scoring game (his ship leaves its bay
+        // later): with one bomb spent, the item fills his stock and draws his full
+        // picture; with two, it adds a place.
+        {-1,
+         {"scoring-stock-place", 2000, {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702", "btn2@850-851",
+                                        "btn2@980-981", "up@1060-1150", "right@1060-1089"}, 1200, true}},
+        {-1,
+         {"scoring-player-2", 2000, e2e_as_player2(std::vector<std::string>(e2e_scoring_held().begin(),
+                                                                            e2e_scoring_held().begin() + 7)), 1000, true}},
+        {-1,
+         {"scoring-player-2-stock-place", 2000, {"coin@300-300", "p2start@520-525", "p2btn1@595-597", "p2btn1@700-702",
+                                                 "p2btn2@870-871", "p2btn2@1000-1001", "p2up@1080-1170",
+                                                 "p2right@1080-1109"}, 1200, true}},
+        // Large objects A and H met by player 2 alone, with player 1's inputs of their runs:
+        // his bomb against A's first volley while he hits A's parts is his bullet-cancel
+        // object's hit step, and his course under H turns a part through the direction
+        // table's eighth block.
+        {-1, {"large-a-player-2", 4400, e2e_as_player2(e2e_large_a_run().scenario.held), 1480}, "a"},
+        {-1, {"large-h-player-2", 2700, e2e_as_player2(e2e_large_h_run().scenario.held), 1100}, "h"},
+    };
+    return all;
 }
 
 // A run on the effects' variant of the image (vxm_test_game_romset_with_effects): a

@@ -246,23 +246,59 @@ std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
     return out;
 }
 
+// Each scenario on its set, side by side, each listing into its own file.
+std::vector<CoverageRun> side_by_side(const std::vector<E2eScenario>& scenarios, const std::vector<std::string>& sets,
+                                      const std::vector<std::string>& lists) {
+    std::vector<CoverageRun> out(scenarios.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < scenarios.size(); ++i)
+        threads.emplace_back([&, i] { out[i] = coverage(scenarios[i], sets[i], lists[i]); });
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
+// Each further run on its set, side by side (the sets are written one after another: the
+// builder's parameters are shared); the sets' unwritten program bytes `fill`.
+std::vector<CoverageRun> extra_runs(int fill = 0) {
+    const std::vector<E2eExtraRun>& all = e2e_extra_runs();
+    std::vector<std::string> sets, lists;
+    std::vector<E2eScenario> scenarios;
+    for (const E2eExtraRun& g : all) {
+        scenarios.push_back(g.scenario);
+        const E2eLargeObjectRun* large = nullptr;
+        for (const E2eLargeObjectRun& l : e2e_large_object_runs())
+            if (g.large && std::string(l.name) == g.large) large = &l;
+        sets.push_back(large ? vxm_test_game_romset_with_large_object(large->name, large->row, large->enemy_rows, fill,
+                                                                      kLargeObjectFillFrom)
+                       : g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
+                                            : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
+        lists.push_back(list_path(g.scenario, fill_tag(fill)));
+    }
+    return side_by_side(scenarios, sets, lists);
+}
+
 // Each run on the effects' variant of the image, side by side (the variants are written
 // one after another); the variants' unwritten program bytes `fill` (from
 // kLargeObjectFillFrom on for those built on a large object's variant).
 std::vector<CoverageRun> effects_runs(int fill = 0) {
     const std::vector<E2eEffectsRun>& all = e2e_effects_runs();
     std::vector<std::string> sets, lists;
+    std::vector<E2eScenario> scenarios;
     for (const E2eEffectsRun& e : all) {
+        scenarios.push_back(e.scenario);
         sets.push_back(vxm_test_game_romset_with_effects(e.name, e.large ? &e.row : nullptr, e.enemy_rows, fill,
                                                          e.large ? kLargeObjectFillFrom : 0));
         lists.push_back(list_path(e.scenario, std::string("effects-") + e.name + fill_tag(fill)));
     }
-    std::vector<CoverageRun> out(all.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < all.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(all[i].scenario, sets[i], lists[i]); });
-    for (std::thread& t : threads) t.join();
-    return out;
+    return side_by_side(scenarios, sets, lists);
+}
+
+// A run that played its scenario through without a stop; its entries go into `all`.
+void expect_played_and_unite(const CoverageRun& c, const E2eScenario& s, std::set<uint32_t>& all) {
+    EXPECT_EQ(c.run.result, 0) << s.name << "\n" << c.run.out;
+    EXPECT_EQ(c.run.frames, s.frames) << s.name;
+    EXPECT_EQ(c.run.out.find("untraced"), std::string::npos) << s.name << "\n" << c.run.out;
+    all.insert(c.entered.begin(), c.entered.end());
 }
 
 TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
@@ -299,6 +335,11 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << "variant run " << i << "\n" << r.out;
         all.insert(variants[i].entered.begin(), variants[i].entered.end());
     }
+    // The further runs play through without a stop: the ground-probe variants' shadow
+    // tests and the commands row's script, the sound test's tune, the attack-stock
+    // item's places and player 2's full picture.
+    const std::vector<CoverageRun> probes = extra_runs();
+    for (size_t i = 0; i < probes.size(); ++i) expect_played_and_unite(probes[i], e2e_extra_runs()[i].scenario, all);
     // Every set-B bullet type's initialiser runs in play too, on the whole game's variants
     // for the set-B types, without a stop.
     const std::vector<CoverageRun> second = second_loop_runs();
@@ -311,14 +352,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
     // Every run on the effects' variant plays through its scenario without a stop.
     const std::vector<CoverageRun> effects = effects_runs();
-    for (size_t i = 0; i < effects.size(); ++i) {
-        const E2eScenario& s = e2e_effects_runs()[i].scenario;
-        const ProbeRun& r = effects[i].run;
-        EXPECT_EQ(r.result, 0) << s.name << "\n" << r.out;
-        EXPECT_EQ(r.frames, s.frames) << s.name;
-        EXPECT_EQ(r.out.find("untraced"), std::string::npos) << s.name << "\n" << r.out;
-        all.insert(effects[i].entered.begin(), effects[i].entered.end());
-    }
+    for (size_t i = 0; i < effects.size(); ++i) expect_played_and_unite(effects[i], e2e_effects_runs()[i].scenario, all);
     // What those runs are for: every explosion-script command beside the colour and the
     // end, the three debris spawns and the object-table tile explosions they start, the
     // tile-clearing explosion object, and the attached-effect types that no list of the
@@ -357,6 +391,21 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // type 2 outside a beam and the background opcode that stops the counter.
     for (uint32_t a : {0x0100D8u, 0x010176u, 0x0101C8u, 0x00B2A6u, 0x00AD78u, 0x0032DCu, 0x003618u})
         EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // On the ground-probe variants: both tests of the players' shadows, the three probes
+    // of each shadow form, and the movement-script commands of the commands row, each
+    // through its slot and its handler.
+    for (uint32_t a : {0x0589A8u, 0x0589B2u, 0x05A13Eu, 0x05A148u, 0x05A152u, 0x05A230u, 0x05A23Au, 0x05A244u,
+                       0x059E92u, 0x059EB2u, 0x059E9Au, 0x059EC6u, 0x059E9Eu, 0x059EDCu, 0x059EAAu, 0x059F06u,
+                       0x059EAEu, 0x059F24u})
+        EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // The sound test's tune: the driver's music command.
+    EXPECT_EQ(all.count(0x06D208u), 1u);
+    // Player 2 alone: player 1's empty column at his start, his chain timer, and his
+    // status column at the end of the first loop.
+    for (uint32_t a : {0x0593C0u, 0x044474u, 0x0592ACu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // The attack-stock item's places of both players' columns and player 2's full picture;
+    // player 2's bullet-cancel hit step.
+    for (uint32_t a : {0x059386u, 0x059398u, 0x05946Cu, 0x0448CAu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).
@@ -437,14 +486,19 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
     // busiest frames; above the bytes their volleys read through a stale parent), the
     // volleys' games of the bullet-type variants, the whole game's variants for the set-B
-    // types (above the same bytes) and the runs on the effects' variants.
+    // types (above the same bytes), the runs on the effects' variants and the further runs.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
                                    large_busiest = large_object_runs(0, true), second = second_loop_runs(),
-                                   effects = effects_runs();
+                                   effects = effects_runs(), probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
                                        lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
-                                       e = effects_runs(fill);
+                                       e = effects_runs(fill), g = extra_runs(fill);
+        for (size_t i = 0; i < g.size(); ++i) {
+            const char* name = e2e_extra_runs()[i].scenario.name;
+            EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(g[i].entered, probes[i].entered) << name << fill_tag(fill);
+        }
         for (size_t i = 0; i < sl.size(); ++i) {
             EXPECT_EQ(sl[i].run.hash, second[i].run.hash) << "set-B variant run " << i << fill_tag(fill);
             EXPECT_EQ(sl[i].entered, second[i].entered) << "set-B variant run " << i << fill_tag(fill);

@@ -495,3 +495,37 @@ TEST(WholeGameLoops, AGameLostInTheSecondLoopContinuesAndEndsWithoutTheShipConve
     EXPECT_NE(first_change(run, kLoopEndKind, 0xFFFF, 3, last.finished), -1);
     EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, last.finished), -1) << run.out;
 }
+
+// Player 2 alone (his start, player 1 never in play) beats the first loop's six stages;
+// he passes the loop test as player 1 does alone (kind 1), the end-of-loop sequence
+// draws his status column and sends him into the second loop, whose seven stages he
+// beats too, and the game ends in the attract loop, whose demo follows. The run reads nothing but the builder
+// tables: with the unwritten program bytes filled otherwise it ends on the same hash.
+TEST(WholeGameLoops, PlayerTwoAloneBeatsBothLoops) {
+    const std::vector<uint32_t> words = {w_stage,  w_bullet_set, w_flow_flags, w_flow_state, kStageEnd, kLoopEnd,
+                                         kBonusCount, kBonusPlayers, kTask5, kLoopEndKind, w_player1, w_player2};
+    const ProbeRun run =
+        play(kWholeGameFrames, "whole-game-player-2", {}, words, e2e_whole_game_player_2_held());
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    for (uint32_t k = 0; k < 13; ++k) {
+        EXPECT_EQ(loop_index(ends[k]), k);
+        // The stage-clear bonus goes to player 2 alone (bit 3 of the players byte); every
+        // stage of the first loop gives it (in the second a stage where a ship is lost
+        // gives none).
+        if (k < 6 || ends[k].bonus > 0) EXPECT_EQ(ends[k].players, 0x08u) << k;
+    }
+    EXPECT_NE(first_change(run, kLoopEndKind, 0xFFFF, 1, ends[5].finished), -1);
+    // Player 1 never played in the game: his status word got bit 15 only in the attract
+    // loop's demo after its end.
+    const int demo = first_change(run, w_flow_state, 0xFFFF, 5, ends[12].finished);
+    ASSERT_GT(demo, 0);
+    EXPECT_GE(first_change(run, w_player1, 0x8000, 0x8000, 0), demo);
+
+    std::vector<std::string> args = {"replay", vxm_test_game_romset_whole_game(0xBB, 0x1000A),
+                                     std::to_string(kWholeGameFrames)};
+    args.insert(args.end(), e2e_whole_game_player_2_held().begin(), e2e_whole_game_player_2_held().end());
+    EXPECT_EQ(probe(args).hash, run.hash);
+}

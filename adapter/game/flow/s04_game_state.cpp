@@ -59,7 +59,10 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     if (entry != 0x002050) goto L_0x00211E;
 
     // Attract credit check: enough credits, and either new ones or a start button held.
+    // Reached from the update by its branch back at 0x002152, which enters the listed
+    // entry (the entry's own call is already seen as one).
     RC_LABEL(0x002050);
+    if (entry != 0x002050) RC_ENTERS(0x002050);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                         // 2050 MOVE.W (w_credits).L,D1
     { const uint32_t v = RW(w_credits); rc_set_w(CPU.d[1], v); nz_w(v); }
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 2056 BTST #0,(w_option_flags).L

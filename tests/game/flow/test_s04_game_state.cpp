@@ -325,3 +325,45 @@ TEST(GameStateUpdate, TheCreditsCountIsRedrawnAtItsPlace) {
         EXPECT_EQ(std::count(alt.begin(), alt.end(), 0x00214Cu), k.alt);
     }
 }
+
+namespace {
+std::vector<uint32_t> jumped;
+void note_jump(uint32_t target) { jumped.push_back(target); }
+}  // namespace
+
+// In attract mode the update branches back into the credit check at its own listed
+// entry: a traced run sees 0x002050 entered once, without a call of it; out of attract
+// mode, or without the trace, nothing is reported. Called at its entry, the check is
+// seen as that call only.
+TEST(GameStateUpdate, ATracedRunSeesTheCreditCheckEnteredByTheBranchBack) {
+    for (const bool attract : {true, false}) {
+        SCOPED_TRACE(attract);
+        setup();
+        vxm_rig_w16(w_credits, 0);
+        vxm_rig_w16(w_flow_flags, attract ? 0x0080 : 0x0000);
+        vxm_rig_w16(w_flow_state, 1);
+        jumped.clear();
+        vxm_test_jump_observer = note_jump;
+        ASSERT_EQ(update(), 0);
+        vxm_test_jump_observer = nullptr;
+        EXPECT_EQ(jumped, attract ? std::vector<uint32_t>{0x002050} : std::vector<uint32_t>{});
+        EXPECT_EQ(vxm_rig_entry_calls(0x002050), 0);
+    }
+    setup();
+    vxm_rig_w16(w_credits, 0);
+    vxm_rig_w16(w_flow_flags, 0x0080);
+    vxm_rig_w16(w_flow_state, 1);
+    jumped.clear();
+    vxm_test_jump_observer = note_jump;
+    ASSERT_EQ(vxm_rig_call(0x002050), 0);
+    EXPECT_TRUE(jumped.empty());
+    vxm_rig_trace_entries(false);
+    setup();
+    vxm_rig_trace_entries(false);
+    vxm_rig_w16(w_credits, 0);
+    vxm_rig_w16(w_flow_flags, 0x0080);
+    vxm_rig_w16(w_flow_state, 1);
+    ASSERT_EQ(update(), 0);
+    vxm_test_jump_observer = nullptr;
+    EXPECT_TRUE(jumped.empty());
+}

@@ -557,6 +557,7 @@ std::vector<uint8_t> vxm_test_game_program(uint8_t fill) {
     STEP(vxm_test_shake_offsets_for_ship_move(rom.data()));
     STEP(vxm_test_down_tables_for_ship_down(rom.data()));
     STEP(vxm_test_shadow_stages_for_shadows(rom.data()));
+    STEP(vxm_test_map_bases_for_bg_tile_at(rom.data()));
     STEP(vxm_test_spark_codes_for_player_sparks(rom.data()));
     STEP(vxm_test_park_template_for_subrec_driver(rom.data()));
     STEP(vxm_test_script_for_sprite_script_sequence(rom.data()));
@@ -1216,6 +1217,16 @@ std::string vxm_test_game_romset_with_large_object(const std::string& name, cons
     vxm_test_set_large_object_row(nullptr);
     vxm_test_set_enemy_rows(true);
     return write_program_variant(set, ("game-romset-large-" + name + (fill ? "-" + std::to_string(fill) : "")).c_str());
+}
+
+std::string vxm_test_game_romset_with_ground_probes(int k, int fill) {
+    VxmTestRomset set;
+    vxm_test_set_ground_probes(k);
+    vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill).data());
+    vxm_test_set_ground_probes(-1);
+    return write_program_variant(
+        set, ("game-romset-ground-probes-" + std::to_string(k) + (fill ? "-" + std::to_string(fill) : "")).c_str());
 }
 
 std::string vxm_test_game_romset_with_effects(const std::string& name, const VxmTestEnemyRow* large_row,

@@ -292,6 +292,7 @@ void vxm_test_bomb_sounds_for_player_bomb(uint8_t* rom);
 void vxm_test_shake_offsets_for_ship_move(uint8_t* rom);
 void vxm_test_down_tables_for_ship_down(uint8_t* rom);
 void vxm_test_shadow_stages_for_shadows(uint8_t* rom);
+void vxm_test_map_bases_for_bg_tile_at(uint8_t* rom);
 void vxm_test_spark_codes_for_player_sparks(uint8_t* rom);
 void vxm_test_park_template_for_subrec_driver(uint8_t* rom);   // game_romset_subrecs.cpp
 // The bonus pool's descriptors and points-display tables, and the remains pool's
@@ -1066,6 +1067,22 @@ std::string vxm_test_game_romset_with_scoring_rows(int fill = 0);
 // "game-romset-large-<name>" ("-<fill>" added for a fill).
 std::string vxm_test_game_romset_with_large_object(const std::string& name, const VxmTestEnemyRow& row,
                                                    bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
+
+// The ground-probe variants (game_romset_ground_probes.cpp), k = 0, 1 or 2 (-1: the plain
+// image): the first stage's shadows of forms A and B probe the ground under them through
+// the k-th handler of their stage tables, the players' shadows through test k mod 2, and
+// the rows get a last one, a homing vehicle whose movement script runs the commands that
+// no other row's script holds (the image's choice: no other table names these handlers).
+void vxm_test_set_ground_probes(int k);
+int vxm_test_ground_probes();
+// The commands row while a variant is on, else nullptr.
+const VxmTestEnemyRow* vxm_test_ground_probes_row();
+// The long of `table` (SHADOW_STAGE_TESTS, SHADOW_A_STAGE_HANDLERS or
+// SHADOW_B_STAGE_HANDLERS) for `stage`: 0 but on the variants' first stage.
+uint32_t vxm_test_ground_probe(uint32_t table, uint32_t stage);
+// Variant k's set, its program's unwritten bytes `fill`, written as the other variants
+// are under "game-romset-ground-probes-<k>" ("-<fill>" added for a fill).
+std::string vxm_test_game_romset_with_ground_probes(int k, int fill = 0);
 
 // The effects' variant (game_romset_effects.cpp): the builders that read the flag write
 // the explosion script with every command, the weak indexed targets, the attached-effect

@@ -295,10 +295,11 @@ void vxm_test_stage_palettes_for_quarter_fades(uint8_t* rom) {
 }
 
 // rc_player_shadow_draw: no stage has a ground test (a zero long for each of stages 0-6,
-// the second loop's last one too), and the shadow shows the builder's ship whatever the
-// bank.
+// the second loop's last one too; the first stage's is a test on the ground-probe
+// variants), and the shadow shows the builder's ship whatever the bank.
 void vxm_test_shadow_tables_for_player_shadow_draw(uint8_t* rom) {
-    for (uint32_t st = 0; st < 7; ++st) vxm_test_poke32(rom, SHADOW_STAGE_TESTS + 4 * st, 0);
+    for (uint32_t st = 0; st < 7; ++st)
+        vxm_test_poke32(rom, SHADOW_STAGE_TESTS + 4 * st, vxm_test_ground_probe(SHADOW_STAGE_TESTS, st));
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke16(rom, PLAYER_SHADOW_CODES - 4 + 2 * i, VXM_TEST_SHIP_CODE);
 }
 

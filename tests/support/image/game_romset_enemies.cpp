@@ -573,17 +573,23 @@ const std::vector<VxmTestEnemyRow>& vxm_test_enemy_rows() {
                                                : scoring_rows  ? scoring_rows_list()
                                                : vxm_test_effects() ? effects_rows()
                                                                     : base_rows();
-    if (!large_object_row) return rows;
-    // The large object's row comes last, so every other row keeps its path number. The
-    // list is made again only when the setting changed, so a reference a caller holds
-    // stays valid while it builds one image.
+    const VxmTestEnemyRow* probes_row = vxm_test_ground_probes_row();
+    if (!large_object_row && !probes_row) return rows;
+    // The large object's row (or the ground-probe variants' commands row) comes last, so
+    // every other row keeps its path number. The list is made again only when the
+    // setting changed, so a reference a caller holds stays valid while it builds one
+    // image.
     static std::vector<VxmTestEnemyRow> with_large;
     static const VxmTestEnemyRow* made_for = nullptr;
+    static const VxmTestEnemyRow* made_for_probes = nullptr;
     static const std::vector<VxmTestEnemyRow>* made_with_rows = nullptr;
-    if (made_for != large_object_row || made_with_rows != &rows || with_large.empty()) {
+    if (made_for != large_object_row || made_for_probes != probes_row || made_with_rows != &rows ||
+        with_large.empty()) {
         with_large = rows;
-        with_large.push_back(*large_object_row);
+        if (large_object_row) with_large.push_back(*large_object_row);
+        if (probes_row) with_large.push_back(*probes_row);
         made_for = large_object_row;
+        made_for_probes = probes_row;
         made_with_rows = &rows;
     }
     return with_large;

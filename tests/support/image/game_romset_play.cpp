@@ -232,12 +232,20 @@ void vxm_test_down_tables_for_ship_down(uint8_t* rom) {
 }
 
 // rc_shadow_a_* and rc_shadow_b_*: no stage's shadows probe the background (every stage
-// handler long 0), so every shadow goes straight to its staging list.
+// handler long 0), so every shadow goes straight to its staging list; on the ground-probe
+// variants the first stage's shadows probe it.
 void vxm_test_shadow_stages_for_shadows(uint8_t* rom) {
     for (uint32_t st = 0; st < 7; ++st) {
-        vxm_test_poke32(rom, SHADOW_A_STAGE_HANDLERS + 4 * st, 0);
-        vxm_test_poke32(rom, SHADOW_B_STAGE_HANDLERS + 4 * st, 0);
+        vxm_test_poke32(rom, SHADOW_A_STAGE_HANDLERS + 4 * st, vxm_test_ground_probe(SHADOW_A_STAGE_HANDLERS, st));
+        vxm_test_poke32(rom, SHADOW_B_STAGE_HANDLERS + 4 * st, vxm_test_ground_probe(SHADOW_B_STAGE_HANDLERS, st));
     }
+}
+
+// rc_bg_tile_at: the tile maps of layer 0 (0x500000) and layer 1 (0x600000), the
+// board's, which the probe reads with their layers' scroll longs.
+void vxm_test_map_bases_for_bg_tile_at(uint8_t* rom) {
+    vxm_test_poke32(rom, BG_MAP_BASES, 0x500000);
+    vxm_test_poke32(rom, BG_MAP_BASES + 4, 0x600000);
 }
 
 // rc_player_sparks_burst: the first code of a new spark, 0x7D02-0x7D09 round the table,

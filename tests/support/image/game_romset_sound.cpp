@@ -115,6 +115,13 @@ void vxm_test_sound_scripts_for_sound_requests(uint8_t* rom) {
         vxm_test_poke32(rom, SoundScriptTable + 4 * n, at);
     }
     vxm_test_poke32(rom, SoundScriptTable + 0x100, SCRIPTS + 8 * 0x16);
+    // Sound 65, the sound test's last script (0x37 + 0x0A), which nothing else asks for:
+    // no wait, a music command (tune 1 on voice 0), the end.
+    const uint32_t music = SCRIPTS + 8 * 66;   // past the hit sound's script (game_romset_enemies_23.cpp)
+    vxm_test_poke16(rom, music, 0);
+    vxm_test_poke16(rom, music + 2, 0x8001);
+    vxm_test_poke16(rom, music + 4, 0xFFFF);
+    vxm_test_poke32(rom, SoundScriptTable + 0x104, music);
 }
 
 // rc_music_sequence_step (the sound test's music): tune 1 after 30 frames for 120
