@@ -515,7 +515,9 @@ TEST(WholeGameLoops, PlayerTwoAloneBeatsBothLoops) {
         // The stage-clear bonus goes to player 2 alone (bit 3 of the players byte); every
         // stage of the first loop gives it (in the second a stage where a ship is lost
         // gives none).
-        if (k < 6 || ends[k].bonus > 0) EXPECT_EQ(ends[k].players, 0x08u) << k;
+        if (k < 6 || ends[k].bonus > 0) {
+            EXPECT_EQ(ends[k].players, 0x08u) << k;
+        }
     }
     EXPECT_NE(first_change(run, kLoopEndKind, 0xFFFF, 1, ends[5].finished), -1);
     // Player 1 never played in the game: his status word got bit 15 only in the attract
