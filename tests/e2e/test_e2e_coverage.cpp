@@ -41,7 +41,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1738;
+constexpr int kCoverageFloor = 1748;
 
 struct CoverageRun {
     ProbeRun run;
@@ -406,6 +406,14 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // The attack-stock item's places of both players' columns and player 2's full picture;
     // player 2's bullet-cancel hit step.
     for (uint32_t a : {0x059386u, 0x059398u, 0x05946Cu, 0x0448CAu}) EXPECT_EQ(all.count(a), 1u) << hex(a);
+    // Entries that the game reaches only by running on into them from the code before:
+    // the interrupt's write-back of a group's dirty long, the stage end's player-1 award,
+    // player 2's whole transfer and next-stage start, the countdown's curtain request, the
+    // start screen's display and curtain clear, the game start's extends, the crawler
+    // turret's shot; and the small item's step, which the bonus pass branches to.
+    for (uint32_t a : {0x000804u, 0x001028u, 0x001040u, 0x001440u, 0x003030u, 0x004050u, 0x004650u, 0x005000u,
+                       0x01A400u, 0x04D228u})
+        EXPECT_EQ(all.count(a), 1u) << hex(a);
 
     // Every entered address is a routine entry of the manifest, and the trace reaches
     // only translated ones (a stub would have stopped the run).

@@ -47,6 +47,9 @@ void record_return(uint32_t entry) {
         }
     }
 }
+std::vector<uint32_t> jump_log;
+void record_jump(uint32_t target) { jump_log.push_back(target); }
+
 std::vector<uint8_t> default_program;
 
 // The arrays the ROM set unpacks into are 30 MB that every test process fills once:
@@ -93,6 +96,25 @@ void vxm_rig_reset() {
     vxm_spin_stepped = false;
     vxm_rig = VxmRig{0, 600, {0xFFFF, 0xF7FF}, nullptr};
     vxm_rig_trace_entries(false);
+    vxm_rig_trace_jumps(false);
+}
+
+void vxm_rig_trace_jumps(bool on) {
+    jump_log.clear();
+    if (on) {
+        vxm_rig_trace_entries(true);
+        vxm_test_jump_observer = record_jump;
+    } else if (vxm_test_jump_observer == record_jump) {
+        vxm_test_jump_observer = nullptr;
+    }
+}
+
+const std::vector<uint32_t>& vxm_rig_jumps() { return jump_log; }
+
+int vxm_rig_jumps_to(uint32_t address) {
+    int n = 0;
+    for (uint32_t t : jump_log) n += t == address;
+    return n;
 }
 
 void vxm_rig_trace_entries(bool on) {

@@ -89,6 +89,14 @@ std::vector<uint32_t> vxm_rig_returns_of(uint32_t address);
 // separate a callee's cycles from its caller's own.
 uint64_t vxm_rig_entry_cycles(uint32_t address);
 
+// Entries reached without a call of their routine (a branch, a jump or a fall-through
+// that the translated code reports as entering a listed entry), in order, recorded
+// while switched on; switching on also switches the entry trace on (and empties both
+// logs). vxm_rig_reset switches it off.
+void vxm_rig_trace_jumps(bool on);
+const std::vector<uint32_t>& vxm_rig_jumps();
+int vxm_rig_jumps_to(uint32_t address);
+
 // Check points: from this call on, every check point whose loop_pc lies in [from, to)
 // is recorded in vxm_rig_check_points() (emptied here), and the next check point comes
 // back at once. vxm_rig_reset puts the rig's own frame hook back.

@@ -467,6 +467,7 @@ RC_ROUTINE(0x01A2FA, rc_01a2fa) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                // A3FA
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);                                           // A3FC
     RC_CYC(VXM_T_MOVEQ); moveq(0, -2);                                                    // A3FE
+    RC_ENTERS(0x01A400);                                                                  // runs on into the shot's entry
     RC_TAIL_CALL(shot_and_draw);
 }
 

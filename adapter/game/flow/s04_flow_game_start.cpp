@@ -133,6 +133,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p1_continue_code, kNoContinues);  // 4FEA MOVE.W #$100
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_p2_continue_code, kNoContinues);  // 4FF2 MOVE.W #$100
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_flow_state, CPU.d[7]);   // 4FFA MOVE.W D7,(w_flow_state).L
+    RC_ENTERS(0x005000);                                                       // runs on into the second entry
     RC_LABEL(0x005000);
     RC_JSR_L(0x005006, rc_extend_init_p1);                                     // 5000 JSR
     RC_JSR_L(0x00500C, rc_extend_init_p2);                                     // 5006 JSR

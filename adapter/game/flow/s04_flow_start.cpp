@@ -129,6 +129,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1800);                   // 4044 MOVE.W #$1800,D3
     RC_JSR_L(0x00404E, rc_sprite_text_print);                                  // 4048 JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 12);                                         // 404E MOVEQ #12,D0
+    RC_ENTERS(0x004050);                                                       // runs on into the display entry
     RC_LABEL(0x004050);
     and_options_d0();                                                          // 4050 AND.W (w_options_b_copy).L,D0
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXTS_3);                         // 4056 LEA
@@ -240,6 +241,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     // The curtain off: the status words of D7 + 1 of its records, here the first alone.
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]); nz_l(CPU.a[6]);   // 4648 MOVE.L A6,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 464A LEA (w_curtain).L,A6
+    RC_ENTERS(0x004650);                                                       // runs on into the status-word clear's entry
     RC_LABEL(0x004650);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4650 MOVEQ #0,D0
     RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 4652 JMP into the curtain's clear-all

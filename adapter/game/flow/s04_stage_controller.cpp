@@ -226,6 +226,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00302A, 0x003042);               // 302A BNE.S
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractMode));        // 302C TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00302E, 0x003042);               // 302E BMI.S
+    RC_ENTERS(0x003030);                                           // runs on into the curtain request's entry
     RC_LABEL(0x003030);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));        // 3030 TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003032, 0x00303A);               // 3032 BEQ.S

@@ -85,6 +85,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15;                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                                 // AND.W D1,D0
     rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);
+    if (vxm_cond(CC_EQ)) RC_ENTERS(0x04D228);                                           // the branch lands on the step's entry
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1AC, 0x04D228);                                   // BEQ.S small item
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D1B0, 0x04D2C2);                                   // BMI.S points display

@@ -106,6 +106,7 @@ inline void palette_groups(bool at_write_back) {
     RC_LABEL(0x000800);
     RC_DBRA(6, 0x000800, 0x0007DE);
 
+    RC_ENTERS(0x000804);  // running on into the write-back enters the second entry
     RC_LABEL(0x000804);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                          // MOVE.L D0,-4(A1)
     WL(CPU.a[1] - 4, CPU.d[0]); nz_l(CPU.d[0]);

@@ -342,6 +342,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x001024);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 1);                           // 1024 MOVEQ #1,D7
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x10);                        // 1026 MOVEQ #$10,D1
+    RC_ENTERS(0x001028);                                        // runs on into the entry
     RC_LABEL(0x001028);
     RC_JSR_L(0x00102E, rc_score_award);                         // 1028 JSR ($044094).L
     RC_LABEL(0x00102E);
@@ -350,6 +351,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_raw_controls + 2));  // 1034 MOVE.W (w_raw_controls + 2).L,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x7000);            // 103A ANDI.W #$7000,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00103E, 0x001054);            // 103E BEQ.S
+    RC_ENTERS(0x001040);                                        // runs on into the entry
     RC_LABEL(0x001040);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(fld(kP2Total)));  // 1040 MOVE.W 42(A5),D0
     RC_JSR_L(0x00104A, rc_bin_to_bcd);                          // 1044 JSR ($057A6E).L
@@ -653,6 +655,7 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x001434, rc_layer0_clear);                        // 142E JSR ($05755E).L
     RC_JSR_L(0x00143A, rc_layer1_clear);                        // 1434 JSR ($057574).L
     RC_JSR_L(0x001440, rc_scroll_vars_clear);                   // 143A JSR ($05759C).L
+    RC_ENTERS(0x001440);                                        // the return runs on into the entry
     RC_LABEL(0x001440);
     RC_JSR_L(0x001446, rc_palette_load_default);                // 1440 JSR ($0496E0).L
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);            // 1446 CLR.W (A5)

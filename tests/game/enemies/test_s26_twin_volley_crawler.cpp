@@ -188,8 +188,12 @@ TEST(TwinVolleyCrawler, VolleyShots) {
             SCOPED_TRACE(u);
             clear_bullets();
             const uint8_t status5 = (uint8_t)vxm_rig_r8(part(5));
+            vxm_rig_trace_jumps(true);
             EnemyPass p = enemy_pass(SLOT);
             ASSERT_EQ(p.stop, 0);
+            // Each shot runs on into the entry at its speed offset.
+            EXPECT_EQ(vxm_rig_jumps_to(SHOT_TAIL), (u < 3 || u == 9) ? 0 : 1);
+            EXPECT_EQ(vxm_rig_entry_calls(SHOT_TAIL), 0);
             std::vector<EnemyBullet> b = enemy_bullets();
             const uint8_t dir = (uint8_t)vxm_rig_r8(part(5) + 27);
             if (u < 3 || u == 9) {
@@ -736,7 +740,7 @@ TEST(TwinVolleyCrawler, EntriesThroughTheDispatcher) {
         CPU.d[2] = 0x30002000;   // the muzzle's place
         vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK);
         const uint32_t sp = CPU.a[7];
-        vxm_rig_trace_entries(true);
+        vxm_rig_trace_jumps(true);
         vxm_rig_trace_check_points(TURRET, RING);
         ASSERT_EQ(vxm_rig_call_fn([] {
                       CPU.a[7] -= 4;
@@ -744,6 +748,8 @@ TEST(TwinVolleyCrawler, EntriesThroughTheDispatcher) {
                       vxm_dispatch(SHOT_TAIL);
                   }),
                   0);
+        EXPECT_EQ(vxm_rig_entry_calls(SHOT_TAIL), 1);
+        EXPECT_EQ(vxm_rig_jumps_to(SHOT_TAIL), 0);
         EXPECT_EQ(vxm_rig_returns_of(FIRE), std::vector<uint32_t>{0x01A41E});
         EXPECT_EQ(vxm_rig_check_points(), std::vector<uint32_t>{0x01A41E});
         vxm_rig_trace_entries(false);

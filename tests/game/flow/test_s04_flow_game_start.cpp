@@ -46,7 +46,7 @@ void watch_port(uint32_t address, int size, uint32_t value) {
 }
 
 int pass() {
-    vxm_rig_trace_entries(true);
+    vxm_rig_trace_jumps(true);
     port_words.clear();
     vxm_bus_set_write_watch(watch_port);
     const int code = vxm_rig_pass({60});
@@ -105,6 +105,7 @@ TEST(FlowGameStart, TheOtherPlayerJoinsWithTheCreditsAndItsOwnStartInTheMainPhas
         }
         EXPECT_EQ(vxm_rig_r16(w_game_starts), 7u);           // a join is no game start
         EXPECT_EQ(vxm_rig_r16(w_flow_state), 11u);
+        EXPECT_EQ(vxm_rig_jumps_to(0x005000), 0);             // the set-up's end does not run
         EXPECT_EQ(CPU.a[7], 0x110000u);
     }
 }
@@ -181,6 +182,9 @@ TEST(FlowGameStart, TheSequenceEndSetsUpPlayForThePlayersInPlay) {
                 if (e.address == a) score_calls.push_back(a);
         EXPECT_EQ(score_calls, (std::vector<uint32_t>{0x044CB0, 0x044CBE, 0x044C3A, 0x044C50, 0x044C66}));
         EXPECT_EQ(vxm_rig_entry_calls(0x04CE98), 1);          // once more, after the stop
+        // The state's store runs on into the second entry at the extends' call.
+        EXPECT_EQ(vxm_rig_jumps_to(0x005000), 1);
+        EXPECT_EQ(vxm_rig_entry_calls(0x005000), 0);
         EXPECT_EQ(CPU.a[7], 0x110000u);
     }
 }
@@ -204,9 +208,11 @@ TEST(FlowGameStart, EnteredAtTheExtendsOnlyTheSetUpsEndRuns) {
         vxm_rig_w16(record(2), 0x8002);
         CPU.a[5] = kFlowRecord;
         CPU.d[7] = 0x0000ABCD;   // not stored: the state's store lies before the entry
-        vxm_rig_trace_entries(true);
+        vxm_rig_trace_jumps(true);
         const uint64_t before = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(0x005000), 0);
+        EXPECT_EQ(vxm_rig_entry_calls(0x005000), 1);
+        EXPECT_EQ(vxm_rig_jumps_to(0x005000), 0);
         // Its own cycles: five JSR (xxx).L 100; MOVEQ 4, AND.W (xxx).L 16, LSL.W #2 10,
         // MOVE.L d8(PC,Xn),(xxx).L 34; MOVE.W #,(xxx).L 20, CLR.W 20, MOVE.W #,(xxx).L 20;
         // BCLR #3,(xxx).L 24; three MOVEQ and JSR 72; two CLR.W 40; TST.W 16; then BNE.S

@@ -110,7 +110,7 @@ TEST(FlowStartScreen, AStartHeldOnTheFirstPassStartsTheGameAfterTheSetUp) {
         hold_starts(c.switches);
         vxm_rig_w16(w_eeprom_ctrl, 0x0100);
         for (int slot : {2, 3, 4, 7, 55, 56, 57}) vxm_rig_w16(record(slot), 0);
-        vxm_rig_trace_entries(true);
+        vxm_rig_trace_jumps(true);
         port_words.clear();
         vxm_bus_set_write_watch(watch_port);
         const int code = pass();
@@ -144,6 +144,11 @@ TEST(FlowStartScreen, AStartHeldOnTheFirstPassStartsTheGameAfterTheSetUp) {
         EXPECT_EQ(own_sprites(), 0);
         EXPECT_EQ(vxm_rig_r16(w_flow_state), 11u);
         EXPECT_EQ(CPU.a[7], 0x110000u);
+        // The curtain word's clear is the status-word clear's entry, run into; the
+        // display entry is not reached.
+        EXPECT_EQ(vxm_rig_jumps_to(0x004650), 1);
+        EXPECT_EQ(vxm_rig_entry_calls(0x004650), 0);
+        EXPECT_EQ(vxm_rig_jumps_to(0x004050), 0);
     }
 }
 
@@ -217,8 +222,12 @@ TEST(FlowStartScreen, AttractOnAndTheFadeOnPass600DrawingOnlyTheCreditLineStateT
         vxm_rig_w8(w_option_flags, 0x01);
         vxm_rig_w16(w_credits, 2);
         vxm_rig_w32(w_fade, 0);
-        vxm_rig_trace_entries(true);
+        vxm_rig_trace_jumps(true);
         ASSERT_EQ(pass(), 0);
+        // The texts run into the display entry at the third; the credit line alone skips it.
+        EXPECT_EQ(vxm_rig_jumps_to(0x004050), c.attract_on ? 0 : 1);
+        EXPECT_EQ(vxm_rig_entry_calls(0x004050), 0);
+        EXPECT_EQ(vxm_rig_jumps_to(0x004650), 0);
         EXPECT_EQ(vxm_rig_entry_calls(0x048EE6), c.attract_on ? 1 : 0);
         EXPECT_EQ(vxm_rig_r8(w_flow_flags + 1) & 0x80, c.count_before >= 599 ? 0x80u : 0u);
         EXPECT_EQ(vxm_rig_entry_calls(kTextPrint), c.attract_on ? 0 : 4);   // no fifth text
@@ -249,10 +258,12 @@ TEST(FlowStartScreen, TheDisplayEntryDrawsFromTheThirdTextOn) {
     vxm_rig_w16(w_options_b_copy, 0);
     CPU.sr = 0x27;
     ASSERT_EQ(vxm_rig_call(0x00430E), 0);
-    vxm_rig_trace_entries(true);
+    vxm_rig_trace_jumps(true);
     CPU.d[0] = 12;
     CPU.d[1] = 0x1A30;
     ASSERT_EQ(vxm_rig_call(0x004050), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(0x004050), 1);
+    EXPECT_EQ(vxm_rig_jumps_to(0x004050), 0);
     EXPECT_EQ(vxm_rig_entry_calls(kTextPrint), 3);          // texts 3, 4 and 5
     EXPECT_EQ(vxm_rig_entry_calls(kWaveDraw), 1);
     EXPECT_EQ(own_sprites(), 3 + 22 + 2);
@@ -277,7 +288,10 @@ TEST(FlowStartScreen, TheStatusWordClearClearsD7PlusOneRecordsAndRestoresA6) {
     CPU.a[6] = 0x108000;
     CPU.d[7] = 0xAAAA0002;
     CPU.d[0] = 0x55555555;
+    vxm_rig_trace_jumps(true);
     ASSERT_EQ(vxm_rig_call_fn(jump_into_status_clear), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(0x004650), 1);
+    EXPECT_EQ(vxm_rig_jumps_to(0x004650), 0);
     for (uint32_t k = 0; k < 5; ++k) {
         EXPECT_EQ(vxm_rig_r16(0x108000 + 16 * k), k < 3 ? 0u : 0x8100u) << k;
         EXPECT_EQ(vxm_rig_r16(0x108002 + 16 * k), 0x1234u) << k;

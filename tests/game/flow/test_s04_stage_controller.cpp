@@ -310,11 +310,12 @@ TEST(StageController, TheCountdownStartsTheDisplayAndTheMusicUnlessTheyAreNotWan
         bool attract;
         bool curtain;
         int music;   // D0.w at the sound start, -1 for none
+        int into_request;   // runs into 0x3030, the curtain request's entry
     };
     const Case cases[] = {
-        {0, 0, 0, false, true, 0x0044},   {0, 0, 1, false, false, 0x0044}, {0, 0, 0, true, false, -1},
-        {6, 1, 0, false, false, 0x0100},  {6, 0, 0, false, true, 0x0044},  {2, 1, 0, false, true, 0x0044},
-        {6, 1, 0, true, false, -1},
+        {0, 0, 0, false, true, 0x0044, 1},   {0, 0, 1, false, false, 0x0044, 0}, {0, 0, 0, true, false, -1, 0},
+        {6, 1, 0, false, false, 0x0100, 1},  {6, 0, 0, false, true, 0x0044, 1},  {2, 1, 0, false, true, 0x0044, 1},
+        {6, 1, 0, true, false, -1, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stage * 100 + k.bullet_set * 10 + k.pass_flag + (k.attract ? 1000 : 0));
@@ -328,9 +329,11 @@ TEST(StageController, TheCountdownStartsTheDisplayAndTheMusicUnlessTheyAreNotWan
         vxm_rig_w8(kRec + 3, 0x07);
         vxm_rig_w16(kRec + 4, 1);
         vxm_rig_w16(w_curtain, 0x8000);
-        vxm_rig_trace_entries(true);
+        vxm_rig_trace_jumps(true);
         ASSERT_EQ(pass(), 0);
         EXPECT_EQ(phase(), 0x0Fu);
+        EXPECT_EQ(vxm_rig_jumps_to(0x003030), k.into_request);
+        EXPECT_EQ(vxm_rig_entry_calls(0x003030), 0);
         const auto sound = expect_countdown_end(k.curtain, k.music);
         if (!sound.empty()) { EXPECT_EQ(sound[0]->ret, kMainLoopReturn); }   // entered by a jump
     }
@@ -374,9 +377,11 @@ TEST(StageController, EnteredAtTheCurtainRequestItRunsTheRestOfTheCountdownsEnd)
         CPU.a[5] = kRec;
         vxm_rig_w16(kRec, 0x8001);
         vxm_rig_w8(kRec + 3, 0x07);
-        vxm_rig_trace_entries(true);
+        vxm_rig_trace_jumps(true);
         const uint64_t before = CPU.cycles;
         ASSERT_EQ(vxm_rig_call(0x003030), 0);
+        EXPECT_EQ(vxm_rig_entry_calls(0x003030), 1);
+        EXPECT_EQ(vxm_rig_jumps_to(0x003030), 0);
         EXPECT_EQ(phase(), 0x07u);   // the running bit is set before this point
         expect_countdown_end(k.curtain, k.music);
         // TST.W 16, BEQ.S 10, BSET 24, MOVE.W #,(xxx).L 20, CLR.W 20, TST.B 16,

@@ -187,7 +187,7 @@ TEST(BonusPass, EveryLiveCellOnceWhateverItsSmallItemKind) {
     for (int i = 0; i < 5; ++i)
         pool_cell(w_bonus_pool, live[i], {status[i], 0x0100, (uint16_t)(0xC000 + i), 0x1000, 0x2000,
                                           0x0101, 0, 0, 0, 0, 0, 0, 5, 0x0401, 0x0010, 0x0020});
-    vxm_rig_trace_entries(true);
+    vxm_rig_trace_jumps(true);
     const PoolPass p = pool_pass(PASS, {1, 0x0040, 0});
     ASSERT_EQ(p.stop, 0);
     ASSERT_EQ(p.staging_b.size(), 5u);
@@ -203,6 +203,8 @@ TEST(BonusPass, EveryLiveCellOnceWhateverItsSmallItemKind) {
     EXPECT_EQ(vxm_rig_entry_calls(0x04D15C), 1);
     EXPECT_EQ(vxm_rig_entry_calls(0x04D17C), 1);
     EXPECT_EQ(vxm_rig_entry_calls(SMALL), 2);
+    // Kind 0's three cells by the pass's branch, which lands on the step's address.
+    EXPECT_EQ(vxm_rig_jumps_to(SMALL), 3);
     EXPECT_EQ(vxm_rig_returns_of(0x04D15C), std::vector<uint32_t>{0x04D1B8});
     for (int i = 0; i < 150; ++i) {
         bool is_live = false;

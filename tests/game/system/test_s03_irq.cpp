@@ -488,6 +488,40 @@ TEST(Level1Irq, SecondEntryFinishesTheVerticalBlankFromTheWriteBack) {
     expect_registers_kept();
 }
 
+// The write-back of a group's long is the second entry's first instruction: the upload
+// runs on into it after each group that had marks, and only then; a trace sees the entry
+// entered each time. Entered there itself, the handler is that entry's call, and the
+// write-back of a later marked group is again a run into it.
+TEST(Level1Irq, EveryWriteBackOfAMarkedGroupRunsIntoTheSecondEntry) {
+    struct Case {
+        uint32_t dirty[4];   // w_palette_dirty, by group
+        int write_backs;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 0},
+        {{0, 0x80000001, 0, 0}, 1},
+        {{0x00000001, 0, 0x00010000, 0}, 2},
+        {{0xFFFFFFFF, 0x00000100, 0x40000000, 0x00000002}, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.write_backs);
+        setup();
+        for (uint32_t g = 0; g < 4; ++g) vxm_rig_w32(w_palette_dirty + 4 * g, k.dirty[g]);
+        vxm_rig_trace_jumps(true);
+        ASSERT_EQ(vblank(true), 0);
+        EXPECT_EQ(vxm_rig_jumps_to(0x000804), k.write_backs);
+        EXPECT_EQ(vxm_rig_entry_calls(0x000804), 0);
+        for (uint32_t g = 0; g < 4; ++g) EXPECT_EQ(vxm_rig_r32(w_palette_dirty + 4 * g), 0u);
+    }
+
+    setup();
+    vxm_rig_w32(w_palette_dirty + 8, 0x00000008);   // group 2, after the entry's group 1
+    vxm_rig_trace_jumps(true);
+    ASSERT_EQ(vxm_rig_call_fn(enter_at_write_back), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(0x000804), 1);
+    EXPECT_EQ(vxm_rig_jumps_to(0x000804), 1);
+}
+
 // The whole way from the default palette load: the frame end marks the frame ready, the
 // next vertical blank uploads every block and then the ROM banks, and the frame drawn
 // after it shows the backdrop from its ROM word.

@@ -379,9 +379,12 @@ TEST(StageEndTask, NothingCollectedShowsTheTallyFourPassesAndTransfersInOne) {
         EXPECT_EQ(vxm_rig_r8(w_event_flags2), n == 4 ? 0x04u : 0u) << n;
         EXPECT_EQ(vxm_rig_r16(kRecord + 44), 4u - n);
     }
+    vxm_rig_trace_jumps(true);
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2) & kTransferDone, kTransferDone);
     EXPECT_EQ(vxm_rig_entry_calls(kAward), 0);
+    EXPECT_EQ(vxm_rig_jumps_to(0x001028), 0);   // no award: the transfer branches past both
+    EXPECT_EQ(vxm_rig_jumps_to(0x001040), 0);
     // Then it waits for the status display.
     ASSERT_EQ(pass(), 0);
     EXPECT_EQ(vxm_rig_r8(kRecord + 2) & kBonusPhase, 0u);
@@ -393,11 +396,12 @@ TEST(StageEndTask, TransferMovesFiveUnitsOrEverythingWithAButtonHeld) {
         uint32_t controls1, controls2;   // words 0x104AF0, 0x104AF2
         uint32_t left1, left2;           // values left after the pass
         uint32_t points1, points2;       // D0 of each award
+        int into_whole2;                 // runs into 0x1040, player 2's whole value
     };
     const Case cases[] = {
-        {"no button", 0x0000, 0x8FFF, 150 - 5, 25 - 5, 0x50, 0x50},
-        {"player 1 holds button 1", 0x1000, 0x0000, 0, 25 - 5, 0x1500, 0x50},
-        {"player 2 holds button 3", 0x0000, 0x4000, 150 - 5, 0, 0x50, 0x250},
+        {"no button", 0x0000, 0x8FFF, 150 - 5, 25 - 5, 0x50, 0x50, 0},
+        {"player 1 holds button 1", 0x1000, 0x0000, 0, 25 - 5, 0x1500, 0x50, 0},
+        {"player 2 holds button 3", 0x0000, 0x4000, 150 - 5, 0, 0x50, 0x250, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -407,7 +411,11 @@ TEST(StageEndTask, TransferMovesFiveUnitsOrEverythingWithAButtonHeld) {
         vxm_rig_w16(kRecord + 42, 25);
         vxm_rig_w16(w_raw_controls, c.controls1);
         vxm_rig_w16(w_raw_controls + 2, c.controls2);
+        vxm_rig_trace_jumps(true);
         ASSERT_EQ(pass(), 0);
+        // Player 1's award is the entry 0x1028, run into after either way of reckoning it.
+        EXPECT_EQ(vxm_rig_jumps_to(0x001028), 1);
+        EXPECT_EQ(vxm_rig_jumps_to(0x001040), c.into_whole2);
         EXPECT_EQ(vxm_rig_r16(kRecord + 32), c.left1);
         EXPECT_EQ(vxm_rig_r16(kRecord + 42), c.left2);
         const auto awards = calls_of(kAward);
@@ -670,7 +678,10 @@ TEST(StageEndTask, FinishingPassClearsThePlayAreasAndStartsTheNextStageOrLoop) {
         for (uint32_t a = 0x104AEA; a < 0x10E8F4; a += 2) vxm_rig_w16(a, 0x5A5A);
         for (uint32_t a = 0x10181A; a < 0x101844; a += 2) vxm_rig_w16(a, 0x5A5A);
         for (uint32_t a = 0x103F8C; a < 0x103F9A; a += 2) vxm_rig_w16(a, 0x5A5A);
+        vxm_rig_trace_jumps(true);
         ASSERT_EQ(pass(), 0);
+        // The next stage's start returns from the scroll clear into the entry 0x1440.
+        EXPECT_EQ(vxm_rig_jumps_to(0x001440), c.loop_end ? 0 : 1);
         EXPECT_EQ(vxm_rig_r16(kRecord), 0u);
         EXPECT_EQ(vxm_rig_r16(w_stage), c.stage + 1);
         EXPECT_EQ(vxm_rig_r16(w_bullet_set), c.bullet_set_after);
@@ -711,7 +722,10 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     begin(kFirstRunDone | kSetUpDone | kTallyDone);
     CPU.a[5] = kRecord;
     CPU.d[0] = 0x00001234; CPU.d[1] = 0x10; CPU.d[7] = 0;
+    vxm_rig_trace_jumps(true);
     ASSERT_EQ(vxm_rig_call(0x001028), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(0x001028), 1);   // entered by its call, not run into
+    EXPECT_EQ(vxm_rig_jumps_to(0x001028), 0);
     auto awards = calls_of(kAward);
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].d[0], 0x1234u);
@@ -723,7 +737,10 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     begin(kFirstRunDone | kSetUpDone | kTallyDone);
     CPU.a[5] = kRecord;
     vxm_rig_w16(kRecord + 42, 25);
+    vxm_rig_trace_jumps(true);
     ASSERT_EQ(vxm_rig_call(0x001040), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(0x001040), 1);   // entered by its call, not run into
+    EXPECT_EQ(vxm_rig_jumps_to(0x001040), 0);
     awards = calls_of(kAward);
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].d[0], 0x250u);
@@ -736,7 +753,10 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     begin(kFirstRunDone);
     CPU.a[5] = kRecord;
     vxm_rig_w32(0x500000, 0x12345678);
+    vxm_rig_trace_jumps(true);
     ASSERT_EQ(vxm_rig_call(0x001440), 0);
+    EXPECT_EQ(vxm_rig_entry_calls(0x001440), 1);   // entered by its call, not run into
+    EXPECT_EQ(vxm_rig_jumps_to(0x001440), 0);
     EXPECT_EQ(vxm_rig_entry_calls(kPaletteDefault), 1);
     EXPECT_EQ(vxm_rig_r32(0x500000), 0x12345678u);
     EXPECT_EQ(vxm_rig_r16(kRecord), 0u);
