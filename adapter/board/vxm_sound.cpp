@@ -84,14 +84,29 @@ int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
             if (v.keyon) until(v.loop_end);
         }
         int32_t position = from, signal = v.signal, step = v.step;
-        for (int64_t k = 0; k < run; ++k) {
-            const uint32_t b = rom.byte((uint32_t)position >> 1);
-            const int code = (position & 1) ? b & 0x0F : b >> 4;
+        auto decode = [&](uint32_t code) {
             signal = clamp16(signal + step * ADPCM_DIFF[code] / 8);
             step = (step * ADPCM_SCALE[code & 7]) >> 8;
             if (step < STEP_MIN) step = STEP_MIN;
             if (step > STEP_MAX) step = STEP_MAX;
             out[n++] = (int16_t)signal;
+        };
+        // A byte holds two samples, the high nibble first: each byte is read once, but
+        // for a stretch that starts on its low nibble or ends on its high one.
+        int64_t left = run;
+        if (position & 1) {
+            decode(rom.byte((uint32_t)position >> 1) & 0x0F);
+            ++position;
+            --left;
+        }
+        for (; left >= 2; left -= 2) {
+            const uint32_t b = rom.byte((uint32_t)position >> 1);
+            decode(b >> 4);
+            decode(b & 0x0F);
+            position += 2;
+        }
+        if (left) {
+            decode(rom.byte((uint32_t)position >> 1) >> 4);
             ++position;
         }
         v.position = position;
