@@ -38,6 +38,38 @@ void plain_write_pages(bool on) {
     vxm_bus_write_page[0x40] = on ? vxm_sprite_ram : nullptr;
 }
 
+// The word writers of the tile-map and palette pages, for `a` inside their page: the
+// stores the full decoder makes there, without its watch test and its search for the
+// area. Layers 0 and 1 fill the first 32 KiB of their windows; the rest of the window
+// goes on to the decoder, which reports it.
+void write16_layer0(uint32_t a, uint32_t value) {
+    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_write16_decode(a, value);
+    vxm_bus_detail::put16(vxm_vram + (a & 0x7FFE), value);
+}
+void write16_layer1(uint32_t a, uint32_t value) {
+    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_write16_decode(a, value);
+    vxm_bus_detail::put16(vxm_vram + 0x8000 + (a & 0x7FFE), value);
+}
+void write16_layer2(uint32_t a, uint32_t value) {
+    vxm_bus_detail::put16(vxm_vram + 0x10000 + (a & 0x3FFE), value);
+}
+void write16_palette(uint32_t a, uint32_t value) {
+    vxm_bus_detail::put16(vxm_palette_ram + (a & 0xFFFE), value);
+    vxm_palette_write((a >> 1) & 0x7FFF);
+}
+
+constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
+    std::array<VxmBusWrite16Fn, 256> t{};
+    for (VxmBusWrite16Fn& f : t) f = vxm_bus_write16_decode;
+    if (!watched) {
+        t[0x50] = write16_layer0;
+        t[0x60] = write16_layer1;
+        t[0x70] = write16_layer2;
+        t[0xC0] = write16_palette;
+    }
+    return t;
+}
+
 constexpr uint32_t UNMAPPED_REPORTS = 16;  // lines printed per reset; later ones only count
 
 uint32_t unmapped_count;
@@ -88,10 +120,12 @@ int watch_suspended;
 
 constinit const std::array<const uint8_t*, 256> vxm_bus_read_page = read_pages();
 constinit std::array<uint8_t*, 256> vxm_bus_write_page = write_pages();
+constinit std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page = write16_pages(false);
 
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch) {
     write_watch = watch;
     plain_write_pages(watch == nullptr);
+    vxm_bus_write16_page = write16_pages(watch != nullptr);
 }
 
 VxmBusWriteWatch vxm_bus_write_watch() { return write_watch; }

@@ -4,9 +4,10 @@
 // Every access first looks up its 64 KiB page in one of two tables: a page whose bytes
 // are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
 // served inline from there; every other page goes to the full decoder in vxm_bus.cpp,
-// which behaves identically for the mapped pages too. The write watch is folded into
-// the write table: while one is installed no page is plain, so every write reaches the
-// decoder, which calls the watch.
+// which behaves identically for the mapped pages too, but for the word writes of the
+// tile-map and palette pages, which a third table hands to short writers of their own.
+// The write watch is folded into the write tables: while one is installed no page is
+// plain and every word write goes to the decoder, so every write reaches the watch.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -29,6 +30,12 @@ VxmBusWriteWatch vxm_bus_write_watch();
 // bytes are read, or written, as plain memory; null where the decoder serves it.
 extern const std::array<const uint8_t*, 256> vxm_bus_read_page;
 extern std::array<uint8_t*, 256> vxm_bus_write_page;
+// By page: what a word write is handed to where the page is not plain. The tile maps and
+// the palette have short writers of their own (screen clears and fades write them by the
+// thousand each frame), every other page the full decoder; while a write watch is
+// installed, every page the full decoder, which calls the watch.
+typedef void (*VxmBusWrite16Fn)(uint32_t address, uint32_t value);
+extern std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page;
 
 // The full decoder; `address` is already reduced to 24 bits (and made even for word
 // reads; word writes keep bit 0, which decides the sound-port and EEPROM cases).
@@ -136,7 +143,7 @@ VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
         ram_put16(ram(p) + even_offset(address), value);
         return;
     }
-    vxm_bus_write16_decode(address & 0xFFFFFF, value);
+    vxm_bus_write16_page[page(address)](address & 0xFFFFFF, value);
 }
 
 // Two word writes, high word first, or one store inside a plain page (the return

@@ -61,17 +61,57 @@ void rate_update(SoundVoice& v) {
 
 // Generators return how many samples they produced; *ended is set when the voice reached
 // its end with the last of them.
+//
+// ADPCM is decoded in stretches: a stretch runs up to the next sample after which one of
+// the voice's checks can hold (the loop start passed on the first pass, the loop end or
+// the end reached), and the checks are made once at its end, as after every sample;
+// before that none of them can hold. Inside a stretch the decoder keeps its state in
+// locals.
 int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
     const RomView rom = rom_view();
-    for (int n = 0; n < want; ++n) {
-        const uint32_t b = rom.byte((uint32_t)v.position >> 1);
-        const int code = (v.position & 1) ? b & 0x0F : b >> 4;
-        v.signal = clamp16(v.signal + v.step * ADPCM_DIFF[code] / 8);
-        v.step = (v.step * ADPCM_SCALE[code & 7]) >> 8;
-        if (v.step < STEP_MIN) v.step = STEP_MIN;
-        if (v.step > STEP_MAX) v.step = STEP_MAX;
-        out[n] = (int16_t)v.signal;
-        ++v.position;
+    int n = 0;
+    while (n < want) {
+        const int32_t from = v.position;
+        int64_t run = want - n;
+        // The samples until the position reaches `target` (at least one).
+        auto until = [from, &run](int64_t target) {
+            const int64_t k = target - from;
+            if (k < run) run = k < 1 ? 1 : k;
+        };
+        until(v.end);
+        if (v.looping) {
+            if (v.loop_count == 0 && v.loop_start > from) until(v.loop_start);
+            if (v.keyon) until(v.loop_end);
+        }
+        int32_t position = from, signal = v.signal, step = v.step;
+        auto decode = [&](uint32_t code) {
+            signal = clamp16(signal + step * ADPCM_DIFF[code] / 8);
+            step = (step * ADPCM_SCALE[code & 7]) >> 8;
+            if (step < STEP_MIN) step = STEP_MIN;
+            if (step > STEP_MAX) step = STEP_MAX;
+            out[n++] = (int16_t)signal;
+        };
+        // A byte holds two samples, the high nibble first: each byte is read once, but
+        // for a stretch that starts on its low nibble or ends on its high one.
+        int64_t left = run;
+        if (position & 1) {
+            decode(rom.byte((uint32_t)position >> 1) & 0x0F);
+            ++position;
+            --left;
+        }
+        for (; left >= 2; left -= 2) {
+            const uint32_t b = rom.byte((uint32_t)position >> 1);
+            decode(b >> 4);
+            decode(b & 0x0F);
+            position += 2;
+        }
+        if (left) {
+            decode(rom.byte((uint32_t)position >> 1) >> 4);
+            ++position;
+        }
+        v.position = position;
+        v.signal = signal;
+        v.step = step;
         if (v.looping) {
             // The decoder state at the loop start is taken on the first pass only, so every
             // later pass restarts from the same signal and step.
@@ -88,7 +128,7 @@ int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
         }
         if (v.position >= v.end) {
             *ended = true;
-            return n + 1;
+            return n;
         }
     }
     return want;

@@ -103,6 +103,15 @@ const EdgeCase edge_cases[] = {
      [] { vxm_bus_write8(0x607FFF, 0x99); return (uint32_t)vxm_vram[0xFFFF]; }, 0x99},
     {"layer 0 VRAM ends at 0x507FFF",
      [] { vxm_vram[0] = 0x42; return vxm_bus_read8(0x508000); }, 0},
+    {"layer-0 word write to an odd address stores at the even one below",
+     [] { vxm_bus_write16(0x507FFF, 0xA1B2); return (uint32_t)vxm_vram[0x7FFE] << 8 | vxm_vram[0x7FFF]; }, 0xA1B2},
+    {"layer-1 word write lands in the second 32 KiB",
+     [] { vxm_bus_write16(0x600002, 0x2468); return (uint32_t)vxm_vram[0x8002] << 8 | vxm_vram[0x8003]; }, 0x2468},
+    {"layer-2 word write with address bits 24-31 set",
+     [] { vxm_bus_write16(0xFF700002, 0x1234); return (uint32_t)vxm_vram[0x10002] << 8 | vxm_vram[0x10003]; }, 0x1234},
+    {"word writes past the first 32 KiB of layers 0 and 1 store nothing",
+     [] { vxm_bus_write16(0x508000, 0xFFFF); vxm_bus_write16(0x60C002, 0xFFFF);
+          return (uint32_t)vxm_vram[0] | vxm_vram[1] | vxm_vram[0xC002] | vxm_vram[0xC003] | vxm_vram[0x4002]; }, 0},
 
     // Layer control words: three per layer, layer-major.
     {"layer 1 word 1 by two byte writes",
@@ -151,6 +160,8 @@ const EdgeCase edge_cases[] = {
           vxm_bus_write32(0x000010, 0); return vxm_bus_read16(0x000010); }, 0x4E00},
     {"a palette word write expands the colour",
      [] { vxm_bus_write16(0xC00002, 0x7FFF); return vxm_palette_argb[1]; }, 0x00FFFFFF},
+    {"a palette word write to the last odd address expands the last colour",
+     [] { vxm_bus_write16(0xC0FFFF, 0x7C00); return vxm_palette_argb[0x7FFF]; }, 0x0000FF00},
     {"a palette byte write expands the colour",
      [] { vxm_bus_write8(0xC00005, 0x21); vxm_bus_write8(0xC00004, 0x04); return vxm_palette_argb[2]; }, 0x00080808},
 
@@ -231,6 +242,8 @@ TEST_F(Bus, UnmappedReportsOfEachKind) {
         {[] { vxm_bus_write8(0xE00001, 1); }, "bus: unmapped write8 e00001\n"},
         {[] { vxm_bus_write8(0xD00001, 1); }, "bus: unmapped write8 d00001\n"},
         {[] { vxm_bus_write16(0x200000, 1); }, "bus: unmapped write8 200000\nbus: unmapped write8 200001\n"},
+        {[] { vxm_bus_write16(0x508000, 1); }, "bus: unmapped write8 508000\nbus: unmapped write8 508001\n"},
+        {[] { vxm_bus_write16(0x60FFFE, 1); }, "bus: unmapped write8 60fffe\nbus: unmapped write8 60ffff\n"},
         {[] { vxm_bus_read8(0x1200000); }, "bus: unmapped read8 200000\n"},
         {[] { vxm_bus_read8(0x300000); }, ""},   // the even sound-port byte is mapped
         {[] { vxm_bus_write8(0x000000, 1); }, ""},  // ROM writes are dropped silently
@@ -283,7 +296,9 @@ TEST_F(Bus, WriteWatchSeesEachWriteOnceBeforeItHappens) {
     } cases[] = {
         {"byte to work RAM", [] { vxm_bus_write8(0x100005, 0x1AB); }, {{0x100005, 1, 0xAB}}},
         {"word to a write-only video register", [] { vxm_bus_write16(0x800078, 0x12345); }, {{0x800078, 2, 0x2345}}},
-        {"word carried out as two byte writes", [] { vxm_bus_write16(0x500010, 0xABCD); }, {{0x500010, 2, 0xABCD}}},
+        {"word carried out as two byte writes", [] { vxm_bus_write16(0x900002, 0xABCD); }, {{0x900002, 2, 0xABCD}}},
+        {"word to a tile map", [] { vxm_bus_write16(0x500010, 0xABCD); }, {{0x500010, 2, 0xABCD}}},
+        {"word to the palette", [] { vxm_bus_write16(0xC00011, 0x17FFF); }, {{0xC00011, 2, 0x7FFF}}},
         {"long is two words", [] { vxm_bus_write32(0x100010, 0x11223344); },
          {{0x100010, 2, 0x1122}, {0x100012, 2, 0x3344}}},
         {"address bits 24-31 are dropped", [] { vxm_bus_write8(0xFF400000, 1); }, {{0x400000, 1, 1}}},
@@ -307,7 +322,9 @@ TEST_F(Bus, WriteWatchSeesEachWriteOnceBeforeItHappens) {
     watched.clear();
     vxm_bus_write16(0x100020, 0x1234);
     vxm_bus_write32(0x400010, 0xA1B2C3D4);
+    vxm_bus_write16(0x500020, 0x5678);
     EXPECT_TRUE(watched.empty());
+    EXPECT_EQ(vxm_vram[0x20], 0x56);
     EXPECT_EQ(vxm_work_ram[0x20], 0x12);
     EXPECT_EQ(vxm_sprite_ram[0x13], 0xD4);
 }

@@ -29,6 +29,10 @@ TEST(Palette, ExpandsEachComponentToEightBits) {
         {0x8000, 0x00000000},  // bit 15 is not a colour bit
         {0x4210, 0x00848484},  // 16 -> 0x80 | 0x04
         {0x0444, 0x00100821},  // green 1, red 2, blue 4: 0x08, 0x10, 0x21
+        // Red spans both bytes of the word: bits 9-8 in the high one, 7-5 in the low one.
+        {0x0300, 0x00C60000},  // red 24: 0xC0 | 0x06
+        {0x00E0, 0x00390000},  // red 7: 0x38 | 0x01
+        {0x02A0, 0x00AD0000},  // red 21: 0xA8 | 0x05
     };
     std::memset(vxm_palette_argb, 0, sizeof vxm_palette_argb);
     for (const Case& c : cases) {

@@ -534,3 +534,62 @@ TEST_F(Sound, MixingAgainStartsFromClearedAccumulators) {
     EXPECT_EQ(out[0], 3984);
     EXPECT_EQ(out[1], 7968);
 }
+
+// ADPCM voices rendered in one long call and in calls of one source sample each end in
+// the same state with the same output: a voice that passes its loop start and loop end
+// many times, one that ends inside the long call, and one whose loop starts below its
+// start (its loop start is never passed, so every pass restarts from the key-on state).
+// The ending voice is silent (level 0) and its last samples are left out: a voice that
+// ends inside a call fades out over the rest of it, one that ended in an earlier call is
+// silent at once, so those differ by how the samples are asked for.
+TEST_F(Sound, AdpcmVoicesAdvanceAlikeInOneLongCallAndInShortOnes) {
+    const struct {
+        uint32_t start, loop_start, loop_end, end;
+        bool loop;
+    } voices[3] = {{0x100, 0x110, 0x118, 0x200, true}, {0x300, 0, 0, 0x340, false}, {0x420, 0x410, 0x428, 0x500, true}};
+    auto setup = [&] {
+        vxm_snd_reset();
+        for (uint32_t i = 0; i < ROM_SIZE; ++i) vxm_sample_rom[i] = (uint8_t)(i * 37 + (i >> 5));
+        reg(0xFF, 0x80);
+        for (int v = 0; v < 3; ++v) {
+            reg(0x00 | v << 2, 0xFF);  // one source sample per two outputs
+            reg(0x02 | v << 2, v == 1 ? 0x00 : 0xFF);
+            reg(0x03 | v << 2, 0x08);
+            voice_address(v, 0, voices[v].start);
+            voice_address(v, 1, voices[v].loop_start);
+            voice_address(v, 2, voices[v].loop_end);
+            voice_address(v, 3, voices[v].end);
+            key_on(v, 0x20, voices[v].loop ? 0x10 : 0);
+        }
+    };
+    constexpr int kOutputs = 1000;
+    std::vector<int32_t> long_left(kOutputs), long_right(kOutputs), short_left, short_right;
+    setup();
+    vxm_snd_render(long_left.data(), long_right.data(), kOutputs);
+    const SoundChip long_chip = vxm_snd_chip();
+    setup();
+    for (int i = 0; i < kOutputs; i += 2) {
+        int32_t left[2], right[2];
+        vxm_snd_render(left, right, 2);
+        short_left.insert(short_left.end(), left, left + 2);
+        short_right.insert(short_right.end(), right, right + 2);
+    }
+    for (int v : {0, 2}) EXPECT_TRUE(same_voice(long_chip.voice[v], voice(v))) << "voice " << v;
+    const SoundVoice &ended = long_chip.voice[1], &ended_short = voice(1);
+    EXPECT_EQ(ended.position, ended_short.position);
+    EXPECT_EQ(ended.signal, ended_short.signal);
+    EXPECT_EQ(ended.step, ended_short.step);
+    EXPECT_EQ(long_chip.status, vxm_snd_chip().status);
+    EXPECT_EQ(long_left, short_left);
+    EXPECT_EQ(long_right, short_right);
+    // 1000 outputs take 501 source samples. Voice 0: 32 lead-in nibbles, then a loop of
+    // 16: the loop end is reached after 48, 64, ... 496 samples, 29 times. Voice 2 reaches
+    // its loop end 16 nibbles after its start, then every 48 (from its loop start):
+    // after 16, 64, ... 496 samples, 11 times.
+    EXPECT_EQ(long_chip.voice[0].loop_count, 29);
+    EXPECT_EQ(ended.playing, 0) << "128 nibbles end inside the call";
+    EXPECT_EQ(ended.position, 0x680);
+    EXPECT_EQ(long_chip.status, 0x02);
+    EXPECT_EQ(long_chip.voice[2].loop_count, 11);
+    EXPECT_EQ(long_chip.voice[2].loop_signal, 0) << "the loop start lies below the start: never taken";
+}
