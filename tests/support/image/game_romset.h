@@ -1098,8 +1098,9 @@ std::string vxm_test_game_romset_with_effects(const std::string& name, const Vxm
 
 // The other drops' variants (game_romset_other_drops.cpp): with a bonus-item kind (0-16)
 // the builders that read it write the revealing target as the plain form that leaves
-// that kind, in the long play's line of fire, the break-ups' fragment types that no plain
-// table names and type 0's fragment descriptor of priority 1 or 2; -1: the plain image.
+// that kind, the remnant targets without hit points, the break-ups' fragment types that
+// no plain table names and type 0's fragment descriptor of priority 1 or 2; -1: the plain
+// image.
 void vxm_test_set_other_drops(int bonus_kind);
 int vxm_test_other_drops();
 // The variant set for `bonus_kind`, its program's unwritten bytes `fill`, written as the
