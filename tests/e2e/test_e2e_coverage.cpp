@@ -41,7 +41,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1782;
+constexpr int kCoverageFloor = 1784;
 
 struct CoverageRun {
     ProbeRun run;
@@ -370,8 +370,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // table at 0x04D150, but kind 3, which its init makes kind 0; kinds 11-15 are handled
     // as kind 0 through their entries (which no other run enters). Each destroys a remnant
     // target, whose remains cell is of type 7. Together their
-    // fragments run the handler entries of the plain types 5 and 7 and of the aimed types
-    // 8-15, and both draw entries into staging list A.
+    // fragments run the handler entries of the plain types 5-7 and of the aimed types 8-15,
+    // type 6's random frame, and both draw entries into staging list A.
     const std::vector<CoverageRun> drops = other_drops_runs();
     std::set<uint32_t> thrown;
     for (size_t i = 0; i < drops.size(); ++i) {
@@ -385,9 +385,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         thrown.insert(drops[i].entered.begin(), drops[i].entered.end());
     }
     for (uint32_t a : {0x04D740u, 0x04D75Cu, 0x04D8AEu, 0x04D8CCu}) EXPECT_EQ(thrown.count(a), 1u) << hex(a);
-    for (uint32_t offset : {20u, 28u, 32u, 36u, 40u, 44u, 48u, 52u, 56u, 60u})
+    for (uint32_t offset : {20u, 24u, 28u, 32u, 36u, 40u, 44u, 48u, 52u, 56u, 60u})
         EXPECT_EQ(thrown.count(0x04E0EE + offset), 1u) << "fragment handler offset " << offset;
-    for (uint32_t a : {0x04E2CAu, 0x04E2CCu, 0x04E2CEu, 0x04E13Eu, 0x04E142u, 0x04E1D0u})
+    for (uint32_t a : {0x04E2CAu, 0x04E2CCu, 0x04E2CEu, 0x04E13Eu, 0x04E142u, 0x04E1D0u, 0x04E4B2u})
         EXPECT_EQ(thrown.count(a), 1u) << hex(a);
     // What those runs are for: every explosion-script command beside the colour and the
     // end, the three debris spawns and the object-table tile explosions they start, the

@@ -164,7 +164,7 @@ TEST(ImageBuilder, TheEffectsVariantRunsEveryScriptCommand) {
 // template is the plain form (its byte +27, the part's +31, clear) with the variant's
 // kind in its word +24 (the part's +28); entries 5 and 3 of the first break-up's fragment
 // types, those of its pieces on the screen, give two types each, and the eleven variants
-// together the plain types 5 and 7 and the aimed types 8-15; every other entry of both
+// together the plain types 5-7 and the aimed types 8-15; every other entry of both
 // break-ups keeps types 0-3 in turn; type 0's descriptor has the priority 1 (attribute
 // low byte 0x10) for an odd kind, 2 (0x20) for an even one; the remnant targets' template
 // has no hit points. The plain image keeps the revealing form, types 0-3, priority 0 and
@@ -192,7 +192,7 @@ TEST(ImageBuilder, TheOtherDropsVariantsLeaveTheirKindAndThrowTheUnnamedFragment
         EXPECT_EQ(rom[rd32(rom, FRAGMENT_DESCRIPTORS) + 1], kind & 1 ? 0x10u : 0x20u);
         EXPECT_EQ(rd16(rom, kRemnantTemplate + 20), 0u);
     }
-    EXPECT_EQ(thrown, (std::set<uint32_t>{0x05, 0x07, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7}));
+    EXPECT_EQ(thrown, (std::set<uint32_t>{0x05, 0x06, 0x07, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7}));
     const std::vector<uint8_t> plain = vxm_test_game_program(0);
     EXPECT_EQ(rd16(plain, REVEAL_TARGET_TEMPLATE + 24), 0u);
     EXPECT_EQ(plain[REVEAL_TARGET_TEMPLATE + 27], 1u);

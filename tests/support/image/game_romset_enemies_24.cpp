@@ -179,13 +179,13 @@ namespace {
 // the other drops' variants entries 5 and 3, which its pieces 0 and 2 read
 // (the pieces count down), the two pieces that stand on the screen where the long play
 // meets it (the break-ups start at the block the slot's last writer left), take two of
-// the types that no plain table names, the plain types 5 and 7 and the aimed types 8-15
+// the types that no plain table names, the plain types 5-7 and the aimed types 8-15
 // (bytes 0xF7 down to 0xF0), by the variant's bonus kind.
 uint8_t breakup_fragment_type(uint32_t k) {
-    static const uint8_t other[10] = {0x05, 0x07, 0xF7, 0xF6, 0xF5, 0xF4, 0xF3, 0xF2, 0xF1, 0xF0};
+    static const uint8_t other[11] = {0x05, 0x07, 0xF7, 0xF6, 0xF5, 0xF4, 0xF3, 0xF2, 0xF1, 0xF0, 0x06};
     const int kind = vxm_test_other_drops();
     if (kind < 0 || (k != 5 && k != 3)) return (uint8_t)(k & 3);
-    return other[(2 * kind + (k == 3)) % 10];
+    return other[(2 * kind + (k == 3)) % 11];
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 //   the long play's line of fire.
 // - Two of the break-ups' fragment types (game_romset_enemies_24.cpp), those of the two
 //   pieces on the screen, are two of those no table of the plain image names, the plain
-//   types 5 and 7 and the aimed types 8-15, by the bonus kind: the variants together
-//   throw all ten.
+//   types 5-7 and the aimed types 8-15, by the bonus kind: the variants together
+//   throw all eleven.
 // - The remnant targets' template (game_romset_enemies_28.cpp) has no hit points, so that
 //   the long play's shots destroy one: its remains cell is of type 7, the type whose
 //   attribute, code and size its caller's block gives.
