@@ -41,7 +41,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1748;
+constexpr int kCoverageFloor = 1784;
 
 struct CoverageRun {
     ProbeRun run;
@@ -293,6 +293,18 @@ std::vector<CoverageRun> effects_runs(int fill = 0) {
     return side_by_side(scenarios, sets, lists);
 }
 
+// The long play on each other drops' variant of the image, side by side (the variants are
+// written one after another); the variants' unwritten program bytes `fill`.
+std::vector<CoverageRun> other_drops_runs(int fill = 0) {
+    const E2eScenario& s = e2e_other_drops_scenario();
+    std::vector<std::string> sets, lists;
+    for (int kind : e2e_other_drops_kinds()) {
+        sets.push_back(vxm_test_game_romset_with_other_drops(kind, fill));
+        lists.push_back(list_path(s, std::to_string(kind) + fill_tag(fill)));
+    }
+    return side_by_side(std::vector<E2eScenario>(sets.size(), s), sets, lists);
+}
+
 // A run that played its scenario through without a stop; its entries go into `all`.
 void expect_played_and_unite(const CoverageRun& c, const E2eScenario& s, std::set<uint32_t>& all) {
     EXPECT_EQ(c.run.result, 0) << s.name << "\n" << c.run.out;
@@ -353,6 +365,30 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // Every run on the effects' variant plays through its scenario without a stop.
     const std::vector<CoverageRun> effects = effects_runs();
     for (size_t i = 0; i < effects.size(); ++i) expect_played_and_unite(effects[i], e2e_effects_runs()[i].scenario, all);
+    // The other drops' runs play through without a stop. Each leaves its bonus-item kind:
+    // its init variant's entry of the table at 0x04D7F8 and its handler's entry of the
+    // table at 0x04D150, but kind 3, which its init makes kind 0; kinds 11-15 are handled
+    // as kind 0 through their entries (which no other run enters). Each destroys a remnant
+    // target, whose remains cell is of type 7. Together their
+    // fragments run the handler entries of the plain types 5-7 and of the aimed types 8-15,
+    // type 6's random frame, and both draw entries into staging list A.
+    const std::vector<CoverageRun> drops = other_drops_runs();
+    std::set<uint32_t> thrown;
+    for (size_t i = 0; i < drops.size(); ++i) {
+        const uint32_t kind = (uint32_t)e2e_other_drops_kinds()[i];
+        SCOPED_TRACE("bonus kind " + std::to_string(kind));
+        expect_played_and_unite(drops[i], e2e_other_drops_scenario(), all);
+        EXPECT_EQ(drops[i].entered.count(0x04D7F8 + 4 * kind), 1u);
+        EXPECT_EQ(drops[i].entered.count(kind == 3 ? 0x04D8B8u : 0x04D150 + 4 * kind), 1u);
+        EXPECT_EQ(drops[i].entered.count(0x04D228u), kind >= 11 ? 1u : 0u);
+        EXPECT_EQ(drops[i].entered.count(0x04DD54u), 1u);   // the remnant's remains, type 7
+        thrown.insert(drops[i].entered.begin(), drops[i].entered.end());
+    }
+    for (uint32_t a : {0x04D740u, 0x04D75Cu, 0x04D8AEu, 0x04D8CCu}) EXPECT_EQ(thrown.count(a), 1u) << hex(a);
+    for (uint32_t offset : {20u, 24u, 28u, 32u, 36u, 40u, 44u, 48u, 52u, 56u, 60u})
+        EXPECT_EQ(thrown.count(0x04E0EE + offset), 1u) << "fragment handler offset " << offset;
+    for (uint32_t a : {0x04E2CAu, 0x04E2CCu, 0x04E2CEu, 0x04E13Eu, 0x04E142u, 0x04E1D0u, 0x04E4B2u})
+        EXPECT_EQ(thrown.count(a), 1u) << hex(a);
     // What those runs are for: every explosion-script command beside the colour and the
     // end, the three debris spawns and the object-table tile explosions they start, the
     // tile-clearing explosion object, and the attached-effect types that no list of the
@@ -494,14 +530,20 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
     // busiest frames; above the bytes their volleys read through a stale parent), the
     // volleys' games of the bullet-type variants, the whole game's variants for the set-B
-    // types (above the same bytes), the runs on the effects' variants and the further runs.
+    // types (above the same bytes), the runs on the effects' variants, the further runs and
+    // the other drops' runs.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
                                    large_busiest = large_object_runs(0, true), second = second_loop_runs(),
-                                   effects = effects_runs(), probes = extra_runs();
+                                   effects = effects_runs(), probes = extra_runs(), drops = other_drops_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
                                        lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
-                                       e = effects_runs(fill), g = extra_runs(fill);
+                                       e = effects_runs(fill), g = extra_runs(fill), d = other_drops_runs(fill);
+        for (size_t i = 0; i < d.size(); ++i) {
+            const std::string name = "other drops " + std::to_string(e2e_other_drops_kinds()[i]);
+            EXPECT_EQ(d[i].run.hash, drops[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(d[i].entered, drops[i].entered) << name << fill_tag(fill);
+        }
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -157,4 +158,45 @@ TEST(ImageBuilder, TheEffectsVariantRunsEveryScriptCommand) {
     // The plain image keeps the fixed explosion object.
     const std::vector<uint8_t> plain = vxm_test_game_program(0);
     EXPECT_EQ(rd32(plain, ObjectTypeTable + 8 * 5), EXPLOSION_OBJ_COUNT);
+}
+
+// The other drops' variants overwrite no table of their own. The revealing target's
+// template is the plain form (its byte +27, the part's +31, clear) with the variant's
+// kind in its word +24 (the part's +28); entries 5 and 3 of the first break-up's fragment
+// types, those of its pieces on the screen, give two types each, and the eleven variants
+// together the plain types 5-7 and the aimed types 8-15; every other entry of both
+// break-ups keeps types 0-3 in turn; type 0's descriptor has the priority 1 (attribute
+// low byte 0x10) for an odd kind, 2 (0x20) for an even one; the remnant targets' template
+// has no hit points. The plain image keeps the revealing form, types 0-3, priority 0 and
+// the remnant targets' 0x300 hit points.
+TEST(ImageBuilder, TheOtherDropsVariantsLeaveTheirKindAndThrowTheUnnamedFragmentTypes) {
+    const uint32_t kBreakup6Types = 0x0164FE, kBreakup7Types = 0x01662A, kRemnantTemplate = 0x01CAD6;
+    std::set<uint32_t> thrown;
+    for (int kind : {1, 2, 3, 5, 9, 10, 11, 12, 13, 14, 15}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        vxm_test_set_other_drops(kind);
+        std::vector<std::string> report;
+        vxm_test_game_program_overlaps(&report);
+        const std::vector<uint8_t> rom = vxm_test_game_program(0);
+        vxm_test_set_other_drops(-1);
+        EXPECT_TRUE(report.empty()) << (report.empty() ? "" : report[0]);
+        EXPECT_EQ(rd16(rom, REVEAL_TARGET_TEMPLATE + 24), (uint32_t)kind);
+        EXPECT_EQ(rom[REVEAL_TARGET_TEMPLATE + 27], 0u);
+        for (uint32_t k : {0u, 1u, 2u, 4u}) EXPECT_EQ(rom[kBreakup6Types + k], k & 3) << k;
+        for (uint32_t k = 0; k < 7; ++k) EXPECT_EQ(rom[kBreakup7Types + k], k & 3) << k;
+        thrown.insert({rom[kBreakup6Types + 5], rom[kBreakup6Types + 3]});
+        if (kind == 1) {
+            EXPECT_EQ(rom[kBreakup6Types + 5], 0xF7u);
+            EXPECT_EQ(rom[kBreakup6Types + 3], 0xF6u);
+        }
+        EXPECT_EQ(rom[rd32(rom, FRAGMENT_DESCRIPTORS) + 1], kind & 1 ? 0x10u : 0x20u);
+        EXPECT_EQ(rd16(rom, kRemnantTemplate + 20), 0u);
+    }
+    EXPECT_EQ(thrown, (std::set<uint32_t>{0x05, 0x06, 0x07, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7}));
+    const std::vector<uint8_t> plain = vxm_test_game_program(0);
+    EXPECT_EQ(rd16(plain, REVEAL_TARGET_TEMPLATE + 24), 0u);
+    EXPECT_EQ(plain[REVEAL_TARGET_TEMPLATE + 27], 1u);
+    for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(plain[kBreakup6Types + k], k & 3) << k;
+    for (uint32_t t = 0; t < 8; ++t) EXPECT_EQ(plain[rd32(plain, FRAGMENT_DESCRIPTORS + 4 * t) + 1], 0u) << t;
+    EXPECT_EQ(rd16(plain, kRemnantTemplate + 20), 0x0300u);
 }

@@ -1243,6 +1243,16 @@ std::string vxm_test_game_romset_with_effects(const std::string& name, const Vxm
     return write_program_variant(set, ("game-romset-effects-" + name + (fill ? "-" + std::to_string(fill) : "")).c_str());
 }
 
+std::string vxm_test_game_romset_with_other_drops(int bonus_kind, int fill) {
+    VxmTestRomset set;
+    vxm_test_set_other_drops(bonus_kind);
+    vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill).data());
+    vxm_test_set_other_drops(-1);
+    return write_program_variant(set, ("game-romset-other-drops-" + std::to_string(bonus_kind) +
+                                       (fill ? "-" + std::to_string(fill) : "")).c_str());
+}
+
 const std::string& vxm_test_game_romset_path() {
     static const std::string path = vxm_test_written_set("game");
     return path;

@@ -1096,6 +1096,17 @@ bool vxm_test_effects();
 std::string vxm_test_game_romset_with_effects(const std::string& name, const VxmTestEnemyRow* large_row,
                                               bool enemy_rows = true, int fill = 0, uint32_t fill_from = 0);
 
+// The other drops' variants (game_romset_other_drops.cpp): with a bonus-item kind (0-16)
+// the builders that read it write the revealing target as the plain form that leaves
+// that kind, the remnant targets without hit points, the break-ups' fragment types that
+// no plain table names and type 0's fragment descriptor of priority 1 or 2; -1: the plain
+// image.
+void vxm_test_set_other_drops(int bonus_kind);
+int vxm_test_other_drops();
+// The variant set for `bonus_kind`, its program's unwritten bytes `fill`, written as the
+// other variants are under "game-romset-other-drops-<kind>" ("-<fill>" added for a fill).
+std::string vxm_test_game_romset_with_other_drops(int bonus_kind, int fill = 0);
+
 // The whole game (game_romset_whole_game.cpp): the variant in which each of the thirteen
 // stages, the first loop's six (w_bullet_set 0) and the second loop's seven, has a spawn
 // list of its own with the carrier and the stage's large object, and no enemy rows,

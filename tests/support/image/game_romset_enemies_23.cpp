@@ -425,9 +425,13 @@ void vxm_test_template_for_spinner_init(uint8_t* rom) {
 
 // rc_part_setup, from type 5's init: the revealing variant (byte +31 set), colour 0x2C,
 // 0 hit points (the first hit destroys it), no motion; the variant's own status (0xA042,
-// which the shots pass by) and bonus kind take the place of the template's.
+// which the shots pass by) and bonus kind take the place of the template's. The other
+// drops' variants: the plain form (byte +31 clear), which the shots hit, with their
+// bonus-item kind in the word +28.
 void vxm_test_template_for_reveal_target_init(uint8_t* rom) {
-    put_part(rom, REVEAL_TARGET_TEMPLATE, 0x2C, kRevealCode, 0x0400, 0x00000000, 0x00000001);
+    const int drops = vxm_test_other_drops();
+    const uint32_t last = drops < 0 ? 0x00000001 : (uint32_t)drops << 16;
+    put_part(rom, REVEAL_TARGET_TEMPLATE, 0x2C, kRevealCode, 0x0400, 0x00000000, last);
 }
 
 // rc_part_setup, from type 6's init: never drawn, 0 hit points (the first shot that

@@ -173,6 +173,23 @@ void vxm_test_template_for_spawner_init(uint8_t* rom) {
     vxm_test_poke32(rom, kSpawnerTemplate + 12, 0);
 }
 
+namespace {
+
+// The first break-up's fragment type bytes, entry k of its table: types 0-3 in turn. On
+// the other drops' variants entries 5 and 3, which its pieces 0 and 2 read
+// (the pieces count down), the two pieces that stand on the screen where the long play
+// meets it (the break-ups start at the block the slot's last writer left), take two of
+// the types that no plain table names, the plain types 5-7 and the aimed types 8-15
+// (bytes 0xF7 down to 0xF0), by the variant's bonus kind.
+uint8_t breakup_fragment_type(uint32_t k) {
+    static const uint8_t other[11] = {0x05, 0x07, 0xF7, 0xF6, 0xF5, 0xF4, 0xF3, 0xF2, 0xF1, 0xF0, 0x06};
+    const int kind = vxm_test_other_drops();
+    if (kind < 0 || (k != 5 && k != 3)) return (uint8_t)(k & 3);
+    return other[(2 * kind + (k == 3)) % 11];
+}
+
+}  // namespace
+
 // rc_breakup6_init, rc_breakup6_alt_init: the six pieces' status addends (the explosion
 // kinds), countdowns 0 to 10 (the first shows at once, each later one while those before
 // it still show), fragment types 0-3 and offsets on a ring around the position.
@@ -182,7 +199,7 @@ void vxm_test_tables_for_breakup6_init(uint8_t* rom) {
         vxm_test_poke8(rom, 0x016478 + k, k);
         vxm_test_poke8(rom, 0x01657C + k, 5 - k);
         vxm_test_poke16(rom, 0x0164F2 + 2 * k, 2 * k);
-        vxm_test_poke8(rom, 0x0164FE + k, k & 3);
+        vxm_test_poke8(rom, 0x0164FE + k, breakup_fragment_type(k));
         vxm_test_poke32(rom, 0x016504 + 4 * k, offset_long(ring[k][0], ring[k][1]));
     }
 }

@@ -177,9 +177,10 @@ void vxm_test_offsets_for_bonus_drop_three(uint8_t* rom) {
     vxm_test_poke32(rom, 0x01C9F2 + 8, 0x00000600);
 }
 
-// rc_01ca00: the remnant target, hit points 0x0300.
+// rc_01ca00: the remnant target, hit points 0x0300 (the other drops' variants: 0, the
+// first hit destroys it).
 void vxm_test_template_for_remnant_init(uint8_t* rom) {
-    long_entry(rom, 0x01CAD6, 0x27, 0x0158, 0x0300);
+    long_entry(rom, 0x01CAD6, 0x27, 0x0158, vxm_test_other_drops() < 0 ? 0x0300 : 0);
 }
 
 // rc_01ca34: the remnant pictures, kind 63's and the others', 16 x 16 centred.

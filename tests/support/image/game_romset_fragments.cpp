@@ -25,11 +25,15 @@ void spin_ranges(uint8_t* rom, uint32_t table, uint32_t base) {
 }  // namespace
 
 // rc_fragment_init: type t's descriptor (attribute 0x2F00: drawn into the sprite list,
-// its first code, 16 x 16 centred).
+// its first code, 16 x 16 centred). The other drops' variants give type 0, the type
+// thrown most, priority 1 (0x2F10) for an odd bonus kind and priority 2 (0x2F20) for an
+// even one: staging list A, on the frames its attribute draw leaves the priority as it is.
 void vxm_test_descriptors_for_fragment_init(uint8_t* rom) {
+    const int drops = vxm_test_other_drops();
     for (uint32_t t = 0; t < 16; ++t) vxm_test_poke32(rom, FRAGMENT_DESCRIPTORS + 4 * t, kDescriptors + 10 * (t & 7));
     for (uint32_t t = 0; t < 8; ++t) {
-        vxm_test_poke32(rom, kDescriptors + 10 * t, 0x2F000000u | kFirstCodes[t]);
+        const uint32_t attr = 0x2F00u | (drops >= 0 && t == 0 ? (drops & 1 ? 0x10 : 0x20) : 0);
+        vxm_test_poke32(rom, kDescriptors + 10 * t, attr << 16 | kFirstCodes[t]);
         vxm_test_poke16(rom, kDescriptors + 10 * t + 4, 0x0101);
         vxm_test_poke32(rom, kDescriptors + 10 * t + 6, 0xFE00FE00);
     }
