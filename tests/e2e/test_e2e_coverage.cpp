@@ -41,7 +41,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1784;
+constexpr int kCoverageFloor = 1793;
 
 struct CoverageRun {
     ProbeRun run;
@@ -380,7 +380,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         expect_played_and_unite(drops[i], e2e_other_drops_scenario(), all);
         EXPECT_EQ(drops[i].entered.count(0x04D7F8 + 4 * kind), 1u);
         EXPECT_EQ(drops[i].entered.count(kind == 3 ? 0x04D8B8u : 0x04D150 + 4 * kind), 1u);
-        EXPECT_EQ(drops[i].entered.count(0x04D228u), kind >= 11 ? 1u : 0u);
+        // The small item's step: through the handler entries of kinds 11-15, and by the
+        // pass's branch for the kind-0 item that kind 3's init leaves.
+        EXPECT_EQ(drops[i].entered.count(0x04D228u), kind >= 11 || kind == 3 ? 1u : 0u);
         EXPECT_EQ(drops[i].entered.count(0x04DD54u), 1u);   // the remnant's remains, type 7
         thrown.insert(drops[i].entered.begin(), drops[i].entered.end());
     }
