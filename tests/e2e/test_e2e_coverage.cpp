@@ -41,7 +41,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1784;
+constexpr int kCoverageFloor = 1786;
 
 struct CoverageRun {
     ProbeRun run;
@@ -369,7 +369,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // its init variant's entry of the table at 0x04D7F8 and its handler's entry of the
     // table at 0x04D150, but kind 3, which its init makes kind 0; kinds 11-15 are handled
     // as kind 0 through their entries (which no other run enters). Each destroys a remnant
-    // target, whose remains cell is of type 7. Together their
+    // target and static targets, whose remains cells are of types 7 and 3. Together their
     // fragments run the handler entries of the plain types 5-7 and of the aimed types 8-15,
     // type 6's random frame, and both draw entries into staging list A.
     const std::vector<CoverageRun> drops = other_drops_runs();
@@ -382,6 +382,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(drops[i].entered.count(kind == 3 ? 0x04D8B8u : 0x04D150 + 4 * kind), 1u);
         EXPECT_EQ(drops[i].entered.count(0x04D228u), kind >= 11 ? 1u : 0u);
         EXPECT_EQ(drops[i].entered.count(0x04DD54u), 1u);   // the remnant's remains, type 7
+        EXPECT_EQ(drops[i].entered.count(0x04DD44u), 1u);   // a static target's, type 3
+        EXPECT_EQ(drops[i].entered.count(0x04DEACu), 1u);
         thrown.insert(drops[i].entered.begin(), drops[i].entered.end());
     }
     for (uint32_t a : {0x04D740u, 0x04D75Cu, 0x04D8AEu, 0x04D8CCu}) EXPECT_EQ(thrown.count(a), 1u) << hex(a);
