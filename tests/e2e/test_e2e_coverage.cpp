@@ -524,20 +524,14 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
     // busiest frames; above the bytes their volleys read through a stale parent), the
     // volleys' games of the bullet-type variants, the whole game's variants for the set-B
-    // types (above the same bytes), the runs on the effects' variants, the further runs and
-    // the other drops' runs.
+    // types (above the same bytes), the runs on the effects' variants and the further runs.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
                                    large_busiest = large_object_runs(0, true), second = second_loop_runs(),
-                                   effects = effects_runs(), probes = extra_runs(), drops = other_drops_runs();
+                                   effects = effects_runs(), probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
                                        lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
-                                       e = effects_runs(fill), g = extra_runs(fill), d = other_drops_runs(fill);
-        for (size_t i = 0; i < d.size(); ++i) {
-            const std::string name = "other drops " + std::to_string(e2e_other_drops_kinds()[i]);
-            EXPECT_EQ(d[i].run.hash, drops[i].run.hash) << name << fill_tag(fill);
-            EXPECT_EQ(d[i].entered, drops[i].entered) << name << fill_tag(fill);
-        }
+                                       e = effects_runs(fill), g = extra_runs(fill);
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
@@ -561,6 +555,19 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
             EXPECT_EQ(l[i].run.hash, large[i].run.hash) << name << fill_tag(fill);
             EXPECT_EQ(l[i].entered, large[i].entered) << name << fill_tag(fill);
             EXPECT_EQ(lb[i].run.hash, large_busiest[i].run.hash) << name << fill_tag(fill);
+        }
+    }
+}
+
+TEST(Coverage, TheOtherDropsRunsReadNothingButTheBuilderTables) {
+    // The same on the other drops' variants (a test of its own: they are many long runs).
+    const std::vector<CoverageRun> drops = other_drops_runs();
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> d = other_drops_runs(fill);
+        for (size_t i = 0; i < d.size(); ++i) {
+            const std::string name = "other drops " + std::to_string(e2e_other_drops_kinds()[i]);
+            EXPECT_EQ(d[i].run.hash, drops[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(d[i].entered, drops[i].entered) << name << fill_tag(fill);
         }
     }
 }
