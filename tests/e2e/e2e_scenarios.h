@@ -664,9 +664,9 @@ inline const std::vector<E2eEffectsRun>& e2e_effects_runs() {
 // The long play on each other drops' variant of the image
 // (vxm_test_game_romset_with_other_drops), one a bonus-item kind that no run of the plain
 // image leaves: the revealing target's kill near frame 5950 leaves its kind, whose
-// handler runs from the next pass on, a remnant target's kill leaves remains of type 7,
-// and the first break-up's two pieces on the screen throw two of the fragment types that
-// no plain table names. The runs stop at frame 6100.
+// handler runs from the next pass on; a remnant target's and the static targets' kills
+// leave remains of types 7 and 3; and the first break-up's two pieces on the screen throw
+// two of the fragment types that no plain table names. The runs stop at frame 6100.
 inline const std::vector<int>& e2e_other_drops_kinds() {
     static const std::vector<int> kinds = {1, 2, 3, 5, 9, 10, 11, 12, 13, 14, 15};
     return kinds;

@@ -369,7 +369,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // its init variant's entry of the table at 0x04D7F8 and its handler's entry of the
     // table at 0x04D150, but kind 3, which its init makes kind 0; kinds 11-15 are handled
     // as kind 0 through their entries (which no other run enters). Each destroys a remnant
-    // target, whose remains cell is of type 7. Together their
+    // target and static targets, whose remains cells are of types 7 and 3. Together their
     // fragments run the handler entries of the plain types 5-7 and of the aimed types 8-15,
     // type 6's random frame, and both draw entries into staging list A.
     const std::vector<CoverageRun> drops = other_drops_runs();
@@ -384,6 +384,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         // pass's branch for the kind-0 item that kind 3's init leaves.
         EXPECT_EQ(drops[i].entered.count(0x04D228u), kind >= 11 || kind == 3 ? 1u : 0u);
         EXPECT_EQ(drops[i].entered.count(0x04DD54u), 1u);   // the remnant's remains, type 7
+        EXPECT_EQ(drops[i].entered.count(0x04DD44u), 1u);   // a static target's, type 3
+        EXPECT_EQ(drops[i].entered.count(0x04DEACu), 1u);
         thrown.insert(drops[i].entered.begin(), drops[i].entered.end());
     }
     for (uint32_t a : {0x04D740u, 0x04D75Cu, 0x04D8AEu, 0x04D8CCu}) EXPECT_EQ(thrown.count(a), 1u) << hex(a);
@@ -532,20 +534,14 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
     // busiest frames; above the bytes their volleys read through a stale parent), the
     // volleys' games of the bullet-type variants, the whole game's variants for the set-B
-    // types (above the same bytes), the runs on the effects' variants, the further runs and
-    // the other drops' runs.
+    // types (above the same bytes), the runs on the effects' variants and the further runs.
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
                                    large_busiest = large_object_runs(0, true), second = second_loop_runs(),
-                                   effects = effects_runs(), probes = extra_runs(), drops = other_drops_runs();
+                                   effects = effects_runs(), probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
                                        lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
-                                       e = effects_runs(fill), g = extra_runs(fill), d = other_drops_runs(fill);
-        for (size_t i = 0; i < d.size(); ++i) {
-            const std::string name = "other drops " + std::to_string(e2e_other_drops_kinds()[i]);
-            EXPECT_EQ(d[i].run.hash, drops[i].run.hash) << name << fill_tag(fill);
-            EXPECT_EQ(d[i].entered, drops[i].entered) << name << fill_tag(fill);
-        }
+                                       e = effects_runs(fill), g = extra_runs(fill);
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
@@ -569,6 +565,19 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
             EXPECT_EQ(l[i].run.hash, large[i].run.hash) << name << fill_tag(fill);
             EXPECT_EQ(l[i].entered, large[i].entered) << name << fill_tag(fill);
             EXPECT_EQ(lb[i].run.hash, large_busiest[i].run.hash) << name << fill_tag(fill);
+        }
+    }
+}
+
+TEST(Coverage, TheOtherDropsRunsReadNothingButTheBuilderTables) {
+    // The same on the other drops' variants (a test of its own: they are many long runs).
+    const std::vector<CoverageRun> drops = other_drops_runs();
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> d = other_drops_runs(fill);
+        for (size_t i = 0; i < d.size(); ++i) {
+            const std::string name = "other drops " + std::to_string(e2e_other_drops_kinds()[i]);
+            EXPECT_EQ(d[i].run.hash, drops[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(d[i].entered, drops[i].entered) << name << fill_tag(fill);
         }
     }
 }

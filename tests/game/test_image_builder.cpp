@@ -167,8 +167,10 @@ TEST(ImageBuilder, TheEffectsVariantRunsEveryScriptCommand) {
 // together the plain types 5-7 and the aimed types 8-15; every other entry of both
 // break-ups keeps types 0-3 in turn; type 0's descriptor has the priority 1 (attribute
 // low byte 0x10) for an odd kind, 2 (0x20) for an even one; the remnant targets' template
-// has no hit points. The plain image keeps the revealing form, types 0-3, priority 0 and
-// the remnant targets' 0x300 hit points.
+// has no hit points; the static targets' template has status 0xA100 (bit 8 beside bit 13)
+// and no hit points. The plain image keeps the revealing form, types 0-3, priority 0, the
+// remnant targets' 0x300 hit points and the static targets' status 0xA000 and 0x80 hit
+// points.
 TEST(ImageBuilder, TheOtherDropsVariantsLeaveTheirKindAndThrowTheUnnamedFragmentTypes) {
     const uint32_t kBreakup6Types = 0x0164FE, kBreakup7Types = 0x01662A, kRemnantTemplate = 0x01CAD6;
     std::set<uint32_t> thrown;
@@ -191,6 +193,8 @@ TEST(ImageBuilder, TheOtherDropsVariantsLeaveTheirKindAndThrowTheUnnamedFragment
         }
         EXPECT_EQ(rom[rd32(rom, FRAGMENT_DESCRIPTORS) + 1], kind & 1 ? 0x10u : 0x20u);
         EXPECT_EQ(rd16(rom, kRemnantTemplate + 20), 0u);
+        EXPECT_EQ(rd16(rom, STATIC_TARGET_TEMPLATE), 0xA100u);
+        EXPECT_EQ(rd16(rom, STATIC_TARGET_TEMPLATE + 20), 0u);
     }
     EXPECT_EQ(thrown, (std::set<uint32_t>{0x05, 0x06, 0x07, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7}));
     const std::vector<uint8_t> plain = vxm_test_game_program(0);
@@ -199,4 +203,6 @@ TEST(ImageBuilder, TheOtherDropsVariantsLeaveTheirKindAndThrowTheUnnamedFragment
     for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(plain[kBreakup6Types + k], k & 3) << k;
     for (uint32_t t = 0; t < 8; ++t) EXPECT_EQ(plain[rd32(plain, FRAGMENT_DESCRIPTORS + 4 * t) + 1], 0u) << t;
     EXPECT_EQ(rd16(plain, kRemnantTemplate + 20), 0x0300u);
+    EXPECT_EQ(rd16(plain, STATIC_TARGET_TEMPLATE), 0xA000u);
+    EXPECT_EQ(rd16(plain, STATIC_TARGET_TEMPLATE + 20), 0x0080u);
 }

@@ -1098,7 +1098,8 @@ std::string vxm_test_game_romset_with_effects(const std::string& name, const Vxm
 
 // The other drops' variants (game_romset_other_drops.cpp): with a bonus-item kind (0-16)
 // the builders that read it write the revealing target as the plain form that leaves
-// that kind, the remnant targets without hit points, the break-ups' fragment types that
+// that kind, the remnant and static targets without hit points (the static ones hit by
+// the shots), the break-ups' fragment types that
 // no plain table names and type 0's fragment descriptor of priority 1 or 2; -1: the plain
 // image.
 void vxm_test_set_other_drops(int bonus_kind);

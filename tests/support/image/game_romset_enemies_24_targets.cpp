@@ -47,16 +47,19 @@ void vxm_test_looks_for_static_target_init(uint8_t* rom) {
 }
 
 // rc_014894 (through rc_part_setup): one long entry, active and hittable, a 32 x 32
-// picture and hit box centred on the position, 0x80 hit points, variant byte 4.
+// picture and hit box centred on the position, 0x80 hit points, variant byte 4. The other
+// drops' variants: status bit 8 as well, which the shots' test needs beside bit 13, and
+// no hit points, so that the long play's first shot on it destroys it.
 void vxm_test_template_for_static_target_init(uint8_t* rom) {
     const uint32_t at = STATIC_TARGET_TEMPLATE;
-    vxm_test_poke32(rom, at, 0xA0003920);
+    const bool other = vxm_test_other_drops() >= 0;
+    vxm_test_poke32(rom, at, other ? 0xA1003920 : 0xA0003920);
     vxm_test_poke16(rom, at + 4, 0x9440);
     vxm_test_poke16(rom, at + 6, 0x0101);
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);
     vxm_test_poke32(rom, at + 12, 0x04000400);
     vxm_test_poke32(rom, at + 16, 0x04000400);
-    vxm_test_poke32(rom, at + 20, 0x00800000);
+    vxm_test_poke32(rom, at + 20, other ? 0 : 0x00800000);
     vxm_test_poke32(rom, at + 24, 0x00000004);
 }
 

@@ -1,5 +1,5 @@
 // The other drops' variants of the program image: the same stages and rows as the plain
-// image, with data that makes the game leave the bonus-item kinds, the remains type, the
+// image, with data that makes the game leave the bonus-item kinds, the remains types, the
 // fragment types and the fragment drawing lists that the plain image never selects. See
 // game_romset.h.
 //
@@ -16,6 +16,9 @@
 // - The remnant targets' template (game_romset_enemies_28.cpp) has no hit points, so that
 //   the long play's shots destroy one: its remains cell is of type 7, the type whose
 //   attribute, code and size its caller's block gives.
+// - The static targets' template (game_romset_enemies_24_targets.cpp) has status bit 8,
+//   which the shots' test needs beside bit 13, and no hit points: the long play's shots
+//   destroy them, and their remains cells are of type 3.
 // - The fragment descriptor of type 0 (game_romset_fragments.cpp) has the priority 1 or
 //   2, by the bonus kind, so that those fragments go into staging list A on the frames
 //   their attribute draw leaves the priority as it is.
