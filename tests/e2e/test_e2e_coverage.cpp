@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e_probe.h"
@@ -41,7 +42,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1738;
+constexpr int kCoverageFloor = 1755;
 
 struct CoverageRun {
     ProbeRun run;
@@ -324,6 +325,27 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(r.frames, l.scenario.frames) << l.name;
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << l.name << "\n" << r.out;
         all.insert(large[i].entered.begin(), large[i].entered.end());
+    }
+    // What some of them are for: on F's turrets run each gun's own piece request (the
+    // table entry and its routine, both sides) and state 4 (its table entry and routine)
+    // with the fan shooter its attack launches; the turning gun and the looping
+    // decelerating object from their rows; G's end sequence blowing part 6 up (its effect
+    // task).
+    const auto entered_by = [&](const char* name) {
+        for (size_t i = 0; i < large.size(); ++i)
+            if (std::string(e2e_large_object_runs()[i].name) == name) return large[i].entered;
+        ADD_FAILURE() << "no large object's run " << name;
+        return std::set<uint32_t>();
+    };
+    const std::set<uint32_t> turrets = entered_by("f-turrets");
+    for (uint32_t a : {0x038F0Au, 0x038F24u, 0x038F0Eu, 0x038F8Eu, 0x038F16u, 0x0391A0u, 0x038F1Au, 0x03920Au,
+                       0x036BD4u, 0x036DF2u, 0x03A62Eu, 0x03A69Au})
+        EXPECT_EQ(turrets.count(a), 1u) << hex(a);
+    const std::vector<std::pair<const char*, std::vector<uint32_t>>> for_rows = {
+        {"gun-object", {0x03F4BA, 0x03F54A}}, {"decel-loop", {0x030D90, 0x030DB6}}, {"g", {0x03C504}}};
+    for (const auto& [name, entries] : for_rows) {
+        const std::set<uint32_t> got = entered_by(name);
+        for (uint32_t a : entries) EXPECT_EQ(got.count(a), 1u) << name << " " << hex(a);
     }
     // Every set-A bullet type's initialiser runs in play (through its entry of the type
     // table), each on its variant of the image, without a stop.
