@@ -400,11 +400,11 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
 // A whole game lost in the second loop: in its fourth stage, whose large object (B) comes
 // down the screen again and again, the ship stands in its way until the last ship is
 // lost, continues (the coin and start after it), and plays on to the game's end. The
-// frames are those of the run: the stage begins near frame 88,750, the continue's type
-// selection ends near 102,950 (when the course changes, they move with it).
+// frames are those of the run: the stage begins near frame 88,640, the continue's type
+// selection ends near 101,040 (when the course changes, they move with it).
 constexpr int kWholeGameContinueFrames = 171000;
 inline const std::vector<std::string>& e2e_whole_game_continue_held() {
-    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 89352, 103352);
+    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 89240, 103240);
     return held;
 }
 

@@ -1131,6 +1131,7 @@ const std::string& vxm_test_game_romset_path();
 // set's: no routine that starts H names it.
 constexpr uint32_t VXM_TEST_LARGE_H_KIND = 0xD1;
 constexpr uint32_t VXM_TEST_LARGE_H_TIME_LIMIT = 0x2C0;      // frames after the start delay
+constexpr uint32_t VXM_TEST_WHOLE_GAME_H_TIME_LIMIT = 0x80;   // the same on the whole game's variant
 constexpr uint32_t VXM_TEST_LARGE_H_ACTIVATION = 48;     // frames after the start delay
 constexpr uint32_t VXM_TEST_LARGE_H_STRIP_TILE = 0x3300; // the strip's frame k from + 40 k
 void vxm_test_large_h_kind_for_obj_task(uint8_t* rom);
