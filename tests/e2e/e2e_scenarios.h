@@ -548,10 +548,11 @@ inline E2eLargeObjectRun e2e_aux_object_run() {
 // driving in from the high-x side, the second score pair and the fan-volley unit on the
 // ground, the large spiral-volley enemy flying in, the layer-1 strip clearer, and the
 // kind whose initialiser is the first group's end jump (released at once), a drifting
-// fragment of type A (from the block as the scheduler's start leaves it), and two kinds
+// fragment of type A (from the block as the scheduler's start leaves it), and three kinds
 // that no known routine starts, each from the block as the scheduler's start leaves it:
-// the turning gun (speed 0: it stands, turns to the ship and fires) and large object B's
-// looping decelerating object (which leaves its window some 40 frames on).
+// the turning gun (speed 0: it stands, turns to the ship and fires), large object B's
+// looping decelerating object (which leaves its window some 40 frames on) and the
+// exploding wreck (its parts rebuilt from its list, blown up within some 30 frames).
 inline std::vector<E2eLargeObjectRun> e2e_enemy_row_runs() {
     const auto run = [](const char* name, const char* scenario, const VxmTestEnemyRow& row) {
         return E2eLargeObjectRun{name, row, false, {scenario, 3000, e2e_game_held(), 1240}};
@@ -573,7 +574,8 @@ inline std::vector<E2eLargeObjectRun> e2e_enemy_row_runs() {
             run("end-jump", "row-end-jump", {VXM_TEST_END_JUMP_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
             run("fragment-a", "row-fragment-a", {VXM_TEST_FRAGMENT_A_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
             run("gun-object", "row-gun-object", {VXM_TEST_GUN_OBJECT_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
-            run("decel-loop", "row-decel-loop", {VXM_TEST_DECEL_LOOP_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}})};
+            run("decel-loop", "row-decel-loop", {VXM_TEST_DECEL_LOOP_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
+            run("wreck", "row-wreck", {VXM_TEST_WRECK_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}})};
 }
 
 // Every large object's run, one entry per large object, F's turrets run, the stage-clear

@@ -42,7 +42,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1755;
+constexpr int kCoverageFloor = 1758;
 
 struct CoverageRun {
     ProbeRun run;
@@ -328,9 +328,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
     // What some of them are for: on F's turrets run each gun's own piece request (the
     // table entry and its routine, both sides) and state 4 (its table entry and routine)
-    // with the fan shooter its attack launches; the turning gun and the looping
-    // decelerating object from their rows; G's end sequence blowing part 6 up (its effect
-    // task).
+    // with the fan shooter its attack launches; the turning gun, the looping decelerating
+    // object and the exploding wreck (with the parts' rebuild from a list) from their rows;
+    // G's end sequence blowing part 6 up (its effect task).
     const auto entered_by = [&](const char* name) {
         for (size_t i = 0; i < large.size(); ++i)
             if (std::string(e2e_large_object_runs()[i].name) == name) return large[i].entered;
@@ -342,7 +342,8 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
                        0x036BD4u, 0x036DF2u, 0x03A62Eu, 0x03A69Au})
         EXPECT_EQ(turrets.count(a), 1u) << hex(a);
     const std::vector<std::pair<const char*, std::vector<uint32_t>>> for_rows = {
-        {"gun-object", {0x03F4BA, 0x03F54A}}, {"decel-loop", {0x030D90, 0x030DB6}}, {"g", {0x03C504}}};
+        {"gun-object", {0x03F4BA, 0x03F54A}}, {"decel-loop", {0x030D90, 0x030DB6}},
+        {"wreck", {0x02918C, 0x029254, 0x02C5B8}}, {"g", {0x03C504}}};
     for (const auto& [name, entries] : for_rows) {
         const std::set<uint32_t> got = entered_by(name);
         for (uint32_t a : entries) EXPECT_EQ(got.count(a), 1u) << name << " " << hex(a);
