@@ -42,7 +42,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1758;
+constexpr int kCoverageFloor = 1760;
 
 struct CoverageRun {
     ProbeRun run;
@@ -408,6 +408,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         all.insert(whole_runs[i].entered.begin(), whole_runs[i].entered.end());
     }
 
+    // The whole game's H, which starts weak, in its last attack state: its table entry and
+    // its routine.
+    for (uint32_t a : {0x03EB6Au, 0x03F20Eu}) EXPECT_EQ(whole_runs[0].entered.count(a), 1u) << hex(a);
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x0554E8 + 4 * t), 1u) << "set-B type " << t;
     // Player 2's full-power beam (the demos of the scoring rows' image), the bomb of ship

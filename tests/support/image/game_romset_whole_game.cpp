@@ -21,7 +21,8 @@
 //   strengths are the objects' own: the sweep beats each in 1,000 to 20,000 frames.
 // - F's end sets no defeat flags; the kind it starts then (game_romset_large_h.cpp) is H
 //   on this variant, whose defeat ends F's stage. H's time limit is shorter here, so that
-//   it runs out (a defeat, with the ship alive) before H's later volleys meet the sweep.
+//   it runs out (a defeat, with the ship alive) before H's later volleys meet the sweep,
+//   and H starts weak, in its last attack state, whose star passes the ship's point.
 // - On the second loop's last stage (w_stage 6) the path start reads its tables one long
 //   past their six stages' entries, into its own code in the game: the path builder
 //   (vxm_test_paths_for_motion_path_start) writes that code word as the plain image has
