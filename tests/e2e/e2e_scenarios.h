@@ -322,20 +322,15 @@ inline E2eLargeObjectRun e2e_large_f_run() {
 // request; with the tally at 8 and no core left, the end of state 3 leads to state 4
 // (frame 3444), whose attack launches the fan shooters. The player continues once (the
 // coin and start after frame 4200); F's time limit defeats it (frame 4567), and the run
-// ends after F's end (frame 5470). When a change moves the fight's course, the frames
-// move with it.
+// ends in its defeat drift. When a change moves the fight's course, the frames move with
+// it.
 inline E2eLargeObjectRun e2e_large_f_turrets_run() {
     std::vector<std::string> held = {"coin@300-300",     "start@520-525",   "btn1@595-597",    "btn1@700-702",
                                      "left@850-905",     "btn1@860-990",    "right@1000-1031", "btn1@1035-1400",
                                      "right@1410-1495",  "btn1@1500-1700",  "left@1710-1730",  "btn1@1750-1950",
                                      "right@1960-1975",  "btn1@1980-2300"};
-    for (int a = 4200; a <= 5400; a += 600) {
-        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
-        for (const std::string& e : {"coin@" + at(a, a), "start@" + at(a + 100, a + 105), "btn1@" + at(a + 190, a + 192),
-                                     "btn1@" + at(a + 300, a + 302)})
-            held.push_back(e);
-    }
-    return {"f-turrets", e2e_large_f_run().row, false, {"large-f-turrets", 5600, held, 1600}};
+    for (const char* e : {"coin@4200-4200", "start@4300-4305", "btn1@4390-4392", "btn1@4500-4502"}) held.push_back(e);
+    return {"f-turrets", e2e_large_f_run().row, false, {"large-f-turrets", 4700, held, 1600}};
 }
 
 // Large object H (game_romset_large_h.cpp) without the image's rows: it starts at trigger

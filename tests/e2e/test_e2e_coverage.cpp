@@ -509,17 +509,15 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
 }
 
 TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
-    // The same on the variants of the image: the large objects' runs (also at their
-    // busiest frames; above the bytes their volleys read through a stale parent), the
-    // volleys' games of the bullet-type variants, the whole game's variants for the set-B
-    // types (above the same bytes), the runs on the effects' variants and the further runs.
-    const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
-                                   large_busiest = large_object_runs(0, true), second = second_loop_runs(),
-                                   effects = effects_runs(), probes = extra_runs();
+    // The same on the variants of the image: the volleys' games of the bullet-type
+    // variants, the whole game's variants for the set-B types (above the bytes the large
+    // objects' volleys read through a stale parent), the runs on the effects' variants and
+    // the further runs. (The large objects' runs have a test of their own, beside this one.)
+    const std::vector<CoverageRun> volleys = variant_runs(), second = second_loop_runs(), effects = effects_runs(),
+                                   probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
-                                       lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
-                                       e = effects_runs(fill), g = extra_runs(fill);
+        const std::vector<CoverageRun> v = variant_runs(fill), sl = second_loop_runs(fill), e = effects_runs(fill),
+                                       g = extra_runs(fill);
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
@@ -538,6 +536,15 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
             EXPECT_EQ(v[i].run.hash, volleys[i].run.hash) << "variant run " << i << fill_tag(fill);
             EXPECT_EQ(v[i].entered, volleys[i].entered) << "variant run " << i << fill_tag(fill);
         }
+    }
+}
+
+TEST(Coverage, TheLargeObjectsRunsReadNothingButTheBuilderTables) {
+    // The same for the large objects' runs, also at their busiest frames, above the bytes
+    // their volleys read through a stale parent.
+    const std::vector<CoverageRun> large = large_object_runs(), large_busiest = large_object_runs(0, true);
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> l = large_object_runs(fill), lb = large_object_runs(fill, true);
         for (size_t i = 0; i < l.size(); ++i) {
             const char* name = e2e_large_object_runs()[i].name;
             EXPECT_EQ(l[i].run.hash, large[i].run.hash) << name << fill_tag(fill);
