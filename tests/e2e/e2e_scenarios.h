@@ -298,11 +298,12 @@ inline E2eLargeObjectRun e2e_large_e_run() {
 // arm makes its stroke and the body closes (frame 3304). Once F has left the station
 // and its cruise delay has run out, the ship moves into the core's line and fires in
 // bursts: the first frame with hits on the core takes all but a few units of the
-// vitality (the template's strengths), the next beats F (frame 3477). The defeat drift
-// takes the body out to x 0x6000 (frame 3934), the destroyed sequence runs its forty
-// frames and F's end starts the explosion column and the follow-up of kind 0xCC
-// (frame 3974). The run ends 106 frames later, the follow-up's explosion over; no
-// routine of F's or its follow-up's starts the stage end.
+// vitality (the template's strengths), the shots that side 2's core does not take beat
+// F (frame 3561). The defeat drift takes the body out to x 0x6000 (frame 4071), the
+// destroyed sequence runs its forty frames and F's end starts the explosion column and
+// the follow-up of kind 0xCC (frame 4111). The run ends 106 frames later, the
+// follow-up's explosion over; no routine of F's or its follow-up's starts the stage end.
+// When a change moves the fight's course, the frames move with it.
 inline E2eLargeObjectRun e2e_large_f_run() {
     const VxmTestEnemyRow row = {VXM_TEST_LARGE_F_KIND, 20, 0x80, 0x38001C40, {0x00}};
     std::vector<std::string> held = {"coin@300-300",   "start@520-525",   "btn1@595-597",   "btn1@700-702",
@@ -310,7 +311,26 @@ inline E2eLargeObjectRun e2e_large_f_run() {
                                      "coin@2000-2000", "start@2100-2105", "btn1@2190-2192", "coin@2600-2600",
                                      "start@2700-2705", "btn1@2790-2792", "right@3390-3399"};
     for (int f = 3400; f <= 3520; f += 3) held.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 1));
-    return {"f", row, false, {"large-f", 4080, held, 1300}};
+    return {"f", row, false, {"large-f", 4217, held, 1300}};
+}
+
+// Large object F's variant again (the same row), its turrets shot down one by one: the
+// ship moves to the low-y edge and fires at gun 1 until it falls (frame 982), then under
+// gun 2, which falls before side 1's core behind it (frames 1123 and 1383); across F's
+// body without firing to gun 4 (frame 1602), and a little back, where gun 5 falls (frame
+// 1838) and side 2's core just after it (frame 1854). Each gun's fall is its own piece
+// request; with the tally at 8 and no core left, the end of state 3 leads to state 4
+// (frame 3444), whose attack launches the fan shooters. The player continues once (the
+// coin and start after frame 4200); F's time limit defeats it (frame 4567), and the run
+// ends in its defeat drift. When a change moves the fight's course, the frames move with
+// it.
+inline E2eLargeObjectRun e2e_large_f_turrets_run() {
+    std::vector<std::string> held = {"coin@300-300",     "start@520-525",   "btn1@595-597",    "btn1@700-702",
+                                     "left@850-905",     "btn1@860-990",    "right@1000-1031", "btn1@1035-1400",
+                                     "right@1410-1495",  "btn1@1500-1700",  "left@1710-1730",  "btn1@1750-1950",
+                                     "right@1960-1975",  "btn1@1980-2300"};
+    for (const char* e : {"coin@4200-4200", "start@4300-4305", "btn1@4390-4392", "btn1@4500-4502"}) held.push_back(e);
+    return {"f-turrets", e2e_large_f_run().row, false, {"large-f-turrets", 4700, held, 1600}};
 }
 
 // Large object H (game_romset_large_h.cpp) without the image's rows: it starts at trigger
@@ -375,11 +395,11 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
 // A whole game lost in the second loop: in its fourth stage, whose large object (B) comes
 // down the screen again and again, the ship stands in its way until the last ship is
 // lost, continues (the coin and start after it), and plays on to the game's end. The
-// frames are those of the run: the stage begins near frame 88,750, the continue's type
-// selection ends near 102,950 (when the course changes, they move with it).
+// frames are those of the run: the stage begins near frame 88,640, the continue's type
+// selection ends near 101,040 (when the course changes, they move with it).
 constexpr int kWholeGameContinueFrames = 171000;
 inline const std::vector<std::string>& e2e_whole_game_continue_held() {
-    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 89352, 103352);
+    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 89240, 103240);
     return held;
 }
 
@@ -523,7 +543,11 @@ inline E2eLargeObjectRun e2e_aux_object_run() {
 // driving in from the high-x side, the second score pair and the fan-volley unit on the
 // ground, the large spiral-volley enemy flying in, the layer-1 strip clearer, and the
 // kind whose initialiser is the first group's end jump (released at once), a drifting
-// fragment of type A (from the block as the scheduler's start leaves it).
+// fragment of type A (from the block as the scheduler's start leaves it), and three kinds
+// that no known routine starts, each from the block as the scheduler's start leaves it:
+// the turning gun (speed 0: it stands, turns to the ship and fires), large object B's
+// looping decelerating object (which leaves its window some 40 frames on) and the
+// exploding wreck (its parts rebuilt from its list, blown up within some 30 frames).
 inline std::vector<E2eLargeObjectRun> e2e_enemy_row_runs() {
     const auto run = [](const char* name, const char* scenario, const VxmTestEnemyRow& row) {
         return E2eLargeObjectRun{name, row, false, {scenario, 3000, e2e_game_held(), 1240}};
@@ -543,11 +567,14 @@ inline std::vector<E2eLargeObjectRun> e2e_enemy_row_runs() {
                  {0xC0, 0x10, 0x20, 0x60, 0x40, 0xFF, 0x40, 0x80, 0xC0, 0x09, 0x00, 0x00}}),
             run("strip-clearer", "row-strip-clearer", {VXM_TEST_STRIP_CLEARER_KIND, 20, 0x01, 0x30002000, {0x00, 0x00}}),
             run("end-jump", "row-end-jump", {VXM_TEST_END_JUMP_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
-            run("fragment-a", "row-fragment-a", {VXM_TEST_FRAGMENT_A_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}})};
+            run("fragment-a", "row-fragment-a", {VXM_TEST_FRAGMENT_A_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
+            run("gun-object", "row-gun-object", {VXM_TEST_GUN_OBJECT_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
+            run("decel-loop", "row-decel-loop", {VXM_TEST_DECEL_LOOP_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}}),
+            run("wreck", "row-wreck", {VXM_TEST_WRECK_KIND, 20, 0x00, 0x30002000, {0x00, 0x00}})};
 }
 
-// Every large object's run, one entry per large object, the stage-clear bonus run, the
-// auxiliary object's run and the lone enemy rows.
+// Every large object's run, one entry per large object, F's turrets run, the stage-clear
+// bonus run, the auxiliary object's run and the lone enemy rows.
 inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
     static const std::vector<E2eLargeObjectRun> all = {
         e2e_large_a_run(),
@@ -568,6 +595,7 @@ inline const std::vector<E2eLargeObjectRun>& e2e_large_object_runs() {
          {"large-b", 11200, e2e_large_b_held(), 2000}},
         e2e_large_e_run(),
         e2e_large_f_run(),
+        e2e_large_f_turrets_run(),
         e2e_large_g_run(),
         e2e_large_h_run(),
         e2e_large_h_bonus_run(),

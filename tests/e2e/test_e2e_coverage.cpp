@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e_probe.h"
@@ -337,6 +338,28 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << l.name << "\n" << r.out;
         all.insert(large[i].entered.begin(), large[i].entered.end());
     }
+    // What some of them are for: on F's turrets run each gun's own piece request (the
+    // table entry and its routine, both sides) and state 4 (its table entry and routine)
+    // with the fan shooter its attack launches; the turning gun, the looping decelerating
+    // object and the exploding wreck (with the parts' rebuild from a list) from their rows;
+    // G's end sequence blowing part 6 up (its effect task).
+    const auto entered_by = [&](const char* name) {
+        for (size_t i = 0; i < large.size(); ++i)
+            if (std::string(e2e_large_object_runs()[i].name) == name) return large[i].entered;
+        ADD_FAILURE() << "no large object's run " << name;
+        return std::set<uint32_t>();
+    };
+    const std::set<uint32_t> turrets = entered_by("f-turrets");
+    for (uint32_t a : {0x038F0Au, 0x038F24u, 0x038F0Eu, 0x038F8Eu, 0x038F16u, 0x0391A0u, 0x038F1Au, 0x03920Au,
+                       0x036BD4u, 0x036DF2u, 0x03A62Eu, 0x03A69Au})
+        EXPECT_EQ(turrets.count(a), 1u) << hex(a);
+    const std::vector<std::pair<const char*, std::vector<uint32_t>>> for_rows = {
+        {"gun-object", {0x03F4BA, 0x03F54A}}, {"decel-loop", {0x030D90, 0x030DB6}},
+        {"wreck", {0x02918C, 0x029254, 0x02C5B8}}, {"g", {0x03C504}}};
+    for (const auto& [name, entries] : for_rows) {
+        const std::set<uint32_t> got = entered_by(name);
+        for (uint32_t a : entries) EXPECT_EQ(got.count(a), 1u) << name << " " << hex(a);
+    }
     // Every set-A bullet type's initialiser runs in play (through its entry of the type
     // table), each on its variant of the image, without a stop.
     const std::vector<CoverageRun> variants = variant_runs();
@@ -425,6 +448,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         all.insert(whole_runs[i].entered.begin(), whole_runs[i].entered.end());
     }
 
+    // The whole game's H, which starts weak, in its last attack state: its table entry and
+    // its routine.
+    for (uint32_t a : {0x03EB6Au, 0x03F20Eu}) EXPECT_EQ(whole_runs[0].entered.count(a), 1u) << hex(a);
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x0554E8 + 4 * t), 1u) << "set-B type " << t;
     // Player 2's full-power beam (the demos of the scoring rows' image), the bomb of ship
@@ -531,17 +557,15 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
 }
 
 TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
-    // The same on the variants of the image: the large objects' runs (also at their
-    // busiest frames; above the bytes their volleys read through a stale parent), the
-    // volleys' games of the bullet-type variants, the whole game's variants for the set-B
-    // types (above the same bytes), the runs on the effects' variants and the further runs.
-    const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
-                                   large_busiest = large_object_runs(0, true), second = second_loop_runs(),
-                                   effects = effects_runs(), probes = extra_runs();
+    // The same on the variants of the image: the volleys' games of the bullet-type
+    // variants, the whole game's variants for the set-B types (above the bytes the large
+    // objects' volleys read through a stale parent), the runs on the effects' variants and
+    // the further runs. (The large objects' runs have a test of their own, beside this one.)
+    const std::vector<CoverageRun> volleys = variant_runs(), second = second_loop_runs(), effects = effects_runs(),
+                                   probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
-                                       lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
-                                       e = effects_runs(fill), g = extra_runs(fill);
+        const std::vector<CoverageRun> v = variant_runs(fill), sl = second_loop_runs(fill), e = effects_runs(fill),
+                                       g = extra_runs(fill);
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
@@ -560,6 +584,15 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
             EXPECT_EQ(v[i].run.hash, volleys[i].run.hash) << "variant run " << i << fill_tag(fill);
             EXPECT_EQ(v[i].entered, volleys[i].entered) << "variant run " << i << fill_tag(fill);
         }
+    }
+}
+
+TEST(Coverage, TheLargeObjectsRunsReadNothingButTheBuilderTables) {
+    // The same for the large objects' runs, also at their busiest frames, above the bytes
+    // their volleys read through a stale parent.
+    const std::vector<CoverageRun> large = large_object_runs(), large_busiest = large_object_runs(0, true);
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> l = large_object_runs(fill), lb = large_object_runs(fill, true);
         for (size_t i = 0; i < l.size(); ++i) {
             const char* name = e2e_large_object_runs()[i].name;
             EXPECT_EQ(l[i].run.hash, large[i].run.hash) << name << fill_tag(fill);

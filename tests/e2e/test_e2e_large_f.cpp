@@ -318,3 +318,40 @@ TEST(LargeF, APictureOfTheDestruction) {
     ASSERT_GT(first, 0);
     EXPECT_GT(picture(first + 12, "large-f-destroyed"), 500);
 }
+
+// F's turrets shot down one by one (e2e_large_f_turrets_run): each gun falls on a frame of
+// its own, before its side's core, and its own request credits the tally, 3 for a side's
+// first part, 1 for its second: 3, 4 on side 1, then the core, whose parts are down
+// already, adds nothing; 7, 8 on side 2. The cores count 2, 1, 0. With the tally at 8 and
+// no core left, the end of state 3 (12) leads to state 4 (16), not back to state 0.
+TEST(LargeF, TurretsShotDownOneByOneLeadToStateFour) {
+    const E2eLargeObjectRun turrets = e2e_large_f_turrets_run();
+    const ProbeRun run = watch_large_object_run(turrets, {record(1, 24), record(2, 24), record(3, 24), record(4, 24),
+                                                          record(5, 24), record(6, 24), kHead + 382, kHead + 22,
+                                                          kHead + 2});
+    ASSERT_EQ(run.result, 0) << run.out;
+    ASSERT_EQ(run.frames, turrets.scenario.frames);
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    // A fallen record's strength is negative.
+    int fell[7] = {};
+    for (uint32_t k = 1; k <= 6; ++k) fell[k] = frame_with_bits(run, record(k, 24), 0x8000);
+    for (uint32_t k = 1; k <= 6; ++k) ASSERT_GT(fell[k], 0) << k;
+    EXPECT_LT(fell[1], fell[2]);
+    EXPECT_LT(fell[2], fell[3]);
+    EXPECT_LT(fell[3], fell[4]);
+    EXPECT_LT(fell[4], fell[5]);
+    EXPECT_LT(fell[5], fell[6]);
+    EXPECT_EQ(values_seen(run, kHead + 382), (std::vector<uint32_t>{0, 3, 4, 7, 8}));
+    EXPECT_EQ(frame_of(run, kHead + 382, 3), fell[1]);
+    EXPECT_EQ(frame_of(run, kHead + 382, 4), fell[2]);
+    EXPECT_EQ(frame_of(run, kHead + 382, 7), fell[4]);
+    EXPECT_EQ(frame_of(run, kHead + 382, 8), fell[5]);
+    EXPECT_EQ(values_seen(run, kHead + 22), (std::vector<uint32_t>{0, 2, 1, 0}));
+    EXPECT_EQ(frame_of(run, kHead + 22, 1), fell[3]);
+    EXPECT_EQ(frame_of(run, kHead + 22, 0, fell[3]), fell[6]);
+    const int state3 = frame_of(run, kHead + 2, 12, fell[6]);
+    ASSERT_GT(state3, 0);
+    const int state4 = frame_of(run, kHead + 2, 16, state3);
+    ASSERT_GT(state4, state3);
+    EXPECT_EQ(frame_of(run, kHead + 2, 0, state3), -1);
+}

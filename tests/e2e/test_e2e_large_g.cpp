@@ -90,6 +90,24 @@ TEST(LargeG, TheBotBeatsTheObjectAndTheEndSequenceRunsToTheRelease) {
     EXPECT_EQ(run.at(w_event_flags, gone - 1) & 0x0800, 0x0000u);
 }
 
+// In the end sequence part 6 blows up on the frame whose count meets its word +26 (25,
+// the image's): it turns destroyed (0x8080) and starts the short flash of 2; part 5,
+// whose word no count meets, stays as it was.
+TEST(LargeG, PartSixBlowsUpWhenTheEndCountMeetsItsWord) {
+    const uint32_t part5 = w_part_pool_b + 32 * 5, part6 = w_part_pool_b + 32 * 6;
+    const ProbeRun run = watch({kTask + 28, part5, part6, w_flash_count});
+    ASSERT_EQ(run.result, 0) << run.out;
+    const int defeat = frame_of(run, kTask + 28, 199);
+    ASSERT_GT(defeat, 0);
+    const int blow = frame_of(run, kTask + 28, 25, defeat);
+    ASSERT_GT(blow, defeat);
+    EXPECT_NE(run.at(part6, blow - 1), 0x8080u);
+    EXPECT_EQ(run.at(part6, blow), 0x8080u);
+    EXPECT_EQ(run.at(w_flash_count, blow), 2u);
+    EXPECT_EQ(run.at(part5, blow), run.at(part5, blow - 1));
+    EXPECT_NE(run.at(part5, blow), 0x8080u);
+}
+
 // e2e-shots/large-g-fight.png, with G's parts on it.
 TEST(LargeG, APictureOfTheFight) {
     const std::string ppm = shot_dir() + "/large-g-fight." + std::to_string(getpid()) + ".ppm";

@@ -232,6 +232,43 @@ TEST(WholeGameLoops, TheGamesEndShowsThePagesFilesTheRankingAndTheAttractLoopCom
     EXPECT_NE(first_change(run, w_flow_state, 0xFFFF, 2, filed), -1) << run.out;
 }
 
+// The second loop's large objects beside A, B, C and E: G on its second stage (loop index
+// 7), beaten by the sweep, its own defeat flags ending the stage as its task ends; F on
+// its sixth (loop index 11), which ends without defeat flags and starts, in the frame its
+// task ends, the kind 0xCC in slot 6 with obj_flags 0x80 (H on this variant): H's defeat
+// sets the flags that end the stage. A picture of H standing, 300 frames after its start:
+// e2e-shots/whole-game-large-h.png (G and F are on the stages' pictures).
+TEST(WholeGameLoops, TheSecondLoopBringsGAndFThenH) {
+    constexpr uint32_t kTask6 = 0x100002 + 64 * 6;
+    const std::vector<uint32_t> words = {w_stage, w_bullet_set, w_flow_flags, kTask5, kTask5 + 12, kTask6, kTask6 + 12};
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-objects", {}, words);
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    const std::vector<StageEnd> ends = stage_ends(run);
+    ASSERT_EQ(ends.size(), 13u) << run.out;
+    // The frame at which slot 5 started the object of the stage that ends at ends[i].
+    const auto started = [&](size_t i) { return first_change(run, kTask5, 0x8000, 0x8000, i ? ends[i - 1].finished : 0); };
+    const int g = started(7), f = started(11);
+    ASSERT_GT(g, 0);
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(run.at(kTask5 + 12, g) >> 8, VXM_TEST_LARGE_G_KIND);
+    EXPECT_EQ(run.at(kTask5 + 12, f) >> 8, VXM_TEST_LARGE_F_KIND);
+    // G's defeat flags in the last frame of its task.
+    const int g_gone = first_change(run, kTask5, 0x8000, 0, g);
+    EXPECT_EQ(ends[7].defeat, g_gone);
+    // F's end hands over to H in slot 6; no defeat flags before H's.
+    const int f_gone = first_change(run, kTask5, 0x8000, 0, f);
+    ASSERT_GT(f_gone, f);
+    EXPECT_LT(f_gone, ends[11].defeat);
+    EXPECT_EQ(run.at(kTask6, f_gone) & 0x8000, 0x8000u);
+    EXPECT_EQ(run.at(kTask6, f_gone - 1) & 0x8000, 0u);
+    EXPECT_EQ(run.at(kTask6 + 12, f_gone), (VXM_TEST_LARGE_F_END_KIND << 8) | 0x80);
+    EXPECT_NE(run.at(kTask6, ends[11].defeat) & 0x8000, 0u);
+    const ProbeRun shot = play(f_gone + 300, "whole-game-large-h", {}, {kTask6});
+    EXPECT_EQ(shot.frames, f_gone + 300);
+    EXPECT_NE(shot.at(kTask6, f_gone + 300) & 0x8000, 0u);
+}
+
 // A picture of every stage, the first of the run's pictures (one every 2500 frames)
 // taken 600 frames or more after its large object has started, while it stands:
 // e2e-shots/whole-game-stage-<loop index>.png.

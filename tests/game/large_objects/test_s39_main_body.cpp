@@ -541,8 +541,9 @@ TEST(LargeObjectGBody, EndSequenceByItsCountdownThenTheCompletionAndTheDestroyed
         ASSERT_EQ(blowups.size(), 1u);
         EXPECT_EQ(blowups[0].d[2] & 0xFFFF, count);
         EXPECT_EQ(blowups[0].ret, 0x03AFCCu);
-        // The flashes: 2 frames from 32, 18 from 18, layer 2 moved down while they last.
-        const bool lit = (count <= 32 && count > 30) || (count <= 18 && count > 0);
+        // The flashes: 2 frames from 32, 2 from 25 (part 6's blow-up: the image's word +26),
+        // 18 from 18, layer 2 moved down while they last.
+        const bool lit = (count <= 32 && count > 30) || (count <= 25 && count > 23) || (count <= 18 && count > 0);
         EXPECT_EQ(r16(w_flash_count) != 0, lit);
         EXPECT_EQ((uint16_t)r16(layer2), (uint16_t)(lit ? y0 + 0x3C00 : y0));
         EXPECT_EQ(colours().body, lit ? 0x3Fu : 0x23u);

@@ -1143,6 +1143,7 @@ const std::string& vxm_test_game_romset_path();
 // set's: no routine that starts H names it.
 constexpr uint32_t VXM_TEST_LARGE_H_KIND = 0xD1;
 constexpr uint32_t VXM_TEST_LARGE_H_TIME_LIMIT = 0x2C0;      // frames after the start delay
+constexpr uint32_t VXM_TEST_WHOLE_GAME_H_TIME_LIMIT = 0x80;   // the same on the whole game's variant
 constexpr uint32_t VXM_TEST_LARGE_H_ACTIVATION = 48;     // frames after the start delay
 constexpr uint32_t VXM_TEST_LARGE_H_STRIP_TILE = 0x3300; // the strip's frame k from + 40 k
 void vxm_test_large_h_kind_for_obj_task(uint8_t* rom);
@@ -1252,8 +1253,9 @@ void vxm_test_throw_bytes_for_large_g_thrower(uint8_t* rom);
 void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom);
 void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom);
 // The body picture's frames (frame i: delay i % 4, code 0x3400 + 0x40 i, the opening frame
-// 0x32E1 at i = 12), the guns' codes, and the guns' boxes and strength in the template: the
-// box of gun k covers its 32 x 32 sprite, which lies (dx, dy) off the head.
+// 0x32E1 at i = 12), the guns' codes, and the boxes and strength of guns 1-5 and of side 2's
+// core in the template: the box of record k covers its 32 x 32 sprite, which lies (dx, dy)
+// off the head.
 constexpr uint32_t VXM_TEST_LARGE_F_OPENING_FRAME = 12;
 inline uint16_t vxm_test_large_f_frame_delay(uint32_t i) { return (uint16_t)(i % 4); }
 inline uint16_t vxm_test_large_f_frame_code(uint32_t i) {
@@ -1261,8 +1263,9 @@ inline uint16_t vxm_test_large_f_frame_code(uint32_t i) {
 }
 constexpr uint32_t VXM_TEST_LARGE_F_FAN_GUN_CODE = 0x73D0, VXM_TEST_LARGE_F_PAIR_GUN_CODE = 0x73E0;
 constexpr uint32_t VXM_TEST_LARGE_F_GUN_STRENGTH = 0x0040;
-constexpr int16_t VXM_TEST_LARGE_F_GUN_DX[6] = {0, 0x09C0, -0x0800, 0x0300, 0x09C0, -0x0800};
-constexpr int16_t VXM_TEST_LARGE_F_GUN_DY[6] = {0, -0x2200, -0x1440, -0x1340, 0x1980, 0x0BC0};
+// Record 6, side 2's core, lies where its sprite is drawn: (0x0300, 0x0A80) off the head.
+constexpr int16_t VXM_TEST_LARGE_F_GUN_DX[7] = {0, 0x09C0, -0x0800, 0x0300, 0x09C0, -0x0800, 0x0300};
+constexpr int16_t VXM_TEST_LARGE_F_GUN_DY[7] = {0, -0x2200, -0x1440, -0x1340, 0x1980, 0x0BC0, 0x0A80};
 // Box longs +16 (left, right) and +20 (top, bottom): from x + dx to x + dx + 0x800, the same in y.
 inline uint32_t vxm_test_large_f_gun_box_x(uint32_t k) {
     return (uint32_t)(uint16_t)(VXM_TEST_LARGE_F_GUN_DX[k] + 0x800) << 16 | (uint16_t)(-VXM_TEST_LARGE_F_GUN_DX[k]);

@@ -19,8 +19,8 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom) {
 }
 
 // rc_0362b4: thirty long entries. The head (record 0) is active with phase word 0 and two
-// standing cores (+22); guns 1-5 (records 1-5) have a box over their sprite, their
-// strength, an animation delay of 0 and the code index 18; record 8 holds the destroyed
+// standing cores (+22); guns 1-5 and side 2's core (records 1-6) have a box over their
+// sprite, their strength, an animation delay of 0 and the code index 18; record 8 holds the destroyed
 // sequence's countdown, record 22 the drift's clear countdown, record 28 its script and its
 // two runs; the other records have their own code (every entry long, so +16..+27 come
 // from it). Record 26 holds the state timers, record 29 the turrets' fire countdowns and
@@ -43,7 +43,7 @@ void vxm_test_template_for_large_f_init(uint8_t* rom) {
         } else if (k == 26) {
             vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
                                     {0xF000F000, 0x01000140, 0x01803C00, 0x02000000, 0});
-        } else if (k >= 1 && k <= 5) {
+        } else if (k >= 1 && k <= 6) {
             vxm_test_put_long_entry(rom, at, 0x80002200, VXM_TEST_LARGE_F_CODE + k, 0x0202,
                                     {0xF000F000, vxm_test_large_f_gun_box_x(k), vxm_test_large_f_gun_box_y(k),
                    VXM_TEST_LARGE_F_GUN_STRENGTH << 16, 18u << 16});

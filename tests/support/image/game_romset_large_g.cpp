@@ -41,6 +41,10 @@ constexpr FightingPart kFightingParts[] = {
     // Phase 0 first (12 + 4 wraps), after a pause of 60; flags bit 4: its explosion parks at
     // the script's end, so that the 121 destroyed frames run out.
     {0, 0x00100C0C, 0, 0, 0, 0, 0x003C0000},
+    // Part 6 blows up in the end sequence when its count (199 down to 1) meets its word
+    // +26, after the last throws (the count below 40). Part 5 keeps 0, which no count meets,
+    // part 4's +26 is written by the fight, and part 7's holds the hatch's volley spacing.
+    {6, 0x00002200, 0xF000F000, 0, 0, 25, 0},
     {7, 0x00002200, 0xF000F000, 0, 0, 0x00006F6B, 0x00100000},        // the hatch shut, volleys 17 apart
     {8, 0x00002200, 0xF000F000, 0x05050303, 0x0004FFFC, 0, 0},        // ring spells, turret 24's bursts of 6
     {9, 0x00002200, 0xF000F000, 0x05050000, 0, 0, 0},                 // turret 25's bursts of 6

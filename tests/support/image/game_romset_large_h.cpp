@@ -38,6 +38,9 @@ void h_fade(uint8_t* rom, uint32_t at, uint32_t colours, uint32_t base) {
 // rc_obj_task: H's ObjectTypeTable entry at the image's kind, four parts (count word 3).
 void vxm_test_large_h_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_LARGE_H_KIND, kHInit, kHUpdate, 3);
+    // The whole game's variant: the kind that large object F's end starts is H, whose
+    // defeat ends F's stage (F's own end sets no defeat flags).
+    if (vxm_test_whole_game()) vxm_test_put_object_kind(rom, VXM_TEST_LARGE_F_END_KIND, kHInit, kHUpdate, 3);
 }
 
 // rc_03e2e0: vitality 0x46000 (the gauge full), a time limit of 0x2C0 frames, a wreck of
@@ -46,11 +49,15 @@ void vxm_test_large_h_kind_for_obj_task(uint8_t* rom) {
 // The time limit is the image's choice of H's strength: it runs out a little after the
 // four states have each had their turn, and a time-out while a player is alive defeats H
 // as a kill does, so the scripted bot, whose shots seldom meet an H that wanders mostly
-// beyond the screen's edges, beats it by staying alive until then.
+// beyond the screen's edges, beats it by staying alive until then. The whole game's
+// variant gives H a shorter one (the whole game's sweeping ship, which takes H's first
+// attacks head on, would lose a ship to its later volleys) and a vitality below the weak
+// mark, 0x1B000, so that H fights there in its last attack state, which no short fight of
+// the plain variant wears it down to.
 void vxm_test_block_for_large_h_init(uint8_t* rom) {
     const uint32_t at = H_BLOCK;
-    vxm_test_poke32(rom, at + 0, 0x00046000);                    // +22 vitality
-    vxm_test_poke16(rom, at + 4, VXM_TEST_LARGE_H_TIME_LIMIT);   // +26 time limit
+    vxm_test_poke32(rom, at + 0, vxm_test_whole_game() ? 0x0001B000 : 0x00046000);   // +22 vitality
+    vxm_test_poke16(rom, at + 4, vxm_test_whole_game() ? VXM_TEST_WHOLE_GAME_H_TIME_LIMIT : VXM_TEST_LARGE_H_TIME_LIMIT);
     vxm_test_poke16(rom, at + 6, 120);                           // +28 wreck timer
     vxm_test_poke16(rom, at + 8, VXM_TEST_LARGE_H_ACTIVATION);   // +30 activation delay
     vxm_test_poke16(rom, at + 10, 0);                            // +32

@@ -18,7 +18,11 @@
 //   the second loop's fourth stage).
 // - Each stage's large object starts at counter value kTrigger on its own path (the
 //   start its variant's run has), where the ship's sweep (e2e_scenarios.h) meets it. The
-//   strengths are the objects' own: the sweep beats each in 5,000 to 20,000 frames.
+//   strengths are the objects' own: the sweep beats each in 1,000 to 20,000 frames.
+// - F's end sets no defeat flags; the kind it starts then (game_romset_large_h.cpp) is H
+//   on this variant, whose defeat ends F's stage. H's time limit is shorter here, so that
+//   it runs out (a defeat, with the ship alive) before H's later volleys meet the sweep,
+//   and H starts weak, in its last attack state, whose star passes the ship's point.
 // - On the second loop's last stage (w_stage 6) the path start reads its tables one long
 //   past their six stages' entries, into its own code in the game: the path builder
 //   (vxm_test_paths_for_motion_path_start) writes that code word as the plain image has
@@ -62,6 +66,8 @@ VxmTestEnemyRow row_c() {
 VxmTestEnemyRow row_e() {
     return {VXM_TEST_LARGE_E_KIND, kTrigger, 0xC0, 0x58002800, {0xC0, 0x10, 0x20, 0x70, 0x40, 0x00}};
 }
+VxmTestEnemyRow row_f() { return {VXM_TEST_LARGE_F_KIND, kTrigger, 0x80, 0x38001C40, {0x00}}; }
+VxmTestEnemyRow row_g() { return {VXM_TEST_LARGE_G_KIND, kTrigger, 0x80, 0x38001E00, {0x00}}; }
 
 // The enemy types that the plain first stage's rows never start, each on one stage before
 // its large object's trigger (the image's choice), so the fights keep their course.
@@ -100,15 +106,14 @@ void vxm_test_set_whole_game(bool on) { whole_game = on; }
 bool vxm_test_whole_game() { return whole_game; }
 
 // The stages' large objects by loop index: the image's choice (the game's data names no
-// stage's object), the four whose fights run to their defeat: A, E and C in turn, B on the
-// second loop's fourth and last stages. Large objects F, G and H take stages here once
-// their runs beat them (a row function each, as row_a). The stages' enemy rows follow the
-// thirteen objects' (their paths come after the objects').
+// stage's object): A, E and C in turn, G on the second loop's second stage, B on its
+// fourth and last, F (then H) on its sixth. The stages' enemy rows follow the thirteen
+// objects' (their paths come after the objects').
 const std::vector<VxmTestEnemyRow>& vxm_test_whole_game_rows() {
     static const std::vector<VxmTestEnemyRow> none;
     static const std::vector<VxmTestEnemyRow> rows = [] {
         std::vector<VxmTestEnemyRow> all = {row_a(), row_e(), row_c(), row_a(), row_e(), row_c(), row_a(),
-                                            row_e(), row_c(), row_b(), row_e(), row_c(), row_b()};
+                                            row_g(), row_c(), row_b(), row_e(), row_f(), row_b()};
         for (const StageRow& s : stage_rows()) all.push_back(s.row);
         return all;
     }();
