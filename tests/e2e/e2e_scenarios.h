@@ -453,15 +453,15 @@ inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
 // The whole game's first loop and the first frames of its second, on the whole game's
 // variants for the set-B bullet types (vxm_test_game_romset_whole_game_with_bullet_types),
 // with the whole game's inputs: the first loop is the whole game's (its end sets
-// w_bullet_set to 1 in frame 54,779, the second loop's first stage, large object A's,
-// begins in frame 56,136), and in frame kSecondLoopFirstFrame A's guns fire the second
+// w_bullet_set to 1 in frame 52,120, the second loop's first stage, large object A's,
+// begins in frame 53,477), and in frame kSecondLoopFirstFrame A's guns fire the second
 // loop's first bullets, of the variant's types in place of their own; the run ends some
 // 1,100 frames later, its busiest frame in between. When the course changes, the frames
 // move with it.
-constexpr int kSecondLoopFirstFrame = 56490;
-constexpr int kSecondLoopTypesFrames = 57600;
+constexpr int kSecondLoopFirstFrame = 53834;
+constexpr int kSecondLoopTypesFrames = 54944;
 inline E2eScenario e2e_second_loop_types_scenario() {
-    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 57000};
+    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 54344};
 }
 
 // Large object H's variant again (the same row), played for the stage-clear bonus: the
@@ -619,6 +619,7 @@ struct E2eExtraRun {
     int ground_probes;
     E2eScenario scenario;
     const char* large = nullptr;
+    bool loop_effect = false;   // on the looping effect's variant
 };
 
 // The long play on the first two variants, whose shadows test the ground through the
@@ -660,6 +661,9 @@ inline const std::vector<E2eExtraRun>& e2e_extra_runs() {
         // table's eighth block.
         {-1, {"large-a-player-2", 4400, e2e_as_player2(e2e_large_a_run().scenario.held), 1480}, "a"},
         {-1, {"large-h-player-2", 2700, e2e_as_player2(e2e_large_h_run().scenario.held), 1100}, "h"},
+        // The long play on the looping effect's variant: the linked type (trigger 768)
+        // launches looping effects that follow its part.
+        {-1, {"loop-effect-launches", 7400, e2e_long_held(), 5900}, nullptr, true},
     };
     return all;
 }

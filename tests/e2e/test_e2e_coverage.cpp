@@ -272,6 +272,7 @@ std::vector<CoverageRun> extra_runs(int fill = 0) {
         sets.push_back(large ? vxm_test_game_romset_with_large_object(large->name, large->row, large->enemy_rows, fill,
                                                                       kLargeObjectFillFrom)
                        : g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
+                       : g.loop_effect      ? vxm_test_game_romset_with_loop_effect_launches(fill)
                                             : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
         lists.push_back(list_path(g.scenario, fill_tag(fill)));
     }
@@ -375,6 +376,14 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // item's places and player 2's full picture.
     const std::vector<CoverageRun> probes = extra_runs();
     for (size_t i = 0; i < probes.size(); ++i) expect_played_and_unite(probes[i], e2e_extra_runs()[i].scenario, all);
+    // On the looping effect's variant the linked type's launches are looping effects: the
+    // effect's init and update run, and the parent they follow is the linked type's part
+    // (nothing is read outside the board's memory).
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (!e2e_extra_runs()[i].loop_effect) continue;
+        for (uint32_t a : {0x01C36Cu, 0x01C3B2u}) EXPECT_EQ(probes[i].entered.count(a), 1u) << hex(a);
+        EXPECT_EQ(probes[i].run.out.find("bus: unmapped"), std::string::npos) << probes[i].run.out;
+    }
     // Every set-B bullet type's initialiser runs in play too, on the whole game's variants
     // for the set-B types, without a stop.
     const std::vector<CoverageRun> second = second_loop_runs();
@@ -558,27 +567,15 @@ TEST(Coverage, EveryScenarioReadsNothingButTheBuilderTables) {
 
 TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the volleys' games of the bullet-type
-    // variants, the whole game's variants for the set-B types (above the bytes the large
-    // objects' volleys read through a stale parent), the runs on the effects' variants and
-    // the further runs. (The large objects' runs have a test of their own, beside this one.)
-    const std::vector<CoverageRun> volleys = variant_runs(), second = second_loop_runs(), effects = effects_runs(),
-                                   probes = extra_runs();
+    // variants and the whole game's variants for the set-B types (above the bytes the large
+    // objects' volleys read through a stale parent). (The large objects' runs, the effects'
+    // and the further runs have tests of their own, beside this one.)
+    const std::vector<CoverageRun> volleys = variant_runs(), second = second_loop_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> v = variant_runs(fill), sl = second_loop_runs(fill), e = effects_runs(fill),
-                                       g = extra_runs(fill);
-        for (size_t i = 0; i < g.size(); ++i) {
-            const char* name = e2e_extra_runs()[i].scenario.name;
-            EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
-            EXPECT_EQ(g[i].entered, probes[i].entered) << name << fill_tag(fill);
-        }
+        const std::vector<CoverageRun> v = variant_runs(fill), sl = second_loop_runs(fill);
         for (size_t i = 0; i < sl.size(); ++i) {
             EXPECT_EQ(sl[i].run.hash, second[i].run.hash) << "set-B variant run " << i << fill_tag(fill);
             EXPECT_EQ(sl[i].entered, second[i].entered) << "set-B variant run " << i << fill_tag(fill);
-        }
-        for (size_t i = 0; i < e.size(); ++i) {
-            const char* name = e2e_effects_runs()[i].scenario.name;
-            EXPECT_EQ(e[i].run.hash, effects[i].run.hash) << name << fill_tag(fill);
-            EXPECT_EQ(e[i].entered, effects[i].entered) << name << fill_tag(fill);
         }
         for (size_t i = 0; i < v.size(); ++i) {
             EXPECT_EQ(v[i].run.hash, volleys[i].run.hash) << "variant run " << i << fill_tag(fill);
@@ -611,6 +608,25 @@ TEST(Coverage, TheOtherDropsRunsReadNothingButTheBuilderTables) {
             const std::string name = "other drops " + std::to_string(e2e_other_drops_kinds()[i]);
             EXPECT_EQ(d[i].run.hash, drops[i].run.hash) << name << fill_tag(fill);
             EXPECT_EQ(d[i].entered, drops[i].entered) << name << fill_tag(fill);
+        }
+    }
+}
+
+TEST(Coverage, TheEffectsAndFurtherRunsReadNothingButTheBuilderTables) {
+    // The same for the runs on the effects' variants and the further runs (a test of their
+    // own, which runs beside the one above).
+    const std::vector<CoverageRun> effects = effects_runs(), probes = extra_runs();
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> e = effects_runs(fill), g = extra_runs(fill);
+        for (size_t i = 0; i < g.size(); ++i) {
+            const char* name = e2e_extra_runs()[i].scenario.name;
+            EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(g[i].entered, probes[i].entered) << name << fill_tag(fill);
+        }
+        for (size_t i = 0; i < e.size(); ++i) {
+            const char* name = e2e_effects_runs()[i].scenario.name;
+            EXPECT_EQ(e[i].run.hash, effects[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(e[i].entered, effects[i].entered) << name << fill_tag(fill);
         }
     }
 }

@@ -55,14 +55,18 @@ const Pinned kPinned[] = {
     {"type-1-option-0", "28bccbf4efaab8e6", "73416ff9f388193c"},
     {"type-1-option-1", "7027ab4aae9c154a", "d40d61a3c86f40d5"},
     {"type-2-option-0", "2e55f9b23a97c36e", "4c98f3f87c24e6b7"},
-    {"continue", "3729c20608c653e1", "c05aadaf377abe97"},
+    // The continue's busiest frame, the long plays' two and both pictures of a countdown
+    // pinned again when the image gave the countdowns' messages 48 and 49 texts of their
+    // own (the title's captions, which stood there, moved to 0x32 and 0x33): the text
+    // layer holds the new text while a countdown shows; the runs' frames and course stayed.
+    {"continue", "65f2ce0789dc2252", "c05aadaf377abe97"},
     // Pinned again when the ship began to fire between its continues and the run to end
     // at frame 7840 (the enemies' hit boxes were mended then, which these runs without
     // rows do not meet: every other hash here stayed), recorded from the program of that
     // change, whose adapter is the one these hashes were recorded from.
-    {"long-play", "299cada0c05f5e0f", "fbd98b259ce86016"},
+    {"long-play", "2596946d9ece5583", "1fc6964b230636ea"},
     // Recorded from the program when the scenario was added, as the long play's above.
-    {"long-play-type-1", "9004016d487cd4a6", "1ec97403d7aa4e3e"},
+    {"long-play-type-1", "c4fc96f14c426cc2", "f0773a99ad38a88a"},
     {"service-menu", "a4dfbd5d22a4079e", "26588977e8d2084e"},
     {"switch-test", "d3842ca627feb875", "b1bb440e7c8e6843"},
     {"sound-test", "3efe03a0021b80eb", "931d5cc854b9261b"},
@@ -122,7 +126,7 @@ TEST(PinnedHashes, BusyFramesShowThePicturesRecordedBeforeTheSpeedWork) {
     };
     const Shot shots[] = {
         {"one-player", 0xbcc0c3be706fca94ull},
-        {"continue", 0x508280e27905e729ull},
+        {"continue", 0x725e5c0ed1c781aeull},
         {"attract", 0xa8e046e74e489ef4ull},
     };
     for (const Shot& shot : shots) {

@@ -29,7 +29,7 @@ constexpr uint32_t kLoopEndKind = kLoopEnd + 2 + 32, kLoopEndPhase = kLoopEnd + 
 constexpr uint32_t kScoreLow = w_score1 + 2;
 
 // The frames the first loop needs, with its end-of-loop sequence and the second loop's
-// start (the run's course puts the loop end near frame 58,000).
+// start (the run's course puts the loop end near frame 49,500).
 constexpr int kFirstLoopFrames = 62000;
 
 const std::string& whole_game_set() {
@@ -151,6 +151,10 @@ TEST(WholeGameLoops, TheFirstLoopsSixStagesEndInTurnAndTheSecondLoopBegins) {
     const ProbeRun run = play(kFirstLoopFrames, "whole-game-second-loop");
     ASSERT_EQ(run.result, 0) << run.out;
     EXPECT_EQ(run.out.find("untraced"), std::string::npos) << run.out;
+    // Every object the stages' lists start finds what it reads in its record: nothing
+    // reads outside the board's memory (a type that follows a parent or a script its
+    // starter hands over would, started from a spawn list, follow a stale field there).
+    EXPECT_EQ(run.out.find("bus: unmapped"), std::string::npos) << run.out;
     const std::vector<StageEnd> ends = stage_ends(run);
     ASSERT_GE(ends.size(), 6u) << run.out;
     for (uint32_t s = 0; s < 6; ++s) {
@@ -363,6 +367,9 @@ TEST(WholeGameLoops, TheFrontendsSelftestInsideTheSecondLoopIsIdentical) {
     const int course_frames = 90000;
     const ProbeRun course = play(course_frames, "second-loop-held-fire", {}, {w_stage, w_bullet_set, w_p1_lives}, held);
     ASSERT_EQ(course.result, 0) << course.out;
+    // Its other course through the first loop and into the second reads nothing outside
+    // the board's memory either.
+    EXPECT_EQ(course.out.find("bus: unmapped"), std::string::npos) << course.out;
     const int loop2 = first_change(course, w_bullet_set, 0xFFFF, 1, 0);
     ASSERT_GT(loop2, 0) << course.out;
     const int stage1 = first_change(course, w_stage, 0xFFFF, 0, loop2);
@@ -387,7 +394,9 @@ TEST(WholeGameLoops, TheFrontendsSelftestInsideTheSecondLoopIsIdentical) {
     E2eFolders f("whole-game-second-loop-selftest");
     EXPECT_TRUE(copy_game_profile(f));
     E2eOptions o;
-    o.timeout_s = 100;
+    // The frontend runs some 160,000 frames (the course reaches the second loop near frame
+    // 76,500), about half of them drawn.
+    o.timeout_s = 110;
     const E2eResult r = e2e_run(f,
                                 {"--test", "--game", "vexmoor", "--rom", whole_game_set(), "--selftest-state",
                                  std::to_string(at), std::to_string(len), "--turbo", "--bot", e2e_bot_list(held)},
@@ -516,6 +525,27 @@ TEST(WholeGameLoops, AGameLostInTheSecondLoopContinuesAndEndsWithoutTheShipConve
     const int again = first_change(run, w_flow_state, 0xFFFF, 7, continued);
     ASSERT_GT(again, continued) << run.out;
     EXPECT_EQ(run.at(w_p1_lives, again), 5u);
+    // While player 1 selects again, player 2's side counts down (bit 9 of w_mode_bits)
+    // with its own message 49, "RETRY 2", printed tall in white from line 16, place 19:
+    // each letter's upper half in text-layer column 23 and its lower half in column 22
+    // of its row. The title's caption "ATTRACT TEST" (line 9, place 6: columns 30 and
+    // 29) is nowhere.
+    const int p2_countdown = first_change(run, w_mode_bits, 0x0200, 0x0200, continued);
+    ASSERT_GT(p2_countdown, continued) << run.out;
+    const Raster shown = probe_shot(p2_countdown + 600, "whole-game-continue-countdown", e2e_whole_game_continue_held(),
+                                    whole_game_set());
+    ASSERT_EQ(shown.w, 320);
+    const auto white_in = [&](int column, int row) {
+        return shown.count(0xFFFFFF, 8 * column, 8 * column + 7, 8 * row, 8 * row + 7);
+    };
+    const std::string countdown = "RETRY 2", caption = "ATTRACT TEST";
+    for (int i = 0; i < (int)countdown.size(); ++i) {
+        if (countdown[i] != ' ') {
+            EXPECT_GT(white_in(23, 19 + i) + white_in(22, 19 + i), 8) << "'" << countdown[i] << "'";
+        }
+    }
+    for (int i = 0; i < (int)caption.size(); ++i)
+        EXPECT_EQ(white_in(30, 6 + i) + white_in(29, 6 + i), 0) << "'" << caption[i] << "'";
     const std::vector<StageEnd> ends = stage_ends(run);
     ASSERT_EQ(ends.size(), 13u) << run.out;
     const StageEnd& last = ends[12];

@@ -47,10 +47,17 @@ const MessageSpec kMessages[] = {
     {0x0E, VXM_TEST_TEXT_YELLOW, 30, 8, "READY"},
     {0x18, VXM_TEST_TEXT_WHITE, 14, 2, "SOUND"},
     {0x19, VXM_TEST_TEXT_WHITE, 14, 10, "OK"},
+    // The continue countdowns of players 1 and 2 (rc_print_message_tall, the game's own
+    // numbers 48 and 49), each over its player's half of the picture. Seven and twelve
+    // characters (player 2's padded with blanks), the lengths of the captions that held
+    // these numbers before: the tall printer's work goes into the frame, and so into the
+    // course of every run that shows a countdown, which stays as it was recorded.
+    {0x30, VXM_TEST_TEXT_WHITE, 16, 4, "RETRY 1"},
+    {0x31, VXM_TEST_TEXT_WHITE, 16, 19, "RETRY 2     "},
     // The captions of the title and start screens (rc_block_and_captions_draw, tall;
-    // captions_for_title_screen).
-    {0x30, VXM_TEST_TEXT_YELLOW, 5, 8, "HOLVANE"},
-    {0x31, VXM_TEST_TEXT_WHITE, 9, 6, "ATTRACT TEST"},
+    // captions_for_title_screen), numbered after the countdowns'.
+    {0x32, VXM_TEST_TEXT_YELLOW, 5, 8, "HOLVANE"},
+    {0x33, VXM_TEST_TEXT_WHITE, 9, 6, "ATTRACT TEST"},
     // Service menu (rc_service_mode, plain): beside the cursor cells of row 7,
     // columns 4, 3, 2.
     {0x3A, VXM_TEST_TEXT_WHITE, 35, 9, "SWITCH TEST"},
@@ -293,9 +300,9 @@ void title_texts_for_title_screen(Rom& rom) {
 }
 
 // rc_block_and_captions_draw, on the title and start screens: the caption list, messages
-// 0x30 and 0x31 printed tall, then the end.
+// 0x32 and 0x33 printed tall, then the end (not 0x30 and 0x31, the continue countdowns').
 void captions_for_title_screen(Rom& rom) {
-    vxm_test_poke_bytes(rom.data(), CaptionList, {0x30, 0x31, 0x00});
+    vxm_test_poke_bytes(rom.data(), CaptionList, {0x32, 0x33, 0x00});
 }
 
 // rc_player_records_task, first pass: the default names of the ranking (five names of
@@ -1227,6 +1234,15 @@ std::string vxm_test_game_romset_with_ground_probes(int k, int fill) {
     vxm_test_set_ground_probes(-1);
     return write_program_variant(
         set, ("game-romset-ground-probes-" + std::to_string(k) + (fill ? "-" + std::to_string(fill) : "")).c_str());
+}
+
+std::string vxm_test_game_romset_with_loop_effect_launches(int fill) {
+    VxmTestRomset set;
+    vxm_test_set_loop_effect_launches(true);
+    vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill).data());
+    vxm_test_set_loop_effect_launches(false);
+    return write_program_variant(set, ("game-romset-loop-effect" + (fill ? "-" + std::to_string(fill) : std::string())).c_str());
 }
 
 std::string vxm_test_game_romset_with_effects(const std::string& name, const VxmTestEnemyRow* large_row,

@@ -369,6 +369,15 @@ constexpr uint32_t VXM_TEST_GROUND21_KIND = 21;
 constexpr uint32_t VXM_TEST_GROUND22_KIND = 22;
 constexpr uint32_t VXM_TEST_GROUND_KIND = 0x63;
 void vxm_test_group6_kinds_for_obj_task(uint8_t* rom);
+// The looping effect's variant: the effect follows a parent that its starter's spawn block
+// names, which a spawn list's start does not give; on this variant it serves the shell's
+// kind 0x71 too, so that the plain stage's linked type launches it with its own part as
+// the parent. Off again for the plain image.
+void vxm_test_set_loop_effect_launches(bool on);
+bool vxm_test_loop_effect_launches();
+// The looping effect's variant set, its program's unwritten bytes `fill`, written as the
+// other variants are under "game-romset-loop-effect" ("-<fill>" added for a fill).
+std::string vxm_test_game_romset_with_loop_effect_launches(int fill = 0);
 void vxm_test_templates_for_wreck_inits(uint8_t* rom);
 void vxm_test_bursts_for_wreck_kills(uint8_t* rom);
 void vxm_test_effect_tables_for_loop_effect(uint8_t* rom);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "support/image/game_romset.h"
+#include "support/image/game_romset_large_c.h"
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
@@ -39,13 +40,21 @@ void plain_bursts(uint8_t* rom, uint32_t table, uint32_t entries) {
     }
 }
 
+bool loop_effect_launches = false;
+
 }  // namespace
 
-// rc_obj_task: the ObjectTypeTable entries (one part each).
+void vxm_test_set_loop_effect_launches(bool on) { loop_effect_launches = on; }
+bool vxm_test_loop_effect_launches() { return loop_effect_launches; }
+
+// rc_obj_task: the ObjectTypeTable entries (one part each). On the looping effect's
+// variant the effect also serves the shell's kind, which the linked type starts with its
+// own part as the parent and the offset (-0x1C0, 0) (written after the shell's entry).
 void vxm_test_group6_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_WRECK1_KIND, kWreck1Init, kWreck1Update, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_WRECK2_KIND, kWreck2Init, kWreck2Update, 0);
     vxm_test_put_object_kind(rom, VXM_TEST_LOOP_FX_KIND, kEffectInit, kEffectUpdate, 0);
+    if (loop_effect_launches) vxm_test_put_object_kind(rom, VXM_TEST_SHELL_KIND, kEffectInit, kEffectUpdate, 0);
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_GROUND21_KIND, kGroundInit - 2);
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_GROUND21_KIND + 4, kGroundUpdate);
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_GROUND22_KIND, kGroundInit - 2);

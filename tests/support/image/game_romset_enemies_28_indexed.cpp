@@ -54,14 +54,16 @@ void vxm_test_templates_for_indexed_inits(uint8_t* rom) {
 }
 
 // rc_01cd42 and rc_01ce38: the marking and linked types' templates; the linked type's
-// fire timer 48 and reload 80.
+// fire timer 48 and reload 80 (16 and 16 on the looping effect's variant, where its
+// launches are the effects: a launch is tried every 17 frames, and half the tries fall on
+// frames on which it may launch).
 // Long entries as the indexed targets'.
 // The marking type's hit points as the indexed targets'.
 void vxm_test_templates_for_marking_inits(uint8_t* rom) {
     template_words(rom, 0x01CE1A, {0xC000, 0x2800, 0x015C, 0x0101, 0xFC00, 0xFC00, 0x0400, 0x0400, 0x0400, 0x0400,
                                    hit_points(), 0x0000, 0x0000, 0x0000});
     template_words(rom, 0x01CF34, {0xC000, 0x2800, 0x0160, 0x0101, 0xFC00, 0xFC00, 0x0400, 0x0400, 0x0400, 0x0400,
-                                   0x0300, 0x0000, 0x3050, 0x0000});
+                                   0x0300, 0x0000, (uint16_t)(vxm_test_loop_effect_launches() ? 0x1010 : 0x3050), 0x0000});
 }
 
 // rc_01daf8 and rc_01dbb0: the markers' templates, their first codes and a lifetime of

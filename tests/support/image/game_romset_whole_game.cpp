@@ -70,7 +70,13 @@ VxmTestEnemyRow row_f() { return {VXM_TEST_LARGE_F_KIND, kTrigger, 0x80, 0x38001
 VxmTestEnemyRow row_g() { return {VXM_TEST_LARGE_G_KIND, kTrigger, 0x80, 0x38001E00, {0x00}}; }
 
 // The enemy types that the plain first stage's rows never start, each on one stage before
-// its large object's trigger (the image's choice), so the fights keep their course.
+// its large object's trigger (the image's choice), so the fights keep their course. Not
+// the kinds that read fields their starter's spawn block gives them (the looping effect's
+// parent and offset, the side opener's copy's script and start position): a spawn list's
+// start leaves those fields as the slot's last task left them, and the types follow them
+// into unmapped memory. The looping effect runs on its own variant of the image
+// (vxm_test_game_romset_with_loop_effect_launches); the copy belongs to a side opener
+// killed while it emerges.
 struct StageRow {
     int stage;   // the loop index
     VxmTestEnemyRow row;
@@ -82,19 +88,17 @@ const std::vector<StageRow>& stage_rows() {
         // before the object comes.
         {0, {VXM_TEST_PATH_SHOOTER_KIND, 4, 0x01, 0x4C002A00, {0x00, 0x00}}},
         {0, {VXM_TEST_TURRET_BASE_KIND, 6, 0x01, 0x44002A00, {0x40, 0x00}}},
-        // The second stage: the loop effect on the ground, the steered hatch gunner and the
-        // splitting flyer from the high-x edge, as the plain stage's rows start them.
-        {1, {VXM_TEST_LOOP_FX_KIND, 4, 0x01, 0x4C002A00, {0x00, 0x00}}},
-        {1, {VXM_TEST_HATCH_STEERED_KIND, 6, 0x00, 0x28001E00, {0x40, 0x00}}},
-        {1, {VXM_TEST_HALVES_KIND, 8, 0x01, 0x48001000, {0xC0, 0x08, 0x20, 0x00}}},
+        // The second stage: the steered hatch gunner and the splitting flyer from the
+        // high-x edge, as the plain stage's rows start them.
+        {1, {VXM_TEST_HATCH_STEERED_KIND, 4, 0x00, 0x28001E00, {0x40, 0x00}}},
+        {1, {VXM_TEST_HALVES_KIND, 6, 0x01, 0x48001000, {0xC0, 0x08, 0x20, 0x00}}},
         // The fourth stage: the straight mover, the accelerating object and the drifting
         // animation, which the plain stage starts only as children, from the high-x edge.
         {3, {VXM_TEST_STRAIGHT_MOVER_KIND, 4, 0x00, 0x58002000, {0x00, 0x00}}},
         {3, {VXM_TEST_ACCEL_OBJECT_KIND, 6, 0x00, 0x58001800, {0x00, 0x00}}},
         {3, {VXM_TEST_DRIFT_ANIM_KIND, 8, 0x00, 0x58002800, {0x00, 0x00}}},
-        // The fifth stage: the side opener's copy and the fan unit's follow-up, which the
-        // plain stage starts only from their parents, on the parents' paths.
-        {4, {VXM_TEST_SIDE_OPENER_COPY_KIND, 4, 0x01, 0x48002A00, {0xC0, 0x08, 0x20, 0x00}}},
+        // The fifth stage: the fan unit's follow-up, which the plain stage starts only from
+        // its parent, on its parent's path.
         {4, {VXM_TEST_FAN_FOLLOW_KIND, 6, 0x01, 0x48002000, {0xC0, 0x08, 0x20, 0x00}}},
     };
     return rows;
