@@ -15,17 +15,8 @@ namespace {
 
 VxmBusWriteWatch write_watch;
 
-// The plain pages: program ROM 0x00-0x0F, work RAM 0x10, sprite RAM 0x40 and, for reads,
-// palette RAM 0xC0 (its writes expand the colour). The VRAM windows have holes and
-// mirrors within their pages and are decoded.
-constexpr std::array<const uint8_t*, 256> read_pages() {
-    std::array<const uint8_t*, 256> t{};
-    for (uint32_t i = 0; i < VXM_PROGRAM_ROM_SIZE >> 16; ++i) t[i] = vxm_program_rom + (i << 16);
-    t[0x10] = vxm_work_ram;
-    t[0x40] = vxm_sprite_ram;
-    t[0xC0] = vxm_palette_ram;
-    return t;
-}
+// The plain pages for writes: work RAM 0x10 and sprite RAM 0x40 (palette writes expand
+// the colour, ROM writes are dropped).
 constexpr std::array<uint8_t*, 256> write_pages() {
     std::array<uint8_t*, 256> t{};
     t[0x10] = vxm_work_ram;
@@ -118,7 +109,6 @@ int watch_suspended;
 
 }  // namespace
 
-constinit const std::array<const uint8_t*, 256> vxm_bus_read_page = read_pages();
 constinit std::array<uint8_t*, 256> vxm_bus_write_page = write_pages();
 constinit std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page = write16_pages(false);
 

@@ -28,7 +28,20 @@ VxmBusWriteWatch vxm_bus_write_watch();
 
 // By page (address bits 16-23): the host address of the page's first byte where its
 // bytes are read, or written, as plain memory; null where the decoder serves it.
-extern const std::array<const uint8_t*, 256> vxm_bus_read_page;
+//
+// The read pages never change (program ROM 0x00-0x0F, work RAM 0x10, sprite RAM 0x40 and
+// palette RAM 0xC0; the VRAM windows have holes and mirrors within their pages and are
+// decoded), so their table is a constant every routine sees: a read from a fixed address,
+// the most common kind in the game's code, compiles to a load from the memory itself.
+constexpr std::array<const uint8_t*, 256> vxm_bus_read_pages() {
+    std::array<const uint8_t*, 256> t{};
+    for (uint32_t i = 0; i < VXM_PROGRAM_ROM_SIZE >> 16; ++i) t[i] = vxm_program_rom + (i << 16);
+    t[0x10] = vxm_work_ram;
+    t[0x40] = vxm_sprite_ram;
+    t[0xC0] = vxm_palette_ram;
+    return t;
+}
+inline constexpr std::array<const uint8_t*, 256> vxm_bus_read_page = vxm_bus_read_pages();
 extern std::array<uint8_t*, 256> vxm_bus_write_page;
 // By page: what a word write is handed to where the page is not plain. The tile maps and
 // the palette have short writers of their own (screen clears and fades write them by the

@@ -605,11 +605,35 @@ constexpr int rc_mask_count(uint32_t mask) {
     return n;
 }
 
+// Where a MOVEM's whole block of `bytes` bytes from `low` up lies inside one plain page
+// (the stack's always does), it is moved in one piece: the page looked up once, A7 stored
+// once, the bytes as the register-by-register moves leave them. A block that leaves its
+// page, one in a page the decoder serves (and so every one while a write watch is
+// installed), and a list that holds A7 itself go register by register.
+VXM_MOVEM_OP bool rc_movem_in_page(uint32_t low, int bytes) { return (low & 0xFFFF) + (uint32_t)bytes <= 0x10000; }
+
 // MOVEM.size list,-(A7): the memory holds D0 lowest, as the 68000 leaves it.
 VXM_MOVEM_OP void vxm_movem_push(uint32_t mask, int size) {
+    using namespace vxm_bus_detail;
     const int n = rc_mask_count(mask);
     VXM_COUNT_INSN(1);
     vxm_cpu.cycles += vxm_t_movem_to_mem(EA_PREDEC, size, n);
+    if (!(mask & 0x8000)) {
+        const uint32_t low = vxm_cpu.a[7] - (uint32_t)(size * n);
+        uint8_t* p = vxm_bus_write_page[page(low)];
+        if (p && rc_movem_in_page(low, size * n)) {
+            RamByte* at = ram(p) + (low & 0xFFFE);
+#pragma GCC unroll 16
+            for (int i = 0; i < 16; ++i) {
+                if (!((mask >> i) & 1)) continue;
+                if (size == 4) ram_put32(at, rc_reg(i));
+                else ram_put16(at, rc_reg(i) & 0xFFFF);
+                at += size;
+            }
+            vxm_cpu.a[7] = low;
+            return;
+        }
+    }
 #pragma GCC unroll 16
     for (int i = 15; i >= 0; --i) {
         if (!((mask >> i) & 1)) continue;
@@ -620,9 +644,25 @@ VXM_MOVEM_OP void vxm_movem_push(uint32_t mask, int size) {
 }
 // MOVEM.size (A7)+,list; words are sign-extended into the whole register.
 VXM_MOVEM_OP void vxm_movem_pop(uint32_t mask, int size) {
+    using namespace vxm_bus_detail;
     const int n = rc_mask_count(mask);
     VXM_COUNT_INSN(1);
     vxm_cpu.cycles += vxm_t_movem_to_reg(EA_POSTINC, size, n);
+    if (!(mask & 0x8000)) {
+        const uint32_t low = vxm_cpu.a[7];
+        const uint8_t* p = vxm_bus_read_page[page(low)];
+        if (p && rc_movem_in_page(low, size * n)) {
+            const RamByte* at = ram(p) + (low & 0xFFFE);
+#pragma GCC unroll 16
+            for (int i = 0; i < 16; ++i) {
+                if (!((mask >> i) & 1)) continue;
+                rc_reg(i) = size == 4 ? ram_be32(at) : rc_sx_w(ram_be16(at));
+                at += size;
+            }
+            vxm_cpu.a[7] = low + (uint32_t)(size * n);
+            return;
+        }
+    }
 #pragma GCC unroll 16
     for (int i = 0; i < 16; ++i) {
         if (!((mask >> i) & 1)) continue;

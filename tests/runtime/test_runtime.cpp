@@ -535,3 +535,101 @@ TEST_F(Runtime, StatedLoopsChargeTheirLastTurnAsATakenOne) {
     EXPECT_EQ(vxm_cpu.loop_pc, 0x011110u);
     EXPECT_EQ(vxm_cpu.d[2], 0x1234FFFFu);
 }
+
+namespace {
+
+std::vector<std::pair<uint32_t, uint32_t>> movem_watched;  // address, word
+void record_movem_write(uint32_t address, int, uint32_t value) { movem_watched.emplace_back(address, value); }
+
+}  // namespace
+
+// MOVEM to and from the stack: the block's bytes, A7 and the cost, inside a page and where
+// the block leaves it (the part outside work RAM reaches ROM, which drops it, or an
+// unmapped page, which reads 0).
+TEST_F(Runtime, MovemMovesTheListWithD0Lowest) {
+    const uint32_t d1 = 0x11111111, d2 = 0x22222222, d3 = 0x33333333, a0 = 0xA0A0A0A0;
+    auto load_registers = [&] {
+        vxm_cpu.d[1] = d1;
+        vxm_cpu.d[2] = d2;
+        vxm_cpu.d[3] = d3;
+        vxm_cpu.a[0] = a0;
+    };
+    // MOVEM.L D1-D3/A0,-(A7) in the middle of work RAM: 8 + 4 x 8 cycles.
+    load_registers();
+    vxm_cpu.a[7] = 0x100100;
+    vxm_cpu.cycles = 0;
+    RC_MOVEM_PUSH_L(0x010E);
+    EXPECT_EQ(vxm_cpu.a[7], 0x1000F0u);
+    EXPECT_EQ(vxm_cpu.cycles, 40u);
+    EXPECT_EQ(vxm_bus_read32(0x1000F0), d1);
+    EXPECT_EQ(vxm_bus_read32(0x1000F4), d2);
+    EXPECT_EQ(vxm_bus_read32(0x1000F8), d3);
+    EXPECT_EQ(vxm_bus_read32(0x1000FC), a0);
+    // MOVEM.L (A7)+,D1-D3/A0 back: 12 + 4 x 8 cycles.
+    vxm_cpu.d[1] = vxm_cpu.d[2] = vxm_cpu.d[3] = vxm_cpu.a[0] = 0;
+    RC_MOVEM_POP_L(0x010E);
+    EXPECT_EQ(vxm_cpu.a[7], 0x100100u);
+    EXPECT_EQ(vxm_cpu.cycles, 40u + 44u);
+    EXPECT_EQ(vxm_cpu.d[1], d1);
+    EXPECT_EQ(vxm_cpu.d[2], d2);
+    EXPECT_EQ(vxm_cpu.d[3], d3);
+    EXPECT_EQ(vxm_cpu.a[0], a0);
+
+    // Eight bytes above the start of work RAM: D3 and A0 land there, D1 and D2 fall in
+    // the ROM below, which drops them.
+    load_registers();
+    vxm_cpu.a[7] = 0x100008;
+    RC_MOVEM_PUSH_L(0x010E);
+    EXPECT_EQ(vxm_cpu.a[7], 0x0FFFF8u);
+    EXPECT_EQ(vxm_bus_read32(0x100000), d3);
+    EXPECT_EQ(vxm_bus_read32(0x100004), a0);
+    EXPECT_EQ(vxm_bus_read32(0x0FFFF8) | vxm_bus_read32(0x0FFFFC), 0u);
+
+    // Popping across the end of work RAM: the third long lies in an unmapped page.
+    vxm_bus_write32(0x10FFF8, 0x01020304);
+    vxm_bus_write32(0x10FFFC, 0x05060708);
+    vxm_cpu.a[7] = 0x10FFF8;
+    vxm_cpu.d[2] = 0xFFFFFFFF;
+    testing::internal::CaptureStderr();
+    RC_MOVEM_POP_L(0x0007);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(vxm_cpu.d[0], 0x01020304u);
+    EXPECT_EQ(vxm_cpu.d[1], 0x05060708u);
+    EXPECT_EQ(vxm_cpu.d[2], 0u);
+    EXPECT_EQ(vxm_cpu.a[7], 0x110004u);
+
+    // MOVEM.W (A7)+,A0/A1 sign-extends each word into the whole register.
+    vxm_bus_write16(0x100200, 0x8001);
+    vxm_bus_write16(0x100202, 0x7FFF);
+    vxm_cpu.a[7] = 0x100200;
+    RC_MOVEM_POP_W(0x0300);
+    EXPECT_EQ(vxm_cpu.a[0], 0xFFFF8001u);
+    EXPECT_EQ(vxm_cpu.a[1], 0x00007FFFu);
+    EXPECT_EQ(vxm_cpu.a[7], 0x100204u);
+
+    // MOVEM.W D1/D2,-(A7) keeps the low words, D1 lowest.
+    vxm_cpu.a[7] = 0x100300;
+    vxm_cpu.d[1] = 0xABCD1234;
+    vxm_cpu.d[2] = 0x00005678;
+    RC_MOVEM_PUSH_W(0x0006);
+    EXPECT_EQ(vxm_cpu.a[7], 0x1002FCu);
+    EXPECT_EQ(vxm_bus_read32(0x1002FC), 0x12345678u);
+}
+
+// With a write watch installed every register's long is seen, the highest register first,
+// as two words, high word first.
+TEST_F(Runtime, MovemPushUnderAWriteWatchIsSeenRegisterByRegister) {
+    vxm_cpu.d[0] = 0x00010002;
+    vxm_cpu.a[6] = 0x00030004;
+    vxm_cpu.a[7] = 0x100040;
+    movem_watched.clear();
+    vxm_bus_set_write_watch(record_movem_write);
+    RC_MOVEM_PUSH_L(0x4001);
+    vxm_bus_set_write_watch(nullptr);
+    const std::vector<std::pair<uint32_t, uint32_t>> expected = {
+        {0x10003C, 0x0003}, {0x10003E, 0x0004}, {0x100038, 0x0001}, {0x10003A, 0x0002}};
+    EXPECT_EQ(movem_watched, expected);
+    EXPECT_EQ(vxm_cpu.a[7], 0x100038u);
+    EXPECT_EQ(vxm_bus_read32(0x100038), 0x00010002u);
+    EXPECT_EQ(vxm_bus_read32(0x10003C), 0x00030004u);
+}

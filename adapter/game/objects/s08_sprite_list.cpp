@@ -195,13 +195,16 @@ RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     RC_MOVEM_PUSH_L(0x0118);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0], CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 2, CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3], 6, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 4, CPU.d[3]); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4], 6, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 6, CPU.d[4]); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[5]); nz_w(CPU.d[5]);
+    // Flags dropped for speed up to the pointer's store, which sets N, Z, V and C again
+    // before anything can read them (no check point or call lies between): of the
+    // shifts only the second's X is left, which nothing after it changes.
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0], CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], (CPU.d[3] & 0xFFFF) >> 6);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 4, CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 6)); CPU.flag_x = (CPU.d[4] >> 5) & 1; rc_set_w(CPU.d[4], (CPU.d[4] & 0xFFFF) >> 6);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 6, CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[5]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
     store_pointer(w_sprite_ptr, CPU.a[0], room);
     RC_MOVEM_POP_L(0x0118);
