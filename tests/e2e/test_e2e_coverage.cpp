@@ -41,7 +41,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1748;
+constexpr int kCoverageFloor = 1765;
 
 struct CoverageRun {
     ProbeRun run;
@@ -293,6 +293,20 @@ std::vector<CoverageRun> effects_runs(int fill = 0) {
     return side_by_side(scenarios, sets, lists);
 }
 
+// Each kill run on its variant, side by side (the variants are written one after
+// another); the variants' unwritten program bytes from kLargeObjectFillFrom on `fill`.
+std::vector<CoverageRun> kill_runs(int fill = 0) {
+    const std::vector<E2eKillRun>& all = e2e_kill_runs();
+    std::vector<std::string> sets, lists;
+    std::vector<E2eScenario> scenarios;
+    for (const E2eKillRun& k : all) {
+        scenarios.push_back(k.scenario);
+        sets.push_back(vxm_test_game_romset_with_kill_row(k.name, k.row, fill, kLargeObjectFillFrom));
+        lists.push_back(list_path(k.scenario, fill_tag(fill)));
+    }
+    return side_by_side(scenarios, sets, lists);
+}
+
 // A run that played its scenario through without a stop; its entries go into `all`.
 void expect_played_and_unite(const CoverageRun& c, const E2eScenario& s, std::set<uint32_t>& all) {
     EXPECT_EQ(c.run.result, 0) << s.name << "\n" << c.run.out;
@@ -374,6 +388,14 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         // The list holds what the count says.
         EXPECT_EQ((int)runs[i].entered.size(), runs[i].reported) << s.name;
         all.insert(runs[i].entered.begin(), runs[i].entered.end());
+    }
+
+    // The kill runs: each plays through and enters what its kill is for.
+    const std::vector<CoverageRun> kills = kill_runs();
+    for (size_t i = 0; i < kills.size(); ++i) {
+        const E2eKillRun& k = e2e_kill_runs()[i];
+        expect_played_and_unite(kills[i], k.scenario, all);
+        for (uint32_t a : k.entries) EXPECT_EQ(kills[i].entered.count(a), 1u) << k.scenario.name << " " << hex(a);
     }
 
     for (std::thread& t : whole_threads) t.join();
@@ -494,14 +516,20 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // The same on the variants of the image: the large objects' runs (also at their
     // busiest frames; above the bytes their volleys read through a stale parent), the
     // volleys' games of the bullet-type variants, the whole game's variants for the set-B
-    // types (above the same bytes), the runs on the effects' variants and the further runs.
+    // types (above the same bytes), the runs on the effects' variants, the further runs and
+    // the kill runs (above the same bytes).
     const std::vector<CoverageRun> volleys = variant_runs(), large = large_object_runs(),
                                    large_busiest = large_object_runs(0, true), second = second_loop_runs(),
-                                   effects = effects_runs(), probes = extra_runs();
+                                   effects = effects_runs(), probes = extra_runs(), kills = kill_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
         const std::vector<CoverageRun> v = variant_runs(fill), l = large_object_runs(fill),
                                        lb = large_object_runs(fill, true), sl = second_loop_runs(fill),
-                                       e = effects_runs(fill), g = extra_runs(fill);
+                                       e = effects_runs(fill), g = extra_runs(fill), k = kill_runs(fill);
+        for (size_t i = 0; i < k.size(); ++i) {
+            const char* name = e2e_kill_runs()[i].scenario.name;
+            EXPECT_EQ(k[i].run.hash, kills[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(k[i].entered, kills[i].entered) << name << fill_tag(fill);
+        }
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
