@@ -691,7 +691,7 @@ inline const std::vector<std::string>& e2e_tapping_held() {
 // task start; the ground core loses its first pod; the seven-part crawler, killed on the
 // first stage, leaves its bonus ring; the delayed-drop target drops its three items when
 // its wreck has burnt out; and the second wreck target starts its seven-part burst. Two
-// rows of block-started types follow on the same variant.
+// rows of block-started types and one of the twin-pod gunner follow on the same variant.
 inline const std::vector<E2eKillRun>& e2e_kill_runs() {
     const auto run = [](const char* name, const char* scenario, uint32_t kind, std::vector<uint32_t> entries) {
         return E2eKillRun{name, {kind, 120, 0x01, 0x2C001B60, {0x00, 0x00}}, {scenario, 2000, e2e_tapping_held(), 1500},
@@ -710,6 +710,14 @@ inline const std::vector<E2eKillRun>& e2e_kill_runs() {
         // first dash and leaves through the ground window.
         run("wreck", "row-wreck", VXM_TEST_WRECK_KIND, {0x02918C, 0x029254}),
         run("dasher", "row-dasher", VXM_TEST_DASHER_KIND, {0x029680, 0x0296BC}),
+        // The twin-pod gunner off the ground (obj_flags 0) and standing in view at trigger
+        // 20 (direction 0x40 held), so that it lives past its start delay and runs its pod
+        // cycles: a pod slides out with its slowing step. The ship fires four shots and
+        // stands (the one-player game).
+        {"twin-pod",
+         {VXM_TEST_TWIN_POD_KIND, 20, 0x00, 0x48002000, {0x40, 0x00}},
+         {"row-twin-pod", 2000, e2e_game_held(), 1500},
+         {0x0290AA}},
     };
     return all;
 }
