@@ -2,6 +2,7 @@
 // probe's held inputs: what the whole-game tests play and what the coverage test counts.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/image/game_romset.h"
@@ -706,4 +707,64 @@ inline const std::vector<int>& e2e_other_drops_kinds() {
 inline const E2eScenario& e2e_other_drops_scenario() {
     static const E2eScenario s = {"other-drops", 6100, e2e_long_held(), 5900};
     return s;
+}
+
+// A run on the kill rows' variant of the image (vxm_test_game_romset_with_kill_row): one
+// ground type, whose kill or part loss no other run makes, as the first stage's only row,
+// open to the shots on this variant, and the game that shoots it; the entries that only
+// its kill (or part loss) enters.
+struct E2eKillRun {
+    const char* name;            // the variant's name: "game-romset-kill-<name>"
+    VxmTestEnemyRow row;
+    E2eScenario scenario;
+    std::vector<uint32_t> entries;
+};
+
+// One player, type 0 and option 0, who stands where the ship comes into play and taps
+// button 1 every 6 frames from frame 800 on to frame 1992.
+inline const std::vector<std::string>& e2e_tapping_held() {
+    static const std::vector<std::string> held = [] {
+        std::vector<std::string> h = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702"};
+        for (int f = 800; f <= 1990; f += 6) h.push_back("btn1@" + std::to_string(f) + "-" + std::to_string(f + 2));
+        return h;
+    }();
+    return held;
+}
+
+// The kill rows: each type at trigger 120, once the ship is in play, on the ground at the
+// ship's line (y 0x1160 on the screen, 0x1B60 before the path start's -0xA00) and ridden
+// by layer 1 toward it, so that the ship's shots meet it head on: the sliding-arm fan
+// turret, killed below x 0x3000, starts the weaving body (kind 0xB3) through the library's
+// task start; the ground core loses its first pod; the seven-part crawler, killed on the
+// first stage, leaves its bonus ring; the delayed-drop target drops its three items when
+// its wreck has burnt out; and the second wreck target starts its seven-part burst. Two
+// rows of block-started types and one of the twin-pod gunner follow on the same variant.
+inline const std::vector<E2eKillRun>& e2e_kill_runs() {
+    const auto run = [](const char* name, const char* scenario, uint32_t kind, std::vector<uint32_t> entries) {
+        return E2eKillRun{name, {kind, 120, 0x01, 0x2C001B60, {0x00, 0x00}}, {scenario, 2000, e2e_tapping_held(), 1500},
+                          std::move(entries)};
+    };
+    static const std::vector<E2eKillRun> all = {
+        run("fan-turret", "kill-fan-turret", VXM_TEST_FAN_TURRET_KIND, {0x0146AC, 0x024D28, 0x024E2C}),
+        run("ground-core", "kill-ground-core", VXM_TEST_GROUND_CORE_KIND, {0x023EFE}),
+        run("twin-volley", "kill-twin-volley", VXM_TEST_TWIN_VOLLEY_KIND, {0x01A422}),
+        run("delayed-drop", "kill-delayed-drop", VXM_TEST_DELAYED_DROP_KIND, {0x01C9CC}),
+        run("wreck-2", "kill-wreck-2", VXM_TEST_WRECK2_KIND, {0x01C2A0}),
+        // Two types that a spawner sets down with a block, which no type of the image's
+        // starts: as a row they take their start from the block as the scheduler's start
+        // leaves it (a fresh slot's: position 0). The exploding wreck lays out its ten
+        // burning parts there and ends once none shows; the dashing gunner starts its
+        // first dash and leaves through the ground window.
+        run("wreck", "row-wreck", VXM_TEST_WRECK_KIND, {0x02918C, 0x029254}),
+        run("dasher", "row-dasher", VXM_TEST_DASHER_KIND, {0x029680, 0x0296BC}),
+        // The twin-pod gunner off the ground (obj_flags 0) and standing in view at trigger
+        // 20 (direction 0x40 held), so that it lives past its start delay and runs its pod
+        // cycles: a pod slides out with its slowing step. The ship fires four shots and
+        // stands (the one-player game).
+        {"twin-pod",
+         {VXM_TEST_TWIN_POD_KIND, 20, 0x00, 0x48002000, {0x40, 0x00}},
+         {"row-twin-pod", 2000, e2e_game_held(), 1500},
+         {0x0290AA}},
+    };
+    return all;
 }

@@ -307,6 +307,20 @@ std::vector<CoverageRun> other_drops_runs(int fill = 0) {
     return side_by_side(std::vector<E2eScenario>(sets.size(), s), sets, lists);
 }
 
+// Each kill run on its variant, side by side (the variants are written one after
+// another); the variants' unwritten program bytes from kLargeObjectFillFrom on `fill`.
+std::vector<CoverageRun> kill_runs(int fill = 0) {
+    const std::vector<E2eKillRun>& all = e2e_kill_runs();
+    std::vector<std::string> sets, lists;
+    std::vector<E2eScenario> scenarios;
+    for (const E2eKillRun& k : all) {
+        scenarios.push_back(k.scenario);
+        sets.push_back(vxm_test_game_romset_with_kill_row(k.name, k.row, fill, kLargeObjectFillFrom));
+        lists.push_back(list_path(k.scenario, fill_tag(fill)));
+    }
+    return side_by_side(scenarios, sets, lists);
+}
+
 // A run that played its scenario through without a stop; its entries go into `all`.
 void expect_played_and_unite(const CoverageRun& c, const E2eScenario& s, std::set<uint32_t>& all) {
     EXPECT_EQ(c.run.result, 0) << s.name << "\n" << c.run.out;
@@ -446,6 +460,14 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         // The list holds what the count says.
         EXPECT_EQ((int)runs[i].entered.size(), runs[i].reported) << s.name;
         all.insert(runs[i].entered.begin(), runs[i].entered.end());
+    }
+
+    // The kill runs: each plays through and enters what its kill is for.
+    const std::vector<CoverageRun> kills = kill_runs();
+    for (size_t i = 0; i < kills.size(); ++i) {
+        const E2eKillRun& k = e2e_kill_runs()[i];
+        expect_played_and_unite(kills[i], k.scenario, all);
+        for (uint32_t a : k.entries) EXPECT_EQ(kills[i].entered.count(a), 1u) << k.scenario.name << " " << hex(a);
     }
 
     for (std::thread& t : whole_threads) t.join();
@@ -627,6 +649,20 @@ TEST(Coverage, TheEffectsAndFurtherRunsReadNothingButTheBuilderTables) {
             const char* name = e2e_effects_runs()[i].scenario.name;
             EXPECT_EQ(e[i].run.hash, effects[i].run.hash) << name << fill_tag(fill);
             EXPECT_EQ(e[i].entered, effects[i].entered) << name << fill_tag(fill);
+        }
+    }
+}
+
+TEST(Coverage, TheKillRunsReadNothingButTheBuilderTables) {
+    // The same for the kill runs, above the bytes the large objects' volleys read through a
+    // stale parent (a test of its own, which runs beside the ones above).
+    const std::vector<CoverageRun> kills = kill_runs();
+    for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
+        const std::vector<CoverageRun> k = kill_runs(fill);
+        for (size_t i = 0; i < k.size(); ++i) {
+            const char* name = e2e_kill_runs()[i].scenario.name;
+            EXPECT_EQ(k[i].run.hash, kills[i].run.hash) << name << fill_tag(fill);
+            EXPECT_EQ(k[i].entered, kills[i].entered) << name << fill_tag(fill);
         }
     }
 }

@@ -1226,6 +1226,20 @@ std::string vxm_test_game_romset_with_large_object(const std::string& name, cons
     return write_program_variant(set, ("game-romset-large-" + name + (fill ? "-" + std::to_string(fill) : "")).c_str());
 }
 
+std::string vxm_test_game_romset_with_kill_row(const std::string& name, const VxmTestEnemyRow& row, int fill,
+                                               uint32_t fill_from) {
+    VxmTestRomset set;
+    vxm_test_set_enemy_rows(false);
+    vxm_test_set_large_object_row(&row);
+    vxm_test_set_kill_rows(true);
+    vxm_test_game_romset(&set);
+    if (fill) vxm_test_romset_set_program(&set, vxm_test_game_program_filled(fill, fill_from).data());
+    vxm_test_set_kill_rows(false);
+    vxm_test_set_large_object_row(nullptr);
+    vxm_test_set_enemy_rows(true);
+    return write_program_variant(set, ("game-romset-kill-" + name + (fill ? "-" + std::to_string(fill) : "")).c_str());
+}
+
 std::string vxm_test_game_romset_with_ground_probes(int k, int fill) {
     VxmTestRomset set;
     vxm_test_set_ground_probes(k);

@@ -1116,6 +1116,19 @@ int vxm_test_other_drops();
 // The variant set for `bonus_kind`, its program's unwritten bytes `fill`, written as the
 // other variants are under "game-romset-other-drops-<kind>" ("-<fill>" added for a fill).
 std::string vxm_test_game_romset_with_other_drops(int bonus_kind, int fill = 0);
+// The kill rows' variant (game_romset_kill_rows.cpp): the templates of the ground types
+// whose kills no plain run makes (the sliding-arm fan turret, the ground core with its
+// pods, ...) open their hittable parts to the players' shots: `status`, the first long of
+// such a template entry, with bits 29 and 24 (byte +0 bits 5 and 0) set while it is on.
+void vxm_test_set_kill_rows(bool on);
+bool vxm_test_kill_rows();
+uint32_t vxm_test_kill_rows_status(uint32_t status);
+// The kill rows' variant set with `row` as the first stage's one row (written as
+// vxm_test_game_romset_with_large_object writes its set, without the image's enemy rows),
+// its program's unwritten bytes from `fill_from` on `fill`, under
+// "game-romset-kill-<name>" ("-<fill>" added for a fill).
+std::string vxm_test_game_romset_with_kill_row(const std::string& name, const VxmTestEnemyRow& row, int fill = 0,
+                                               uint32_t fill_from = 0);
 
 // The whole game (game_romset_whole_game.cpp): the variant in which each of the thirteen
 // stages, the first loop's six (w_bullet_set 0) and the second loop's seven, has a spawn

@@ -15,10 +15,10 @@ constexpr uint32_t kInit = 0x019FA8, kUpdate = 0x01A054;
 constexpr uint32_t kTurretSpan = 0x0400;   // a muzzle 16 pixels out along the sector's direction
 
 // A part entry at `at`: status 0x80 (long with `hp_bytes`) or short, colour 0x2C,
-// `code` 32 x 32 centred; the long form's hit box 64 x 32. Returns the next entry's
-// address.
+// `code` 32 x 32 centred; the long form's hit box 64 x 32, open to the shots on the kill
+// rows' variant. Returns the next entry's address.
 uint32_t entry(uint8_t* rom, uint32_t at, bool long_form, uint16_t code, uint32_t hp_bytes, uint32_t last) {
-    vxm_test_poke32(rom, at, (long_form ? 0x80002C00u : 0x00002C00u));
+    vxm_test_poke32(rom, at, (long_form ? vxm_test_kill_rows_status(0x80002C00u) : 0x00002C00u));
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0202);
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);
@@ -46,7 +46,8 @@ void vxm_test_twin_volley_kind_for_obj_task(uint8_t* rom) {
 // where the next type's count word begins.
 void vxm_test_template_for_twin_volley_init(uint8_t* rom) {
     uint32_t at = TWIN_VOLLEY_TEMPLATE;
-    at = entry(rom, at, true, 0x9600, 0x06000000, 0);
+    // On the kill rows' variant the body has 4 hit points: one shot kills it.
+    at = entry(rom, at, true, 0x9600, vxm_test_kill_rows() ? 0x00040000 : 0x06000000, 0);
     at = entry(rom, at, false, 0x6719, 0, 0);
     for (uint16_t code : {0x9604, 0x9608, 0x960C}) at = entry(rom, at, false, code, 0, 0);
     at = entry(rom, at, true, 0x828D, 0x7FFF0020, 0x20280606);

@@ -18,9 +18,11 @@ constexpr uint32_t kGroundInit = 0x01C41A, kGroundUpdate = 0x01C446;
 
 // A long part entry: active and hit-testable, colour `colour`, sprite `code` 32 x 32
 // centred, a 32 x 32 hit box, hit points `hp`; the long +28 (the ground target's
-// explosion offset lies in +26..+29: 0 here, unless `last` gives it).
+// explosion offset lies in +26..+29: 0 here, unless `last` gives it). On the kill rows'
+// variant the entry is open to the shots and has 4 hit points, so that one shot kills.
 void long_entry(uint8_t* rom, uint32_t at, uint8_t colour, uint16_t code, uint16_t hp, uint32_t last = 0) {
-    vxm_test_poke32(rom, at, 0xC0000000u | (uint32_t)colour << 8);
+    if (vxm_test_kill_rows()) hp = 4;
+    vxm_test_poke32(rom, at, vxm_test_kill_rows_status(0xC0000000u | (uint32_t)colour << 8));
     vxm_test_poke16(rom, at + 4, code);
     vxm_test_poke16(rom, at + 6, 0x0101);
     vxm_test_poke32(rom, at + 8, 0xFC00FC00);

@@ -79,7 +79,10 @@ void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom) {
 // 32 x 32 hit box, 0x800 hit points (the pods break off at 0x733, 0x566, 0x399), a first
 // wait of 0x20 frames and later waits of 0x40.
 void vxm_test_part_entry_for_ground_core_init(uint8_t* rom) {
-    put_entry(rom, 0x023C20, 0xC0002F00, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x08000000, 0x20400000});
+    // On the kill rows' variant the core is open to the shots and starts at 0x735 hit
+    // points: its first hits take it below the first pod's limit.
+    put_entry(rom, 0x023C20, vxm_test_kill_rows_status(0xC0002F00), 0x6120,
+              {0xFE00FE00, 0x04000400, 0x04000400, vxm_test_kill_rows() ? 0x07350000u : 0x08000000u, 0x20400000});
 }
 
 // rc_023c3c: the overlay's five offsets (x, y pixels) by frame, drifting up as it opens.
@@ -93,7 +96,11 @@ void vxm_test_overlays_for_ground_core_update(uint8_t* rom) {
 // rc_023f6a: the body (active and hit, colour 0x2F, a 32 x 32 hit box, 0x100 hit points,
 // a first wait of 0x10 frames, later 0x30) and the arm (out of the hit test, colour 0x2F).
 void vxm_test_template_for_fan_turret_init(uint8_t* rom) {
-    put_entry(rom, 0x023F94, 0xC0002F00, 0x6130, {0xFE00FE00, 0x04000400, 0x04000400, 0x01000000, 0x10300000});
+    // On the kill rows' variant the body is open to the shots, has 4 hit points and is
+    // marked as given its 0x600 already, so that one shot below x 0x3000 kills it.
+    const bool kill = vxm_test_kill_rows();
+    put_entry(rom, 0x023F94, vxm_test_kill_rows_status(0xC0002F00), 0x6130,
+              {0xFE00FE00, 0x04000400, 0x04000400, kill ? 0x00040000u : 0x01000000u, kill ? 0x10300001u : 0x10300000u});
     put_entry(rom, 0x023F94 + 28, 0x80002F00, 0x6131, {0xFE00FE00, 0, 0, 0, 0});
 }
 
