@@ -42,7 +42,7 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1817;
+constexpr int kCoverageFloor = 1827;
 
 struct CoverageRun {
     ProbeRun run;
