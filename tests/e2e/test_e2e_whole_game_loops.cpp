@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -264,6 +265,53 @@ TEST(WholeGameLoops, PicturesOfEveryStage) {
         save_png(r, "whole-game-stage-" + std::to_string(i));
     }
     for (int f : frames) std::remove(path(f).c_str());
+}
+
+// A picture of every stage with its enemy rows: the stage's rows start at lower counter
+// values than its large object, so in the frames after the object's start they are all in
+// play, coming in from the edges. Of three pictures 100, 200 and 300 frames after it, the
+// one with the most colours goes to e2e-shots/whole-game-stage-<loop index>-enemies.png.
+// The run that finds the frames and the run that takes the pictures play the same inputs.
+TEST(WholeGameLoops, PicturesOfEveryStageWithItsEnemies) {
+    const ProbeRun course = play(kWholeGameFrames, "whole-game-enemies-course", {}, {w_stage, w_bullet_set, kTask5});
+    ASSERT_EQ(course.result, 0) << course.out;
+    std::vector<int> starts;
+    uint32_t before = 0;
+    for (const auto& [frame, v] : course.seen(kTask5)) {
+        if (v & 0x8000 & ~before) starts.push_back(frame);
+        before = v;
+    }
+    ASSERT_EQ(starts.size(), 13u) << course.out;
+    const int offsets[3] = {100, 200, 300};
+    const auto path = [](size_t i, int k) {
+        return shot_dir() + "/whole-game-enemies-" + std::to_string(i) + "-" + std::to_string(k) + "." +
+               std::to_string(getpid()) + ".ppm";
+    };
+    std::vector<std::string> pictures;
+    for (size_t i = 0; i < starts.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            pictures.push_back("picture@" + std::to_string(starts[i] + offsets[k]) + "=" + path(i, k));
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-enemies-last", pictures, {w_stage});
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.hash, course.hash);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        Raster best;
+        size_t most = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Raster r = read_ppm(path(i, k));
+            std::remove(path(i, k).c_str());
+            ASSERT_EQ(r.w, 320) << path(i, k);
+            ASSERT_EQ(r.h, 240) << path(i, k);
+            const std::set<uint32_t> colours(r.px.begin(), r.px.end());
+            if (colours.size() > most) {
+                most = colours.size();
+                best = r;
+            }
+        }
+        // More than the backdrop: the stage's pictures and its rows' sprites.
+        EXPECT_GT(most, 4u) << "stage " << i;
+        save_png(best, "whole-game-stage-" + std::to_string(i) + "-enemies");
+    }
 }
 
 TEST(WholeGameLoops, TheWholeGameTwiceEndsOnTheSameHash) {
