@@ -77,9 +77,8 @@ VxmTestEnemyRow row_e() {
 // 5 and part pool B (obj_flags bit 7) start in the other groups here: group 5 and pool B
 // are the large object's, which comes at kTrigger. The second loop's last stage brings
 // none: its path start reads its base from the program's code (see above). Left out, since
-// they took ships on every stage and place tried: the straight mover and the accelerating
-// object (the plain stage starts them only as children), the twin-pod gunner and the twin
-// launcher with its pods.
+// they took ships on every stage and place tried: the twin-pod gunner and the twin launcher
+// with its pods.
 struct StageRow {
     int stage;   // the loop index
     VxmTestEnemyRow row;
@@ -144,8 +143,8 @@ const std::vector<StageRow>& stage_rows() {
         {2, {VXM_TEST_MATERIALISER_KIND, 12, 0x00, 0x28001E00, {0x40, 0x00}}},
         {2, {VXM_TEST_STICK_TWIN1_KIND, 14, 0x00, 0x28001E00, {0x40, 0x00}}},
         {2, {VXM_TEST_STICK_TWIN1_KIND + 1, 16, 0x00, 0x28001E00, {0x40, 0x00}}},
-        // The fourth stage: the straight mover, the accelerating object and the drifting
-        // animation, which the plain stage starts only as children, from the high-x edge;
+        // The fourth stage: the drifting animation, which the plain stage starts only as a
+        // child, from the high-x edge;
         // the turret tanks, the distance keeper, the swivel guns, the twin-gun vehicles,
         // and the animated spawner, the cycling launcher and the twin-turret craft on the
         // ground near the low-x edge.
@@ -270,8 +269,9 @@ const std::vector<StageRow>& stage_rows() {
         // The second loop's sixth stage: the eighth group's fragment target, sliding gun,
         // panel and relay objects, the four bonus carriers, the twin ground targets, the
         // aiming ground turret, the path-driven turret carrier, the ball-passing pod
-        // formation and the twin launcher (in pool A), the spiral formation and the
-        // layer-1 strip clearer.
+        // formation (in pool A), the spiral formation, the layer-1 strip clearer, and the
+        // straight mover and the accelerating object from the high-x edge (on the fourth
+        // stage, where the plain stage's rows put them, they took ships).
         {11, {VXM_TEST_FRAGMENT_TARGET_KIND, 1, 0x01, 0x2C003400, {0x00, 0x00}}},
         {11, {VXM_TEST_SLIDING_GUN_KIND, 2, 0x01, 0x20002C00, {0x00, 0x00}}},
         {11, {VXM_TEST_PANEL_OBJECT_KIND, 3, 0x01, 0x18003400, {0x00, 0x00}}},
@@ -287,6 +287,8 @@ const std::vector<StageRow>& stage_rows() {
         {11, {VXM_TEST_BALL_FORMATION_KIND, 13, 0x00, 0x28001E00, {0x40, 0x00}}},
         {11, {VXM_TEST_SPIRAL_FORMATION_KIND, 15, 0x04, 0x30002000, {0x00, 0x00}}},
         {11, {VXM_TEST_STRIP_CLEARER_KIND, 16, 0x01, 0x30003400, {0x00, 0x00}}},
+        {11, {VXM_TEST_STRAIGHT_MOVER_KIND, 17, 0x00, 0x58003000, {0x00, 0x00}}},
+        {11, {VXM_TEST_ACCEL_OBJECT_KIND, 18, 0x00, 0x58004400, {0x00, 0x00}}},
     };
     return rows;
 }
