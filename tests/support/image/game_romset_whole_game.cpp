@@ -77,8 +77,7 @@ VxmTestEnemyRow row_e() {
 // 5 and part pool B (obj_flags bit 7) start in the other groups here: group 5 and pool B
 // are the large object's, which comes at kTrigger. The second loop's last stage brings
 // none: its path start reads its base from the program's code (see above). Left out, since
-// they took ships on every stage and place tried: the twin-pod gunner and the twin launcher
-// with its pods.
+// it took ships on every stage and place tried: the twin launcher with its pods.
 struct StageRow {
     int stage;   // the loop index
     VxmTestEnemyRow row;
@@ -253,9 +252,9 @@ const std::vector<StageRow>& stage_rows() {
         {9, {VXM_TEST_BURST_TURRET_KIND, 5, 0x01, 0x4C004400, {0x00, 0x00}}},
         {9, {VXM_TEST_EIGHT_PART_KIND, 6, 0x00, 0x58003400, {0xC0, 0x10, 0x20, 0x20, 0x40, 0xFF, 0x20, 0x00}}},
         // The second loop's fifth stage: the ground core and the fan turret (whose kills
-        // start the weaving body), the shutter turrets under their three kinds, the fan
-        // gunner and the twin-pod gunner, the countdown and bonus targets, and the linked
-        // type with the markers of both bytes.
+        // start the weaving body), the shutter turret's two heavier kinds, the fan gunner,
+        // the countdown and bonus targets, and the linked type with the markers of both
+        // bytes.
         {10, {VXM_TEST_GROUND_CORE_KIND, 1, 0x01, 0x0B003400, {0x00, 0x00}}},
         {10, {VXM_TEST_FAN_TURRET_KIND, 2, 0x01, 0x20002800, {0x00, 0x00}}},
         {10, {VXM_TEST_FAN_GUNNER_KIND, 4, 0x01, 0x1C003000, {0x00, 0x00}}},
@@ -269,9 +268,10 @@ const std::vector<StageRow>& stage_rows() {
         // The second loop's sixth stage: the eighth group's fragment target, sliding gun,
         // panel and relay objects, the four bonus carriers, the twin ground targets, the
         // aiming ground turret, the path-driven turret carrier, the ball-passing pod
-        // formation (in pool A), the spiral formation, the layer-1 strip clearer, and the
+        // formation (in pool A), the spiral formation, the layer-1 strip clearer, the
         // straight mover and the accelerating object from the high-x edge (on the fourth
-        // stage, where the plain stage's rows put them, they took ships).
+        // stage, where the plain stage's rows put them, they took ships), and the twin-pod
+        // gunner (on the loop's fifth stage it took ships).
         {11, {VXM_TEST_FRAGMENT_TARGET_KIND, 1, 0x01, 0x2C003400, {0x00, 0x00}}},
         {11, {VXM_TEST_SLIDING_GUN_KIND, 2, 0x01, 0x20002C00, {0x00, 0x00}}},
         {11, {VXM_TEST_PANEL_OBJECT_KIND, 3, 0x01, 0x18003400, {0x00, 0x00}}},
@@ -289,6 +289,7 @@ const std::vector<StageRow>& stage_rows() {
         {11, {VXM_TEST_STRIP_CLEARER_KIND, 16, 0x01, 0x30003400, {0x00, 0x00}}},
         {11, {VXM_TEST_STRAIGHT_MOVER_KIND, 17, 0x00, 0x58003000, {0x00, 0x00}}},
         {11, {VXM_TEST_ACCEL_OBJECT_KIND, 18, 0x00, 0x58004400, {0x00, 0x00}}},
+        {11, {VXM_TEST_TWIN_POD_KIND, 19, 0x01, 0x4C004800, {0x00, 0x00}}},
     };
     return rows;
 }
