@@ -5,7 +5,7 @@
 // the game script of the end-to-end tests (9,000 frames: a coin, start, the type
 // selection, play with moves, shots and a bomb until the first stage's volleys have
 // taken every ship, the continue countdown, the game over and the attract loop again);
-// and the whole game, both loops, on its variant of the image (151,000 frames).
+// and the whole game, both loops, on its variant of the image (160,000 frames).
 #pragma once
 #include <unistd.h>
 

@@ -388,7 +388,7 @@ inline std::vector<std::string> e2e_whole_game_inputs(int frames, int park_from 
 // The whole game played through (its ships lost only where B's body runs over the ship,
 // on the second loop's fourth stage): kWholeGameFrames covers the run up to the attract
 // loop after the game's end (the last stage's end, the end-of-loop pages, the name entry).
-constexpr int kWholeGameFrames = 151000;
+constexpr int kWholeGameFrames = 160000;
 inline const std::vector<std::string>& e2e_whole_game_held() {
     static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameFrames);
     return held;
@@ -396,8 +396,8 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
 // A whole game lost in the second loop: in its fourth stage, whose large object (B) comes
 // down the screen again and again, the ship stands in its way until the last ship is
 // lost, continues (the coin and start after it), and plays on to the game's end. The
-// frames are those of the run: the stage begins near frame 88,640, the continue's type
-// selection ends near 101,040 (when the course changes, they move with it).
+// frames are those of the run: the stage begins near frame 88,180, the continue's type
+// selection ends before the park's end (when the course changes, they move with it).
 constexpr int kWholeGameContinueFrames = 171000;
 inline const std::vector<std::string>& e2e_whole_game_continue_held() {
     static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 89240, 103240);
@@ -454,15 +454,15 @@ inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
 // The whole game's first loop and the first frames of its second, on the whole game's
 // variants for the set-B bullet types (vxm_test_game_romset_whole_game_with_bullet_types),
 // with the whole game's inputs: the first loop is the whole game's (its end sets
-// w_bullet_set to 1 in frame 52,120, the second loop's first stage, large object A's,
-// begins in frame 53,477), and in frame kSecondLoopFirstFrame A's guns fire the second
-// loop's first bullets, of the variant's types in place of their own; the run ends some
-// 1,100 frames later, its busiest frame in between. When the course changes, the frames
+// w_bullet_set to 1 in frame 47,108, the second loop's first stage, large object A's,
+// begins in frame 48,466), and in frame kSecondLoopFirstFrame the second loop's first
+// bullets of those types are fired, of the variant's types in place of their own; the run
+// ends some 1,100 frames later, its busiest frame in between. When the course changes, the frames
 // move with it.
-constexpr int kSecondLoopFirstFrame = 53834;
-constexpr int kSecondLoopTypesFrames = 54944;
+constexpr int kSecondLoopFirstFrame = 48842;
+constexpr int kSecondLoopTypesFrames = 49952;
 inline E2eScenario e2e_second_loop_types_scenario() {
-    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 54344};
+    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 49352};
 }
 
 // Large object H's variant again (the same row), played for the stage-clear bonus: the

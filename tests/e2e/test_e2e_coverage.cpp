@@ -39,10 +39,36 @@ const std::vector<std::vector<uint32_t>>& second_loop_variants() {
     return types;
 }
 
+// The enemy types that the whole game brings in over its thirteen stages: the initialiser
+// that each kind's entry of the object table names (the image's kind tables,
+// game_romset_enemies_*.cpp and the files beside them), one per type whatever the number
+// of its kinds, from the first group's end jump to the tenth group's last type; not the
+// looping effect, which reads its parent from its starter's spawn block and so runs on its
+// own variant of the image.
+const uint32_t kWholeGameEnemyTypes[] = {
+    0x010A24u, 0x010A2Cu, 0x010D70u, 0x011128u, 0x011312u, 0x0114F6u, 0x011686u, 0x01171Eu,
+    0x01194Cu, 0x011A9Au, 0x011D16u, 0x011F34u, 0x012130u, 0x01229Cu, 0x0124F2u, 0x012658u,
+    0x012920u, 0x012B0Cu, 0x012CECu, 0x012F46u, 0x0131B6u, 0x013350u, 0x0136C2u, 0x013A50u,
+    0x013BB4u, 0x013DF6u, 0x014262u, 0x014894u, 0x01499Cu, 0x014B5Eu, 0x014E5Eu, 0x016480u,
+    0x016550u, 0x016594u, 0x01672Au, 0x0167F2u, 0x016AF2u, 0x016DEAu, 0x016FF8u, 0x0173B4u,
+    0x017726u, 0x017B9Eu, 0x017F04u, 0x0183B8u, 0x0186A8u, 0x018994u, 0x018EB8u, 0x01978Au,
+    0x019FA8u, 0x01A500u, 0x01A7B6u, 0x01A9EEu, 0x01ABE4u, 0x01B02Au, 0x01B372u, 0x01B9E8u,
+    0x01BC88u, 0x01C05Au, 0x01C1B6u, 0x01C41Au, 0x01C51Cu, 0x01C74Au, 0x01C87Eu,
+    0x01CA00u, 0x01CAF4u, 0x01CC5Au, 0x01CD42u, 0x01CE38u, 0x01CF52u, 0x01D0A6u, 0x01D1C8u,
+    0x01D4F8u, 0x01D632u, 0x01D7CCu, 0x01D9D6u, 0x01DAF8u, 0x01DBB0u, 0x01DC3Cu, 0x01DE96u,
+    0x01E006u, 0x01E1E4u, 0x01E2F0u, 0x01E4AEu, 0x01E69Au, 0x01E88Eu, 0x01E96Cu, 0x02102Au,
+    0x02166Au, 0x021BBAu, 0x021C74u, 0x021D2Eu, 0x021DE8u, 0x021EA2u, 0x02207Au, 0x0222F6u,
+    0x022740u, 0x022CCAu, 0x0230F8u, 0x0233CAu, 0x02349Cu, 0x02356Eu, 0x0236F0u, 0x02387Eu,
+    0x023BD2u, 0x023F6Au, 0x0241B4u, 0x0246BAu, 0x02479Au, 0x024898u, 0x024948u, 0x024B5Cu,
+    0x025468u, 0x02549Eu, 0x025CEEu, 0x025D42u, 0x026334u, 0x0263FAu, 0x02721Eu, 0x02764Eu,
+    0x027822u, 0x027BBCu, 0x027DCEu, 0x0280F6u, 0x02859Cu, 0x02874Au, 0x028BB8u, 0x029412u,
+    0x0294D4u, 0x029680u, 0x029D4Au, 0x02A3C6u, 0x02AB60u, 0x02B0DEu,
+};
+
 // The entries that the scenarios together must enter. Each change that makes more of the
 // program reachable raises it by what it adds; it is never lowered without the reason
 // in the commit.
-constexpr int kCoverageFloor = 1827;
+constexpr int kCoverageFloor = 1829;
 
 struct CoverageRun {
     ProbeRun run;
@@ -471,13 +497,19 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
 
     for (std::thread& t : whole_threads) t.join();
+    std::set<uint32_t> whole;
     for (size_t i = 0; i < wholes.size(); ++i) {
         const ProbeRun& r = whole_runs[i].run;
         EXPECT_EQ(r.result, 0) << wholes[i].name << "\n" << r.out;
         EXPECT_EQ(r.frames, wholes[i].frames) << wholes[i].name;
         EXPECT_EQ(r.out.find("untraced"), std::string::npos) << wholes[i].name << "\n" << r.out;
-        all.insert(whole_runs[i].entered.begin(), whole_runs[i].entered.end());
+        whole.insert(whole_runs[i].entered.begin(), whole_runs[i].entered.end());
     }
+    all.insert(whole.begin(), whole.end());
+    // The whole game brings every enemy type of the image in over its thirteen stages:
+    // each type's initialiser (the routine its kinds' entries of the object table name)
+    // is entered in the whole game's runs.
+    for (uint32_t a : kWholeGameEnemyTypes) EXPECT_EQ(whole.count(a), 1u) << "enemy type " << hex(a);
 
     // The whole game's H, which starts weak, in its last attack state: its table entry and
     // its routine.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -29,7 +30,7 @@ constexpr uint32_t kLoopEndKind = kLoopEnd + 2 + 32, kLoopEndPhase = kLoopEnd + 
 constexpr uint32_t kScoreLow = w_score1 + 2;
 
 // The frames the first loop needs, with its end-of-loop sequence and the second loop's
-// start (the run's course puts the loop end near frame 49,500).
+// start (the run's course puts the loop end near frame 47,100).
 constexpr int kFirstLoopFrames = 62000;
 
 const std::string& whole_game_set() {
@@ -307,6 +308,53 @@ TEST(WholeGameLoops, PicturesOfEveryStage) {
     for (int f : frames) std::remove(path(f).c_str());
 }
 
+// A picture of every stage with its enemy rows: the stage's rows start at lower counter
+// values than its large object, so in the frames after the object's start they are all in
+// play, coming in from the edges. Of three pictures 100, 200 and 300 frames after it, the
+// one with the most colours goes to e2e-shots/whole-game-stage-<loop index>-enemies.png.
+// The run that finds the frames and the run that takes the pictures play the same inputs.
+TEST(WholeGameLoops, PicturesOfEveryStageWithItsEnemies) {
+    const ProbeRun course = play(kWholeGameFrames, "whole-game-enemies-course", {}, {w_stage, w_bullet_set, kTask5});
+    ASSERT_EQ(course.result, 0) << course.out;
+    std::vector<int> starts;
+    uint32_t before = 0;
+    for (const auto& [frame, v] : course.seen(kTask5)) {
+        if (v & 0x8000 & ~before) starts.push_back(frame);
+        before = v;
+    }
+    ASSERT_EQ(starts.size(), 13u) << course.out;
+    const int offsets[3] = {100, 200, 300};
+    const auto path = [](size_t i, int k) {
+        return shot_dir() + "/whole-game-enemies-" + std::to_string(i) + "-" + std::to_string(k) + "." +
+               std::to_string(getpid()) + ".ppm";
+    };
+    std::vector<std::string> pictures;
+    for (size_t i = 0; i < starts.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            pictures.push_back("picture@" + std::to_string(starts[i] + offsets[k]) + "=" + path(i, k));
+    const ProbeRun run = play(kWholeGameFrames, "whole-game-enemies-last", pictures, {w_stage});
+    ASSERT_EQ(run.result, 0) << run.out;
+    EXPECT_EQ(run.hash, course.hash);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        Raster best;
+        size_t most = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Raster r = read_ppm(path(i, k));
+            std::remove(path(i, k).c_str());
+            ASSERT_EQ(r.w, 320) << path(i, k);
+            ASSERT_EQ(r.h, 240) << path(i, k);
+            const std::set<uint32_t> colours(r.px.begin(), r.px.end());
+            if (colours.size() > most) {
+                most = colours.size();
+                best = r;
+            }
+        }
+        // More than the backdrop: the stage's pictures and its rows' sprites.
+        EXPECT_GT(most, 4u) << "stage " << i;
+        save_png(best, "whole-game-stage-" + std::to_string(i) + "-enemies");
+    }
+}
+
 TEST(WholeGameLoops, TheWholeGameTwiceEndsOnTheSameHash) {
     const ProbeRun first = play(kWholeGameFrames, "whole-game-again-1"), second = play(kWholeGameFrames, "whole-game-again-2");
     ASSERT_EQ(first.result, 0) << first.out;
@@ -364,7 +412,7 @@ TEST(WholeGameLoops, AStateSavedInTheLastStageLoadsAndVerifies) {
 TEST(WholeGameLoops, TheFrontendsSelftestInsideTheSecondLoopIsIdentical) {
     const std::vector<std::string> held = {"coin@300-300", "start@520-525", "btn1@595-597", "btn1@700-702",
                                            "btn1@850-200000"};
-    const int course_frames = 90000;
+    const int course_frames = 96000;
     const ProbeRun course = play(course_frames, "second-loop-held-fire", {}, {w_stage, w_bullet_set, w_p1_lives}, held);
     ASSERT_EQ(course.result, 0) << course.out;
     // Its other course through the first loop and into the second reads nothing outside
@@ -395,7 +443,7 @@ TEST(WholeGameLoops, TheFrontendsSelftestInsideTheSecondLoopIsIdentical) {
     EXPECT_TRUE(copy_game_profile(f));
     E2eOptions o;
     // The frontend runs some 160,000 frames (the course reaches the second loop near frame
-    // 76,500), about half of them drawn.
+    // 89,000), about half of them drawn.
     o.timeout_s = 110;
     const E2eResult r = e2e_run(f,
                                 {"--test", "--game", "vexmoor", "--rom", whole_game_set(), "--selftest-state",
