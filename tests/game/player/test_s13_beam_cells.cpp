@@ -288,11 +288,6 @@ TEST(BeamStartup, SecondEntryIntoKind2) {
     EXPECT_EQ(sprites_added(), 1u);
 }
 
-namespace {
-std::vector<uint32_t> jumped;
-void note_jump(uint32_t target) { jumped.push_back(target); }
-}  // namespace
-
 // Both prologues of kind 2 arrive at the shared start-up steps (player 1's by its
 // branch, player 2's by falling in), and kind 0's start-up mode falls into its last add
 // whenever a step is applied: a traced run sees 0x00FE00 and 0x00FD00 entered there.
@@ -327,13 +322,12 @@ TEST(BeamStartup, ATracedRunSeesTheSharedStepsAndTheLastAddEntered) {
         }
         vxm_rig_trace_entries(true);
         enter(c);
-        jumped.clear();
-        vxm_test_jump_observer = note_jump;
+        vxm_rig_trace_jumps(true);
         ASSERT_EQ(vxm_rig_call(k.handler), 0);
-        vxm_test_jump_observer = nullptr;
         std::vector<uint32_t> seen;
-        for (uint32_t t : jumped)
+        for (uint32_t t : vxm_rig_jumps())
             if (t == 0x00FD00 || t == 0x00FE00) seen.push_back(t);
+        vxm_rig_trace_jumps(false);
         EXPECT_EQ(seen, k.want);
         EXPECT_EQ(r16(c) == 0, !k.segment && k.step == 2);
     }

@@ -456,11 +456,6 @@ TEST(PoolInnerEntries, RestOfTheKind5Body) {
     EXPECT_EQ(r16(BEAM1 + 12), 1u);
 }
 
-namespace {
-std::vector<uint32_t> jumped;
-void note_jump(uint32_t target) { jumped.push_back(target); }
-}  // namespace
-
 // Whether the spawn call returns to 0x010000 or one of the two branches past it lands
 // there, the kind-5 handler goes on through the instruction at 0x010000 and the two
 // after it: a traced run sees the three entries entered, in that order. A held segment
@@ -482,11 +477,10 @@ TEST(PoolInnerEntries, ATracedRunSeesTheKind5BodyEnteredPastTheSpawn) {
             t.status = k.status;
             t.mask = k.mask;
             const uint32_t c = put_travel(cell(handler == K5_P1 ? POOL1 : POOL2, 2), t);
-            jumped.clear();
-            vxm_test_jump_observer = note_jump;
+            vxm_rig_trace_jumps(true);
             ASSERT_EQ(run(handler, c), 0);
-            vxm_test_jump_observer = nullptr;
-            EXPECT_EQ(jumped, k.want);
+            EXPECT_EQ(vxm_rig_jumps(), k.want);
+            vxm_rig_trace_jumps(false);
             EXPECT_EQ(vxm_rig_entry_calls(SPAWN), k.spawns);
             EXPECT_EQ(sprites_added(), 1u);
         }
@@ -497,20 +491,18 @@ TEST(PoolInnerEntries, ATracedRunSeesTheKind5BodyEnteredPastTheSpawn) {
     CPU.a[0] = BEAM1;
     CPU.a[1] = TIP1;
     CPU.d[0] = 0x1000;
-    jumped.clear();
-    vxm_test_jump_observer = note_jump;
+    vxm_rig_trace_jumps(true);
     ASSERT_EQ(vxm_rig_call(0x010004), 0);
-    vxm_test_jump_observer = nullptr;
-    EXPECT_EQ(jumped, std::vector<uint32_t>{0x010008});
+    EXPECT_EQ(vxm_rig_jumps(), std::vector<uint32_t>{0x010008});
+    vxm_rig_trace_jumps(false);
     // Without the trace nothing is reported.
     begin();
-    vxm_rig_trace_entries(false);
     const uint32_t d = put_travel(cell(POOL1, 1), Travel{});
-    jumped.clear();
-    vxm_test_jump_observer = note_jump;
+    vxm_rig_trace_jumps(true);
+    vxm_rig_trace_entries(false);   // the recorder stays, the trace goes
     ASSERT_EQ(run(K5_P1, d), 0);
-    vxm_test_jump_observer = nullptr;
-    EXPECT_TRUE(jumped.empty());
+    EXPECT_TRUE(vxm_rig_jumps().empty());
+    vxm_rig_trace_jumps(false);
 }
 
 TEST(PoolInnerEntries, StartUpAddAndPlayer2SegmentWithTheGivenDx) {
