@@ -85,6 +85,17 @@ struct StageEnd {
     int finished = -1;        // w_stage or w_bullet_set changed (the stage finished)
 };
 
+// The frames in which a large object's task starts: its slot's active bit set anew.
+std::vector<int> large_object_starts(const ProbeRun& run) {
+    std::vector<int> starts;
+    uint32_t before = 0;
+    for (const auto& [frame, v] : run.seen(kTask5)) {
+        if (v & 0x8000 & ~before) starts.push_back(frame);
+        before = v;
+    }
+    return starts;
+}
+
 std::vector<StageEnd> stage_ends(const ProbeRun& run) {
     std::vector<StageEnd> ends;
     int after = 0;
@@ -289,12 +300,7 @@ TEST(WholeGameLoops, PicturesOfEveryStage) {
     ASSERT_EQ(run.result, 0) << run.out;
     const std::vector<StageEnd> ends = stage_ends(run);
     ASSERT_EQ(ends.size(), 13u) << run.out;
-    std::vector<int> starts;
-    uint32_t before = 0;
-    for (const auto& [frame, v] : run.seen(kTask5)) {
-        if (v & 0x8000 & ~before) starts.push_back(frame);
-        before = v;
-    }
+    const std::vector<int> starts = large_object_starts(run);
     ASSERT_EQ(starts.size(), 13u) << run.out;
     for (size_t i = 0; i < starts.size(); ++i) {
         const auto f = std::find_if(frames.begin(), frames.end(), [&](int p) { return p >= starts[i] + 600; });
@@ -316,12 +322,7 @@ TEST(WholeGameLoops, PicturesOfEveryStage) {
 TEST(WholeGameLoops, PicturesOfEveryStageWithItsEnemies) {
     const ProbeRun course = play(kWholeGameFrames, "whole-game-enemies-course", {}, {w_stage, w_bullet_set, kTask5});
     ASSERT_EQ(course.result, 0) << course.out;
-    std::vector<int> starts;
-    uint32_t before = 0;
-    for (const auto& [frame, v] : course.seen(kTask5)) {
-        if (v & 0x8000 & ~before) starts.push_back(frame);
-        before = v;
-    }
+    const std::vector<int> starts = large_object_starts(course);
     ASSERT_EQ(starts.size(), 13u) << course.out;
     const int offsets[3] = {100, 200, 300};
     const auto path = [](size_t i, int k) {
@@ -373,11 +374,8 @@ TEST(WholeGameLoops, AStateSavedInTheLastStageLoadsAndVerifies) {
     const std::vector<StageEnd> ends = stage_ends(run);
     ASSERT_EQ(ends.size(), 13u) << run.out;
     int start = -1;
-    uint32_t before = 0;
-    for (const auto& [frame, v] : run.seen(kTask5)) {
-        if (v & 0x8000 & ~before && frame > ends[11].finished) start = frame;
-        before = v;
-    }
+    for (int f : large_object_starts(run))
+        if (f > ends[11].finished) start = f;
     ASSERT_GT(start, 0) << run.out;
     const int at = start + 1000;
     ASSERT_LT(at, ends[12].defeat);
