@@ -238,12 +238,21 @@ void park_in_one_step() {
     // The room test's limit: the turns from it on store nothing.
     const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
     const uint32_t stored = limit <= a0 ? 0 : (uint32_t)std::min<uint64_t>(n, ((uint64_t)limit - a0 + 15) / 16);
-    // Every turn stores the same six bytes (the parked position and size).
-    uint8_t parked[6];
-    put32(parked, CPU.d[0]);
-    put16(parked + 4, CPU.d[1]);
+    // Every turn stores the same six bytes (the parked position and size), as one long
+    // and one word in the bus's byte order.
+    uint8_t xy_bytes[4], size_bytes[2];
+    put32(xy_bytes, CPU.d[0]);
+    put16(size_bytes, CPU.d[1]);
+    uint32_t xy;
+    uint16_t size;
+    std::memcpy(&xy, xy_bytes, sizeof xy);
+    std::memcpy(&size, size_bytes, sizeof size);
     uint8_t* entry = vxm_sprite_ram + offset + 4;
-    for (uint32_t k = 0; k < stored; ++k, entry += 16) std::memcpy(entry, parked, sizeof parked);
+#pragma GCC unroll 4
+    for (uint32_t k = 0; k < stored; ++k, entry += 16) {
+        std::memcpy(entry, &xy, sizeof xy);
+        std::memcpy(entry + 4, &size, sizeof size);
+    }
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
     RC_SPIN_CHARGE(n, kParkTurn * n, 0x05A82C, 0x05A81C);
