@@ -183,6 +183,62 @@ RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
     RC_RTS();
 }
 
+namespace {
+
+// rc_sprite_add_regs below, where its three blocks of memory lie inside plain pages: the
+// MOVEM's 12 bytes below A7, the entry's 10 bytes at an even w_sprite_ptr, and the two
+// list variables, which the block below A7 must not cover (the 68000 reads them after the
+// push). The entry is in another page than the push, so the pop reads back what the push
+// wrote: D3, D4 and A0 come out as they went in, and only the flags, the cycles and the
+// memory change. Each block is looked up once. Where any condition fails (every time
+// while a write watch is installed, no page being plain then) nothing is done and the
+// routine runs instruction by instruction.
+S08_SEQ bool add_regs_in_pages() {
+    using namespace vxm_bus_detail;
+    const uint32_t low = CPU.a[7] - 12;
+    uint8_t* stack = vxm_bus_write_page[page(low)];
+    if (!stack || !rc_movem_in_page(low, 12)) return false;
+    const uint32_t hit_low = (low & 0xFFFFFE) - 3, hit_high = (low & 0xFFFFFE) + 12;  // a long at v meets the block
+    const uint32_t ptr_at = w_sprite_ptr & 0xFFFFFF, base_at = w_sprite_base & 0xFFFFFF;
+    if ((ptr_at >= hit_low && ptr_at < hit_high) || (base_at >= hit_low && base_at < hit_high)) return false;
+    const uint32_t a0 = RL(w_sprite_ptr);
+    uint8_t* bank = vxm_bus_write_page[page(a0)];
+    if (!bank || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 10 || page(a0) == page(low)) return false;
+    // MOVEM.L D3-D4/A0,-(A7)
+    RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3));
+    RamByte* s = ram(stack) + (low & 0xFFFE);
+    ram_put32(s, CPU.d[3]);
+    ram_put32(s + 4, CPU.d[4]);
+    ram_put32(s + 8, CPU.a[0]);
+    // MOVEA.L (w_sprite_ptr).L,A0, then the entry; flags dropped for speed as below.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
+    const bool room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_shift(2, 6));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_shift(2, 6)); CPU.flag_x = (CPU.d[4] >> 5) & 1;
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_addq(EA_AN, 4));
+    uint32_t next = a0;
+    if (room) {
+        RamByte* e = ram(bank) + (a0 & 0xFFFF);
+        ram_put16(e, CPU.d[1]);
+        ram_put16(e + 2, CPU.d[2]);
+        ram_put16(e + 4, (CPU.d[3] & 0xFFFF) >> 6);
+        ram_put16(e + 6, (CPU.d[4] & 0xFFFF) >> 6);
+        ram_put16(e + 8, CPU.d[5]);
+        next += 16;
+    }
+    store_pointer(w_sprite_ptr, next, room);
+    // MOVEM.L (A7)+,D3-D4/A0: the registers as they were pushed.
+    RC_CYC(vxm_t_movem_to_reg(EA_POSTINC, 4, 3));
+    return true;
+}
+
+}  // namespace
+
 // Appends one SpriteEntry from registers: D1.w attribute, D2.w code, D3.w and D4.w x and
 // y in 1/64 pixel (logical shifts to pixels), D5.w size; the last six bytes are not
 // written. Every register kept, so callers can emit several sprites from one set.
@@ -192,6 +248,7 @@ RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
 //   MOVEM.L (A7)+,D3-D4/A0 ; RTS
 RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     bool room;
+    if (add_regs_in_pages()) RC_RTS();
     RC_MOVEM_PUSH_L(0x0118);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(CPU.a[0]);
