@@ -159,6 +159,56 @@ S08_SEQ void flush_copy() {
 
 }  // namespace
 
+// rc_sprite_add_obj below, where the SpriteHead's bytes +2..+15 lie inside a plain page
+// and the entry's 10 bytes at an even w_sprite_ptr inside a plain page of another: the
+// record and the entry are each looked up once, and as they cannot meet, the reads and
+// writes need not keep their order. Where any condition fails (every time while a write
+// watch is installed) nothing is done and the routine runs instruction by instruction.
+S08_SEQ bool add_obj_in_pages() {
+    using namespace vxm_bus_detail;
+    const uint32_t head = CPU.a[6];
+    const uint8_t* rec = vxm_bus_read_page[page(head)];
+    if (!rec || (head & 1) || (head & 0xFFFF) > 0x10000 - 16) return false;
+    const uint32_t a0 = RL(w_sprite_ptr);
+    uint8_t* bank = vxm_bus_write_page[page(a0)];
+    if (!bank || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 10 || page(a0) == page(head)) return false;
+    const RamByte* h = ram(rec) + (head & 0xFFFF);
+    // The instructions' costs, the flags dropped for speed as on the path below.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
+    const bool room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    RC_CYC(VXM_T_SWAP);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
+    RC_CYC(VXM_T_SWAP);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
+    RC_CYC(vxm_t_shift(4, 6));
+    RC_CYC(vxm_t_andi(EA_DN, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
+    RC_CYC(4);
+    // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
+    const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
+    const uint32_t y = (ram_be16(h + 8) + ram_be16(h + 14)) & 0xFFFF;
+    const uint32_t sum = x << 16 | y;
+    CPU.flag_x = (sum >> 5) & 1;
+    const uint32_t d0 = (sum >> 6) & 0xFFFF03FFu;
+    uint32_t next = a0;
+    if (room) {
+        RamByte* e = ram(bank) + (a0 & 0xFFFF);
+        ram_put32(e, ram_be32(h + 2));
+        ram_put32(e + 4, d0);
+        ram_put16(e + 8, ram_be16(h + 10));
+        next += 16;
+    }
+    store_pointer(w_sprite_ptr, next, room);
+    CPU.a[0] = next;
+    CPU.a[1] = head + 16;
+    CPU.d[0] = d0;
+    return true;
+}
+
 // Appends the SpriteHead at A6 as one SpriteEntry at w_sprite_ptr. Leaves A0 = the new
 // pointer, A1 = A6 + 16, D0 = the position long written; nothing else changes. It
 // costs 164 cycles before its RTS, the figure the costs of its many callers are built
@@ -168,6 +218,7 @@ S08_SEQ void flush_copy() {
 RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
     uint32_t a0, a1, d0;
     bool room;
+    if (add_obj_in_pages()) RC_RTS();
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;

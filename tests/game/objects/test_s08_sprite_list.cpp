@@ -278,6 +278,48 @@ TEST(SpriteList, RegisterAdderEndsAlikeWithAndWithoutAWriteWatch) {
     }
 }
 
+// The SpriteHead adder reads the record and writes the entry through one page lookup
+// each where the pages allow; under a write watch it goes instruction by instruction.
+TEST(SpriteList, SpriteHeadAdderEndsAlikeWithAndWithoutAWriteWatch) {
+    struct Case {
+        const char* what;
+        uint32_t ptr;
+        uint16_t y, off_y;
+        uint16_t py;      // entry word 3
+        uint16_t x_flag;  // bit 5 of the y sum, shifted out last
+    };
+    const Case cases[] = {
+        {"bit 5 of the y sum set", BANK1 + 16 * 7, 0x1020, 0x0000, 0x040, 1},
+        {"bit 5 clear, the y sum wraps", BANK1 + 16 * 7, 0x8000, 0x8010, 0x000, 0},
+        {"the bank full", BANK1 + 0x4000, 0x1020, 0x0000, FILL, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome ends[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            begin(c.ptr);
+            put_head(HEAD, 0x0930, 0x4321, 0x2800, c.y, 0x0202, 0x0040, c.off_y);
+            seed_registers();
+            CPU.a[6] = HEAD;
+            watched_writes = 0;
+            if (watched) vxm_bus_set_write_watch(count_write);
+            const uint64_t before = CPU.cycles;
+            const int rc = vxm_rig_call(ADD_OBJ);
+            vxm_bus_set_write_watch(nullptr);
+            ASSERT_EQ(rc, 0);
+            if (watched) {
+                EXPECT_GT(watched_writes, 0);
+            }
+            EXPECT_EQ(CPU.cycles - before, 180u);
+            ends[watched] = outcome_now();
+        }
+        expect_same(ends[0], ends[1]);
+        EXPECT_EQ(word_at(c.ptr + 4), c.ptr < BANK1 + 0x4000 ? 161 : FILL);
+        EXPECT_EQ(word_at(c.ptr + 6), c.py);
+        EXPECT_EQ((ends[0].sr >> 4) & 1, c.x_flag);
+    }
+}
+
 TEST(StagingLists, ResetEmptiesBothListsAndSetsTheEffectBudget) {
     begin();
     vxm_rig_w32(w_stage_ptr_a, LIST_A + 0x120);
