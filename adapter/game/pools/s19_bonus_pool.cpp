@@ -11,6 +11,7 @@
 // stays one native loop however its cells are reached.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -64,40 +65,6 @@ inline void staged_from_regs() {
     CPU.a[0] = a0;
 }
 
-// One turn over a free cell, its DBRA taken: MOVE.W (A6),D1 ; BEQ.S (taken) ;
-// LEA 32(A6),A6 ; DBRA D7 (a check point).
-constexpr uint64_t kFreeTurn = vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
-constexpr uint32_t kWorkRam = 0x100000;   // the work RAM's first address
-
-// The free cells (status word 0) from A6 on that the pass goes over in one step: as long
-// as D7 keeps the DBRA taken, the cells lie in work RAM and no turn's check point can
-// reach the cycle limit (so nothing but the pass runs in between, and the cells cannot
-// change). Their effects together: D1.w = 0 and its flags, A6 and D7 moved on, the
-// cycles, one check point a turn at the DBRA. The turn that can reach the limit, the last
-// cell and every live cell run as written.
-inline void free_cells_in_one_step() {
-    using namespace vxm_bus_detail;
-    const CpuState& c = CPU;
-    if (c.cycles + kFreeTurn >= c.cycle_limit) return;
-    const uint32_t cell = c.a[6] & 0xFFFFFF;
-    if (cell < kWorkRam || cell >= kWorkRam + VXM_WORK_RAM_SIZE) return;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kFreeTurn;
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
-    const uint32_t left = (kWorkRam + VXM_WORK_RAM_SIZE - cell) / kCellBytes;
-    if (most > left) most = left;
-    const uint8_t* p = vxm_work_ram + (cell - kWorkRam);
-    uint32_t n = 0;
-    while (n < most && be16(p + (uint64_t)n * kCellBytes) == 0) ++n;
-    if (n == 0) return;
-    rc_set_w(CPU.d[1], 0); nz_w(0);
-    CPU.a[6] += n * kCellBytes;
-    rc_set_w(CPU.d[7], CPU.d[7] - n);
-    VXM_COUNT_INSN(4 * (uint64_t)n);   // each turn's four instructions, run one by one on the 68000
-    CPU.cycles += kFreeTurn * n;
-    CPU.boundary_count += n;
-    CPU.loop_pc = 0x04D1BC;
-}
-
 // The pass, and the small item's step at its own entry (`as_handler`). The labels of the
 // out-of-line steps (the small item's pickup before the step, the points display after
 // it) keep the directions of the game's branches: the exits back to the next-cell step
@@ -111,7 +78,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], kLastCell); nz_w(kLastCell);  // MOVE.W #149,D7
     RC_LABEL(0x04D1A0);
-    free_cells_in_one_step();
+    vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 1, 0x04D1BC);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                              // MOVE.W (A6),D1
     v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next

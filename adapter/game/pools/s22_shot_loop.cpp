@@ -1,6 +1,7 @@
 // The shot loop and its two handler tables (see s22_shot_loop.h).
 #include "s22_shot_loop.h"
 
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -22,39 +23,6 @@ inline void scroll_record() {
     sub_w_m(y, CPU.d[6]);
 }
 
-constexpr uint32_t kWorkRam = 0x100000;   // the work RAM's first address
-
-// The free records (status word 0) from A6 on that a scan goes over in one step: as long
-// as D7 keeps the DBRA at `dbra_at` taken, the records lie in work RAM and no turn's check
-// point can reach the cycle limit (so nothing but the scan runs in between and the
-// records cannot change). A turn is MOVE.W (A6),D0 ; BEQ.S (taken) ; LEA 40(A6),A6 ;
-// DBRA D7 (taken, a check point). Their effects together: D0.w = 0 and its flags, A6 and
-// D7 moved on, the cycles, one check point a turn. The turn that can reach the limit,
-// the last record and the active ones run as written.
-inline void free_records_in_one_step(uint32_t dbra_at) {
-    using namespace vxm_bus_detail;
-    constexpr uint64_t kFreeTurn = vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
-    const CpuState& c = CPU;
-    if (c.cycles + kFreeTurn >= c.cycle_limit) return;
-    const uint32_t at = c.a[6] & 0xFFFFFF;
-    if (at < kWorkRam || at >= kWorkRam + VXM_WORK_RAM_SIZE - 1) return;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kFreeTurn;
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
-    const uint32_t left = (kWorkRam + VXM_WORK_RAM_SIZE - 2 - at) / VXM_SHOT_RECORD_BYTES + 1;
-    if (most > left) most = left;
-    const uint8_t* p = vxm_work_ram + (at - kWorkRam);
-    uint32_t n = 0;
-    while (n < most && be16(p + (uint64_t)n * VXM_SHOT_RECORD_BYTES) == 0) ++n;
-    if (n == 0) return;
-    rc_set_w(CPU.d[0], 0); nz_w(0);
-    CPU.a[6] += n * VXM_SHOT_RECORD_BYTES;
-    rc_set_w(CPU.d[7], CPU.d[7] - n);
-    VXM_COUNT_INSN(4 * (uint64_t)n);   // each turn's four instructions, run one by one on the 68000
-    CPU.cycles += kFreeTurn * n;
-    CPU.boundary_count += n;
-    CPU.loop_pc = dbra_at;
-}
-
 }  // namespace
 
 void vxm_shot_loop(RC_TAIL_SCOPE) {
@@ -69,7 +37,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // The scan of the normal table, right in front of it. A free record is a status
     // word of 0, whatever its bits.
     RC_LABEL(0x009192);
-    free_records_in_one_step(0x0091AA);
+    vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x0091AA);         // the free records before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // 9192 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009194, 0x0091A6);                                  // 9194 BEQ.S next
     scroll_record();                                                                  // 9196 SUB.W D6,8(A6)
@@ -84,7 +52,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // The scan of the flow-state-11 table, right behind it: the attribute's bit 4 is
     // cleared in every active record before its handler.
     RC_LABEL(0x00A6F6);
-    free_records_in_one_step(0x00A714);
+    vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x00A714);         // the free records before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // A6F6 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // A6F8 BEQ.S next
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // A6FA BCLR #4,3(A6)
