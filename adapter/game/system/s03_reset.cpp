@@ -12,6 +12,7 @@
 // those totals come out whole: the delay's last outer turn costs 68, and the final
 // fall-through of the other three loops costs what their taken branch costs.
 #include "s03_board_ops.h"
+#include "s03_free_slots.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -228,6 +229,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // runs when its status has bit 15 set and bit 14 clear, through its task-table entry.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); rc_set_w(d0, v); nz_w(v); }
     RC_LABEL(0x000AAE);
+    vxm_s03::free_slots_in_one_step();
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 6, 2));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_task_records;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[5] += rc_sx_w(d0);
