@@ -87,6 +87,47 @@ inline void type_offset(uint32_t mask) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
 }
 
+// One turn over a free record, its DBRA taken: MOVE.W (A6),D2 ; BPL (taken, a check
+// point) ; LEA 64(A6),A6 ; DBRA D7 (a check point).
+constexpr uint64_t kFreeTurn = vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+constexpr uint32_t kWorkRam = 0x100000;   // the work RAM's first address
+static_assert(w_bullets >= kWorkRam && BULLET_POOL_END <= kWorkRam + VXM_WORK_RAM_SIZE, "the records lie in work RAM");
+
+// The free records from A6 on that are passed in one step: the run of records with bit
+// 15 of their status clear, as long as D7 keeps the DBRA taken and none of the turns'
+// check points can reach the cycle limit (so nothing but the walk can run in between,
+// and the records cannot change). Their effects together: D2 and N/Z from the last status
+// read, A6 and D7 moved on, the cycles, the two check points a turn, the last of them at
+// the DBRA. Returns false when no turn is passed; the turn that can reach the limit, the
+// last record and the records of the other paths run as written.
+inline bool free_records_in_one_step(const BulletWalkAddrs* at) {
+    using namespace vxm_bus_detail;
+    const CpuState& c = CPU;
+    if (c.cycles + kFreeTurn >= c.cycle_limit) return false;
+    const uint32_t rec = c.a[6];
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kFreeTurn;
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint32_t left = (BULLET_POOL_END - rec + BulletRecord::size - 1) / BulletRecord::size;
+    if (most > left) most = left;
+    const uint8_t* p = vxm_work_ram + (rec - kWorkRam);
+    uint32_t n = 0, st = 0;
+    while (n < most) {
+        const uint32_t next = be16(p + (uint64_t)n * BulletRecord::size);
+        if (next & BULLET_ALIVE) break;
+        st = next;
+        ++n;
+    }
+    if (n == 0) return false;
+    rc_set_w(CPU.d[2], st); nz_w(st);
+    CPU.a[6] = rec + n * BulletRecord::size;
+    rc_set_w(CPU.d[7], CPU.d[7] - n);
+    VXM_COUNT_INSN(4 * (uint64_t)n);   // each turn's four instructions, run one by one on the 68000
+    CPU.cycles += kFreeTurn * n;
+    CPU.boundary_count += 2 * (uint64_t)n;
+    CPU.loop_pc = at->free_dbra;
+    return true;
+}
+
 }  // namespace
 
 void vxm_bullet_walk_reset() {
@@ -130,6 +171,7 @@ top:
         }
         goto rts;
     }
+    if (free_records_in_one_step(at)) goto top;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
     if (RC_BCC_FOLDED(!(st & BULLET_ALIVE))) {                                          // BPL: a free record
         RC_TWIN_CHECKPOINT(0x05532E, 0x055322, twin_shift(at));     // BPL to the next-record step

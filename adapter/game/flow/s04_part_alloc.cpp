@@ -20,6 +20,50 @@ constexpr uint32_t kFlagsPoolC = 2;       // obj_flags bit 2: pool c when bit 7 
 constexpr uint32_t kCellInUse = 0x8000;   // word +0 of a taken cell
 constexpr uint32_t kKeepBit = 0;          // status bit 8 (bit 0 of its high byte) keeps a player too
 
+constexpr uint32_t kWorkRam = 0x100000;   // the work RAM's first address
+
+// The sweep's turns over cells it leaves alone (byte +0 zero or negative), from A0 on,
+// in one step: as long as D0 keeps the DBRA taken, the cells lie in work RAM and no
+// turn's check point (its DBRA) can reach the cycle limit, so nothing but the sweep runs
+// in between and the cells cannot change. A free cell's turn is TST.B (A0) ; BEQ.S
+// (taken) ; LEA 32(A0),A0 ; DBRA D0 (taken), one in use has the BEQ.S not taken and a
+// BMI.S taken. Their effects together: the flags of the last TST.B, A0 and D0 moved on,
+// the cycles, one check point a turn. A released cell, the turn that can reach the limit
+// and the last cell run as written.
+inline void kept_cells_in_one_step() {
+    using namespace vxm_bus_detail;
+    constexpr uint64_t kFreeTurn = vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+    constexpr uint64_t kInUseTurn = vxm_t_tst(EA_IND, 1) + VXM_T_BCCS_NOT_TAKEN + VXM_T_BCC_TAKEN +
+                                    vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+    const CpuState& c = CPU;
+    const uint32_t at = c.a[0] & 0xFFFFFF;
+    if (at < kWorkRam || at >= kWorkRam + VXM_WORK_RAM_SIZE) return;
+    uint32_t most = c.d[0] & 0xFFFF;   // DBRAs still taken
+    const uint32_t left = (kWorkRam + VXM_WORK_RAM_SIZE - at) / PartRecord::size;
+    if (most > left) most = left;
+    const uint8_t* p = vxm_work_ram + (at - kWorkRam);
+    uint64_t cycles = c.cycles;
+    uint32_t n = 0, last = 0, in_use = 0;
+    while (n < most) {
+        const uint32_t b = p[(uint64_t)n * PartRecord::size];
+        if (b != 0 && !(b & 0x80)) break;   // released: the sweep frees it
+        const uint64_t turn = b ? kInUseTurn : kFreeTurn;
+        if (cycles + turn >= c.cycle_limit) break;
+        cycles += turn;
+        last = b;
+        in_use += b != 0;
+        ++n;
+    }
+    if (n == 0) return;
+    nz_b(last);
+    CPU.a[0] += n * PartRecord::size;
+    rc_set_w(CPU.d[0], CPU.d[0] - n);
+    VXM_COUNT_INSN(4 * (uint64_t)n + in_use);   // each turn's instructions, run one by one on the 68000
+    CPU.cycles = cycles;
+    CPU.boundary_count += n;
+    CPU.loop_pc = 0x048B3C;
+}
+
 }  // namespace
 
 // A5 = the object's TaskRecord, D0.w = cells - 1. Scans the pool that obj_flags chooses
@@ -76,6 +120,7 @@ RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                          // 8B28 MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_part_pool_a;                // 8B2A LEA (w_part_pool_a).L,A0
     RC_LABEL(0x048B30);
+    kept_cells_in_one_step();
     RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[0]));                    // 8B30 TST.B (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B32, 0x048B38);                     // 8B32 BEQ.S
     RC_BCC_FWD(vxm_cond(CC_MI), 0x048B34, 0x048B38);                     // 8B34 BMI.S

@@ -5,6 +5,7 @@
 // runs its kind's update. Both take the kind's routines from ObjectTypeTable, as the generic
 // object tasks do, but the spawn calls the init long itself: no part-count word stands
 // before an object-table init.
+#include "vxm_free_runs.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -73,6 +74,7 @@ RC_ROUTINE(0x036280, rc_objtab_update) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kLastRecord; nz_l(kLastRecord);  // 6280 MOVEQ #59,D7
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_object_table;           // 6282 LEA (w_object_table).L,A6
     RC_LABEL(0x036288);
+    vxm_free_records_in_one_step(kRecordBytes, 0x8000, -1, 0x0362AC);  // the free records before the next that can stop
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                // 6288 TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x03628A, 0x0362A8);                 // 628A BPL.S: a free record
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 628C MOVE.W (w_view_y_delta).L,D0

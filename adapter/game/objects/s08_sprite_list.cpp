@@ -159,6 +159,56 @@ S08_SEQ void flush_copy() {
 
 }  // namespace
 
+// rc_sprite_add_obj below, where the SpriteHead's bytes +2..+15 lie inside a plain page
+// and the entry's 10 bytes at an even w_sprite_ptr inside a plain page of another: the
+// record and the entry are each looked up once, and as they cannot meet, the reads and
+// writes need not keep their order. Where any condition fails (every time while a write
+// watch is installed) nothing is done and the routine runs instruction by instruction.
+S08_SEQ bool add_obj_in_pages() {
+    using namespace vxm_bus_detail;
+    const uint32_t head = CPU.a[6];
+    const uint8_t* rec = vxm_bus_read_page[page(head)];
+    if (!rec || (head & 1) || (head & 0xFFFF) > 0x10000 - 16) return false;
+    const uint32_t a0 = RL(w_sprite_ptr);
+    uint8_t* bank = vxm_bus_write_page[page(a0)];
+    if (!bank || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 10 || page(a0) == page(head)) return false;
+    const RamByte* h = ram(rec) + (head & 0xFFFF);
+    // The instructions' costs, the flags dropped for speed as on the path below.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
+    const bool room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    RC_CYC(VXM_T_SWAP);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
+    RC_CYC(VXM_T_SWAP);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
+    RC_CYC(vxm_t_shift(4, 6));
+    RC_CYC(vxm_t_andi(EA_DN, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
+    RC_CYC(4);
+    // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
+    const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
+    const uint32_t y = (ram_be16(h + 8) + ram_be16(h + 14)) & 0xFFFF;
+    const uint32_t sum = x << 16 | y;
+    CPU.flag_x = (sum >> 5) & 1;
+    const uint32_t d0 = (sum >> 6) & 0xFFFF03FFu;
+    uint32_t next = a0;
+    if (room) {
+        RamByte* e = ram(bank) + (a0 & 0xFFFF);
+        ram_put32(e, ram_be32(h + 2));
+        ram_put32(e + 4, d0);
+        ram_put16(e + 8, ram_be16(h + 10));
+        next += 16;
+    }
+    store_pointer(w_sprite_ptr, next, room);
+    CPU.a[0] = next;
+    CPU.a[1] = head + 16;
+    CPU.d[0] = d0;
+    return true;
+}
+
 // Appends the SpriteHead at A6 as one SpriteEntry at w_sprite_ptr. Leaves A0 = the new
 // pointer, A1 = A6 + 16, D0 = the position long written; nothing else changes. It
 // costs 164 cycles before its RTS, the figure the costs of its many callers are built
@@ -168,6 +218,7 @@ S08_SEQ void flush_copy() {
 RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
     uint32_t a0, a1, d0;
     bool room;
+    if (add_obj_in_pages()) RC_RTS();
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
@@ -183,6 +234,62 @@ RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
     RC_RTS();
 }
 
+namespace {
+
+// rc_sprite_add_regs below, where its three blocks of memory lie inside plain pages: the
+// MOVEM's 12 bytes below A7, the entry's 10 bytes at an even w_sprite_ptr, and the two
+// list variables, which the block below A7 must not cover (the 68000 reads them after the
+// push). The entry is in another page than the push, so the pop reads back what the push
+// wrote: D3, D4 and A0 come out as they went in, and only the flags, the cycles and the
+// memory change. Each block is looked up once. Where any condition fails (every time
+// while a write watch is installed, no page being plain then) nothing is done and the
+// routine runs instruction by instruction.
+S08_SEQ bool add_regs_in_pages() {
+    using namespace vxm_bus_detail;
+    const uint32_t low = CPU.a[7] - 12;
+    uint8_t* stack = vxm_bus_write_page[page(low)];
+    if (!stack || !rc_movem_in_page(low, 12)) return false;
+    const uint32_t hit_low = (low & 0xFFFFFE) - 3, hit_high = (low & 0xFFFFFE) + 12;  // a long at v meets the block
+    const uint32_t ptr_at = w_sprite_ptr & 0xFFFFFF, base_at = w_sprite_base & 0xFFFFFF;
+    if ((ptr_at >= hit_low && ptr_at < hit_high) || (base_at >= hit_low && base_at < hit_high)) return false;
+    const uint32_t a0 = RL(w_sprite_ptr);
+    uint8_t* bank = vxm_bus_write_page[page(a0)];
+    if (!bank || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 10 || page(a0) == page(low)) return false;
+    // MOVEM.L D3-D4/A0,-(A7)
+    RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3));
+    RamByte* s = ram(stack) + (low & 0xFFFE);
+    ram_put32(s, CPU.d[3]);
+    ram_put32(s + 4, CPU.d[4]);
+    ram_put32(s + 8, CPU.a[0]);
+    // MOVEA.L (w_sprite_ptr).L,A0, then the entry; flags dropped for speed as below.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
+    const bool room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_shift(2, 6));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_shift(2, 6)); CPU.flag_x = (CPU.d[4] >> 5) & 1;
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
+    RC_CYC(vxm_t_addq(EA_AN, 4));
+    uint32_t next = a0;
+    if (room) {
+        RamByte* e = ram(bank) + (a0 & 0xFFFF);
+        ram_put16(e, CPU.d[1]);
+        ram_put16(e + 2, CPU.d[2]);
+        ram_put16(e + 4, (CPU.d[3] & 0xFFFF) >> 6);
+        ram_put16(e + 6, (CPU.d[4] & 0xFFFF) >> 6);
+        ram_put16(e + 8, CPU.d[5]);
+        next += 16;
+    }
+    store_pointer(w_sprite_ptr, next, room);
+    // MOVEM.L (A7)+,D3-D4/A0: the registers as they were pushed.
+    RC_CYC(vxm_t_movem_to_reg(EA_POSTINC, 4, 3));
+    return true;
+}
+
+}  // namespace
+
 // Appends one SpriteEntry from registers: D1.w attribute, D2.w code, D3.w and D4.w x and
 // y in 1/64 pixel (logical shifts to pixels), D5.w size; the last six bytes are not
 // written. Every register kept, so callers can emit several sprites from one set.
@@ -192,6 +299,7 @@ RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
 //   MOVEM.L (A7)+,D3-D4/A0 ; RTS
 RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     bool room;
+    if (add_regs_in_pages()) RC_RTS();
     RC_MOVEM_PUSH_L(0x0118);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(CPU.a[0]);
@@ -238,12 +346,21 @@ void park_in_one_step() {
     // The room test's limit: the turns from it on store nothing.
     const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
     const uint32_t stored = limit <= a0 ? 0 : (uint32_t)std::min<uint64_t>(n, ((uint64_t)limit - a0 + 15) / 16);
-    // Every turn stores the same six bytes (the parked position and size).
-    uint8_t parked[6];
-    put32(parked, CPU.d[0]);
-    put16(parked + 4, CPU.d[1]);
+    // Every turn stores the same six bytes (the parked position and size), as one long
+    // and one word in the bus's byte order.
+    uint8_t xy_bytes[4], size_bytes[2];
+    put32(xy_bytes, CPU.d[0]);
+    put16(size_bytes, CPU.d[1]);
+    uint32_t xy;
+    uint16_t size;
+    std::memcpy(&xy, xy_bytes, sizeof xy);
+    std::memcpy(&size, size_bytes, sizeof size);
     uint8_t* entry = vxm_sprite_ram + offset + 4;
-    for (uint32_t k = 0; k < stored; ++k, entry += 16) std::memcpy(entry, parked, sizeof parked);
+#pragma GCC unroll 4
+    for (uint32_t k = 0; k < stored; ++k, entry += 16) {
+        std::memcpy(entry, &xy, sizeof xy);
+        std::memcpy(entry + 4, &size, sizeof size);
+    }
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
     RC_SPIN_CHARGE(n, kParkTurn * n, 0x05A82C, 0x05A81C);

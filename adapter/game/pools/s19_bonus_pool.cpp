@@ -11,6 +11,7 @@
 // stays one native loop however its cells are reached.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -77,6 +78,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], kLastCell); nz_w(kLastCell);  // MOVE.W #149,D7
     RC_LABEL(0x04D1A0);
+    vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 1, 0x04D1BC);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                              // MOVE.W (A6),D1
     v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next

@@ -9,6 +9,7 @@
 // adds the type's code step phase times and advances the phase.
 #include "s08_sprite_guard.h"
 #include "s21_attached_fx.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -131,6 +132,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1;                                       // MOVEQ #39,D7; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));   // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FE00);
+    vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 0, 0x04FE32);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE02, 0x04FE2E);                                  // BEQ.S next: free
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0

@@ -8,6 +8,7 @@
 // next-cell step at its own check point and returns to the loop natively. The type-2
 // conversion ends the whole pass with its own RTS, so the cells after it wait a frame.
 #include "s08_sprite_guard.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -177,6 +178,7 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta));    // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 59;                                               // MOVEQ #59,D7; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04F470);
+    vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 4, 0x04F486);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6])); nz_w(CPU.d[4]);  // MOVE.W (A6),D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view

@@ -1,6 +1,7 @@
 // The shot loop and its two handler tables (see s22_shot_loop.h).
 #include "s22_shot_loop.h"
 
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -36,6 +37,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // The scan of the normal table, right in front of it. A free record is a status
     // word of 0, whatever its bits.
     RC_LABEL(0x009192);
+    vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x0091AA);         // the free records before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // 9192 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009194, 0x0091A6);                                  // 9194 BEQ.S next
     scroll_record();                                                                  // 9196 SUB.W D6,8(A6)
@@ -50,6 +52,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // The scan of the flow-state-11 table, right behind it: the attribute's bit 4 is
     // cleared in every active record before its handler.
     RC_LABEL(0x00A6F6);
+    vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x00A714);         // the free records before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // A6F6 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // A6F8 BEQ.S next
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // A6FA BCLR #4,3(A6)

@@ -12,6 +12,7 @@
 // those totals come out whole: the delay's last outer turn costs 68, and the final
 // fall-through of the other three loops costs what their taken branch costs.
 #include "s03_board_ops.h"
+#include "s03_free_slots.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -35,6 +36,41 @@ constexpr int DELAY_LAST_TURN_EXTRA = 20;
 
 // The sound chip's power-on registers, each number then its value.
 constexpr uint32_t kSoundSetup[4][2] = {{0x80, 0x88}, {0x81, 0x01}, {0xFE, 0x00}, {0xFF, 0xD0}};
+
+// The checksum's turns from A0 on that no check point can stop, in one step: each turn
+// (50 cycles) adds the byte at A0 to D1.w and the next to D2.w, leaves the second in D3,
+// and ends with SUBQ.L #1,D0 and the BCC back, a check point while D0 was not 0. Where
+// none of a run's check points can reach the cycle limit, nothing but the loop runs
+// until its last, and the program ROM cannot change: the turns are passed together. The
+// turn that can reach the limit and the last one run as written.
+constexpr uint64_t CHECKSUM_TURN = 2 * (VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1) + vxm_t_alu_to_dn(EA_DN, 2)) +
+                                   vxm_t_addq(EA_DN, 4) + VXM_T_BCC_TAKEN;
+static_assert(CHECKSUM_TURN == 50);
+inline void checksum_in_one_step() {
+    const CpuState& c = CPU;
+    const uint32_t from = c.a[0];
+    if (c.cycles + CHECKSUM_TURN >= c.cycle_limit || from >= VXM_PROGRAM_ROM_SIZE) return;
+    uint64_t n = (c.cycle_limit - 1 - c.cycles) / CHECKSUM_TURN;
+    if (n > c.d[0]) n = c.d[0];                                   // BCCs still taken
+    if (n > (VXM_PROGRAM_ROM_SIZE - from) / 2) n = (VXM_PROGRAM_ROM_SIZE - from) / 2;
+    if (n == 0) return;
+    const uint8_t* p = vxm_program_rom + from;
+    uint32_t even = 0, odd = 0;
+    for (uint64_t k = 0; k < n; ++k) {
+        even += p[2 * k];
+        odd += p[2 * k + 1];
+    }
+    CpuState& w = CPU;
+    rc_set_w(w.d[1], w.d[1] + even);
+    rc_set_w(w.d[2], w.d[2] + odd);
+    w.d[3] = p[2 * n - 1];
+    w.a[0] = from + 2 * (uint32_t)n;
+    w.d[0] = vxm_flags_sub(1, w.d[0] - (uint32_t)n + 1, 4, 1);     // the last turn's SUBQ, its flags with X
+    VXM_COUNT_INSN(4 * n);                                        // as the turns written out count
+    w.cycles += CHECKSUM_TURN * n;
+    w.boundary_count += n;
+    w.loop_pc = 0x0053E0;
+}
 
 }  // namespace
 
@@ -107,6 +143,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF;  // flags dropped for speed (set again before they are read)
     RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; CPU.d[2] = 0; nz_l(0);
     RC_LABEL(0x0053D2);
+    checksum_in_one_step();
     {
         RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));  // flags dropped for speed (set again before they are read)
         const uint32_t even = RB(a0);
@@ -228,6 +265,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // runs when its status has bit 15 set and bit 14 clear, through its task-table entry.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); rc_set_w(d0, v); nz_w(v); }
     RC_LABEL(0x000AAE);
+    vxm_s03::free_slots_in_one_step();
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 6, 2));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_task_records;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[5] += rc_sx_w(d0);

@@ -4,6 +4,7 @@
 // update routines and initialisers, placed through the dispatcher override).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,6 +189,107 @@ TEST(BulletWalk, PassOverFreeRecords) {
         EXPECT_EQ(CPU.d[7], 0xBBBBFFFFu);
         EXPECT_EQ(CPU.d[6], 0xAAAA0000u | kDelta);
         EXPECT_TRUE(f.sprites.empty());
+    }
+}
+
+namespace {
+// The check points at which a test's cycle limit stopped the run.
+struct Stop {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+};
+std::vector<Stop> stops;
+void record_stop() {
+    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = CPU.cycles + 100000000;
+}
+}  // namespace
+
+// Among free records, the check point that first reaches the cycle limit stops the run,
+// with the cycles and check points of the turns before it: turn k (record k) starts 46 +
+// 36k cycles into the pass, its branch's check point comes 18 cycles later (the MOVE.W
+// and the taken BPL), its DBRA's 36.
+TEST(BulletWalk, TheCheckPointThatReachesTheLimitAmongFreeRecords) {
+    struct Case {
+        const char* what;
+        int64_t record;   // -1: the set's last record
+        bool at_dbra;     // else at the branch
+        int64_t past;     // cycles from the check point back to the limit (0: reached exactly)
+    };
+    const Case cases[] = {
+        {"the first record's branch", 0, false, 17},
+        {"record 10's branch, reached exactly", 10, false, 0},
+        {"record 10's DBRA, the branch one cycle short", 10, true, 17},
+        {"record 199's DBRA, reached exactly", 199, true, 0},
+        {"the last record's branch", -1, false, 17},
+    };
+    for (const Set* s : kSets) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s->name) + ": " + c.what);
+            reset(*s);
+            const uint64_t k = c.record < 0 ? s->records - 1 : (uint64_t)c.record;
+            const uint64_t at = 46 + 36 * k + (c.at_dbra ? 36 : 18);
+            const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+            stops.clear();
+            vxm_test_frame_hook = record_stop;
+            CPU.next_frame_cycle = CPU.cycle_limit = start + at - (uint64_t)c.past;
+            const VxmBulletFrame f = vxm_bullet_frame(s->entry);
+            ASSERT_EQ(f.code, 0);
+            ASSERT_EQ(stops.size(), 1u);
+            EXPECT_EQ(stops[0].cycles - start, at);
+            EXPECT_EQ(stops[0].check_points - count, 2 * k + (c.at_dbra ? 2 : 1));
+            EXPECT_EQ(stops[0].loop_pc, (c.at_dbra ? kFreeDbra : kFreeBranch).of(*s));
+            // The pass ends as one without a stop.
+            EXPECT_EQ(f.cycles, 46 + 36 * (s->records - 1) + 18 + 8 + 14 + 16);
+            EXPECT_EQ(CPU.boundary_count - count, 2 * (s->records - 1) + 1);
+        }
+    }
+}
+
+// A pass whose every check point stops the run (no free record passed in bulk) leaves
+// what a pass without stops leaves: registers, flags, cycles, check points, records.
+TEST(BulletWalk, APassStoppedAtEveryCheckPointEndsAsOneWithout) {
+    struct End {
+        uint32_t d[8], a[8], sr, loop_pc;
+        uint64_t cycles, check_points;
+        std::vector<uint8_t> work;
+    };
+    for (const Set* s : kSets) {
+        SCOPED_TRACE(s->name);
+        End ends[2];
+        for (int stepped = 0; stepped < 2; ++stepped) {
+            reset(*s);
+            for (uint32_t n : {3u, 4u, 40u, 41u, 42u, 100u}) vxm_bullet_put(n, plain(next_of(*s)));
+            vxm_bullet_put(s->records - 2, plain(next_of(*s)));
+            CPU.d[2] = 0x12345678;
+            CPU.d[7] = 0xBBBB0000;
+            const uint64_t count = CPU.boundary_count;
+            if (stepped) vxm_rig_trace_check_points();
+            const VxmBulletFrame f = vxm_bullet_frame(s->entry);
+            ASSERT_EQ(f.code, 0);
+            if (stepped) {
+                EXPECT_EQ(vxm_rig_check_points().size(), CPU.boundary_count - count);
+            }
+            End& e = ends[stepped];
+            std::memcpy(e.d, CPU.d, sizeof e.d);
+            std::memcpy(e.a, CPU.a, sizeof e.a);
+            e.sr = vxm_sr_word() & 0xFF;
+            e.loop_pc = CPU.loop_pc;
+            e.cycles = f.cycles;
+            e.check_points = CPU.boundary_count - count;
+            e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+        }
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], ends[1].a[i]) << "A" << i;
+        EXPECT_EQ(ends[0].sr, ends[1].sr);
+        EXPECT_EQ(ends[0].loop_pc, ends[1].loop_pc);
+        EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+        EXPECT_EQ(ends[0].check_points, ends[1].check_points);
+        EXPECT_TRUE(ends[0].work == ends[1].work);
+        // Seven jump steps of 352 and 18 (the routine's LEA and DBRA), the rest free: the
+        // last record's turn with its DBRA expired (14) and the RTS.
+        EXPECT_EQ(ends[0].cycles, 46 + 7 * (352 + 18) + 36 * (s->records - 8) + 8 + 10 + 8 + 14 + 16);
+        EXPECT_EQ(ends[0].d[7], 0xBBBBFFFFu);
     }
 }
 

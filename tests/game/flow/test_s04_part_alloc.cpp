@@ -191,6 +191,68 @@ TEST(PoolAbSweep, FreesTheReleasedCellsOfPoolsAAndBOnly) {
     EXPECT_EQ(CPU.cycles, 20u + 107 * 36 + 5 * 50 + 2 * 44 + 4 + 16);
 }
 
+namespace {
+// The check points at which a test's cycle limit stopped the run.
+struct Stop {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+};
+std::vector<Stop> stops;
+void record_stop() {
+    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = CPU.cycles + 100000000;
+}
+}  // namespace
+
+// Without a check point at every turn, the sweep ends as above; and with the cycle limit
+// inside it, the DBRA that first reaches the limit stops the run after the turns before
+// it. Cells 0-2 of pool a in use, 3 released, 4 free, 5 in use, the rest free: the DBRA
+// of cell k comes 20 + 44, 88, 132, 182, 218, 262, then 36 more a cell, into the call.
+TEST(PoolAbSweep, TheCheckPointThatReachesTheLimitIsTheOneTurnByTurn) {
+    struct Case {
+        const char* what;
+        uint64_t limit;            // cycles into the call; 0: no limit inside the sweep
+        uint64_t at, check_points;
+    };
+    const Case cases[] = {
+        {"no limit inside", 0, 0, 0},
+        {"cell 0's DBRA, in use", 20 + 1, 20 + 44, 1},
+        {"cell 2's DBRA, reached exactly", 20 + 132, 20 + 132, 3},
+        {"cell 3's, released", 20 + 133, 20 + 182, 4},
+        {"cell 5's, in use, one cycle short of cell 4's", 20 + 219, 20 + 262, 6},
+        {"cell 40's, free", 20 + 262 + 35 * 36, 20 + 262 + 35 * 36, 41},
+        {"cell 112's, the last DBRA taken", 20 + 262 + 107 * 36 - 35, 20 + 262 + 107 * 36, 113},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        fill_pools();
+        for (int k : {0, 1, 2, 5}) vxm_rig_w8(cell(kPoolA, k), 0x80 | (uint32_t)k);
+        vxm_rig_w8(cell(kPoolA, 3), 0x33);
+        const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+        stops.clear();
+        if (c.limit) {
+            vxm_test_frame_hook = record_stop;
+            CPU.next_frame_cycle = CPU.cycle_limit = start + c.limit;
+        }
+        ASSERT_EQ(vxm_rig_call(0x048B26), 0);
+        if (c.limit) {
+            ASSERT_EQ(stops.size(), 1u);
+            EXPECT_EQ(stops[0].cycles - start, c.at);
+            EXPECT_EQ(stops[0].check_points - count, c.check_points);
+            EXPECT_EQ(stops[0].loop_pc, 0x048B3Cu);
+        }
+        EXPECT_EQ(CPU.cycles - start, 20u + 109 * 36 + 50 + 4 * 44 + 4 + 16);
+        EXPECT_EQ(CPU.boundary_count - count, 113u);
+        EXPECT_EQ(CPU.a[0], 0x105936u);
+        EXPECT_EQ(CPU.d[0] & 0xFFFF, 0xFFFFu);
+        EXPECT_EQ(vxm_rig_r16(cell(kPoolA, 3)), 0u);
+        EXPECT_EQ(vxm_rig_r8(cell(kPoolA, 5)), 0x85u);
+        // The last cell is free: the TST.B's Z set, N clear.
+        EXPECT_EQ(vxm_sr_word() & 0x0C, 0x04u);
+    }
+}
+
 TEST(PickTargetPlayer, PrefersTheSlotsPlayerWhilePresentOrInPlay) {
     struct Case {
         const char* what;

@@ -170,6 +170,156 @@ TEST(SpriteList, RegisterAdderShiftsToPixelsAndKeepsEveryRegister) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(CPU.a[i], a[i]) << "A" << i;
 }
 
+namespace {
+
+// What a routine leaves: registers, flags, cycles, check points and the memory it may write.
+struct Outcome {
+    uint32_t d[8], a[8], sr;
+    uint64_t cycles, check_points;
+    std::vector<uint8_t> sprites, work;
+};
+Outcome outcome_now() {
+    Outcome o;
+    std::memcpy(o.d, CPU.d, sizeof o.d);
+    std::memcpy(o.a, CPU.a, sizeof o.a);
+    o.sr = vxm_sr_word();
+    o.cycles = CPU.cycles;
+    o.check_points = CPU.boundary_count;
+    o.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    o.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    return o;
+}
+void expect_same(const Outcome& plain, const Outcome& watched) {
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(plain.d[i], watched.d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(plain.a[i], watched.a[i]) << "A" << i;
+    EXPECT_EQ(plain.sr, watched.sr);
+    EXPECT_EQ(plain.cycles, watched.cycles);
+    EXPECT_EQ(plain.check_points, watched.check_points);
+    EXPECT_TRUE(plain.sprites == watched.sprites);
+    EXPECT_TRUE(plain.work == watched.work);
+}
+int watched_writes;
+void count_write(uint32_t, int, uint32_t) { ++watched_writes; }
+
+}  // namespace
+
+// The register adder moves its blocks in one piece where the pages allow; under a write
+// watch (no page plain) it goes instruction by instruction. Both ways end alike.
+TEST(SpriteList, RegisterAdderEndsAlikeWithAndWithoutAWriteWatch) {
+    static_assert(w_sprite_ptr == w_sprite_base + 4, "the push below covers both variables");
+    struct Case {
+        const char* what;
+        uint32_t ptr, a7;
+        uint16_t word2, word3;   // entry words 2 and 3 (x and y) where one is written
+        uint16_t x_flag;         // X after the call: bit 5 of D4
+        uint32_t cycles;
+        bool covered;            // the push writes over w_sprite_base and w_sprite_ptr
+    };
+    // The return address goes at A7 - 4, the push at A7 - 16 .. A7 - 4.
+    const Case cases[] = {
+        {"an entry in the middle of the bank", BANK1 + 16 * 2, 0x110000, 304, 104, 1, 208, false},
+        {"the bank full: nothing written", BANK1 + 0x4000, 0x110000, FILL, FILL, 1, 208, false},
+        {"the push covers the list variables", BANK1 + 16 * 9, w_sprite_base + 16, 0x4C00 >> 6, 0x4040 >> 6, 0, 208, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome ends[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            begin(c.ptr);
+            seed_registers();
+            CPU.d[1] = 0x11110030;
+            CPU.d[2] = 0x22221234;
+            CPU.d[3] = 0x33334C00;
+            CPU.d[4] = 0x44441A3F;
+            CPU.d[5] = 0x55550105;
+            CPU.a[7] = c.a7;
+            if (c.covered) {
+                // The push writes D3 over w_sprite_base and D4 over w_sprite_ptr before the
+                // routine reads them: the entry goes at D4, with room below D3 + 0x4000.
+                CPU.d[3] = 0x00404C00;
+                CPU.d[4] = 0x00404040;
+            }
+            watched_writes = 0;
+            if (watched) vxm_bus_set_write_watch(count_write);
+            const uint64_t before = CPU.cycles;
+            const int rc = vxm_rig_call(ADD_REGS);
+            vxm_bus_set_write_watch(nullptr);
+            ASSERT_EQ(rc, 0);
+            if (watched) {
+                EXPECT_GT(watched_writes, 0);
+            }
+            EXPECT_EQ(CPU.cycles - before, c.cycles);
+            ends[watched] = outcome_now();
+        }
+        expect_same(ends[0], ends[1]);
+        const uint32_t entry = c.covered ? 0x404040 : c.ptr;
+        EXPECT_EQ(word_at(entry + 4), c.word2);
+        EXPECT_EQ(word_at(entry + 6), c.word3);
+        EXPECT_EQ((ends[0].sr >> 4) & 1, c.x_flag);
+        if (c.covered) {
+            EXPECT_EQ(word_at(entry), 0x0030u);
+            EXPECT_EQ(word_at(c.ptr), FILL);
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), 0x404050u);
+            EXPECT_EQ(vxm_rig_r32(w_sprite_base), 0x00404C00u);
+            // The pop reads the new pointer back into D4; D3 and A0 come back as pushed.
+            EXPECT_EQ(CPU.d[4], 0x404050u);
+            EXPECT_EQ(CPU.d[3], 0x00404C00u);
+            EXPECT_EQ(CPU.a[0], 0x00A00000u);
+        } else {
+            EXPECT_EQ(CPU.d[3], 0x33334C00u);
+            EXPECT_EQ(CPU.d[4], 0x44441A3Fu);
+            const uint32_t after = c.ptr < BANK1 + 0x4000 ? c.ptr + 16 : c.ptr;
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), after);
+            // The pushed registers stay below A7: D3, D4, A0.
+            EXPECT_EQ(vxm_rig_r32(c.a7 - 16), 0x33334C00u);
+            EXPECT_EQ(vxm_rig_r32(c.a7 - 12), 0x44441A3Fu);
+            EXPECT_EQ(vxm_rig_r32(c.a7 - 8), 0x00A00000u);
+        }
+    }
+}
+
+// The SpriteHead adder reads the record and writes the entry through one page lookup
+// each where the pages allow; under a write watch it goes instruction by instruction.
+TEST(SpriteList, SpriteHeadAdderEndsAlikeWithAndWithoutAWriteWatch) {
+    struct Case {
+        const char* what;
+        uint32_t ptr;
+        uint16_t y, off_y;
+        uint16_t py;      // entry word 3
+        uint16_t x_flag;  // bit 5 of the y sum, shifted out last
+    };
+    const Case cases[] = {
+        {"bit 5 of the y sum set", BANK1 + 16 * 7, 0x1020, 0x0000, 0x040, 1},
+        {"bit 5 clear, the y sum wraps", BANK1 + 16 * 7, 0x8000, 0x8010, 0x000, 0},
+        {"the bank full", BANK1 + 0x4000, 0x1020, 0x0000, FILL, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome ends[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            begin(c.ptr);
+            put_head(HEAD, 0x0930, 0x4321, 0x2800, c.y, 0x0202, 0x0040, c.off_y);
+            seed_registers();
+            CPU.a[6] = HEAD;
+            watched_writes = 0;
+            if (watched) vxm_bus_set_write_watch(count_write);
+            const uint64_t before = CPU.cycles;
+            const int rc = vxm_rig_call(ADD_OBJ);
+            vxm_bus_set_write_watch(nullptr);
+            ASSERT_EQ(rc, 0);
+            if (watched) {
+                EXPECT_GT(watched_writes, 0);
+            }
+            EXPECT_EQ(CPU.cycles - before, 180u);
+            ends[watched] = outcome_now();
+        }
+        expect_same(ends[0], ends[1]);
+        EXPECT_EQ(word_at(c.ptr + 4), c.ptr < BANK1 + 0x4000 ? 161 : FILL);
+        EXPECT_EQ(word_at(c.ptr + 6), c.py);
+        EXPECT_EQ((ends[0].sr >> 4) & 1, c.x_flag);
+    }
+}
+
 TEST(StagingLists, ResetEmptiesBothListsAndSetsTheEffectBudget) {
     begin();
     vxm_rig_w32(w_stage_ptr_a, LIST_A + 0x120);

@@ -2,11 +2,13 @@
 // pass over the 150 cells, and the small item's step inline and as a handler.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "pool_fixture.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_board.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -174,6 +176,94 @@ TEST(BonusPass, EmptyPoolCostsAndCheckPoints) {
     EXPECT_EQ(p.check_points, 149u);
     EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
     EXPECT_TRUE(p.staging_b.empty());
+}
+
+namespace {
+// The check points at which a test's cycle limit stopped the run.
+struct Stop {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+};
+std::vector<Stop> stops;
+void record_stop() {
+    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = CPU.cycles + 100000000;
+}
+}  // namespace
+
+// Among free cells, the DBRA that first reaches the cycle limit stops the run, with the
+// cycles and check points of the turns before it: after the pass's 36 cycles of set-up,
+// each turn (MOVE.W, BEQ.S taken, LEA, DBRA taken) takes 36 and ends in the check point.
+TEST(BonusPass, TheCheckPointThatReachesTheLimitAmongFreeCells) {
+    struct Case {
+        const char* what;
+        uint64_t cell;
+        uint64_t past;   // cycles from the check point back to the limit (0: reached exactly)
+    };
+    const Case cases[] = {
+        {"the first cell's DBRA", 0, 35},
+        {"cell 10's DBRA, reached exactly", 10, 0},
+        {"cell 148's, the last DBRA taken", 148, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pool_begin();
+        const uint64_t at = 36 + 36 * (c.cell + 1);
+        const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+        stops.clear();
+        vxm_test_frame_hook = record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + at - c.past;
+        const PoolPass p = pool_pass(PASS, {0, 0x40, 0});
+        ASSERT_EQ(p.stop, 0);
+        ASSERT_EQ(stops.size(), 1u);
+        EXPECT_EQ(stops[0].cycles - start, at);
+        EXPECT_EQ(stops[0].check_points - count, c.cell + 1);
+        EXPECT_EQ(stops[0].loop_pc, 0x04D1BCu);
+        EXPECT_EQ(p.cycles, 5456u);
+        EXPECT_EQ(p.check_points, 149u);
+    }
+}
+
+// A pass whose every check point stops the run (no free cell passed in bulk) leaves what
+// a pass without stops leaves.
+TEST(BonusPass, APassStoppedAtEveryCheckPointEndsAsOneWithout) {
+    struct End {
+        uint32_t d[8], a[8], sr;
+        uint64_t cycles, check_points;
+        std::vector<uint8_t> work, sprites;
+    };
+    End ends[2];
+    for (int stepped = 0; stepped < 2; ++stepped) {
+        pool_begin();
+        vxm_rig_w16(w_motion_freeze, 0);
+        for (int i : {2, 3, 70, 148})
+            pool_cell(w_bonus_pool, i, {0x8000, 0x0100, 0xC000, 0x1000, 0x2000, 0x0101, 0, 0, 0, 0, 0, 0, 5, 0x0401,
+                                        0x0010, 0x0020});
+        CPU.d[1] = 0x11111111;
+        CPU.d[7] = 0x77770000;
+        if (stepped) vxm_rig_trace_check_points();
+        const PoolPass p = pool_pass(PASS, {1, 0x0040, 0});
+        ASSERT_EQ(p.stop, 0);
+        if (stepped) {
+            EXPECT_EQ(vxm_rig_check_points().size(), p.check_points);
+        }
+        End& e = ends[stepped];
+        std::memcpy(e.d, CPU.d, sizeof e.d);
+        std::memcpy(e.a, CPU.a, sizeof e.a);
+        e.sr = vxm_sr_word() & 0xFF;
+        e.cycles = p.cycles;
+        e.check_points = p.check_points;
+        e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+        e.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], ends[1].a[i]) << "A" << i;
+    EXPECT_EQ(ends[0].sr, ends[1].sr);
+    EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+    EXPECT_EQ(ends[0].check_points, ends[1].check_points);
+    EXPECT_TRUE(ends[0].work == ends[1].work);
+    EXPECT_TRUE(ends[0].sprites == ends[1].sprites);
+    EXPECT_EQ(ends[0].d[7], 0x7777FFFFu);
 }
 
 // Small items of kinds 0, 3 (only by a direct write: the spawn stores kind 0), 11 and 16

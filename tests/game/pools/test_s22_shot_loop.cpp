@@ -3,6 +3,7 @@
 // contract, all 72 in one native loop through handlers that go on with the next record.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "s22_shot_loop.h"
@@ -64,6 +65,97 @@ TEST(ShotLoop, AllFreeTestsSeventyTwoWordsAndWritesNothing) {
     // LEA abs.L 12, MOVEQ 4, MOVE.W abs.L 16, CMPI.W abs.L 20, BEQ.W not taken 12; a free
     // record MOVE.W (A6) 8, BEQ.S 10, LEA 8; DBRA 71 x 10 + 14; RTS 16.
     EXPECT_EQ(CPU.cycles, 12u + 4 + 16 + 20 + 12 + 72 * (8 + 10 + 8) + 71 * 10 + 14 + 16);
+}
+
+namespace {
+// The check points at which a test's cycle limit stopped the run.
+struct Stop {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+};
+std::vector<Stop> stops;
+void record_stop() {
+    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = CPU.cycles + 100000000;
+}
+}  // namespace
+
+// Among free records, the DBRA that first reaches the cycle limit stops the run, with the
+// cycles and check points of the turns before it: after the set-up (64 cycles, 62 where
+// the BEQ.W to the other scan is taken), each turn takes 36 and ends in its DBRA.
+TEST(ShotLoop, TheCheckPointThatReachesTheLimitAmongFreeRecords) {
+    struct Case {
+        const char* what;
+        uint32_t flow_state;
+        uint64_t record, past;   // the stopping DBRA's record; how far the limit lies before it
+        uint64_t setup;
+        uint32_t dbra;
+    };
+    const Case cases[] = {
+        {"the first record's DBRA", 0, 0, 35, 64, 0x0091AA},
+        {"record 30's, reached exactly", 0, 30, 0, 64, 0x0091AA},
+        {"record 70's, the last DBRA taken", 0, 70, 10, 64, 0x0091AA},
+        {"flow state 11: record 5's, reached exactly", 11, 5, 0, 62, 0x00A714},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(c.flow_state, 0x0040);
+        const uint64_t at = c.setup + 36 * (c.record + 1);
+        const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+        stops.clear();
+        vxm_test_frame_hook = record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + at - c.past;
+        ASSERT_EQ(run_loop(), 0);
+        ASSERT_EQ(stops.size(), 1u);
+        EXPECT_EQ(stops[0].cycles - start, at);
+        EXPECT_EQ(stops[0].check_points - count, c.record + 1);
+        EXPECT_EQ(stops[0].loop_pc, c.dbra);
+        EXPECT_EQ(CPU.cycles - start, c.setup + 72 * 36 + 4 + 16);
+        EXPECT_EQ(CPU.boundary_count - count, 71u);
+        EXPECT_EQ(CPU.a[6], record(72));
+    }
+}
+
+// A loop whose every check point stops the run (no free record passed in bulk) leaves
+// what a loop without stops leaves.
+TEST(ShotLoop, ALoopStoppedAtEveryCheckPointEndsAsOneWithout) {
+    struct End {
+        uint32_t d[8], a[8], sr, loop_pc;
+        uint64_t cycles, check_points;
+        std::vector<HandlerCall> calls;
+    };
+    End ends[2];
+    for (int stepped = 0; stepped < 2; ++stepped) {
+        begin(0, 0x0040);
+        HANDLER_AT(0x0091B4);
+        for (int n : {1, 2, 35, 36, 71}) vxm_rig_w16(record(n), 0x8001);
+        CPU.d[0] = 0x12345678;
+        const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+        if (stepped) vxm_rig_trace_check_points();
+        ASSERT_EQ(run_loop(), 0);
+        End& e = ends[stepped];
+        std::memcpy(e.d, CPU.d, sizeof e.d);
+        std::memcpy(e.a, CPU.a, sizeof e.a);
+        e.sr = vxm_sr_word() & 0xFF;
+        e.loop_pc = CPU.loop_pc;
+        e.cycles = CPU.cycles - start;
+        e.check_points = CPU.boundary_count - count;
+        e.calls = calls;
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], ends[1].a[i]) << "A" << i;
+    EXPECT_EQ(ends[0].sr, ends[1].sr);
+    EXPECT_EQ(ends[0].loop_pc, ends[1].loop_pc);
+    EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+    EXPECT_EQ(ends[0].check_points, ends[1].check_points);
+    ASSERT_EQ(ends[0].calls.size(), 5u);
+    ASSERT_EQ(ends[1].calls.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(ends[0].calls[i].a6, ends[1].calls[i].a6);
+        EXPECT_EQ(ends[0].calls[i].d7, ends[1].calls[i].d7);
+    }
+    EXPECT_EQ(ends[0].calls[2].a6, record(35));
+    EXPECT_EQ(ends[0].calls[2].d7 & 0xFFFF, 36u);
 }
 
 TEST(ShotLoop, ActiveRecordsAreScrolledAndGetTheHandlerContract) {

@@ -274,6 +274,75 @@ TEST(ResetRoutine, PowerOnLoopsRunToTheirStatedTotals) {
     EXPECT_EQ(irq_vblanks, 0);          // masked all along
 }
 
+namespace {
+struct Boundary {
+    uint32_t loop_pc;
+    uint64_t cycles, checks;
+    bool operator==(const Boundary&) const = default;
+};
+std::vector<Boundary> boundaries;
+uint64_t boundary_gap;
+void record_boundary() {
+    boundaries.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = CPU.cycles + boundary_gap;
+}
+void stop_at_eeprom_ctrl(uint32_t address, int size, uint32_t value) {
+    if (size == 2 && address == w_eeprom_ctrl && value == 0xCF00) stop();
+}
+}  // namespace
+
+// The power-on up to the EEPROM lines, once with the boundary at every check point (so
+// that no loop passes turns in bulk) and once with one every 5,000 cycles: each boundary
+// of the second comes at the first check point at or past its limit, as the first run
+// shows, and both end with the same cycles, check points and registers.
+TEST(ResetRoutine, PowerOnBoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
+    struct End {
+        uint64_t cycles, checks;
+        uint32_t d[4], a0, sr;
+        std::vector<Boundary> boundaries;
+    };
+    End ends[2];
+    const uint64_t gaps[2] = {1, 5000};
+    uint64_t start = 0;
+    for (int run = 0; run < 2; ++run) {
+        arrange();
+        extra_watch = stop_at_eeprom_ctrl;
+        boundaries.clear();
+        boundary_gap = gaps[run];
+        vxm_test_frame_hook = record_boundary;
+        start = CPU.cycles;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + gaps[run];
+        ASSERT_EQ(run_from_power_on(), VXM_STOP_HOST);
+        End& e = ends[run];
+        e.cycles = CPU.cycles;
+        e.checks = CPU.boundary_count;
+        for (int i = 0; i < 4; ++i) e.d[i] = CPU.d[i];
+        e.a0 = CPU.a[0];
+        e.sr = vxm_sr_word();
+        e.boundaries = boundaries;
+    }
+    EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+    EXPECT_EQ(ends[0].checks, ends[1].checks);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+    EXPECT_EQ(ends[0].a0, ends[1].a0);
+    EXPECT_EQ(ends[0].sr, ends[1].sr);
+    // Every check point of the first run was a boundary: one per check point.
+    EXPECT_EQ(ends[0].boundaries.size(), ends[0].checks);
+    const std::vector<Boundary>& all = ends[0].boundaries;
+    int in_checksum = 0;
+    uint64_t limit = start + gaps[1];
+    size_t i = 0;
+    for (const Boundary& b : ends[1].boundaries) {
+        while (i < all.size() && all[i].cycles < limit) ++i;
+        ASSERT_LT(i, all.size());
+        EXPECT_EQ(b, all[i]) << "the boundary after the limit " << limit;
+        in_checksum += b.loop_pc == 0x0053E0;
+        limit = b.cycles + gaps[1];
+    }
+    // 524,288 turns of 50 cycles: a boundary every 100 turns.
+    EXPECT_GT(in_checksum, 5000);
+}
+
 // ---- the boot screen and the boot wait -----------------------------------------------
 
 namespace {

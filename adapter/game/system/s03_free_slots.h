@@ -1,0 +1,55 @@
+// The main loop's turns over free task slots, passed in one step.
+//
+// A free slot (status bit 15 clear) costs the slot scan the same nine instructions each
+// time, 110 cycles, and its BNE back to the scan's top is a check point:
+//   LSL.W #6,D0 ; LEA (w_task_records).L,A5 ; ADDA.W D0,A5 ; TST.W (A5) ; BPL.S next ;
+//   next: ADDQ.W #1,(w_task_index).L ; MOVE.W (w_task_index).L,D0 ; CMPI.W #61,D0 ; BNE.S top
+// Where no check point of a run of such turns can reach the cycle limit, nothing but the
+// scan runs until the last of them, so no slot can change in between, and the turns are
+// passed together. The turn that can reach the limit, the last slot (whose BNE falls
+// through) and every slot in use run as written.
+#pragma once
+#include <cstdint>
+
+#include "vxm_board.h"
+#include "vxm_ops.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace vxm_s03 {
+
+constexpr uint32_t TASK_SLOTS = 61;
+constexpr uint64_t FREE_SLOT_TURN = vxm_t_shift(2, 6) + vxm_t_lea(EA_ABSL) + vxm_t_adda(EA_DN, 2) +
+                                    vxm_t_tst(EA_IND, 2) + VXM_T_BCC_TAKEN + vxm_t_addq(EA_ABSL, 2) +
+                                    vxm_t_move(EA_ABSL, EA_DN, 2) + vxm_t_cmpi(EA_DN, 2) + VXM_T_BCC_TAKEN;
+
+// At the scan's top, D0.w the slot index just read from w_task_index. The index is
+// written once for the run, so nothing is done while a write watch is installed (it must
+// see every write). Afterwards D0, A5, w_task_index and the flags are those the last
+// turn leaves; returns the number of turns passed.
+inline uint32_t free_slots_in_one_step() {
+    using namespace vxm_bus_detail;
+    const CpuState& c = vxm_cpu;
+    const uint32_t first = c.d[0] & 0xFFFF;
+    if (first + 1 >= TASK_SLOTS || !vxm_bus_write_page[0x10] || c.cycles + FREE_SLOT_TURN >= c.cycle_limit) return 0;
+    if (RW(w_task_index) != first) return 0;
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / FREE_SLOT_TURN;
+    if (most > TASK_SLOTS - 1 - first) most = TASK_SLOTS - 1 - first;   // BNEs still taken
+    const uint8_t* slots = vxm_work_ram + (w_task_records - 0x100000);
+    uint32_t n = 0;
+    while (n < most && !(slots[(uint64_t)(first + n) * 64] & 0x80)) ++n;
+    if (n == 0) return 0;
+    const uint32_t last = first + n - 1;
+    CpuState& w = vxm_cpu;
+    w.a[5] = w_task_records + 64 * last;
+    WW(w_task_index, vxm_flags_add(1, last, 2, 1));   // the last turn's ADDQ, its flags with X
+    rc_set_w(w.d[0], last + 1);
+    vxm_flags_sub(TASK_SLOTS, last + 1, 2, 0);       // and its CMPI
+    VXM_COUNT_INSN(9 * (uint64_t)n);                  // each turn's nine instructions, run one by one on the 68000
+    w.cycles += FREE_SLOT_TURN * n;
+    w.boundary_count += n;
+    w.loop_pc = 0x000ADC;
+    return n;
+}
+
+}  // namespace vxm_s03

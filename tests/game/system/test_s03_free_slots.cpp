@@ -1,0 +1,70 @@
+// The main loop's free task slots passed in one step: how many turns, and the state the
+// last of them leaves, against the cycle limit and the slots in use.
+#include <gtest/gtest.h>
+
+#include "s03_free_slots.h"
+#include "support/game_rig.h"
+#include "vxm_rc.h"
+#include "vxm_wram.h"
+
+namespace {
+int watched;
+void watch(uint32_t, int, uint32_t) { ++watched; }
+}  // namespace
+
+// A free slot's turn costs 110 cycles (LSL.W #6 18, LEA abs.L 12, ADDA.W 8, TST.W 8, BPL
+// taken 10, ADDQ.W abs.L 20, MOVE.W abs.L 16, CMPI.W 8, BNE taken 10). After n turns from
+// slot i: D0.w = w_task_index = i + n, A5 at slot i + n - 1, and the CMPI of i + n against
+// 61 leaves N and C set; the ADDQ's X is clear.
+TEST(FreeTaskSlots, TheRunUpToASlotInUseTheLastSlotOrTheLimit) {
+    struct Case {
+        const char* what;
+        uint32_t first;
+        int busy;           // the first slot in use from `first` on (-1: none)
+        uint64_t limit;     // cycles from now to the limit (0: far away)
+        bool watch;
+        uint32_t turns;
+    };
+    const Case cases[] = {
+        {"up to the slot in use", 0, 5, 0, false, 5},
+        {"up to slot 60, which runs as written", 10, -1, 0, false, 50},
+        {"the third turn's check point reaches the limit exactly", 0, -1, 3 * 110, false, 2},
+        {"the first turn's check point is one cycle past the limit", 0, -1, 109, false, 0},
+        {"a write watch sees every index write", 0, -1, 0, true, 0},
+        {"slot 60: its BNE falls through", 60, -1, 0, false, 0},
+        {"the first slot in use", 3, 3, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        for (uint32_t s = 0; s < 61; ++s) vxm_rig_w16(w_task_records + 64 * s, s == (uint32_t)c.busy ? 0x8000 : 0x4000);
+        vxm_rig_w16(w_task_index, c.first);
+        CPU.d[0] = 0xABCD0000 | c.first;
+        CPU.a[5] = 0x00123456;
+        CPU.cycles = 1000;
+        CPU.cycle_limit = c.limit ? 1000 + c.limit : 1000000;
+        CPU.boundary_count = 7;
+        CPU.loop_pc = 0;
+        watched = 0;
+        if (c.watch) vxm_bus_set_write_watch(watch);
+        const uint32_t n = vxm_s03::free_slots_in_one_step();
+        vxm_bus_set_write_watch(nullptr);
+        EXPECT_EQ(watched, 0);
+        ASSERT_EQ(n, c.turns);
+        if (n == 0) {
+            EXPECT_EQ(CPU.d[0], 0xABCD0000 | c.first);
+            EXPECT_EQ(CPU.a[5], 0x00123456u);
+            EXPECT_EQ(vxm_rig_r16(w_task_index), c.first);
+            EXPECT_EQ(CPU.cycles, 1000u);
+            EXPECT_EQ(CPU.boundary_count, 7u);
+            continue;
+        }
+        EXPECT_EQ(CPU.d[0], 0xABCD0000 | (c.first + n));
+        EXPECT_EQ(vxm_rig_r16(w_task_index), c.first + n);
+        EXPECT_EQ(CPU.a[5], w_task_records + 64 * (c.first + n - 1));
+        EXPECT_EQ(CPU.cycles, 1000 + 110 * (uint64_t)n);
+        EXPECT_EQ(CPU.boundary_count, 7 + (uint64_t)n);
+        EXPECT_EQ(CPU.loop_pc, 0x000ADCu);
+        EXPECT_EQ(vxm_sr_word() & 0x1F, 0x09u);   // N and C
+    }
+}
