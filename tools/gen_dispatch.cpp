@@ -6,9 +6,9 @@
 //   vxm_routines.h        a declaration of every routine, real or not yet written;
 //   vxm_dispatch_table.cpp  a stub for each listed routine without a definition, the
 //                         throw stubs for call targets outside the translation, the
-//                         address switch, the routine information table and the
-//                         addresses the runtime needs by role (the reset entry, the
-//                         known odd returns).
+//                         address lookup (a hash table, see write_lookup), the routine
+//                         information table and the addresses the runtime needs by
+//                         role (the reset entry, the known odd returns).
 // Any inconsistency fails the build: a duplicate or odd address, an address outside
 // the translated range, an rc_xxxxxx name that does not spell its address, or a
 // definition whose name differs from the manifest's. Since a listed routine without a
@@ -19,6 +19,7 @@
 // definitions.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -134,6 +135,65 @@ int subsystem_of_file(const std::string& path) {
     std::smatch m;
     if (std::regex_match(path, m, sfile)) return std::atoi(m[1].str().c_str());
     return 0;
+}
+
+// The lookup by entry address, which every computed jump and call makes: a hash table at
+// most a quarter full, hashed by a multiplication whose top bits pick the home slot, each
+// entry in the first free slot from its home on (linear probing). The table runs on past
+// its last home slot far enough that no search wraps round. Of a fixed series of odd
+// multipliers the one with the fewest slots read over all entries is taken (the first of
+// equals), so the same manifest always gives the same table. An empty slot holds an odd
+// address, which no entry has, and no routine: a search ends at the slot holding the
+// address or at the first empty one.
+void write_lookup(std::ostream& c, const std::map<unsigned long, Routine>& routines) {
+    int bits = 4;
+    while ((size_t{1} << bits) < 4 * routines.size()) ++bits;
+    const uint32_t homes = 1u << bits;
+    auto home_of = [bits](uint32_t address, uint32_t mul) { return (address * mul) >> (32 - bits); };
+    std::vector<const Routine*> best;
+    uint32_t best_mul = 0;
+    uint64_t best_reads = ~uint64_t{0};
+    uint32_t mul = 0x9E3779B1u;
+    for (int attempt = 0; attempt < 64; ++attempt, mul = mul * 0x2C1B3C6Du + 0x297A2D38u) {
+        const uint32_t m = mul | 1u;
+        std::vector<const Routine*> table(homes + routines.size() + 1, nullptr);
+        uint64_t reads = 0;
+        for (const auto& [a, r] : routines) {
+            uint32_t i = home_of((uint32_t)a, m);
+            while (table[i]) ++i, ++reads;
+            table[i] = &r;
+            ++reads;
+        }
+        if (reads < best_reads) best = table, best_mul = m, best_reads = reads;
+    }
+    // The slots after the last one used: one empty slot ends every search there.
+    size_t used = best.size();
+    while (used > homes && !best[used - 1]) --used;
+    best.resize(used + 1);
+    char mul_hex[16];
+    std::snprintf(mul_hex, sizeof mul_hex, "0x%08Xu", best_mul);
+    c << "\nnamespace {\n"
+         "struct LookupSlot {\n    uint32_t address;\n    VxmRoutineFn fn;\n};\n"
+         "// " << routines.size() << " entries, " << homes << " home slots; finding them all reads "
+      << best_reads << " slots.\n"
+         "constexpr uint32_t kLookupMul = " << mul_hex << ";\n"
+         "constexpr int kLookupShift = " << 32 - bits << ";\n"
+         "const LookupSlot kLookup[" << best.size() << "] = {\n";
+    for (const Routine* r : best) {
+        if (r) c << "    {0x" << hex6(r->address) << "u, " << r->name << "},\n";
+        else c << "    {1u, nullptr},\n";
+    }
+    c << "};\n}  // namespace\n\n"
+         "VxmRoutineFn vxm_routine_lookup(uint32_t address) {\n"
+         "    const LookupSlot* s = &kLookup[(address * kLookupMul) >> kLookupShift];\n"
+         "    if (s->address == address) [[likely]]\n"
+         "        return s->fn;\n"
+         "    while (s->fn) {\n"
+         "        ++s;\n"
+         "        if (s->address == address) return s->fn;\n"
+         "    }\n"
+         "    return nullptr;\n"
+         "}\n\n";
 }
 
 }  // namespace
@@ -306,14 +366,12 @@ int main(int argc, char** argv) {
               << "u); }\n";
     c << "\n// Call targets outside the translation.\n";
     for (auto& t : throws) c << "void " << t.name << "() { vxm_throw_untraced(0x" << hex6(t.target) << "u); }\n";
-    c << "\nVxmRoutineFn vxm_routine_lookup(uint32_t address) {\n    switch (address) {\n";
-    for (auto& [a, r] : routines) c << "    case 0x" << hex6(a) << "u: return " << r.name << ";\n";
-    c << "    default: return nullptr;\n    }\n}\n\n";
+    write_lookup(c, routines);
     c << "const VxmRoutineInfo vxm_routine_info[] = {\n";
     for (auto& [a, r] : routines)
         c << "    {0x" << hex6(a) << "u, \"" << r.name << "\", " << r.subsystem << ", "
-          << (r.defined ? 1 : 0) << "},\n";
-    c << "    {0u, nullptr, 0, 0}\n};\nconst int vxm_routine_info_count = " << routines.size() << ";\n";
+          << (r.defined ? 1 : 0) << ", " << r.name << "},\n";
+    c << "    {0u, nullptr, 0, 0, nullptr}\n};\nconst int vxm_routine_info_count = " << routines.size() << ";\n";
     c << "\nconst uint32_t vxm_reset_entry = 0x" << hex6(reset_entry) << "u;\n\n";
     c << "int32_t vxm_is_known_odd_return(uint32_t address) {\n    return 0";
     for (unsigned long a : odd_returns) c << " || address == 0x" << hex6(a) << "u";

@@ -10,6 +10,7 @@ struct VxmRoutineInfo {
     const char* name;
     int subsystem;  // 0 when not known
     int real;       // 1 when translated, 0 for a generated stub that stops the run
+    VxmRoutineFn fn;  // what vxm_routine_lookup finds at `address`
 };
 
 // Generated at build time from the manifest and the translated sources.

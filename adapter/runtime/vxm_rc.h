@@ -137,10 +137,14 @@ inline void vxm_checkpoint(uint32_t branch_address) {
     } while (0)
 
 // DBRA Dn: decrements the low word; loops (10, a check point) until it passes -1 (14).
+// A low word above 0 is decremented as the whole register (no borrow reaches the high
+// word); one at 0 becomes 0xFFFF. One load, one store and the test of the low word that
+// the loop branches on: every game loop's turn ends here.
 inline bool vxm_dbra_step(int reg) {
-    const uint32_t w = (vxm_cpu.d[reg] - 1) & 0xFFFF;
-    vxm_cpu.d[reg] = (vxm_cpu.d[reg] & 0xFFFF0000u) | w;
-    return w != 0xFFFF;
+    const uint32_t d = vxm_cpu.d[reg];
+    const bool loops = (d & 0xFFFF) != 0;
+    vxm_cpu.d[reg] = loops ? d - 1 : d | 0xFFFF;
+    return loops;
 }
 #define RC_DBRA_(reg, from, to, expired)                                               \
     do {                                                                              \

@@ -633,3 +633,26 @@ TEST_F(Runtime, MovemPushUnderAWriteWatchIsSeenRegisterByRegister) {
     EXPECT_EQ(vxm_bus_read32(0x100038), 0x00010002u);
     EXPECT_EQ(vxm_bus_read32(0x10003C), 0x00030004u);
 }
+
+// DBRA counts the low word alone: the high word never takes a borrow, a low word of 0
+// becomes 0xFFFF and ends the loop, and no other register changes.
+TEST_F(Runtime, DbraStepCountsTheLowWordOnly) {
+    struct Case {
+        uint32_t before, after;
+        bool loops;
+    };
+    const Case cases[] = {
+        {0x12340003u, 0x12340002u, true},  {0x12340001u, 0x12340000u, true},
+        {0x12340000u, 0x1234FFFFu, false}, {0xFFFF0000u, 0xFFFFFFFFu, false},
+        {0x0000FFFFu, 0x0000FFFEu, true},  {0x00010000u, 0x0001FFFFu, false},
+        {0x80000000u, 0x8000FFFFu, false}, {0x00000000u, 0x0000FFFFu, false},
+    };
+    for (const Case& k : cases) {
+        for (int r = 0; r < 8; ++r) vxm_cpu.d[r] = 0x5A5A0000u + (uint32_t)r;
+        vxm_cpu.d[3] = k.before;
+        EXPECT_EQ(vxm_dbra_step(3), k.loops) << std::hex << k.before;
+        EXPECT_EQ(vxm_cpu.d[3], k.after) << std::hex << k.before;
+        for (int r = 0; r < 8; ++r)
+            if (r != 3) EXPECT_EQ(vxm_cpu.d[r], 0x5A5A0000u + (uint32_t)r) << r;
+    }
+}
