@@ -29,16 +29,14 @@ void vxm_video_reset() {
 
 void vxm_video_render() {
     const uint32_t mask = layer_mask();
-    const uint32_t backdrop = vxm_palette_argb[VXM_BACKDROP_COLOUR];
-    for (uint32_t& px : vxm_frame_buffer) px = backdrop;
-    std::memset(vxm_layer_top, 0, sizeof vxm_layer_top);
-
     // By rising layer priority, ties by layer number.
+    int layers[3], count = 0;
     for (int l = 0; l < 4; ++l)
         for (int layer = 0; layer < 3; ++layer) {
             const uint16_t ctrl2 = vxm_layer_ctrl[3 * layer + 2];
-            if ((mask >> layer & 1) && !(ctrl2 & 0x10) && (ctrl2 & 3) == l) vxm_layer_draw(layer);
+            if ((mask >> layer & 1) && !(ctrl2 & 0x10) && (ctrl2 & 3) == l) layers[count++] = layer;
         }
+    vxm_layers_draw(layers, count, vxm_palette_argb[VXM_BACKDROP_COLOUR]);
 
     if (!(mask & 0x10) || vxm_sprite_count == 0) return;
     // A sprite later in the list stays on top of an earlier one even when its priority

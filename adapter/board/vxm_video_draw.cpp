@@ -52,11 +52,11 @@ int vxm_video_avx2_available() {
 #endif
 }
 
-void vxm_layer_draw(int layer) {
+void vxm_layers_draw(const int* layers, int count, uint32_t backdrop) {
 #if VXM_LOOPS_HAVE_AVX2
-    if (vxm_video_avx2) return vxm_loops_avx2::layer_draw(layer);
+    if (vxm_video_avx2) return vxm_loops_avx2::layers_draw(layers, count, backdrop);
 #endif
-    vxm_loops_base::layer_draw(layer);
+    vxm_loops_base::layers_draw(layers, count, backdrop);
 }
 
 void vxm_sprites_draw(int priority, int use_order) {

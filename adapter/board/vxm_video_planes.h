@@ -29,9 +29,10 @@ extern uint8_t vxm_layer_top[VXM_SCREEN_PIXELS];
 // whose sprite priorities are out of list order.
 extern uint16_t vxm_sprite_order[VXM_SCREEN_PIXELS];
 
-// Draws one layer over the frame buffer and vxm_layer_top, from its VRAM, control
-// words and the scroll registers. Layers are drawn in rising layer priority.
-void vxm_layer_draw(int layer);
+// Fills the frame buffer with the backdrop and vxm_layer_top with 0, then draws the
+// given layers over them, each from its VRAM, control words and the scroll registers,
+// in the order given (rising layer priority).
+void vxm_layers_draw(const int* layers, int count, uint32_t backdrop);
 
 // Draws the latched sprites of one priority, in list order, into the frame buffer.
 void vxm_sprites_draw(int priority, int use_order);

@@ -95,4 +95,35 @@ TEST(VideoForms, BothFormsDrawBusyFramesAlike) {
     vxm_video_avx2 = saved;
 }
 
+// The first layer drawn takes its own loop, over the backdrop: the same layers drawn
+// over a layer of transparent tiles beneath them, which makes them the second and third,
+// give every pixel the same. Layer 2 is that layer (all its tile pixels 0).
+TEST(VideoForms, TheFirstLayerDrawsAsItDoesOverATransparentLayer) {
+    unsetenv("VXM_LAYERS");
+    const int saved = vxm_video_avx2;
+    for (int avx2 = 0; avx2 <= vxm_video_avx2_available(); ++avx2) {
+        vxm_video_avx2 = avx2;
+        for (uint32_t seed : {5u, 6u}) {
+            busy_frame(seed, seed == 6, false);
+            std::memset(vxm_layer_tiles2, 0, VXM_LAYER2_TILES * 64);
+            vxm_layer_classify(2, 0, VXM_LAYER2_TILES);
+            vxm_layer_ctrl[2] = 1;
+            vxm_layer_ctrl[5] = 2;
+            vxm_layer_ctrl[8] = 0x10;  // layer 2 off: layer 0 is drawn first
+            vxm_video_render();
+            const std::vector<uint32_t> alone(vxm_frame_buffer, vxm_frame_buffer + VXM_SCREEN_W * VXM_SCREEN_H);
+            vxm_layer_ctrl[8] = 0;     // layer 2 on, below both
+            vxm_video_render();
+            int differ = 0;
+            for (size_t i = 0; i < alone.size(); ++i) differ += alone[i] != vxm_frame_buffer[i];
+            EXPECT_EQ(differ, 0) << "seed " << seed << ", AVX2 " << avx2;
+            // Layer 0's rows of every kind and the backdrop where none draws.
+            int backdrop = 0;
+            for (uint32_t p : alone) backdrop += p == vxm_palette_argb[VXM_BACKDROP_COLOUR];
+            EXPECT_LT(backdrop, VXM_SCREEN_W * VXM_SCREEN_H / 10);
+        }
+    }
+    vxm_video_avx2 = saved;
+}
+
 }  // namespace
