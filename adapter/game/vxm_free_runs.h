@@ -1,9 +1,9 @@
 // The free records of a pool walk passed in one step.
 //
 // Most once-a-frame walks over a pool of records in work RAM spend their time on free
-// records, whose turn is always the same four instructions:
+// records, whose turn is always the same four instructions, as in
 //   MOVE.W (A6),Dn or TST.W (A6) ; Bcc.S next (taken) ; next: LEA size(A6),A6 ; DBRA D7,loop
-// (36 cycles, the DBRA a check point). Where no check point of those turns can reach the
+// (36 cycles, the DBRA a check point; other walks read another field or a byte). Where no check point of those turns can reach the
 // cycle limit, nothing but the walk runs until the last of them (no frame service, no
 // interrupt), so no record can change in between, and the turns are passed together:
 // the cycles and check points of each, A6 and D7 moved on, the loaded register and the
@@ -17,40 +17,65 @@
 #include "vxm_rc.h"
 
 constexpr uint32_t VXM_WORK_RAM_FIRST = 0x100000;
+
+// One walk's free turn: the record pointer An, `stride` bytes a record, D7 the count;
+// the turn reads the word (`size` 2) or byte (1) at `field` into Dn (`dn`, -1 for a TST)
+// and takes its branch while none of the `busy` bits is set; `turn` cycles in all, the
+// DBRA at `dbra_at` a check point.
+struct VxmFreeRun {
+    int an;
+    uint32_t stride, field;
+    int size;
+    uint32_t busy;
+    int dn;
+    uint64_t turn;
+    uint32_t dbra_at;
+};
+// The turn of most walks: MOVE.W (A6),Dn or TST.W (A6) ; Bcc.S ; LEA ; DBRA.
 constexpr uint64_t VXM_FREE_TURN = vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
 static_assert(vxm_t_tst(EA_IND, 2) == vxm_t_move(EA_IND, EA_DN, 2), "TST.W and MOVE.W to Dn cost the same");
 
-// The records from A6 on, `stride` bytes apart, are free while their status word has no
-// bit of `busy` set; `dn` is the data register the MOVE.W loads (-1 for a TST.W), and
-// `dbra_at` the address of the walk's DBRA. Returns the number of turns passed.
-inline uint32_t vxm_free_records_in_one_step(uint32_t stride, uint32_t busy, int dn, uint32_t dbra_at) {
+// Passes the free records from An on; returns the number of turns passed.
+inline uint32_t vxm_free_records_in_one_step(const VxmFreeRun& r) {
     using namespace vxm_bus_detail;
     const CpuState& c = vxm_cpu;
-    if (c.cycles + VXM_FREE_TURN >= c.cycle_limit) return 0;
-    const uint32_t at = c.a[6] & 0xFFFFFF;
+    if (c.cycles + r.turn >= c.cycle_limit) return 0;
+    const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
     constexpr uint32_t end = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
-    if (at < VXM_WORK_RAM_FIRST || at > end - 2) return 0;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / VXM_FREE_TURN;
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;  // DBRAs still taken
-    const uint64_t in_ram = (end - 2 - at) / stride + 1;    // status words inside work RAM
+    if (first < VXM_WORK_RAM_FIRST || first > end - (uint32_t)r.size) return 0;
+    if (r.size == 2 && (first & 1)) return 0;
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / r.turn;
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
+    const uint64_t in_ram = (end - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
     if (most > in_ram) most = in_ram;
-    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
-    uint32_t n = 0, status = 0;
+    const uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
+    uint32_t n = 0, value = 0;
     while (n < most) {
-        const uint32_t s = be16(p + (uint64_t)n * stride);
-        if (s & busy) break;
-        status = s;
+        const uint8_t* f = p + (uint64_t)n * r.stride;
+        const uint32_t v = r.size == 2 ? be16(f) : f[0];
+        if (v & r.busy) break;
+        value = v;
         ++n;
     }
     if (n == 0) return 0;
     CpuState& w = vxm_cpu;
-    if (dn >= 0) rc_set_w(w.d[dn], status);
-    nz_w(status);
-    w.a[6] += n * stride;
+    if (r.size == 2) {
+        if (r.dn >= 0) rc_set_w(w.d[r.dn], value);
+        nz_w(value);
+    } else {
+        if (r.dn >= 0) rc_set_b(w.d[r.dn], value);
+        nz_b(value);
+    }
+    w.a[r.an] += n * r.stride;
     rc_set_w(w.d[7], w.d[7] - n);
     VXM_COUNT_INSN(4 * (uint64_t)n);  // each turn's four instructions, run one by one on the 68000
-    w.cycles += VXM_FREE_TURN * n;
+    w.cycles += r.turn * n;
     w.boundary_count += n;
-    w.loop_pc = dbra_at;
+    w.loop_pc = r.dbra_at;
     return n;
+}
+
+// The same for the walks over A6 with a status word at +0 and the plain turn.
+inline uint32_t vxm_free_records_in_one_step(uint32_t stride, uint32_t busy, int dn, uint32_t dbra_at) {
+    return vxm_free_records_in_one_step(VxmFreeRun{6, stride, 0, 2, busy, dn, VXM_FREE_TURN, dbra_at});
 }

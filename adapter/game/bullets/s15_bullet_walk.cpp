@@ -55,7 +55,9 @@ constexpr uint32_t kFirstInvalidType = 40;  // the initialiser tables have 40 en
 //   SWAP D1 ; MOVE.L -(A1),(A0)+ ; LSR.L #6,D1 ; ANDI.W #$3FF,D1 ; MOVE.L D1,(A0) ;
 //   A0 += 12 ; MOVE.L A0,(w_sprite_ptr)
 // The last two take 24 cycles in the pass's timing: an LEA d16 and a 16-cycle long store.
-inline void sprite_entry_tail(uint32_t a0, bool room) {
+// Forced inline: as a call of its own, the walk's values in host registers would be
+// stored and loaded again around it on every drawn bullet.
+__attribute__((always_inline)) inline void sprite_entry_tail(uint32_t a0, bool room) {
     uint32_t v;
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);

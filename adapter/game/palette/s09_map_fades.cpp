@@ -55,26 +55,30 @@ void component_map_copy() {
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
     RC_LABEL(0x049350);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d1, RW(CPU.a[2])); CPU.a[2] += 2; nz_w(d1);
+    // Flags dropped for speed through the colour: each instruction's N, Z, V and C are set
+    // again by the next one that sets any before the DBRA (no check point, call or branch
+    // lies between), and X by the next shift or the ADD; only the blue ADD's X and the
+    // store's N, Z, V and C are left, as the DBRA's check point sees them.
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d1, RW(CPU.a[2])); CPU.a[2] += 2;
     // Green: M[G] << 5.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 8)); lsr_w(2, 8);
-    RC_CYC(vxm_t_shift(2, 1)); lsr_w(2, 1);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x003E);
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); rc_set_b(d3, RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);   // MOVE.B 0(A0,D2.W),D3
-    RC_CYC(vxm_t_shift(2, 5)); lsl_w(3, 5);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, d1);
+    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d2, (d2 & 0xFFFF) >> 8);
+    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d2, (d2 & 0xFFFF) >> 1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x003E);
+    RC_CYC(VXM_T_MOVEQ); d3 = 0;
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); rc_set_b(d3, RB(CPU.a[0] + rc_sx_w(d2)));   // MOVE.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_shift(2, 5)); rc_set_w(d3, (d3 & 0xFFFF) << 5);
     // Red: OR M[R] in, then << 5.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 4)); lsr_w(2, 4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);  // OR.B 0(A0,D2.W),D3
-    RC_CYC(vxm_t_shift(2, 5)); lsl_w(3, 5);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, d1);
+    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d2, (d2 & 0xFFFF) >> 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x003E);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2)));  // OR.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_shift(2, 5)); rc_set_w(d3, (d3 & 0xFFFF) << 5);
     // Blue.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));       // ADD.W D2,D2
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2))); nz_b(d3);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, d1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.flag_x = (d2 >> 15) & 1; rc_set_w(d2, (d2 & 0xFFFF) << 1);  // ADD.W D2,D2
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x003E);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2)));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], d3); CPU.a[1] += 2; nz_w(d3);
     RC_DBRA(5, 0x049376, 0x049350);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);

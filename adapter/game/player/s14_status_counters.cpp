@@ -43,6 +43,90 @@ inline void tile_block_regs(uint32_t first, uint32_t tile, uint32_t d2, uint32_t
     RC_CYC(VXM_T_MOVEQ); moveq(3, d3);
 }
 
+// The gauge's full segments in one step. A segment is
+//   CMP.L D6,D7 ; BLS.S (not taken) ; JSR rc_sprite_add_regs ; ADDI.W #$400,D4 ;
+//   SUB.L D6,D7 ; DBRA D0 (taken, a check point)
+// and the adder's call writes the same stack bytes each time (its return address, then
+// D3, D4 and A0 under it) and one entry while the bank has room. Where no check point of
+// a run of segments can reach the cycle limit, nothing but this loop runs until the last
+// of them, and the segments are passed together: the entries, the stack bytes and the
+// shadow-stack slot of the last call, the pointer, D4, D7, D0 and the last SUB.L's
+// flags, the cycles and the check points. Nothing is done while routine entries are
+// traced (each call must be seen), while a write watch is installed (each write must
+// be), or where the stack, the list variables and the entries are not in plain pages
+// of their own; the segment that can reach the limit, the last one and the loop's end
+// run as written.
+constexpr uint64_t kAddRegsCycles = vxm_t_movem_to_mem(EA_PREDEC, 4, 3) + vxm_t_move(EA_ABSL, EA_AN, 4) +
+                                    5 * vxm_t_move(EA_DN, EA_POSTINC, 2) + 2 * vxm_t_shift(2, 6) + vxm_t_addq(EA_AN, 4) +
+                                    vxm_t_move(EA_AN, EA_ABSL, 4) + vxm_t_movem_to_reg(EA_POSTINC, 4, 3) + VXM_T_RTS;
+static_assert(kAddRegsCycles == 208, "rc_sprite_add_regs with its RTS");
+constexpr uint64_t kSegment = vxm_t_cmp(EA_DN, 4) + VXM_T_BCCS_NOT_TAKEN + vxm_t_jsr(EA_ABSL) + kAddRegsCycles +
+                              vxm_t_addi(EA_DN, 2) + vxm_t_alu_to_dn(EA_DN, 4) + VXM_T_DBCC_LOOP;
+constexpr uint32_t kSegmentReturn = 0x0453CC;
+constexpr uint32_t kBankBytes = 0x4000;   // 1024 SpriteEntry records from w_sprite_base
+
+inline void gauge_segments_in_one_step() {
+    using namespace vxm_bus_detail;
+    const CpuState& c = CPU;
+    if (c.trace_enabled || c.unwind_depth || c.shadow_top >= VXM_SHADOW_DEPTH) return;
+    if (c.cycles + kSegment >= c.cycle_limit) return;
+    const uint32_t a7 = c.a[7] & 0xFFFFFF, low = a7 - 16;     // the return address and the push
+    if ((a7 & 1) || (low & 0xFFFF) > 0x10000 - 16 || a7 < 16) return;
+    uint8_t* stack = vxm_bus_write_page[page(low)];
+    if (!stack) return;
+    const auto meets = [low](uint32_t v) { return v + 4 > low && v < low + 16; };
+    if (meets(w_sprite_ptr & 0xFFFFFF) || meets(w_sprite_base & 0xFFFFFF)) return;
+    uint32_t ptr = RL(w_sprite_ptr);
+    const uint32_t end = RL(w_sprite_base) + kBankBytes;
+    uint8_t* bank = vxm_bus_write_page[page(ptr)];
+    if (!bank || (ptr & 1) || page(ptr) == page(low) || page(ptr) == page(w_sprite_ptr)) return;
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kSegment;
+    if (most > (c.d[0] & 0xFFFF)) most = c.d[0] & 0xFFFF;     // DBRAs still taken
+    // Entries written while there is room, each inside the page.
+    if (ptr < end) {
+        if ((ptr & 0xFFFF) > 0x10000 - 10) return;
+        const uint64_t in_page = (0x10000 - 10 - (ptr & 0xFFFF)) / 16 + 1;
+        if (most > in_page) most = in_page;
+    }
+    const uint32_t first_ptr = ptr;
+    const uint32_t unit = c.d[6];
+    uint32_t value = c.d[7], y = c.d[4] & 0xFFFF, n = 0;
+    CpuState& w = CPU;
+    uint32_t pushed_y = y, last_value = value;
+    while (n < most && value > unit) {
+        if (ptr < end) {
+            RamByte* e = ram(bank) + (ptr & 0xFFFF);
+            ram_put16(e, w.d[1]);
+            ram_put16(e + 2, w.d[2]);
+            ram_put16(e + 4, (w.d[3] & 0xFFFF) >> 6);
+            ram_put16(e + 6, y >> 6);
+            ram_put16(e + 8, w.d[5]);
+            ptr += 16;
+        }
+        pushed_y = y;
+        y = (y + 0x400) & 0xFFFF;
+        last_value = value;
+        value -= unit;
+        ++n;
+    }
+    if (n == 0) return;
+    RamByte* s = ram(stack) + (low & 0xFFFF);
+    ram_put32(s, w.d[3]);
+    ram_put32(s + 4, (w.d[4] & 0xFFFF0000u) | pushed_y);
+    ram_put32(s + 8, w.a[0]);
+    ram_put32(s + 12, kSegmentReturn);
+    if (ptr != first_ptr) WL(w_sprite_ptr, ptr);               // stored by every call with room
+    w.shadow_stack[w.shadow_top] = kSegmentReturn;
+    w.pc = 0x05A7DC;                                            // the routine entered last
+    rc_set_w(w.d[4], y);
+    w.d[7] = vxm_flags_sub(unit, last_value, 4, 1);           // the last SUB.L, its flags with X
+    rc_set_w(w.d[0], w.d[0] - n);
+    VXM_COUNT_INSN(19 * (uint64_t)n);                          // as the segments written out count
+    w.cycles += kSegment * n;
+    w.boundary_count += n;
+    w.loop_pc = 0x0453D2;
+}
+
 }  // namespace
 
 // No register arguments; changes D0-D7 and A0 (A1 too when the stage bonus adds or pays).
@@ -414,6 +498,7 @@ RC_ROUTINE(0x044D48, rc_status_counters_draw) {
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x0453BA, 0x045592);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kGaugeSegmentsMax - 1);
     RC_LABEL(0x0453C2);
+    gauge_segments_in_one_step();
     RC_CYC(vxm_t_cmp(EA_DN, 4)); cmp_l(CPU.d[7], CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x0453C4, 0x0453DA);
     RC_JSR_L(0x0453CC, rc_sprite_add_regs);

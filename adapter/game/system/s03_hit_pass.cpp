@@ -11,6 +11,7 @@
 // and A6 change; A2-A4 are kept. Boxes are compared unsigned with a bias of 0x2800
 // (0x1800 for the shots against the large parts) added to both sides, so that boxes
 // reaching a little below 0 do not wrap.
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -220,6 +221,65 @@ HP_INLINE void shot_spends_power() {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(s + ShotRecord::power, CPU.d[1]);
 }
 
+// The ship's bullet walk's turns in which all five bullets lie beyond the ship's high x
+// edge, so that each one's first compare takes its miss (a free bullet's x of 0xFFFF is
+// always beyond), in one step, where none of their check points can reach the cycle
+// limit: nothing but the walk runs until the last, and no bullet can move in between. A
+// turn is five times MOVE.W 6(A5),D4 ; CMP.W D4,D0 ; BCS.S (taken), then LEA 320(A5),A5 ;
+// DBRA D7 (a check point). Their effects together: D4 and the flags from the last
+// compare, A5 and D7 moved on, the cycles, one check point a turn. A turn with a bullet
+// within the edge, the one whose check point can reach the limit and the last run as
+// written.
+HP_INLINE void far_bullet_turns_in_one_step() {
+    using namespace vxm_bus_detail;
+    constexpr uint32_t kPerTurn = 5, kTurnBytes = kPerTurn * BulletRecord::size;
+    constexpr uint64_t kTurn = kPerTurn * (vxm_t_move(EA_D16, EA_DN, 2) + vxm_t_cmp(EA_DN, 2) + VXM_T_BCC_TAKEN) +
+                               vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+    constexpr uint32_t kWorkRam = 0x100000, kEnd = kWorkRam + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    if (c.cycles + kTurn >= c.cycle_limit) return;
+    const uint32_t at = c.a[5] & 0xFFFFFF;
+    constexpr uint32_t kLastX = (kPerTurn - 1) * BulletRecord::size + box::x + 2;   // the turn's bytes read
+    if (at < kWorkRam || at > kEnd - kLastX || (at & 1)) return;
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kTurn;
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_ram = (kEnd - kLastX - at) / kTurnBytes + 1;
+    if (most > in_ram) most = in_ram;
+    const uint32_t high = c.d[0] & 0xFFFF;
+    const uint8_t* p = vxm_work_ram + (at - kWorkRam) + box::x;
+    uint32_t n = 0, last_x = 0;
+    for (; n < most; ++n) {
+        const uint8_t* t = p + (uint64_t)n * kTurnBytes;
+        uint32_t k = 0, x = 0;
+        for (; k < kPerTurn; ++k) {
+            x = be16(t + k * BulletRecord::size);
+            if (x <= high) break;
+        }
+        if (k < kPerTurn) break;
+        last_x = x;
+    }
+    if (n == 0) return;
+    CpuState& w = CPU;
+    rc_set_w(w.d[4], last_x);
+    cmp_w(w.d[0], last_x);
+    w.a[5] += n * kTurnBytes;
+    rc_set_w(w.d[7], w.d[7] - n);
+    VXM_COUNT_INSN((3 * kPerTurn + 2) * (uint64_t)n);   // each turn's instructions, run one by one on the 68000
+    w.cycles += kTurn * n;
+    w.boundary_count += n;
+    w.loop_pc = 0x005900;
+}
+
+// The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
+constexpr VxmFreeRun kEmptyPickUpCells = {5, PoolCell::size, box::x, 2, 0xFFFF, 4,
+                                          vxm_t_move(EA_D16, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) +
+                                              VXM_T_DBCC_LOOP,
+                                          0x005960};
+// The parts that cannot ram (byte +0 bit 7 clear): TST.B (A5) ; BPL.S ; LEA 32(A5),A5 ; DBRA.
+constexpr VxmFreeRun kIdleRammingParts = {5, PartRecord::size, 0, 1, 0x80, -1,
+                                          vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP,
+                                          0x0059D0};
+
 #undef HP_INLINE
 
 }  // namespace
@@ -246,6 +306,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00581E, 0x005822);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 48);
     RC_LABEL(0x005822);
+    far_bullet_turns_in_one_step();
     if (bullet_hits_ship(0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
     if (bullet_hits_ship(1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
     if (bullet_hits_ship(2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
@@ -271,6 +332,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_pool_a9f6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
+    vxm_free_records_in_one_step(kEmptyPickUpCells);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -296,6 +358,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
+    vxm_free_records_in_one_step(kIdleRammingParts);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));

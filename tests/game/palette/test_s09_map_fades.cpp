@@ -133,6 +133,25 @@ TEST(MapFades, SourceBlocksFollowEvery32BytesOrEvery512FromGroupTwoOn) {
     }
 }
 
+// A step's copy leaves X from its last colour: the ADD.W D2,D2 that takes the blue
+// index shifts the colour's bit 15 out, and nothing after it in the step touches X.
+TEST(MapFades, TheStepLeavesXFromTheLastColoursBit15) {
+    for (const uint32_t top : {0x8000u, 0x0000u}) {
+        SCOPED_TRACE(top);
+        vxm_rig_reset();
+        vxm_rig_w16(w_frame_count, 1);
+        for (uint32_t i = 0; i < 32; ++i) vxm_test_rom_poke16(COLOURS + 2 * i, rgb(31, 31, 31));
+        vxm_test_rom_poke16(COLOURS + 2 * 31, top | rgb(31, 0, 31));
+        source_record(0x00020020, COLOURS);
+        CPU.a[0] = SOURCE;
+        ASSERT_EQ(vxm_rig_call(0x048FCE), 0);   // type 0x10: step 1 shows only 31s, as 1
+        CPU.flag_x = top ? 0 : 1;
+        ASSERT_EQ(step(), 0);
+        EXPECT_EQ(vxm_rig_r16(w_palette_buf + 0x20 + 2 * 31), rgb(1, 0, 1));
+        EXPECT_EQ((uint32_t)CPU.flag_x, top ? 1u : 0u);
+    }
+}
+
 // Each adjuster changes D0.w, A1 and its own D1 setting, nothing else.
 TEST(MapAdjusters, ChangeTheirEntriesAndOnlyTheirRegisters) {
     struct Case {

@@ -3,10 +3,13 @@
 // two icon routines, pass by pass through the rig (positions in 1/64 pixel).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "support/game_rig.h"
+#include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_runtime.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -366,5 +369,96 @@ TEST(StatusPanels, IconsMoveOut) {
         EXPECT_EQ(vxm_rig_cell(0x705288), MARK);
         EXPECT_EQ(vxm_rig_r16(w_icon_shift_a), 7u);
         EXPECT_EQ(vxm_rig_r16(w_icon_shift_b), c.shift_b_after);
+    }
+}
+
+namespace {
+struct Boundary {
+    uint32_t loop_pc;
+    uint64_t cycles, checks;
+    bool operator==(const Boundary&) const = default;
+};
+std::vector<Boundary> boundaries;
+uint64_t boundary_gap;
+void record_boundary() {
+    boundaries.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = CPU.cycles + boundary_gap;
+}
+}  // namespace
+
+// The live gauge's segments once with a boundary at every check point (so that none is
+// passed in bulk) and once for each of a few gaps (two segments of 268 cycles among
+// them): each boundary comes at the first check point at or past its limit, as the
+// first run shows, and every run ends alike. Entry tracing stays off here: it would
+// keep the segments from being passed in bulk.
+TEST(StatusPanels, GaugeSegmentsEndAlikeWithABoundaryAtEveryCheckPointOrFew) {
+    struct Case {
+        const char* what;
+        uint32_t unit, value, ptr;
+    };
+    const Case cases[] = {
+        {"forty segments and a part", 0x5000, 40 * 0x5000 + 0x123, BANK},
+        {"256 segments, the bank filling after 100", 16, 0x7FFFFFFF, BANK + 0x4000 - 100 * 16},
+        {"a full bank", 0x5000, 12 * 0x5000, BANK + 0x4000},
+    };
+    struct End {
+        uint32_t d[8], a[8], sr;
+        uint64_t cycles, checks;
+        std::vector<uint8_t> work, sprites;
+        std::vector<Boundary> boundaries;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        constexpr int kRuns = 4;
+        const uint64_t gaps[kRuns] = {1, 997, 2 * 268, 3 * 268 + 1};
+        End ends[kRuns];
+        uint64_t start = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            vxm_rig_reset();
+            vxm_rig_w32(w_sprite_base, BANK);
+            vxm_rig_w16(w_status_display, 1);
+            vxm_rig_w16(w_frame_count, 1);
+            vxm_rig_w8(w_event_flags2, 0x01);
+            vxm_rig_w8(w_panel_in, 0x9F);
+            vxm_rig_w32(w_gauge_unit, c.unit);
+            vxm_rig_w32(w_gauge_value, c.value);
+            vxm_rig_w32(w_sprite_ptr, c.ptr);
+            boundaries.clear();
+            boundary_gap = gaps[run];
+            vxm_test_frame_hook = record_boundary;
+            start = CPU.cycles;
+            CPU.next_frame_cycle = CPU.cycle_limit = start + gaps[run];
+            ASSERT_EQ(vxm_rig_call(COUNTERS), 0);
+            End& e = ends[run];
+            std::memcpy(e.d, CPU.d, sizeof e.d);
+            std::memcpy(e.a, CPU.a, sizeof e.a);
+            e.sr = vxm_sr_word();
+            e.cycles = CPU.cycles;
+            e.checks = CPU.boundary_count;
+            e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            e.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+            e.boundaries = boundaries;
+        }
+        EXPECT_EQ(ends[0].boundaries.size(), ends[0].checks);
+        const std::vector<Boundary>& all = ends[0].boundaries;
+        for (int run = 1; run < kRuns; ++run) {
+            SCOPED_TRACE(gaps[run]);
+            const End& e = ends[run];
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], e.d[i]) << "D" << i;
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], e.a[i]) << "A" << i;
+            EXPECT_EQ(ends[0].sr, e.sr);
+            EXPECT_EQ(ends[0].cycles, e.cycles);
+            EXPECT_EQ(ends[0].checks, e.checks);
+            EXPECT_TRUE(ends[0].work == e.work);
+            EXPECT_TRUE(ends[0].sprites == e.sprites);
+            uint64_t limit = start + gaps[run];
+            size_t i = 0;
+            for (const Boundary& b : e.boundaries) {
+                while (i < all.size() && all[i].cycles < limit) ++i;
+                ASSERT_LT(i, all.size());
+                EXPECT_EQ(b, all[i]) << "the boundary after the limit " << limit;
+                limit = b.cycles + gaps[run];
+            }
+        }
     }
 }

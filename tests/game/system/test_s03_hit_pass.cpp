@@ -4,9 +4,11 @@
 // points, reaches and, where it matters, the cycles and the check points passed.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "support/game_rig.h"
+#include "vxm_board.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
 #include "vxm_runtime.h"
@@ -143,6 +145,23 @@ const Case cases[] = {
          append(want, {0x0059E0}, 35);
          EXPECT_EQ(trace, want);
          EXPECT_EQ(r16(ship(1)), 0x8000u);
+     }},
+
+    {"a bullet on the ship's high x edge is tested on, its y off the ship", 1,
+     [] {
+         put_square(ship(1), 0x8000, 0x2000, 0x2000, 0x100);
+         put_bullet(12, 0x8000, 0x2100, 0x3000);
+     },
+     [] {
+         EXPECT_EQ(r16(bullet(12)), 0x8000u);
+         EXPECT_EQ(r16(ship(1)), 0x8000u);
+         // As with nothing around, but bullet 12's tests go on past the first compare:
+         // CMP 4, BCS 8, MOVE.W 12, CMP 4, BCS 8, CMP 4, BCS taken 10 after its MOVE.W
+         // and CMP, 48 more than a miss at once.
+         const uint64_t bullets = 42 + 45 * 138 + 44 * 10 + 14 + 48;
+         const uint64_t cells = 20 + 160 * 30 + 159 * 10 + 14;
+         const uint64_t parts = 20 + 114 * 26 + 113 * 10 + 14;
+         EXPECT_EQ(CPU.cycles, 100 + bullets + 24 + cells + parts + 1246 + 66 + 34 + 16);
      }},
 
     {"a bullet hit marks only the first bullet touching the ship and ends the ship's tests", 1,
@@ -695,5 +714,86 @@ TEST(PlayerHitPass, Scenes) {
         EXPECT_EQ(CPU.a[7], sp);
         EXPECT_EQ(trace.size(), CPU.boundary_count);
         c.check();
+    }
+}
+
+namespace {
+struct Boundary {
+    uint32_t loop_pc;
+    uint64_t cycles, checks;
+    bool operator==(const Boundary&) const = default;
+};
+std::vector<Boundary> boundaries;
+uint64_t boundary_gap;
+void record_boundary() {
+    boundaries.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = CPU.cycles + boundary_gap;
+}
+}  // namespace
+
+// Every scene once with a boundary at every check point (so that no walk passes turns
+// in bulk) and once for each of a few gaps between boundaries (two turns of each walk
+// among them, so that limits fall right on check points two turns on): each boundary
+// comes at the first check point at or past its limit, as the first run shows, and
+// every run ends alike.
+TEST(PlayerHitPass, ScenesEndAlikeWithABoundaryAtEveryCheckPointOrFew) {
+    struct End {
+        uint32_t d[8], a[8], sr;
+        uint64_t cycles, checks;
+        std::vector<uint8_t> work;
+        std::vector<Boundary> boundaries;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        constexpr int kRuns = 5;
+        End ends[kRuns];
+        const uint64_t gaps[kRuns] = {1, 997, 2 * 148, 2 * 40, 2 * 36};   // two turns of each walk
+        uint64_t start = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            vxm_rig_reset();
+            for (int i = 0; i < 245; ++i) w16(bullet(i) + CollisionBox::x, 0xFFFF);
+            c.scene();
+            const int p = c.player;
+            w16(w_hit_player_bit, p == 1 ? 0x1000 : 0x0800);
+            CPU.a[4] = ship(p);
+            CPU.a[0] = shot(p, 0);
+            CPU.a[1] = beam(p);
+            CPU.a[2] = weapon(p, WeaponRecord::first_index);
+            CPU.a[3] = weapon(p, WeaponRecord::second_index);
+            boundaries.clear();
+            boundary_gap = gaps[run];
+            vxm_test_frame_hook = record_boundary;
+            start = CPU.cycles;
+            CPU.next_frame_cycle = CPU.cycle_limit = start + gaps[run];
+            ASSERT_EQ(vxm_rig_call(0x0057EE), 0);
+            End& e = ends[run];
+            std::memcpy(e.d, CPU.d, sizeof e.d);
+            std::memcpy(e.a, CPU.a, sizeof e.a);
+            e.sr = vxm_sr_word();
+            e.cycles = CPU.cycles;
+            e.checks = CPU.boundary_count;
+            e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            e.boundaries = boundaries;
+        }
+        EXPECT_EQ(ends[0].boundaries.size(), ends[0].checks);
+        const std::vector<Boundary>& all = ends[0].boundaries;
+        for (int run = 1; run < kRuns; ++run) {
+            SCOPED_TRACE(gaps[run]);
+            const End& e = ends[run];
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], e.d[i]) << "D" << i;
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], e.a[i]) << "A" << i;
+            EXPECT_EQ(ends[0].sr, e.sr);
+            EXPECT_EQ(ends[0].cycles, e.cycles);
+            EXPECT_EQ(ends[0].checks, e.checks);
+            EXPECT_TRUE(ends[0].work == e.work);
+            uint64_t limit = start + gaps[run];
+            size_t i = 0;
+            for (const Boundary& b : e.boundaries) {
+                while (i < all.size() && all[i].cycles < limit) ++i;
+                ASSERT_LT(i, all.size());
+                EXPECT_EQ(b, all[i]) << "the boundary after the limit " << limit;
+                limit = b.cycles + gaps[run];
+            }
+        }
     }
 }
