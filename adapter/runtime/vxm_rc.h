@@ -169,9 +169,12 @@ inline bool vxm_dbra_step(int reg) {
 #define RC_BCC_BACK_LAST_AS_TAKEN(cond, from, to) RC_BCC_BACK_(cond, from, to, VXM_T_BCC_TAKEN)
 
 // ---- calls and returns --------------------------------------------------------------
+// Past the depth only the count goes on (the returns there are not checked); compared
+// unsigned, so no count can index outside the stack.
 inline void vxm_shadow_push(uint32_t ret) {
-    if (vxm_cpu.shadow_top < VXM_SHADOW_DEPTH) vxm_cpu.shadow_stack[vxm_cpu.shadow_top] = ret;
-    ++vxm_cpu.shadow_top;
+    const uint32_t t = (uint32_t)vxm_cpu.shadow_top;
+    if (t < (uint32_t)VXM_SHADOW_DEPTH) vxm_cpu.shadow_stack[t] = ret;
+    vxm_cpu.shadow_top = (int32_t)(t + 1);
 }
 inline void vxm_push_return(uint32_t ret) {
     vxm_cpu.a[7] -= 4;
