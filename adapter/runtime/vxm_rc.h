@@ -169,11 +169,17 @@ inline bool vxm_dbra_step(int reg) {
 #define RC_BCC_BACK_LAST_AS_TAKEN(cond, from, to) RC_BCC_BACK_(cond, from, to, VXM_T_BCC_TAKEN)
 
 // ---- calls and returns --------------------------------------------------------------
-inline void vxm_shadow_push(uint32_t ret) {
-    if (vxm_cpu.shadow_top < VXM_SHADOW_DEPTH) vxm_cpu.shadow_stack[vxm_cpu.shadow_top] = ret;
-    ++vxm_cpu.shadow_top;
+// Past the depth only the count goes on (the returns there are not checked); compared
+// unsigned, so no count can index outside the stack. Inline wherever the push is.
+inline __attribute__((always_inline)) void vxm_shadow_push(uint32_t ret) {
+    const uint32_t t = (uint32_t)vxm_cpu.shadow_top;
+    if (t < (uint32_t)VXM_SHADOW_DEPTH) vxm_cpu.shadow_stack[t] = ret;
+    vxm_cpu.shadow_top = (int32_t)(t + 1);
 }
-inline void vxm_push_return(uint32_t ret) {
+// Forced inline: every call pushes its return, and the compiler left it out of line in
+// the largest routines (the reset routine's main loop among them), where a native call
+// and its register saves cost as much again.
+inline __attribute__((always_inline)) void vxm_push_return(uint32_t ret) {
     vxm_cpu.a[7] -= 4;
     vxm_bus_write32(vxm_cpu.a[7], ret);
     vxm_shadow_push(ret);

@@ -30,9 +30,11 @@ void vxm_rts_unexpected(uint32_t address);
 // routine ends with one); every other case goes to vxm_rts_unexpected.
 inline void vxm_rts(uint32_t address) {
     CpuState& c = vxm_cpu;
-    const int32_t t = c.shadow_top;
-    if (t >= 1 && t <= VXM_SHADOW_DEPTH && c.shadow_stack[t - 1] == address) [[likely]] {
-        c.shadow_top = t - 1;
+    // The top entry's index, unsigned: an empty stack and one deeper than it stores both
+    // lie above the depth, so one compare tests both, and the index needs no widening.
+    const uint32_t i = (uint32_t)c.shadow_top - 1u;
+    if (i < (uint32_t)VXM_SHADOW_DEPTH && c.shadow_stack[i] == address) [[likely]] {
+        c.shadow_top = (int32_t)i;
         return;
     }
     vxm_rts_unexpected(address);
