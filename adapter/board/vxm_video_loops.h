@@ -354,10 +354,10 @@ using SpriteRows = void (*)(const VxmSprite&, int, uint16_t);
 constexpr SpriteRows kSpriteRows[2][2] = {{sprite_rows<false, false>, sprite_rows<false, true>},
                                           {sprite_rows<true, false>, sprite_rows<true, true>}};
 
-void sprites_draw(int priority, int use_order) {
+void sprites_draw(int priority, int use_order, uint16_t mark) {
     for (int i = 0; i < vxm_sprite_count; ++i) {
         const VxmSprite& s = vxm_sprite_list[i];
         if (s.priority != priority) continue;
-        kSpriteRows[s.flip_x != 0][use_order != 0](s, priority, (uint16_t)(i + 1));
+        kSpriteRows[s.flip_x != 0][use_order != 0](s, priority, (uint16_t)(mark | (i + 1)));
     }
 }
