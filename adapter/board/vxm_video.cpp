@@ -18,11 +18,16 @@ uint32_t layer_mask() {
     return mask;
 }
 
+// The mark of the last frame that used the order plane (see vxm_video_planes.h).
+uint16_t order_mark;
+constexpr uint16_t kOrderMarks = 15;
+
 }  // namespace
 
 void vxm_video_reset() {
     vxm_sprite_count = 0;
     std::memset(vxm_sprite_order, 0, sizeof vxm_sprite_order);
+    order_mark = 0;
     std::memset(vxm_palette_argb, 0, sizeof vxm_palette_argb);
     std::memset(vxm_frame_buffer, 0, sizeof vxm_frame_buffer);
 }
@@ -44,6 +49,11 @@ void vxm_video_render() {
     int use_order = 0;
     for (int i = 1; i < vxm_sprite_count && !use_order; ++i)
         use_order = vxm_sprite_list[i].priority < vxm_sprite_list[i - 1].priority;
-    if (use_order) std::memset(vxm_sprite_order, 0, sizeof vxm_sprite_order);
-    for (int k = 0; k < 4; ++k) vxm_sprites_draw(k, use_order);
+    // Each such frame takes the next mark, so what the frames before left in the plane
+    // counts as drawn by nothing; the plane is cleared only when the marks run out.
+    if (use_order && ++order_mark > kOrderMarks) {
+        std::memset(vxm_sprite_order, 0, sizeof vxm_sprite_order);
+        order_mark = 1;
+    }
+    for (int k = 0; k < 4; ++k) vxm_sprites_draw(k, use_order, (uint16_t)(order_mark << 11));
 }

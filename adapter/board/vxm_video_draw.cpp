@@ -59,9 +59,9 @@ void vxm_layers_draw(const int* layers, int count, uint32_t backdrop) {
     vxm_loops_base::layers_draw(layers, count, backdrop);
 }
 
-void vxm_sprites_draw(int priority, int use_order) {
+void vxm_sprites_draw(int priority, int use_order, uint16_t mark) {
 #if VXM_LOOPS_HAVE_AVX2
-    if (vxm_video_avx2) return vxm_loops_avx2::sprites_draw(priority, use_order);
+    if (vxm_video_avx2) return vxm_loops_avx2::sprites_draw(priority, use_order, mark);
 #endif
-    vxm_loops_base::sprites_draw(priority, use_order);
+    vxm_loops_base::sprites_draw(priority, use_order, mark);
 }

@@ -34,6 +34,12 @@ inline void put8(uint32_t* out, __m128i hide16, const uint32_t* colours, uint64_
     _mm256_storeu_si256(o, pick8(_mm256_cvtepi16_epi32(hide16), colours, px, _mm256_loadu_si256(o)));
 }
 
+// The same with `hide8`: 8-bit lanes.
+inline void put8_b(uint32_t* out, __m128i hide8, const uint32_t* colours, uint64_t px) {
+    __m256i* o = reinterpret_cast<__m256i*>(out);
+    _mm256_storeu_si256(o, pick8(_mm256_cvtepi8_epi32(hide8), colours, px, _mm256_loadu_si256(o)));
+}
+
 // The same over nothing: `fill` where a lane of `hide8` (8-bit lanes) is set.
 inline void put8_fill(uint32_t* out, __m128i hide8, const uint32_t* colours, uint64_t px, uint32_t fill) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
@@ -109,9 +115,14 @@ inline void row_draw(const uint8_t* src, uint8_t rank, const uint32_t* colours, 
     const __m128i r = _mm_set1_epi8((char)rank);
     const __m128i hide = _mm_or_si128(_mm_cmpgt_epi8(t, r),
                                       _mm_cmpeq_epi8(_mm_set_epi64x(0, (long long)px), _mm_setzero_si128()));
+#if VXM_LOOPS_AVX2
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(top), _mm_blendv_epi8(r, t, hide));
+    put8_b(out, hide, colours, px);
+#else
     const __m128i kept = _mm_or_si128(_mm_and_si128(hide, t), _mm_andnot_si128(hide, r));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(top), kept);
     put8(out, _mm_unpacklo_epi8(hide, hide), colours, px);
+#endif
 #else
     span_mixed(src, 8, rank, colours, out, top);
 #endif
@@ -327,7 +338,12 @@ VXM_VIDEO_HOT void sprite_rows(const VxmSprite& s, int priority, uint16_t positi
                     hide16 = _mm_or_si128(skip, _mm_unpacklo_epi8(covered, covered));
                 } else {
                     const __m128i hide = _mm_or_si128(clear, covered);
+#if VXM_LOOPS_AVX2
+                    put8_b(out + x, hide, colours, px);
+                    continue;
+#else
                     hide16 = _mm_unpacklo_epi8(hide, hide);
+#endif
                 }
                 put8(out + x, hide16, colours, px);
             }
@@ -354,10 +370,10 @@ using SpriteRows = void (*)(const VxmSprite&, int, uint16_t);
 constexpr SpriteRows kSpriteRows[2][2] = {{sprite_rows<false, false>, sprite_rows<false, true>},
                                           {sprite_rows<true, false>, sprite_rows<true, true>}};
 
-void sprites_draw(int priority, int use_order) {
+void sprites_draw(int priority, int use_order, uint16_t mark) {
     for (int i = 0; i < vxm_sprite_count; ++i) {
         const VxmSprite& s = vxm_sprite_list[i];
         if (s.priority != priority) continue;
-        kSpriteRows[s.flip_x != 0][use_order != 0](s, priority, (uint16_t)(i + 1));
+        kSpriteRows[s.flip_x != 0][use_order != 0](s, priority, (uint16_t)(mark | (i + 1)));
     }
 }

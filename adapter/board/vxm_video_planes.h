@@ -25,8 +25,11 @@ constexpr int VXM_SCREEN_PIXELS = VXM_SCREEN_W * VXM_SCREEN_H;
 // Per pixel: 0 where no layer drew, else the tile priority of the layer pixel on top + 1.
 extern uint8_t vxm_layer_top[VXM_SCREEN_PIXELS];
 
-// List position (1-based) of the sprite that drew each pixel last; kept only in frames
-// whose sprite priorities are out of list order.
+// Per pixel, which sprite drew there last, kept only in frames whose sprite priorities
+// are out of list order: the frame's mark (1-15) << 11 | the sprite's list position
+// (1-based). Values left by frames with an earlier mark are below every value of the
+// frame being drawn, so they count as no sprite; the loops compare the values as signed
+// 16-bit numbers, which they stay.
 extern uint16_t vxm_sprite_order[VXM_SCREEN_PIXELS];
 
 // Fills the frame buffer with the backdrop and vxm_layer_top with 0, then draws the
@@ -34,8 +37,9 @@ extern uint16_t vxm_sprite_order[VXM_SCREEN_PIXELS];
 // in the order given (rising layer priority).
 void vxm_layers_draw(const int* layers, int count, uint32_t backdrop);
 
-// Draws the latched sprites of one priority, in list order, into the frame buffer.
-void vxm_sprites_draw(int priority, int use_order);
+// Draws the latched sprites of one priority, in list order, into the frame buffer;
+// with use_order through the order plane, under the frame's mark << 11 (`mark`).
+void vxm_sprites_draw(int priority, int use_order, uint16_t mark);
 
 // A layer's tile pixels and the kinds of their rows.
 uint8_t* vxm_layer_tile_pixels(int layer);

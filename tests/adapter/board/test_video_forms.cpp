@@ -5,6 +5,7 @@
 // and sprite pixels of four bits and of eight (the two ways AVX2 picks colours).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -121,6 +122,43 @@ TEST(VideoForms, TheFirstLayerDrawsAsItDoesOverATransparentLayer) {
             int backdrop = 0;
             for (uint32_t p : alone) backdrop += p == vxm_palette_argb[VXM_BACKDROP_COLOUR];
             EXPECT_LT(backdrop, VXM_SCREEN_W * VXM_SCREEN_H / 10);
+        }
+    }
+    vxm_video_avx2 = saved;
+}
+
+// The order plane is not cleared for every frame: what earlier frames left there must
+// count as no sprite. Two lists drawn in turn, the second the first with every sprite
+// moved, past the point where the plane is cleared (every 15 frames that use it): each
+// picture as the list gives it drawn alone after a reset, in both forms.
+TEST(VideoForms, TheOrderPlaneHoldsNothingOfTheFramesBefore) {
+    unsetenv("VXM_LAYERS");
+    const int saved = vxm_video_avx2;
+    for (int avx2 = 0; avx2 <= vxm_video_avx2_available(); ++avx2) {
+        vxm_video_avx2 = avx2;
+        busy_frame(7, false, false);
+        const std::vector<VxmSprite> list_a(vxm_sprite_list, vxm_sprite_list + vxm_sprite_count);
+        std::vector<VxmSprite> list_b = list_a;
+        for (VxmSprite& sp : list_b) {
+            sp.x = (sp.x + 60) % 330 - 10;
+            sp.y = (sp.y + 25) % 250 - 10;
+        }
+        std::vector<uint32_t> alone[2];
+        const std::vector<VxmSprite>* lists[2] = {&list_a, &list_b};
+        for (int l = 0; l < 2; ++l) {
+            busy_frame(7, false, false);  // a reset clears the plane
+            std::copy(lists[l]->begin(), lists[l]->end(), vxm_sprite_list);
+            vxm_video_render();
+            alone[l].assign(vxm_frame_buffer, vxm_frame_buffer + VXM_SCREEN_W * VXM_SCREEN_H);
+        }
+        ASSERT_NE(alone[0], alone[1]);
+        busy_frame(7, false, false);
+        for (int k = 0; k < 40; ++k) {
+            std::copy(lists[k & 1]->begin(), lists[k & 1]->end(), vxm_sprite_list);
+            vxm_video_render();
+            int differ = 0;
+            for (size_t i = 0; i < alone[k & 1].size(); ++i) differ += alone[k & 1][i] != vxm_frame_buffer[i];
+            ASSERT_EQ(differ, 0) << "frame " << k << ", AVX2 " << avx2;
         }
     }
     vxm_video_avx2 = saved;
