@@ -60,18 +60,20 @@ const VxmBeamCellRow kRows[4][2] = {
       w_player2_dx, w_player2 + kPlY, 0, 0}},
 };
 
+// Flags dropped for speed: the segment's choice of records is followed by the MOVE.L of
+// the beam long, which sets N, Z, V and C again, with no check point between; none of
+// its instructions touches X.
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
 inline void load_word_ext(uint32_t address, uint32_t& reg) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address)); nz_w(reg);
-    RC_CYC(VXM_T_EXT); reg = rc_sx_w(reg); nz_l(reg);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address));
+    RC_CYC(VXM_T_EXT); reg = rc_sx_w(reg);
 }
-
 // The segment's choice by its player marker: end x, level, variant, style, tip, beam.
 //   MOVE.W (end).L,D1 ; MOVE.W (level).L,D3 ; MOVE.W (variant).L,D4 ; EXT.L D4 ;
 //   MOVE.W (style).L,D5 ; EXT.L D5 ; LEA (tip).L,A0 ; LEA (beam).L,A2
 inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(end)); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[3], RW(player + kPlLevel)); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(end));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[3], RW(player + kPlLevel));
     load_word_ext(player + kPlVariant, CPU.d[4]);
     load_word_ext(player + kPlStyle, CPU.d[5]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = tip;
@@ -157,12 +159,20 @@ final_add:
 segment:
     // MOVE.W (dx).L,D0 ; ADDI.W #$400,D0 ; ADD.W D0,6(A6) ; MOVE.W 6(A6),D0 ;
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); nz_w(CPU.d[0]);
+    // From here to the CMPI below no check point comes and no instruction reads a flag:
+    // N, Z, V and C are set again by the CMPI, X by the ADD to the record.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx));  // flags dropped for speed (set again before they are read)
 segment_advance:
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kSegmentAdvance);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); v = RW(row.y); WW(CPU.a[6] + kY, v); nz_w(v);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kSegmentAdvance);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
+    {
+        // ADD.W D0,6(A6): only X kept; flags dropped for speed (set again before they are read)
+        const uint32_t sum = RW(CPU.a[6] + kX) + (CPU.d[0] & 0xFFFF);
+        WW(CPU.a[6] + kX, sum & 0xFFFF);
+        CPU.flag_x = sum > 0xFFFF;
+    }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); WW(CPU.a[6] + kY, RW(row.y));  // flags dropped for speed (set again before they are read)
     RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
@@ -177,7 +187,9 @@ segment_advance:
     select_player(w_beam_end2, w_player2, w_beam_tip2, w_beam2);
     RC_LABEL(0x010552);
     //   MOVE.L 20(A6),8(A2) ; BTST #4,(A2) ; BEQ.S (not blocked) ; MOVE.W #5,22(A0)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + kBeamLong); WL(CPU.a[2] + kBeamStartLong, v); nz_l(v);
+    // The MOVE.L's N, V and C are set again on both ways on (by the MOVE.W #5 or the TST.W)
+    // and its Z by the BTST, with no check point between.
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[2] + kBeamStartLong, RL(CPU.a[6] + kBeamLong));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[2]), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kTipCountdown, kBlockedCountdown); nz_w(kBlockedCountdown);

@@ -16,13 +16,15 @@ constexpr uint32_t kAttr = 0x0C30, kSize = 0x0202;
 constexpr uint32_t kFirstBase = 0x0276, kBaseStep = 60;
 constexpr uint32_t kOffset = 0x0400;          // the copies sit 16 pixels up and left
 
+// Flags dropped for speed: the MOVE.L's flags are set again by the MOVE.W after it, the
+// MOVE.W's by the next shift's MOVE.L or, after the third, Z by the BTST of the frame
+// count and N, V and C by the ADD or SUBI on either way on, with no check point between.
 // MOVE.L -(A2),4(A2) ; MOVE.W -(A3),2(A3): entry k := entry k - 1 in both histories.
 inline void shift_entry() {
-    uint32_t v;
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 4)); CPU.a[2] -= 4;
-    v = RL(CPU.a[2]); WL(CPU.a[2] + 4, v); nz_l(v);
+    WL(CPU.a[2] + 4, RL(CPU.a[2]));
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[3] -= 2;
-    v = RW(CPU.a[3]); WW(CPU.a[3] + 2, v); nz_w(v);
+    WW(CPU.a[3] + 2, RW(CPU.a[3]));
 }
 
 // MOVE.W d(A2),Dn ; SUBI.W #$400,Dn ; LSR.W #6,Dn ; MOVE.W Dn,(A4)+: one coordinate of a

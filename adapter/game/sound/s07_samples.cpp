@@ -8,6 +8,7 @@
 // playing, fading and stop states are served in that order within a call, so a state
 // entered by one is served by the next in the same call.
 #include "s07_voice_program.h"
+#include "vxm_bus.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -50,6 +51,50 @@ inline void word_test(uint32_t address) {
 // SUBQ.W #1,(xxx).L
 inline void word_decrement(uint32_t address) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(address, vxm_flags_sub(1, RW(address), 2, 1));
+}
+
+// The fill's turns down one column from A1 on (MOVE.L D0,(A1) ; LEA 128(A1),A1 ; DBRA D5
+// taken: 30 cycles, the DBRA a check point) where the cells lie inside one page and no
+// write watch is installed: the page's writer is looked up once, and A1, D5 and the
+// flags are written back at the run's end. The cycles still grow turn by turn around
+// each store (the writers of some pages read them) and every check point is tested at
+// its turn; one that is a boundary gets the registers written back first and ends the
+// run. The MOVE.L's flags come from D0, which no turn changes: set once.
+constexpr uint64_t FILL_STORE = vxm_t_move(EA_DN, EA_IND, 4);
+constexpr uint64_t FILL_STEP = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+static_assert(FILL_STORE + FILL_STEP == 30);
+constexpr uint32_t FILL_STRIDE = 0x80, FILL_COLUMN_DBRA = 0x06DF04;
+inline void fill_column_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    const uint32_t from = c.a[1];
+    const uint32_t left = c.d[5] & 0xFFFF;                  // the DBRAs still taken
+    if (left == 0 || (from & 1) || vxm_bus_write_watch()) return;
+    if ((from & 0xFFFF) + FILL_STRIDE * (left - 1) + 3 > 0xFFFF) return;
+    uint8_t* plain = vxm_bus_write_page[page(from)];
+    const VxmBusWrite16Fn writer = vxm_bus_write16_page[page(from)];
+    const uint32_t d0 = c.d[0];
+    uint32_t a1 = from, k = 0;
+    bool boundary = false;
+    while (k < left && !boundary) {
+        c.cycles += FILL_STORE;
+        if (plain) {
+            ram_put32(ram(plain) + (a1 & 0xFFFF), d0);
+        } else {
+            writer(a1 & 0xFFFFFF, d0 >> 16);
+            writer((a1 + 2) & 0xFFFFFF, d0 & 0xFFFF);
+        }
+        c.cycles += FILL_STEP;
+        a1 += FILL_STRIDE;
+        ++k;
+        boundary = c.cycles >= c.cycle_limit;
+    }
+    VXM_COUNT_INSN(3 * (uint64_t)k);                        // as the turns written out count
+    nz_l(d0);
+    c.a[1] = a1;
+    rc_set_w(c.d[5], left - k);
+    c.boundary_count += k - 1;
+    vxm_checkpoint(FILL_COLUMN_DBRA);                       // the last turn's, a boundary or not
 }
 
 }  // namespace
@@ -159,6 +204,7 @@ RC_ROUTINE(0x06DEF6, rc_tile_block_fill_128_saved) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[6]);
     RC_LABEL(0x06DEFE);
+    fill_column_in_one_step();
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
     RC_DBRA(5, 0x06DF04, 0x06DEFE);

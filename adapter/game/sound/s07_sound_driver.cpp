@@ -6,13 +6,52 @@
 //
 // A script is an initial wait, then pairs of a command word and the wait after it, ended
 // by a wait of 0xFFFF; a wait of N puts N + 1 steps between two commands.
+#include <algorithm>
+
 #include "s07_voice_program.h"
+#include "vxm_bus.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
 using namespace s07;
+
+namespace {
+
+// The channel walk's idle channels from A2 on, in one step: each turn (TST.W (A2) of a
+// word with bit 15 clear, BPL.S taken, ADDQ.L #8,A2, DBRA taken: 36 cycles) reads one
+// word of plain memory and ends with a check point. Where none of a run's check points
+// can reach the cycle limit, nothing but the walk runs until its last and the words
+// cannot change: the turns are passed together. A running channel, the turn whose check
+// point can reach the limit and the walk's last turn run as written.
+constexpr uint32_t CHANNEL_BYTES = 8, CHANNEL_WALK_DBRA = 0x06CE72;
+constexpr uint64_t IDLE_CHANNEL_TURN =
+    vxm_t_tst(EA_IND, 2) + VXM_T_BCC_TAKEN + vxm_t_addq(EA_AN, 4) + VXM_T_DBCC_LOOP;
+static_assert(IDLE_CHANNEL_TURN == 36);
+inline void idle_channels_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    const uint32_t from = c.a[2];
+    const uint8_t* p = vxm_bus_read_page[page(from)];
+    if (!p || (from & 1) || c.cycles + IDLE_CHANNEL_TURN >= c.cycle_limit) return;
+    uint64_t n = (c.cycle_limit - 1 - c.cycles) / IDLE_CHANNEL_TURN;
+    n = std::min<uint64_t>(n, c.d[7] & 0xFFFF);                         // DBRAs still taken
+    n = std::min<uint64_t>(n, (0x10000 - (from & 0xFFFF) + CHANNEL_BYTES - 2) / CHANNEL_BYTES);
+    const RamByte* r = ram(p) + (from & 0xFFFF);
+    uint32_t k = 0;
+    while (k < n && !(r[CHANNEL_BYTES * k].v & 0x80)) ++k;
+    if (k == 0) return;
+    nz_w(ram_be16(r + CHANNEL_BYTES * (k - 1)));                        // the last TST.W
+    c.a[2] = from + CHANNEL_BYTES * k;
+    rc_set_w(c.d[7], c.d[7] - k);
+    VXM_COUNT_INSN(4 * (uint64_t)k);                                    // as the turns written out count
+    c.cycles += IDLE_CHANNEL_TURN * k;
+    c.boundary_count += k;
+    c.loop_pc = CHANNEL_WALK_DBRA;
+}
+
+}  // namespace
 
 // Changes D0-D4, D6, D7 and A0-A3 (the interrupt handler saves them all).
 RC_ROUTINE(0x06CDF8, rc_sound_frame) {
@@ -32,6 +71,7 @@ RC_ROUTINE(0x06CDF8, rc_sound_frame) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_sound_channels;
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 29; nz_l(29);
     RC_LABEL(0x06CE30);
+    idle_channels_in_one_step();
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[2]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06CE32, 0x06CE70);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));

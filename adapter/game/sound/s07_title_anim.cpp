@@ -17,6 +17,9 @@
 // slide speed, +19 and +22 flash stages of the animations and the logo, +23 final-flash
 // frame, +28 voice countdown. Sparks from +30, 8 bytes each: +0 bit 7 alive, +2 x, +4 y,
 // +6 life (also the speed index), +7 direction (64 steps).
+#include <algorithm>
+
+#include "vxm_bus.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -130,6 +133,38 @@ inline void animation_frames() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_ANIMATIONS);
     load_w(0, 6, 4);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+}
+
+// The spark walk's free entries from A4 on, in one step: each turn (TST.B (A4), BPL
+// taken, ADDQ.L #8,A4, DBRA taken: 36 cycles) reads one byte of plain memory and ends
+// with a check point. Where none of a run's check points can reach the cycle limit,
+// nothing but the walk runs until its last and the bytes cannot change: the turns are
+// passed together. A live spark, the turn whose check point can reach the limit and the
+// walk's last turn run as written.
+constexpr uint64_t FREE_SPARK_TURN =
+    vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_addq(EA_AN, 4) + VXM_T_DBCC_LOOP;
+static_assert(FREE_SPARK_TURN == 36);
+constexpr uint32_t SPARK_LOOP_DBRA = 0x06E53E;
+inline void free_sparks_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    const uint32_t from = c.a[4];
+    const uint8_t* p = vxm_bus_read_page[page(from)];
+    if (!p || c.cycles + FREE_SPARK_TURN >= c.cycle_limit) return;
+    uint64_t n = (c.cycle_limit - 1 - c.cycles) / FREE_SPARK_TURN;
+    n = std::min<uint64_t>(n, c.d[7] & 0xFFFF);                          // DBRAs still taken
+    n = std::min<uint64_t>(n, (0x10000 - (from & 0xFFFF) + SPARK_BYTES - 1) / SPARK_BYTES);
+    const RamByte* r = ram(p) + (from & 0xFFFF);
+    uint32_t k = 0;
+    while (k < n && !(r[SPARK_BYTES * k].v & 0x80)) ++k;
+    if (k == 0) return;
+    nz_b(r[SPARK_BYTES * (k - 1)].v);                                    // the last TST.B
+    c.a[4] = from + SPARK_BYTES * k;
+    rc_set_w(c.d[7], c.d[7] - k);
+    VXM_COUNT_INSN(4 * (uint64_t)k);                                     // as the turns written out count
+    c.cycles += FREE_SPARK_TURN * k;
+    c.boundary_count += k;
+    c.loop_pc = SPARK_LOOP_DBRA;
 }
 
 }  // namespace
@@ -550,6 +585,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + SPARKS;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, SPARK_COUNT - 1);
     RC_LABEL(0x06E4E6);
+    free_sparks_in_one_step();
     test_b(4, 0);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06E4E8, 0x06E53C);
     load_byte_zx(0, 4, 6);

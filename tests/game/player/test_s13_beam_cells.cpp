@@ -352,6 +352,7 @@ struct Segment {
     uint32_t x = 0x1000, marker = 1, dx = 0x0010;
     uint32_t end = 0x5000, tip_status = 0x8000, tip_x = 0x4000, countdown = 3, beam0 = 0;
     uint32_t hide1 = 0, hide2 = 0;
+    int x_flag = 0;   // X as the segment finds it
 };
 
 // A segment in player 1's pool cell 5 run by the kind-0 entry of `entry`.
@@ -382,6 +383,7 @@ uint32_t run_segment(const Segment& s, uint32_t entry = 0x00FA8C, uint64_t* boun
     vxm_test_rom_poke32(0x01096E + 4 * 2, 0x00ABC200);            // style 1, level 2
     enter(c);
     const uint64_t before = CPU.boundary_count;
+    CPU.flag_x = s.x_flag;
     EXPECT_EQ(vxm_rig_call(entry), 0);
     if (boundaries) *boundaries = CPU.boundary_count - before;
     EXPECT_EQ(CPU.a[6], c);
@@ -400,6 +402,30 @@ TEST(BeamSegment, RunsForwardOnThePlayersLine) {
     EXPECT_EQ(sprites_added(), 1u);
     EXPECT_EQ(r32(SPRITES), 0x43210000u | r16(c + 4));
     EXPECT_EQ(b, 1u);   // the jump back to the end test with the countdown running
+}
+
+// The segment's add to its x is the last instruction before a hidden segment's RTS to
+// set X: the carry out of the 16-bit sum x + dx + $400 (here $410).
+TEST(BeamSegment, HiddenSegmentReturnsTheCarryOfItsAdvanceInX) {
+    struct Case {
+        uint32_t x, moved;
+        int x_before, x_after;
+    };
+    const Case cases[] = {{0xFC00, 0x0010, 0, 1}, {0xFBF0, 0x0000, 0, 1}, {0x1000, 0x1410, 1, 0},
+                          {0xFBEF, 0xFFFF, 1, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.x);
+        Segment s;
+        s.x = k.x;
+        s.hide1 = 1;
+        s.x_flag = k.x_before;
+        s.tip_x = 0xFFFF;
+        s.end = 0xFFFF;
+        const uint32_t c = run_segment(s);
+        EXPECT_EQ(r16(c + 6), k.moved);
+        EXPECT_EQ(CPU.flag_x, k.x_after);
+        EXPECT_EQ(sprites_added(), 0u);
+    }
 }
 
 TEST(BeamSegment, ScreenEdge) {

@@ -293,3 +293,79 @@ TEST(PoolTask, IndicatorOnAFullSpriteListWritesNothing) {
     EXPECT_EQ(r16(full), 0x5A5Au);
     EXPECT_EQ(r16(P1 + 40), 0xC967u);   // the code still steps
 }
+
+namespace {
+struct WalkBoundary {
+    uint32_t loop_pc;
+    uint64_t at;   // cycles since the pass began
+    bool operator==(const WalkBoundary&) const = default;
+};
+std::vector<WalkBoundary> walk_boundaries;
+uint64_t walk_start, walk_gap;
+void record_walk_boundary() {
+    walk_boundaries.push_back({CPU.loop_pc, CPU.cycles - walk_start});
+    CPU.next_frame_cycle = CPU.cycles + walk_gap;
+}
+}  // namespace
+
+// Used records among free ones (player 1's 0, 12 and 24, player 2's 10), one pass, once
+// with a boundary at every check point, once with one 300 cycles after the last and once
+// with none: the handlers see the same records and counts, the pass ends with the same
+// cycles and check points, and each boundary of the second comes at the first check
+// point at or past its limit in the first. Each walk's DBRA is taken 24 times.
+TEST(PoolTask, WalkBoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
+    const uint64_t gaps[] = {1, 300, 0};
+    struct End {
+        uint64_t cycles, checks;
+        std::vector<WalkBoundary> boundaries;
+    };
+    std::vector<End> ends;
+    for (const uint64_t gap : gaps) {
+        SCOPED_TRACE(gap);
+        begin();
+        for (const int n : {0, 12, 24}) vxm_rig_w16(cell(POOL1, n), 0x8003);
+        vxm_rig_w16(cell(POOL2, 10), 0x8003);
+        walk_boundaries.clear();
+        walk_gap = gap;
+        walk_start = CPU.cycles;
+        vxm_test_frame_hook = record_walk_boundary;
+        CPU.next_frame_cycle = CPU.cycle_limit = gap ? walk_start + 1 : UINT64_MAX;
+        const uint64_t checks = CPU.boundary_count;
+        const int rc = pass();
+        vxm_test_frame_hook = nullptr;
+        ASSERT_EQ(rc, 0);
+        ends.push_back({CPU.cycles - walk_start, CPU.boundary_count - checks, walk_boundaries});
+        const uint32_t want[4][3] = {{0x00FA98, cell(POOL1, 0), 24}, {0x00FA98, cell(POOL1, 12), 12},
+                                     {0x00FA98, cell(POOL1, 24), 0}, {0x00FAC0, cell(POOL2, 10), 14}};
+        ASSERT_EQ(seen.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(seen[i].entry, want[i][0]);
+            EXPECT_EQ(seen[i].a6, want[i][1]);
+            EXPECT_EQ(seen[i].d7, want[i][2]);
+        }
+    }
+    const std::vector<WalkBoundary>& all = ends[0].boundaries;
+    EXPECT_EQ(all.size(), ends[0].checks);
+    size_t walk1 = 0, walk2 = 0;
+    for (const WalkBoundary& b : all) {
+        walk1 += b.loop_pc == 0x00FA54;
+        walk2 += b.loop_pc == 0x00FB12;
+    }
+    EXPECT_EQ(walk1, 24u);
+    EXPECT_EQ(walk2, 24u);
+    for (const End& e : ends) {
+        EXPECT_EQ(e.cycles, ends[0].cycles);
+        EXPECT_EQ(e.checks, ends[0].checks);
+    }
+    EXPECT_TRUE(ends[2].boundaries.empty());
+    uint64_t limit = 1;
+    size_t i = 0;
+    for (const WalkBoundary& b : ends[1].boundaries) {
+        while (i < all.size() && all[i].at < limit) ++i;
+        ASSERT_LT(i, all.size());
+        EXPECT_EQ(b, all[i]) << "the boundary after the limit " << limit;
+        limit = b.at + 300;
+    }
+    EXPECT_GT(ends[1].boundaries.size(), 5u);
+}

@@ -256,3 +256,79 @@ TEST(TileBlockFill128Saved, FillsColumnsDownwardCellsAcrossAndKeepsEveryRegister
         expect_registers(0x01C1);   // D0, D6, D7 and A0 were set by the test
     }
 }
+
+namespace {
+struct FillBoundary {
+    uint32_t loop_pc;
+    uint64_t at;   // cycles since the call
+    bool operator==(const FillBoundary&) const = default;
+};
+std::vector<FillBoundary> fill_boundaries;
+uint64_t fill_start, fill_gap;
+void record_fill_boundary() {
+    fill_boundaries.push_back({CPU.loop_pc, CPU.cycles - fill_start});
+    CPU.next_frame_cycle = CPU.cycles + fill_gap;
+}
+int fill_watched_writes;
+void count_fill_write(uint32_t address, int, uint32_t) { fill_watched_writes += (address >> 16) == 0x50; }
+}  // namespace
+
+// Two columns of three cells, with a boundary at every check point, with one 45 cycles
+// after the last, with none, and with none under a write watch: each ends with the
+// cycles, check points, registers and cells of the instruction-by-instruction count.
+// MOVEM push 88, per column MOVEA 4 + MOVE 4 + 3 x (MOVE.L 12 + LEA 8) + 2 DBRAs taken
+// (10) + one out (14) + SUBQ 8, outer DBRA 10 then 14, MOVEM pop 92, RTS 16: 440. The
+// check points, at their turn's end: 126, 156 (cells 1 and 2), 208 (the outer DBRA),
+// 246 and 276.
+TEST(TileBlockFill, BoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
+    const std::vector<FillBoundary> every = {
+        {0x06DF04, 126}, {0x06DF04, 156}, {0x06DF0A, 208}, {0x06DF04, 246}, {0x06DF04, 276}};
+    struct Case {
+        const char* what;
+        uint64_t gap;     // cycles from one boundary to the next limit; 0: no boundary
+        bool watched;
+        std::vector<FillBoundary> boundaries;
+    };
+    const Case cases[] = {
+        {"every check point", 1, false, every},
+        {"45 cycles on", 45, false, {{0x06DF04, 126}, {0x06DF0A, 208}, {0x06DF04, 276}}},
+        {"none", 0, false, {}},
+        {"none, under a write watch", 0, true, {}},
+    };
+    const uint32_t cells[] = {0x500104, 0x500184, 0x500204, 0x500100, 0x500180, 0x500200};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        for (uint32_t a = 0x500000; a < 0x500300; a += 4) vxm_rig_w32(a, 0x5A5A5A5A);
+        seed_registers();
+        CPU.d[0] = 0x89000242u;
+        CPU.d[6] = 0xFFFF0002u;
+        CPU.d[7] = 0xEEEE0001u;
+        CPU.a[0] = 0x500104;
+        fill_boundaries.clear();
+        fill_gap = c.gap;
+        fill_start = CPU.cycles;
+        vxm_test_frame_hook = record_fill_boundary;
+        CPU.next_frame_cycle = CPU.cycle_limit = c.gap ? fill_start + 1 : UINT64_MAX;
+        fill_watched_writes = 0;
+        if (c.watched) vxm_bus_set_write_watch(count_fill_write);
+        const uint64_t checks = CPU.boundary_count;
+        const int rc = vxm_rig_call(FILL);
+        vxm_bus_set_write_watch(nullptr);
+        vxm_test_frame_hook = nullptr;
+        ASSERT_EQ(rc, 0);
+        EXPECT_EQ(CPU.cycles - fill_start, 440u);
+        EXPECT_EQ(CPU.boundary_count - checks, 5u);
+        EXPECT_EQ(fill_boundaries, c.boundaries);
+        EXPECT_EQ(fill_watched_writes, c.watched ? 2 * 6 : 0);
+        for (const uint32_t a : cells) EXPECT_EQ(vxm_rig_r32(a), 0x89000242u) << std::hex << a;
+        int filled = 0;
+        for (uint32_t a = 0x500000; a < 0x500300; a += 4) filled += vxm_rig_r32(a) == 0x89000242u;
+        EXPECT_EQ(filled, 6);
+        EXPECT_EQ(CPU.d[5], 0x06060606u);   // saved and restored around the fill
+        EXPECT_EQ(CPU.a[1], 0x00C00100u);
+        EXPECT_EQ(CPU.d[6], 0xFFFF0002u);
+        EXPECT_EQ(CPU.d[7], 0xEEEE0001u);
+        EXPECT_EQ(CPU.a[0], 0x500104u);
+    }
+}

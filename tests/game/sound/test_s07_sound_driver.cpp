@@ -330,3 +330,72 @@ TEST(SoundFrame, TheStepAndTheTuneStartKeepTheRegistersOutsideTheirContracts) {
     for (int i : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(CPU.a[i], 0x00B00000u + 0x100u * (uint32_t)i) << "A" << i;
     EXPECT_EQ(vxm_snd_chip().voice[0].looping, 1);
 }
+
+namespace {
+struct WalkBoundary {
+    uint32_t loop_pc;
+    uint64_t at;   // cycles since the call
+    bool operator==(const WalkBoundary&) const = default;
+};
+std::vector<WalkBoundary> walk_boundaries;
+uint64_t walk_start, walk_gap;
+void record_walk_boundary() {
+    walk_boundaries.push_back({CPU.loop_pc, CPU.cycles - walk_start});
+    CPU.next_frame_cycle = CPU.cycles + walk_gap;
+}
+}  // namespace
+
+// Channels 0, 15 and 29 waiting (wait 5) among 27 idle ones, one step, once with a
+// boundary at every check point, once with one 200 cycles after the last and once with
+// none. No fade: TST.B 16 + BEQ 10, LEA 12, MOVEQ 4. A waiting channel: TST.W 8, BPL
+// not taken 8, MOVE.W 12, CMPI 8, BNE 10, TST.W 4, BEQ not taken 8, SUBQ 16, BRA 10; an
+// idle one: TST.W 8, BPL 10; each ADDQ 8 and DBRA 10 (14 the last); RTS 16:
+// 42 + 2 x 102 + 27 x 36 + 106 + 16 = 1340 cycles, 29 check points at the DBRA.
+TEST(SoundFrame, ChannelWalkBoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
+    const uint64_t gaps[] = {1, 200, 0};
+    std::vector<std::vector<WalkBoundary>> runs;
+    for (const uint64_t gap : gaps) {
+        SCOPED_TRACE(gap);
+        setup();
+        for (const int n : {0, 15, 29}) {
+            vxm_rig_w16(channel(n, 0), 0x8000);
+            vxm_rig_w16(channel(n, 2), 5);
+        }
+        walk_boundaries.clear();
+        walk_gap = gap;
+        walk_start = CPU.cycles;
+        vxm_test_frame_hook = record_walk_boundary;
+        CPU.next_frame_cycle = CPU.cycle_limit = gap ? walk_start + 1 : UINT64_MAX;
+        const uint64_t checks = CPU.boundary_count;
+        const int rc = vxm_rig_call(SOUND_FRAME);
+        vxm_test_frame_hook = nullptr;
+        ASSERT_EQ(rc, 0);
+        EXPECT_EQ(CPU.cycles - walk_start, 1340u);
+        EXPECT_EQ(CPU.boundary_count - checks, 29u);
+        EXPECT_EQ(CPU.a[2], channel(30, 0));
+        EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+        for (int n = 0; n < 30; ++n) {
+            const bool waiting = n == 0 || n == 15 || n == 29;
+            EXPECT_EQ(vxm_rig_r16(channel(n, 0)), waiting ? 0x8000u : 0u) << n;
+            EXPECT_EQ(vxm_rig_r16(channel(n, 2)), waiting ? 4u : 0u) << n;
+        }
+        runs.push_back(walk_boundaries);
+    }
+    const std::vector<WalkBoundary>& all = runs[0];
+    ASSERT_EQ(all.size(), 29u);
+    // The turns end at 42 + 102 x (waiting turns so far) + 36 x (idle turns so far).
+    for (size_t t = 0; t < all.size(); ++t) {
+        const uint64_t waiting = t >= 15 ? 2 : 1, idle = t + 1 - waiting;
+        EXPECT_EQ(all[t], (WalkBoundary{0x06CE72, 42 + 102 * waiting + 36 * idle})) << t;
+    }
+    EXPECT_TRUE(runs[2].empty());
+    uint64_t limit = 1;
+    size_t i = 0;
+    for (const WalkBoundary& b : runs[1]) {
+        while (i < all.size() && all[i].at < limit) ++i;
+        ASSERT_LT(i, all.size());
+        EXPECT_EQ(b, all[i]) << "the boundary after the limit " << limit;
+        limit = b.at + 200;
+    }
+    EXPECT_GT(runs[1].size(), 3u);
+}

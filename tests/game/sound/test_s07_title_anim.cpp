@@ -441,3 +441,82 @@ TEST(TitleStep, SoundOffForAttractModeSilencesTheVoicesButKeysOneAndTwoOff) {
         }
     }
 }
+
+namespace {
+struct StepBoundary {
+    uint32_t loop_pc;
+    uint64_t at;   // cycles since the call
+    bool operator==(const StepBoundary&) const = default;
+};
+std::vector<StepBoundary> step_boundaries;
+uint64_t step_start, step_gap;
+void record_step_boundary() {
+    step_boundaries.push_back({CPU.loop_pc, CPU.cycles - step_start});
+    CPU.next_frame_cycle = CPU.cycles + step_gap;
+}
+}  // namespace
+
+// Three live sparks among 247 free ones (the first, the 101st and the last), one frame,
+// once with a boundary at every check point, once with one 500 cycles after the last and
+// once with none: the same cycles, check points, sparks and sprites each time, and each
+// boundary of the second at the first check point at or past its limit in the first.
+// The walk's DBRA is taken 249 times: 249 of its check points.
+TEST(TitleStep, SparkWalkBoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
+    const uint32_t live[] = {0, 100, 249};
+    const uint64_t gaps[] = {1, 500, 0};
+    struct End {
+        uint64_t cycles, checks;
+        uint32_t sprites;
+        std::vector<StepBoundary> boundaries;
+    };
+    std::vector<End> ends;
+    for (const uint64_t gap : gaps) {
+        SCOPED_TRACE(gap);
+        setup();
+        for (const uint32_t i : live) {
+            vxm_rig_w16(SPARKS + 8 * i, 0x8000);
+            vxm_rig_w16(SPARKS + 8 * i + 2, 0x1000);
+            vxm_rig_w16(SPARKS + 8 * i + 4, 0x0800);
+            vxm_rig_w16(SPARKS + 8 * i + 6, 0x0500);   // life 5, direction 0
+        }
+        vxm_rig_w16(TITLE + 26, 1);                      // the cover not yet due
+        vxm_rig_w32(w_sprite_ptr, BANK);
+        step_boundaries.clear();
+        step_gap = gap;
+        step_start = CPU.cycles;
+        vxm_test_frame_hook = record_step_boundary;
+        CPU.next_frame_cycle = CPU.cycle_limit = gap ? step_start + 1 : UINT64_MAX;
+        const uint64_t checks = CPU.boundary_count;
+        const int rc = vxm_rig_call(STEP);
+        vxm_test_frame_hook = nullptr;
+        ASSERT_EQ(rc, 0);
+        ends.push_back({CPU.cycles - step_start, CPU.boundary_count - checks,
+                        (vxm_rig_r32(w_sprite_ptr) - BANK) / 16, step_boundaries});
+        EXPECT_EQ(ends.back().sprites, 3u);
+        EXPECT_EQ(live_sparks(), 3u);
+        for (const uint32_t i : live) {
+            EXPECT_EQ(vxm_rig_r16(SPARKS + 8 * i + 2), 0x1006u) << i;   // speed 5 moves x by 6
+            EXPECT_EQ(vxm_rig_r16(SPARKS + 8 * i + 4), 0x0800u) << i;
+            EXPECT_EQ(vxm_rig_r8(SPARKS + 8 * i + 6), 4u) << i;
+        }
+    }
+    const std::vector<StepBoundary>& all = ends[0].boundaries;
+    EXPECT_EQ(all.size(), ends[0].checks);
+    size_t in_walk = 0;
+    for (const StepBoundary& b : all) in_walk += b.loop_pc == 0x06E53E;
+    EXPECT_EQ(in_walk, 249u);
+    for (const End& e : ends) {
+        EXPECT_EQ(e.cycles, ends[0].cycles);
+        EXPECT_EQ(e.checks, ends[0].checks);
+    }
+    EXPECT_TRUE(ends[2].boundaries.empty());
+    uint64_t limit = 1;
+    size_t i = 0;
+    for (const StepBoundary& b : ends[1].boundaries) {
+        while (i < all.size() && all[i].at < limit) ++i;
+        ASSERT_LT(i, all.size());
+        EXPECT_EQ(b, all[i]) << "the boundary after the limit " << limit;
+        limit = b.at + 500;
+    }
+    EXPECT_GT(ends[1].boundaries.size(), 10u);
+}
