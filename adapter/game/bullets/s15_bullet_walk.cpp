@@ -16,6 +16,7 @@
 #include "s15_bullet_walk.h"
 
 #include "s08_sprite_guard.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -90,10 +91,11 @@ inline void type_offset(uint32_t mask) {
 }
 
 // One turn over a free record, its DBRA taken: MOVE.W (A6),D2 ; BPL (taken, a check
-// point) ; LEA 64(A6),A6 ; DBRA D7 (a check point).
-constexpr uint64_t kFreeTurn = vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
-constexpr uint32_t kWorkRam = 0x100000;   // the work RAM's first address
-static_assert(w_bullets >= kWorkRam && BULLET_POOL_END <= kWorkRam + VXM_WORK_RAM_SIZE, "the records lie in work RAM");
+// point) ; LEA 64(A6),A6 ; DBRA D7 (a check point), the pool walks' plain turn but for
+// its second check point.
+constexpr uint64_t kFreeTurn = VXM_FREE_TURN;
+static_assert(w_bullets >= VXM_WORK_RAM_FIRST && BULLET_POOL_END <= VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE,
+              "the records lie in work RAM");
 
 // The free records from A6 on that are passed in one step: the run of records with bit
 // 15 of their status clear, as long as D7 keeps the DBRA taken and none of the turns'
@@ -111,7 +113,7 @@ inline bool free_records_in_one_step(const BulletWalkAddrs* at) {
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
     const uint32_t left = (BULLET_POOL_END - rec + BulletRecord::size - 1) / BulletRecord::size;
     if (most > left) most = left;
-    const uint8_t* p = vxm_work_ram + (rec - kWorkRam);
+    const uint8_t* p = vxm_work_ram + (rec - VXM_WORK_RAM_FIRST);
     uint32_t n = 0, st = 0;
     while (n < most) {
         const uint32_t next = be16(p + (uint64_t)n * BulletRecord::size);

@@ -2,6 +2,7 @@
 // cells from one of the three pools, the once-a-pass sweep that turns the released cells
 // of the first two pools back into free ones, and the choice of the player a new object
 // aims at.
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -20,8 +21,6 @@ constexpr uint32_t kFlagsPoolC = 2;       // obj_flags bit 2: pool c when bit 7 
 constexpr uint32_t kCellInUse = 0x8000;   // word +0 of a taken cell
 constexpr uint32_t kKeepBit = 0;          // status bit 8 (bit 0 of its high byte) keeps a player too
 
-constexpr uint32_t kWorkRam = 0x100000;   // the work RAM's first address
-
 // The sweep's turns over cells it leaves alone (byte +0 zero or negative), from A0 on,
 // in one step: as long as D0 keeps the DBRA taken, the cells lie in work RAM and no
 // turn's check point (its DBRA) can reach the cycle limit, so nothing but the sweep runs
@@ -37,11 +36,11 @@ inline void kept_cells_in_one_step() {
                                     vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
     const CpuState& c = CPU;
     const uint32_t at = c.a[0] & 0xFFFFFF;
-    if (at < kWorkRam || at >= kWorkRam + VXM_WORK_RAM_SIZE) return;
+    if (at < VXM_WORK_RAM_FIRST || at >= VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE) return;
     uint32_t most = c.d[0] & 0xFFFF;   // DBRAs still taken
-    const uint32_t left = (kWorkRam + VXM_WORK_RAM_SIZE - at) / PartRecord::size;
+    const uint32_t left = (VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE - at) / PartRecord::size;
     if (most > left) most = left;
-    const uint8_t* p = vxm_work_ram + (at - kWorkRam);
+    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
     uint64_t cycles = c.cycles;
     uint32_t n = 0, last = 0, in_use = 0;
     while (n < most) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "vxm_board.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
@@ -35,7 +36,7 @@ inline uint32_t free_slots_in_one_step() {
     if (RW(w_task_index) != first) return 0;
     uint64_t most = (c.cycle_limit - 1 - c.cycles) / FREE_SLOT_TURN;
     if (most > TASK_SLOTS - 1 - first) most = TASK_SLOTS - 1 - first;   // BNEs still taken
-    const uint8_t* slots = vxm_work_ram + (w_task_records - 0x100000);
+    const uint8_t* slots = vxm_work_ram + (w_task_records - VXM_WORK_RAM_FIRST);
     uint32_t n = 0;
     while (n < most && !(slots[(uint64_t)(first + n) * 64] & 0x80)) ++n;
     if (n == 0) return 0;

@@ -235,18 +235,18 @@ HP_INLINE void far_bullet_turns_in_one_step() {
     constexpr uint32_t kPerTurn = 5, kTurnBytes = kPerTurn * BulletRecord::size;
     constexpr uint64_t kTurn = kPerTurn * (vxm_t_move(EA_D16, EA_DN, 2) + vxm_t_cmp(EA_DN, 2) + VXM_T_BCC_TAKEN) +
                                vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
-    constexpr uint32_t kWorkRam = 0x100000, kEnd = kWorkRam + VXM_WORK_RAM_SIZE;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
     const CpuState& c = CPU;
     if (c.cycles + kTurn >= c.cycle_limit) return;
     const uint32_t at = c.a[5] & 0xFFFFFF;
     constexpr uint32_t kLastX = (kPerTurn - 1) * BulletRecord::size + box::x + 2;   // the turn's bytes read
-    if (at < kWorkRam || at > kEnd - kLastX || (at & 1)) return;
+    if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastX || (at & 1)) return;
     uint64_t most = (c.cycle_limit - 1 - c.cycles) / kTurn;
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
     const uint64_t in_ram = (kEnd - kLastX - at) / kTurnBytes + 1;
     if (most > in_ram) most = in_ram;
     const uint32_t high = c.d[0] & 0xFFFF;
-    const uint8_t* p = vxm_work_ram + (at - kWorkRam) + box::x;
+    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST) + box::x;
     uint32_t n = 0, last_x = 0;
     for (; n < most; ++n) {
         const uint8_t* t = p + (uint64_t)n * kTurnBytes;
