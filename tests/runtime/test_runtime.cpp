@@ -652,7 +652,77 @@ TEST_F(Runtime, DbraStepCountsTheLowWordOnly) {
         vxm_cpu.d[3] = k.before;
         EXPECT_EQ(vxm_dbra_step(3), k.loops) << std::hex << k.before;
         EXPECT_EQ(vxm_cpu.d[3], k.after) << std::hex << k.before;
-        for (int r = 0; r < 8; ++r)
-            if (r != 3) EXPECT_EQ(vxm_cpu.d[r], 0x5A5A0000u + (uint32_t)r) << r;
+        for (int r = 0; r < 8; ++r) {
+            if (r != 3) {
+                EXPECT_EQ(vxm_cpu.d[r], 0x5A5A0000u + (uint32_t)r) << r;
+            }
+        }
     }
+}
+
+// With tracing on every routine's entry and native return are seen once each, nested in
+// call order, an unwinding return's levels included; the routines run as untraced.
+std::vector<std::pair<char, uint32_t>> traced;
+bool trace_off_at_entry;
+void note_traced_entry(uint32_t entry) {
+    traced.emplace_back('E', entry);
+    if (trace_off_at_entry) vxm_cpu.trace_enabled = 0;
+}
+void note_traced_return(uint32_t entry) { traced.emplace_back('R', entry); }
+
+TEST_F(Runtime, TraceSeesEveryEntryAndReturnOnceInCallOrder) {
+    vxm_test_entry_observer = note_traced_entry;
+    vxm_test_return_observer = note_traced_return;
+    struct Case {
+        const char* name;
+        uint32_t entry;
+        uint32_t d1;
+        std::vector<std::pair<char, uint32_t>> seen;
+    };
+    const Case cases[] = {
+        {"a recursion two levels deep", 0x010400, 2,
+         {{'E', 0x010400}, {'E', 0x010400}, {'E', 0x010400},
+          {'R', 0x010400}, {'R', 0x010400}, {'R', 0x010400}}},
+        {"an unwinding return past the middle routine", 0x010204, 0,
+         {{'E', 0x010204}, {'E', 0x010202}, {'E', 0x010200},
+          {'R', 0x010200}, {'R', 0x010202}, {'R', 0x010204}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        traced.clear();
+        trace_off_at_entry = false;
+        vxm_cpu.d[1] = k.d1;
+        vxm_cpu.cycles = 0;
+        vxm_cpu.trace_enabled = 1;
+        ASSERT_EQ(vxm_test_call(k.entry), 0);
+        vxm_cpu.trace_enabled = 0;
+        EXPECT_EQ(traced, k.seen);
+        EXPECT_EQ(vxm_cpu.shadow_top, 0);
+        EXPECT_EQ(vxm_cpu.d[1] & 0xFFFF, 0u);
+    }
+    EXPECT_EQ(sample_after_call_runs, 0);
+
+    // Tracing turned off at the first entry: that routine runs once all the same, nothing
+    // more is seen, and the next traced call is seen whole.
+    traced.clear();
+    trace_off_at_entry = true;
+    vxm_cpu.d[1] = 2;
+    vxm_cpu.cycles = 0;
+    vxm_cpu.trace_enabled = 1;
+    ASSERT_EQ(vxm_test_call(0x010400), 0);
+    // Three TST.W 4, two BEQ.S not taken 8 and one taken 10, two SUBQ.W 4, two BSR 18,
+    // three RTS 16.
+    EXPECT_EQ(vxm_cpu.cycles, 130u);
+    EXPECT_EQ(vxm_cpu.d[1] & 0xFFFF, 0u);
+    const std::vector<std::pair<char, uint32_t>> first = {{'E', 0x010400}};
+    EXPECT_EQ(traced, first);
+    traced.clear();
+    trace_off_at_entry = false;
+    vxm_cpu.trace_enabled = 1;
+    ASSERT_EQ(vxm_test_call(0x010000), 0);
+    vxm_cpu.trace_enabled = 0;
+    const std::vector<std::pair<char, uint32_t>> whole = {{'E', 0x010000}, {'R', 0x010000}};
+    EXPECT_EQ(traced, whole);
+    vxm_test_entry_observer = nullptr;
+    vxm_test_return_observer = nullptr;
 }
