@@ -88,6 +88,37 @@ void rate_update(SoundVoice& v) {
 // the end reached), and the checks are made once at its end, as after every sample;
 // before that none of them can hold. Inside a stretch the decoder keeps its state in
 // locals.
+// The bounds of the signal and of the step.
+struct AdpcmBounds {
+    int32_t signal_min, signal_max, step_min, step_max;
+};
+constexpr AdpcmBounds ADPCM_BOUNDS = {-32768, 32767, STEP_MIN, STEP_MAX};
+
+// The step stays within STEP_MIN..STEP_MAX, so the product is never negative before its
+// bias and the shift rounds as the division did.
+inline void adpcm_decode(int32_t& signal, int32_t& step, int16_t*& out, const AdpcmCode& c, const AdpcmBounds& k) {
+    signal = std::clamp(signal + ((step * c.diff + c.bias) >> 3), k.signal_min, k.signal_max);
+    step = std::clamp((step * c.scale) >> 8, k.step_min, k.step_max);
+    *out++ = (int16_t)signal;
+}
+
+// The whole bytes of a stretch that do not wrap, from `p` to `stop`. Kept apart from the
+// stretch's bookkeeping so the decoder's state stays in registers; the bounds come in as
+// arguments (and the call is left opaque) so they are held in registers too, not rebuilt
+// as immediates for every compare.
+[[gnu::noipa]] int16_t* adpcm_decode_bytes(const uint8_t* p, const uint8_t* stop, int32_t* signal_io,
+                                           int32_t* step_io, int16_t* out, AdpcmBounds k) {
+    int32_t signal = *signal_io, step = *step_io;
+    for (; p != stop; ++p) {
+        const AdpcmByte& b = ADPCM_BYTES[*p];
+        adpcm_decode(signal, step, out, b.high, k);
+        adpcm_decode(signal, step, out, b.low, k);
+    }
+    *signal_io = signal;
+    *step_io = step;
+    return out;
+}
+
 int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
     const RomView rom = rom_view();
     int n = 0;
@@ -106,13 +137,7 @@ int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
         }
         int32_t position = from, signal = v.signal, step = v.step;
         int16_t* o = out + n;
-        // The step stays within STEP_MIN..STEP_MAX, so the product is never negative
-        // before its bias and the shift rounds as the division did.
-        auto decode = [&signal, &step, &o](const AdpcmCode& c) {
-            signal = std::clamp(signal + ((step * c.diff + c.bias) >> 3), -32768, 32767);
-            step = std::clamp((step * c.scale) >> 8, STEP_MIN, STEP_MAX);
-            *o++ = (int16_t)signal;
-        };
+        auto decode = [&signal, &step, &o](const AdpcmCode& c) { adpcm_decode(signal, step, o, c, ADPCM_BOUNDS); };
         // A byte holds two samples, the high nibble first: each byte is read once, but
         // for a stretch that starts on its low nibble or ends on its high one.
         int64_t left = run;
@@ -125,12 +150,7 @@ int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
         const int64_t pairs = left >> 1;
         const uint32_t at = rom.size ? rom.wrap(address) : 0;
         if (rom.size && at + pairs <= rom.size) {
-            const uint8_t* p = vxm_sample_rom + at;
-            for (const uint8_t* const stop = p + pairs; p != stop; ++p) {
-                const AdpcmByte& b = ADPCM_BYTES[*p];
-                decode(b.high);
-                decode(b.low);
-            }
+            o = adpcm_decode_bytes(vxm_sample_rom + at, vxm_sample_rom + at + pairs, &signal, &step, o, ADPCM_BOUNDS);
             address += (uint32_t)pairs;
         } else {
             for (int64_t k = 0; k < pairs; ++k) {
