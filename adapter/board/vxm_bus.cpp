@@ -33,12 +33,14 @@ void plain_write_pages(bool on) {
 // stores the full decoder makes there, without its watch test and its search for the
 // area. Layers 0 and 1 fill the first 32 KiB of their windows; the rest of the window
 // goes on to the decoder, which reports it.
+// The decoder out of line: inlined, its frame would be set up for the plain store too.
+[[gnu::noinline]] void write16_beyond_layer(uint32_t a, uint32_t value) { vxm_bus_write16_decode(a, value); }
 void write16_layer0(uint32_t a, uint32_t value) {
-    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_write16_decode(a, value);
+    if ((a & 0xFFFF) >= 0x8000) return write16_beyond_layer(a, value);
     vxm_bus_detail::put16(vxm_vram + (a & 0x7FFE), value);
 }
 void write16_layer1(uint32_t a, uint32_t value) {
-    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_write16_decode(a, value);
+    if ((a & 0xFFFF) >= 0x8000) return write16_beyond_layer(a, value);
     vxm_bus_detail::put16(vxm_vram + 0x8000 + (a & 0x7FFE), value);
 }
 void write16_layer2(uint32_t a, uint32_t value) {
