@@ -46,10 +46,7 @@ void write16_layer1(uint32_t a, uint32_t value) {
 void write16_layer2(uint32_t a, uint32_t value) {
     vxm_bus_detail::put16(vxm_vram + 0x10000 + (a & 0x3FFE), value);
 }
-void write16_palette(uint32_t a, uint32_t value) {
-    vxm_bus_detail::put16(vxm_palette_ram + (a & 0xFFFE), value);
-    vxm_palette_write((a >> 1) & 0x7FFF);
-}
+void write16_palette(uint32_t a, uint32_t value) { vxm_palette_store((a >> 1) & 0x7FFF, value); }
 
 constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
     std::array<VxmBusWrite16Fn, 256> t{};
@@ -193,10 +190,7 @@ void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
     switch (a >> 16) {
     case 0x10: vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value); return;
     case 0x40: vxm_bus_detail::put16(vxm_sprite_ram + (a & 0xFFFE), value); return;
-    case 0xC0:
-        vxm_bus_detail::put16(vxm_palette_ram + (a & 0xFFFE), value);
-        vxm_palette_write((a >> 1) & 0x7FFF);
-        return;
+    case 0xC0: vxm_palette_store((a >> 1) & 0x7FFF, value); return;
     // Screen clears write the tile maps a word at a time: store it whole.
     case 0x50:
         if ((a & 0xFFFF) < 0x8000) { vxm_bus_detail::put16(vxm_vram + (a & 0x7FFE), value); return; }
