@@ -33,21 +33,20 @@ void plain_write_pages(bool on) {
 // stores the full decoder makes there, without its watch test and its search for the
 // area. Layers 0 and 1 fill the first 32 KiB of their windows; the rest of the window
 // goes on to the decoder, which reports it.
+// The decoder out of line: inlined, its frame would be set up for the plain store too.
+[[gnu::noinline]] void write16_beyond_layer(uint32_t a, uint32_t value) { vxm_bus_write16_decode(a, value); }
 void write16_layer0(uint32_t a, uint32_t value) {
-    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_write16_decode(a, value);
+    if ((a & 0xFFFF) >= 0x8000) return write16_beyond_layer(a, value);
     vxm_bus_detail::put16(vxm_vram + (a & 0x7FFE), value);
 }
 void write16_layer1(uint32_t a, uint32_t value) {
-    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_write16_decode(a, value);
+    if ((a & 0xFFFF) >= 0x8000) return write16_beyond_layer(a, value);
     vxm_bus_detail::put16(vxm_vram + 0x8000 + (a & 0x7FFE), value);
 }
 void write16_layer2(uint32_t a, uint32_t value) {
     vxm_bus_detail::put16(vxm_vram + 0x10000 + (a & 0x3FFE), value);
 }
-void write16_palette(uint32_t a, uint32_t value) {
-    vxm_bus_detail::put16(vxm_palette_ram + (a & 0xFFFE), value);
-    vxm_palette_write((a >> 1) & 0x7FFF);
-}
+void write16_palette(uint32_t a, uint32_t value) { vxm_palette_store((a >> 1) & 0x7FFF, value); }
 
 constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
     std::array<VxmBusWrite16Fn, 256> t{};
@@ -191,10 +190,7 @@ void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
     switch (a >> 16) {
     case 0x10: vxm_bus_detail::put16(vxm_work_ram + (a & 0xFFFE), value); return;
     case 0x40: vxm_bus_detail::put16(vxm_sprite_ram + (a & 0xFFFE), value); return;
-    case 0xC0:
-        vxm_bus_detail::put16(vxm_palette_ram + (a & 0xFFFE), value);
-        vxm_palette_write((a >> 1) & 0x7FFF);
-        return;
+    case 0xC0: vxm_palette_store((a >> 1) & 0x7FFF, value); return;
     // Screen clears write the tile maps a word at a time: store it whole.
     case 0x50:
         if ((a & 0xFFFF) < 0x8000) { vxm_bus_detail::put16(vxm_vram + (a & 0x7FFE), value); return; }

@@ -31,12 +31,13 @@ constexpr std::array<uint32_t, 256> low_parts() {
     }
     return t;
 }
-constexpr std::array<uint32_t, 256> HIGH_PARTS = high_parts();
-constexpr std::array<uint32_t, 256> LOW_PARTS = low_parts();
 
 }  // namespace
 
+constexpr std::array<uint32_t, 256> vxm_palette_high_parts = high_parts();
+constexpr std::array<uint32_t, 256> vxm_palette_low_parts = low_parts();
+
 void vxm_palette_write(uint32_t index) {
     index &= VXM_PALETTE_COLOURS - 1;
-    vxm_palette_argb[index] = HIGH_PARTS[vxm_palette_ram[2 * index]] | LOW_PARTS[vxm_palette_ram[2 * index + 1]];
+    vxm_palette_argb[index] = vxm_palette_high_parts[vxm_palette_ram[2 * index]] | vxm_palette_low_parts[vxm_palette_ram[2 * index + 1]];
 }

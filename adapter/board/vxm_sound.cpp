@@ -1,5 +1,7 @@
 #include "vxm_sound.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +18,23 @@ constexpr int32_t STEP_MIN = 0x7F, STEP_MAX = 0x6000;
 
 constexpr int32_t ADPCM_DIFF[16] = {1, 3, 5, 7, 9, 11, 13, 15, -1, -3, -5, -7, -9, -11, -13, -15};
 constexpr int32_t ADPCM_SCALE[8] = {230, 230, 230, 230, 307, 409, 512, 614};
+
+// One nibble's decoding: the signal moves by step * diff / 8 rounded toward zero, which
+// for a negative product is (product + 7) >> 3, so the rounding is a bias added before
+// the shift; the step is then scaled by scale / 256.
+struct AdpcmCode {
+    int32_t diff, bias, scale;
+};
+// A sample byte's two codes, the high nibble first.
+struct AdpcmByte {
+    AdpcmCode high, low;
+};
+constexpr AdpcmCode adpcm_code(uint32_t c) { return {ADPCM_DIFF[c], ADPCM_DIFF[c] < 0 ? 7 : 0, ADPCM_SCALE[c & 7]}; }
+constexpr auto ADPCM_BYTES = [] {
+    std::array<AdpcmByte, 256> t{};
+    for (uint32_t b = 0; b < 256; ++b) t[b] = {adpcm_code(b >> 4), adpcm_code(b & 0x0F)};
+    return t;
+}();
 
 SoundChip chip;
 int32_t acc_left[VXM_SND_FRAME_MAX], acc_right[VXM_SND_FRAME_MAX];
@@ -34,6 +53,8 @@ struct RomView {
         if (size == 0) return 0;
         return vxm_sample_rom[address % size];
     }
+    // Where a byte address lands in a loaded ROM (size not 0).
+    uint32_t wrap(uint32_t address) const { return mask ? address & mask : address % size; }
 };
 
 RomView rom_view() {
@@ -67,6 +88,37 @@ void rate_update(SoundVoice& v) {
 // the end reached), and the checks are made once at its end, as after every sample;
 // before that none of them can hold. Inside a stretch the decoder keeps its state in
 // locals.
+// The bounds of the signal and of the step.
+struct AdpcmBounds {
+    int32_t signal_min, signal_max, step_min, step_max;
+};
+constexpr AdpcmBounds ADPCM_BOUNDS = {-32768, 32767, STEP_MIN, STEP_MAX};
+
+// The step stays within STEP_MIN..STEP_MAX, so the product is never negative before its
+// bias and the shift rounds as the division did.
+inline void adpcm_decode(int32_t& signal, int32_t& step, int16_t*& out, const AdpcmCode& c, const AdpcmBounds& k) {
+    signal = std::clamp(signal + ((step * c.diff + c.bias) >> 3), k.signal_min, k.signal_max);
+    step = std::clamp((step * c.scale) >> 8, k.step_min, k.step_max);
+    *out++ = (int16_t)signal;
+}
+
+// The whole bytes of a stretch that do not wrap, from `p` to `stop`. Kept apart from the
+// stretch's bookkeeping so the decoder's state stays in registers; the bounds come in as
+// arguments (and the call is left opaque) so they are held in registers too, not rebuilt
+// as immediates for every compare.
+[[gnu::noipa]] int16_t* adpcm_decode_bytes(const uint8_t* p, const uint8_t* stop, int32_t* signal_io,
+                                           int32_t* step_io, int16_t* out, AdpcmBounds k) {
+    int32_t signal = *signal_io, step = *step_io;
+    for (; p != stop; ++p) {
+        const AdpcmByte& b = ADPCM_BYTES[*p];
+        adpcm_decode(signal, step, out, b.high, k);
+        adpcm_decode(signal, step, out, b.low, k);
+    }
+    *signal_io = signal;
+    *step_io = step;
+    return out;
+}
+
 int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
     const RomView rom = rom_view();
     int n = 0;
@@ -84,31 +136,32 @@ int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
             if (v.keyon) until(v.loop_end);
         }
         int32_t position = from, signal = v.signal, step = v.step;
-        auto decode = [&](uint32_t code) {
-            signal = clamp16(signal + step * ADPCM_DIFF[code] / 8);
-            step = (step * ADPCM_SCALE[code & 7]) >> 8;
-            if (step < STEP_MIN) step = STEP_MIN;
-            if (step > STEP_MAX) step = STEP_MAX;
-            out[n++] = (int16_t)signal;
-        };
+        int16_t* o = out + n;
+        auto decode = [&signal, &step, &o](const AdpcmCode& c) { adpcm_decode(signal, step, o, c, ADPCM_BOUNDS); };
         // A byte holds two samples, the high nibble first: each byte is read once, but
         // for a stretch that starts on its low nibble or ends on its high one.
         int64_t left = run;
+        uint32_t address = (uint32_t)position >> 1;
         if (position & 1) {
-            decode(rom.byte((uint32_t)position >> 1) & 0x0F);
-            ++position;
+            decode(ADPCM_BYTES[rom.byte(address++)].low);
             --left;
         }
-        for (; left >= 2; left -= 2) {
-            const uint32_t b = rom.byte((uint32_t)position >> 1);
-            decode(b >> 4);
-            decode(b & 0x0F);
-            position += 2;
+        // The whole bytes: read straight from the ROM where they do not wrap.
+        const int64_t pairs = left >> 1;
+        const uint32_t at = rom.size ? rom.wrap(address) : 0;
+        if (rom.size && at + pairs <= rom.size) {
+            o = adpcm_decode_bytes(vxm_sample_rom + at, vxm_sample_rom + at + pairs, &signal, &step, o, ADPCM_BOUNDS);
+            address += (uint32_t)pairs;
+        } else {
+            for (int64_t k = 0; k < pairs; ++k) {
+                const AdpcmByte& b = ADPCM_BYTES[rom.byte(address++)];
+                decode(b.high);
+                decode(b.low);
+            }
         }
-        if (left) {
-            decode(rom.byte((uint32_t)position >> 1) >> 4);
-            ++position;
-        }
+        if (left & 1) decode(ADPCM_BYTES[rom.byte(address)].high);
+        position = from + (int32_t)run;
+        n += (int)run;
         v.position = position;
         v.signal = signal;
         v.step = step;

@@ -50,3 +50,19 @@ TEST(Palette, LastColourIsTheLastWordOfPaletteRam) {
     EXPECT_EQ(vxm_palette_argb[0x7FFF], 0x000000FFu);
     EXPECT_EQ(vxm_palette_ram[0xFFFF], 0x1F);
 }
+
+TEST(Palette, StoringAWordExpandsItAsTheBytesInPaletteRamDo) {
+    // Every word, each at an index of its own (wrapping over the 32768 colours), so a
+    // store that lands on the wrong colour or bytes shows as a mismatch.
+    for (uint32_t word = 0; word < 0x10000; ++word) {
+        const uint32_t index = (word * 7 + 3) & 0x7FFF;
+        store_colour(index, (uint16_t)word);
+        vxm_palette_write(index);
+        const uint32_t expanded = vxm_palette_argb[index];
+        vxm_palette_ram[2 * index] = vxm_palette_ram[2 * index + 1] = 0;
+        vxm_palette_argb[index] = 0xDEADBEEF;
+        vxm_palette_store(index | 0x8000, word);  // the index wraps as vxm_palette_write's does
+        ASSERT_EQ(vxm_palette_argb[index], expanded) << std::hex << "word " << word;
+        ASSERT_EQ(vxm_palette_ram[2 * index] << 8 | vxm_palette_ram[2 * index + 1], (int)word) << std::hex << word;
+    }
+}

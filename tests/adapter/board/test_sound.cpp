@@ -395,6 +395,34 @@ TEST_F(Sound, LoopingAdpcmVoiceRestartsFromTheSavedState) {
     EXPECT_NE(seq[4], seq[5]);
 }
 
+TEST_F(Sound, AdpcmBytesWrapAtTheLoadedRomSize) {
+    // Two bytes from the ROM's last byte on: 0x70 there, then 0x78 from byte 0. Bytes past
+    // the loaded size hold 0x0F, which a read that does not wrap would decode instead.
+    // From signal 0, step 0x7F: code 7 +127*15/8 = 238, step 127*614/256 = 304; code 0
+    // +38 = 276, step 304*230/256 = 273; code 7 +511 = 787, step 654; code 8 -654/8
+    // (toward zero) -81 = 706, step 654*230/256 = 587.
+    const uint32_t sizes[] = {0x10000, 0x9001};  // a power of two (wrapped by mask) and not
+    for (uint32_t size : sizes) {
+        SetUp();
+        vxm_sample_rom_size = size;
+        for (uint32_t i = 0; i < 4; ++i) vxm_sample_rom[size + i] = 0x0F;
+        vxm_sample_rom[size - 1] = 0x70;
+        vxm_sample_rom[0] = 0x78;
+        reg(0xFF, 0x80);
+        reg(0x00, 0xFF);
+        voice_address(0, 0, size - 1);
+        voice_address(0, 3, size + 1);
+        key_on(0, 0x20);
+        int32_t left[16], right[16];
+        vxm_snd_render(left, right, 16);  // asks for more samples than the voice holds
+        EXPECT_EQ(voice(0).playing, 0) << std::hex << size;
+        EXPECT_EQ(voice(0).position, (int32_t)(size + 1) * 2) << std::hex << size;
+        EXPECT_EQ(voice(0).signal, 706) << std::hex << size;
+        EXPECT_EQ(voice(0).step, 587) << std::hex << size;
+        std::memset(vxm_sample_rom + size, 0, 4);  // later tests see a clean ROM past their size
+    }
+}
+
 TEST_F(Sound, StateHashCoversRegistersAndTiming) {
     const uint64_t fresh = vxm_snd_state_hash();
     vxm_snd_reset();
