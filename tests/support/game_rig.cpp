@@ -216,3 +216,9 @@ void vxm_rig_trace_check_points(uint32_t from, uint32_t to) {
 }
 
 const std::vector<uint32_t>& vxm_rig_check_points() { return check_point_log; }
+
+std::vector<VxmRigStop> vxm_rig_stops;
+void vxm_rig_record_stop() {
+    vxm_rig_stops.push_back({vxm_cpu.loop_pc, vxm_cpu.cycles, vxm_cpu.boundary_count});
+    vxm_cpu.next_frame_cycle = vxm_cpu.cycles + 100000000;
+}

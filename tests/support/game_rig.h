@@ -102,3 +102,14 @@ int vxm_rig_jumps_to(uint32_t address);
 // back at once. vxm_rig_reset puts the rig's own frame hook back.
 void vxm_rig_trace_check_points(uint32_t from = 0, uint32_t to = 0x01000000);
 const std::vector<uint32_t>& vxm_rig_check_points();
+
+// Stops at a cycle limit: a test sets the limit inside a loop and installs
+// vxm_rig_record_stop as vxm_test_frame_hook; each stop is recorded with the check
+// point's branch, the cycles and the check points passed by then, and the next frame is
+// moved out of the test's reach so that the run goes on to its end.
+struct VxmRigStop {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+};
+extern std::vector<VxmRigStop> vxm_rig_stops;
+void vxm_rig_record_stop();

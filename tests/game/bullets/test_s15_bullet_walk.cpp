@@ -192,19 +192,6 @@ TEST(BulletWalk, PassOverFreeRecords) {
     }
 }
 
-namespace {
-// The check points at which a test's cycle limit stopped the run.
-struct Stop {
-    uint32_t loop_pc;
-    uint64_t cycles, check_points;
-};
-std::vector<Stop> stops;
-void record_stop() {
-    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
-    CPU.next_frame_cycle = CPU.cycles + 100000000;
-}
-}  // namespace
-
 // Among free records, the check point that first reaches the cycle limit stops the run,
 // with the cycles and check points of the turns before it: turn k (record k) starts 46 +
 // 36k cycles into the pass, its branch's check point comes 18 cycles later (the MOVE.W
@@ -230,15 +217,15 @@ TEST(BulletWalk, TheCheckPointThatReachesTheLimitAmongFreeRecords) {
             const uint64_t k = c.record < 0 ? s->records - 1 : (uint64_t)c.record;
             const uint64_t at = 46 + 36 * k + (c.at_dbra ? 36 : 18);
             const uint64_t start = CPU.cycles, count = CPU.boundary_count;
-            stops.clear();
-            vxm_test_frame_hook = record_stop;
+            vxm_rig_stops.clear();
+            vxm_test_frame_hook = vxm_rig_record_stop;
             CPU.next_frame_cycle = CPU.cycle_limit = start + at - (uint64_t)c.past;
             const VxmBulletFrame f = vxm_bullet_frame(s->entry);
             ASSERT_EQ(f.code, 0);
-            ASSERT_EQ(stops.size(), 1u);
-            EXPECT_EQ(stops[0].cycles - start, at);
-            EXPECT_EQ(stops[0].check_points - count, 2 * k + (c.at_dbra ? 2 : 1));
-            EXPECT_EQ(stops[0].loop_pc, (c.at_dbra ? kFreeDbra : kFreeBranch).of(*s));
+            ASSERT_EQ(vxm_rig_stops.size(), 1u);
+            EXPECT_EQ(vxm_rig_stops[0].cycles - start, at);
+            EXPECT_EQ(vxm_rig_stops[0].check_points - count, 2 * k + (c.at_dbra ? 2 : 1));
+            EXPECT_EQ(vxm_rig_stops[0].loop_pc, (c.at_dbra ? kFreeDbra : kFreeBranch).of(*s));
             // The pass ends as one without a stop.
             EXPECT_EQ(f.cycles, 46 + 36 * (s->records - 1) + 18 + 8 + 14 + 16);
             EXPECT_EQ(CPU.boundary_count - count, 2 * (s->records - 1) + 1);

@@ -191,19 +191,6 @@ TEST(PoolAbSweep, FreesTheReleasedCellsOfPoolsAAndBOnly) {
     EXPECT_EQ(CPU.cycles, 20u + 107 * 36 + 5 * 50 + 2 * 44 + 4 + 16);
 }
 
-namespace {
-// The check points at which a test's cycle limit stopped the run.
-struct Stop {
-    uint32_t loop_pc;
-    uint64_t cycles, check_points;
-};
-std::vector<Stop> stops;
-void record_stop() {
-    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
-    CPU.next_frame_cycle = CPU.cycles + 100000000;
-}
-}  // namespace
-
 // Without a check point at every turn, the sweep ends as above; and with the cycle limit
 // inside it, the DBRA that first reaches the limit stops the run after the turns before
 // it. Cells 0-2 of pool a in use, 3 released, 4 free, 5 in use, the rest free: the DBRA
@@ -230,17 +217,17 @@ TEST(PoolAbSweep, TheCheckPointThatReachesTheLimitIsTheOneTurnByTurn) {
         for (int k : {0, 1, 2, 5}) vxm_rig_w8(cell(kPoolA, k), 0x80 | (uint32_t)k);
         vxm_rig_w8(cell(kPoolA, 3), 0x33);
         const uint64_t start = CPU.cycles, count = CPU.boundary_count;
-        stops.clear();
+        vxm_rig_stops.clear();
         if (c.limit) {
-            vxm_test_frame_hook = record_stop;
+            vxm_test_frame_hook = vxm_rig_record_stop;
             CPU.next_frame_cycle = CPU.cycle_limit = start + c.limit;
         }
         ASSERT_EQ(vxm_rig_call(0x048B26), 0);
         if (c.limit) {
-            ASSERT_EQ(stops.size(), 1u);
-            EXPECT_EQ(stops[0].cycles - start, c.at);
-            EXPECT_EQ(stops[0].check_points - count, c.check_points);
-            EXPECT_EQ(stops[0].loop_pc, 0x048B3Cu);
+            ASSERT_EQ(vxm_rig_stops.size(), 1u);
+            EXPECT_EQ(vxm_rig_stops[0].cycles - start, c.at);
+            EXPECT_EQ(vxm_rig_stops[0].check_points - count, c.check_points);
+            EXPECT_EQ(vxm_rig_stops[0].loop_pc, 0x048B3Cu);
         }
         EXPECT_EQ(CPU.cycles - start, 20u + 109 * 36 + 50 + 4 * 44 + 4 + 16);
         EXPECT_EQ(CPU.boundary_count - count, 113u);

@@ -11,20 +11,6 @@
 #include "vxm_runtime.h"
 #include "vxm_wram.h"
 
-namespace {
-
-struct Stop {
-    uint32_t loop_pc;
-    uint64_t cycles, check_points;
-};
-std::vector<Stop> stops;
-void record_stop() {
-    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
-    CPU.next_frame_cycle = CPU.cycles + 100000000;
-}
-
-}  // namespace
-
 // Each walk's set-up, then 36 cycles a free record (the status read 8, the branch taken
 // 10, the LEA 8, the DBRA taken 10, its check point); the last record's DBRA expires
 // (14) and the RTS follows (16).
@@ -64,14 +50,14 @@ TEST(FreeRuns, TheCheckPointThatReachesTheLimitIsTheOneTurnByTurn) {
             const uint64_t k = c.record < 0 ? w.records - 2 : (uint64_t)c.record;
             const uint64_t at = w.setup + 36 * (k + 1);
             const uint64_t start = CPU.cycles, count = CPU.boundary_count;
-            stops.clear();
-            vxm_test_frame_hook = record_stop;
+            vxm_rig_stops.clear();
+            vxm_test_frame_hook = vxm_rig_record_stop;
             CPU.next_frame_cycle = CPU.cycle_limit = start + at - c.past;
             ASSERT_EQ(vxm_rig_call(w.entry), 0);
-            ASSERT_EQ(stops.size(), 1u);
-            EXPECT_EQ(stops[0].cycles - start, at);
-            EXPECT_EQ(stops[0].check_points - count, k + 1);
-            EXPECT_EQ(stops[0].loop_pc, w.dbra);
+            ASSERT_EQ(vxm_rig_stops.size(), 1u);
+            EXPECT_EQ(vxm_rig_stops[0].cycles - start, at);
+            EXPECT_EQ(vxm_rig_stops[0].check_points - count, k + 1);
+            EXPECT_EQ(vxm_rig_stops[0].loop_pc, w.dbra);
             EXPECT_EQ(CPU.cycles - start, w.setup + 36 * w.records + 4 + 16);
             EXPECT_EQ(CPU.boundary_count - count, w.records - 1);
             EXPECT_EQ(CPU.a[6], w.pool + w.stride * w.records);

@@ -178,19 +178,6 @@ TEST(BonusPass, EmptyPoolCostsAndCheckPoints) {
     EXPECT_TRUE(p.staging_b.empty());
 }
 
-namespace {
-// The check points at which a test's cycle limit stopped the run.
-struct Stop {
-    uint32_t loop_pc;
-    uint64_t cycles, check_points;
-};
-std::vector<Stop> stops;
-void record_stop() {
-    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
-    CPU.next_frame_cycle = CPU.cycles + 100000000;
-}
-}  // namespace
-
 // Among free cells, the DBRA that first reaches the cycle limit stops the run, with the
 // cycles and check points of the turns before it: after the pass's 36 cycles of set-up,
 // each turn (MOVE.W, BEQ.S taken, LEA, DBRA taken) takes 36 and ends in the check point.
@@ -210,15 +197,15 @@ TEST(BonusPass, TheCheckPointThatReachesTheLimitAmongFreeCells) {
         pool_begin();
         const uint64_t at = 36 + 36 * (c.cell + 1);
         const uint64_t start = CPU.cycles, count = CPU.boundary_count;
-        stops.clear();
-        vxm_test_frame_hook = record_stop;
+        vxm_rig_stops.clear();
+        vxm_test_frame_hook = vxm_rig_record_stop;
         CPU.next_frame_cycle = CPU.cycle_limit = start + at - c.past;
         const PoolPass p = pool_pass(PASS, {0, 0x40, 0});
         ASSERT_EQ(p.stop, 0);
-        ASSERT_EQ(stops.size(), 1u);
-        EXPECT_EQ(stops[0].cycles - start, at);
-        EXPECT_EQ(stops[0].check_points - count, c.cell + 1);
-        EXPECT_EQ(stops[0].loop_pc, 0x04D1BCu);
+        ASSERT_EQ(vxm_rig_stops.size(), 1u);
+        EXPECT_EQ(vxm_rig_stops[0].cycles - start, at);
+        EXPECT_EQ(vxm_rig_stops[0].check_points - count, c.cell + 1);
+        EXPECT_EQ(vxm_rig_stops[0].loop_pc, 0x04D1BCu);
         EXPECT_EQ(p.cycles, 5456u);
         EXPECT_EQ(p.check_points, 149u);
     }

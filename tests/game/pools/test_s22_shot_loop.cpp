@@ -67,19 +67,6 @@ TEST(ShotLoop, AllFreeTestsSeventyTwoWordsAndWritesNothing) {
     EXPECT_EQ(CPU.cycles, 12u + 4 + 16 + 20 + 12 + 72 * (8 + 10 + 8) + 71 * 10 + 14 + 16);
 }
 
-namespace {
-// The check points at which a test's cycle limit stopped the run.
-struct Stop {
-    uint32_t loop_pc;
-    uint64_t cycles, check_points;
-};
-std::vector<Stop> stops;
-void record_stop() {
-    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
-    CPU.next_frame_cycle = CPU.cycles + 100000000;
-}
-}  // namespace
-
 // Among free records, the DBRA that first reaches the cycle limit stops the run, with the
 // cycles and check points of the turns before it: after the set-up (64 cycles, 62 where
 // the BEQ.W to the other scan is taken), each turn takes 36 and ends in its DBRA.
@@ -102,14 +89,14 @@ TEST(ShotLoop, TheCheckPointThatReachesTheLimitAmongFreeRecords) {
         begin(c.flow_state, 0x0040);
         const uint64_t at = c.setup + 36 * (c.record + 1);
         const uint64_t start = CPU.cycles, count = CPU.boundary_count;
-        stops.clear();
-        vxm_test_frame_hook = record_stop;
+        vxm_rig_stops.clear();
+        vxm_test_frame_hook = vxm_rig_record_stop;
         CPU.next_frame_cycle = CPU.cycle_limit = start + at - c.past;
         ASSERT_EQ(run_loop(), 0);
-        ASSERT_EQ(stops.size(), 1u);
-        EXPECT_EQ(stops[0].cycles - start, at);
-        EXPECT_EQ(stops[0].check_points - count, c.record + 1);
-        EXPECT_EQ(stops[0].loop_pc, c.dbra);
+        ASSERT_EQ(vxm_rig_stops.size(), 1u);
+        EXPECT_EQ(vxm_rig_stops[0].cycles - start, at);
+        EXPECT_EQ(vxm_rig_stops[0].check_points - count, c.record + 1);
+        EXPECT_EQ(vxm_rig_stops[0].loop_pc, c.dbra);
         EXPECT_EQ(CPU.cycles - start, c.setup + 72 * 36 + 4 + 16);
         EXPECT_EQ(CPU.boundary_count - count, 71u);
         EXPECT_EQ(CPU.a[6], record(72));
