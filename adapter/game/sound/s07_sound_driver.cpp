@@ -10,6 +10,7 @@
 
 #include "s07_voice_program.h"
 #include "vxm_bus.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -30,25 +31,7 @@ constexpr uint64_t IDLE_CHANNEL_TURN =
     vxm_t_tst(EA_IND, 2) + VXM_T_BCC_TAKEN + vxm_t_addq(EA_AN, 4) + VXM_T_DBCC_LOOP;
 static_assert(IDLE_CHANNEL_TURN == 36);
 inline void idle_channels_in_one_step() {
-    using namespace vxm_bus_detail;
-    CpuState& c = CPU;
-    const uint32_t from = c.a[2];
-    const uint8_t* p = vxm_bus_read_page[page(from)];
-    if (!p || (from & 1) || c.cycles + IDLE_CHANNEL_TURN >= c.cycle_limit) return;
-    uint64_t n = (c.cycle_limit - 1 - c.cycles) / IDLE_CHANNEL_TURN;
-    n = std::min<uint64_t>(n, c.d[7] & 0xFFFF);                         // DBRAs still taken
-    n = std::min<uint64_t>(n, (0x10000 - (from & 0xFFFF) + CHANNEL_BYTES - 2) / CHANNEL_BYTES);
-    const RamByte* r = ram(p) + (from & 0xFFFF);
-    uint32_t k = 0;
-    while (k < n && !(r[CHANNEL_BYTES * k].v & 0x80)) ++k;
-    if (k == 0) return;
-    nz_w(ram_be16(r + CHANNEL_BYTES * (k - 1)));                        // the last TST.W
-    c.a[2] = from + CHANNEL_BYTES * k;
-    rc_set_w(c.d[7], c.d[7] - k);
-    VXM_COUNT_INSN(4 * (uint64_t)k);                                    // as the turns written out count
-    c.cycles += IDLE_CHANNEL_TURN * k;
-    c.boundary_count += k;
-    c.loop_pc = CHANNEL_WALK_DBRA;
+    vxm_free_records_in_one_step(VxmFreeRun{2, CHANNEL_BYTES, 0, 2, 0x8000, -1, IDLE_CHANNEL_TURN, CHANNEL_WALK_DBRA});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "vxm_bus.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -146,25 +147,7 @@ constexpr uint64_t FREE_SPARK_TURN =
 static_assert(FREE_SPARK_TURN == 36);
 constexpr uint32_t SPARK_LOOP_DBRA = 0x06E53E;
 inline void free_sparks_in_one_step() {
-    using namespace vxm_bus_detail;
-    CpuState& c = CPU;
-    const uint32_t from = c.a[4];
-    const uint8_t* p = vxm_bus_read_page[page(from)];
-    if (!p || c.cycles + FREE_SPARK_TURN >= c.cycle_limit) return;
-    uint64_t n = (c.cycle_limit - 1 - c.cycles) / FREE_SPARK_TURN;
-    n = std::min<uint64_t>(n, c.d[7] & 0xFFFF);                          // DBRAs still taken
-    n = std::min<uint64_t>(n, (0x10000 - (from & 0xFFFF) + SPARK_BYTES - 1) / SPARK_BYTES);
-    const RamByte* r = ram(p) + (from & 0xFFFF);
-    uint32_t k = 0;
-    while (k < n && !(r[SPARK_BYTES * k].v & 0x80)) ++k;
-    if (k == 0) return;
-    nz_b(r[SPARK_BYTES * (k - 1)].v);                                    // the last TST.B
-    c.a[4] = from + SPARK_BYTES * k;
-    rc_set_w(c.d[7], c.d[7] - k);
-    VXM_COUNT_INSN(4 * (uint64_t)k);                                     // as the turns written out count
-    c.cycles += FREE_SPARK_TURN * k;
-    c.boundary_count += k;
-    c.loop_pc = SPARK_LOOP_DBRA;
+    vxm_free_records_in_one_step(VxmFreeRun{4, SPARK_BYTES, 0, 1, 0x80, -1, FREE_SPARK_TURN, SPARK_LOOP_DBRA});
 }
 
 }  // namespace
