@@ -13,6 +13,7 @@
 // fall-through of the other three loops costs what their taken branch costs.
 #include "s03_board_ops.h"
 #include "s03_free_slots.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -23,7 +24,6 @@ using vxm_s03::watchdog_and_input;
 namespace {
 
 constexpr uint32_t STACK_TOP = 0x110000;
-constexpr uint32_t WORK_RAM_START = 0x100000;
 constexpr uint32_t WORK_RAM_LONGS = 0x4000;
 constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t IRQ_WORD2 = 0x800004, IRQ_WORD3 = 0x800006;   // read: IRQ_STATUS; written: VIDEO_REGS
@@ -102,7 +102,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     watchdog_and_input();
 
     // Work-RAM clear, the stack included: 58 cycles a turn.
-    RC_CYC(vxm_t_lea(EA_ABSL)); a0 = WORK_RAM_START;
+    RC_CYC(vxm_t_lea(EA_ABSL)); a0 = VXM_WORK_RAM_FIRST;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, WORK_RAM_LONGS - 1); nz_w(d0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_LABEL(0x005358);
@@ -112,7 +112,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
 
     // Work-RAM check: 68 cycles a turn; the first long that does not read back as 0
     // ends it, its address kept in w_ram_error_addr.
-    RC_CYC(vxm_t_lea(EA_ABSL)); a0 = WORK_RAM_START;
+    RC_CYC(vxm_t_lea(EA_ABSL)); a0 = VXM_WORK_RAM_FIRST;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, WORK_RAM_LONGS - 1); nz_w(d0);
     RC_BRA_FWD(0x005376, 0x005386);
     RC_LABEL(0x005378);
