@@ -107,21 +107,22 @@ static_assert(w_bullets >= VXM_WORK_RAM_FIRST && BULLET_POOL_END <= VXM_WORK_RAM
 inline bool free_records_in_one_step(const BulletWalkAddrs* at) {
     using namespace vxm_bus_detail;
     const CpuState& c = CPU;
-    if (c.cycles + kFreeTurn >= c.cycle_limit) return false;
     const uint32_t rec = c.a[6];
+    // A record in use at A6 passes none: known before the sums below.
+    if (vxm_work_ram[rec - VXM_WORK_RAM_FIRST] & (BULLET_ALIVE >> 8)) return false;
+    if (c.cycles + kFreeTurn >= c.cycle_limit) return false;
     uint64_t most = (c.cycle_limit - 1 - c.cycles) / kFreeTurn;
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
     const uint32_t left = (BULLET_POOL_END - rec + BulletRecord::size - 1) / BulletRecord::size;
     if (most > left) most = left;
     const uint8_t* p = vxm_work_ram + (rec - VXM_WORK_RAM_FIRST);
-    uint32_t n = 0, st = 0;
-    while (n < most) {
-        const uint32_t next = be16(p + (uint64_t)n * BulletRecord::size);
-        if (next & BULLET_ALIVE) break;
-        st = next;
-        ++n;
-    }
+    // Only the status's high byte decides (bit 15); the last free status is read once.
+    const uint8_t* q = p;
+    const uint8_t* const end = p + most * BulletRecord::size;
+    while (q != end && !(*q & (BULLET_ALIVE >> 8))) q += BulletRecord::size;
+    const uint32_t n = (uint32_t)((q - p) / BulletRecord::size);
     if (n == 0) return false;
+    const uint32_t st = be16(p + (uint64_t)(n - 1) * BulletRecord::size);
     rc_set_w(CPU.d[2], st); nz_w(st);
     CPU.a[6] = rec + n * BulletRecord::size;
     rc_set_w(CPU.d[7], CPU.d[7] - n);
@@ -132,6 +133,91 @@ inline bool free_records_in_one_step(const BulletWalkAddrs* at) {
     return true;
 }
 
+
+// What the jump step in host registers did with a record.
+enum JumpInLocals : uint8_t { kNotTaken, kDrawn, kOutside };
+
+inline uint32_t low_word(uint32_t r, uint32_t v) { return (r & 0xFFFF0000u) | (v & 0xFFFF); }
+inline uint32_t halves_swapped(uint32_t r) { return r << 16 | r >> 16; }
+
+// The path that nearly every record in use takes: the loop top, the record test and the
+// jump step up to its JMP (A0), for a record with bit 15 set, none of the bits 14, 12, 8
+// and 7, and no cancel signal. No check point, call or branch out of the walk lies on
+// it, so D0, D1, A0 and A1 live in host registers and are stored once, with the flags,
+// before the JMP or the branch to the removal; the record's fields are reached in work
+// RAM directly (the loop top has proven A6 inside the pool). Every instruction keeps its
+// cost and every access its place among the others: the sprite entry goes through the
+// bus, which may be anywhere. Taken only while work RAM is written as plain memory (no
+// write watch) and no routine entry is traced; else, and for every other record, the
+// walk runs as written (kNotTaken, nothing charged).
+// Flags dropped for speed: of every instruction up to the JMP only the last store's N
+// and Z (V and C clear) and the LSR's X are left for the JMP to carry; on the branch to
+// the removal the ADDI sets all five again as written.
+__attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t rec) {
+    using namespace vxm_bus_detail;
+    namespace R = BulletRecord;
+    uint8_t* const wram = vxm_bus_write_page[page(w_bullets)];
+    if (wram == nullptr || CPU.trace_enabled || (rec & 1)) return kNotTaken;
+    RamByte* const r = ram(wram) + (rec & 0xFFFF);   // the pool lies in one bus page
+    const uint32_t st = ram_be16(r);
+    if (!(st & BULLET_ALIVE) || (st & kCancelMask)) return kNotTaken;
+    const uint32_t signal = (RW(w_bullet_cancel_obj) | RW(w_event_flags)) & 0xFFFF;
+    if (signal & 0x8000) return kNotTaken;
+    uint32_t d0 = CPU.d[0], d1 = CPU.d[1], a0, a1, v, x;
+    bool room;
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                        // MOVE.W (A6),D2
+    (void)RC_BCC_FOLDED(false);                                                  // BPL: in use
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                       // MOVE.W (w_bullet_cancel_obj).L,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); d1 = low_word(d1, signal);              // OR.W (w_event_flags).L,D1
+    (void)RC_BCC_FOLDED(false);                                                  // BMI: no cancel
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                                         // MOVE.W D2,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                                // ANDI.W #$5180,D0
+    (void)RC_BCC_FOLDED(false);                                                  // BNE: the jump step
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); d0 = ram_be32(r + R::vel_x);           // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d0 = low_word(d0, d0 - CPU.d[6]);         // SUB.W D6,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
+    RC_CYC(vxm_t_lea(EA_D16)); a1 = rec + R::off_x;                              // LEA 12(A6),A1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); d1 = ram_be32(r + R::off_x);           // MOVE.L (A1),D1
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); a1 -= 2; v = ram_be16(r + R::sprite_size); if (room) WW(a0 + 8, v);  // MOVE.W -(A1),8(A0)
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); a1 -= 2; d0 = low_word(d0, d0 + ram_be16(r + R::y));  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); ram_put16(r + R::y, d0);               // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1 = low_word(d1, d1 + d0);               // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$C400,D0
+    if (RC_BCC_FOLDED((d0 & 0xFFFF) >= 0x3C00)) {                                // BCS: y outside
+        CPU.d[0] = d0, CPU.d[1] = d1, CPU.a[1] = a1;
+        rc_set_w(CPU.d[2], st);
+        addi_w(0, 0xC400);
+        return kOutside;
+    }
+    d0 = low_word(d0, d0 + 0xC400);
+    RC_CYC(VXM_T_SWAP); d0 = halves_swapped(d0);                                 // SWAP D0
+    RC_CYC(VXM_T_SWAP); d1 = halves_swapped(d1);                                 // SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); a1 -= 2; d0 = low_word(d0, d0 + ram_be16(r + R::x));  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); ram_put16(r + R::x, d0);               // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1 = low_word(d1, d1 + d0);               // ADD.W D0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$B000,D0
+    if (RC_BCC_FOLDED((d0 & 0xFFFF) >= 0x5000)) {                                // BCS: x outside
+        CPU.d[0] = d0, CPU.d[1] = d1, CPU.a[1] = a1;
+        rc_set_w(CPU.d[2], st);
+        addi_w(0, 0xB000);
+        return kOutside;
+    }
+    d0 = low_word(d0, d0 + 0xB000);
+    // The sprite entry's end, as sprite_entry_tail writes it.
+    RC_CYC(VXM_T_SWAP); d1 = halves_swapped(d1);                                 // SWAP D1
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); a1 -= 4; v = ram_be32(r + R::attr); if (room) { WL(a0, v); a0 += 4; }  // MOVE.L -(A1),(A0)+
+    RC_CYC(vxm_t_shift(4, 6)); x = (d1 >> 5) & 1; d1 >>= 6;                      // LSR.L #6,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); d1 = low_word(d1, d1 & 0x03FF);                // ANDI.W #$3FF,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) WL(a0, d1);                  // MOVE.L D1,(A0)
+    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); }
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); v = ram_be32(r + R::handler);          // MOVEA.L 60(A6),A0
+    RC_CYC(vxm_t_jmp(EA_IND));                                                   // JMP (A0)
+    CPU.d[0] = d0, CPU.d[1] = d1, CPU.a[0] = v, CPU.a[1] = a1;
+    rc_set_w(CPU.d[2], st);
+    nz_l(a0);
+    CPU.flag_x = (int32_t)x;
+    return kDrawn;
+}
 }  // namespace
 
 void vxm_bullet_walk_reset() {
@@ -176,6 +262,11 @@ top:
         goto rts;
     }
     if (free_records_in_one_step(at)) goto top;
+    switch (jump_step_in_locals(rec)) {
+        case kDrawn: goto jump;
+        case kOutside: goto off_screen;
+        case kNotTaken: break;
+    }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
     if (RC_BCC_FOLDED(!(st & BULLET_ALIVE))) {                                          // BPL: a free record
         RC_TWIN_CHECKPOINT(0x05532E, 0x055322, twin_shift(at));     // BPL to the next-record step
@@ -223,6 +314,8 @@ record_test:
     sprite_entry_tail(a0, room);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
     RC_CYC(vxm_t_jmp(EA_IND));                                                           // JMP (A0)
+
+jump:
     CPU.jump_pc = at->jump;
     outcome = kUnset;
     vxm_dispatch(CPU.a[0] & 0xFFFFFF);

@@ -26,6 +26,46 @@ bool equal_at(uint32_t address, uint32_t value) {
     return true;
 }
 
+// The record at A6 in work RAM, reached directly where the walk's loop top has put A6
+// inside the pool and work RAM is written as plain memory (no write watch installed);
+// null where the bus must serve it as written.
+static_assert((w_bullets >> 16) == ((BULLET_POOL_END - 1) >> 16), "the pool lies in one bus page");
+vxm_bus_detail::RamByte* record_in_pool(uint32_t rec) {
+    using namespace vxm_bus_detail;
+    uint8_t* const wram = vxm_bus_write_page[page(w_bullets)];
+    if (wram == nullptr || rec < w_bullets || rec >= BULLET_POOL_END || (rec & 1)) return nullptr;
+    return ram(wram) + (rec & 0xFFFF);
+}
+
+// vxm_bullet_code_cycle's instructions on the record's code word in work RAM, D0 and
+// the flags as the bus-served form leaves them, A6 moved on by 64.
+// Flags dropped for speed: the frame gate's are set again by the ADDQ or the CMPI, and
+// the ADDQ's N, Z, V and C by the CMPI, before the DBRA can see them; the ADDQ's X stays.
+void code_cycle_in_pool(vxm_bus_detail::RamByte* r, const BulletCodeCycle& p) {
+    using namespace vxm_bus_detail;
+    const uint32_t rec = CPU.a[6];
+    RC_CYC(vxm_t_addq(EA_AN, 4));                                                 // ADDQ.L #4,A6
+    bool step = true;
+    if (p.even_frames) {
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                    // MOVE.W (w_frame_count).L,D0
+        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count) & 1);  // ANDI.W #1,D0
+        step = (CPU.d[0] & 1) == 0;
+        (void)RC_BCC_FOLDED(!step);                                               // BNE: no step
+    }
+    uint32_t code = ram_be16(r + R::code);
+    if (step) {
+        RC_CYC(vxm_t_addq(EA_IND, 2));                                            // ADDQ.W #1,(A6)
+        CPU.flag_x = code == 0xFFFF;
+        code = (code + 1) & 0xFFFF;
+        ram_put16(r + R::code, code);
+    }
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(code, p.compare);                      // CMPI.W #compare,(A6)
+    if (!RC_BCC_FOLDED(code != p.compare)) {                                      // BNE: no reset
+        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); ram_put16(r + R::code, p.reset); nz_w(p.reset);
+    }
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = rec + R::size;                          // LEA 60(A6),A6
+}
+
 }  // namespace
 
 bool vxm_bullet_odd_frame_b() {
@@ -50,6 +90,10 @@ bool vxm_bullet_odd_frame_a() {
 //   ADDQ.W #1,(A6) ; cmp: CMPI.W #compare,(A6) ; BNE.S next ; MOVE.W #reset,(A6) ;
 //   next: LEA 60(A6),A6 ; DBRA D7,loop top
 void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletCodeCycle& p) {
+    if (vxm_bus_detail::RamByte* r = record_in_pool(CPU.a[6])) {
+        code_cycle_in_pool(r, p);
+        RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
+    }
     a6_addq(R::code);
     bool step = true;
     if (p.even_frames) {

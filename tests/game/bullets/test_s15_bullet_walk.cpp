@@ -65,6 +65,7 @@ struct Entry {
     uint64_t cycles, checkpoints;
     uint32_t loop_pc, jump_pc, a7_top, code_base;
     uint32_t d[8], a[8];
+    uint32_t ccr;   // X N Z V C
     int32_t shadow_top;
     uintptr_t stack;
 };
@@ -82,6 +83,7 @@ void note(uint32_t at) {
     e.a7_top = vxm_bus_read32(CPU.a[7]);
     e.code_base = vxm_bus_read16(w_bullet_code_base);
     for (int i = 0; i < 8; ++i) e.d[i] = CPU.d[i], e.a[i] = CPU.a[i];
+    e.ccr = vxm_sr_word() & 0x1F;
     e.shadow_top = CPU.shadow_top;
     e.stack = (uintptr_t)&local;
     entries.push_back(e);
@@ -558,6 +560,106 @@ TEST(BulletWalk, JumpStepSpriteEntryAndRegisters) {
         EXPECT_EQ(e.d[2] & 0xFFFF, 0x8000u);
         EXPECT_EQ(r16(rec(0) + R::x), 0x0100u);
         EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), VXM_BULLET_RIG_BANK + 16);
+    }
+}
+
+// The jump step runs in host registers unless a write watch is installed (or entries are
+// traced): both ways leave the same registers, flags, cycles, check points and memory,
+// at the routine the jump reaches and at the end of the pass.
+TEST(BulletWalk, TheJumpStepLeavesTheSameWithAndWithoutAWriteWatch) {
+    struct End {
+        std::vector<Entry> at_routine;
+        uint32_t d[8], a[8], ccr;
+        uint64_t cycles, check_points;
+        std::vector<uint8_t> work, sprites;
+    };
+    for (const Set* s : kSets) {
+        SCOPED_TRACE(s->name);
+        End ends[2];
+        uint64_t e_start[2], c_start[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            reset(*s);
+            // Drawn: y 0x1000 + 0x50 - 0x40, x 0x1000 + 0x20, displayed 0x1F0 and 0x1D0 less.
+            vxm_bullet_put(0, {.status = 0x8000, .attr = 0x1234, .code = 0x0777, .x = 0x1000, .y = 0x1000,
+                               .off_x = 0xFE00, .off_y = 0xFE20, .vel_x = 0x0020, .vel_y = 0x0050,
+                               .handler = next_of(*s)});
+            // Leaves at the bottom (y 0x3C00) and at the right (x 0x5000).
+            vxm_bullet_put(1, {.status = 0x8000, .x = 0x1000, .y = 0x3BF0, .vel_y = 0x0050, .handler = next_of(*s)});
+            vxm_bullet_put(2, {.status = 0x8000, .x = 0x4FF0, .y = 0x1000, .vel_x = 0x0010, .vel_y = kDelta,
+                               .handler = next_of(*s)});
+            vxm_bullet_put(5, plain(next_of(*s)));
+            // The hit removal and the vanish step run as written among them.
+            vxm_bullet_put(6, {.status = 0x9000, .x = 0x1000, .y = 0x1000});
+            vxm_bullet_put(7, {.status = 0xC000, .x = 0x1000, .y = 0x1000});
+            vxm_bullet_put(s->records - 1, plain(next_of(*s)));
+            CPU.d[0] = CPU.d[1] = 0xDEADBEEF;
+            const uint64_t count = CPU.boundary_count;
+            e_start[watched] = CPU.cycles;
+            c_start[watched] = count;
+            VxmBulletFrame f;
+            if (watched) {
+                WatchScope w(0, 0);
+                f = vxm_bullet_frame(s->entry);
+            } else {
+                f = vxm_bullet_frame(s->entry);
+            }
+            ASSERT_EQ(f.code, 0);
+            End& e = ends[watched];
+            e.at_routine = entries;
+            std::memcpy(e.d, CPU.d, sizeof e.d);
+            std::memcpy(e.a, CPU.a, sizeof e.a);
+            e.ccr = vxm_sr_word() & 0x1F;
+            e.cycles = f.cycles;
+            e.check_points = CPU.boundary_count - count;
+            e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            e.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+        }
+        ASSERT_EQ(ends[0].at_routine.size(), 3u);
+        ASSERT_EQ(ends[1].at_routine.size(), 3u);
+        for (size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const Entry &x = ends[0].at_routine[k], &y = ends[1].at_routine[k];
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(x.d[i], y.d[i]) << "D" << i;
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(x.a[i], y.a[i]) << "A" << i;
+            EXPECT_EQ(x.ccr, y.ccr);
+            EXPECT_EQ(x.checkpoints, y.checkpoints);
+            EXPECT_EQ(x.jump_pc, y.jump_pc);
+        }
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], ends[1].a[i]) << "A" << i;
+        EXPECT_EQ(ends[0].ccr, ends[1].ccr);
+        EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+        EXPECT_EQ(ends[0].check_points, ends[1].check_points);
+        EXPECT_TRUE(ends[0].work == ends[1].work);
+        EXPECT_TRUE(ends[0].sprites == ends[1].sprites);
+        // Record 0 at its routine, worked out by hand:
+        //   D0 = 0x00200050 - 0x40 + y 0x1000 = 0x00201010, + 0xC400, swapped, + x 0x1000,
+        //   + 0xB000; D1 = 0xFE00FE20 with 0x1010 and 0x1020 added to its halves, swapped
+        //   (0x0E200E30), LSR.L #6 (bit 5 out, so X set) and the low word's 10 bits.
+        const Entry& r0 = ends[0].at_routine[0];
+        EXPECT_EQ(r0.cycles - e_start[0], 46u + 352);   // the entry's steps and the jump step
+        EXPECT_EQ(r0.checkpoints, c_start[0]);          // none on the way
+        EXPECT_EQ(r0.d[0], 0xD410C020u);
+        EXPECT_EQ(r0.d[1], 0x00380038u);
+        EXPECT_EQ(r0.d[2] & 0xFFFF, 0x8000u);
+        EXPECT_EQ(r0.a[0], next_of(*s));
+        EXPECT_EQ(r0.a[1], rec(0) + 2);
+        EXPECT_EQ(r0.ccr, 0x10u);   // X; N, Z from the sprite pointer's store, V and C clear
+        EXPECT_EQ(r0.jump_pc, kJump.of(*s));
+        const Entry& r5 = ends[0].at_routine[1];
+        EXPECT_EQ(r5.a[6], rec(5));
+        // Between record 0's routine and record 5's: its LEA and DBRA, two removals of 240
+        // and 286 (one check point each, their DBRAs), two free records and record 5's step.
+        EXPECT_EQ(r5.cycles - r0.cycles, 18u + 240 + 286 + 2 * 36 + 352);
+        EXPECT_EQ(r5.checkpoints - r0.checkpoints, 1u + 1 + 1 + 2 * 2);
+        EXPECT_EQ(vxm_rig_r32(vxm_bullet_record(0) + R::x), 0x10201010u);
+        for (uint32_t n : {1u, 2u}) {
+            EXPECT_EQ(r16(rec(n)), 0u);
+            EXPECT_EQ(r16(rec(n) + R::x), 0xFFFFu);
+        }
+        EXPECT_EQ(r16(rec(1) + R::y), 0x3C00u);
+        EXPECT_EQ(vxm_rig_r32(VXM_BULLET_RIG_BANK), 0x12340777u);
+        EXPECT_EQ(vxm_rig_r32(VXM_BULLET_RIG_BANK + 4), 0x00380038u);
     }
 }
 

@@ -4,6 +4,7 @@
 // the end of the walk on the last record, and the registers they leave.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "s15_bullet_walk.h"
@@ -340,5 +341,73 @@ TEST(BulletAnim, TheBulletInTheLastRecordWalkedEndsTheWalk) {
         EXPECT_EQ(vxm_rig_r16(rec + R::code), 0x83B2u);
         EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
         EXPECT_EQ(CPU.a[6], rec + 64);
+    }
+}
+
+// The code cycles reach the record in work RAM directly unless a write watch is
+// installed; both ways leave the same code, registers, flags (worked out by hand: the
+// ADDQ's X, then the CMPI's N, Z, V, C or the reset's store), cycles and check points.
+TEST(BulletAnim, TheCodeCycleLeavesTheSameWithAndWithoutAWriteWatch) {
+    struct Case {
+        const char* what;
+        uint32_t entry, records;
+        uint16_t frame_count, code;
+        int x_before;
+        uint16_t code_after;
+        uint32_t ccr, d0;
+    };
+    constexpr uint32_t kD0 = 0xABCD0000;
+    const Case cases[] = {
+        {"type 0 at the compare: reset, N from 0x83B0", 0x0555F4, BULLET_RECORDS, 2, 0x83B5, 1, 0x83B0, 0x08, kD0},
+        {"type 0 through 0xFFFF: X, and C from 0 - 0x83B6", 0x0555F4, BULLET_RECORDS, 2, 0xFFFF, 0, 0x0000, 0x11, kD0},
+        {"type 0 below the compare: N and C", 0x0555F4, BULLET_RECORDS, 2, 0x83B0, 1, 0x83B1, 0x09, kD0},
+        {"type 0, 0x03B7 - 0x83B6 overflows: N, V, C", 0x0555F4, BULLET_RECORDS, 2, 0x03B6, 1, 0x03B7, 0x0B, kD0},
+        {"type 11 gated at the compare: X kept", 0x0557D6, BULLET_RECORDS, 1, 0x85E1, 1, 0x85DE, 0x18, kD0 | 1},
+        {"type 11 stepped below the compare", 0x0557D6, BULLET_RECORDS, 2, 0x85DF, 1, 0x85E0, 0x09, kD0},
+        {"set A type 0 through 0xFFFF", 0x05169C, BULLET_RECORDS_A, 2, 0xFFFF, 0, 0x0000, 0x11, kD0},
+    };
+    struct End {
+        uint32_t d[8], a[8], ccr;
+        uint64_t cycles, check_points;
+        std::vector<uint8_t> work;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        End ends[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            fixtures(k.records == BULLET_RECORDS ? kSetB : kSetA);
+            const uint32_t rec = vxm_bullet_put(k.records - 1, {.status = 0x8000, .code = k.code});
+            vxm_rig_w16(w_frame_count, k.frame_count);
+            for (int i = 0; i < 6; ++i) CPU.d[i] = kD0 + (uint32_t)i;
+            CPU.a[6] = rec;
+            CPU.d[7] = 0x77770000;
+            CPU.flag_x = k.x_before;
+            const uint64_t count = CPU.boundary_count;
+            VxmBulletFrame f;
+            if (watched) {
+                vxm_bus_set_write_watch([](uint32_t, int, uint32_t) {});
+                f = vxm_bullet_frame(k.entry);
+                vxm_bus_set_write_watch(nullptr);
+            } else {
+                f = vxm_bullet_frame(k.entry);
+            }
+            ASSERT_EQ(f.code, 0);
+            EXPECT_EQ(vxm_rig_r16(rec + R::code), k.code_after);
+            End& e = ends[watched];
+            std::memcpy(e.d, CPU.d, sizeof e.d);
+            std::memcpy(e.a, CPU.a, sizeof e.a);
+            e.ccr = vxm_sr_word() & 0x1F;
+            e.cycles = f.cycles;
+            e.check_points = CPU.boundary_count - count;
+            e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            EXPECT_EQ(e.ccr, k.ccr);
+            EXPECT_EQ(CPU.d[0], k.d0);
+            EXPECT_EQ(CPU.a[6], rec + 64);
+        }
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], ends[1].a[i]) << "A" << i;
+        EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+        EXPECT_EQ(ends[0].check_points, ends[1].check_points);
+        EXPECT_TRUE(ends[0].work == ends[1].work);
     }
 }
