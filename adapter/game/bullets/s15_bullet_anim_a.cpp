@@ -15,17 +15,23 @@ namespace {
 
 namespace R = BulletRecord;
 
-constexpr const BulletUpdateTwin* kTwins = BULLET_UPDATE_A_CODE_CYCLES;
-constexpr BulletCodeCycle kT00 = {kTwins[0].dbra, 0x83B6, 0x83B0, false};
-constexpr BulletCodeCycle kT01 = {kTwins[1].dbra, 0x83BA, 0x83B6, false};
-constexpr BulletCodeCycle kT02 = {kTwins[2].dbra, 0x83C0, 0x83BA, false};
-constexpr BulletCodeCycle kT07 = {kTwins[3].dbra, 0x8A5B, 0x8A57, false};
-constexpr BulletCodeCycle kT11 = {kTwins[4].dbra, 0x85E1, 0x85DE, true};
-constexpr BulletCodeCycle kT12 = {kTwins[5].dbra, 0x85E4, 0x85E1, true};
-constexpr BulletCodeCycle kT17 = {kTwins[6].dbra, 0x803A, 0x8034, false};
+constexpr const BulletCodeCycle& kT00 = BULLET_CODE_CYCLES[9].cycle;
+constexpr const BulletCodeCycle& kT01 = BULLET_CODE_CYCLES[10].cycle;
+constexpr const BulletCodeCycle& kT02 = BULLET_CODE_CYCLES[11].cycle;
+constexpr const BulletCodeCycle& kT07 = BULLET_CODE_CYCLES[12].cycle;
+constexpr const BulletCodeCycle& kT11 = BULLET_CODE_CYCLES[13].cycle;
+constexpr const BulletCodeCycle& kT12 = BULLET_CODE_CYCLES[14].cycle;
+constexpr const BulletCodeCycle& kT17 = BULLET_CODE_CYCLES[15].cycle;
 
-constexpr BulletCodeCycle kT21 = {0x052182, 0x8A89, 0x8A83, false};
-constexpr BulletCodeCycle kT22 = {0x0521CE, 0x8A8F, 0x8A89, false};
+constexpr const BulletCodeCycle& kT21 = BULLET_CODE_CYCLES[16].cycle;
+constexpr const BulletCodeCycle& kT22 = BULLET_CODE_CYCLES[17].cycle;
+constexpr bool code_cycle_entries_hold() {
+    constexpr uint32_t entries[] = {0x05169C, 0x0516E8, 0x051734, 0x051780, 0x051886, 0x0518DE, 0x051E56, 0x052170, 0x0521BC};
+    for (int i = 0; i < 9; ++i)
+        if (BULLET_CODE_CYCLES[9 + i].entry != entries[i] || !BULLET_CODE_CYCLES[9 + i].set_a) return false;
+    return true;
+}
+static_assert(code_cycle_entries_hold(), "the table names the routines below");
 constexpr BulletPhaseStep kT29 = {0x052546, BULLET_PHASE_TABLE_A, BulletPhaseTable::kPcIndex, true};
 constexpr BulletPhaseStep kT30 = {0x0525AA, BULLET_PHASE_TABLE_A, BulletPhaseTable::kLeaAbs, true};
 

@@ -16,6 +16,7 @@
 #include "s15_bullet_walk.h"
 
 #include "s08_sprite_guard.h"
+#include "s16_bullet_anim.h"
 #include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
@@ -249,6 +250,7 @@ void vxm_bullet_walk(RC_TAIL_SCOPE, const BulletWalkSet& first) {
     const int base = notes_top;
     uint32_t rec, st, v, a0, dbra_at;
     bool room;
+    const BulletCodeCycleRoutine* cycle;
 
 top:
     // ---- loop top T ----
@@ -263,7 +265,7 @@ top:
     }
     if (free_records_in_one_step(at)) goto top;
     switch (jump_step_in_locals(rec)) {
-        case kDrawn: goto jump;
+        case kDrawn: goto jump_in_locals;
         case kOutside: goto off_screen;
         case kNotTaken: break;
     }
@@ -314,9 +316,9 @@ record_test:
     sprite_entry_tail(a0, room);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
     RC_CYC(vxm_t_jmp(EA_IND));                                                           // JMP (A0)
-
-jump:
     CPU.jump_pc = at->jump;
+
+dispatch:
     outcome = kUnset;
     vxm_dispatch(CPU.a[0] & 0xFFFFFF);
     if (CPU.unwind_depth != 0) [[unlikely]]
@@ -327,6 +329,22 @@ jump:
         goto top;
     }
     goto after_rts;
+
+jump_in_locals:
+    // The JMP of the jump step in host registers. Most records it draws are animated by a
+    // code-cycle routine, whose body runs here as its entry runs it untraced (the step
+    // ran only with no trace and no write watch, and A6 is inside the pool), its DBRA
+    // the walk's next-record step; every other target goes through the dispatcher.
+    CPU.jump_pc = at->jump;
+    cycle = vxm_bullet_code_cycle_routine(CPU.a[0] & 0xFFFFFF);
+    if (cycle == nullptr) goto dispatch;
+    CPU.pc = cycle->entry;
+    vxm_bullet_code_cycle_in_pool(vxm_bus_detail::ram(vxm_bus_write_page[vxm_bus_detail::page(w_bullets)]) + (rec & 0xFFFF),
+                                  cycle->cycle);
+    s = cycle->set_a ? &VXM_BULLET_WALK_A : &VXM_BULLET_WALK_B;
+    at = s->at;
+    if (RC_DBRA_SHARED(7, cycle->cycle.dbra)) goto top;
+    goto rts;
 
 off_screen:
     // ---- off-screen removal O ----

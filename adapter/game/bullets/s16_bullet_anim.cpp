@@ -37,35 +37,6 @@ vxm_bus_detail::RamByte* record_in_pool(uint32_t rec) {
     return ram(wram) + (rec & 0xFFFF);
 }
 
-// vxm_bullet_code_cycle's instructions on the record's code word in work RAM, D0 and
-// the flags as the bus-served form leaves them, A6 moved on by 64.
-// Flags dropped for speed: the frame gate's are set again by the ADDQ or the CMPI, and
-// the ADDQ's N, Z, V and C by the CMPI, before the DBRA can see them; the ADDQ's X stays.
-void code_cycle_in_pool(vxm_bus_detail::RamByte* r, const BulletCodeCycle& p) {
-    using namespace vxm_bus_detail;
-    const uint32_t rec = CPU.a[6];
-    RC_CYC(vxm_t_addq(EA_AN, 4));                                                 // ADDQ.L #4,A6
-    bool step = true;
-    if (p.even_frames) {
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                    // MOVE.W (w_frame_count).L,D0
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count) & 1);  // ANDI.W #1,D0
-        step = (CPU.d[0] & 1) == 0;
-        (void)RC_BCC_FOLDED(!step);                                               // BNE: no step
-    }
-    uint32_t code = ram_be16(r + R::code);
-    if (step) {
-        RC_CYC(vxm_t_addq(EA_IND, 2));                                            // ADDQ.W #1,(A6)
-        CPU.flag_x = code == 0xFFFF;
-        code = (code + 1) & 0xFFFF;
-        ram_put16(r + R::code, code);
-    }
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(code, p.compare);                      // CMPI.W #compare,(A6)
-    if (!RC_BCC_FOLDED(code != p.compare)) {                                      // BNE: no reset
-        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); ram_put16(r + R::code, p.reset); nz_w(p.reset);
-    }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = rec + R::size;                          // LEA 60(A6),A6
-}
-
 }  // namespace
 
 bool vxm_bullet_odd_frame_b() {
@@ -91,7 +62,7 @@ bool vxm_bullet_odd_frame_a() {
 //   next: LEA 60(A6),A6 ; DBRA D7,loop top
 void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletCodeCycle& p) {
     if (vxm_bus_detail::RamByte* r = record_in_pool(CPU.a[6])) {
-        code_cycle_in_pool(r, p);
+        vxm_bullet_code_cycle_in_pool(r, p);
         RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
     }
     a6_addq(R::code);
@@ -155,15 +126,22 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
 
 namespace {
 
-constexpr BulletCodeCycle kT00 = {0x055606, 0x83B6, 0x83B0, false};
-constexpr BulletCodeCycle kT01 = {0x055650, 0x83BA, 0x83B6, false};
-constexpr BulletCodeCycle kT02 = {0x05569A, 0x83C0, 0x83BA, false};
-constexpr BulletCodeCycle kT07 = {0x0556E4, 0x8A5B, 0x8A57, false};
-constexpr BulletCodeCycle kT11 = {0x0557F4, 0x85E1, 0x85DE, true};
-constexpr BulletCodeCycle kT12 = {0x05584A, 0x85E4, 0x85E1, true};
-constexpr BulletCodeCycle kT17 = {0x055D9A, 0x803A, 0x8034, false};
-constexpr BulletCodeCycle kT21 = {0x05608C, 0x8A89, 0x8A83, false};
-constexpr BulletCodeCycle kT22 = {0x0560D6, 0x8A8F, 0x8A89, false};
+constexpr const BulletCodeCycle& kT00 = BULLET_CODE_CYCLES[0].cycle;
+constexpr const BulletCodeCycle& kT01 = BULLET_CODE_CYCLES[1].cycle;
+constexpr const BulletCodeCycle& kT02 = BULLET_CODE_CYCLES[2].cycle;
+constexpr const BulletCodeCycle& kT07 = BULLET_CODE_CYCLES[3].cycle;
+constexpr const BulletCodeCycle& kT11 = BULLET_CODE_CYCLES[4].cycle;
+constexpr const BulletCodeCycle& kT12 = BULLET_CODE_CYCLES[5].cycle;
+constexpr const BulletCodeCycle& kT17 = BULLET_CODE_CYCLES[6].cycle;
+constexpr const BulletCodeCycle& kT21 = BULLET_CODE_CYCLES[7].cycle;
+constexpr const BulletCodeCycle& kT22 = BULLET_CODE_CYCLES[8].cycle;
+constexpr bool code_cycle_entries_hold() {
+    constexpr uint32_t entries[] = {0x0555F4, 0x05563E, 0x055688, 0x0556D2, 0x0557D6, 0x05582C, 0x055D88, 0x05607A, 0x0560C4};
+    for (int i = 0; i < 9; ++i)
+        if (BULLET_CODE_CYCLES[i].entry != entries[i] || BULLET_CODE_CYCLES[i].set_a) return false;
+    return true;
+}
+static_assert(code_cycle_entries_hold(), "the table names the routines below");
 constexpr BulletPhaseStep kT29 = {0x0563FA, BULLET_PHASE_TABLE_B, BulletPhaseTable::kPcIndex, false};
 constexpr BulletPhaseStep kT30 = {0x056456, BULLET_PHASE_TABLE_B, BulletPhaseTable::kLeaPc, false};
 

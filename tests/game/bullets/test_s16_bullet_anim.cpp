@@ -411,3 +411,78 @@ TEST(BulletAnim, TheCodeCycleLeavesTheSameWithAndWithoutAWriteWatch) {
         EXPECT_TRUE(ends[0].work == ends[1].work);
     }
 }
+
+// The walk runs a drawn record's code-cycle routine itself unless a write watch is
+// installed (or entries are traced), when it jumps to the routine through the
+// dispatcher: both ways leave the same codes, registers, flags, cycles and check points,
+// a set-A routine in set B's walk included, and the last record's ending the walk.
+TEST(BulletAnim, TheWalkRunsTheCodeCyclesAsTheirRoutinesDo) {
+    struct End {
+        uint32_t d[8], a[8], ccr, pc, loop_pc, jump_pc;
+        uint64_t cycles, check_points;
+        std::vector<uint8_t> work;
+    };
+    End ends[2];
+    uint32_t rec[4];
+    for (int watched = 0; watched < 2; ++watched) {
+        SCOPED_TRACE(watched ? "watched" : "in the walk");
+        fixtures(kSetB);
+        const VxmBulletSpec still = {.status = 0x8000, .x = 0x2000, .y = 0x1800, .vel_y = 0x0040};
+        auto with = [&](uint16_t code, uint32_t handler) {
+            VxmBulletSpec s = still;
+            s.code = code;
+            s.handler = handler;
+            return s;
+        };
+        rec[0] = vxm_bullet_put(0, with(0x83B5, 0x0555F4));                  // type 0: reset
+        rec[1] = vxm_bullet_put(1, with(0x85DE, 0x0557D6));                  // type 11, an even frame: a step
+        rec[2] = vxm_bullet_put(2, with(0x83B0, 0x05169C));                  // set A's type 0: a step
+        rec[3] = vxm_bullet_put(BULLET_RECORDS - 1, with(0x8A8E, 0x0560C4)); // type 22: reset, the last
+        vxm_rig_w16(w_view_y_delta, 0x0040);
+        vxm_rig_w16(w_frame_count, 2);
+        CPU.d[7] = 0x12340000;
+        const uint64_t count = CPU.boundary_count;
+        VxmBulletFrame f;
+        if (watched) {
+            vxm_bus_set_write_watch([](uint32_t, int, uint32_t) {});
+            f = vxm_bullet_frame(PROCESS_B);
+            vxm_bus_set_write_watch(nullptr);
+        } else {
+            f = vxm_bullet_frame(PROCESS_B);
+        }
+        ASSERT_EQ(f.code, 0);
+        EXPECT_EQ(f.sprites.size(), 4u);
+        EXPECT_EQ(vxm_rig_r16(rec[0] + R::code), 0x83B0u);
+        EXPECT_EQ(vxm_rig_r16(rec[1] + R::code), 0x85DFu);
+        EXPECT_EQ(vxm_rig_r16(rec[2] + R::code), 0x83B1u);
+        EXPECT_EQ(vxm_rig_r16(rec[3] + R::code), 0x8A89u);
+        // The entry's 46; four jump steps of 352; the routines' 70, 92, 60 and 70; the
+        // free records' 36; the last DBRA's expiry and the RTS, 20.
+        EXPECT_EQ(f.cycles, 46u + 4 * 352 + 70 + 92 + 60 + 70 + 36 * (BULLET_RECORDS - 4) + 20);
+        EXPECT_EQ(CPU.boundary_count - count, 3u + 2 * (BULLET_RECORDS - 4));
+        End& e = ends[watched];
+        std::memcpy(e.d, CPU.d, sizeof e.d);
+        std::memcpy(e.a, CPU.a, sizeof e.a);
+        e.ccr = vxm_sr_word() & 0x1F;
+        e.pc = CPU.pc;
+        e.loop_pc = CPU.loop_pc;
+        e.jump_pc = CPU.jump_pc;
+        e.cycles = f.cycles;
+        e.check_points = CPU.boundary_count - count;
+        e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+        // The reset's store: N from 0x8A89 (X clear from the ADDQ); the last jump step's
+        // JMP and the last free record's DBRA, both set A's: its routine went on with its
+        // own walk.
+        EXPECT_EQ(e.ccr, 0x08u);
+        EXPECT_EQ(e.jump_pc, 0x055390u - 0x3F5A);
+        EXPECT_EQ(e.loop_pc, 0x055326u - 0x3F5A);
+        EXPECT_EQ(CPU.a[6], rec[3] + 64);
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], ends[1].a[i]) << "A" << i;
+    EXPECT_EQ(ends[0].ccr, ends[1].ccr);
+    EXPECT_EQ(ends[0].pc, ends[1].pc);
+    EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+    EXPECT_EQ(ends[0].check_points, ends[1].check_points);
+    EXPECT_TRUE(ends[0].work == ends[1].work);
+}
