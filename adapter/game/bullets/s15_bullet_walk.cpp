@@ -15,6 +15,8 @@
 //   pool, with the RTS it has come to: the loop top refuses an A6 outside w_bullets.
 #include "s15_bullet_walk.h"
 
+#include <utility>
+
 #include "s08_sprite_guard.h"
 #include "s16_bullet_anim.h"
 #include "vxm_free_runs.h"
@@ -138,8 +140,6 @@ inline bool free_records_in_one_step(const BulletWalkAddrs* at) {
 // What the jump step in host registers did with a record.
 enum JumpInLocals : uint8_t { kNotTaken, kDrawn, kOutside };
 
-inline uint32_t low_word(uint32_t r, uint32_t v) { return (r & 0xFFFF0000u) | (v & 0xFFFF); }
-inline uint32_t halves_swapped(uint32_t r) { return r << 16 | r >> 16; }
 
 // The path that nearly every record in use takes: the loop top, the record test and the
 // jump step up to its JMP (A0), for a record with bit 15 set, none of the bits 14, 12, 8
@@ -164,56 +164,72 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     if (!(st & BULLET_ALIVE) || (st & kCancelMask)) return kNotTaken;
     const uint32_t signal = (RW(w_bullet_cancel_obj) | RW(w_event_flags)) & 0xFFFF;
     if (signal & 0x8000) return kNotTaken;
-    uint32_t d0 = CPU.d[0], d1 = CPU.d[1], a0, a1, v, x;
+    // D0 and D1 by halves (high, low), each 16 bits: the word operations touch only the
+    // low half and SWAP exchanges them.
+    uint32_t d0h, d0l, d1h, d1l, a0, a1, v, x;
     bool room;
+    RamByte* entry = nullptr;   // the sprite entry's 12 bytes, where they lie in one plain page
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                        // MOVE.W (A6),D2
     (void)RC_BCC_FOLDED(false);                                                  // BPL: in use
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                       // MOVE.W (w_bullet_cancel_obj).L,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); d1 = low_word(d1, signal);              // OR.W (w_event_flags).L,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                         // OR.W (w_event_flags).L,D1
     (void)RC_BCC_FOLDED(false);                                                  // BMI: no cancel
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                                         // MOVE.W D2,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                                // ANDI.W #$5180,D0
     (void)RC_BCC_FOLDED(false);                                                  // BNE: the jump step
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); d0 = ram_be32(r + R::vel_x);           // MOVE.L 42(A6),D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d0 = low_word(d0, d0 - CPU.d[6]);         // SUB.W D6,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); d0h = ram_be16(r + R::vel_x); d0l = ram_be16(r + R::vel_y);  // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d0l = (d0l - CPU.d[6]) & 0xFFFF;          // SUB.W D6,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
+    if (room) {
+        uint8_t* const p = vxm_bus_write_page[page(a0)];
+        if (p && !(a0 & 1) && (a0 & 0xFFFF) <= 0x10000 - 12) entry = ram(p) + (a0 & 0xFFFF);
+    }
     RC_CYC(vxm_t_lea(EA_D16)); a1 = rec + R::off_x;                              // LEA 12(A6),A1
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); d1 = ram_be32(r + R::off_x);           // MOVE.L (A1),D1
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); a1 -= 2; v = ram_be16(r + R::sprite_size); if (room) WW(a0 + 8, v);  // MOVE.W -(A1),8(A0)
-    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); a1 -= 2; d0 = low_word(d0, d0 + ram_be16(r + R::y));  // ADD.W -(A1),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); ram_put16(r + R::y, d0);               // MOVE.W D0,(A1)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1 = low_word(d1, d1 + d0);               // ADD.W D0,D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); d1h = ram_be16(r + R::off_x); d1l = ram_be16(r + R::off_y);  // MOVE.L (A1),D1
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); a1 -= 2; v = ram_be16(r + R::sprite_size);  // MOVE.W -(A1),8(A0)
+    if (entry) ram_put16(entry + 8, v); else if (room) WW(a0 + 8, v);
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); a1 -= 2; d0l = (d0l + ram_be16(r + R::y)) & 0xFFFF;  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); ram_put16(r + R::y, d0l);              // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1l = (d1l + d0l) & 0xFFFF;               // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$C400,D0
-    if (RC_BCC_FOLDED((d0 & 0xFFFF) >= 0x3C00)) {                                // BCS: y outside
-        CPU.d[0] = d0, CPU.d[1] = d1, CPU.a[1] = a1;
+    if (RC_BCC_FOLDED(d0l >= 0x3C00)) {                                          // BCS: y outside
+        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[1] = a1;
         rc_set_w(CPU.d[2], st);
         addi_w(0, 0xC400);
         return kOutside;
     }
-    d0 = low_word(d0, d0 + 0xC400);
-    RC_CYC(VXM_T_SWAP); d0 = halves_swapped(d0);                                 // SWAP D0
-    RC_CYC(VXM_T_SWAP); d1 = halves_swapped(d1);                                 // SWAP D1
-    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); a1 -= 2; d0 = low_word(d0, d0 + ram_be16(r + R::x));  // ADD.W -(A1),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); ram_put16(r + R::x, d0);               // MOVE.W D0,(A1)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1 = low_word(d1, d1 + d0);               // ADD.W D0,D1
+    d0l = (d0l + 0xC400) & 0xFFFF;
+    RC_CYC(VXM_T_SWAP); std::swap(d0h, d0l);                                     // SWAP D0
+    RC_CYC(VXM_T_SWAP); std::swap(d1h, d1l);                                     // SWAP D1
+    RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); a1 -= 2; d0l = (d0l + ram_be16(r + R::x)) & 0xFFFF;  // ADD.W -(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); ram_put16(r + R::x, d0l);              // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1l = (d1l + d0l) & 0xFFFF;               // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$B000,D0
-    if (RC_BCC_FOLDED((d0 & 0xFFFF) >= 0x5000)) {                                // BCS: x outside
-        CPU.d[0] = d0, CPU.d[1] = d1, CPU.a[1] = a1;
+    if (RC_BCC_FOLDED(d0l >= 0x5000)) {                                          // BCS: x outside
+        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[1] = a1;
         rc_set_w(CPU.d[2], st);
         addi_w(0, 0xB000);
         return kOutside;
     }
-    d0 = low_word(d0, d0 + 0xB000);
+    d0l = (d0l + 0xB000) & 0xFFFF;
     // The sprite entry's end, as sprite_entry_tail writes it.
-    RC_CYC(VXM_T_SWAP); d1 = halves_swapped(d1);                                 // SWAP D1
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); a1 -= 4; v = ram_be32(r + R::attr); if (room) { WL(a0, v); a0 += 4; }  // MOVE.L -(A1),(A0)+
+    RC_CYC(VXM_T_SWAP);                                                          // SWAP D1
+    uint32_t d1 = d1l << 16 | d1h;
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); a1 -= 4; v = ram_be32(r + R::attr);  // MOVE.L -(A1),(A0)+
+    if (entry) ram_put32(entry, v); else if (room) WL(a0, v);
+    if (room) a0 += 4;
     RC_CYC(vxm_t_shift(4, 6)); x = (d1 >> 5) & 1; d1 >>= 6;                      // LSR.L #6,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); d1 = low_word(d1, d1 & 0x03FF);                // ANDI.W #$3FF,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) WL(a0, d1);                  // MOVE.L D1,(A0)
-    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); d1 &= 0xFFFF03FFu;                             // ANDI.W #$3FF,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));                                        // MOVE.L D1,(A0)
+    if (entry) ram_put32(entry + 4, d1); else if (room) WL(a0, d1);
+    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4));                   // LEA 12(A0),A0 ; MOVE.L A0,(w_sprite_ptr)
+    if (room) {
+        a0 += 12;
+        ram_put32(ram(wram) + (w_sprite_ptr & 0xFFFF), a0);
+    }
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); v = ram_be32(r + R::handler);          // MOVEA.L 60(A6),A0
     RC_CYC(vxm_t_jmp(EA_IND));                                                   // JMP (A0)
-    CPU.d[0] = d0, CPU.d[1] = d1, CPU.a[0] = v, CPU.a[1] = a1;
+    CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1, CPU.a[0] = v, CPU.a[1] = a1;
     rc_set_w(CPU.d[2], st);
     nz_l(a0);
     CPU.flag_x = (int32_t)x;
