@@ -28,7 +28,7 @@ constexpr const BulletCodeCycle& kT22 = BULLET_CODE_CYCLES[17].cycle;
 constexpr bool code_cycle_entries_hold() {
     constexpr uint32_t entries[] = {0x05169C, 0x0516E8, 0x051734, 0x051780, 0x051886, 0x0518DE, 0x051E56, 0x052170, 0x0521BC};
     for (int i = 0; i < 9; ++i)
-        if (BULLET_CODE_CYCLES[9 + i].entry != entries[i] || !BULLET_CODE_CYCLES[9 + i].set_a) return false;
+        if (BULLET_CODE_CYCLES[9 + i].entry != entries[i] || BULLET_CODE_CYCLES[9 + i].walk != &VXM_BULLET_WALK_A) return false;
     return true;
 }
 static_assert(code_cycle_entries_hold(), "the table names the routines below");

@@ -357,7 +357,7 @@ jump_in_locals:
     CPU.pc = cycle->entry;
     vxm_bullet_code_cycle_in_pool(vxm_bus_detail::ram(vxm_bus_write_page[vxm_bus_detail::page(w_bullets)]) + (rec & 0xFFFF),
                                   cycle->cycle);
-    s = cycle->set_a ? &VXM_BULLET_WALK_A : &VXM_BULLET_WALK_B;
+    s = cycle->walk;
     at = s->at;
     if (RC_DBRA_SHARED(7, cycle->cycle.dbra)) goto top;
     goto rts;

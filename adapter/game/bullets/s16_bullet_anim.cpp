@@ -138,7 +138,7 @@ constexpr const BulletCodeCycle& kT22 = BULLET_CODE_CYCLES[8].cycle;
 constexpr bool code_cycle_entries_hold() {
     constexpr uint32_t entries[] = {0x0555F4, 0x05563E, 0x055688, 0x0556D2, 0x0557D6, 0x05582C, 0x055D88, 0x05607A, 0x0560C4};
     for (int i = 0; i < 9; ++i)
-        if (BULLET_CODE_CYCLES[i].entry != entries[i] || BULLET_CODE_CYCLES[i].set_a) return false;
+        if (BULLET_CODE_CYCLES[i].entry != entries[i] || BULLET_CODE_CYCLES[i].walk != &VXM_BULLET_WALK_B) return false;
     return true;
 }
 static_assert(code_cycle_entries_hold(), "the table names the routines below");

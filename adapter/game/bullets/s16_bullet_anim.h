@@ -29,28 +29,28 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
 // (s15_bullet_chosen.h); its types 21 and 22 have places of their own.
 struct BulletCodeCycleRoutine {
     uint32_t entry;
-    bool set_a;
+    const BulletWalkSet* walk;
     BulletCodeCycle cycle;
 };
 inline constexpr BulletCodeCycleRoutine BULLET_CODE_CYCLES[18] = {
-    {0x0555F4, false, {0x055606, 0x83B6, 0x83B0, false}},   // set B: type 0
-    {0x05563E, false, {0x055650, 0x83BA, 0x83B6, false}},   // 1
-    {0x055688, false, {0x05569A, 0x83C0, 0x83BA, false}},   // 2
-    {0x0556D2, false, {0x0556E4, 0x8A5B, 0x8A57, false}},   // 7
-    {0x0557D6, false, {0x0557F4, 0x85E1, 0x85DE, true}},    // 11
-    {0x05582C, false, {0x05584A, 0x85E4, 0x85E1, true}},    // 12
-    {0x055D88, false, {0x055D9A, 0x803A, 0x8034, false}},   // 17 and 34
-    {0x05607A, false, {0x05608C, 0x8A89, 0x8A83, false}},   // 21
-    {0x0560C4, false, {0x0560D6, 0x8A8F, 0x8A89, false}},   // 22
-    {BULLET_UPDATE_A_CODE_CYCLES[0].entry, true, {BULLET_UPDATE_A_CODE_CYCLES[0].dbra, 0x83B6, 0x83B0, false}},   // set A: type 0
-    {BULLET_UPDATE_A_CODE_CYCLES[1].entry, true, {BULLET_UPDATE_A_CODE_CYCLES[1].dbra, 0x83BA, 0x83B6, false}},   // 1
-    {BULLET_UPDATE_A_CODE_CYCLES[2].entry, true, {BULLET_UPDATE_A_CODE_CYCLES[2].dbra, 0x83C0, 0x83BA, false}},   // 2
-    {BULLET_UPDATE_A_CODE_CYCLES[3].entry, true, {BULLET_UPDATE_A_CODE_CYCLES[3].dbra, 0x8A5B, 0x8A57, false}},   // 7
-    {BULLET_UPDATE_A_CODE_CYCLES[4].entry, true, {BULLET_UPDATE_A_CODE_CYCLES[4].dbra, 0x85E1, 0x85DE, true}},    // 11
-    {BULLET_UPDATE_A_CODE_CYCLES[5].entry, true, {BULLET_UPDATE_A_CODE_CYCLES[5].dbra, 0x85E4, 0x85E1, true}},    // 12
-    {BULLET_UPDATE_A_CODE_CYCLES[6].entry, true, {BULLET_UPDATE_A_CODE_CYCLES[6].dbra, 0x803A, 0x8034, false}},   // 17 and 34
-    {0x052170, true, {0x052182, 0x8A89, 0x8A83, false}},    // 21
-    {0x0521BC, true, {0x0521CE, 0x8A8F, 0x8A89, false}},    // 22
+    {0x0555F4, &VXM_BULLET_WALK_B, {0x055606, 0x83B6, 0x83B0, false}},   // set B: type 0
+    {0x05563E, &VXM_BULLET_WALK_B, {0x055650, 0x83BA, 0x83B6, false}},   // 1
+    {0x055688, &VXM_BULLET_WALK_B, {0x05569A, 0x83C0, 0x83BA, false}},   // 2
+    {0x0556D2, &VXM_BULLET_WALK_B, {0x0556E4, 0x8A5B, 0x8A57, false}},   // 7
+    {0x0557D6, &VXM_BULLET_WALK_B, {0x0557F4, 0x85E1, 0x85DE, true}},    // 11
+    {0x05582C, &VXM_BULLET_WALK_B, {0x05584A, 0x85E4, 0x85E1, true}},    // 12
+    {0x055D88, &VXM_BULLET_WALK_B, {0x055D9A, 0x803A, 0x8034, false}},   // 17 and 34
+    {0x05607A, &VXM_BULLET_WALK_B, {0x05608C, 0x8A89, 0x8A83, false}},   // 21
+    {0x0560C4, &VXM_BULLET_WALK_B, {0x0560D6, 0x8A8F, 0x8A89, false}},   // 22
+    {BULLET_UPDATE_A_CODE_CYCLES[0].entry, &VXM_BULLET_WALK_A, {BULLET_UPDATE_A_CODE_CYCLES[0].dbra, 0x83B6, 0x83B0, false}},   // set A: type 0
+    {BULLET_UPDATE_A_CODE_CYCLES[1].entry, &VXM_BULLET_WALK_A, {BULLET_UPDATE_A_CODE_CYCLES[1].dbra, 0x83BA, 0x83B6, false}},   // 1
+    {BULLET_UPDATE_A_CODE_CYCLES[2].entry, &VXM_BULLET_WALK_A, {BULLET_UPDATE_A_CODE_CYCLES[2].dbra, 0x83C0, 0x83BA, false}},   // 2
+    {BULLET_UPDATE_A_CODE_CYCLES[3].entry, &VXM_BULLET_WALK_A, {BULLET_UPDATE_A_CODE_CYCLES[3].dbra, 0x8A5B, 0x8A57, false}},   // 7
+    {BULLET_UPDATE_A_CODE_CYCLES[4].entry, &VXM_BULLET_WALK_A, {BULLET_UPDATE_A_CODE_CYCLES[4].dbra, 0x85E1, 0x85DE, true}},    // 11
+    {BULLET_UPDATE_A_CODE_CYCLES[5].entry, &VXM_BULLET_WALK_A, {BULLET_UPDATE_A_CODE_CYCLES[5].dbra, 0x85E4, 0x85E1, true}},    // 12
+    {BULLET_UPDATE_A_CODE_CYCLES[6].entry, &VXM_BULLET_WALK_A, {BULLET_UPDATE_A_CODE_CYCLES[6].dbra, 0x803A, 0x8034, false}},   // 17 and 34
+    {0x052170, &VXM_BULLET_WALK_A, {0x052182, 0x8A89, 0x8A83, false}},    // 21
+    {0x0521BC, &VXM_BULLET_WALK_A, {0x0521CE, 0x8A8F, 0x8A89, false}},    // 22
 };
 
 // The routine of BULLET_CODE_CYCLES whose entry is `entry`, null for every other
