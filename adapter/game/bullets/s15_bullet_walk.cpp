@@ -120,9 +120,12 @@ inline bool free_records_in_one_step(const BulletWalkAddrs* at) {
     if (most > left) most = left;
     const uint8_t* p = vxm_work_ram + (rec - VXM_WORK_RAM_FIRST);
     // Only the status's high byte decides (bit 15); the last free status is read once.
+    // Four records a turn while four are left and none of them is in use, then one by one.
+    constexpr uint32_t S = BulletRecord::size, kInUse = BULLET_ALIVE >> 8;
     const uint8_t* q = p;
-    const uint8_t* const end = p + most * BulletRecord::size;
-    while (q != end && !(*q & (BULLET_ALIVE >> 8))) q += BulletRecord::size;
+    const uint8_t* const end = p + most * S;
+    while (end - q >= 4 * S && !((q[0] | q[S] | q[2 * S] | q[3 * S]) & kInUse)) q += 4 * S;
+    while (q != end && !(*q & kInUse)) q += S;
     const uint32_t n = (uint32_t)((q - p) / BulletRecord::size);
     if (n == 0) return false;
     const uint32_t st = be16(p + (uint64_t)(n - 1) * BulletRecord::size);
