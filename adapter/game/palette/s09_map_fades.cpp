@@ -46,6 +46,86 @@ inline void count_and_counter() {
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);
 }
 
+// The copy's costs: a colour (19 instructions before its DBRA), and a block's tail
+// before its DBRA: MOVEQ #15,D5 ; CMPI.W #8,D4 ; BCS.S (taken below group 2) or LEA 480(A2).
+constexpr uint64_t MAP_COLOUR = vxm_t_move(EA_POSTINC, EA_DN, 2) + vxm_t_move(EA_DN, EA_DN, 2) +
+                                vxm_t_shift(2, 8) + vxm_t_shift(2, 1) + vxm_t_andi(EA_DN, 2) + VXM_T_MOVEQ +
+                                vxm_t_move(EA_D8X, EA_DN, 1) + vxm_t_shift(2, 5) +
+                                vxm_t_move(EA_DN, EA_DN, 2) + vxm_t_shift(2, 4) + vxm_t_andi(EA_DN, 2) +
+                                vxm_t_alu_to_dn(EA_D8X, 1) + vxm_t_shift(2, 5) +
+                                vxm_t_move(EA_DN, EA_DN, 2) + vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_andi(EA_DN, 2) +
+                                vxm_t_alu_to_dn(EA_D8X, 1) + vxm_t_move(EA_DN, EA_POSTINC, 2);
+static_assert(MAP_COLOUR == 178);
+constexpr uint64_t MAP_TAIL_NEAR = VXM_T_MOVEQ + vxm_t_cmpi(EA_DN, 2) + VXM_T_BCC_TAKEN;
+constexpr uint64_t MAP_TAIL_BANKS = VXM_T_MOVEQ + vxm_t_cmpi(EA_DN, 2) + VXM_T_BCCS_NOT_TAKEN + vxm_t_lea(EA_D16);
+constexpr uint32_t MAP_COLOUR_DBRA = 0x049376, MAP_BLOCK_DBRA = 0x049384;
+constexpr uint32_t MAP_BANK_SKIP = 480;
+
+// Whether [from, from + bytes) lies inside one page of `pages` that is plain memory.
+inline bool in_one_plain_page(const auto& pages, uint32_t from, uint64_t bytes) {
+    const uint64_t low = from & 0xFFFFFF, high = low + bytes - 1;
+    return (low >> 16) == (high >> 16) && pages[low >> 16] != nullptr;
+}
+
+// The whole copy in one step, where none of its check points can reach the cycle limit:
+// nothing but the copy runs until its end (no frame service, no interrupt). The source,
+// the map and the run written lie inside plain pages, so the reads and writes are the
+// same plain loads and stores in the same order, and nothing else sees them; the turns
+// cost, count and pass their check points as written out. The registers are left as the
+// written-out loops leave them: D1-D3 from the last colour, D5 = 15, D0.w expired, X from
+// the last blue ADD and the rest from the last CMPI.W #8,D4. A write watch or entry
+// tracing runs the copy as written.
+bool map_copy_in_one_step() {
+    CpuState& c = CPU;
+    if (c.trace_enabled || vxm_bus_write_watch()) return false;
+    const uint32_t first = (c.d[5] & 0xFFFF) + 1, blocks = (c.d[0] & 0xFFFF) + 1;
+    const bool banks = (c.d[4] & 0xFFFF) >= 8;                     // the BCS not taken
+    const uint64_t colours = first + 16 * (uint64_t)(blocks - 1);
+    const uint64_t tail = banks ? MAP_TAIL_BANKS : MAP_TAIL_NEAR;
+    const uint64_t total = colours * MAP_COLOUR + (colours - blocks) * VXM_T_DBCC_LOOP + blocks * VXM_T_DBCC_EXPIRED +
+                           blocks * tail + (uint64_t)(blocks - 1) * VXM_T_DBCC_LOOP + VXM_T_DBCC_EXPIRED;
+    const uint64_t checks = (colours - blocks) + (blocks - 1);
+    // The last check point: the last block's last taken colour DBRA, or with a single
+    // colour in all, none.
+    if (checks && c.cycles + total - (MAP_COLOUR + VXM_T_DBCC_EXPIRED + tail + VXM_T_DBCC_EXPIRED) >= c.cycle_limit)
+        return false;
+    const uint64_t source = 2 * colours + (banks ? (uint64_t)blocks * MAP_BANK_SKIP : 0);
+    if (!in_one_plain_page(vxm_bus_read_page, c.a[2], source) || !in_one_plain_page(vxm_bus_read_page, c.a[0], 0x40) ||
+        !in_one_plain_page(vxm_bus_write_page, c.a[1], 2 * colours))
+        return false;
+    using namespace vxm_bus_detail;
+    const RamByte* const map = ram(vxm_bus_read_page[page(c.a[0])]) + (c.a[0] & 0xFFFF);
+    const RamByte* const from = ram(vxm_bus_read_page[page(c.a[2])]);
+    RamByte* const to = ram(vxm_bus_write_page[page(c.a[1])]);
+    uint32_t a1 = c.a[1], a2 = c.a[2], word = 0, out = 0;
+    uint32_t n = first;
+    for (uint32_t b = 0; b < blocks; ++b, n = 16) {
+        for (uint32_t i = 0; i < n; ++i) {
+            word = ram_be16(from + even_offset(a2));
+            a2 += 2;
+            const uint32_t green = map[(word >> 9) & 0x3E].v, red = map[(word >> 4) & 0x3E].v;
+            out = (((green << 5 | red) << 5) & 0xFFFF) | map[(word << 1) & 0x3E].v;
+            ram_put16(to + even_offset(a1), out);
+            a1 += 2;
+        }
+        if (banks) a2 += MAP_BANK_SKIP;
+    }
+    VXM_COUNT_INSN(colours * 20 + (uint64_t)blocks * (banks ? 5 : 4));   // as the turns written out count
+    rc_set_w(c.d[1], word);
+    rc_set_w(c.d[2], (word << 1) & 0x3E);
+    c.d[3] = out;
+    c.d[5] = 15;
+    rc_set_w(c.d[0], 0xFFFF);
+    c.a[1] = a1;
+    c.a[2] = a2;
+    (void)vxm_flags_sub(8, c.d[4], 2, 0);                          // the last CMPI.W #8,D4
+    c.flag_x = (word >> 15) & 1;                                    // the last ADD.W D2,D2
+    c.cycles += total;
+    c.boundary_count += checks;
+    if (checks) c.loop_pc = MAP_COLOUR_DBRA;
+    return true;
+}
+
 }  // namespace
 
 namespace vxm_s09 {
@@ -54,6 +134,7 @@ void component_map_copy() {
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
+    if (map_copy_in_one_step()) return;
     RC_LABEL(0x049350);
     // Flags dropped for speed through the colour: each instruction's N, Z, V and C are set
     // again by the next one that sets any before the DBRA (no check point, call or branch

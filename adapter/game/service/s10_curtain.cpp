@@ -36,20 +36,22 @@ inline uint32_t rec(uint32_t offset) { return CPU.a[6] + offset; }
 //   MOVE.W 6(A6),D0 ; LSR.W #6,D0 ; MOVE.W D0,(A0)+ ; MOVE.W D5,(A0)+ ; ADDQ.L #6,A0
 // The sprite list has no end test: with no room the block writes nothing and A0 stays.
 inline void draw_block() {
-    const bool room = vxm_sprite_list_room(CPU.a[0]);
-    uint32_t& a0 = CPU.a[0];
-    uint32_t& d0 = CPU.d[0];
-    uint32_t v;
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0, CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(rec(kCode)); if (room) WW(a0 + 2, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(rec(kX)));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(d0, vxm_flags_shift(VXM_LSR, d0, 6, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 4, d0); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(rec(kY)));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(d0, vxm_flags_shift(VXM_LSR, d0, 6, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 6, d0); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 8, CPU.d[5]); nz_w(CPU.d[5]);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 16;
+    CpuState& c = CPU;
+    const bool room = vxm_sprite_list_room(c.a[0]);
+    const uint32_t a0 = c.a[0];
+    // Flags dropped for speed: every MOVE's N and Z and the LSRs' N, Z, V and C are set
+    // again by the next MOVE, and the first LSR's X by the second, before the DBRA after
+    // the block reads them; only the last MOVE's flags and the second LSR's X stand.
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0, c.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); const uint32_t code = RW(rec(kCode)); if (room) WW(a0 + 2, code);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t x = RW(rec(kX));
+    RC_CYC(vxm_t_shift(2, 6));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 4, x >> 6);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t y = RW(rec(kY));
+    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(c.d[0], y >> 6); c.flag_x = (y >> 5) & 1;   // the last bit out
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 6, y >> 6);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 8, c.d[5]); nz_w(c.d[5]);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) c.a[0] = a0 + 16;
 }
 
 // LEA 16(A6),A6

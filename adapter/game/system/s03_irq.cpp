@@ -9,6 +9,7 @@
 // both entries share the code from there on through the helpers below, which make no
 // calls, so the two calls of the tail stay in the routine bodies.
 #include "vxm_ops.h"
+#include "vxm_palette.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -80,6 +81,67 @@ inline void scroll_axis_both_ways() {
     RC_BRA_FOLDED();
 }
 
+// A clean block's turn, LSL.L #1,D0 ; BCC.S (taken) ; DBRA D6 (taken, a check point):
+// runs of them, the clear bits at the top of D0, passed in one step where none of their
+// check points can reach the cycle limit (nothing else runs until the last of them). The
+// turn whose DBRA would expire, and every dirty block, run as written. Entry tracing runs
+// every turn as written. Flags dropped for speed: the turns' flags are read by none of
+// their check points (passed here, none can stop the run), and a written-out LSL.L sets
+// them all again right after the run, at the same label.
+constexpr uint64_t CLEAN_TURN = vxm_t_shift(4, 1) + VXM_T_BCC_TAKEN + VXM_T_DBCC_LOOP;
+constexpr uint32_t BLOCK_DBRA = 0x000800;
+inline void clean_blocks_in_one_step() {
+    CpuState& c = CPU;
+    if (c.trace_enabled || c.cycles + CLEAN_TURN >= c.cycle_limit) return;
+    const uint32_t d0 = c.d[0];
+    uint64_t n = d0 ? (uint64_t)__builtin_clz(d0) : 32;
+    if (n > (c.d[6] & 0xFFFF)) n = c.d[6] & 0xFFFF;                // DBRAs still taken
+    const uint64_t most = (c.cycle_limit - 1 - c.cycles) / CLEAN_TURN;
+    if (n > most) n = most;
+    if (n == 0) return;
+    c.d[0] = n >= 32 ? 0 : d0 << n;
+    rc_set_w(c.d[6], c.d[6] - (uint32_t)n);
+    VXM_COUNT_INSN(3 * n);                                           // as the turns written out count
+    c.cycles += CLEAN_TURN * n;
+    c.boundary_count += n;
+    c.loop_pc = BLOCK_DBRA;
+}
+
+// A dirty block's eight longs, MOVE.L (A3)+,(A4)+ each. Where the block lies inside
+// palette RAM, its source inside one plain page and no write watch is installed, the
+// longs are read from the page and each one's two words go to the palette store the bus
+// hands palette words to, without the bus's lookups of the pages.
+// Flags dropped for speed: each MOVE.L's N and Z are set again by the next one (no check
+// point between), so only the last one's stand at the DBRA.
+constexpr uint32_t PALETTE_PAGE = 0xC0, BLOCK_BYTES = 32;
+inline void block_to_palette() {
+    using namespace vxm_bus_detail;
+    uint32_t a3 = CPU.a[3], a4 = CPU.a[4], v = 0;
+    const uint8_t* const from = vxm_bus_read_page[page(a3)];
+    if (page(a4) == PALETTE_PAGE && (a4 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && from &&
+        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && !vxm_bus_write_watch()) {
+        for (int i = 0; i < 8; ++i) {
+            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+            v = ram_be32(ram(from) + even_offset(a3));
+            a3 += 4;
+            vxm_palette_store((a4 >> 1) & 0x7FFF, v >> 16);
+            vxm_palette_store(((a4 + 2) >> 1) & 0x7FFF, v & 0xFFFF);
+            a4 += 4;
+        }
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+            v = RL(a3);
+            a3 += 4;
+            WL(a4, v);
+            a4 += 4;
+        }
+    }
+    CPU.a[3] = a3;
+    CPU.a[4] = a4;
+    nz_l(v);
+}
+
 // The upload of the blocks marked dirty, group by group: A0 the group's PALETTE_RAM,
 // A1 its dirty long (already advanced past it), A2 its buffer, D7 the groups left, D6
 // the block. Within a group block 31 comes first; a group without marks is skipped and
@@ -94,6 +156,7 @@ inline void palette_groups(bool at_write_back) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[6], 31); nz_w(31);
 
     RC_LABEL(0x0007DE);
+    clean_blocks_in_one_step();
     RC_CYC(vxm_t_shift(4, 1));                                     // LSL.L #1,D0
     CPU.d[0] = vxm_flags_shift(VXM_LSL, CPU.d[0], 1, 4);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0007E0, 0x000800);
@@ -102,7 +165,7 @@ inline void palette_groups(bool at_write_back) {
     RC_CYC(vxm_t_lea(EA_D8X)); lea(3, CPU.a[2] + rc_sx_w(CPU.d[1]));  // LEA 0(A2,D1.W),A3
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 4, 2));
     RC_CYC(vxm_t_lea(EA_D8X)); lea(4, CPU.a[0] + rc_sx_w(CPU.d[1]));  // LEA 0(A0,D1.W),A4
-    for (int i = 0; i < 8; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(4, 4), RL(rc_postinc(3, 4))); }
+    block_to_palette();
     RC_LABEL(0x000800);
     RC_DBRA(6, 0x000800, 0x0007DE);
 

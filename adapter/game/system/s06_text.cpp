@@ -8,6 +8,7 @@
 // bytes) each, without wrapping; the lower half of a tall character lies one cell lower
 // in the same row, column 0 wrapping to column 63 through the 16 KB mirror. The A0 a
 // caller passes is never used: the position comes from the entry.
+#include "s06_text_layer.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -36,12 +37,13 @@ inline void message_lookup() {
 }
 
 // CLR.W D0 ; MOVE.B (A1)+,D0 ; CMPI.B #$5C,D0: the next character into D0's low word,
-// Z set at the end of the text.
+// Z set at the end of the text. Flags dropped for speed: the CLR's and the MOVE's are set
+// again by the CMPI (none of the three touches X).
 inline void next_char() {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_DN, 2));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(d0, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; d0 = (d0 & 0xFFFF0000u) | (v & 0xFF); }
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(TEXT_END, d0, 1, 0);
 }
 
@@ -50,26 +52,31 @@ inline void next_char() {
 //   ADD.W D0,D0 ; ADDI.W #$40,D0 ; MOVE.L D0,(A0) ; ADDQ.W #1,D0 ; MOVE.L A0,D3 ;
 //   MOVE.L D3,D1 ; ANDI.W #$3F00,D1 ; MOVE.L D3,D2 ; SUBQ.W #4,D2 ; ANDI.W #$00FC,D2 ;
 //   ADD.W D2,D1 ; MOVEA.L D1,A0 ; MOVE.L D0,(A0)
+// Flags dropped for speed: every N, Z, V and C here is set again by the last MOVE.L, and
+// every X by the ADD.W D2,D1, before anything reads them; only those two stand, as the
+// check point at the print's BRA sees them.
 inline void tall_char_tiles() {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d0, d0, 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(0x40, d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(1, d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d3 = CPU.a[0]; nz_l(d3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 + d0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d0, d0 + 0x40);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], d0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, d0 + 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d3 = CPU.a[0];
     // The lower half: the row's base (bits 14-15 cleared, the mirror makes it the same
     // cell) plus the column part one cell lower, wrapping within the row.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d1 = d3; nz_l(d1);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x3F00); nz_w(d1);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d3; nz_l(d2);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(4, d2, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x00FC); nz_w(d2);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d2, d1, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d1 = d3;
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x3F00);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d3;
+    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, d2 - 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x00FC);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
+    CPU.flag_x = (int32_t)((((d1 & 0xFFFF) + (d2 & 0xFFFF)) >> 16) & 1);
+    rc_set_w(d1, d1 + d2);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d1;
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], d0); nz_l(d0);
 }
 
 // MOVEA.L D3,A0 ; LEA $100(A0),A0: the next character's cell, one row on, no wrap.
@@ -89,7 +96,7 @@ RC_ROUTINE(0x057846, rc_print_message) {
     RC_LABEL(0x057866);
     next_char();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05786E, 0x057878);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
     RC_BRA_BACK(0x057876, 0x057866);
     RC_LABEL(0x057878);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_board.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -190,5 +192,109 @@ TEST(MapAdjusters, ChangeTheirEntriesAndOnlyTheirRegisters) {
         for (int r = 2; r < 8; ++r) EXPECT_EQ(CPU.d[r], 0x01010101u * (r + 1)) << r;
         EXPECT_EQ(CPU.a[0], w_fade + 2);
         for (int r = 2; r < 7; ++r) EXPECT_EQ(CPU.a[r], 0x00200000u + r);
+    }
+}
+
+namespace {
+
+struct Boundary {
+    uint32_t loop_pc, sr;
+    uint64_t cycles, checks;
+    bool operator==(const Boundary&) const = default;
+};
+std::vector<Boundary> step_boundaries;
+bool boundary_every_check_point;
+void record_step_boundary() {
+    step_boundaries.push_back({CPU.loop_pc, vxm_sr_word(), CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = boundary_every_check_point ? CPU.cycles + 1 : CPU.cycles + 100000000;
+}
+
+struct StepEnd {
+    uint32_t d[8], a[8], sr;
+    uint64_t cycles, checks;
+    std::vector<uint8_t> work;
+    std::vector<Boundary> boundaries;
+};
+
+// Step 1 of a type 0x10 fade over `range` (source colours in the ROM, each block's own):
+// as it comes, traced, or with a limit `limit` cycles after the step's call (1: a
+// boundary at every check point).
+enum class How { plain, traced, limit };
+StepEnd fade_step(uint32_t range, How how, uint64_t limit = 0) {
+    vxm_rig_reset();
+    vxm_rig_w16(w_frame_count, 1);
+    for (uint32_t i = 0; i < 0x240; ++i) vxm_test_rom_poke16(COLOURS + 2 * i, sample(i % 32) ^ i);
+    source_record(range, COLOURS);
+    CPU.a[0] = SOURCE;
+    EXPECT_EQ(vxm_rig_call(0x048FCE), 0);
+    for (int r = 0; r < 8; ++r) CPU.d[r] = 0x01010101u * (r + 1);
+    CPU.flag_x = 1;
+    step_boundaries.clear();
+    vxm_rig_trace_entries(how == How::traced);
+    const uint64_t start = CPU.cycles, checks = CPU.boundary_count;
+    if (how == How::limit) {
+        boundary_every_check_point = limit == 1;
+        vxm_test_frame_hook = record_step_boundary;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
+    }
+    EXPECT_EQ(step(), 0);
+    StepEnd e;
+    std::copy(CPU.d, CPU.d + 8, e.d);
+    std::copy(CPU.a, CPU.a + 8, e.a);
+    e.sr = vxm_sr_word();
+    e.cycles = CPU.cycles - start;
+    e.checks = CPU.boundary_count - checks;
+    e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    for (Boundary& b : step_boundaries) {
+        b.cycles -= start;
+        b.checks -= checks;
+    }
+    e.boundaries = step_boundaries;
+    return e;
+}
+
+void expect_same_end(const StepEnd& want, const StepEnd& e) {
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(e.d[i], want.d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(e.a[i], want.a[i]) << "A" << i;
+    EXPECT_EQ(e.sr, want.sr);
+    EXPECT_EQ(e.cycles, want.cycles);
+    EXPECT_EQ(e.checks, want.checks);
+    EXPECT_TRUE(e.work == want.work);
+}
+
+}  // namespace
+
+// The copy as it comes (all of it in one step) against the copy traced and with a
+// boundary at every check point, which run it turn by turn: the same colours, registers,
+// flags, cycles and check points, with the source blocks 32 bytes apart and 512 apart.
+// Then limits at the copy's check points (and a cycle past them) stop it at the first
+// check point at or past the limit, and past the last one nothing stops it.
+TEST(MapFades, TheCopyEndsAlikeAsItComesAndTurnByTurnAndStopsWhereItsLimitFalls) {
+    for (const uint32_t range : {0x00020020u, 0x00030820u, 0x00010000u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << range);
+        const StepEnd plain = fade_step(range, How::plain);
+        expect_same_end(plain, fade_step(range, How::traced));
+        const StepEnd every = fade_step(range, How::limit, 1);
+        expect_same_end(plain, every);
+        ASSERT_EQ(every.boundaries.size(), every.checks);
+        std::vector<uint64_t> copy;   // the copy's check points: 15 a block, one between blocks
+        for (const Boundary& b : every.boundaries)
+            if (b.loop_pc == 0x049376 || b.loop_pc == 0x049384) copy.push_back(b.cycles);
+        ASSERT_EQ(copy.size(), 16u * (range >> 16) - 1);
+        for (const uint64_t limit : {copy.front(), copy[copy.size() / 2] + 1, copy.back(), copy.back() + 1}) {
+            SCOPED_TRACE(limit);
+            const StepEnd e = fade_step(range, How::limit, limit);
+            expect_same_end(plain, e);
+            size_t i = 0;
+            while (i < every.boundaries.size() && every.boundaries[i].cycles < limit) ++i;
+            // Past the copy's last check point the step has none left.
+            ASSERT_EQ(e.boundaries.size(), i < every.boundaries.size() ? 1u : 0u);
+            if (i < every.boundaries.size()) {
+                EXPECT_EQ(e.boundaries[0], every.boundaries[i]);
+            }
+        }
+        // Each colour of the run went through the map (step 1 from black: all 31s show 1).
+        const uint32_t first = w_palette_buf + (range & 0xFFFF);
+        EXPECT_EQ(vxm_rig_r16(first), map_colour(sample(0), [](uint32_t c) { return c == 31 ? 1u : 0u; }));
     }
 }

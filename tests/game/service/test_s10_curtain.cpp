@@ -394,3 +394,39 @@ TEST(Curtain, AFullSpriteListTakesNoMoreBlocks) {
     EXPECT_EQ(vxm_rig_r16(last), 0x0D30u);                      // block 0 took the last entry
     for (uint32_t a = kList + 0x4000; a < kList + 0x4100; a += 2) ASSERT_EQ(vxm_rig_r16(a), 0x7777u) << std::hex << a;
 }
+
+namespace {
+struct BlockCheck {
+    uint32_t loop_pc, flags, d0;
+};
+std::vector<BlockCheck> block_checks;
+void record_block_check() {
+    block_checks.push_back({CPU.loop_pc, vxm_sr_word() & 0x1F, CPU.d[0]});
+    CPU.next_frame_cycle = CPU.cycles + 1;
+}
+}  // namespace
+
+// The flags at each closed block's DBRA: X from the LSR of its y (the bit below the
+// whole pixels, here bit 5, set on the odd blocks), N and Z of the size word D5 (0x0101),
+// V and C clear; D0 its y in whole pixels. The last block's X stands at the pass's end.
+TEST(Curtain, AClosedBlocksDbraSeesXFromItsYAndTheSizeWordsFlags) {
+    arrange();
+    all_closed();
+    for (int k = 0; k < 300; ++k) vxm_rig_w16(rec(k) + 6, 0x0400 * (uint32_t)(k % 15) + (k & 1 ? 0x0020 : 0x0010));
+    CPU.flag_x = 0;
+    block_checks.clear();
+    vxm_test_frame_hook = record_block_check;
+    CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1;
+    pass();
+    std::vector<BlockCheck> closed;
+    for (const BlockCheck& b : block_checks)
+        if (b.loop_pc == 0x04CF12) closed.push_back(b);
+    ASSERT_EQ(closed.size(), 299u);
+    for (int k = 0; k < 299; ++k) {
+        EXPECT_EQ(closed[k].flags, k & 1 ? 0x10u : 0x00u) << k;
+        EXPECT_EQ(closed[k].d0 & 0xFFFF, 0x10u * (uint32_t)(k % 15)) << k;
+    }
+    EXPECT_EQ(vxm_sr_word() & 0x10, 0x10u);   // block 299, odd
+    EXPECT_EQ(entries_written(), 300);
+    EXPECT_EQ(vxm_rig_sprite(0, 299).word[3], 0x10u * (299 % 15));
+}

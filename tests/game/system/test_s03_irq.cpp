@@ -4,6 +4,7 @@
 // the demo band, and the second entry at the dirty-mask write-back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/game_rig.h"
@@ -564,4 +565,133 @@ TEST(Level1Irq, DefaultPaletteReachesPaletteRamAtTheFirstServicedVerticalBlank) 
     vxm_video_render();
     EXPECT_EQ(vxm_frame_buffer[120 * 320 + 160], 0x0000FF84u);
     EXPECT_EQ(vxm_frame_buffer[239 * 320 + 319], 0x0000FF84u);
+}
+
+namespace {
+
+// Each check point the handler passes while every one is made a boundary (the frame mark
+// moved to the next cycle each time), or the one stop at a limit.
+struct Boundary {
+    uint32_t loop_pc, sr;
+    uint64_t cycles, checks;
+    bool operator==(const Boundary&) const = default;
+};
+std::vector<Boundary> upload_boundaries;
+bool boundary_every_check_point;
+void record_upload_boundary() {
+    upload_boundaries.push_back({CPU.loop_pc, vxm_sr_word(), CPU.cycles, CPU.boundary_count});
+    CPU.next_frame_cycle = boundary_every_check_point ? CPU.cycles + 1 : CPU.cycles + 100000000;
+}
+
+struct UploadEnd {
+    uint32_t d[8], a[8], sr;
+    uint64_t cycles, checks;
+    std::vector<uint8_t> work, palette;
+    std::vector<uint32_t> argb;
+    std::vector<Boundary> boundaries;
+};
+
+// A finished frame's vertical blank with the given dirty longs: as it comes (limit 0: the
+// frame's end far off), traced, or with a limit `limit` cycles after the handler's entry
+// (1: a boundary at every check point).
+enum class Upload { plain, traced, limit };
+UploadEnd upload(const uint32_t (&dirty)[4], Upload how, uint64_t limit = 0) {
+    setup();
+    vxm_rig_trace_entries(how == Upload::traced);
+    for (uint32_t g = 0; g < 4; ++g) {
+        vxm_rig_w32(w_palette_dirty + 4 * g, dirty[g]);
+        for (uint32_t b = 0; b < 32; ++b)
+            for (uint32_t i = 0; i < 16; ++i)
+                vxm_rig_w16(w_palette_buf + 0x400 * g + 0x20 * b + 2 * i, buffer_word(g, b, i));
+    }
+    fill_registers();
+    vxm_rig_w16(w_frame_ready, 1);
+    CPU.cycles = 1000;
+    CPU.next_frame_cycle = VXM_FRAME_CYCLES;
+    vxm_vblank_irq = 1;
+    vxm_vblank_status_cycle = 32000;
+    upload_boundaries.clear();
+    if (how == Upload::limit) {
+        // The handler is entered 44 cycles after the check point that takes it.
+        boundary_every_check_point = limit == 1;
+        vxm_test_frame_hook = record_upload_boundary;
+        CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 44 + limit;
+    }
+    EXPECT_EQ(vxm_rig_call_fn(boundary_then_pop_sentinel), 0);
+    UploadEnd e;
+    std::copy(CPU.d, CPU.d + 8, e.d);
+    std::copy(CPU.a, CPU.a + 8, e.a);
+    e.sr = vxm_sr_word();
+    e.cycles = CPU.cycles;
+    e.checks = CPU.boundary_count;
+    e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    e.palette.assign(vxm_palette_ram, vxm_palette_ram + VXM_PALETTE_RAM_SIZE);
+    e.argb.assign(vxm_palette_argb, vxm_palette_argb + VXM_PALETTE_COLOURS);
+    e.boundaries = upload_boundaries;
+    return e;
+}
+
+void expect_same_end(const UploadEnd& want, const UploadEnd& e) {
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(e.d[i], want.d[i]) << "D" << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(e.a[i], want.a[i]) << "A" << i;
+    EXPECT_EQ(e.sr, want.sr);
+    EXPECT_EQ(e.cycles, want.cycles);
+    EXPECT_EQ(e.checks, want.checks);
+    EXPECT_TRUE(e.work == want.work);
+    EXPECT_TRUE(e.palette == want.palette);
+    EXPECT_TRUE(e.argb == want.argb);
+}
+
+}  // namespace
+
+// The upload as it comes (the clean blocks between marks passed in one step, the blocks
+// stored straight into the palette) against the same upload traced, which runs every
+// turn as written and every word through the bus: the same end in everything.
+TEST(Level1Irq, PaletteUploadEndsAlikeAsItComesAndTraced) {
+    const uint32_t cases[][4] = {
+        {0, 0x80000001, 0, 0},
+        {0x00000001, 0, 0x00010000, 0},
+        {0xFFFFFFFF, 0x00000100, 0x40000000, 0x00000002},
+        {0x7FFFFFFE, 0, 0, 0x80000000},
+    };
+    for (const auto& dirty : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << dirty[0] << " " << dirty[1] << " " << dirty[2] << " " << dirty[3]);
+        const UploadEnd plain = upload(dirty, Upload::plain);
+        expect_same_end(plain, upload(dirty, Upload::traced));
+        for (uint32_t g = 0; g < 4; ++g) EXPECT_EQ(vxm_rig_r32(w_palette_dirty + 4 * g), 0u);
+    }
+    // Group 0 with block 31 only against blocks 31 and 30: block 30 as a clean turn,
+    // LSL.L #1 10 + BCC.S taken 10 + DBRA 10 = 30, against a marked one, LSL.L #1 10 +
+    // BCC.S 8 + MOVE.W 4 + LSL.W #5 16 + LEA 12 + LSL.W #4 14 + LEA 12 + 8 x MOVE.L 20 +
+    // DBRA 10 = 246.
+    const uint32_t one[4] = {0x80000000, 0, 0, 0}, two[4] = {0xC0000000, 0, 0, 0};
+    const UploadEnd a = upload(one, Upload::plain), b = upload(two, Upload::plain);
+    EXPECT_EQ(b.cycles - a.cycles, 246u - 30u);
+    EXPECT_EQ(b.checks, a.checks);
+}
+
+// A limit inside a run of clean blocks stops the upload at the first check point at or
+// past it, as the run with a boundary at every check point shows, and every run ends
+// alike.
+TEST(Level1Irq, PaletteUploadStopsAtTheFirstCheckPointPastItsLimit) {
+    const uint32_t dirty[4] = {0x80000001, 0, 0x00010000, 0};
+    const UploadEnd every = upload(dirty, Upload::limit, 1);
+    const UploadEnd plain = upload(dirty, Upload::plain);
+    expect_same_end(plain, every);
+    ASSERT_EQ(every.boundaries.size(), every.checks);
+    // Limits at the block DBRAs of group 0's clean run, and a cycle past one.
+    std::vector<uint64_t> limits;
+    for (const Boundary& b : every.boundaries)
+        if (b.loop_pc == 0x000800 && limits.size() < 40) limits.push_back(b.cycles - 1000 - 44 + (limits.size() % 2));
+    ASSERT_GE(limits.size(), 30u);
+    for (const uint64_t limit : {limits[1], limits[2], limits[10], limits[29]}) {
+        SCOPED_TRACE(limit);
+        const UploadEnd e = upload(dirty, Upload::limit, limit);
+        expect_same_end(plain, e);
+        ASSERT_EQ(e.boundaries.size(), 1u);
+        size_t i = 0;
+        while (i < every.boundaries.size() && every.boundaries[i].cycles < 1000 + 44 + limit) ++i;
+        ASSERT_LT(i, every.boundaries.size());
+        EXPECT_EQ(e.boundaries[0], every.boundaries[i]);
+    }
 }

@@ -279,3 +279,52 @@ TEST(TextPrint, CaptionsPrintTheFirstAlwaysAndStopAtAZeroByte) {
         EXPECT_EQ(CPU.cycles, c.own_cycles + walk + tall_cost(1) * c.printed.size());
     }
 }
+
+namespace {
+struct TallCheck {
+    uint32_t loop_pc, flags, d0;
+};
+std::vector<TallCheck> tall_checks;
+void record_tall_check() {
+    tall_checks.push_back({CPU.loop_pc, vxm_sr_word() & 0x1F, CPU.d[0]});
+    CPU.next_frame_cycle = CPU.cycles + 1;
+}
+}  // namespace
+
+// The flags the tall printer leaves where they are read: at the check point of its loop's
+// BRA, N and Z of the last cell stored (attribute and tile code, V and C clear) and X
+// clear from the ADD.W of the lower half's row and column; at the end the CMPI's Z, set
+// by the terminator. X is clear also with no character: the lookup's LSL.W #3 of the
+// message number's byte shifts a clear bit out.
+TEST(TextPrint, TallPrinterLeavesTheLastStoresFlagsAtItsCheckPointsAndTheTerminatorsAtTheEnd) {
+    struct Case {
+        uint32_t attr;
+        std::vector<uint8_t> text;
+        uint32_t at_check;   // X N Z V C at each BRA's check point
+        uint32_t at_end;
+    };
+    const Case cases[] = {
+        {0x8123, {0x01, 0x10}, 0x08, 0x04},
+        {0x0123, {0x7F}, 0x00, 0x04},
+        {0x0123, {}, 0, 0x04},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attr);
+        vxm_rig_reset();
+        plant(3, c.attr, 0x0208, c.text);
+        CPU.d[0] = 3;
+        CPU.flag_x = 1;
+        CPU.flag_c = 1;
+        tall_checks.clear();
+        vxm_test_frame_hook = record_tall_check;
+        CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1;
+        ASSERT_EQ(vxm_rig_call(PRINT_TALL), 0);
+        ASSERT_EQ(tall_checks.size(), c.text.size());
+        for (size_t i = 0; i < c.text.size(); ++i) {
+            EXPECT_EQ(tall_checks[i].loop_pc, 0x0578CEu);
+            EXPECT_EQ(tall_checks[i].flags, c.at_check) << i;
+            EXPECT_EQ(tall_checks[i].d0, c.attr << 16 | (2u * c.text[i] + 65)) << i;
+        }
+        EXPECT_EQ(vxm_sr_word() & 0x1F, c.at_end);
+    }
+}
