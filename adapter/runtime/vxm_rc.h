@@ -596,8 +596,8 @@ inline void vxm_sr_write(uint32_t cost, uint32_t word) {
 
 // ---- register writes ----------------------------------------------------------------
 // Byte and word operations on a data register replace only its low bits.
-inline void rc_set_b(uint32_t& r, uint32_t v) { r = (r & 0xFFFFFF00u) | (v & 0xFF); }
-inline void rc_set_w(uint32_t& r, uint32_t v) { r = (r & 0xFFFF0000u) | (v & 0xFFFF); }
+inline void rc_set_b(uint32_t& r, uint32_t v) { uint32_t t = r; const uint8_t lo = (uint8_t)v; __builtin_memcpy(&t, &lo, 1); r = t; }
+inline void rc_set_w(uint32_t& r, uint32_t v) { uint32_t t = r; const uint16_t lo = (uint16_t)v; __builtin_memcpy(&t, &lo, 2); r = t; }
 inline uint32_t rc_sx_b(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(v & 0xFF); }
 inline uint32_t rc_sx_w(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(v & 0xFFFF); }
 
