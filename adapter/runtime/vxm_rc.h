@@ -630,7 +630,7 @@ VXM_MOVEM_OP void vxm_movem_push(uint32_t mask, int size) {
     vxm_cpu.cycles += vxm_t_movem_to_mem(EA_PREDEC, size, n);
     if (!(mask & 0x8000)) {
         const uint32_t low = vxm_cpu.a[7] - (uint32_t)(size * n);
-        uint8_t* p = vxm_bus_write_page[page(low)];
+        uint8_t* p = vxm_bus_write_page[wide_page(low)];
         if (p && rc_movem_in_page(low, size * n)) {
             RamByte* at = ram(p) + (low & 0xFFFE);
 #pragma GCC unroll 16
@@ -660,7 +660,7 @@ VXM_MOVEM_OP void vxm_movem_pop(uint32_t mask, int size) {
     vxm_cpu.cycles += vxm_t_movem_to_reg(EA_POSTINC, size, n);
     if (!(mask & 0x8000)) {
         const uint32_t low = vxm_cpu.a[7];
-        const uint8_t* p = vxm_bus_read_page[page(low)];
+        const uint8_t* p = vxm_bus_read_page[wide_page(low)];
         if (p && rc_movem_in_page(low, size * n)) {
             const RamByte* at = ram(p) + (low & 0xFFFE);
 #pragma GCC unroll 16
