@@ -16,17 +16,21 @@ namespace {
 VxmBusWriteWatch write_watch;
 
 // The plain pages for writes: work RAM 0x10 and sprite RAM 0x40 (palette writes expand
-// the colour, ROM writes are dropped).
-constexpr std::array<uint8_t*, 256> write_pages() {
-    std::array<uint8_t*, 256> t{};
-    t[0x10] = vxm_work_ram;
-    t[0x40] = vxm_sprite_ram;
+// the colour, ROM writes are dropped), in every repeat of the 256 pages.
+constexpr std::array<uint8_t*, VXM_BUS_WIDE_PAGES> write_pages() {
+    std::array<uint8_t*, VXM_BUS_WIDE_PAGES> t{};
+    for (uint32_t top = 0; top < VXM_BUS_WIDE_PAGES; top += 0x100) {
+        t[top + 0x10] = vxm_work_ram;
+        t[top + 0x40] = vxm_sprite_ram;
+    }
     return t;
 }
 
 void plain_write_pages(bool on) {
-    vxm_bus_write_page[0x10] = on ? vxm_work_ram : nullptr;
-    vxm_bus_write_page[0x40] = on ? vxm_sprite_ram : nullptr;
+    for (uint32_t top = 0; top < VXM_BUS_WIDE_PAGES; top += 0x100) {
+        vxm_bus_write_page[top + 0x10] = on ? vxm_work_ram : nullptr;
+        vxm_bus_write_page[top + 0x40] = on ? vxm_sprite_ram : nullptr;
+    }
 }
 
 // The word writers of the tile-map and palette pages, for `a` inside their page: the
@@ -108,7 +112,7 @@ int watch_suspended;
 
 }  // namespace
 
-constinit std::array<uint8_t*, 256> vxm_bus_write_page = write_pages();
+constinit std::array<uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_write_page = write_pages();
 constinit std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page = write16_pages(false);
 
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch) {
@@ -144,6 +148,11 @@ uint32_t vxm_bus_read16_decode(uint32_t a) {
     }
     // One status read for the whole word, so its acknowledge happens once.
     if (in_irq_status(a)) return vxm_irq_status_read((a >> 1) & 3);
+    // The layers' control words and the input ports, read whole: the bytes the two byte
+    // reads would give (the game polls them every frame).
+    const int layer = ctrl_layer(a);
+    if (layer >= 0) return vxm_layer_ctrl[3 * layer + ((a >> 1) & 3)];
+    if (in_input_ports(a)) return input_word(a);
     const uint32_t high = vxm_bus_read8_decode(a);
     return high << 8 | vxm_bus_read8_decode(a + 1);
 }
@@ -212,6 +221,13 @@ void vxm_bus_write16_decode(uint32_t a, uint32_t value) {
     }
     if (in_video_regs(a)) {
         vxm_video_regs[(a >> 1) & 0x3F] = (uint16_t)value;
+        return;
+    }
+    // The layers' scroll and control words, written every frame: stored whole, as its two
+    // byte writes would leave it.
+    const int layer = ctrl_layer(a);
+    if (layer >= 0) {
+        vxm_layer_ctrl[3 * layer + ((a >> 1) & 3)] = (uint16_t)value;
         return;
     }
     ++watch_suspended;

@@ -26,23 +26,31 @@ typedef void (*VxmBusWriteWatch)(uint32_t address, int size, uint32_t value);
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch);
 VxmBusWriteWatch vxm_bus_write_watch();
 
-// By page (address bits 16-23): the host address of the page's first byte where its
-// bytes are read, or written, as plain memory; null where the decoder serves it.
+// The page tables go on past the 256 pages, repeating them for every value of the
+// ignored address bits 24-31, so that the inline paths find a page by the address's top
+// 16 bits: one shift, with no mask, on every access.
+constexpr uint32_t VXM_BUS_WIDE_PAGES = 0x10000;
+
+// By page (address bits 16-23, or 16-31 as above): the host address of the page's first
+// byte where its bytes are read, or written, as plain memory; null where the decoder
+// serves it.
 //
 // The read pages never change (program ROM 0x00-0x0F, work RAM 0x10, sprite RAM 0x40 and
 // palette RAM 0xC0; the VRAM windows have holes and mirrors within their pages and are
 // decoded), so their table is a constant every routine sees: a read from a fixed address,
 // the most common kind in the game's code, compiles to a load from the memory itself.
-constexpr std::array<const uint8_t*, 256> vxm_bus_read_pages() {
-    std::array<const uint8_t*, 256> t{};
-    for (uint32_t i = 0; i < VXM_PROGRAM_ROM_SIZE >> 16; ++i) t[i] = vxm_program_rom + (i << 16);
-    t[0x10] = vxm_work_ram;
-    t[0x40] = vxm_sprite_ram;
-    t[0xC0] = vxm_palette_ram;
+constexpr std::array<const uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_read_pages() {
+    std::array<const uint8_t*, VXM_BUS_WIDE_PAGES> t{};
+    for (uint32_t top = 0; top < VXM_BUS_WIDE_PAGES; top += 0x100) {
+        for (uint32_t i = 0; i < VXM_PROGRAM_ROM_SIZE >> 16; ++i) t[top + i] = vxm_program_rom + (i << 16);
+        t[top + 0x10] = vxm_work_ram;
+        t[top + 0x40] = vxm_sprite_ram;
+        t[top + 0xC0] = vxm_palette_ram;
+    }
     return t;
 }
-inline constexpr std::array<const uint8_t*, 256> vxm_bus_read_page = vxm_bus_read_pages();
-extern std::array<uint8_t*, 256> vxm_bus_write_page;
+inline constexpr std::array<const uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_read_page = vxm_bus_read_pages();
+extern std::array<uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_write_page;
 // By page: what a word write is handed to where the page is not plain. The tile maps and
 // the palette have short writers of their own (screen clears and fades write them by the
 // thousand each frame), every other page the full decoder; while a write watch is
@@ -118,18 +126,20 @@ VXM_BUS_OP void ram_put32(RamByte* p, uint32_t v) {
 // The page of an address, and the offset of a word or long inside it.
 VXM_BUS_OP uint32_t page(uint32_t address) { return (address >> 16) & 0xFF; }
 VXM_BUS_OP uint32_t even_offset(uint32_t address) { return address & 0xFFFE; }
+// The index of an address's page in the page tables: bits 16-31, the page repeated.
+VXM_BUS_OP uint32_t wide_page(uint32_t address) { return address >> 16; }
 
 }  // namespace vxm_bus_detail
 
 VXM_BUS_OP uint32_t vxm_bus_read8(uint32_t address) {
-    if (const uint8_t* p = vxm_bus_read_page[vxm_bus_detail::page(address)])
+    if (const uint8_t* p = vxm_bus_read_page[vxm_bus_detail::wide_page(address)])
         return vxm_bus_detail::ram(p)[address & 0xFFFF].v;
     return vxm_bus_read8_decode(address & 0xFFFFFF);
 }
 
 VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
     using namespace vxm_bus_detail;
-    if (const uint8_t* p = vxm_bus_read_page[page(address)]) return ram_be16(ram(p) + even_offset(address));
+    if (const uint8_t* p = vxm_bus_read_page[wide_page(address)]) return ram_be16(ram(p) + even_offset(address));
     return vxm_bus_read16_decode(address & 0xFFFFFE);
 }
 
@@ -137,13 +147,13 @@ VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
 // area).
 VXM_BUS_OP uint32_t vxm_bus_read32(uint32_t address) {
     using namespace vxm_bus_detail;
-    const uint8_t* p = vxm_bus_read_page[page(address)];
+    const uint8_t* p = vxm_bus_read_page[wide_page(address)];
     if (p && even_offset(address) <= 0xFFFC) return ram_be32(ram(p) + even_offset(address));
     return vxm_bus_read32_decode(address & 0xFFFFFE);
 }
 
 VXM_BUS_OP void vxm_bus_write8(uint32_t address, uint32_t value) {
-    if (uint8_t* p = vxm_bus_write_page[vxm_bus_detail::page(address)]) {
+    if (uint8_t* p = vxm_bus_write_page[vxm_bus_detail::wide_page(address)]) {
         vxm_bus_detail::ram(p)[address & 0xFFFF].v = (uint8_t)value;
         return;
     }
@@ -152,7 +162,7 @@ VXM_BUS_OP void vxm_bus_write8(uint32_t address, uint32_t value) {
 
 VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
-    if (uint8_t* p = vxm_bus_write_page[page(address)]) {
+    if (uint8_t* p = vxm_bus_write_page[wide_page(address)]) {
         ram_put16(ram(p) + even_offset(address), value);
         return;
     }
@@ -163,7 +173,7 @@ VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
 // addresses every call pushes).
 VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
-    uint8_t* p = vxm_bus_write_page[page(address)];
+    uint8_t* p = vxm_bus_write_page[wide_page(address)];
     if (p && even_offset(address) <= 0xFFFC) {
         ram_put32(ram(p) + even_offset(address), value);
         return;

@@ -1,5 +1,6 @@
 // The 68000 state that every translated routine reads and writes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr int VXM_SHADOW_DEPTH = 4096;
@@ -7,26 +8,27 @@ constexpr uint64_t VXM_FRAME_CYCLES = 278016;   // 68000 cycles of one frame (0x
 constexpr int VXM_UNWIND_SEARCH = 32;           // how far down vxm_rts looks for a return address
 constexpr int VXM_IRQ_LIMIT = 16;               // interrupt entries per boundary at the most
 
-// N and Z are kept as the sized result they come from, shifted so that its sign is bit
-// 31: the instructions that set both (nearly all of them) then store one word twice
-// instead of working out two truth values, and a test reads as cheaply as before. Read
-// and written as 0 or 1 like the other flags; only the instruction forms touch `w`.
+// N and Z live in one 64-bit word, CpuState::flag_nz: Z is set where its low half is
+// zero, N is its sign. The instructions that set both (nearly all of them) store their
+// sized result sign-extended to 64 bits, one store for the two flags, and a test reads
+// one half as cheaply as a flag of its own. `flag_z` and `flag_n` hold no bytes: they
+// read and write their half of that word as 0 or 1, as the other flags are read and
+// written (one flag assigned from another's copies its value); the other half keeps its
+// flag.
 #define VXM_FLAG_WORD_OP inline __attribute__((always_inline))
 struct VxmFlagN {
-    int32_t w;  // N is the sign of w
-    VXM_FLAG_WORD_OP operator int32_t() const { return w < 0; }
-    VXM_FLAG_WORD_OP VxmFlagN& operator=(int32_t n) {
-        w = -(int32_t)(n != 0);
-        return *this;
-    }
+    VxmFlagN() = default;
+    VxmFlagN(const VxmFlagN&) = default;
+    VXM_FLAG_WORD_OP operator int32_t() const;
+    VXM_FLAG_WORD_OP VxmFlagN& operator=(int32_t n);
+    VXM_FLAG_WORD_OP VxmFlagN& operator=(const VxmFlagN& o) { return *this = (int32_t)o; }
 };
 struct VxmFlagZ {
-    int32_t w = 1;  // Z is set where w is zero; clear at power-on, as the other flags
-    VXM_FLAG_WORD_OP operator int32_t() const { return w == 0; }
-    VXM_FLAG_WORD_OP VxmFlagZ& operator=(int32_t z) {
-        w = z == 0;
-        return *this;
-    }
+    VxmFlagZ() = default;
+    VxmFlagZ(const VxmFlagZ&) = default;
+    VXM_FLAG_WORD_OP operator int32_t() const;
+    VXM_FLAG_WORD_OP VxmFlagZ& operator=(int32_t z);
+    VXM_FLAG_WORD_OP VxmFlagZ& operator=(const VxmFlagZ& o) { return *this = (int32_t)o; }
 };
 
 // Field order is fixed: the state hash reads parts of this record in this order.
@@ -44,6 +46,7 @@ struct CpuState {
     uint64_t boundary_count;    // check points passed
     int32_t sr;                 // system byte of the status register: bit 5 S, bits 0-2 mask
     int32_t flag_c, flag_v;
+    int64_t flag_nz = 1;        // N and Z (see VxmFlagN); both clear at power-on, as the other flags
     VxmFlagZ flag_z;
     VxmFlagN flag_n;
     int32_t flag_x;
@@ -52,6 +55,29 @@ struct CpuState {
 };
 
 extern CpuState vxm_cpu;
+
+// The word of the record that a flag member belongs to.
+VXM_FLAG_WORD_OP int64_t& vxm_flag_nz_of(VxmFlagZ* f) {
+    return reinterpret_cast<CpuState*>(reinterpret_cast<char*>(f) - offsetof(CpuState, flag_z))->flag_nz;
+}
+VXM_FLAG_WORD_OP int64_t& vxm_flag_nz_of(VxmFlagN* f) {
+    return reinterpret_cast<CpuState*>(reinterpret_cast<char*>(f) - offsetof(CpuState, flag_n))->flag_nz;
+}
+VXM_FLAG_WORD_OP int64_t vxm_flag_nz_of(const VxmFlagZ* f) { return vxm_flag_nz_of(const_cast<VxmFlagZ*>(f)); }
+VXM_FLAG_WORD_OP int64_t vxm_flag_nz_of(const VxmFlagN* f) { return vxm_flag_nz_of(const_cast<VxmFlagN*>(f)); }
+
+VXM_FLAG_WORD_OP VxmFlagZ::operator int32_t() const { return (uint32_t)vxm_flag_nz_of(this) == 0; }
+VXM_FLAG_WORD_OP VxmFlagZ& VxmFlagZ::operator=(int32_t z) {
+    int64_t& w = vxm_flag_nz_of(this);
+    w = (w & ~(int64_t)0xFFFFFFFF) | (int64_t)(z == 0);
+    return *this;
+}
+VXM_FLAG_WORD_OP VxmFlagN::operator int32_t() const { return vxm_flag_nz_of(this) < 0; }
+VXM_FLAG_WORD_OP VxmFlagN& VxmFlagN::operator=(int32_t n) {
+    int64_t& w = vxm_flag_nz_of(this);
+    w = n != 0 ? (w | ~(int64_t)0xFFFFFFFF) : (w & (int64_t)0xFFFFFFFF);
+    return *this;
+}
 
 // A build configured with VXM_COUNT_INSTRUCTIONS counts the 68000 instructions that the
 // translated code charges one by one (each cost it adds), and apart from them the turns

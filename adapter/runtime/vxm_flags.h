@@ -19,36 +19,49 @@ inline uint32_t size_sign(int32_t size) {
 inline int size_bits(int32_t size) { return size == 1 ? 8 : size == 2 ? 16 : 32; }
 }  // namespace vxm_detail
 
-// N and Z of a result masked to its size, `sign` its top bit: one word, the result with
-// its sign moved to bit 31 (see VxmFlagN), for both.
+// N and Z of a result masked to its size, `sign` its top bit: the result sign-extended
+// from its size into the one word of both (see VxmFlagN).
 VXM_FLAG_OP void vxm_set_nz(uint32_t r, uint32_t sign) {
-    const int32_t w = (int32_t)(r << (sign == 0x80u ? 24 : sign == 0x8000u ? 16 : 0));
-    vxm_cpu.flag_n.w = w;
-    vxm_cpu.flag_z.w = w;
+    vxm_cpu.flag_nz = sign == 0x80u ? (int64_t)(int8_t)r : sign == 0x8000u ? (int64_t)(int16_t)r : (int64_t)(int32_t)r;
+}
+
+// ADD and SUB of one size, in the host's arithmetic of that size: C is the unsigned
+// operation's overflow and V the signed one's, which the host computes with the result.
+template <typename U, typename S>
+VXM_FLAG_OP uint32_t vxm_flags_add_sized(uint32_t src, uint32_t dst, int32_t set_x) {
+    U r;
+    S signed_r;
+    const int32_t c = __builtin_add_overflow((U)dst, (U)src, &r);
+    vxm_cpu.flag_c = c;
+    vxm_cpu.flag_v = __builtin_add_overflow((S)dst, (S)src, &signed_r);
+    vxm_cpu.flag_nz = (S)r;
+    if (set_x) vxm_cpu.flag_x = c;
+    return r;
+}
+template <typename U, typename S>
+VXM_FLAG_OP uint32_t vxm_flags_sub_sized(uint32_t src, uint32_t dst, int32_t set_x) {
+    U r;
+    S signed_r;
+    const int32_t c = __builtin_sub_overflow((U)dst, (U)src, &r);
+    vxm_cpu.flag_c = c;
+    vxm_cpu.flag_v = __builtin_sub_overflow((S)dst, (S)src, &signed_r);
+    vxm_cpu.flag_nz = (S)r;
+    if (set_x) vxm_cpu.flag_x = c;
+    return r;
 }
 
 // ADD, ADDI, ADDQ: (dst + src) & M.
 VXM_FLAG_OP uint32_t vxm_flags_add(uint32_t src, uint32_t dst, int32_t size, int32_t set_x) {
-    const uint32_t m = vxm_detail::size_mask(size), sg = vxm_detail::size_sign(size);
-    const uint64_t wide = (uint64_t)(dst & m) + (src & m);
-    const uint32_t r = (uint32_t)wide & m;
-    vxm_cpu.flag_c = wide > m;
-    vxm_cpu.flag_v = ((src ^ r) & (dst ^ r) & sg) != 0;
-    vxm_set_nz(r, sg);
-    if (set_x) vxm_cpu.flag_x = vxm_cpu.flag_c;
-    return r;
+    if (size == 1) return vxm_flags_add_sized<uint8_t, int8_t>(src, dst, set_x);
+    if (size == 2) return vxm_flags_add_sized<uint16_t, int16_t>(src, dst, set_x);
+    return vxm_flags_add_sized<uint32_t, int32_t>(src, dst, set_x);
 }
 
 // SUB, SUBI, SUBQ (set_x 1) and the compares (set_x 0): (dst - src) & M.
 VXM_FLAG_OP uint32_t vxm_flags_sub(uint32_t src, uint32_t dst, int32_t size, int32_t set_x) {
-    const uint32_t m = vxm_detail::size_mask(size), sg = vxm_detail::size_sign(size);
-    const uint32_t s = src & m, d = dst & m;
-    const uint32_t r = (d - s) & m;
-    vxm_cpu.flag_c = d < s;
-    vxm_cpu.flag_v = ((src ^ dst) & (dst ^ r) & sg) != 0;
-    vxm_set_nz(r, sg);
-    if (set_x) vxm_cpu.flag_x = vxm_cpu.flag_c;
-    return r;
+    if (size == 1) return vxm_flags_sub_sized<uint8_t, int8_t>(src, dst, set_x);
+    if (size == 2) return vxm_flags_sub_sized<uint16_t, int16_t>(src, dst, set_x);
+    return vxm_flags_sub_sized<uint32_t, int32_t>(src, dst, set_x);
 }
 
 VXM_FLAG_OP uint32_t vxm_flags_neg(uint32_t value, int32_t size) {

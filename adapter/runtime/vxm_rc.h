@@ -595,9 +595,12 @@ inline void vxm_sr_write(uint32_t cost, uint32_t word) {
 #define WL(a, v) vxm_bus_write32((a), (v))
 
 // ---- register writes ----------------------------------------------------------------
-// Byte and word operations on a data register replace only its low bits.
-inline void rc_set_b(uint32_t& r, uint32_t v) { r = (r & 0xFFFFFF00u) | (v & 0xFF); }
-inline void rc_set_w(uint32_t& r, uint32_t v) { r = (r & 0xFFFF0000u) | (v & 0xFFFF); }
+// Byte and word operations on a data register replace only its low bits: the low bytes
+// copied over the value's first bytes (a little-endian host's low end), which the
+// compiler makes one partial move where a mask and an or took three instructions.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "low-part inserts assume a little-endian host");
+inline void rc_set_b(uint32_t& r, uint32_t v) { uint32_t t = r; const uint8_t lo = (uint8_t)v; __builtin_memcpy(&t, &lo, 1); r = t; }
+inline void rc_set_w(uint32_t& r, uint32_t v) { uint32_t t = r; const uint16_t lo = (uint16_t)v; __builtin_memcpy(&t, &lo, 2); r = t; }
 inline uint32_t rc_sx_b(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(v & 0xFF); }
 inline uint32_t rc_sx_w(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(v & 0xFFFF); }
 
@@ -630,7 +633,7 @@ VXM_MOVEM_OP void vxm_movem_push(uint32_t mask, int size) {
     vxm_cpu.cycles += vxm_t_movem_to_mem(EA_PREDEC, size, n);
     if (!(mask & 0x8000)) {
         const uint32_t low = vxm_cpu.a[7] - (uint32_t)(size * n);
-        uint8_t* p = vxm_bus_write_page[page(low)];
+        uint8_t* p = vxm_bus_write_page[wide_page(low)];
         if (p && rc_movem_in_page(low, size * n)) {
             RamByte* at = ram(p) + (low & 0xFFFE);
 #pragma GCC unroll 16
@@ -660,7 +663,7 @@ VXM_MOVEM_OP void vxm_movem_pop(uint32_t mask, int size) {
     vxm_cpu.cycles += vxm_t_movem_to_reg(EA_POSTINC, size, n);
     if (!(mask & 0x8000)) {
         const uint32_t low = vxm_cpu.a[7];
-        const uint8_t* p = vxm_bus_read_page[page(low)];
+        const uint8_t* p = vxm_bus_read_page[wide_page(low)];
         if (p && rc_movem_in_page(low, size * n)) {
             const RamByte* at = ram(p) + (low & 0xFFFE);
 #pragma GCC unroll 16

@@ -118,8 +118,18 @@ const EdgeCase edge_cases[] = {
      [] { vxm_bus_write8(0xA00002, 0x12); vxm_bus_write8(0xA00003, 0x34); return (uint32_t)vxm_layer_ctrl[4]; }, 0x1234},
     {"layer 2 word 2 by a word write",
      [] { vxm_bus_write16(0xB00004, 0xBEEF); return (uint32_t)vxm_layer_ctrl[8]; }, 0xBEEF},
+    {"layer 0 word 2 by a word write to its odd address",
+     [] { vxm_bus_write16(0x900005, 0x5AA5); return (uint32_t)vxm_layer_ctrl[2]; }, 0x5AA5},
+    {"layer 2 word 0 by a word write with address bits 24-31 set",
+     [] { vxm_bus_write16(0xFFB00000, 0x1357); return (uint32_t)vxm_layer_ctrl[6]; }, 0x1357},
+    {"a word write beyond the layer's three words stores nothing",
+     [] { vxm_bus_write16(0xA00006, 0xFFFF); return (uint32_t)vxm_layer_ctrl[5] | vxm_layer_ctrl[6]; }, 0},
     {"layer 0 word 1 read back",
      [] { vxm_layer_ctrl[1] = 0xCAFE; return vxm_bus_read16(0x900002); }, 0xCAFE},
+    {"layer 1 word 2 read whole",
+     [] { vxm_layer_ctrl[5] = 0xA55A; return vxm_bus_read16(0xA00004); }, 0xA55A},
+    {"a word read beyond the layer's three words is unmapped",
+     [] { vxm_layer_ctrl[2] = 0x1111; vxm_layer_ctrl[3] = 0x2222; return vxm_bus_read16(0x900006); }, 0},
     {"layer 2 word 0 low byte read",
      [] { vxm_layer_ctrl[6] = 0x0123; return vxm_bus_read8(0xB00001); }, 0x23},
     {"a byte beyond the layer's three words is unmapped",
@@ -148,6 +158,10 @@ const EdgeCase edge_cases[] = {
     // Input latches.
     {"input word 0 is player 1's latch",
      [] { vxm_input_latch_set(0x1234, 0xF7FF); return vxm_bus_read16(0xD00000); }, 0x1234},
+    {"input word 2 read whole is its two bytes",
+     [] { vxm_input_latch_set(0xFFFF, 0x1234); const uint32_t w = vxm_bus_read16(0xD00002);
+          const uint32_t bytes = vxm_bus_read8(0xD00002) << 8 | vxm_bus_read8(0xD00003);
+          return (w ^ bytes) << 16 | (w & 0xF7FF); }, 0x1234},
     {"input byte 0xD00003 is the low byte of player 2's word",
      [] { vxm_input_latch_set(0xFFFF, 0xF75A); return vxm_bus_read8(0xD00003); }, 0x5A},
     {"a write to 0xD00000 does not change the latches",
@@ -302,6 +316,9 @@ TEST_F(Bus, WriteWatchSeesEachWriteOnceBeforeItHappens) {
         {"long is two words", [] { vxm_bus_write32(0x100010, 0x11223344); },
          {{0x100010, 2, 0x1122}, {0x100012, 2, 0x3344}}},
         {"address bits 24-31 are dropped", [] { vxm_bus_write8(0xFF400000, 1); }, {{0x400000, 1, 1}}},
+        {"word to work RAM with bits 24-31 set", [] { vxm_bus_write16(0xAB100020, 0x1234); }, {{0x100020, 2, 0x1234}}},
+        {"long to sprite RAM with bits 24-31 set", [] { vxm_bus_write32(0x01400010, 0xA1B2C3D4); },
+         {{0x400010, 2, 0xA1B2}, {0x400012, 2, 0xC3D4}}},
         {"dropped ROM writes are seen too", [] { vxm_bus_write16(0x000100, 7); }, {{0x000100, 2, 7}}},
     };
     vxm_bus_set_write_watch(record_write);
@@ -323,7 +340,12 @@ TEST_F(Bus, WriteWatchSeesEachWriteOnceBeforeItHappens) {
     vxm_bus_write16(0x100020, 0x1234);
     vxm_bus_write32(0x400010, 0xA1B2C3D4);
     vxm_bus_write16(0x500020, 0x5678);
+    vxm_bus_write16(0xFF100030, 0x4321);
+    vxm_bus_write8(0x80400031, 0x77);
     EXPECT_TRUE(watched.empty());
+    EXPECT_EQ(vxm_work_ram[0x30], 0x43);
+    EXPECT_EQ(vxm_work_ram[0x31], 0x21);
+    EXPECT_EQ(vxm_sprite_ram[0x31], 0x77);
     EXPECT_EQ(vxm_vram[0x20], 0x56);
     EXPECT_EQ(vxm_work_ram[0x20], 0x12);
     EXPECT_EQ(vxm_sprite_ram[0x13], 0xD4);
@@ -342,7 +364,7 @@ TEST_F(Bus, FastPathsAgreeWithTheFullDecoder) {
     const uint32_t addresses[] = {0x100000, 0x10FFC1, 0x10FFFC, 0x10FFFD, 0x10FFFE, 0x10FFFF,
                                   0x0FFFC0, 0x0FFFFD, 0x0FFFFE, 0x0FFFFF, 0x1000000, 0x110FFFE,
                                   0x00FFFE, 0x400000, 0x40FFFC, 0x40FFFE, 0x40FFFF, 0xC0FFC3,
-                                  0xC0FFFE, 0x3FFFFE, 0x4400002};
+                                  0xC0FFFE, 0x3FFFFE, 0x4400002, 0xFFC0FFC3, 0x80100000, 0xFF0FFFFE};
     testing::internal::CaptureStderr();
     for (uint32_t address : addresses) {
         const uint32_t a = address & 0xFFFFFF;

@@ -113,3 +113,88 @@ TEST(Flags, BranchConditions) {
         EXPECT_EQ(vxm_cond(k.cc), k.taken) << "cc " << k.cc << " nzvc " << k.n << k.z << k.v << k.c;
     }
 }
+
+// N and Z share one word: a write of either keeps the other, so every one of the four
+// pairs can be reached from every other, N and Z both set among them (a status word
+// restored or a bit test after a negative result).
+TEST(Flags, NAndZWrittenOneAtATimeKeepTheOther) {
+    struct Case {
+        uint32_t result;  // a word result setting both first
+        int write_n;      // -1: N not written
+        int write_z;      // -1: Z not written
+        int n, z;
+    };
+    static const Case cases[] = {
+        {0x8000, -1, 1, 1, 1}, {0x8000, 0, -1, 0, 0}, {0x0000, 1, -1, 1, 1},
+        {0x0000, -1, 0, 0, 0}, {0x0001, 1, 1, 1, 1},  {0x8001, 0, 1, 0, 1},
+        {0xFFFF, -1, 0, 1, 0}, {0x0000, 0, 1, 0, 1},
+    };
+    for (const Case& k : cases) {
+        nz_w(k.result);
+        if (k.write_n >= 0) vxm_cpu.flag_n = k.write_n;
+        if (k.write_z >= 0) vxm_cpu.flag_z = k.write_z;
+        EXPECT_EQ(vxm_cpu.flag_n, k.n) << std::hex << k.result << " n<-" << k.write_n << " z<-" << k.write_z;
+        EXPECT_EQ(vxm_cpu.flag_z, k.z) << std::hex << k.result << " n<-" << k.write_n << " z<-" << k.write_z;
+    }
+    // A bit test sets Z alone: after a negative word, N stays set.
+    nz_w(0x8000);
+    vxm_flag_btst(0x10, 3);
+    EXPECT_EQ(flags_word() & 0x0C, 0x0Cu);
+}
+
+// The sign and the zero test of each size, where the result's bits above its size are
+// not zero and where only the sign bit is set.
+TEST(Flags, NAndZOfEachSizeFromItsOwnBits) {
+    struct Case { int size; uint32_t r; int n, z; };
+    static const Case cases[] = {
+        {1, 0x00000080, 1, 0}, {1, 0x00000100, 0, 1}, {1, 0xFFFFFF7F, 0, 0}, {1, 0x12345600, 0, 1},
+        {2, 0x00008000, 1, 0}, {2, 0x00010000, 0, 1}, {2, 0xFFFF7FFF, 0, 0}, {2, 0x80000000, 0, 1},
+        {4, 0x80000000, 1, 0}, {4, 0x00000000, 0, 1}, {4, 0x00000001, 0, 0}, {4, 0xFFFFFFFF, 1, 0},
+    };
+    for (const Case& k : cases) {
+        vxm_cpu.flag_n = 1 - k.n;
+        vxm_cpu.flag_z = 1 - k.z;
+        vxm_cpu.flag_v = vxm_cpu.flag_c = 1;
+        if (k.size == 1) nz_b(k.r);
+        else if (k.size == 2) nz_w(k.r);
+        else nz_l(k.r);
+        EXPECT_EQ(flags_word() & 0x0F, (uint32_t)(k.n << 3 | k.z << 2)) << k.size << " " << std::hex << k.r;
+    }
+}
+
+// The status word round trip, and a copy of the record keeping its own flags.
+TEST(Flags, StatusWordAndRecordCopiesCarryNAndZ) {
+    const int32_t sr = vxm_cpu.sr;
+    for (uint32_t ccr = 0; ccr < 0x20; ++ccr) {
+        vxm_sr_split(0x2700 | ccr);
+        EXPECT_EQ(vxm_sr_word(), 0x2700 | ccr) << std::hex << ccr;
+    }
+    vxm_sr_split(0x0008);  // N alone
+    const CpuState saved = vxm_cpu;
+    vxm_cpu.flag_n = 0;
+    vxm_cpu.flag_z = 1;
+    EXPECT_EQ(saved.flag_n, 1);
+    EXPECT_EQ(saved.flag_z, 0);
+    CpuState copy = saved;
+    copy.flag_z = 1;
+    EXPECT_EQ(copy.flag_n, 1);
+    EXPECT_EQ(copy.flag_z, 1);
+    EXPECT_EQ(saved.flag_z, 0);
+    EXPECT_EQ(vxm_cpu.flag_n, 0);
+    EXPECT_EQ(vxm_cpu.flag_z, 1);
+    vxm_cpu.sr = sr;
+}
+
+// One flag assigned from another record's flag takes its value, and only that flag.
+TEST(Flags, AFlagAssignedFromAnotherRecordsCopiesItsValue) {
+    CpuState other = vxm_cpu;
+    other.flag_n = 1;
+    other.flag_z = 1;
+    nz_w(0x0001);  // N and Z clear here
+    vxm_cpu.flag_z = other.flag_z;
+    EXPECT_EQ(vxm_cpu.flag_z, 1);
+    EXPECT_EQ(vxm_cpu.flag_n, 0);
+    vxm_cpu.flag_n = other.flag_n;
+    EXPECT_EQ(vxm_cpu.flag_n, 1);
+    EXPECT_EQ(vxm_cpu.flag_z, 1);
+}
