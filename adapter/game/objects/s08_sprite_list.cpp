@@ -34,6 +34,16 @@ constexpr uint32_t FINISH_END = 0x3FF0;     // the finish parks up to index 1022
 // except the extend flag, which the shift leaves.
 #define S08_SEQ inline __attribute__((always_inline))
 
+// Bytes copied unchanged from one plain page to another, as one block.
+template <int N>
+struct RamBytes {
+    vxm_bus_detail::RamByte b[N];
+};
+template <int N>
+S08_SEQ void copy_bytes(vxm_bus_detail::RamByte* to, const vxm_bus_detail::RamByte* from) {
+    *reinterpret_cast<RamBytes<N>*>(to) = *reinterpret_cast<const RamBytes<N>*>(from);
+}
+
 // SWAP and ADD.W as values. Flags dropped for speed: no later instruction reads them.
 S08_SEQ uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
 S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u) | ((d + v) & 0xFFFF); }
@@ -74,11 +84,68 @@ S08_SEQ void store_pointer(uint32_t var, uint32_t a0, bool room) {
     nz_l(a0);
 }
 
+// A staging entry and its end word, 18 bytes at `a0`, where they can be written as plain
+// sprite RAM (no write watch installed, the work RAM's variables plain too): the host
+// address of the entry, else null. Without room nothing is written, and the entry's
+// place does not matter.
+S08_SEQ vxm_bus_detail::RamByte* staging_entry_in_page(uint32_t a0, bool room) {
+    using namespace vxm_bus_detail;
+    uint8_t* bank = vxm_bus_write_page[0x40];
+    if (!bank || !vxm_bus_write_page[0x10]) return nullptr;
+    if (room && ((a0 & 1) || a0 < 0x400000 || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 18)) return nullptr;
+    return ram(bank) + (a0 & 0xFFFF);
+}
+
+// The pointer's store at the end of an adder, into work RAM (the list variables lie
+// there), and its flags: MOVE.L A0,(ptr).L.
+S08_SEQ void store_pointer_in_page(uint32_t var, uint32_t a0, bool room) {
+    using namespace vxm_bus_detail;
+    if (room) ram_put32(ram(vxm_bus_write_page[0x10]) + (var & 0xFFFF), a0);
+    nz_l(a0);
+}
+
+// staging_add_obj below where the record's bytes +2..+15 lie in work RAM and the entry
+// in plain sprite RAM: the record is read and the entry written through one lookup
+// each, the registers kept in host registers. The record cannot meet the entry, and
+// the pointer's store comes after every read of the record, as on the 68000.
+S08_SEQ bool staging_add_obj_in_pages(uint32_t ptr_var, uint32_t list) {
+    using namespace vxm_bus_detail;
+    const uint32_t head = CPU.a[6];
+    if ((head & 1) || head < 0x100000 || head - 0x100000 > VXM_WORK_RAM_SIZE - 16) return false;
+    const uint32_t a0 = ram_be32(ram(vxm_work_ram) + (ptr_var & 0xFFFF));
+    const bool room = vxm_staging_list_room(a0, list);
+    RamByte* e = staging_entry_in_page(a0, room);
+    if (!e) return false;
+    const RamByte* h = ram(vxm_work_ram) + (head & 0xFFFF);
+    // MOVEA.L, LEA, MOVE.W #, three MOVE.L (A1)+,(A0)+, MOVE.W (A1)+,(A0)+, CLR.W and
+    // the pointer's MOVE.L. Flags dropped for speed: the pointer's store sets N, Z, V
+    // and C again, and none of them touches X.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_IMM, EA_POSTINC, 2) +
+           3 * vxm_t_move(EA_POSTINC, EA_POSTINC, 4) + vxm_t_move(EA_POSTINC, EA_POSTINC, 2) +
+           vxm_t_clr(EA_IND, 2) + vxm_t_move(EA_AN, EA_ABSL, 4));
+    VXM_COUNT_INSN(8);   // with RC_CYC's one, the nine instructions
+    uint32_t next = a0;
+    if (room) {
+        ram_put16(e, STAGED_ENTRY);
+        ram_put32(e + 2, ram_be32(h + 2));
+        ram_put32(e + 6, ram_be32(h + 6));
+        ram_put32(e + 10, ram_be32(h + 10));
+        ram_put16(e + 14, ram_be16(h + 14));
+        ram_put16(e + 16, 0);
+        next += 16;
+    }
+    store_pointer_in_page(ptr_var, next, room);
+    CPU.a[0] = next;
+    CPU.a[1] = head + 16;
+    return true;
+}
+
 // rc_staging_a_add_obj and rc_staging_b_add_obj: the flag word, then the record's bytes
 // +2..+15 unchanged; the end word after the entry. A0 = the new pointer, A1 = A6 + 16.
 //   MOVEA.L (ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.W #$8000,(A0)+ ; MOVE.L (A1)+,(A0)+ x 3 ;
 //   MOVE.W (A1)+,(A0)+ ; CLR.W (A0) ; MOVE.L A0,(ptr).L ; RTS
 inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
+    if (staging_add_obj_in_pages(ptr_var, list)) return;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);
     const bool room = vxm_staging_list_room(CPU.a[0], list);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 2;
@@ -105,7 +172,46 @@ inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
 //   MOVE.L A0,-(A7) ; MOVEA.L (ptr).L,A0 ; MOVE.W #$8000,(A0)+ ; MOVE.W D1,(A0)+ ...
 //   MOVE.W D5,(A0)+ ; MOVEQ #0,D0 ; MOVE.L D0,(A0)+ ; MOVE.W D0,(A0) ;
 //   MOVE.L A0,(ptr).L ; MOVEA.L (A7)+,A0 ; RTS
+// staging_add_regs below where A0's push lies in plain work RAM, apart from the list
+// variable, and the entry in plain sprite RAM: the pop then reads back the A0 that was
+// pushed, and only the push, the entry, the pointer, D0, the flags and the cycles
+// change.
+S08_SEQ bool staging_add_regs_in_pages(uint32_t ptr_var, uint32_t list) {
+    using namespace vxm_bus_detail;
+    const uint32_t slot = CPU.a[7] - 4;
+    if ((slot & 1) || slot < 0x100000 || slot - 0x100000 > VXM_WORK_RAM_SIZE - 4) return false;
+    if (slot + 4 > ptr_var && slot < ptr_var + 4) return false;
+    const uint32_t a0 = ram_be32(ram(vxm_work_ram) + (ptr_var & 0xFFFF));
+    const bool room = vxm_staging_list_room(a0, list);
+    RamByte* e = staging_entry_in_page(a0, room);
+    if (!e) return false;
+    // MOVE.L A0,-(A7), MOVEA.L, MOVE.W #, five MOVE.W Dn,(A0)+, MOVEQ, MOVE.L, MOVE.W,
+    // the pointer's MOVE.L and MOVEA.L (A7)+,A0. Flags dropped for speed: the pointer's
+    // store sets N, Z, V and C again, and none of them touches X.
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4) + vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_move(EA_IMM, EA_POSTINC, 2) +
+           5 * vxm_t_move(EA_DN, EA_POSTINC, 2) + VXM_T_MOVEQ + vxm_t_move(EA_DN, EA_POSTINC, 4) +
+           vxm_t_move(EA_DN, EA_IND, 2) + vxm_t_move(EA_AN, EA_ABSL, 4) + vxm_t_move(EA_POSTINC, EA_AN, 4));
+    VXM_COUNT_INSN(13);   // with RC_CYC's one, the fourteen instructions
+    ram_put32(ram(vxm_bus_write_page[0x10]) + (slot & 0xFFFF), CPU.a[0]);
+    uint32_t next = a0;
+    if (room) {
+        ram_put16(e, STAGED_ENTRY);
+        ram_put16(e + 2, CPU.d[1]);
+        ram_put16(e + 4, CPU.d[2]);
+        ram_put16(e + 6, CPU.d[3]);
+        ram_put16(e + 8, CPU.d[4]);
+        ram_put16(e + 10, CPU.d[5]);
+        ram_put32(e + 12, 0);
+        ram_put16(e + 16, 0);
+        next += 16;
+    }
+    store_pointer_in_page(ptr_var, next, room);
+    CPU.d[0] = 0;
+    return true;
+}
+
 inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
+    if (staging_add_regs_in_pages(ptr_var, list)) return;
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);
     const bool room = vxm_staging_list_room(CPU.a[0], list);
@@ -157,37 +263,124 @@ S08_SEQ void flush_copy() {
     CPU.d[0] = d0;
 }
 
-}  // namespace
+// One whole turn of a flush's loop: five entries, each behind its flag test (the first
+// test's branch a .W, the others .S), and the BRA back, the turn's check point.
+constexpr uint64_t kFlushCopy = vxm_t_move(EA_POSTINC, EA_POSTINC, 4) + vxm_t_move(EA_POSTINC, EA_DN, 4) +
+                                vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP + 2 * vxm_t_alu_to_dn(EA_POSTINC, 2) +
+                                vxm_t_shift(4, 6) + vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_move(EA_DN, EA_POSTINC, 4) +
+                                vxm_t_addq(EA_AN, 4);
+constexpr uint64_t kFlushTurn = 5 * (vxm_t_tst(EA_POSTINC, 2) + kFlushCopy) + VXM_T_BCCW_NOT_TAKEN +
+                                4 * VXM_T_BCCS_NOT_TAKEN + VXM_T_BRA;
+constexpr uint32_t kFlushTurnBytes = 5 * 16;
+constexpr uint32_t kFlushTurnInsns = 5 * 13 + 1;
+
+// A flush from A6 on, at the loop's head: its whole turns where none of their check
+// points can reach the cycle limit (nothing but the flush runs until the last of them),
+// and the turn with the flag word that ends the copy, which has no check point. Their
+// entries are copied together, where the staging entries read and the sprite entries
+// written lie apart inside sprite RAM (no write can change a later read). The flags are
+// those the turns written out leave: N and Z of the last flag word's TST, V and C clear,
+// X from the last entry's shift. Nothing is done while a write watch is installed or
+// routine entries are traced; the rest of the list, from a turn whose check point can
+// reach the limit, runs as written. True when the end was reached: A6 then stands past
+// the ending flag word, and only the pointer's store and the RTS are left.
+template <uint32_t From, uint32_t To>
+S08_SEQ bool flush_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    uint8_t* bank = vxm_bus_write_page[0x40];
+    if (c.trace_enabled || !bank) return false;
+    const uint32_t a6 = c.a[6], a0 = c.a[0];
+    const uint32_t src = a6 - 0x400000, dst = a0 - 0x400000;
+    if ((a6 & 1) || (a0 & 1) || src >= VXM_SPRITE_RAM_SIZE || dst >= VXM_SPRITE_RAM_SIZE) return false;
+    const uint64_t most = c.cycles >= c.cycle_limit ? 0 : (c.cycle_limit - 1 - c.cycles) / kFlushTurn;
+    const RamByte* list = ram(vxm_sprite_ram) + src;
+    // Whole turns, then the position of the ending flag in the turn after them.
+    uint32_t n = 0, left = 0;
+    bool ended = false;
+    while (src + kFlushTurnBytes * (n + 1) <= VXM_SPRITE_RAM_SIZE) {
+        const RamByte* t = list + kFlushTurnBytes * n;
+        for (left = 0; left < 5 && (ram_be16(t + 16 * left) & STAGED_ENTRY); ++left) {
+        }
+        if (left < 5) {
+            ended = true;
+            break;
+        }
+        if (n == most) break;
+        ++n;
+    }
+    if (!ended) left = 0;
+    const uint32_t copied = 5 * n + left;
+    if (!ended && n == 0) return false;
+    const uint32_t read = 16 * copied + (ended ? 2 : 0), written = 16 * copied;
+    if (dst < src + read && src < dst + written) return false;
+    const uint32_t limit = ram_be32(ram(vxm_work_ram) + (w_sprite_base & 0xFFFF)) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t and_mask = 0xFFFF0000u | (c.d[6] & 0xFFFF);
+    uint32_t ptr = a0, sum = 0;
+    RamByte* e = ram(bank) + dst;
+    for (uint32_t k = 0; k < copied; ++k) {
+        const RamByte* h = list + 16 * k;
+        const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
+        const uint32_t y = (ram_be16(h + 8) + ram_be16(h + 14)) & 0xFFFF;
+        sum = x << 16 | y;
+        if (ptr < limit) {
+            copy_bytes<4>(e, h + 2);
+            ram_put32(e + 4, (sum >> 6) & and_mask);
+            copy_bytes<2>(e + 8, h + 10);
+            e += 16;
+            ptr += 16;
+        }
+    }
+    if (copied) {
+        c.d[0] = (sum >> 6) & and_mask;
+        c.flag_x = (sum >> 5) & 1;
+    }
+    c.a[0] = ptr;
+    c.a[6] = a6 + read;
+    nz_w(ram_be16(list + (ended ? 16 * copied : 16 * copied - 16)));
+    // The entries of the last turn before the ending flag: a TST.W and the BPL not
+    // taken (a .W at the turn's first), then the copy; the ending flag's TST.W and
+    // its BPL taken.
+    uint64_t cycles = kFlushTurn * n;
+    uint32_t insns = kFlushTurnInsns * n;
+    if (ended) {
+        cycles += left * (vxm_t_tst(EA_POSTINC, 2) + VXM_T_BCCS_NOT_TAKEN + kFlushCopy) +
+                  (left ? VXM_T_BCCW_NOT_TAKEN - VXM_T_BCCS_NOT_TAKEN : 0) + vxm_t_tst(EA_POSTINC, 2) +
+                  VXM_T_BCC_TAKEN;
+        insns += 13 * left + 2;
+    }
+    VXM_COUNT_INSN(insns);   // as the instructions written out count
+    c.cycles += cycles;
+    if (n) {
+        c.boundary_count += n;
+        c.loop_pc = rc_back_from<From, To>();
+    }
+    return ended;
+}
 
 // rc_sprite_add_obj below, where the SpriteHead's bytes +2..+15 lie inside a plain page
-// and the entry's 10 bytes at an even w_sprite_ptr inside a plain page of another: the
-// record and the entry are each looked up once, and as they cannot meet, the reads and
-// writes need not keep their order. Where any condition fails (every time while a write
-// watch is installed) nothing is done and the routine runs instruction by instruction.
+// and the entry's 10 bytes at an even w_sprite_ptr inside plain sprite RAM (the list
+// variables in plain work RAM): the record and the entry are each looked up once, and
+// as they cannot meet, the reads and writes need not keep their order. Where any
+// condition fails (every time while a write watch is installed) nothing is done and the
+// routine runs instruction by instruction.
 S08_SEQ bool add_obj_in_pages() {
     using namespace vxm_bus_detail;
     const uint32_t head = CPU.a[6];
     const uint8_t* rec = vxm_bus_read_page[page(head)];
-    if (!rec || (head & 1) || (head & 0xFFFF) > 0x10000 - 16) return false;
+    uint8_t* bank = vxm_bus_write_page[0x40];
+    uint8_t* work = vxm_bus_write_page[0x10];
+    if (!rec || !bank || !work || (head & 1) || (head & 0xFFFF) > 0x10000 - 16 || page(head) == 0x40) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
-    uint8_t* bank = vxm_bus_write_page[page(a0)];
-    if (!bank || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 10 || page(a0) == page(head)) return false;
+    if ((a0 & 1) || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 10) return false;
     const RamByte* h = ram(rec) + (head & 0xFFFF);
     // The instructions' costs, the flags dropped for speed as on the path below.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) +
+           vxm_t_move(EA_POSTINC, EA_DN, 4) + vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP +
+           2 * vxm_t_alu_to_dn(EA_POSTINC, 2) + vxm_t_shift(4, 6) + vxm_t_andi(EA_DN, 2) +
+           vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4));
+    VXM_COUNT_INSN(13);   // with RC_CYC's one, the fourteen instructions before the RTS
     const bool room = vxm_sprite_list_room(a0);
-    RC_CYC(vxm_t_lea(EA_D16));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
-    RC_CYC(VXM_T_SWAP);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-    RC_CYC(VXM_T_SWAP);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-    RC_CYC(vxm_t_shift(4, 6));
-    RC_CYC(vxm_t_andi(EA_DN, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
-    RC_CYC(4);
     // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
     const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
     const uint32_t y = (ram_be16(h + 8) + ram_be16(h + 14)) & 0xFFFF;
@@ -197,28 +390,23 @@ S08_SEQ bool add_obj_in_pages() {
     uint32_t next = a0;
     if (room) {
         RamByte* e = ram(bank) + (a0 & 0xFFFF);
-        ram_put32(e, ram_be32(h + 2));
+        copy_bytes<4>(e, h + 2);
         ram_put32(e + 4, d0);
-        ram_put16(e + 8, ram_be16(h + 10));
+        copy_bytes<2>(e + 8, h + 10);
         next += 16;
+        ram_put32(ram(work) + (w_sprite_ptr & 0xFFFF), next);
     }
-    store_pointer(w_sprite_ptr, next, room);
+    nz_l(next);
     CPU.a[0] = next;
     CPU.a[1] = head + 16;
     CPU.d[0] = d0;
     return true;
 }
 
-// Appends the SpriteHead at A6 as one SpriteEntry at w_sprite_ptr. Leaves A0 = the new
-// pointer, A1 = A6 + 16, D0 = the position long written; nothing else changes. It
-// costs 164 cycles before its RTS, the figure the costs of its many callers are built
-// on: the game's count takes the word-sized ADDQ on A0 at 4 cycles, 4 under the table.
-//   MOVEA.L (w_sprite_ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; head_position ;
-//   ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L ; RTS
-RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
+// rc_sprite_add_obj instruction by instruction, up to its RTS.
+[[gnu::noinline]] void add_obj_written_out() {
     uint32_t a0, a1, d0;
     bool room;
-    if (add_obj_in_pages()) RC_RTS();
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
@@ -231,47 +419,52 @@ RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
     CPU.a[0] = a0;
     CPU.a[1] = a1;
     CPU.d[0] = d0;
+}
+
+}  // namespace
+
+// Appends the SpriteHead at A6 as one SpriteEntry at w_sprite_ptr. Leaves A0 = the new
+// pointer, A1 = A6 + 16, D0 = the position long written; nothing else changes. It
+// costs 164 cycles before its RTS, the figure the costs of its many callers are built
+// on: the game's count takes the word-sized ADDQ on A0 at 4 cycles, 4 under the table.
+//   MOVEA.L (w_sprite_ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; head_position ;
+//   ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L ; RTS
+RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
+    if (!add_obj_in_pages()) add_obj_written_out();
     RC_RTS();
 }
 
 namespace {
 
-// rc_sprite_add_regs below, where its three blocks of memory lie inside plain pages: the
-// MOVEM's 12 bytes below A7, the entry's 10 bytes at an even w_sprite_ptr, and the two
-// list variables, which the block below A7 must not cover (the 68000 reads them after the
-// push). The entry is in another page than the push, so the pop reads back what the push
-// wrote: D3, D4 and A0 come out as they went in, and only the flags, the cycles and the
-// memory change. Each block is looked up once. Where any condition fails (every time
-// while a write watch is installed, no page being plain then) nothing is done and the
-// routine runs instruction by instruction.
+// rc_sprite_add_regs below, where the MOVEM's 12 bytes below A7 lie in plain work RAM,
+// apart from the two list variables (the 68000 reads them after the push), and the
+// entry's 10 bytes at an even w_sprite_ptr in plain sprite RAM. The entry cannot meet
+// the push, so the pop reads back what the push wrote: D3, D4 and A0 come out as they
+// went in, and only the flags, the cycles and the memory change. Where any condition
+// fails (every time while a write watch is installed, no page being plain then) nothing
+// is done and the routine runs instruction by instruction.
 S08_SEQ bool add_regs_in_pages() {
     using namespace vxm_bus_detail;
     const uint32_t low = CPU.a[7] - 12;
-    uint8_t* stack = vxm_bus_write_page[page(low)];
-    if (!stack || !rc_movem_in_page(low, 12)) return false;
-    const uint32_t hit_low = (low & 0xFFFFFE) - 3, hit_high = (low & 0xFFFFFE) + 12;  // a long at v meets the block
-    const uint32_t ptr_at = w_sprite_ptr & 0xFFFFFF, base_at = w_sprite_base & 0xFFFFFF;
-    if ((ptr_at >= hit_low && ptr_at < hit_high) || (base_at >= hit_low && base_at < hit_high)) return false;
+    uint8_t* bank = vxm_bus_write_page[0x40];
+    uint8_t* work = vxm_bus_write_page[0x10];
+    if (!bank || !work || (low & 1) || low - 0x100000 > VXM_WORK_RAM_SIZE - 12) return false;
+    // The list variables (w_sprite_base, then w_sprite_ptr) against the push.
+    if (low < w_sprite_ptr + 4 && w_sprite_base < low + 12) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
-    uint8_t* bank = vxm_bus_write_page[page(a0)];
-    if (!bank || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 10 || page(a0) == page(low)) return false;
-    // MOVEM.L D3-D4/A0,-(A7)
-    RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3));
-    RamByte* s = ram(stack) + (low & 0xFFFE);
+    if ((a0 & 1) || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 10) return false;
+    // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
+    // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
+    RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3) + vxm_t_move(EA_ABSL, EA_AN, 4) + 5 * vxm_t_move(EA_DN, EA_POSTINC, 2) +
+           2 * vxm_t_shift(2, 6) + vxm_t_addq(EA_AN, 4) + vxm_t_move(EA_AN, EA_ABSL, 4) +
+           vxm_t_movem_to_reg(EA_POSTINC, 4, 3));
+    VXM_COUNT_INSN(11);   // with RC_CYC's one, the twelve instructions before the RTS
+    RamByte* s = ram(work) + (low & 0xFFFF);
     ram_put32(s, CPU.d[3]);
     ram_put32(s + 4, CPU.d[4]);
     ram_put32(s + 8, CPU.a[0]);
-    // MOVEA.L (w_sprite_ptr).L,A0, then the entry; flags dropped for speed as below.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
     const bool room = vxm_sprite_list_room(a0);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    RC_CYC(vxm_t_shift(2, 6));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    RC_CYC(vxm_t_shift(2, 6)); CPU.flag_x = (CPU.d[4] >> 5) & 1;
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    RC_CYC(vxm_t_addq(EA_AN, 4));
+    CPU.flag_x = (CPU.d[4] >> 5) & 1;
     uint32_t next = a0;
     if (room) {
         RamByte* e = ram(bank) + (a0 & 0xFFFF);
@@ -281,25 +474,15 @@ S08_SEQ bool add_regs_in_pages() {
         ram_put16(e + 6, (CPU.d[4] & 0xFFFF) >> 6);
         ram_put16(e + 8, CPU.d[5]);
         next += 16;
+        ram_put32(ram(work) + (w_sprite_ptr & 0xFFFF), next);
     }
-    store_pointer(w_sprite_ptr, next, room);
-    // MOVEM.L (A7)+,D3-D4/A0: the registers as they were pushed.
-    RC_CYC(vxm_t_movem_to_reg(EA_POSTINC, 4, 3));
+    nz_l(next);
     return true;
 }
 
-}  // namespace
-
-// Appends one SpriteEntry from registers: D1.w attribute, D2.w code, D3.w and D4.w x and
-// y in 1/64 pixel (logical shifts to pixels), D5.w size; the last six bytes are not
-// written. Every register kept, so callers can emit several sprites from one set.
-//   MOVEM.L D3-D4/A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.W D1,(A0)+ ;
-//   MOVE.W D2,(A0)+ ; LSR.W #6,D3 ; MOVE.W D3,(A0)+ ; LSR.W #6,D4 ; MOVE.W D4,(A0)+ ;
-//   MOVE.W D5,(A0)+ ; ADDQ.L #6,A0 ; MOVE.L A0,(w_sprite_ptr).L ;
-//   MOVEM.L (A7)+,D3-D4/A0 ; RTS
-RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
+// rc_sprite_add_regs instruction by instruction, up to its RTS.
+[[gnu::noinline]] void add_regs_written_out() {
     bool room;
-    if (add_regs_in_pages()) RC_RTS();
     RC_MOVEM_PUSH_L(0x0118);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(CPU.a[0]);
@@ -316,6 +499,19 @@ RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
     store_pointer(w_sprite_ptr, CPU.a[0], room);
     RC_MOVEM_POP_L(0x0118);
+}
+
+}  // namespace
+
+// Appends one SpriteEntry from registers: D1.w attribute, D2.w code, D3.w and D4.w x and
+// y in 1/64 pixel (logical shifts to pixels), D5.w size; the last six bytes are not
+// written. Every register kept, so callers can emit several sprites from one set.
+//   MOVEM.L D3-D4/A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.W D1,(A0)+ ;
+//   MOVE.W D2,(A0)+ ; LSR.W #6,D3 ; MOVE.W D3,(A0)+ ; LSR.W #6,D4 ; MOVE.W D4,(A0)+ ;
+//   MOVE.W D5,(A0)+ ; ADDQ.L #6,A0 ; MOVE.L A0,(w_sprite_ptr).L ;
+//   MOVEM.L (A7)+,D3-D4/A0 ; RTS
+RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
+    if (!add_regs_in_pages()) add_regs_written_out();
     RC_RTS();
 }
 
@@ -356,7 +552,7 @@ void park_in_one_step() {
     std::memcpy(&xy, xy_bytes, sizeof xy);
     std::memcpy(&size, size_bytes, sizeof size);
     uint8_t* entry = vxm_sprite_ram + offset + 4;
-#pragma GCC unroll 4
+#pragma GCC unroll 16
     for (uint32_t k = 0; k < stored; ++k, entry += 16) {
         std::memcpy(entry, &xy, sizeof xy);
         std::memcpy(entry + 4, &size, sizeof size);
@@ -425,6 +621,10 @@ RC_ROUTINE(0x05A91A, rc_staging_a_add_regs) {
 RC_ROUTINE(0x05A946, rc_staging_a_flush) {
     flush_start(VXM_STAGING_LIST_A);
     RC_LABEL(0x05A956);
+    if (flush_in_one_step<0x05A9E4, 0x05A956>()) {
+        store_pointer(w_sprite_ptr, CPU.a[0], true);
+        RC_RTS();
+    }
     flush_flag(); RC_BCCW_FWD(vxm_cond(CC_PL), 0x05A958, 0x05A9E6); flush_copy();
     flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05A976, 0x05A9E6); flush_copy();
     flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05A992, 0x05A9E6); flush_copy();
@@ -450,6 +650,10 @@ RC_ROUTINE(0x05AA24, rc_staging_b_add_regs) {
 RC_ROUTINE(0x05AA50, rc_staging_b_flush) {
     flush_start(VXM_STAGING_LIST_B);
     RC_LABEL(0x05AA60);
+    if (flush_in_one_step<0x05AAEE, 0x05AA60>()) {
+        store_pointer(w_sprite_ptr, CPU.a[0], true);
+        RC_RTS();
+    }
     flush_flag(); RC_BCCW_FWD(vxm_cond(CC_PL), 0x05AA62, 0x05AAF0); flush_copy();
     flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05AA80, 0x05AAF0); flush_copy();
     flush_flag(); RC_BCC_FWD(vxm_cond(CC_PL), 0x05AA9C, 0x05AAF0); flush_copy();

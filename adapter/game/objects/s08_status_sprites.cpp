@@ -37,6 +37,90 @@ inline void code_if_bit(uint32_t address, uint32_t bit, uint32_t code) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, code);
 }
 
+// The digit and label loops of rc_status_sprites_draw below in one step, from the
+// first turn of the digit loop (D7 = 23, A0 = w_sprite_ptr, A1 and A2 at the tables) to
+// the pointer's store. Their 25 check points (the taken DBRAs) are the only points
+// where anything but these loops could run, so where the last of them cannot reach the
+// cycle limit the entries are written at once: the same bytes, the registers, the
+// flags of the pointer's store, the cycles and the check points. The digits and labels
+// are read from work RAM and the entries written into sprite RAM, so no write can
+// change a later read. Nothing is done while a write watch is installed (it must see
+// each write) or routine entries are traced, or where the entries could leave the
+// sprite RAM page; the loops then run as written.
+constexpr uint64_t kDigitShown = vxm_t_move(EA_POSTINC, EA_DN, 4) + VXM_T_BCCS_NOT_TAKEN +
+                                 vxm_t_move(EA_DN, EA_IND, 4) + vxm_t_move(EA_POSTINC, EA_D16, 4) + VXM_T_BRA +
+                                 vxm_t_move(EA_IMM, EA_D16, 2) + vxm_t_lea(EA_D16);
+constexpr uint64_t kDigitParked = vxm_t_move(EA_POSTINC, EA_DN, 4) + VXM_T_BCC_TAKEN + vxm_t_move(EA_IMM, EA_D16, 2) +
+                                  vxm_t_addq(EA_AN, 4) + vxm_t_move(EA_IMM, EA_D16, 2) + vxm_t_lea(EA_D16);
+constexpr uint64_t kLabelTurn = vxm_t_move(EA_IMM, EA_IND, 2) + vxm_t_move(EA_POSTINC, EA_D16, 2) +
+                                vxm_t_move(EA_DN, EA_D16, 4) + vxm_t_move(EA_IMM, EA_D16, 2) + vxm_t_lea(EA_D16) +
+                                vxm_t_addi(EA_DN, 2);
+constexpr uint32_t LABELS = 3;
+constexpr uint32_t kEntriesMost = DIGIT_ENTRIES + LABELS;
+// ADDI.W #84,D1 never carries out of the word: X is clear after the labels.
+static_assert((LABEL_XY & 0xFFFF) + LABELS * LABEL_STEP <= 0xFFFF, "the label y stays inside the word");
+
+bool digits_and_labels_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    uint8_t* bank = vxm_bus_write_page[0x40];
+    if (c.trace_enabled || !bank || !vxm_bus_write_page[0x10]) return false;
+    const uint32_t a0 = c.a[0];
+    if ((a0 & 1) || a0 < 0x400000 || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 16 * kEntriesMost) return false;
+    const RamByte* digits = ram(vxm_work_ram) + (w_score_digits - 0x100000);
+    // The cycles up to the labels' second taken DBRA, the last check point.
+    uint32_t shown = 0;
+    for (uint32_t k = 0; k < DIGIT_ENTRIES; ++k) shown += ram_be32(digits + 8 * k) != 0;
+    const uint64_t to_labels = shown * kDigitShown + (DIGIT_ENTRIES - shown) * kDigitParked +
+                               (DIGIT_ENTRIES - 1) * VXM_T_DBCC_LOOP + VXM_T_DBCC_EXPIRED +
+                               vxm_t_move(EA_IMM, EA_DN, 4) + VXM_T_MOVEQ;
+    const uint64_t to_last_check = to_labels + (LABELS - 1) * (kLabelTurn + VXM_T_DBCC_LOOP);
+    if (c.cycles + to_last_check >= c.cycle_limit) return false;
+    const uint32_t limit = ram_be32(ram(vxm_work_ram) + (w_sprite_base - 0x100000)) + VXM_SPRITE_BANK_BYTES;
+    uint32_t ptr = a0, d0 = 0;
+    RamByte* e = ram(bank) + (a0 & 0xFFFF);
+    for (uint32_t k = 0; k < DIGIT_ENTRIES; ++k) {
+        d0 = ram_be32(digits + 8 * k);
+        if (ptr >= limit) continue;
+        if (d0) {
+            ram_put32(e, d0);
+            ram_put32(e + 4, ram_be32(digits + 8 * k + 4));
+        } else {
+            ram_put16(e + 4, PARKED_X);
+        }
+        ram_put16(e + 8, SIZE_16X16);
+        e += 16;
+        ptr += 16;
+    }
+    const RamByte* codes = ram(vxm_work_ram) + (w_p1_continue_code - 0x100000);
+    for (uint32_t k = 0; k < LABELS; ++k) {
+        if (ptr >= limit) continue;
+        ram_put16(e, LABEL_ATTR);
+        ram_put16(e + 2, ram_be16(codes + 2 * k));
+        ram_put32(e + 4, LABEL_XY + k * LABEL_STEP);
+        ram_put16(e + 8, SIZE_16X16);
+        e += 16;
+        ptr += 16;
+    }
+    ram_put32(ram(vxm_bus_write_page[0x10]) + (w_sprite_ptr - 0x100000), ptr);
+    c.d[0] = d0;
+    c.d[1] = LABEL_XY + LABELS * LABEL_STEP;
+    c.d[2] = 0xFFFF;   // MOVEQ #2 and the DBRA
+    c.d[7] = 0xFFFF;   // MOVEQ #23 and the DBRA
+    c.a[0] = ptr;
+    c.a[1] = w_score_digits + 8 * DIGIT_ENTRIES;
+    c.a[2] = w_p1_continue_code + 2 * LABELS;
+    nz_l(ptr);
+    c.flag_x = 0;
+    // The instructions as the loops written out count them: a shown digit's turn 8, a
+    // parked one's 7, two before the labels, a label's turn 7, the pointer's store.
+    VXM_COUNT_INSN(8 * shown + 7 * (DIGIT_ENTRIES - shown) + 2 + 7 * LABELS + 1);
+    c.cycles += to_last_check + kLabelTurn + VXM_T_DBCC_EXPIRED + vxm_t_move(EA_AN, EA_ABSL, 4);
+    c.boundary_count += (DIGIT_ENTRIES - 1) + (LABELS - 1);
+    c.loop_pc = 0x05A89C;
+    return true;
+}
+
 }  // namespace
 
 // The countdown screens' animated sprite: word +8 of A5's record counts down and, each
@@ -172,6 +256,10 @@ RC_ROUTINE(0x05A830, rc_status_sprites_draw) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_status_display));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05A852, 0x05A8A6);
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = DIGIT_ENTRIES - 1; nz_l(CPU.d[7]);
+    if (digits_and_labels_in_one_step()) {
+        RC_MOVEM_POP_L(0x0707);
+        RC_RTS();
+    }
 
     RC_LABEL(0x05A858);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);

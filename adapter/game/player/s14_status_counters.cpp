@@ -4,6 +4,8 @@
 // gauge that take their place, sliding in and, after the defeat, back out; then the
 // large object's hit count and, at the stage end, the stage bonus counted up from the
 // hits left and paid to the players in play. Positions are in 1/64 pixel.
+#include <algorithm>
+
 #include "s14_chain_record.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -88,28 +90,36 @@ inline void gauge_segments_in_one_step() {
         const uint64_t in_page = (0x10000 - 10 - (ptr & 0xFFFF)) / 16 + 1;
         if (most > in_page) most = in_page;
     }
-    const uint32_t first_ptr = ptr;
     const uint32_t unit = c.d[6];
-    uint32_t value = c.d[7], y = c.d[4] & 0xFFFF, n = 0;
-    CpuState& w = CPU;
-    uint32_t pushed_y = y, last_value = value;
-    while (n < most && value > unit) {
-        if (ptr < end) {
-            RamByte* e = ram(bank) + (ptr & 0xFFFF);
-            ram_put16(e, w.d[1]);
-            ram_put16(e + 2, w.d[2]);
-            ram_put16(e + 4, (w.d[3] & 0xFFFF) >> 6);
-            ram_put16(e + 6, y >> 6);
-            ram_put16(e + 8, w.d[5]);
-            ptr += 16;
-        }
-        pushed_y = y;
-        y = (y + 0x400) & 0xFFFF;
-        last_value = value;
-        value -= unit;
-        ++n;
-    }
+    const uint32_t value = c.d[7], y = c.d[4] & 0xFFFF;
+    // A segment is drawn while the value is above the unit (CMP.L D6,D7 ; BLS.S): the
+    // turns left are those before it falls to the unit or below.
+    if (unit == 0 || value <= unit) return;
+    const uint64_t turns = (value - 1) / unit;
+    const uint32_t n = (uint32_t)(turns < most ? turns : most);
     if (n == 0) return;
+    // The entries of the segments with room: only y changes from one to the next, so
+    // the first eight bytes are one fixed long and the y word, then the size.
+    const uint32_t stored = ptr >= end ? 0 : (uint32_t)std::min<uint64_t>(n, ((uint64_t)end - ptr + 15) / 16);
+    CpuState& w = CPU;
+    const uint32_t head = (w.d[1] & 0xFFFF) << 16 | (w.d[2] & 0xFFFF), x = (w.d[3] & 0xFFFF) >> 6;
+    const uint32_t size = w.d[5] & 0xFFFF;
+    struct EntryBytes {
+        RamByte b[10];
+    } fixed;
+    ram_put32(fixed.b, head);
+    ram_put32(fixed.b + 4, x << 16);
+    ram_put16(fixed.b + 8, size);
+    RamByte* e = ram(bank) + (ptr & 0xFFFF);
+    uint32_t ey = y;
+    for (uint32_t k = 0; k < stored; ++k, e += 16) {
+        *reinterpret_cast<EntryBytes*>(e) = fixed;
+        ram_put16(e + 6, ey >> 6);
+        ey = (ey + 0x400) & 0xFFFF;
+    }
+    const uint32_t first_ptr = ptr;
+    ptr += 16 * stored;
+    const uint32_t pushed_y = (y + 0x400 * (n - 1)) & 0xFFFF, last_value = value - unit * (n - 1);
     RamByte* s = ram(stack) + (low & 0xFFFF);
     ram_put32(s, w.d[3]);
     ram_put32(s + 4, (w.d[4] & 0xFFFF0000u) | pushed_y);
@@ -118,7 +128,7 @@ inline void gauge_segments_in_one_step() {
     if (ptr != first_ptr) WL(w_sprite_ptr, ptr);               // stored by every call with room
     w.shadow_stack[w.shadow_top] = kSegmentReturn;
     w.pc = 0x05A7DC;                                            // the routine entered last
-    rc_set_w(w.d[4], y);
+    rc_set_w(w.d[4], pushed_y + 0x400);
     w.d[7] = vxm_flags_sub(unit, last_value, 4, 1);           // the last SUB.L, its flags with X
     rc_set_w(w.d[0], w.d[0] - n);
     VXM_COUNT_INSN(19 * (uint64_t)n);                          // as the segments written out count

@@ -539,3 +539,196 @@ TEST(SpriteCapacity, AStagingListHolds511EntriesAndItsEndWord) {
         }
     }
 }
+
+namespace {
+
+// A staging list of n entries, then a flag word with bit 15 clear: entry e has attribute
+// 0x0100 + e, code 0x2000 + e, x 0x0400 (e + 1) with an offset of 0x40, y 0x0800 (even
+// e) or 0x0820 (odd e, bit 5 of its sum set) with none, size 0x0101; its flag word has
+// bit 15 and e set.
+void stage(uint32_t list, int n) {
+    for (int e = 0; e < n; ++e) {
+        put_head(list + 16 * e, (uint16_t)(0x0100 + e), (uint16_t)(0x2000 + e), (uint16_t)(0x0400 * (e + 1)),
+                 (e & 1) ? 0x0820 : 0x0800, 0x0101, 0x0040, 0x0000);
+        vxm_rig_w16(list + 16 * e, 0x8000u | (uint32_t)e);
+    }
+    vxm_rig_w16(list + 16 * n, 0x7FFF);
+}
+
+// A stop at a cycle limit, with the state a boundary sees there.
+struct Stop {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+    uint32_t sr, a0, a6, d0;
+    bool operator==(const Stop&) const = default;
+};
+std::vector<Stop> stops;
+void record_stop() {
+    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count, vxm_sr_word(), CPU.a[0], CPU.a[6], CPU.d[0]});
+    CPU.next_frame_cycle = CPU.cycles + 100000000;
+}
+
+}  // namespace
+
+// A flush passes its whole turns of five in one step where no check point among them can
+// reach the cycle limit; under a write watch it goes instruction by instruction. Both
+// ways end alike, and a stop inside the list comes at the same check point with the
+// same state. A turn costs 674 cycles: five entries of 124 (TST.W 8, then MOVE.L 20,
+// MOVE.L 12, MOVE.W 16, SWAP 4, ADD.W 8, SWAP 4, ADD.W 8, LSR.L 20, AND.W 4, MOVE.L 12,
+// ADDQ 8), the first BPL.W not taken 12, the other four 8, and the BRA 10.
+TEST(StagingLists, FlushEndsAlikeInWholeTurnsAndTurnByTurn) {
+    struct Case {
+        const char* what;
+        int entries;
+        uint32_t ptr;
+        int written;            // entries with room
+        uint64_t limit;         // cycles into the call of a stop; 0: none
+        uint64_t cycles;        // the call's, with its RTS
+        uint64_t stop_at, stop_checks;
+    };
+    // The start costs 40 (LEA 12, MOVEA.L 20, MOVE.W 8), the ending flag 18 (TST.W 8,
+    // BPL.S taken 10; the .W one at a turn's first entry, also 10 taken), the pointer's
+    // store 20, the RTS 16.
+    const Case cases[] = {
+        {"two whole turns", 10, BANK1 + 16 * 3, 10, 0, 40 + 2 * 674 + 18 + 36, 0, 0},
+        {"two whole turns and two entries", 12, BANK1, 12, 0, 40 + 2 * 674 + 136 + 132 + 18 + 36, 0, 0},
+        {"the bank full after seven", 12, BANK1 + 0x4000 - 16 * 7, 7, 0, 40 + 2 * 674 + 136 + 132 + 18 + 36, 0, 0},
+        {"a stop at the second turn's check point", 11, BANK1, 11, 40 + 674 + 1, 40 + 2 * 674 + 136 + 18 + 36,
+         40 + 2 * 674, 2},
+        {"a stop at the first, reached exactly", 11, BANK1, 11, 40 + 674, 40 + 2 * 674 + 136 + 18 + 36, 40 + 674, 1},
+        {"a stop at the third", 16, BANK1, 16, 40 + 2 * 674 + 1, 40 + 3 * 674 + 136 + 18 + 36, 40 + 3 * 674, 3},
+    };
+    for (const Staging& st : kStaging) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(st.name);
+            SCOPED_TRACE(c.what);
+            Outcome ends[2];
+            std::vector<Stop> stopped[2];
+            for (int watched = 0; watched < 2; ++watched) {
+                begin(c.ptr);
+                stage(st.list, c.entries);
+                seed_registers();
+                stops.clear();
+                const uint64_t start = CPU.cycles, checks = CPU.boundary_count;
+                if (c.limit) {
+                    vxm_test_frame_hook = record_stop;
+                    CPU.next_frame_cycle = CPU.cycle_limit = start + c.limit;
+                }
+                if (watched) vxm_bus_set_write_watch(count_write);
+                const int rc = vxm_rig_call(st.flush);
+                vxm_bus_set_write_watch(nullptr);
+                ASSERT_EQ(rc, 0);
+                EXPECT_EQ(CPU.cycles - start, c.cycles);
+                EXPECT_EQ(CPU.boundary_count - checks, (uint64_t)(c.entries / 5));
+                if (c.limit) {
+                    ASSERT_EQ(stops.size(), 1u);
+                    EXPECT_EQ(stops[0].cycles - start, c.stop_at);
+                    EXPECT_EQ(stops[0].check_points - checks, c.stop_checks);
+                    EXPECT_EQ(stops[0].loop_pc, st.flush == A_FLUSH ? 0x05A9E4u : 0x05AAEEu);
+                    // At the BRA the flags are the last flag word's TST.W (N set) and
+                    // the last shift's X, set where entry 5k - 1 is odd.
+                    EXPECT_EQ(stops[0].sr & 0x1F, (5 * c.stop_checks - 1) & 1 ? 0x18u : 0x08u);
+                    EXPECT_EQ(stops[0].a6, st.list + 80 * c.stop_checks);
+                    EXPECT_EQ(stops[0].a0, c.ptr + 80 * c.stop_checks);
+                    EXPECT_EQ(stops[0].d0, (80u * (uint32_t)c.stop_checks + 1) << 16 | 32);
+                } else {
+                    EXPECT_TRUE(stops.empty());
+                }
+                stopped[watched] = stops;
+                ends[watched] = outcome_now();
+            }
+            expect_same(ends[0], ends[1]);
+            EXPECT_EQ(stopped[0], stopped[1]);
+            const uint32_t after = c.ptr + 16u * (uint32_t)c.written;
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), after);
+            EXPECT_EQ(CPU.a[0], after);
+            EXPECT_EQ(CPU.a[6], st.list + 16u * (uint32_t)c.entries + 2);
+            EXPECT_EQ(CPU.d[0], (16u * (uint32_t)c.entries + 1) << 16 | 32);
+            // The pointer's store: N, Z, V and C clear; X from the last entry's shift.
+            EXPECT_EQ(ends[0].sr & 0x1F, (c.entries - 1) & 1 ? 0x10u : 0x00u);
+            for (int e = 0; e < c.written; ++e) {
+                SCOPED_TRACE(e);
+                const uint32_t at = c.ptr + 16u * (uint32_t)e;
+                const uint16_t want[8] = {(uint16_t)(0x0100 + e), (uint16_t)(0x2000 + e), (uint16_t)(16 * (e + 1) + 1),
+                                          32, 0x0101, FILL, FILL, FILL};
+                for (int w = 0; w < 8; ++w) EXPECT_EQ(word_at(at + 2 * w), want[w]) << w;
+            }
+            EXPECT_EQ(word_at(after), FILL);
+        }
+    }
+}
+
+// The staging adders write their entry through one lookup where the list lies in plain
+// sprite RAM; under a write watch they go instruction by instruction. Both ways end
+// alike. From a record: MOVEA.L 20, LEA 8, MOVE.W # 12, three MOVE.L 20, MOVE.W 12,
+// CLR.W 12, MOVE.L 20, RTS 16: 160. From registers: MOVE.L A0,-(A7) 12, MOVEA.L 20,
+// MOVE.W # 12, five MOVE.W 8, MOVEQ 4, MOVE.L 12, MOVE.W 8, MOVE.L 20, MOVEA.L 12,
+// RTS 16: 156.
+TEST(StagingLists, AddersEndAlikeWithAndWithoutAWriteWatch) {
+    struct Case {
+        const char* what;
+        bool by_head;
+        uint32_t filled;   // bytes of the list in use before the call
+        uint64_t cycles;
+    };
+    const Case cases[] = {
+        {"a record into an empty list", true, 0, 160},
+        {"a record as the last entry", true, 0x1FE0, 160},
+        {"a record into a full list", true, 0x1FF0, 160},
+        {"registers into a list of three", false, 0x30, 156},
+        {"registers as the last entry", false, 0x1FE0, 156},
+        {"registers into a full list", false, 0x1FF0, 156},
+    };
+    for (const Staging& st : kStaging) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(st.name);
+            SCOPED_TRACE(c.what);
+            Outcome ends[2];
+            for (int watched = 0; watched < 2; ++watched) {
+                begin();
+                vxm_rig_w32(st.ptr, st.list + c.filled);
+                put_head(HEAD, 0x0930, 0x4321, 0x2800, 0x1E00, 0x0202, 0xFFC0, 0x0040);
+                seed_registers();
+                CPU.a[6] = HEAD;
+                CPU.d[1] = 0x11110E30;
+                CPU.d[2] = 0x22220777;
+                CPU.d[3] = 0x3333FFC0;
+                CPU.d[4] = 0x44442A55;
+                CPU.d[5] = 0x55550201;
+                CPU.flag_x = 1;   // no instruction of the adders touches X
+                watched_writes = 0;
+                if (watched) vxm_bus_set_write_watch(count_write);
+                const uint64_t before = CPU.cycles;
+                const int rc = vxm_rig_call(c.by_head ? st.add_obj : st.add_regs);
+                vxm_bus_set_write_watch(nullptr);
+                ASSERT_EQ(rc, 0);
+                if (watched) {
+                    EXPECT_GT(watched_writes, 0);
+                }
+                EXPECT_EQ(CPU.cycles - before, c.cycles);
+                ends[watched] = outcome_now();
+            }
+            expect_same(ends[0], ends[1]);
+            const bool room = c.filled < 0x1FF0;
+            const uint32_t at = st.list + c.filled, after = room ? at + 16 : at;
+            EXPECT_EQ(vxm_rig_r32(st.ptr), after);
+            // MOVE.L A0,(ptr).L: N and Z of the pointer, V and C clear, X kept.
+            EXPECT_EQ(ends[0].sr & 0x1F, 0x10u);
+            if (c.by_head) {
+                EXPECT_EQ(CPU.a[0], after);
+                EXPECT_EQ(CPU.a[1], HEAD + 16);
+            } else {
+                EXPECT_EQ(CPU.a[0], 0x00A00000u);
+                EXPECT_EQ(CPU.d[0], 0u);
+                EXPECT_EQ(vxm_rig_r32(0x110000 - 8), 0x00A00000u);   // the pushed A0, under the return
+            }
+            if (!room) {
+                EXPECT_EQ(word_at(at), FILL);
+                continue;
+            }
+            const uint16_t by_head[9] = {0x8000, 0x0930, 0x4321, 0x2800, 0x1E00, 0x0202, 0xFFC0, 0x0040, 0};
+            const uint16_t by_regs[9] = {0x8000, 0x0E30, 0x0777, 0xFFC0, 0x2A55, 0x0201, 0, 0, 0};
+            for (int w = 0; w < 9; ++w) EXPECT_EQ(word_at(at + 2 * w), (c.by_head ? by_head : by_regs)[w]) << w;
+        }
+    }
+}

@@ -283,3 +283,140 @@ TEST(StatusSprites, FixedCountdownSpriteByTheCodeOffset) {
         EXPECT_EQ(CPU.a[0], a0);
     }
 }
+
+namespace {
+
+// A stop at a cycle limit, with the state a boundary sees there.
+struct Stop {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+    uint32_t sr, d7, a0;
+    bool operator==(const Stop&) const = default;
+};
+std::vector<Stop> stops;
+void record_stop() {
+    stops.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count, vxm_sr_word(), CPU.d[7], CPU.a[0]});
+    CPU.next_frame_cycle = CPU.cycles + 100000000;
+}
+int watched_writes;
+void count_write(uint32_t, int, uint32_t) { ++watched_writes; }
+
+}  // namespace
+
+// The digit and label loops go in one step where their last check point cannot reach
+// the cycle limit; under a write watch, or with a stop among their check points, they
+// go instruction by instruction. Both ways end alike. With both players out and no
+// event the counters cost 228 and return; with the JSR (20), the push (56), MOVEA.L,
+// two LEAs, TST.W, BEQ.W and MOVEQ (76) the digits start 380 cycles in. A shown digit's turn
+// costs 90, a parked one's 70, the DBRA 10 (14 at the end); the labels 16 to start,
+// 76 a turn and their DBRAs; then the pointer's store 20, the pop 60 and the RTS 16.
+TEST(StatusSprites, DigitsAndLabelsEndAlikeInOneStepAndTurnByTurn) {
+    struct Case {
+        const char* what;
+        int zero_every;       // digit n is 0 where n % zero_every == 0 (0: none)
+        uint32_t ptr;
+        uint32_t entries;     // written
+        uint64_t limit;       // cycles into the call of a stop; 0: none
+        uint64_t stop_at, stop_checks;
+    };
+    const Case cases[] = {
+        {"every third digit 0", 3, BANK + 16 * 4, 27, 0, 0, 0},
+        {"every digit shown", 0, BANK + 16 * 4, 27, 0, 0, 0},
+        {"every digit 0", 1, BANK + 16 * 4, 27, 0, 0, 0},
+        {"the bank full after ten", 3, BANK + 0x4000 - 16 * 10, 10, 0, 0, 0},
+        {"a stop at the first digit's DBRA", 3, BANK + 16 * 4, 27, 380 + 1, 380 + 80, 1},
+        {"a stop at the labels' last check point", 3, BANK + 16 * 4, 27, 380 + 2244 + 16 + 2 * 86 - 5,
+         380 + 2244 + 16 + 2 * 86, 25},
+        {"the limit just past it", 3, BANK + 16 * 4, 27, 380 + 2244 + 16 + 2 * 86 + 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct End {
+            uint32_t d[8], a[8], sr;
+            uint64_t cycles, checks;
+            std::vector<uint8_t> work, sprites;
+            std::vector<Stop> stops;
+        } ends[2];
+        uint32_t shown = 0;
+        for (int watched = 0; watched < 2; ++watched) {
+            begin(c.ptr);
+            shown = 0;
+            for (uint32_t n = 0; n < 24; ++n) {
+                const bool zero = c.zero_every && n % (uint32_t)c.zero_every == 0;
+                shown += !zero;
+                vxm_rig_w32(w_score_digits + 8 * n, zero ? 0 : 0x0F300100 + n);
+                vxm_rig_w32(w_score_digits + 8 * n + 4, (8 * n) << 16 | (200 + n));
+            }
+            vxm_rig_w16(w_p1_continue_code, 0x0AA1);
+            vxm_rig_w16(w_continue_digit_hi, 0x0AA2);
+            vxm_rig_w16(w_p2_continue_code, 0x0AA3);
+            vxm_rig_w16(w_status_display, 1);
+            stops.clear();
+            const uint64_t start = CPU.cycles, checks = CPU.boundary_count;
+            if (c.limit) {
+                vxm_test_frame_hook = record_stop;
+                CPU.next_frame_cycle = CPU.cycle_limit = start + c.limit;
+            }
+            watched_writes = 0;
+            if (watched) vxm_bus_set_write_watch(count_write);
+            const int rc = vxm_rig_call(DRAW);
+            vxm_bus_set_write_watch(nullptr);
+            ASSERT_EQ(rc, 0);
+            if (watched) {
+                EXPECT_GT(watched_writes, 0);
+            }
+            const uint64_t digits = shown * 90 + (24 - shown) * 70 + 23 * 10 + 14;
+            EXPECT_EQ(CPU.cycles - start, 380 + digits + 16 + 3 * 76 + 2 * 10 + 14 + 20 + 60 + 16);
+            EXPECT_EQ(CPU.boundary_count - checks, 25u);
+            if (c.limit && c.stop_checks) {
+                ASSERT_EQ(stops.size(), 1u);
+                EXPECT_EQ(stops[0].cycles - start, c.stop_at);
+                EXPECT_EQ(stops[0].check_points - checks, c.stop_checks);
+            } else {
+                EXPECT_TRUE(stops.empty());
+            }
+            End& e = ends[watched];
+            std::memcpy(e.d, CPU.d, sizeof e.d);
+            std::memcpy(e.a, CPU.a, sizeof e.a);
+            e.sr = vxm_sr_word();
+            e.cycles = CPU.cycles - start;
+            e.checks = CPU.boundary_count - checks;
+            e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            e.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+            e.stops = stops;
+        }
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].d[i], ends[1].d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(ends[0].a[i], ends[1].a[i]) << "A" << i;
+        EXPECT_EQ(ends[0].sr, ends[1].sr);
+        EXPECT_EQ(ends[0].cycles, ends[1].cycles);
+        EXPECT_EQ(ends[0].checks, ends[1].checks);
+        EXPECT_TRUE(ends[0].work == ends[1].work);
+        EXPECT_TRUE(ends[0].sprites == ends[1].sprites);
+        EXPECT_EQ(ends[0].stops, ends[1].stops);
+        // D7 from MOVEQ #23 and the DBRA; the pointer's store leaves N, Z, V and C clear
+        // and the labels' ADDI.W X clear; D0-D2 and A0-A2 as pushed.
+        EXPECT_EQ(CPU.d[7], 0x0000FFFFu);
+        EXPECT_EQ(ends[0].sr & 0x1F, 0u);
+        EXPECT_EQ(CPU.d[0], 0x11111111u);
+        EXPECT_EQ(CPU.a[0], 0x00C00000u);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), c.ptr + 16 * c.entries);
+        const int first = (int)((c.ptr - BANK) / 16);
+        for (uint32_t n = 0; n < c.entries; ++n) {
+            SCOPED_TRACE(n);
+            const VxmRigSprite s = vxm_rig_sprite(1, first + (int)n);
+            const bool zero = n < 24 && c.zero_every && n % (uint32_t)c.zero_every == 0;
+            uint16_t want[8] = {FILL, FILL, 0x02A0, FILL, 0x0101, FILL, FILL, FILL};
+            if (n >= 24) {
+                const uint16_t label[5] = {0x0F30, (uint16_t)(0x0AA1 + n - 24), 296, (uint16_t)(64 + 84 * (n - 24)), 0x0101};
+                std::memcpy(want, label, sizeof label);
+            } else if (!zero) {
+                const uint16_t digit[5] = {0x0F30, (uint16_t)(0x0100 + n), (uint16_t)(8 * n), (uint16_t)(200 + n), 0x0101};
+                std::memcpy(want, digit, sizeof digit);
+            }
+            for (int w = 0; w < 8; ++w) EXPECT_EQ(s.word[w], want[w]) << w;
+        }
+        if (c.entries == 27) {
+            EXPECT_EQ(vxm_rig_sprite(1, first + 27).word[0], FILL);
+        }
+    }
+}
