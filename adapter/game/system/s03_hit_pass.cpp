@@ -421,37 +421,42 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     const uint64_t in_ram = (kEnd - 2 - at) / PartRecord::size + 1;
     if (most > in_ram) most = in_ram;
     const uint64_t room = c.cycle_limit > c.cycles ? c.cycle_limit - c.cycles : 0;   // check points must stay below it
-    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
-    uint64_t spent = 0, insns = 0;
-    uint32_t n = 0, status = 0, d0 = c.d[0];
-    bool last_without_bits = false;
-    for (; n < most; ++n) {
-        const uint8_t* r = p + (uint64_t)n * PartRecord::size;
-        const uint32_t v = walk.size == 2 ? be16(r) : r[0];
-        const bool in_use = r[0] & 0x80;   // bit 15 of the word, bit 7 of its first byte
-        if (in_use && (walk.bits_at == 0 || (r[0] & 0x21) == 0x21)) break;
-        const uint64_t turn = in_use ? kWithoutBits : unused;
+    const uint8_t* const p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
+    const uint8_t* const end = p + most * PartRecord::size;
+    const uint8_t* r = p;
+    const uint8_t* without_bits = nullptr;   // the last part in use without both bits
+    uint64_t spent = 0, in_use = 0;
+    for (; r != end; r += PartRecord::size) {
+        uint64_t turn = unused;
+        if (r[0] & 0x80) {   // bit 15 of the word, bit 7 of its first byte
+            if (walk.bits_at == 0 || (r[0] & 0x21) == 0x21) break;
+            turn = kWithoutBits;
+        }
         if (spent + turn >= room) break;
         spent += turn;
-        insns += in_use ? 9 : 5;
-        if (in_use) d0 = 0xFFFFFF00u | (~(0xDEu | r[0]) & 0xFF);
-        status = v;
-        last_without_bits = in_use;
+        if (r[0] & 0x80) {
+            without_bits = r;
+            ++in_use;
+        }
     }
+    const uint32_t n = (uint32_t)((uint64_t)(r - p) / PartRecord::size);
     if (n == 0) return;
     CpuState& w = CPU;
-    if (last_without_bits) {
+    uint32_t d0 = w.d[0];
+    if (without_bits) d0 = 0xFFFFFF00u | (~(0xDEu | without_bits[0]) & 0xFF);
+    const uint8_t* last = r - PartRecord::size;
+    if (last == without_bits) {
         nz_b(d0);   // NOT.B D0
     } else if (walk.size == 2) {
-        nz_w(status);
+        nz_w(be16(last));
     } else {
-        nz_b(status);
+        nz_b(last[0]);
     }
     w.d[0] = d0;
     w.a[5] += n * PartRecord::size;
     rc_set_w(w.d[7], w.d[7] - n);
-    VXM_COUNT_INSN(insns);   // each part's instructions, run one by one on the 68000
-    (void)insns;
+    VXM_COUNT_INSN(5 * (uint64_t)n + 4 * in_use);   // each part's instructions, run one by one on the 68000
+    (void)in_use;
     w.cycles += spent;
     w.boundary_count += 2 * (uint64_t)n;
     w.loop_pc = walk.dbra_at;
