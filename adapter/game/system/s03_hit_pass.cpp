@@ -221,53 +221,160 @@ HP_INLINE void shot_spends_power() {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(s + ShotRecord::power, CPU.d[1]);
 }
 
-// The ship's bullet walk's turns in which all five bullets lie beyond the ship's high x
-// edge, so that each one's first compare takes its miss (a free bullet's x of 0xFFFF is
-// always beyond), in one step, where none of their check points can reach the cycle
-// limit: nothing but the walk runs until the last, and no bullet can move in between. A
-// turn is five times MOVE.W 6(A5),D4 ; CMP.W D4,D0 ; BCS.S (taken), then LEA 320(A5),A5 ;
-// DBRA D7 (a check point). Their effects together: D4 and the flags from the last
-// compare, A5 and D7 moved on, the cycles, one check point a turn. A turn with a bullet
-// within the edge, the one whose check point can reach the limit and the last run as
-// written.
-HP_INLINE void far_bullet_turns_in_one_step() {
+// The ship's bullet walk's turns in which none of the five bullets touches the ship, in
+// one step, where none of their check points can reach the cycle limit: nothing but the
+// walk runs until the last, and no bullet can move in between. Each bullet of a turn
+// stops at the first of its tests that takes the miss (bullet_hits_ship above): x beyond
+// the high edge, x short of the low edge, y short of the low edge, y beyond the high
+// edge, or byte +0 with a bit of 0x51 set (a free bullet's x of 0xFFFF always takes the
+// first); then LEA 320(A5),A5 ; DBRA D7 (a check point). Their effects together: D4 and
+// the flags from the last bullet's last test, A5 and D7 moved on, the cycles of every
+// test run, one check point a turn. A turn with a bullet that hits, the one whose check
+// point can reach the limit and the last run as written.
+namespace ship_bullets {
+constexpr uint32_t kPerTurn = 5, kTurnBytes = kPerTurn * BulletRecord::size;
+constexpr uint64_t kMove = vxm_t_move(EA_D16, EA_DN, 2), kCmp = vxm_t_cmp(EA_DN, 2);
+constexpr uint64_t kPass = kCmp + VXM_T_BCCS_NOT_TAKEN, kTaken = kCmp + VXM_T_BCC_TAKEN;
+// By the test that takes the miss: its cycles and instructions from the bullet's MOVE.W on.
+enum Miss { kBeyondX, kShortX, kShortY, kBeyondY, kCannotHit, kMisses };
+constexpr uint64_t kMissCycles[kMisses] = {
+    kMove + kTaken,
+    kMove + kPass + kTaken,
+    kMove + 2 * kPass + kMove + kTaken,
+    kMove + 3 * kPass + kMove + kTaken,
+    kMove + 4 * kPass + kMove + VXM_T_MOVEQ + vxm_t_alu_to_dn(EA_D16, 1) + VXM_T_BCC_TAKEN,
+};
+constexpr uint64_t kMissInsns[kMisses] = {3, 5, 8, 10, 13};
+constexpr uint64_t kTail = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;   // LEA ; DBRA, taken
+}  // namespace ship_bullets
+
+HP_INLINE void missing_bullet_turns_in_one_step() {
     using namespace vxm_bus_detail;
-    constexpr uint32_t kPerTurn = 5, kTurnBytes = kPerTurn * BulletRecord::size;
-    constexpr uint64_t kTurn = kPerTurn * (vxm_t_move(EA_D16, EA_DN, 2) + vxm_t_cmp(EA_DN, 2) + VXM_T_BCC_TAKEN) +
-                               vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+    using namespace ship_bullets;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    constexpr uint32_t kLastRead = (kPerTurn - 1) * BulletRecord::size + box::y + 2;   // the turn's bytes read
     const CpuState& c = CPU;
-    if (c.cycles + kTurn >= c.cycle_limit) return;
     const uint32_t at = c.a[5] & 0xFFFFFF;
-    constexpr uint32_t kLastX = (kPerTurn - 1) * BulletRecord::size + box::x + 2;   // the turn's bytes read
-    if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastX || (at & 1)) return;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kTurn;
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
-    const uint64_t in_ram = (kEnd - kLastX - at) / kTurnBytes + 1;
+    if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastRead || (at & 1)) return;
+    uint64_t most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_ram = (kEnd - kLastRead - at) / kTurnBytes + 1;
     if (most > in_ram) most = in_ram;
-    const uint32_t high = c.d[0] & 0xFFFF;
-    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST) + box::x;
-    uint32_t n = 0, last_x = 0;
+    const uint32_t x_high = c.d[0] & 0xFFFF, x_low = c.d[1] & 0xFFFF;
+    const uint32_t y_high = c.d[2] & 0xFFFF, y_low = c.d[3] & 0xFFFF;
+    const uint64_t room = c.cycle_limit > c.cycles ? c.cycle_limit - c.cycles : 0;   // check points must stay below it
+    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
+    uint64_t spent = 0, insns = 0;
+    uint32_t n = 0, last = kBeyondX, last_value = 0;
     for (; n < most; ++n) {
         const uint8_t* t = p + (uint64_t)n * kTurnBytes;
-        uint32_t k = 0, x = 0;
-        for (; k < kPerTurn; ++k) {
-            x = be16(t + k * BulletRecord::size);
-            if (x <= high) break;
+        // Most turns: every bullet beyond the high x edge (or free).
+        const uint32_t x4 = be16(t + 4 * BulletRecord::size + box::x);
+        if (x_high < be16(t + box::x) && x_high < be16(t + BulletRecord::size + box::x) &&
+            x_high < be16(t + 2 * BulletRecord::size + box::x) && x_high < be16(t + 3 * BulletRecord::size + box::x) &&
+            x_high < x4) {
+            constexpr uint64_t kFarTurn = kTail + kPerTurn * kMissCycles[kBeyondX];
+            if (spent + kFarTurn >= room) break;
+            spent += kFarTurn;
+            insns += 2 + kPerTurn * kMissInsns[kBeyondX];
+            last = kBeyondX;
+            last_value = x4;
+            continue;
         }
-        if (k < kPerTurn) break;
-        last_x = x;
+        uint64_t turn = kTail, turn_insns = 2;
+        uint32_t k = 0, miss = kBeyondX, value = 0;
+        for (; k < kPerTurn; ++k) {
+            const uint8_t* b = t + k * BulletRecord::size;
+            const uint32_t x = be16(b + box::x);
+            if (x_high < x) {
+                miss = kBeyondX, value = x;
+            } else if (x < x_low) {
+                miss = kShortX, value = x;
+            } else {
+                const uint32_t y = be16(b + box::y);
+                if (y < y_low) {
+                    miss = kShortY, value = y;
+                } else if (y_high < y) {
+                    miss = kBeyondY, value = y;
+                } else if (b[0] & 0x51) {
+                    miss = kCannotHit, value = b[0] & 0x51;
+                } else {
+                    break;   // a hit
+                }
+            }
+            turn += kMissCycles[miss];
+            turn_insns += kMissInsns[miss];
+        }
+        if (k < kPerTurn || spent + turn >= room) break;
+        spent += turn;
+        insns += turn_insns;
+        last = miss;
+        last_value = value;
     }
     if (n == 0) return;
     CpuState& w = CPU;
-    rc_set_w(w.d[4], last_x);
-    cmp_w(w.d[0], last_x);
+    switch (last) {   // the last test's flags, as the instruction sets them
+    case kBeyondX: rc_set_w(w.d[4], last_value); cmp_w(w.d[0], last_value); break;
+    case kShortX: rc_set_w(w.d[4], last_value); cmp_w(last_value, w.d[1]); break;
+    case kShortY: rc_set_w(w.d[4], last_value); cmp_w(last_value, w.d[3]); break;
+    case kBeyondY: rc_set_w(w.d[4], last_value); cmp_w(w.d[2], last_value); break;
+    default: w.d[4] = last_value; nz_b(last_value); break;   // MOVEQ #$51,D4 ; AND.B (A5),D4
+    }
     w.a[5] += n * kTurnBytes;
     rc_set_w(w.d[7], w.d[7] - n);
-    VXM_COUNT_INSN((3 * kPerTurn + 2) * (uint64_t)n);   // each turn's instructions, run one by one on the 68000
-    w.cycles += kTurn * n;
+    VXM_COUNT_INSN(insns);   // each turn's instructions, run one by one on the 68000
+    (void)insns;
+    w.cycles += spent;
     w.boundary_count += n;
     w.loop_pc = 0x005900;
+}
+
+// The free records of the pass's walks in one step, as vxm_free_records_in_one_step
+// passes them (vxm_free_runs.h: the same turns, effects and limits), for the two kinds of
+// free record the pass meets: bit 7 of byte +0 clear (the busy bits 0x8000 of a word or
+// 0x80 of a byte read at +0) or a word of 0 (the pick-up cells' x). The walk comes back
+// here after every record in use, and most of those are followed by another, so the
+// first record is looked at before anything else; the free ones are then counted by
+// that one test each.
+HP_INLINE bool record_busy(const VxmFreeRun& r, const uint8_t* field) {
+    using namespace vxm_bus_detail;
+    if (r.busy == (r.size == 2 ? 0x8000u : 0x80u)) return field[0] & 0x80;
+    return ((r.size == 2 ? be16(field) : field[0]) & r.busy) != 0;
+}
+HP_INLINE void pass_free_records(const VxmFreeRun& r) {
+    using namespace vxm_bus_detail;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
+    if (first < VXM_WORK_RAM_FIRST || first > kEnd - (uint32_t)r.size) return;
+    if (r.size == 2 && (first & 1)) return;
+    const uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
+    if (record_busy(r, p)) return;
+    if (c.cycles + r.turn >= c.cycle_limit) return;
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / r.turn;
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_ram = (kEnd - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
+    if (most > in_ram) most = in_ram;
+    const uint8_t* f = p;
+    const uint8_t* const end = p + most * r.stride;
+    while (f != end && !record_busy(r, f)) f += r.stride;
+    const uint32_t n = (uint32_t)((uint64_t)(f - p) / r.stride);
+    if (n == 0) return;
+    const uint8_t* last = f - r.stride;
+    const uint32_t value = r.size == 2 ? be16(last) : last[0];
+    CpuState& w = CPU;
+    if (r.size == 2) {
+        if (r.dn >= 0) rc_set_w(w.d[r.dn], value);
+        nz_w(value);
+    } else {
+        if (r.dn >= 0) rc_set_b(w.d[r.dn], value);
+        nz_b(value);
+    }
+    w.a[r.an] += n * r.stride;
+    rc_set_w(w.d[7], w.d[7] - n);
+    VXM_COUNT_INSN(4 * (uint64_t)n);  // each turn's four instructions, run one by one on the 68000
+    w.cycles += r.turn * n;
+    w.boundary_count += n;
+    w.loop_pc = r.dbra_at;
 }
 
 // The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
@@ -279,6 +386,100 @@ constexpr VxmFreeRun kEmptyPickUpCells = {5, PoolCell::size, box::x, 2, 0xFFFF, 
 constexpr VxmFreeRun kIdleRammingParts = {5, PartRecord::size, 0, 1, 0x80, -1,
                                           vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP,
                                           0x0059D0};
+
+// The walks whose step to the next part stands in front of the tests (the shots' two
+// and the beam's): their parts that the first tests skip, in one step, where none of
+// their check points can reach the cycle limit. A part not in use (status bit 15 clear)
+// takes TST (A5) ; BPL.S back (a check point) ; LEA 32(A5),A5 ; DBRA D7 (a check point)
+// ; BRA.S to the TST. In the small parts' walk a part in use without both bits 5 and 0
+// takes TST.B (A5) ; BPL.S (not taken) ; MOVEQ #-34,D0 ; OR.B (A5),D0 ; NOT.B D0 ;
+// BNE.S back (a check point) and the same step. Their effects together: D0 from the
+// last part of the second kind, the flags from the last part's last test, A5 and D7
+// moved on, the cycles, two check points a part. A part that passes the first tests,
+// the one whose check points can reach the limit and the last run as written.
+struct IdlePartWalk {
+    int size;          // 1 for TST.B (A5), 2 for TST.W (A5)
+    uint32_t skip_at;  // the BPL.S back
+    uint32_t bits_at;  // the BNE.S back after the test of bits 5 and 0; 0 where none follows
+    uint32_t dbra_at;
+};
+constexpr IdlePartWalk kSmallPartsForShots = {1, 0x005A06, 0x005A0E, 0x0059FC};
+constexpr IdlePartWalk kLargePartsForShots = {2, 0x005AE8, 0, 0x005ADE};
+constexpr IdlePartWalk kPartsForBeam = {1, 0x005D68, 0, 0x005D5E};
+
+HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
+    using namespace vxm_bus_detail;
+    constexpr uint64_t kStep = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP + VXM_T_BRA;   // LEA ; DBRA ; BRA.S
+    const uint64_t unused = vxm_t_tst(EA_IND, walk.size) + VXM_T_BCC_TAKEN + kStep;
+    constexpr uint64_t kWithoutBits = vxm_t_tst(EA_IND, 1) + VXM_T_BCCS_NOT_TAKEN + VXM_T_MOVEQ +
+                                      vxm_t_alu_to_dn(EA_IND, 1) + vxm_t_clr(EA_DN, 1) + VXM_T_BCC_TAKEN + kStep;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    const uint32_t at = c.a[5] & 0xFFFFFF;
+    if (at < VXM_WORK_RAM_FIRST || at > kEnd - 2 || (at & 1)) return;
+    uint64_t most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_ram = (kEnd - 2 - at) / PartRecord::size + 1;
+    if (most > in_ram) most = in_ram;
+    const uint64_t room = c.cycle_limit > c.cycles ? c.cycle_limit - c.cycles : 0;   // check points must stay below it
+    const uint8_t* const p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
+    const uint8_t* const end = p + most * PartRecord::size;
+    const uint8_t* r = p;
+    const uint8_t* without_bits = nullptr;   // the last part in use without both bits
+    uint64_t spent = 0, in_use = 0;
+    for (; r != end; r += PartRecord::size) {
+        uint64_t turn = unused;
+        if (r[0] & 0x80) {   // bit 15 of the word, bit 7 of its first byte
+            if (walk.bits_at == 0 || (r[0] & 0x21) == 0x21) break;
+            turn = kWithoutBits;
+        }
+        if (spent + turn >= room) break;
+        spent += turn;
+        if (r[0] & 0x80) {
+            without_bits = r;
+            ++in_use;
+        }
+    }
+    const uint32_t n = (uint32_t)((uint64_t)(r - p) / PartRecord::size);
+    if (n == 0) return;
+    CpuState& w = CPU;
+    uint32_t d0 = w.d[0];
+    if (without_bits) d0 = 0xFFFFFF00u | (~(0xDEu | without_bits[0]) & 0xFF);
+    const uint8_t* last = r - PartRecord::size;
+    if (last == without_bits) {
+        nz_b(d0);   // NOT.B D0
+    } else if (walk.size == 2) {
+        nz_w(be16(last));
+    } else {
+        nz_b(last[0]);
+    }
+    w.d[0] = d0;
+    w.a[5] += n * PartRecord::size;
+    rc_set_w(w.d[7], w.d[7] - n);
+    VXM_COUNT_INSN(5 * (uint64_t)n + 4 * in_use);   // each part's instructions, run one by one on the 68000
+    (void)in_use;
+    w.cycles += spent;
+    w.boundary_count += 2 * (uint64_t)n;
+    w.loop_pc = walk.dbra_at;
+}
+
+// The free runs of the other part and bullet walks: TST.W (A5) or TST.B (A5) ; Bcc ;
+// LEA size(A5),A5 ; DBRA, the branch taken past the tests while bit 15 is clear.
+constexpr uint64_t kTstWTurn = vxm_t_tst(EA_IND, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+constexpr uint64_t kTstBTurn = vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+constexpr VxmFreeRun kIdleFirstWeaponParts = {5, PartRecord::size, 0, 2, 0x8000, -1, kTstWTurn, 0x005C6C};
+constexpr VxmFreeRun kIdleSecondWeaponParts = {5, PartRecord::size, 0, 1, 0x80, -1, kTstBTurn, 0x005D14};
+constexpr VxmFreeRun kIdleScreenWideParts = {5, PartRecord::size, 0, 2, 0x8000, -1, kTstWTurn, 0x005EC4};
+constexpr VxmFreeRun kIdleBlockerParts = {5, PartRecord::size, 0, 2, 0x8000, -1, kTstWTurn, 0x005F98};
+constexpr VxmFreeRun kIdleSegmentParts = {5, PartRecord::size, 0, 2, 0x8000, -1, kTstWTurn, 0x006092};
+constexpr VxmFreeRun kIdleCancelBullets = {5, BulletRecord::size, 0, 2, 0x8000, -1, kTstWTurn, 0x006126};
+// The shots not in use, against a small or a large part (TST.W (A1) ; BPL.S ; LEA 40(A1),A1
+// ; DBRA), and in the search for an active one (TST.W (A6) ; BMI.S, not taken ; LEA ; DBRA).
+constexpr VxmFreeRun kIdleShotsOnSmallPart = {1, ShotRecord::size, 0, 2, 0x8000, -1, kTstWTurn, 0x005ABA};
+constexpr VxmFreeRun kIdleShotsOnLargePart = {1, ShotRecord::size, 0, 2, 0x8000, -1, kTstWTurn, 0x005B96};
+constexpr VxmFreeRun kIdleShotsSearched = {6, ShotRecord::size, 0, 2, 0x8000, -1,
+                                           vxm_t_tst(EA_IND, 2) + VXM_T_BCCS_NOT_TAKEN + vxm_t_lea(EA_D16) +
+                                               VXM_T_DBCC_LOOP,
+                                           0x0059E0};
 
 #undef HP_INLINE
 
@@ -306,7 +507,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00581E, 0x005822);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 48);
     RC_LABEL(0x005822);
-    far_bullet_turns_in_one_step();
+    missing_bullet_turns_in_one_step();
     if (bullet_hits_ship(0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
     if (bullet_hits_ship(1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
     if (bullet_hits_ship(2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
@@ -332,7 +533,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_pool_a9f6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
-    vxm_free_records_in_one_step(kEmptyPickUpCells);
+    pass_free_records(kEmptyPickUpCells);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -358,7 +559,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
-    vxm_free_records_in_one_step(kIdleRammingParts);
+    pass_free_records(kIdleRammingParts);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -393,6 +594,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(7, ShotRecord::count - 1);
     RC_LABEL(0x0059D8);
+    pass_free_records(kIdleShotsSearched);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
@@ -417,6 +619,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_DBRA(7, 0x0059FC, 0x0059F6);
     RC_BRA_FWD(0x005A00, 0x005AC8);
     RC_LABEL(0x005A04);
+    idle_part_turns_in_one_step(kSmallPartsForShots);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005A06, 0x0059F8);
     both_bits_5_0(0);
@@ -429,6 +632,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005A3E);
+    pass_free_records(kIdleShotsOnSmallPart);
     if (shot_skipped(true, true)) goto L_0x005AB6;
     reduce_damage(0, 1, 2);
     mark_hit(1, CPU.a[5]);
@@ -464,6 +668,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_DBRA(7, 0x005ADE, 0x005AD6);
     RC_BRA_FWD(0x005AE2, 0x005BA4);
     RC_LABEL(0x005AE6);
+    idle_part_turns_in_one_step(kLargePartsForShots);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005AE8, 0x005ADA);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
@@ -476,6 +681,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005B1E);
+    pass_free_records(kIdleShotsOnLargePart);
     if (shot_skipped(false, false)) goto L_0x005B92;
     mark_hit(1, CPU.a[5]);
     // The damage is the power before the part's hit points are taken from it.
@@ -530,6 +736,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005BF8);
+    pass_free_records(kIdleFirstWeaponParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
@@ -559,6 +766,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005C9E);
+    pass_free_records(kIdleSecondWeaponParts);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -633,6 +841,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_DBRA(7, 0x005D5E, 0x005D58);
     RC_BRA_FWD(0x005D62, 0x005E28);
     RC_LABEL(0x005D66);
+    idle_part_turns_in_one_step(kPartsForBeam);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005D68, 0x005D5A);
     // MOVE.L 6(A5),D4: x in the high word, y in the low word.
@@ -762,6 +971,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005E6E);
+    pass_free_records(kIdleScreenWideParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -799,6 +1009,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_b);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 33);
     RC_LABEL(0x005ED4);
+    pass_free_records(kIdleBlockerParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -858,6 +1069,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 79);
     RC_LABEL(0x005FC8);
+    pass_free_records(kIdleSegmentParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -911,6 +1123,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060A6, 0x0060AC);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 244);
     RC_LABEL(0x0060AC);
+    pass_free_records(kIdleCancelBullets);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));

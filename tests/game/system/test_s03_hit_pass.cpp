@@ -4,6 +4,8 @@
 // points, reaches and, where it matters, the cycles and the check points passed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -686,6 +688,66 @@ const Case cases[] = {
          EXPECT_EQ(r16(part(8) + PartRecord::hit_points), 92u);  // 10 - 2
          EXPECT_EQ(r16(beam(1) + BeamRecord::reach), 0x1FC0u);
      }},
+
+    {"bullets around the ship miss at each of their five tests", 1,
+     [] {
+         put_square(ship(1), 0x8000, 0x2000, 0x2000, 0x100);  // x and y 0x1F00-0x2100
+         put_bullet(1, 0x8000, 0x1000, 0x2000);    // x short of the low edge
+         put_bullet(2, 0x8000, 0x2000, 0x1000);    // y short of the low edge
+         put_bullet(3, 0x8000, 0x2000, 0x3000);    // y beyond the high edge
+         put_bullet(4, 0xC000, 0x2000, 0x2000);    // on the ship, byte +0 0xC0: cannot hit
+         put_bullet(7, 0x8000, 0x1EFF, 0x2000);    // one short of the low x edge
+         put_bullet(13, 0x9000, 0x1F00, 0x1F00);   // on the low corner, byte +0 0x90: cannot hit
+         put_bullet(224, 0x8000, 0x2100, 0x2101);  // on the high x edge, one beyond the high y edge
+     },
+     [] {
+         for (int i : {1, 2, 3, 7, 224}) EXPECT_EQ(r16(bullet(i)), 0x8000u) << i;
+         EXPECT_EQ(r16(bullet(4)), 0xC000u);
+         EXPECT_EQ(r16(bullet(13)), 0x9000u);
+         EXPECT_EQ(r16(ship(1)), 0x8000u);
+         // As with nothing around, plus what each bullet costs over a miss at the first
+         // compare: 12 (CMP 4, BCS.S not taken 8) a compare passed and 12 for the MOVE.W
+         // of y; short x 12, short y 24 + 12, beyond y 36 + 12; cannot hit 48 + 12, then
+         // MOVEQ 4, AND.B 12 and BNE.S taken 10 in place of a last CMP and BCS.S taken
+         // (14): 72.
+         const uint64_t extra = 12 + 36 + 48 + 72 + 12 + 72 + 48;
+         const uint64_t bullets = 42 + 45 * 138 + 44 * 10 + 14 + extra;
+         const uint64_t cells = 20 + 160 * 30 + 159 * 10 + 14;
+         const uint64_t parts = 20 + 114 * 26 + 113 * 10 + 14;
+         EXPECT_EQ(CPU.cycles, 100 + bullets + 24 + cells + parts + 1246 + 66 + 34 + 16);
+         std::vector<uint32_t> want;
+         append(want, {0x005900}, 44);
+         append(want, {0x005960}, 159);
+         append(want, {0x0059D0}, 113);
+         append(want, {0x0059E0}, 35);
+         EXPECT_EQ(trace, want);
+     }},
+
+    {"shot walks: a small part in use without both bits 5 and 0 is skipped after that test", 1,
+     [] {
+         put_square(ship(1), 0x0000, 0x0100, 0x0100, 0x10);  // absent: the pass ends after the shots
+         put_shot(1, 0, 0x8000, 0x0100, 0x0100, 0x10, 5);   // active, touches nothing
+         put_part(0, 0x8000, 0x3000, 0x3000, 0x40, 5);      // neither bit
+         put_part(1, 0xA000, 0x3000, 0x3000, 0x40, 5);      // bit 5 only
+         put_part(2, 0x8100, 0x3000, 0x3000, 0x40, 5);      // bit 0 only
+         put_part(4, 0xA100, 0x3000, 0x3000, 0x40, 5);      // both: tested against the shots
+         put_part(79, 0x8000, 0x3000, 0x3000, 0x40, 5);     // the last one, neither bit
+     },
+     [] {
+         std::vector<uint32_t> want;
+         append(want, {0x005A0E, 0x0059FC}, 3);
+         append(want, {0x005A06, 0x0059FC});
+         append(want, {0x005ABA}, 35);
+         append(want, {0x005AC4, 0x0059FC});
+         append(want, {0x005A06, 0x0059FC}, 74);
+         append(want, {0x005A0E});
+         append(want, {0x005AE8, 0x005ADE}, 33);
+         append(want, {0x005AE8});
+         EXPECT_EQ(trace, want);
+         for (int i : {0, 1, 2, 4, 79}) EXPECT_EQ(r16(part(i) + PartRecord::hit_points), 5u) << i;
+         // MOVEQ #-34,D0 of the last part's test, then MOVE.W (A4),D0 of the absent ship.
+         EXPECT_EQ(CPU.d[0], 0xFFFF0000u);
+     }},
 };
 
 }  // namespace
@@ -794,6 +856,86 @@ TEST(PlayerHitPass, ScenesEndAlikeWithABoundaryAtEveryCheckPointOrFew) {
                 EXPECT_EQ(b, all[i]) << "the boundary after the limit " << limit;
                 limit = b.cycles + gaps[run];
             }
+        }
+    }
+}
+
+namespace {
+// The whole register file, flags and counts at a check point's boundary.
+struct Snapshot {
+    uint32_t d[8], a[8], sr, loop_pc;
+    uint64_t cycles, checks;
+    bool operator==(const Snapshot&) const = default;
+};
+Snapshot snapshot_now() {
+    Snapshot s;
+    std::memcpy(s.d, CPU.d, sizeof s.d);
+    std::memcpy(s.a, CPU.a, sizeof s.a);
+    s.sr = vxm_sr_word();
+    s.loop_pc = CPU.loop_pc;
+    s.cycles = CPU.cycles;
+    s.checks = CPU.boundary_count;
+    return s;
+}
+std::vector<Snapshot> snapshots;
+std::vector<uint64_t> stops;  // the cycle counts of the boundaries wanted, in order
+size_t next_stop;
+void record_snapshot() {
+    snapshots.push_back(snapshot_now());
+    CPU.next_frame_cycle = next_stop < stops.size() ? stops[next_stop++] : UINT64_MAX / 2;
+}
+void start_case(const Case& c) {
+    vxm_rig_reset();
+    for (int i = 0; i < 245; ++i) w16(bullet(i) + CollisionBox::x, 0xFFFF);
+    c.scene();
+    const int p = c.player;
+    w16(w_hit_player_bit, p == 1 ? 0x1000 : 0x0800);
+    CPU.a[4] = ship(p);
+    CPU.a[0] = shot(p, 0);
+    CPU.a[1] = beam(p);
+    CPU.a[2] = weapon(p, WeaponRecord::first_index);
+    CPU.a[3] = weapon(p, WeaponRecord::second_index);
+}
+}  // namespace
+
+// Every scene once with a boundary at every check point, then in a few runs that each
+// stop at every seventh check point only, so that the turns between two stops can be
+// passed together: at each stop the registers, the flags, the cycles and the check
+// points passed are those of the first run at the same check point, and every run ends
+// on the same state and work RAM.
+TEST(PlayerHitPass, RegistersAndFlagsAtEveryCheckPointAsTurnByTurn) {
+    constexpr size_t kStride = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_case(c);
+        snapshots.clear();
+        stops.clear();
+        next_stop = 0;
+        vxm_test_frame_hook = [] {
+            snapshots.push_back(snapshot_now());
+            CPU.next_frame_cycle = CPU.cycles + 1;
+        };
+        CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1;
+        ASSERT_EQ(vxm_rig_call(0x0057EE), 0);
+        const std::vector<Snapshot> all = snapshots;
+        const Snapshot end = snapshot_now();
+        const std::vector<uint8_t> work(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+        ASSERT_EQ(all.size(), end.checks);
+        for (size_t first = 0; first < kStride; ++first) {
+            SCOPED_TRACE(first);
+            start_case(c);
+            snapshots.clear();
+            stops.clear();
+            for (size_t k = first; k < all.size(); k += kStride) stops.push_back(all[k].cycles);
+            next_stop = 0;
+            vxm_test_frame_hook = record_snapshot;
+            CPU.next_frame_cycle = CPU.cycle_limit = stops.empty() ? UINT64_MAX / 2 : stops[next_stop++];
+            ASSERT_EQ(vxm_rig_call(0x0057EE), 0);
+            ASSERT_EQ(snapshots.size(), stops.size());
+            for (size_t i = 0; i < snapshots.size(); ++i)
+                EXPECT_EQ(snapshots[i], all[first + i * kStride]) << "stop " << i;
+            EXPECT_EQ(snapshot_now(), end);
+            EXPECT_TRUE(std::equal(work.begin(), work.end(), vxm_work_ram));
         }
     }
 }
