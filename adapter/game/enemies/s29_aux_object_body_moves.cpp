@@ -52,6 +52,37 @@ void count_turn(uint32_t step, uint32_t n) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, n);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
 }
+// The taken turns of a step count (count_turn, then the BCC.S back at `from`: 26 cycles,
+// a check point) passed together as far as no check point of theirs can reach the cycle
+// limit: nothing runs between them. D1 and D2 move on as the turns one by one move them,
+// and the flags are the last turn's, X from its ADDQ and the rest from its CMP. The turn
+// that falls through, and one whose check point can reach the limit, run as written.
+constexpr uint64_t kCountTurn = vxm_t_addi(EA_DN, 2) + vxm_t_addq(EA_DN, 2) + vxm_t_cmp(EA_DN, 2) + VXM_T_BCC_TAKEN;
+void count_turns_in_one_step(uint32_t step, uint32_t n, uint32_t from) {
+    CpuState& c = CPU;
+    if (c.cycles + kCountTurn >= c.cycle_limit) return;
+    const uint64_t most = (c.cycle_limit - 1 - c.cycles) / kCountTurn;
+    const uint32_t d0 = c.d[0] & 0xFFFF;
+    uint32_t d1 = c.d[1] & 0xFFFF, d2 = c.d[2] & 0xFFFF, x = 0;
+    uint64_t k = 0;
+    while (k < most) {
+        const uint32_t next = (d1 + step) & 0xFFFF;
+        if (d0 < next) break;   // this turn's BCC falls through
+        x = d2 + n > 0xFFFF;
+        d1 = next;
+        d2 = (d2 + n) & 0xFFFF;
+        ++k;
+    }
+    if (k == 0) return;
+    rc_set_w(c.d[1], d1);
+    rc_set_w(c.d[2], d2);
+    cmp_w(c.d[0], c.d[1]);
+    c.flag_x = (int32_t)x;
+    VXM_COUNT_INSN(4 * k);   // each turn's four instructions, run one by one on the 68000
+    c.cycles += kCountTurn * k;
+    c.boundary_count += k;
+    c.loop_pc = from;
+}
 // LEA AUX_WAYPOINTS(PC),A0 ; ADDA.W 40(A5),A0: the waypoint entry.
 void waypoint_entry() {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, AUX_WAYPOINTS);
@@ -115,6 +146,7 @@ RC_ROUTINE(0x01FB5C, rc_01fb5c) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0xFF00);                              // 1FBAA
     RC_CYC(VXM_T_MOVEQ); moveq(2, -1);                                                    // 1FBAE
     RC_LABEL(0x01FBB0);
+    count_turns_in_one_step(320, 1, 0x01FBB8);
     count_turn(320, 1);                                                                   // 1FBB0
     RC_BCC_BACK(vxm_cond(CC_CC), 0x01FBB8, 0x01FBB0);                                     // 1FBB8
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);                                         // 1FBBA
@@ -178,6 +210,7 @@ RC_ROUTINE(0x01FB5C, rc_01fb5c) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 64);                                                    // 1FA36
     RC_CYC(VXM_T_MOVEQ); moveq(2, 2);                                                     // 1FA38
     RC_LABEL(0x01FA3A);
+    count_turns_in_one_step(256, 2, 0x01FA42);
     count_turn(256, 2);                                                                   // 1FA3A
     RC_BCC_BACK(vxm_cond(CC_CC), 0x01FA42, 0x01FA3A);                                     // 1FA42
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], 4);                                    // 1FA44
@@ -208,6 +241,7 @@ RC_ROUTINE(0x01FB5C, rc_01fb5c) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 64);                                                    // 1FAA0
     RC_CYC(VXM_T_MOVEQ); moveq(2, -2);                                                    // 1FAA2
     RC_LABEL(0x01FAA4);
+    count_turns_in_one_step(256, 2, 0x01FAAC);
     count_turn(256, 2);                                                                   // 1FAA4
     RC_BCC_BACK(vxm_cond(CC_CC), 0x01FAAC, 0x01FAA4);                                     // 1FAAC
     RC_BCC_FWD(!leg_flag(2), 0x01FAB4, 0x01FACA);                                         // 1FAAE

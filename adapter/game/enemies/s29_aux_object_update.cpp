@@ -15,6 +15,7 @@
 // within BSR.W reach; the phase tables are read PC-relative.
 #include "s08_part_cells.h"
 #include "s17_explosion.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -73,6 +74,87 @@ void to_part(int32_t d) {
 // MOVE.W #dist,D1: the reach that rc_01f344 keeps the part's y within.
 void clamp_reach(uint32_t dist) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, dist);
+}
+
+// Work RAM from a base the caller has checked, read and written as plain memory.
+struct WramAt {
+    vxm_bus_detail::RamByte* p;
+    uint32_t r16(uint32_t off) const { return vxm_bus_detail::ram_be16(p + off); }
+    uint32_t r32(uint32_t off) const { return vxm_bus_detail::ram_be32(p + off); }
+    void w8(uint32_t off, uint32_t v) const { p[off].v = (uint8_t)v; }
+    void w16(uint32_t off, uint32_t v) const { vxm_bus_detail::ram_put16(p + off, v); }
+    void w32(uint32_t off, uint32_t v) const { vxm_bus_detail::ram_put32(p + off, v); }
+};
+
+// The body step's layout (0x01ED82-0x01EEF7: the colours, the history moved with the
+// view, the parts placed around part 0 and along the history, the history shifted on)
+// is 87 instructions with no call, branch or check point between them, so nothing sees
+// their state before the last. Where every field they touch (part 0 to the end of part
+// 20) lies in work RAM and no write watch is installed, they are done as plain memory
+// work in the same order, and the cycles, instruction count, registers and flags are
+// those the last of them leaves: N and Z of D0 from the MOVE.L into history entry 1,
+// V and C clear, X from the SUBI.W #3072,D1. False where the instructions must run.
+constexpr uint32_t kPartsSpan = part(kLastPart + 1);
+bool layout_in_one_step() {
+    CpuState& c = CPU;
+    const uint32_t p0 = c.a[6];
+    if ((p0 & 1) || p0 < VXM_WORK_RAM_FIRST || p0 > VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE - kPartsSpan) return false;
+    if (vxm_bus_write_watch()) return false;
+    const WramAt m{vxm_bus_detail::ram(vxm_work_ram + (p0 - VXM_WORK_RAM_FIRST))};
+    uint64_t cyc = 0;
+    for (uint32_t n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 19, 20}) m.w8(part(n) + kColour, c.d[5]);
+    for (uint32_t n : {12, 13}) m.w8(part(n) + kColour, c.d[6]);
+    for (uint32_t n : {17, 18}) m.w8(part(n) + kColour, c.d[7]);
+    cyc += 20 * vxm_t_move(EA_DN, EA_D16, 1);
+    const uint32_t dy = vxm_bus_detail::ram_be16(vxm_bus_detail::ram(vxm_work_ram + (w_view_y_delta - VXM_WORK_RAM_FIRST)));
+    cyc += vxm_t_move(EA_ABSL, EA_DN, 2);
+    for (int k = 1; k <= 14; ++k) m.w16(history(k) + 2, m.r16(history(k) + 2) - dy);
+    cyc += 14 * vxm_t_alu_to_mem(EA_D16, 2);
+    const uint32_t d0 = m.r32(kPosition);
+    cyc += vxm_t_move(EA_D16, EA_DN, 4);
+    for (uint32_t n : {1u, 8u, 9u, 14u, 15u, 16u, 17u, 18u}) m.w32(part(n) + kPosition, d0);
+    cyc += 8 * vxm_t_move(EA_DN, EA_D16, 4);
+    for (uint32_t n : {2u, 3u}) m.w16(part(n) + kPosition, m.r16(history(2)));
+    cyc += 2 * vxm_t_move(EA_D16, EA_D16, 2);
+    for (uint32_t n : {2u, 3u}) m.w16(part(n) + kY, d0);
+    cyc += 2 * vxm_t_move(EA_DN, EA_D16, 2);
+    uint32_t d1 = c.d[1];
+    struct Trailing { int entry; uint32_t a, b; };
+    for (const Trailing t : {Trailing{11, 4, 5}, Trailing{7, 6, 7}, Trailing{9, 19, 20}}) {
+        d1 = m.r32(history(t.entry));
+        m.w32(part(t.a) + kPosition, d1);
+        m.w32(part(t.b) + kPosition, d1);
+    }
+    cyc += 3 * (vxm_t_move(EA_D16, EA_DN, 4) + 2 * vxm_t_move(EA_DN, EA_D16, 4));
+    rc_set_w(d1, m.r16(history(4)));
+    uint32_t d2 = c.d[2];
+    rc_set_w(d2, d1 - 2560);
+    m.w16(part(10) + kPosition, d2);
+    m.w16(part(11) + kPosition, d2);
+    rc_set_w(d1, d1 - 3584);
+    m.w16(part(12) + kPosition, d1);
+    m.w16(part(13) + kPosition, d1);
+    rc_set_w(d1, d0 + 3072);
+    m.w16(part(10) + kY, d1);
+    m.w16(part(12) + kY, d1);
+    const bool borrow = (d0 & 0xFFFF) < 3072;
+    rc_set_w(d1, d0 - 3072);
+    m.w16(part(11) + kY, d1);
+    m.w16(part(13) + kY, d1);
+    cyc += vxm_t_move(EA_D16, EA_DN, 2) + 3 * vxm_t_move(EA_DN, EA_DN, 2) + 4 * vxm_t_addi(EA_DN, 2) +
+           8 * vxm_t_move(EA_DN, EA_D16, 2);
+    for (int k = 14; k >= 2; --k) m.w32(history(k), m.r32(history(k - 1)));
+    cyc += 13 * vxm_t_move(EA_D16, EA_D16, 4);
+    m.w32(history(1), d0);
+    cyc += vxm_t_move(EA_DN, EA_D16, 4);
+    VXM_COUNT_INSN(87);
+    c.cycles += cyc;
+    c.d[0] = d0;
+    c.d[1] = d1;
+    c.d[2] = d2;
+    nz_l(d0);
+    c.flag_x = borrow;
+    return true;
 }
 
 void body_step(RC_TAIL_SCOPE);
@@ -400,6 +482,7 @@ void fight_from_count(RC_TAIL_SCOPE) {
 //   BMI.S rts ; BSR.W rc_01f42e ; JSR (...).L ; LEA 64(A6),A6 ; JSR (...).L ; rts: RTS
 void body_step(RC_TAIL_SCOPE) {
     const uint32_t p0 = CPU.a[6];
+    if (layout_in_one_step()) goto L_0x01EEF8;
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 19, 20}) colour_into(n, 5);  // 1ED82
     colour_into(12, 6);                                                                   // 1EDC2
     colour_into(13, 6);                                                                   // 1EDC6
@@ -447,6 +530,7 @@ void body_step(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(p0 + history(k), RL(p0 + history(k - 1)));
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(p0 + history(1), CPU.d[0]);            // 1EEF4
+    RC_LABEL(0x01EEF8);
     to_part(part(10));                                                                    // 1EEF8
     RC_BSR(0x01EF00, rc_01f372);                                                          // 1EEFC
     to_part(32);                                                                          // 1EF00

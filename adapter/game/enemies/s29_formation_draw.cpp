@@ -8,6 +8,7 @@
 // asks the capacity guard (s08_sprite_guard.h) before each one, so a full bank costs the
 // same cycles but writes nothing and leaves the pointer where it is.
 #include "s08_sprite_guard.h"
+#include "vxm_free_runs.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -49,6 +50,63 @@ void draw_cell() {
     CPU.d[0] = d0;
 }
 
+// The pieces' turns (the draw, LEA 32(A6),A6 and the DBRA taken, its check point at
+// `dbra_at`) passed as plain memory work, as far as no check point of theirs can reach
+// the cycle limit, the cells lie in work RAM and the list has room for their entries
+// inside one plain page (so no write watch is installed): nothing runs between the
+// turns, so only the state the last leaves is seen. Each turn's cycles, check point and
+// instructions are counted; A0, A1, A6, D0 and D7 move on; N and Z of the last position
+// long with V and C clear, X from its LSR.L. The turn whose check point can reach the
+// limit, the last and any past the list's room run as written.
+constexpr uint64_t DRAW_CYCLES =
+    vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) + vxm_t_move(EA_POSTINC, EA_DN, 4) +
+    vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP + 2 * vxm_t_alu_to_dn(EA_POSTINC, 2) + vxm_t_shift(4, 6) +
+    vxm_t_andi(EA_DN, 2) + vxm_t_move(EA_DN, EA_POSTINC, 4) + vxm_t_addq(EA_AN, 4);
+constexpr uint64_t PIECE_TURN = DRAW_CYCLES + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+constexpr uint32_t ENTRY = 16, WORK_RAM_END = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+void pieces_in_one_step(uint32_t dbra_at) {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    if (c.cycles + PIECE_TURN >= c.cycle_limit) return;
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / PIECE_TURN;
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;       // DBRAs still taken
+    const uint32_t a6 = c.a[6], a0 = c.a[0];
+    if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > WORK_RAM_END - ENTRY) return;
+    const uint64_t cells = (WORK_RAM_END - ENTRY - a6) / CELL + 1;
+    if (most > cells) most = cells;
+    uint8_t* const list = vxm_bus_write_page[page(a0)];
+    const uint32_t room_end = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
+    if (!list || (a0 & 1) || a0 >= room_end) return;
+    const uint64_t in_page = (0x10000 - (a0 & 0xFFFF)) / ENTRY, with_room = (room_end - a0 + ENTRY - 1) / ENTRY;
+    if (most > in_page) most = in_page;
+    if (most > with_room) most = with_room;
+    if (most == 0) return;
+    const RamByte* cell = ram(vxm_work_ram) + (a6 - VXM_WORK_RAM_FIRST);
+    RamByte* entry = ram(list) + (a0 & 0xFFFF);
+    uint32_t position = 0, d0 = 0;
+    for (uint64_t k = 0; k < most; ++k, cell += CELL, entry += ENTRY) {
+        ram_put32(entry, ram_be32(cell + 2));
+        const uint32_t xy = ram_be32(cell + 6);
+        ram_put16(entry + 8, ram_be16(cell + 10));
+        const uint32_t x = (xy >> 16) + ram_be16(cell + 12), y = xy + ram_be16(cell + 14);
+        position = (x & 0xFFFF) << 16 | (y & 0xFFFF);
+        d0 = (position >> 6 & 0xFFFF0000u) | (position >> 6 & PIXEL_MASK);
+        ram_put32(entry + 4, d0);
+    }
+    const uint32_t n = (uint32_t)most;
+    VXM_COUNT_INSN(14 * (uint64_t)n);   // each turn's fourteen instructions, run one by one on the 68000
+    c.cycles += PIECE_TURN * n;
+    c.boundary_count += n;
+    c.loop_pc = dbra_at;
+    c.a[6] = a6 + CELL * n;
+    c.a[1] = c.a[6] - CELL + 16;
+    c.a[0] = a0 + ENTRY * n;
+    c.d[0] = d0;
+    rc_set_w(c.d[7], c.d[7] - n);
+    nz_l(d0);
+    c.flag_x = (position >> 5) & 1;
+}
+
 // One fixed 32 x 32 entry from immediates (code 0x5E9D, size 0x0202), x and y in pixels.
 //   MOVE.L #attr_code,(A0)+ ; MOVE.L #xy,(A0)+ ; MOVE.W #$0202,(A0) ; ADDQ.L #8,A0  (18 bytes)
 void draw_fixed(uint32_t attr, uint32_t x, uint32_t y) {
@@ -84,6 +142,7 @@ RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D3A, 0x020D66);                                   // BEQ.S all arrived
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = PIECES_M1; nz_l(PIECES_M1);                        // MOVEQ #70,D7
     RC_LABEL(0x020D3E);
+    pieces_in_one_step(0x020D60);
     draw_cell();
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += CELL;                                       // LEA 32(A6),A6
     RC_DBRA(7, 0x020D60, 0x020D3E);                                                    // DBRA D7,pieces
@@ -93,6 +152,7 @@ RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D6A, 0x020DE8);                                   // BEQ.S pictures only
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = PIECES_M1; nz_l(PIECES_M1);                        // MOVEQ #70,D7
     RC_LABEL(0x020D6E);
+    pieces_in_one_step(0x020D90);
     draw_cell();
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += CELL;                                       // LEA 32(A6),A6
     RC_DBRA(7, 0x020D90, 0x020D6E);                                                    // DBRA D7,pieces

@@ -6,6 +6,7 @@
 // The first code of a new spark comes from a table of 32 words by a byte offset that the
 // burst keeps doubling after the increment (offset + 1, masked, times two), so after the
 // first few sparks of a burst the offset settles on the table's last word.
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -97,6 +98,8 @@ RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], SPARK_SIZE_WORD); nz_w(SPARK_SIZE_WORD);
     RC_CYC(VXM_T_MOVEQ); moveq(7, SPARKS - 1);
     RC_LABEL(0x0072E4);
+    // The free records (bit 15 clear) before the next that can stop.
+    vxm_free_records_in_one_step(VxmFreeRun{3, SPARK_SIZE, 0, 2, ACTIVE, -1, VXM_FREE_TURN, 0x007340});
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0072E6, 0x00733C);
     // The animation: a step when the countdown runs out; the last code frees the spark.

@@ -88,33 +88,39 @@ void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
 // One sprite of the orbit at the running phase D1: the record onto the ship, then out
 // by the offset of the phase folded onto 0-32; phases 33-63 mirror 31-1 (flip y, dy
 // negated). A2 the code table, A3 the offset table.
+// Only the last ADD's flags are seen: the ones before are set again before any is read
+// (the CMPI's for the BLS and the TST.B's for the BEQ excepted), with no check point,
+// call or branch out between; every X before the last ADD is set again by a later one.
 inline void orbit_place() {
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[4] + kPlPos));
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kAttr + 1, 2);
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 63);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                              // AND.B D1,D2
-    rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[1]); nz_b(CPU.d[2]);
+    uint32_t v;
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[4] + kPlPos));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BCLR #2,3(A6); flags dropped for speed (set again before they are read)
+    v = RB(CPU.a[6] + kAttr + 1); WB(CPU.a[6] + kAttr + 1, v & ~4u);
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;                              // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 63;                             // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                              // AND.B D1,D2; flags dropped for speed (set again before they are read)
+    rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[1]);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], 32);
     if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S not taken
-        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kAttr + 1, 2);
-        RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(2);                                           // NEG.B D2
-        RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(2, 64);
-        RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
+        RC_CYC(vxm_t_bset_mem(EA_D16, true));                       // BSET #2,3(A6); flags dropped for speed (set again before they are read)
+        v = RB(CPU.a[6] + kAttr + 1); WB(CPU.a[6] + kAttr + 1, v | 4u);
+        RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[2], 0u - CPU.d[2]);   // NEG.B D2; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[2] + 64);  // ADDI.B #64,D2; flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1;                          // flags dropped for speed (set again before they are read)
     }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6)
-    { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A3,D2.W),D0
-    rc_set_w(CPU.d[0], RW(CPU.a[3] + rc_sx_w(CPU.d[2]))); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    add_w_m(CPU.a[6] + kX, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 2(A3,D2.W),D0
-    rc_set_w(CPU.d[0], RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2]))); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6); flags dropped for speed (set again before they are read)
+    v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A3,D2.W),D0; flags dropped for speed (set again before they are read)
+    rc_set_w(CPU.d[0], RW(CPU.a[3] + rc_sx_w(CPU.d[2])));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D0,6(A6); flags dropped for speed (set again before they are read)
+    v = RW(CPU.a[6] + kX); WW(CPU.a[6] + kX, (v + CPU.d[0]) & 0xFFFF);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 2(A3,D2.W),D0; flags dropped for speed (set again before they are read)
+    rc_set_w(CPU.d[0], RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                                           // NEG.W D0
+        RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0u - CPU.d[0]);   // NEG.W D0; flags dropped for speed (set again before they are read)
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(CPU.a[6] + kY, CPU.d[0]);

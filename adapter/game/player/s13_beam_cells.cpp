@@ -10,6 +10,7 @@
 // and draw block of a segment; its dx and y come from the handler's player.
 #include "s13_beam_cells.h"
 
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -80,6 +81,35 @@ inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t 
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = beam;
 }
 
+// The segment mode's fields: the cell's (A6), the tip's (A0) and the beam's (A2), the
+// last two fixed records in work RAM. Where the cell lies in work RAM too and no write
+// watch is installed (the work-RAM page is plain), each is read and written there
+// directly, with no page to look up: `wram` is then work RAM's first byte, else null
+// and every access goes by the bus. The accesses stay the 68000's, in its order.
+using vxm_bus_detail::RamByte;
+constexpr uint32_t kWorkRamEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+inline RamByte* segment_wram() {
+    const uint32_t a6 = CPU.a[6];
+    if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > kWorkRamEnd - 32) return nullptr;
+    if (!vxm_bus_write_page[VXM_WORK_RAM_FIRST >> 16]) return nullptr;
+    return vxm_bus_detail::ram(vxm_work_ram);
+}
+inline uint32_t seg_rb(RamByte* wram, uint32_t a) { return wram ? wram[a - VXM_WORK_RAM_FIRST].v : RB(a); }
+inline uint32_t seg_rw(RamByte* wram, uint32_t a) {
+    return wram ? vxm_bus_detail::ram_be16(wram + (a - VXM_WORK_RAM_FIRST)) : RW(a);
+}
+inline uint32_t seg_rl(RamByte* wram, uint32_t a) {
+    return wram ? vxm_bus_detail::ram_be32(wram + (a - VXM_WORK_RAM_FIRST)) : RL(a);
+}
+inline void seg_ww(RamByte* wram, uint32_t a, uint32_t v) {
+    if (wram) vxm_bus_detail::ram_put16(wram + (a - VXM_WORK_RAM_FIRST), v);
+    else WW(a, v);
+}
+inline void seg_wl(RamByte* wram, uint32_t a, uint32_t v) {
+    if (wram) vxm_bus_detail::ram_put32(wram + (a - VXM_WORK_RAM_FIRST), v);
+    else WL(a, v);
+}
+
 }  // namespace
 
 const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player) { return kRows[kind][player]; }
@@ -87,6 +117,7 @@ const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player) { retu
 void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
     uint32_t v, step;
     bool taken;
+    RamByte* wram = nullptr;
     if (entry == VXM_BEAM_AT_STARTUP_STEPS) goto startup_steps;
     if (entry == VXM_BEAM_AT_FINAL_ADD) goto final_add;
     if (entry == VXM_BEAM_AT_SEGMENT_ADVANCE) goto segment_advance;
@@ -163,23 +194,24 @@ segment:
     // N, Z, V and C are set again by the CMPI, X by the ADD to the record.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx));  // flags dropped for speed (set again before they are read)
 segment_advance:
+    wram = segment_wram();
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kSegmentAdvance);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     {
         // ADD.W D0,6(A6): only X kept; flags dropped for speed (set again before they are read)
-        const uint32_t sum = RW(CPU.a[6] + kX) + (CPU.d[0] & 0xFFFF);
-        WW(CPU.a[6] + kX, sum & 0xFFFF);
+        const uint32_t sum = seg_rw(wram, CPU.a[6] + kX) + (CPU.d[0] & 0xFFFF);
+        seg_ww(wram, CPU.a[6] + kX, sum & 0xFFFF);
         CPU.flag_x = sum > 0xFFFF;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); WW(CPU.a[6] + kY, RW(row.y));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], seg_rw(wram, CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); seg_ww(wram, CPU.a[6] + kY, RW(row.y));  // flags dropped for speed (set again before they are read)
     RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kScreenEdge);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x0104F6, 0x0105A6);
     //   TST.B 29(A6) ; BEQ.S (player 2's records)
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(seg_rb(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0104FE, 0x01052A);
     select_player(w_beam_end1, w_player1, w_beam_tip1, w_beam1);
     RC_BRA_FWD(0x010528, 0x010552);
@@ -189,35 +221,35 @@ segment_advance:
     //   MOVE.L 20(A6),8(A2) ; BTST #4,(A2) ; BEQ.S (not blocked) ; MOVE.W #5,22(A0)
     // The MOVE.L's N, V and C are set again on both ways on (by the MOVE.W #5 or the TST.W)
     // and its Z by the BTST, with no check point between.
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[2] + kBeamStartLong, RL(CPU.a[6] + kBeamLong));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[2]), 4);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); seg_wl(wram, CPU.a[2] + kBeamStartLong, seg_rl(wram, CPU.a[6] + kBeamLong));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(seg_rb(wram, CPU.a[2]), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kTipCountdown, kBlockedCountdown); nz_w(kBlockedCountdown);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); nz_w(kBlockedCountdown);
     RC_LABEL(0x010564);
     // The end: CMP.W D1,D0 ; BCS.S (head) ; CLR.W (A6) ; TST.W (A0) ;
     // BPL.W (rc_beam_tip_start) ; RTS
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010566, 0x01057C);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(seg_rw(wram, CPU.a[0]));
     RC_BCCW_TAIL(vxm_cond(CC_PL), 0x01056C, 0x0105E2, rc_beam_tip_start);
     RC_RTS();
     RC_LABEL(0x010572);
     // Not blocked: TST.W 22(A0) ; BNE.S (the end) ; CLR.W (A0) ; BRA.S (draw block)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + kTipCountdown));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(seg_rw(wram, CPU.a[0] + kTipCountdown));
     RC_BCC_BACK(vxm_cond(CC_NE), 0x010576, 0x010564);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[0], 0); nz_w(0);
     RC_BRA_FWD(0x01057A, 0x010588);
     RC_LABEL(0x01057C);
     // The head: CMP.W 6(A0),D0 ; BCS.S (draw block) ; MOVE.W D0,D1 ; BSR.W rc_beam_tip_start
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[0] + kX));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], seg_rw(wram, CPU.a[0] + kX));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010580, 0x010588);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
     RC_BSR(0x010588, rc_beam_tip_start);
     RC_LABEL(0x010588);
     // The draw block: TST.B 29(A6) ; BEQ.S (player 2) ; TST.W (w_pool_hide1).L ;
     // BEQ.S (draw) ; RTS ; TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(seg_rb(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01058C, 0x010598);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x010594, 0x0105A0);
@@ -233,7 +265,7 @@ segment_advance:
     //   LEA (w_beam1).L,A2 ; TST.B 29(A6) ; BNE.S + ; LEA (w_beam2).L,A2 ; + TST.W 12(A2) ;
     //   BNE.S (free) ; BSET #0,1(A2) ; MOVE.W #1,12(A2) ; CLR.W (A6) ; BRA.S (the RTS)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_beam1;
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(seg_rb(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0105B0, 0x0105B8);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_beam2;
     RC_LABEL(0x0105B8);

@@ -10,6 +10,7 @@
 // The handlers of the other types share one output step, entered by branches back.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -124,6 +125,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1; nz_l(kCells - 1);                      // MOVEQ #35,D7
     RC_LABEL(0x04DD18);
+    vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 1, 0x04DD32);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (A6),D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD1A, 0x04DD2E);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)

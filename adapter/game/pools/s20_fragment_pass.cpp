@@ -8,6 +8,7 @@
 // themselves; the walk stays one native loop (vxm_walk.h): each body ends with the
 // next-cell step at its own check point and returns to the loop natively.
 #include "s08_sprite_guard.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -120,6 +121,41 @@ void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t fir
 
 }  // namespace
 
+namespace {
+
+// The free cells' turns, TST.B (A6) ; BEQ.S next (taken, back: a check point) ;
+// next: LEA 32(A6),A6 ; DBRA D7,cell (taken, a check point), passed together where no
+// check point of theirs can reach the cycle limit: nothing but the walk runs until the
+// last of them, so no cell can change in between. Each turn's cycles, two check points
+// and four instructions are counted, A6 and D7 moved on, and the flags are the last
+// TST.B's of a zero byte. The turn whose check point can reach the limit, the cell
+// whose DBRA would expire and every live cell run as written.
+constexpr uint64_t kFreeTurn = vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+inline void free_cells_in_one_step() {
+    CpuState& c = CPU;
+    if (c.cycles + kFreeTurn >= c.cycle_limit) return;
+    const uint32_t first = c.a[6] & 0xFFFFFF;
+    constexpr uint32_t end = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    if (first < VXM_WORK_RAM_FIRST || first >= end) return;
+    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kFreeTurn;
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
+    const uint64_t in_ram = (end - 1 - first) / kCellBytes + 1;
+    if (most > in_ram) most = in_ram;
+    const uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
+    uint32_t n = 0;
+    while (n < most && p[(uint64_t)n * kCellBytes] == 0) ++n;
+    if (n == 0) return;
+    nz_b(0);
+    c.a[6] += n * kCellBytes;
+    rc_set_w(c.d[7], c.d[7] - n);
+    VXM_COUNT_INSN(4 * (uint64_t)n);   // each turn's four instructions, run one by one on the 68000
+    c.cycles += kFreeTurn * n;
+    c.boundary_count += 2 * (uint64_t)n;
+    c.loop_pc = 0x04E070;
+}
+
+}  // namespace
+
 // One frame of every live fragment.
 RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     uint32_t v;
@@ -138,6 +174,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_RTS();
 
     RC_LABEL(0x04E076);
+    free_cells_in_one_step();
     RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[6]));                                 // TST.B (A6)
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04E078, 0x04E06C);                                 // BEQ.S next: free
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[6] + kY;                              // LEA 8(A6),A2

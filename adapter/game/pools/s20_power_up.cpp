@@ -8,6 +8,7 @@
 #include "s08_sprite_guard.h"
 #include "s20_power_up.h"
 #include "s19_free_cell.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -41,12 +42,51 @@ constexpr Collector kP1 = {w_player1 + PlayerRecord::level_a, w_player1 + Player
 constexpr Collector kP2 = {w_player2 + PlayerRecord::level_a, w_player2 + PlayerRecord::level_b, w_p2_type,
                            w_p2_shot_count_ptr, w_p2_shot_script_ptr, w_p2_subrecs, kSlot56 + 42};
 
+// The draw as plain memory work, where the cell lies in work RAM and the list has room
+// for an entry inside one plain page (so no write watch is installed): its instructions
+// have no call, branch or check point between them, so only the state the last leaves is
+// seen, N and Z of the new pointer with V and C clear, X from the LSR.L. The cycles and
+// instruction count are theirs. False where the instructions must run.
+constexpr uint64_t kDrawCycles =
+    vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_move(EA_D16, EA_POSTINC, 4) + 2 * vxm_t_move(EA_D16, EA_DN, 2) +
+    2 * vxm_t_alu_to_dn(EA_D16, 2) + VXM_T_SWAP + vxm_t_shift(4, 6) + vxm_t_andi(EA_DN, 2) +
+    vxm_t_move(EA_DN, EA_POSTINC, 4) + vxm_t_move(EA_D16, EA_IND, 2) + vxm_t_addq(EA_DN, 2) +
+    vxm_t_move(EA_AN, EA_ABSL, 4);
+inline bool draw_cell_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    const uint32_t a6 = c.a[6];
+    if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE - 16) return false;
+    uint32_t a0 = RL(w_sprite_ptr);
+    uint8_t* const list = vxm_bus_write_page[page(a0)];
+    uint8_t* const wram = vxm_bus_write_page[page(w_sprite_ptr)];
+    if (!list || !wram || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 16 || !vxm_sprite_list_room(a0)) return false;
+    const RamByte* cell = ram(vxm_work_ram) + (a6 - VXM_WORK_RAM_FIRST);
+    RamByte* entry = ram(list) + (a0 & 0xFFFF);
+    ram_put32(entry, ram_be32(cell + kAttr));
+    const uint32_t x = ram_be16(cell + kX) + ram_be16(cell + kOffX), y = ram_be16(cell + kY) + ram_be16(cell + kOffY);
+    const uint32_t position = (x & 0xFFFF) << 16 | (y & 0xFFFF);
+    const uint32_t d0 = (position >> 6 & 0xFFFF0000u) | (position >> 6 & 0x03FF);
+    ram_put32(entry + 4, d0);
+    ram_put16(entry + 8, ram_be16(cell + kSize));
+    a0 += 16;
+    ram_put32(ram(wram) + (w_sprite_ptr & 0xFFFF), a0);
+    VXM_COUNT_INSN(13);
+    c.cycles += kDrawCycles;
+    c.d[0] = d0;
+    c.a[0] = a0;
+    nz_l(a0);
+    c.flag_x = (position >> 5) & 1;
+    return true;
+}
+
 // The cell's SpriteEntry straight into the sprite list, x and y built in one long:
 //   MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.L 2(A6),(A0)+ ; MOVE.W 6(A6),D0 ; ADD.W 12(A6),D0 ;
 //   SWAP D0 ; MOVE.W 8(A6),D0 ; ADD.W 14(A6),D0 ; LSR.L #6,D0 ; ANDI.W #$03FF,D0 ;
 //   MOVE.L D0,(A0)+ ; MOVE.W 10(A6),(A0) ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L
 inline void draw_cell() {
     uint32_t v;
+    if (draw_cell_in_one_step()) return;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_sprite_ptr);
     const bool room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4;  // flags dropped for speed (set again before they are read)

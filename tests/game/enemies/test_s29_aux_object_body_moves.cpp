@@ -297,3 +297,64 @@ TEST(AuxObjectPatrol, ReturnsCheckPointsAndCycles) {
     setup({.x = 0x3000, .y = 0x1600, .tx = 0x3000 + 500, .ty = 0x2000});
     EXPECT_EQ(enemy_call_own_cycles(MOVES, aux_record(), aux_part(0), {DIR_TO_POINT, MOVE, DIST}), 406u);
 }
+
+namespace {
+struct CountLook {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+    uint32_t d1, d2;
+    int n, z, v, c, x;
+    bool operator==(const CountLook&) const = default;
+};
+std::vector<CountLook> count_looks;
+uint64_t count_start, count_checks, count_gap;
+CountLook count_look() {
+    return {CPU.loop_pc, CPU.cycles - count_start, CPU.boundary_count - count_checks, CPU.d[1], CPU.d[2],
+            CPU.flag_n, CPU.flag_z, CPU.flag_v, CPU.flag_c, CPU.flag_x};
+}
+void record_count_look() {
+    count_looks.push_back(count_look());
+    CPU.next_frame_cycle = CPU.cycles + count_gap;
+}
+}  // namespace
+
+// The patrol's step count over 5000 (16 turns taken at 320 a step from -256, the 17th
+// falls through: speed 16) with a stop at every check point, at the first check point
+// 60 cycles or more after each stop, and with none: the taken turns passed together stop
+// where the turns one by one stop, with the same registers and flags there and at the end.
+TEST(AuxObjectPatrol, StepCountTurnsInOneStepStopWhereTheyStopOneByOne) {
+    std::vector<CountLook> runs[3];
+    const uint64_t gaps[3] = {1, 60, 0};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(gaps[r]);
+        setup({.x = 0x3000, .y = 0x1600, .tx = 0x3000 + 5000, .ty = 0x2000});
+        count_looks.clear();
+        count_gap = gaps[r];
+        count_start = CPU.cycles;
+        count_checks = CPU.boundary_count;
+        vxm_test_frame_hook = record_count_look;
+        CPU.next_frame_cycle = CPU.cycle_limit = gaps[r] ? CPU.cycles + 1 : UINT64_MAX;
+        const int rc = aux_call(MOVES, 0);
+        vxm_test_frame_hook = nullptr;
+        CPU.next_frame_cycle = CPU.cycle_limit = UINT64_MAX;
+        ASSERT_EQ(rc, 0);
+        EXPECT_EQ(r8(0, 26), 16u);
+        runs[r] = count_looks;
+        runs[r].push_back(count_look());
+    }
+    int counted = 0;   // the stops, not the end's look
+    for (size_t i = 0; i + 1 < runs[0].size(); ++i) counted += runs[0][i].loop_pc == 0x01FBB8;
+    EXPECT_EQ(counted, 16);
+    // The stops 60 cycles apart: from the one-by-one run, the first check point at or
+    // after each limit.
+    std::vector<CountLook> want;
+    uint64_t limit = 1;
+    for (size_t i = 0; i + 1 < runs[0].size(); ++i)
+        if (runs[0][i].cycles >= limit) {
+            want.push_back(runs[0][i]);
+            limit = runs[0][i].cycles + 60;
+        }
+    want.push_back(runs[0].back());
+    EXPECT_EQ(runs[1], want);
+    EXPECT_EQ(runs[2].back(), runs[0].back());
+}

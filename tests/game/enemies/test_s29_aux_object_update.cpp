@@ -10,6 +10,7 @@
 #include "s29_aux_object_fixture.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_rc.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -422,4 +423,71 @@ TEST(AuxObjectUpdate, HitWithoutDamageStillFlashesAndAwards) {
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].d[1] & 0xFF, 0x08u);
     EXPECT_EQ(awards[0].ret, 0x01EC7Eu);
+}
+
+namespace {
+// What a run shows at every check point and at its end.
+struct AuxLook {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+    uint32_t d[8], a[8];
+    int n, z, v, c, x;
+    bool operator==(const AuxLook&) const = default;
+};
+std::vector<AuxLook> aux_looks;
+uint64_t aux_look_start, aux_look_checks;
+AuxLook aux_look() {
+    AuxLook l{CPU.loop_pc, CPU.cycles - aux_look_start, CPU.boundary_count - aux_look_checks, {}, {},
+              CPU.flag_n, CPU.flag_z, CPU.flag_v, CPU.flag_c, CPU.flag_x};
+    for (int i = 0; i < 8; ++i) l.d[i] = CPU.d[i], l.a[i] = CPU.a[i];
+    return l;
+}
+void aux_record_look() {
+    aux_looks.push_back(aux_look());
+    CPU.next_frame_cycle = CPU.cycles + 1;
+}
+void aux_ignore_write(uint32_t, int, uint32_t) {}
+}  // namespace
+
+// The body step's layout run as plain memory work (no write watch) and instruction by
+// instruction (a write watch installed, every word write seen): the same state at every
+// check point and at the end, and the same work RAM. Part 0 stands at y 0x0800, below
+// 3072, so the SUBI.W #3072 that sets X last borrows; the view moves by 0x100, so the
+// history's y words fall by 0x100 before the history moves on by one entry.
+TEST(AuxObjectUpdate, LayoutInOneStepLeavesWhatTheInstructionsLeave) {
+    const uint32_t entries[] = {464, 468, 472, 476, 496, 500, 504, 508, 84, 88, 92, 116, 120, 124};
+    std::vector<uint8_t> ram[2];
+    std::vector<AuxLook> looks[2];
+    for (int watched = 0; watched < 2; ++watched) {
+        SCOPED_TRACE(watched ? "written out" : "in one step");
+        fight_setup();
+        w32(0, 6, 0x40000800);
+        for (int k = 1; k <= 14; ++k)
+            vxm_rig_w32(aux_part(0) + entries[k - 1], (uint32_t)(0x4000 - 0x100 * k) << 16 | (0x2000 + 0x10 * k));
+        vxm_rig_w16(w_view_y_delta, 0x0100);
+        aux_looks.clear();
+        aux_look_start = CPU.cycles;
+        aux_look_checks = CPU.boundary_count;
+        vxm_test_frame_hook = aux_record_look;
+        CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1;
+        if (watched) vxm_bus_set_write_watch(aux_ignore_write);
+        const int rc = aux_call(FIGHT, 0);
+        vxm_bus_set_write_watch(nullptr);
+        vxm_test_frame_hook = nullptr;
+        CPU.next_frame_cycle = CPU.cycle_limit = UINT64_MAX;
+        ASSERT_EQ(rc, 0);
+        aux_looks.push_back(aux_look());
+        looks[watched] = aux_looks;
+        for (uint32_t a = 0x100000; a < 0x110000; ++a) ram[watched].push_back((uint8_t)vxm_rig_r8(a));
+        // Entry 1 takes part 0's position, entry 2 entry 1's after the view's move.
+        EXPECT_EQ(vxm_rig_r32(aux_part(0) + 464), 0x40000800u);
+        EXPECT_EQ(vxm_rig_r32(aux_part(0) + 468), 0x3F001F10u);
+        EXPECT_EQ(vxm_rig_r32(aux_part(0) + 124), 0x33001FD0u);
+        // Parts 10 and 11 at entry 4's x (0x3C00) less 2560, 3072 below and above part 0.
+        EXPECT_EQ(r32(10, 6), 0x32001400u);
+        EXPECT_EQ(r32(11, 6), 0x3200FC00u);
+    }
+    EXPECT_GT(looks[0].size(), 1u);
+    EXPECT_EQ(looks[0], looks[1]);
+    EXPECT_TRUE(ram[0] == ram[1]);
 }

@@ -2,11 +2,13 @@
 // which flags, the entry format, the registers it leaves, its cycles and the full bank.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/game_rig.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_runtime.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -199,4 +201,76 @@ TEST(FormationDraw, FullBankTakesNoMoreEntriesAndKeepsThePointer) {
     EXPECT_EQ(CPU.cycles, 11128u);
     // The next bank (the staging lists) is untouched.
     for (uint32_t w = 0; w < 8; ++w) EXPECT_EQ(vxm_rig_r16(BANK1 + 0x4000 + 2 * w), FILL);
+}
+
+namespace {
+// What a run shows at a check point or at its end.
+struct Look {
+    uint32_t loop_pc;
+    uint64_t cycles, check_points;
+    uint32_t d0, d7, a0, a1, a6;
+    int n, z, v, c, x;
+    bool operator==(const Look&) const = default;
+};
+std::vector<Look> looks;
+uint64_t look_start, look_checks, look_gap;
+Look look() {
+    return {CPU.loop_pc, CPU.cycles - look_start, CPU.boundary_count - look_checks, CPU.d[0], CPU.d[7], CPU.a[0],
+            CPU.a[1], CPU.a[6], CPU.flag_n, CPU.flag_z, CPU.flag_v, CPU.flag_c, CPU.flag_x};
+}
+void record_look() {
+    looks.push_back(look());
+    CPU.next_frame_cycle = CPU.cycles + look_gap;
+}
+void ignore_write(uint32_t, int, uint32_t) {}
+}  // namespace
+
+// The pieces passed in one step where no check point of theirs can stop the run, and run
+// one by one under a write watch: the same stops, registers, flags and entries, with a
+// stop at every check point, at every 1000 cycles and at none. To the first piece: LEA
+// 12, MOVEA 4, TST.W 8, BPL.S 8, BTST 12, BEQ.S 8, MOVEA.L (xxx).L 20, TST.W 16, BEQ.S 8,
+// MOVEQ 4 (100); a piece: LEA 8, MOVE.L 20, MOVE.L 12, MOVE.W 16, SWAP 4, ADD.W 8, SWAP 4, ADD.W 8,
+// LSR.L #6 20, ANDI.W 8, MOVE.L 12, ADDQ.L 8, LEA 8 and the DBRA taken 10 (146), its
+// check point after it. Piece 69's (the last taken) comes at 100 + 70 x 146; the last
+// piece's position long is 0x008600C6 (x 0x2380 - 0x200, y 0x3380 - 0x200, over 64),
+// its bit 5 below the shift clear.
+TEST(FormationDraw, PiecesInOneStepStopWhereTheyStopOneByOne) {
+    for (const uint64_t gap : {1u, 1000u, 0u}) {
+        std::vector<Look> seen[2];
+        std::vector<uint16_t> drawn[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            SCOPED_TRACE(std::to_string(gap) + (watched ? ", written out" : ", in one step"));
+            begin(0, false, false, 0, 1);
+            looks.clear();
+            look_gap = gap;
+            look_start = CPU.cycles;
+            look_checks = CPU.boundary_count;
+            vxm_test_frame_hook = record_look;
+            CPU.next_frame_cycle = CPU.cycle_limit = gap ? CPU.cycles + 1 : UINT64_MAX;
+            if (watched) vxm_bus_set_write_watch(ignore_write);
+            const int rc = vxm_rig_call(DRAW);
+            vxm_bus_set_write_watch(nullptr);
+            vxm_test_frame_hook = nullptr;
+            CPU.next_frame_cycle = CPU.cycle_limit = UINT64_MAX;
+            ASSERT_EQ(rc, 0);
+            seen[watched] = looks;
+            seen[watched].push_back(look());
+            drawn[watched] = codes();
+            EXPECT_EQ(drawn[watched], pieces());
+            const Look& end = seen[watched].back();
+            EXPECT_EQ(end.check_points, 70u);
+            EXPECT_EQ(end.d0, 0x008600C6u);
+            EXPECT_EQ(end.a0, START + 16 * 71);
+            EXPECT_EQ(end.a6, cell(71));
+            EXPECT_EQ(end.x, 0);
+            if (gap == 1) {
+                ASSERT_EQ(looks.size(), 70u);
+                EXPECT_EQ(looks[0].cycles, 100u + 146u);
+                EXPECT_EQ(looks[69].cycles, 100u + 70u * 146u);
+                EXPECT_EQ(looks[0].a1, cell(0) + 16);
+                EXPECT_EQ(looks[0].d7 & 0xFFFF, 69u);
+            }
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+    }
 }

@@ -215,3 +215,35 @@ TEST(PlayerSparks, PlayerTwoTouchesOnlyItsOwnTable) {
 }
 
 }  // namespace
+
+// The free records passed together stop where they stop one by one: player 1's table
+// (LEA 12, TST.B 12, BEQ.S taken 10), the two MOVE.W #imm 8 each and the MOVEQ 4 (54),
+// then 36 a free record (TST.W 8, BPL.S taken 10, LEA 8, the DBRA taken 10, its check
+// point), the last DBRA out 14 and the RTS 16. A spark in record 5 is drawn between.
+TEST(PlayerSparks, FreeRecordsStopAtTheCheckPointTheyStopAtOneByOne) {
+    struct Case {
+        uint64_t limit;   // cycles after the call
+        uint64_t records;  // DBRAs taken by the stop
+    };
+    const Case cases[] = {{54 + 36, 1}, {54 + 3 * 36 - 5, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        one_spark(3, 3, 0x7000, 0x1000, 0x1000, 0, 0);
+        const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+        vxm_rig_stops.clear();
+        vxm_test_frame_hook = vxm_rig_record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + c.limit;
+        const int rc = vxm_rig_call(RUN);
+        vxm_test_frame_hook = nullptr;
+        ASSERT_EQ(rc, 0);
+        ASSERT_EQ(vxm_rig_stops.size(), 1u);
+        EXPECT_EQ(vxm_rig_stops[0].cycles - start, 54 + 36 * c.records);
+        EXPECT_EQ(vxm_rig_stops[0].check_points - count, c.records);
+        EXPECT_EQ(vxm_rig_stops[0].loop_pc, 0x007340u);
+        EXPECT_EQ(CPU.boundary_count - count, 99u);
+        EXPECT_EQ(CPU.a[3], TABLE_END[0]);
+        EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+        EXPECT_EQ(vxm_rig_r16(spark(1, 5) + 4), 0x7000u);
+        EXPECT_EQ(vxm_rig_r16(STAGING_B + 4), 0x7000u);   // drawn
+    }
+}

@@ -798,3 +798,57 @@ TEST(PoolKindTable, EntriesCostTheirBranch) {
 }
 
 }  // namespace
+
+namespace {
+void ignore_segment_write(uint32_t, int, uint32_t) {}
+}  // namespace
+
+// Segment mode with its fields read and written straight in work RAM (no write watch)
+// and by the bus (a write watch installed): the same work RAM, registers, flags, cycles
+// and check points on each of the mode's ways, player 1's and player 2's entries.
+TEST(BeamSegment, FieldsStraightInWorkRamLeaveWhatTheBusLeaves) {
+    struct Case {
+        const char* what;
+        Segment s;
+        uint32_t entry;
+    };
+    std::vector<Case> cases = {{"on its way", Segment{}, 0x00FA8C}, {"player 2's", Segment{}, 0x00FAB4}};
+    Case c{"blocked", Segment{}, 0x00FA8C};
+    c.s.beam0 = 0x10, c.s.countdown = 0;
+    cases.push_back(c);
+    c = {"at the end, the tip idle", Segment{}, 0x00FA8C};
+    c.s.x = 0x4C00, c.s.tip_status = 0, c.s.tip_x = 0;
+    cases.push_back(c);
+    c = {"at the end, the tip active", Segment{}, 0x00FA8C};
+    c.s.x = 0x4C00, c.s.tip_x = 0x1234;
+    cases.push_back(c);
+    c = {"past the tip", Segment{}, 0x00FA8C};
+    c.s.tip_x = 0x1000;
+    cases.push_back(c);
+    c = {"the countdown out", Segment{}, 0x00FA8C};
+    c.s.countdown = 0;
+    cases.push_back(c);
+    c = {"hidden", Segment{}, 0x00FA8C};
+    c.s.hide1 = 1, c.s.x = 0xFC00;
+    cases.push_back(c);
+    c = {"at the screen edge", Segment{}, 0x00FA8C};
+    c.s.x = 0x5400;
+    cases.push_back(c);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<uint8_t> ram[2];
+        std::vector<uint64_t> state[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            if (watched) vxm_bus_set_write_watch(ignore_segment_write);
+            uint64_t b = 0;
+            run_segment(k.s, k.entry, &b);
+            vxm_bus_set_write_watch(nullptr);
+            for (uint32_t a = 0x100000; a < 0x110000; ++a) ram[watched].push_back((uint8_t)vxm_rig_r8(a));
+            state[watched] = {CPU.cycles, b, sprites_added(), (uint64_t)CPU.flag_n, (uint64_t)CPU.flag_z,
+                              (uint64_t)CPU.flag_v, (uint64_t)CPU.flag_c, (uint64_t)CPU.flag_x};
+            for (int i = 0; i < 8; ++i) state[watched].push_back(CPU.d[i]), state[watched].push_back(CPU.a[i]);
+        }
+        EXPECT_EQ(state[0], state[1]);
+        EXPECT_TRUE(ram[0] == ram[1]);
+    }
+}

@@ -4,6 +4,7 @@
 // ends as one without a stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/game_rig.h"
@@ -29,6 +30,12 @@ TEST(FreeRuns, TheCheckPointThatReachesTheLimitIsTheOneTurnByTurn) {
         {"player effects", 0x04F458, 20 + 8 + 12 + 16 + 4, 60, 0x04F486, w_fx_pool1, 32},
         // LEA (w_attached_fx).L,A6 ; MOVEQ #39,D7 ; MOVE.W (w_view_y_delta).L,D6
         {"attached effects", 0x04FDF2, 12 + 4 + 16, 40, 0x04FE32, w_attached_fx, 32},
+        // LEA (w_remains_pool).L,A6 ; MOVE.W (w_view_y_delta).L,D6 ; MOVEQ #35,D7
+        {"remains", 0x04DD0A, 12 + 16 + 4, 36, 0x04DD32, w_remains_pool, 32},
+        // LEA, LEA ; TST.B $10A(A0) ; BPL.S taken ; MOVEA.L A1,A6 ; MOVE.L #imm,D2 ; MOVEQ
+        // #14,D0 ; TST.W (A0) ; BEQ.S taken (no request) ; MOVEQ #14,D7: TST.W (A6) and
+        // BPL.S make the same free turn
+        {"trails", 0x0507FE, 12 + 12 + 12 + 10 + 4 + 12 + 4 + 8 + 10 + 4, 15, 0x0508B6, w_trail_records, 64},
     };
     struct Case {
         const char* what;
@@ -47,7 +54,8 @@ TEST(FreeRuns, TheCheckPointThatReachesTheLimitIsTheOneTurnByTurn) {
             for (uint32_t a = w.pool; a < w.pool + w.stride * w.records; a += w.stride) vxm_rig_w16(a, 0);
             // A word behind the status, which no free record's turn reads.
             vxm_rig_w16(w.pool + 8, 0x1234);
-            const uint64_t k = c.record < 0 ? w.records - 2 : (uint64_t)c.record;
+            // A walk too short for the middle case stops at its last DBRA taken, reached exactly.
+            const uint64_t k = c.record < 0 ? w.records - 2 : std::min((uint64_t)c.record, w.records - 2);
             const uint64_t at = w.setup + 36 * (k + 1);
             const uint64_t start = CPU.cycles, count = CPU.boundary_count;
             vxm_rig_stops.clear();

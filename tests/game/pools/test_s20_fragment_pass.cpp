@@ -299,3 +299,43 @@ TEST(FragmentPass, OffsetsOffTheTableStop) {
         EXPECT_EQ(vxm_rig_entry_calls(DRAW_B), 0);
     }
 }
+
+// The free cells' turns passed together stop where they stop one by one: each turn is
+// TST.B 8 and the BEQ.S back 10 (a check point), LEA 8 and the DBRA taken 10 (another),
+// after the walk's 50 cycles of set-up. The limit at cell 0's BEQ, three cycles short of
+// cell 5's, and exactly at cell 7's DBRA; each time the pass then ends as it ends
+// without a stop.
+TEST(FragmentPass, FreeCellsStopAtTheCheckPointTheyStopAtOneByOne) {
+    struct Case {
+        uint64_t limit;   // cycles after the call
+        uint64_t at, checks;
+        uint32_t loop_pc;
+    };
+    const Case cases[] = {
+        {50 + 18, 50 + 18, 1, 0x04E078},
+        {50 + 5 * 36 + 18 - 3, 50 + 5 * 36 + 18, 11, 0x04E078},
+        {50 + 7 * 36 + 36, 50 + 7 * 36 + 36, 16, 0x04E070},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        begin();
+        vxm_rig_w16(w_fragment_pool + 2, 0x1234);   // a word behind the status byte, which no turn reads
+        const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+        vxm_rig_stops.clear();
+        vxm_test_frame_hook = vxm_rig_record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + c.limit;
+        const int rc = vxm_rig_call(PASS);
+        vxm_test_frame_hook = nullptr;
+        ASSERT_EQ(rc, 0);
+        ASSERT_EQ(vxm_rig_stops.size(), 1u);
+        EXPECT_EQ(vxm_rig_stops[0].cycles - start, c.at);
+        EXPECT_EQ(vxm_rig_stops[0].check_points - count, c.checks);
+        EXPECT_EQ(vxm_rig_stops[0].loop_pc, c.loop_pc);
+        EXPECT_EQ(CPU.cycles - start, 790u);
+        EXPECT_EQ(CPU.boundary_count - count, 39u);
+        EXPECT_EQ(CPU.loop_pc, 0x04E078u);
+        EXPECT_EQ(CPU.a[6], w_fragment_pool + 20 * 32);
+        EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+        EXPECT_EQ(vxm_rig_r16(w_fragment_pool + 2), 0x1234u);
+    }
+}

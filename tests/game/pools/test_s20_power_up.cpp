@@ -463,3 +463,38 @@ TEST(ItemDisplay, LivesFifteenStepsAndBlinks) {
     EXPECT_EQ(codes[53], 0x501C);
     EXPECT_EQ(codes[66], 0x5010);
 }
+
+namespace {
+void ignore_write(uint32_t, int, uint32_t) {}
+}  // namespace
+
+// A frame of the pick-up animation drawn as plain memory work (no write watch) and
+// instruction by instruction (a write watch installed): the same entry, pointer,
+// registers, flags and cycles. x 0x2300 - 0x400 and y 0x1820 - 0x600 make the position
+// long 0x1F001220, over 64 0x007C0048; its bit 5 below the shift sets X.
+TEST(PowerUp, DrawInOneStepLeavesWhatTheInstructionsLeave) {
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "written out" : "in one step");
+        pool_begin();
+        pool_cell(w_pool_a9f6, 0, {0x9040, 0x1A00, 0x4652, 0x2300, 0x1820, 0x0203, 0xFC00, 0xFA00, 200, 2});
+        if (watched) vxm_bus_set_write_watch(ignore_write);
+        const HandlerRun r = run(HANDLER, kHandlerCalls);
+        vxm_bus_set_write_watch(nullptr);
+        EXPECT_EQ(r.own, 252u);
+        ASSERT_EQ(r.sprites.size(), 1u);
+        const PoolEntry& e = r.sprites[0];
+        EXPECT_EQ(e.w[0], 0x1A00);
+        EXPECT_EQ(e.w[1], 0x4652);
+        EXPECT_EQ(e.w[2], 0x007C);
+        EXPECT_EQ(e.w[3], 0x0048);
+        EXPECT_EQ(e.w[4], 0x0203);
+        EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), POOL_SPRITE_BANK + 16);
+        EXPECT_EQ(CPU.a[0], POOL_SPRITE_BANK + 16);
+        EXPECT_EQ(CPU.d[0], 0x007C0048u);
+        EXPECT_EQ(CPU.flag_n, 0);
+        EXPECT_EQ(CPU.flag_z, 0);
+        EXPECT_EQ(CPU.flag_v, 0);
+        EXPECT_EQ(CPU.flag_c, 0);
+        EXPECT_EQ(CPU.flag_x, 1);
+    }
+}
