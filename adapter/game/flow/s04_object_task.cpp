@@ -41,49 +41,9 @@ void obj_task_end_code(RC_TAIL_SCOPE) {
     RC_RTS();                                                        // 8B24 RTS
 }
 
-}  // namespace
-
-// Entered with A5 = the slot's record. Byte +2 bit 0 tells the first run from the later
-// passes. The first run's code lies below the handler's entry.
-void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
-    RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_bset_mem(EA_D16, true));   // 8ADA BSET #0,2(A5)
-    {
-        const uint32_t v = RB(CPU.a[5] + TaskRecord.flags);
-        vxm_flag_btst(v, 0);
-        WB(CPU.a[5] + TaskRecord.flags, v | 1);
-    }
-    RC_BCC_BACK(vxm_cond(CC_EQ), 0x048AE0, 0x048A7E);                // 8AE0 BEQ.S: the first run
-
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AE2 MOVEA.L 6(A5),A6
-    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kFlagsNoScroll; nz_l(CPU.d[0]);  // 8AE6 MOVEQ #$44,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                              // 8AE8 AND.B 13(A5),D0
-    rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[5] + TaskRecord.obj_flags)); nz_b(CPU.d[0]);
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x048AEC, 0x048AF8);                 // 8AEC BNE.S
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 8AEE MOVE.W (w_view_y_delta).L,D0
-    { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 8AF4 SUB.W D0,8(A6)
-    {
-        const uint32_t at = CPU.a[6] + kPartY;
-        WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1));
-    }
-    RC_LABEL(0x048AF8);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 8AF8 MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AFA MOVE.B 12(A5),D0
-    rc_set_b(CPU.d[0], RB(CPU.a[5] + TaskRecord.kind)); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8AFE LSL.W #3,D0
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], kTypeShift, 2));
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8B00 LEA (ObjectTypeTable).L,A0
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8B06 MOVEA.L 4(A0,D0.W),A1
-    CPU.a[1] = RL(CPU.a[0] + kTypeUpdate + rc_sx_w(CPU.d[0]));
-    RC_JMP_IND(vxm_t_jmp(EA_IND), 0x048B0A, CPU.a[1]);               // 8B0A JMP (A1)
-
-    // Kind 0 or no run of cells: the task ends without its init.
-    RC_LABEL(0x048A7A);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);          // 8A7A CLR.W (A5)
-    RC_RTS();                                                        // 8A7C RTS
-
-    RC_LABEL(0x048A7E);
+// The first run, whose code lies below the handler's entry: a tail body of its own, so
+// that the later passes, which only jump on to the kind's update, need no native frame.
+__attribute__((noinline)) void obj_task_first_run(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 0; nz_l(0);                      // 8A7E MOVEQ #0,D7
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8A80 MOVE.B 12(A5),D7
     rc_set_b(CPU.d[7], RB(CPU.a[5] + TaskRecord.kind)); nz_b(CPU.d[7]);
@@ -129,6 +89,53 @@ void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
     }
     RC_LABEL(0x048AD6);
     RC_RTS();                                                        // 8AD6 RTS
+
+    // Kind 0 or no run of cells: the task ends without its init.
+    RC_LABEL(0x048A7A);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);          // 8A7A CLR.W (A5)
+    RC_RTS();                                                        // 8A7C RTS
+}
+
+}  // namespace
+
+// Entered with A5 = the slot's record. Byte +2 bit 0 tells the first run from the later
+// passes.
+void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
+    RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_bset_mem(EA_D16, true));   // 8ADA BSET #0,2(A5)
+    {
+        const uint32_t v = RB(CPU.a[5] + TaskRecord.flags);
+        vxm_flag_btst(v, 0);
+        WB(CPU.a[5] + TaskRecord.flags, v | 1);
+    }
+    if (RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x048AE0, 0x048A7E))        // 8AE0 BEQ.S: the first run
+        RC_TAIL_CALL(obj_task_first_run);
+
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AE2 MOVEA.L 6(A5),A6
+    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    // Flags dropped for speed from here to the LSL, which sets every flag again before
+    // the jump: the AND's Z is read by its branch alone, and no check point, call or
+    // branch out comes in between.
+    RC_CYC(VXM_T_MOVEQ);                                             // 8AE6 MOVEQ #$44,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                              // 8AE8 AND.B 13(A5),D0
+    CPU.d[0] = kFlagsNoScroll & RB(CPU.a[5] + TaskRecord.obj_flags);
+    RC_BCC_FWD(CPU.d[0] != 0, 0x048AEC, 0x048AF8);                   // 8AEC BNE.S
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 8AEE MOVE.W (w_view_y_delta).L,D0
+    CPU.d[0] = RW(w_view_y_delta);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 8AF4 SUB.W D0,8(A6)
+    {
+        const uint32_t at = CPU.a[6] + kPartY;
+        WW(at, (RW(at) - CPU.d[0]) & 0xFFFF);
+    }
+    RC_LABEL(0x048AF8);
+    RC_CYC(VXM_T_MOVEQ);                                             // 8AF8 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AFA MOVE.B 12(A5),D0
+    CPU.d[0] = RB(CPU.a[5] + TaskRecord.kind);
+    RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8AFE LSL.W #3,D0
+    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], kTypeShift, 2));
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8B00 LEA (ObjectTypeTable).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8B06 MOVEA.L 4(A0,D0.W),A1
+    CPU.a[1] = RL(CPU.a[0] + kTypeUpdate + rc_sx_w(CPU.d[0]));
+    RC_JMP_IND(vxm_t_jmp(EA_IND), 0x048B0A, CPU.a[1]);               // 8B0A JMP (A1)
 }
 
 RC_ROUTINE(0x048ADA, rc_obj_task) { RC_TAIL_CALL(vxm_task_body_obj_task, 0x048ADA); }

@@ -43,17 +43,39 @@ inline void kept_cells_in_one_step() {
     const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
     uint64_t cycles = c.cycles;
     uint32_t n = 0, last = 0, in_use = 0;
-    while (n < most) {
-        const uint32_t b = p[(uint64_t)n * PartRecord::size];
-        if (b != 0 && !(b & 0x80)) break;   // released: the sweep frees it
-        const uint64_t turn = b ? kInUseTurn : kFreeTurn;
-        if (cycles + turn >= c.cycle_limit) break;
-        cycles += turn;
-        last = b;
-        in_use += b != 0;
-        ++n;
+    if (c.cycles + kInUseTurn * most < c.cycle_limit) {
+        // Not even as many turns at a cell in use's cost reach the limit: no turn's check
+        // point needs its own test, and the cycles are counted from the cells in use.
+        // Two cells a step while both are left alone, then one.
+        auto released = [](uint32_t b) { return (uint8_t)(b - 1) < 0x7F; };   // 1 to 0x7F: the sweep frees it
+        while (n + 2 <= most) {
+            const uint32_t b0 = p[(uint64_t)n * PartRecord::size], b1 = p[(uint64_t)(n + 1) * PartRecord::size];
+            if (released(b0) | released(b1)) break;
+            in_use += (b0 >> 7) + (b1 >> 7);
+            n += 2;
+        }
+        while (n < most) {
+            const uint32_t b = p[(uint64_t)n * PartRecord::size];
+            if (released(b)) break;
+            in_use += b >> 7;
+            ++n;
+        }
+        if (n == 0) return;
+        last = p[(uint64_t)(n - 1) * PartRecord::size];
+        cycles += kFreeTurn * n + (kInUseTurn - kFreeTurn) * in_use;
+    } else {
+        while (n < most) {
+            const uint32_t b = p[(uint64_t)n * PartRecord::size];
+            if (b != 0 && !(b & 0x80)) break;   // released: the sweep frees it
+            const uint64_t turn = b ? kInUseTurn : kFreeTurn;
+            if (cycles + turn >= c.cycle_limit) break;
+            cycles += turn;
+            last = b;
+            in_use += b != 0;
+            ++n;
+        }
+        if (n == 0) return;
     }
-    if (n == 0) return;
     nz_b(last);
     CPU.a[0] += n * PartRecord::size;
     rc_set_w(CPU.d[0], CPU.d[0] - n);

@@ -25,6 +25,7 @@
 // the span their code fills in the game.
 #include <cstdint>
 
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -152,6 +153,42 @@ inline void accum1_step() {
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // ANDI.W #$3F,D1
     rc_set_w(CPU.d[1], CPU.d[1] & 0x3F); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_bg_strip1, CPU.d[1]);  // MOVE.W D1,(w_bg_strip1).L
+}
+
+// A player's trail from A2 on, the turns that no check point can stop in one step: each
+// turn (SUB.W D0,(A2) ; ADDQ.W #4,A2 ; DBRA D1, 30 cycles) takes D0.w from one trail
+// word, its DBRA a check point while D1.w was not 0. Where none of a run's check points
+// can reach the cycle limit, nothing but the loop runs until its last turn, so the words
+// are moved together, with the last SUB's flags, A2 and D1 moved on, the cycles and the
+// check points. Nothing is passed while a write watch is installed (it sees every write
+// at its own cycle); the turn that can reach the limit and the last one run as written.
+constexpr uint64_t kTrailTurn = vxm_t_alu_to_mem(EA_IND, 2) + vxm_t_addq(EA_AN, 2) + VXM_T_DBCC_LOOP;
+static_assert(kTrailTurn == 30);
+inline void trail_turns_in_one_step() {
+    using namespace vxm_bus_detail;
+    const CpuState& c = CPU;
+    if (!vxm_bus_write_page[0x10] || c.cycles + kTrailTurn >= c.cycle_limit) return;
+    uint64_t n = (c.cycle_limit - 1 - c.cycles) / kTrailTurn;
+    if (n > (c.d[1] & 0xFFFF)) n = c.d[1] & 0xFFFF;   // DBRAs still taken
+    const uint32_t first = c.a[2] & 0xFFFFFF;
+    constexpr uint32_t end = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    if (n == 0 || (first & 1) || first < VXM_WORK_RAM_FIRST || first + 4 * n > end) return;
+    uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
+    const uint32_t s = c.d[0] & 0xFFFF;
+    uint32_t old = 0;
+    for (uint64_t k = 0; k < n; ++k) {
+        uint8_t* q = p + 4 * k;
+        old = be16(q);
+        put16(q, old - s);
+    }
+    CpuState& w = CPU;
+    (void)vxm_flags_sub(s, old, 2, 1);                 // the last turn's SUB, X with it
+    w.a[2] += 4 * (uint32_t)n;
+    rc_set_w(w.d[1], w.d[1] - (uint32_t)n);
+    VXM_COUNT_INSN(3 * n);                             // as the turns written out count
+    w.cycles += kTrailTurn * n;
+    w.boundary_count += n;
+    w.loop_pc = 0x0031EC;
 }
 
 }  // namespace
@@ -487,6 +524,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[1] + 2;            // 31E4 LEA 2(A1),A2
     RC_CYC(VXM_T_MOVEQ); moveq(1, kTrailEntries - 1);              // 31E6 MOVEQ #15,D1
     RC_LABEL(0x0031E8);
+    trail_turns_in_one_step();
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 31E8 SUB.W D0,(A2)
     WW(CPU.a[2], vxm_flags_sub(CPU.d[0], RW(CPU.a[2]), 2, 1));
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[2] += 4;                   // 31EA ADDQ.W #4,A2
@@ -662,49 +700,46 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x0033E0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                         // 33E0 MOVEA.L (w_difficulty_table).L,A0
     CPU.a[0] = RL(w_difficulty_table);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_stage));  // 33E6 MOVE.W (w_stage).L,D1
-    RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 1));                        // 33EC MOVE.B 0(A0,D1.W),(w_difficulty).L
-    { const uint32_t v = RB(CPU.a[0] + rc_sx_w(CPU.d[1])); WB(w_difficulty, v); nz_b(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[2]);         // 33F2 ADD.B D2,D1
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(3, RW(w_bullet_set));  // 33F4 MOVE.W (w_bullet_set).L,D3
-    RC_CYC(vxm_t_shift(1, 5));                                     // 33FA LSL.B #5,D3
-    rc_set_b(CPU.d[3], vxm_flags_shift(VXM_LSL, CPU.d[3], 5, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);         // 33FC ADD.B D3,D1
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 33FE MOVE.B (w_p1_lives+1).L,D3
-    { const uint32_t v = RB(w_p1_lives + 1); rc_set_b(CPU.d[3], v); nz_b(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1)); add_b(3, RB(w_p2_lives + 1));  // 3404 ADD.B (w_p2_lives+1).L,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(3, CPU.d[3]);         // 340A ADD.B D3,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);         // 340C ADD.B D3,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1)); add_b(1, RB(kDifficultyItems));  // 340E ADD.B (w_items_lead+1).L,D1
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4));                         // 3414 MOVE.L (w_stage_frames).L,D3
-    CPU.d[3] = RL(w_stage_frames); nz_l(CPU.d[3]);
-    RC_CYC(VXM_T_MOVEQ); moveq(4, 11);                             // 341A MOVEQ #11,D4
-    RC_CYC(vxm_t_shift(4, 11));                                    // 341C LSR.L D4,D3
-    CPU.d[3] = vxm_flags_shift(VXM_LSR, CPU.d[3], CPU.d[4], 4);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);         // 341E ADD.B D3,D1
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 3420 MOVE.B (w_difficulty).L,D0
-    { const uint32_t v = RB(w_difficulty); rc_set_b(CPU.d[0], v); nz_b(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[1]);         // 3426 ADD.B D1,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 1));                                  // 3428 CMPI.B #63,D0
-    vxm_flags_sub(63, CPU.d[0], 1, 0);
-    RC_BCC_FWD(vxm_cond(CC_LS), 0x00342C, 0x003430);               // 342C BLS.S
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 63);                             // 342E MOVEQ #63,D0
+    // Flags dropped for speed from here to the MOVEQ #0,D1: the SUBI after it sets every
+    // flag again, and nothing in between reads one (no check point, call or branch out;
+    // the CMPI's BLS reads the byte compared). The SUBI and the ADD keep every flag.
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_stage));          // 33E6 MOVE.W (w_stage).L,D1
+    RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 1));                                          // 33EC MOVE.B 0(A0,D1.W),(w_difficulty).L
+    WB(w_difficulty, RB(CPU.a[0] + rc_sx_w(CPU.d[1])));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[2]);      // 33F2 ADD.B D2,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[3], RW(w_bullet_set));     // 33F4 MOVE.W (w_bullet_set).L,D3
+    RC_CYC(vxm_t_shift(1, 5)); rc_set_b(CPU.d[3], CPU.d[3] << 5);                    // 33FA LSL.B #5,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[3]);      // 33FC ADD.B D3,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[3], RB(w_p1_lives + 1));   // 33FE MOVE.B (w_p1_lives+1).L,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1));                                             // 3404 ADD.B (w_p2_lives+1).L,D3
+    rc_set_b(CPU.d[3], CPU.d[3] + RB(w_p2_lives + 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[3], CPU.d[3] + CPU.d[3]);      // 340A ADD.B D3,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[3]);      // 340C ADD.B D3,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1));                                             // 340E ADD.B (w_items_lead+1).L,D1
+    rc_set_b(CPU.d[1], CPU.d[1] + RB(kDifficultyItems));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[3] = RL(w_stage_frames);            // 3414 MOVE.L (w_stage_frames).L,D3
+    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 11;                                              // 341A MOVEQ #11,D4
+    RC_CYC(vxm_t_shift(4, 11)); CPU.d[3] >>= 11;                                     // 341C LSR.L D4,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[3]);      // 341E ADD.B D3,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[0], RB(w_difficulty));     // 3420 MOVE.B (w_difficulty).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] + CPU.d[1]);      // 3426 ADD.B D1,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 1));                                                    // 3428 CMPI.B #63,D0
+    RC_BCC_FWD((CPU.d[0] & 0xFF) <= 63, 0x00342C, 0x003430);                         // 342C BLS.S
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 63;                                              // 342E MOVEQ #63,D0
     RC_LABEL(0x003430);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty, CPU.d[0]);  // 3430 MOVE.B D0,(w_difficulty).L
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);      // 3436 MOVE.B D0,D1
-    RC_CYC(vxm_t_shift(1, 1));                                     // 3438 LSR.B #1,D1
-    rc_set_b(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 1, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_half, CPU.d[1]);  // 343A MOVE.B D1,(w_difficulty_half).L
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);      // 3440 MOVE.B D0,D1
-    RC_CYC(vxm_t_shift(1, 2));                                     // 3442 LSR.B #2,D1
-    rc_set_b(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_quarter, CPU.d[1]);  // 3444 MOVE.B D1,(w_difficulty_quarter).L
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 344A MOVEQ #0,D1
-    RC_CYC(vxm_t_addi(EA_DN, 1));                                  // 344C SUBI.B #32,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_difficulty, CPU.d[0] & 0xFF);        // 3430 MOVE.B D0,(w_difficulty).L
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);               // 3436 MOVE.B D0,D1
+    RC_CYC(vxm_t_shift(1, 1)); rc_set_b(CPU.d[1], (CPU.d[1] & 0xFF) >> 1);           // 3438 LSR.B #1,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_difficulty_half, CPU.d[1] & 0xFF);   // 343A MOVE.B D1,(w_difficulty_half).L
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);               // 3440 MOVE.B D0,D1
+    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[1], (CPU.d[1] & 0xFF) >> 2);           // 3442 LSR.B #2,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_difficulty_quarter, CPU.d[1] & 0xFF);  // 3444 MOVE.B D1,(w_difficulty_quarter).L
+    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                               // 344A MOVEQ #0,D1
+    RC_CYC(vxm_t_addi(EA_DN, 1));                                                    // 344C SUBI.B #32,D0
     sub_b(0, 32);
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x003450, 0x003456);               // 3450 BCS.S
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);      // 3452 MOVE.B D0,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);         // 3454 ADD.B D1,D1
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x003450, 0x003456);                                 // 3450 BCS.S
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);               // 3452 MOVE.B D0,D1: flags dropped for speed (the ADD sets them)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);                           // 3454 ADD.B D1,D1
     RC_LABEL(0x003456);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_excess, CPU.d[1]);  // 3456 MOVE.B D1,(w_difficulty_excess).L
 

@@ -10,6 +10,7 @@
 // into player 2's entries, player 2's into code that has no entry, which stops the run.
 #include "s08_sprite_guard.h"
 #include "s12_subrec_fields.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -36,14 +37,19 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 // the player's kind table.
 //   CMPI.W #11,(w_flow_state).L ; BNE.S + ; BCLR #4,3(A6) ; + MOVEQ #15,D1 ; AND.W D0,D1 ;
 //   ADD.W D1,D1 ; ADD.W D1,D1 ; JSR table(PC,D1.W)
+// Flags dropped for speed up to the second ADD, which sets every flag again before the
+// call: the CMPI's Z is read by its branch alone, the BCLR's Z, the MOVEQ's and the
+// AND's flags and the first ADD's the next instruction sets again.
 inline void prepare_record() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
-    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + 3, 4);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2));
+    if (!RC_BCC_FOLDED(RW(w_flow_state) != kFlowScripted)) {
+        RC_CYC(vxm_t_bset_mem(EA_D16, true));
+        const uint32_t at = CPU.a[6] + 3;
+        WB(at, RB(at) & ~0x10u);
     }
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(VXM_T_MOVEQ);                                                // MOVEQ #15,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.d[1] = CPU.d[0] & 15;        // AND.W D0,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.d[1] += CPU.d[1];            // ADD.W D1,D1 (no carry out of 0-30)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
@@ -123,7 +129,9 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool1);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FA30);
-    // MOVE.W (A6),D0 ; BEQ.S (next)
+    // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
+    // point of it can reach the cycle limit.
+    vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FA54);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FA32, 0x00FA50);
     prepare_record();
@@ -142,6 +150,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool2);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
+    vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FB12);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FAF0, 0x00FB0E);
     prepare_record();

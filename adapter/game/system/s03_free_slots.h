@@ -32,14 +32,15 @@ inline uint32_t free_slots_in_one_step() {
     using namespace vxm_bus_detail;
     const CpuState& c = vxm_cpu;
     const uint32_t first = c.d[0] & 0xFFFF;
-    if (first + 1 >= TASK_SLOTS || !vxm_bus_write_page[0x10] || c.cycles + FREE_SLOT_TURN >= c.cycle_limit) return 0;
+    const uint8_t* slots = vxm_work_ram + (w_task_records - VXM_WORK_RAM_FIRST);
+    // A slot in use first: the most common case after a slot has run, told apart at once.
+    if (first + 1 >= TASK_SLOTS || (slots[(uint64_t)first * 64] & 0x80)) return 0;
+    if (!vxm_bus_write_page[0x10] || c.cycles + FREE_SLOT_TURN >= c.cycle_limit) return 0;
     if (RW(w_task_index) != first) return 0;
     uint64_t most = (c.cycle_limit - 1 - c.cycles) / FREE_SLOT_TURN;
     if (most > TASK_SLOTS - 1 - first) most = TASK_SLOTS - 1 - first;   // BNEs still taken
-    const uint8_t* slots = vxm_work_ram + (w_task_records - VXM_WORK_RAM_FIRST);
-    uint32_t n = 0;
+    uint32_t n = 1;                                                     // the first is free
     while (n < most && !(slots[(uint64_t)(first + n) * 64] & 0x80)) ++n;
-    if (n == 0) return 0;
     const uint32_t last = first + n - 1;
     CpuState& w = vxm_cpu;
     w.a[5] = w_task_records + 64 * last;
@@ -51,6 +52,15 @@ inline uint32_t free_slots_in_one_step() {
     w.boundary_count += n;
     w.loop_pc = 0x000ADC;
     return n;
+}
+
+// The high byte of the status word at A5, where the slot's turn tests its bits 15 (TST.W)
+// and 14 (BTST #6): straight from work RAM for one of the 61 records, else through the
+// bus with the instruction's own size (`word` for the TST).
+inline uint32_t slot_status_high(uint32_t a5, bool word) {
+    const uint32_t at = (a5 & 0xFFFFFF) - w_task_records;
+    if (at < TASK_SLOTS * 64) return vxm_work_ram[(w_task_records - VXM_WORK_RAM_FIRST) + at];
+    return word ? RW(a5) >> 8 : RB(a5);
 }
 
 }  // namespace vxm_s03

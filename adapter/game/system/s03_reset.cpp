@@ -264,22 +264,34 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // The task slots from w_task_index, read back after every slot, up to 61: a slot
     // runs when its status has bit 15 set and bit 14 clear, through its task-table entry.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); rc_set_w(d0, v); nz_w(v); }
+
+    // One slot's turn. The flags of the LSL, the TST and the BTST are dropped for speed:
+    // on the way to the call the LSR sets every flag again, and on the way past a slot
+    // the ADDQ does, with no check point, call or branch out in between; the two branches
+    // read the status word itself. The ADDQ keeps only X, which the CMPI leaves alone;
+    // the MOVE's flags the CMPI sets again. The pass writes w_task_index and reads it
+    // straight back, so the MOVE takes the value written.
     RC_LABEL(0x000AAE);
     vxm_s03::free_slots_in_one_step();
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 6, 2));
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_task_records;
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[5] += rc_sx_w(d0);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[5]));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x000ABA, 0x000ACC);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[5]), 6);
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x000AC0, 0x000ACC);
+    RC_CYC(vxm_t_shift(2, 6)); d0 = (d0 & 0xFFFF0000u) | ((d0 << 6) & 0xFFFFu);   // LSL.W #6,D0: flags dropped for speed
+    RC_CYC(vxm_t_lea(EA_ABSL));                                                  // LEA (w_task_records).L,A5
+    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[5] = w_task_records + rc_sx_w(d0);       // ADDA.W D0,A5
+    RC_CYC(vxm_t_tst(EA_IND, 2));                                                // TST.W (A5): flags dropped for speed
+    RC_BCC_FWD(!(vxm_s03::slot_status_high(CPU.a[5], true) & 0x80), 0x000ABA, 0x000ACC);   // BPL.S
+    RC_CYC(vxm_t_btst_mem(EA_IND, true));                                        // BTST #6,(A5): flags dropped for speed
+    RC_BCC_FWD((vxm_s03::slot_status_high(CPU.a[5], false) & 0x40) != 0, 0x000AC0, 0x000ACC);   // BNE.S
     RC_CYC(vxm_t_lea(EA_ABSW)); a0 = TaskClassTable;
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d0, vxm_flags_shift(VXM_LSR, d0, 3, 2));
+    RC_CYC(vxm_t_shift(2, 3)); lsr_w(0, 3);
     RC_JSR_IND(vxm_t_jsr(EA_D8X), 0x000AC8, 0x000ACC, a0 + rc_sx_w(d0));
     RC_LABEL(0x000ACC);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_task_index, vxm_flags_add(1, RW(w_task_index), 2, 1));
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); rc_set_w(d0, v); nz_w(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(61, d0, 2, 0);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2));                                              // ADDQ.W #1,(w_task_index).L: X alone, the rest dropped for speed
+    {
+        const uint32_t next = (RW(w_task_index) + 1) & 0xFFFF;
+        CPU.flag_x = next == 0;
+        WW(w_task_index, next);
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); d0 = (d0 & 0xFFFF0000u) | next;  // MOVE.W (w_task_index).L,D0: flags dropped for speed
+    }
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(d0, 61);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x000ADC, 0x000AAE);
 
     RC_JSR_L(0x000AE4, rc_status_sprites_draw);

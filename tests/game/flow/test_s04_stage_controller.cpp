@@ -703,3 +703,60 @@ TEST(StageController, BulletHoldAndContinuationMode) {
         }
     }
 }
+
+namespace {
+int trail_writes;
+void count_trail_write(uint32_t address, int, uint32_t) {
+    trail_writes += address >= w_p1_trail && address < w_p1_trail + 64;
+}
+struct TrailRun {
+    CpuState cpu;
+    uint64_t cycles, check_points;
+    std::vector<uint16_t> words;
+    std::vector<uint32_t> traced;
+};
+}  // namespace
+
+// Player 1's trail of 16 entries shifted by 0x80: the turns passed together where no
+// check point can stop them, or one by one (every check point traced, or a write watch
+// installed), leave the same words, registers, flags, cycles and check points; the 15
+// taken DBRAs of the loop are its check points.
+TEST(StageController, TrailShiftEndsAlikeTurnByTurnAndInOneStep) {
+    auto run = [](int how) {
+        running();
+        vxm_rig_w16(w_scroll_frac + 2, 0x00BF);   // whole pixels: 0x0080
+        vxm_rig_w16(w_player1, 0x8000);
+        vxm_rig_w16(w_player1 + 8, 0x1000);
+        vxm_rig_w16(w_player2, 0x0121);
+        for (uint32_t i = 0; i < 16; ++i) vxm_rig_w16(w_p1_trail + 4 * i + 2, 0x1000 + 0x111 * i);
+        vxm_rig_w16(w_p1_trail + 4 * 15 + 2, 0x0080);   // the last SUB leaves Z set
+        trail_writes = 0;
+        if (how == 1) vxm_rig_trace_check_points(0x0031E8, 0x0031EE);
+        if (how == 2) vxm_bus_set_write_watch(count_trail_write);
+        const uint64_t cycles = CPU.cycles, count = CPU.boundary_count;
+        EXPECT_EQ(pass(), 0);
+        vxm_bus_set_write_watch(nullptr);
+        TrailRun r{CPU, CPU.cycles - cycles, CPU.boundary_count - count, {}, vxm_rig_check_points()};
+        for (uint32_t i = 0; i < 16; ++i) r.words.push_back((uint16_t)vxm_rig_r16(w_p1_trail + 4 * i + 2));
+        return r;
+    };
+    const TrailRun fast = run(0), traced = run(1), watched = run(2);
+    EXPECT_EQ(traced.traced, std::vector<uint32_t>(15, 0x0031EC));
+    for (uint32_t i = 0; i < 15; ++i) EXPECT_EQ(fast.words[i], 0x0F80 + 0x111 * i) << i;
+    EXPECT_EQ(fast.words[15], 0u);
+    EXPECT_EQ(trail_writes, 16);
+    for (const TrailRun* other : {&traced, &watched}) {
+        EXPECT_EQ(other->words, fast.words);
+        EXPECT_EQ(other->cycles, fast.cycles);
+        EXPECT_EQ(other->check_points, fast.check_points);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(other->cpu.d[i], fast.cpu.d[i]) << "D" << i;
+            EXPECT_EQ(other->cpu.a[i], fast.cpu.a[i]) << "A" << i;
+        }
+        EXPECT_EQ((int)other->cpu.flag_x, (int)fast.cpu.flag_x);
+        EXPECT_EQ((int)other->cpu.flag_n, (int)fast.cpu.flag_n);
+        EXPECT_EQ((int)other->cpu.flag_z, (int)fast.cpu.flag_z);
+        EXPECT_EQ((int)other->cpu.flag_v, (int)fast.cpu.flag_v);
+        EXPECT_EQ((int)other->cpu.flag_c, (int)fast.cpu.flag_c);
+    }
+}

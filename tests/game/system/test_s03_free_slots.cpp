@@ -4,6 +4,7 @@
 
 #include "s03_free_slots.h"
 #include "support/game_rig.h"
+#include "support/program_rom.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
@@ -66,5 +67,26 @@ TEST(FreeTaskSlots, TheRunUpToASlotInUseTheLastSlotOrTheLimit) {
         EXPECT_EQ(CPU.boundary_count, 7 + (uint64_t)n);
         EXPECT_EQ(CPU.loop_pc, 0x000ADCu);
         EXPECT_EQ(vxm_sr_word() & 0x1F, 0x09u);   // N and C
+    }
+}
+
+// The slot's turn reads the high byte of the status word at A5: the same byte from work
+// RAM for the 61 records as through the bus for any other address (past the last
+// record, or in the program ROM, where an index of 512 or more puts A5).
+TEST(FreeTaskSlots, StatusHighByteOfARecordOrOfAnyOtherAddress) {
+    vxm_rig_reset();
+    vxm_rig_w16(w_task_records, 0xC0AA);
+    vxm_rig_w16(w_task_records + 64 * 60, 0x8055);
+    vxm_rig_w16(w_task_records + 64 * 61, 0x4133);
+    vxm_test_rom_poke16(0x0F8002, 0x7E22);
+    struct Case {
+        uint32_t a5, high;
+    };
+    const Case cases[] = {{w_task_records, 0xC0}, {w_task_records + 64 * 60, 0x80},
+                          {w_task_records + 64 * 61, 0x41}, {0x0F8002, 0x7E}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a5);
+        EXPECT_EQ(vxm_s03::slot_status_high(c.a5, true), c.high);
+        EXPECT_EQ(vxm_s03::slot_status_high(c.a5, false), c.high);
     }
 }
