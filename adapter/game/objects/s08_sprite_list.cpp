@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "s08_sprite_guard.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_spin.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+// Sprite RAM's first address and the pages of sprite RAM and work RAM.
+constexpr uint32_t SPRITE_RAM_FIRST = 0x400000;
+constexpr uint32_t SPRITE_PAGE = SPRITE_RAM_FIRST >> 16, WORK_PAGE = VXM_WORK_RAM_FIRST >> 16;
 constexpr uint32_t STAGED_ENTRY = 0x8000;   // flag word of a staging entry; bit 15 clear ends a list
 constexpr uint32_t PARKED_XY = 0x02A002A0;  // x = y = 672, read by the board as -352: off the picture
 constexpr uint32_t PARKED_SIZE = 0x0101;    // 16 x 16
@@ -90,9 +94,9 @@ S08_SEQ void store_pointer(uint32_t var, uint32_t a0, bool room) {
 // place does not matter.
 S08_SEQ vxm_bus_detail::RamByte* staging_entry_in_page(uint32_t a0, bool room) {
     using namespace vxm_bus_detail;
-    uint8_t* bank = vxm_bus_write_page[0x40];
-    if (!bank || !vxm_bus_write_page[0x10]) return nullptr;
-    if (room && ((a0 & 1) || a0 < 0x400000 || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 18)) return nullptr;
+    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
+    if (!bank || !vxm_bus_write_page[WORK_PAGE]) return nullptr;
+    if (room && ((a0 & 1) || a0 < SPRITE_RAM_FIRST || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 18)) return nullptr;
     return ram(bank) + (a0 & 0xFFFF);
 }
 
@@ -100,7 +104,7 @@ S08_SEQ vxm_bus_detail::RamByte* staging_entry_in_page(uint32_t a0, bool room) {
 // there), and its flags: MOVE.L A0,(ptr).L.
 S08_SEQ void store_pointer_in_page(uint32_t var, uint32_t a0, bool room) {
     using namespace vxm_bus_detail;
-    if (room) ram_put32(ram(vxm_bus_write_page[0x10]) + (var & 0xFFFF), a0);
+    if (room) ram_put32(ram(vxm_bus_write_page[WORK_PAGE]) + (var & 0xFFFF), a0);
     nz_l(a0);
 }
 
@@ -111,7 +115,7 @@ S08_SEQ void store_pointer_in_page(uint32_t var, uint32_t a0, bool room) {
 S08_SEQ bool staging_add_obj_in_pages(uint32_t ptr_var, uint32_t list) {
     using namespace vxm_bus_detail;
     const uint32_t head = CPU.a[6];
-    if ((head & 1) || head < 0x100000 || head - 0x100000 > VXM_WORK_RAM_SIZE - 16) return false;
+    if ((head & 1) || head < VXM_WORK_RAM_FIRST || head - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 16) return false;
     const uint32_t a0 = ram_be32(ram(vxm_work_ram) + (ptr_var & 0xFFFF));
     const bool room = vxm_staging_list_room(a0, list);
     RamByte* e = staging_entry_in_page(a0, room);
@@ -179,7 +183,7 @@ inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
 S08_SEQ bool staging_add_regs_in_pages(uint32_t ptr_var, uint32_t list) {
     using namespace vxm_bus_detail;
     const uint32_t slot = CPU.a[7] - 4;
-    if ((slot & 1) || slot < 0x100000 || slot - 0x100000 > VXM_WORK_RAM_SIZE - 4) return false;
+    if ((slot & 1) || slot < VXM_WORK_RAM_FIRST || slot - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 4) return false;
     if (slot + 4 > ptr_var && slot < ptr_var + 4) return false;
     const uint32_t a0 = ram_be32(ram(vxm_work_ram) + (ptr_var & 0xFFFF));
     const bool room = vxm_staging_list_room(a0, list);
@@ -192,7 +196,7 @@ S08_SEQ bool staging_add_regs_in_pages(uint32_t ptr_var, uint32_t list) {
            5 * vxm_t_move(EA_DN, EA_POSTINC, 2) + VXM_T_MOVEQ + vxm_t_move(EA_DN, EA_POSTINC, 4) +
            vxm_t_move(EA_DN, EA_IND, 2) + vxm_t_move(EA_AN, EA_ABSL, 4) + vxm_t_move(EA_POSTINC, EA_AN, 4));
     VXM_COUNT_INSN(13);   // with RC_CYC's one, the fourteen instructions
-    ram_put32(ram(vxm_bus_write_page[0x10]) + (slot & 0xFFFF), CPU.a[0]);
+    ram_put32(ram(vxm_bus_write_page[WORK_PAGE]) + (slot & 0xFFFF), CPU.a[0]);
     uint32_t next = a0;
     if (room) {
         ram_put16(e, STAGED_ENTRY);
@@ -288,10 +292,10 @@ template <uint32_t From, uint32_t To>
 S08_SEQ bool flush_in_one_step() {
     using namespace vxm_bus_detail;
     CpuState& c = CPU;
-    uint8_t* bank = vxm_bus_write_page[0x40];
+    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
     if (c.trace_enabled || !bank) return false;
     const uint32_t a6 = c.a[6], a0 = c.a[0];
-    const uint32_t src = a6 - 0x400000, dst = a0 - 0x400000;
+    const uint32_t src = a6 - SPRITE_RAM_FIRST, dst = a0 - SPRITE_RAM_FIRST;
     if ((a6 & 1) || (a0 & 1) || src >= VXM_SPRITE_RAM_SIZE || dst >= VXM_SPRITE_RAM_SIZE) return false;
     const uint64_t most = c.cycles >= c.cycle_limit ? 0 : (c.cycle_limit - 1 - c.cycles) / kFlushTurn;
     const RamByte* list = ram(vxm_sprite_ram) + src;
@@ -358,22 +362,22 @@ S08_SEQ bool flush_in_one_step() {
     return ended;
 }
 
-// rc_sprite_add_obj below, where the SpriteHead's bytes +2..+15 lie inside a plain page
-// and the entry's 10 bytes at an even w_sprite_ptr inside plain sprite RAM (the list
-// variables in plain work RAM): the record and the entry are each looked up once, and
-// as they cannot meet, the reads and writes need not keep their order. Where any
+// rc_sprite_add_obj below, where the SpriteHead's bytes +2..+15 lie in work RAM (where
+// the game keeps every record it draws) and the entry's 10 bytes at an even
+// w_sprite_ptr inside plain sprite RAM (the list variables in plain work RAM): the
+// record and the entry are each looked up once, and as they cannot meet, the reads and
+// writes need not keep their order. Where any
 // condition fails (every time while a write watch is installed) nothing is done and the
 // routine runs instruction by instruction.
 S08_SEQ bool add_obj_in_pages() {
     using namespace vxm_bus_detail;
     const uint32_t head = CPU.a[6];
-    const uint8_t* rec = vxm_bus_read_page[page(head)];
-    uint8_t* bank = vxm_bus_write_page[0x40];
-    uint8_t* work = vxm_bus_write_page[0x10];
-    if (!rec || !bank || !work || (head & 1) || (head & 0xFFFF) > 0x10000 - 16 || page(head) == 0x40) return false;
+    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
+    uint8_t* work = vxm_bus_write_page[WORK_PAGE];
+    if (!bank || !work || (head & 1) || head - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 16) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
-    if ((a0 & 1) || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 10) return false;
-    const RamByte* h = ram(rec) + (head & 0xFFFF);
+    if ((a0 & 1) || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
+    const RamByte* h = ram(vxm_work_ram) + (head & 0xFFFF);
     // The instructions' costs, the flags dropped for speed as on the path below.
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) +
            vxm_t_move(EA_POSTINC, EA_DN, 4) + vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP +
@@ -446,13 +450,13 @@ namespace {
 S08_SEQ bool add_regs_in_pages() {
     using namespace vxm_bus_detail;
     const uint32_t low = CPU.a[7] - 12;
-    uint8_t* bank = vxm_bus_write_page[0x40];
-    uint8_t* work = vxm_bus_write_page[0x10];
-    if (!bank || !work || (low & 1) || low - 0x100000 > VXM_WORK_RAM_SIZE - 12) return false;
+    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
+    uint8_t* work = vxm_bus_write_page[WORK_PAGE];
+    if (!bank || !work || (low & 1) || low - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 12) return false;
     // The list variables (w_sprite_base, then w_sprite_ptr) against the push.
     if (low < w_sprite_ptr + 4 && w_sprite_base < low + 12) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
-    if ((a0 & 1) || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 10) return false;
+    if ((a0 & 1) || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
     // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
     // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
     RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3) + vxm_t_move(EA_ABSL, EA_AN, 4) + 5 * vxm_t_move(EA_DN, EA_POSTINC, 2) +
@@ -535,8 +539,8 @@ void park_in_one_step() {
     const uint64_t before_last = ((uint64_t)end - a0 + 15) / 16 - 1;
     const uint64_t fit = (CPU.cycle_limit - 1 - CPU.cycles) / kParkTurn;
     const uint32_t n = (uint32_t)(before_last < fit ? before_last : fit);
-    const uint32_t offset = a0 - 0x400000;
-    if (n == 0 || !vxm_bus_write_page[0x40] || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
+    const uint32_t offset = a0 - SPRITE_RAM_FIRST;
+    if (n == 0 || !vxm_bus_write_page[SPRITE_PAGE] || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
         offset + 16 * n > VXM_SPRITE_RAM_SIZE)
         return;
     // The room test's limit: the turns from it on store nothing.

@@ -3,6 +3,7 @@
 // slot 57 draws, and the two sprites of the game flow's countdown screens. They go into
 // the sprite list last in a pass, so they lie above everything else.
 #include "s08_sprite_guard.h"
+#include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -10,6 +11,9 @@
 
 namespace {
 
+// Sprite RAM's first address and the pages of sprite RAM and work RAM.
+constexpr uint32_t SPRITE_RAM_FIRST = 0x400000;
+constexpr uint32_t SPRITE_PAGE = SPRITE_RAM_FIRST >> 16, WORK_PAGE = VXM_WORK_RAM_FIRST >> 16;
 constexpr uint32_t DIGIT_ENTRIES = 24;    // player 1's score, the high score, player 2's score
 constexpr uint32_t PARKED_X = 0x02A0;     // a digit not shown: x off the picture
 constexpr uint32_t SIZE_16X16 = 0x0101;
@@ -63,11 +67,11 @@ static_assert((LABEL_XY & 0xFFFF) + LABELS * LABEL_STEP <= 0xFFFF, "the label y 
 bool digits_and_labels_in_one_step() {
     using namespace vxm_bus_detail;
     CpuState& c = CPU;
-    uint8_t* bank = vxm_bus_write_page[0x40];
-    if (c.trace_enabled || !bank || !vxm_bus_write_page[0x10]) return false;
+    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
+    if (c.trace_enabled || !bank || !vxm_bus_write_page[WORK_PAGE]) return false;
     const uint32_t a0 = c.a[0];
-    if ((a0 & 1) || a0 < 0x400000 || a0 - 0x400000 > VXM_SPRITE_RAM_SIZE - 16 * kEntriesMost) return false;
-    const RamByte* digits = ram(vxm_work_ram) + (w_score_digits - 0x100000);
+    if ((a0 & 1) || a0 < SPRITE_RAM_FIRST || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 16 * kEntriesMost) return false;
+    const RamByte* digits = ram(vxm_work_ram) + (w_score_digits - VXM_WORK_RAM_FIRST);
     // The cycles up to the labels' second taken DBRA, the last check point.
     uint32_t shown = 0;
     for (uint32_t k = 0; k < DIGIT_ENTRIES; ++k) shown += ram_be32(digits + 8 * k) != 0;
@@ -76,7 +80,7 @@ bool digits_and_labels_in_one_step() {
                                vxm_t_move(EA_IMM, EA_DN, 4) + VXM_T_MOVEQ;
     const uint64_t to_last_check = to_labels + (LABELS - 1) * (kLabelTurn + VXM_T_DBCC_LOOP);
     if (c.cycles + to_last_check >= c.cycle_limit) return false;
-    const uint32_t limit = ram_be32(ram(vxm_work_ram) + (w_sprite_base - 0x100000)) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t limit = ram_be32(ram(vxm_work_ram) + (w_sprite_base - VXM_WORK_RAM_FIRST)) + VXM_SPRITE_BANK_BYTES;
     uint32_t ptr = a0, d0 = 0;
     RamByte* e = ram(bank) + (a0 & 0xFFFF);
     for (uint32_t k = 0; k < DIGIT_ENTRIES; ++k) {
@@ -92,7 +96,7 @@ bool digits_and_labels_in_one_step() {
         e += 16;
         ptr += 16;
     }
-    const RamByte* codes = ram(vxm_work_ram) + (w_p1_continue_code - 0x100000);
+    const RamByte* codes = ram(vxm_work_ram) + (w_p1_continue_code - VXM_WORK_RAM_FIRST);
     for (uint32_t k = 0; k < LABELS; ++k) {
         if (ptr >= limit) continue;
         ram_put16(e, LABEL_ATTR);
@@ -102,7 +106,7 @@ bool digits_and_labels_in_one_step() {
         e += 16;
         ptr += 16;
     }
-    ram_put32(ram(vxm_bus_write_page[0x10]) + (w_sprite_ptr - 0x100000), ptr);
+    ram_put32(ram(vxm_bus_write_page[WORK_PAGE]) + (w_sprite_ptr - VXM_WORK_RAM_FIRST), ptr);
     c.d[0] = d0;
     c.d[1] = LABEL_XY + LABELS * LABEL_STEP;
     c.d[2] = 0xFFFF;   // MOVEQ #2 and the DBRA

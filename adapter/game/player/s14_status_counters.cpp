@@ -5,6 +5,7 @@
 // large object's hit count and, at the stage end, the stage bonus counted up from the
 // hits left and paid to the players in play. Positions are in 1/64 pixel.
 #include <algorithm>
+#include <cstring>
 
 #include "s14_chain_record.h"
 #include "vxm_ops.h"
@@ -104,17 +105,20 @@ inline void gauge_segments_in_one_step() {
     CpuState& w = CPU;
     const uint32_t head = (w.d[1] & 0xFFFF) << 16 | (w.d[2] & 0xFFFF), x = (w.d[3] & 0xFFFF) >> 6;
     const uint32_t size = w.d[5] & 0xFFFF;
-    struct EntryBytes {
-        RamByte b[10];
-    } fixed;
-    ram_put32(fixed.b, head);
-    ram_put32(fixed.b + 4, x << 16);
-    ram_put16(fixed.b + 8, size);
-    RamByte* e = ram(bank) + (ptr & 0xFFFF);
+    uint8_t fixed[10];
+    put32(fixed, head);
+    put32(fixed + 4, x << 16);
+    put16(fixed + 8, size);
+    uint64_t first8;
+    uint16_t last2;
+    std::memcpy(&first8, fixed, sizeof first8);
+    std::memcpy(&last2, fixed + 8, sizeof last2);
+    uint8_t* e = bank + (ptr & 0xFFFF);
     uint32_t ey = y;
     for (uint32_t k = 0; k < stored; ++k, e += 16) {
-        *reinterpret_cast<EntryBytes*>(e) = fixed;
-        ram_put16(e + 6, ey >> 6);
+        std::memcpy(e, &first8, sizeof first8);
+        std::memcpy(e + 8, &last2, sizeof last2);
+        put16(e + 6, ey >> 6);
         ey = (ey + 0x400) & 0xFFFF;
     }
     const uint32_t first_ptr = ptr;

@@ -732,3 +732,33 @@ TEST(StagingLists, AddersEndAlikeWithAndWithoutAWriteWatch) {
         }
     }
 }
+
+// A sprite list that runs over the staging list ahead of the copy: the first entry
+// written lands on the third staged one and its attribute word (0x0100, bit 15 clear)
+// becomes that entry's flag, so the copy ends after two entries. Both ways alike:
+// 40 to start, two entries (136 and 132), the ending flag 18, the store and the RTS 36.
+TEST(StagingLists, FlushOverItsOwnListEndsAlikeWithAndWithoutAWriteWatch) {
+    Outcome ends[2];
+    for (int watched = 0; watched < 2; ++watched) {
+        begin(LIST_A + 16 * 2, LIST_A - 0x2000);
+        stage(LIST_A, 12);
+        seed_registers();
+        if (watched) vxm_bus_set_write_watch(count_write);
+        const uint64_t start = CPU.cycles;
+        const int rc = vxm_rig_call(A_FLUSH);
+        vxm_bus_set_write_watch(nullptr);
+        ASSERT_EQ(rc, 0);
+        EXPECT_EQ(CPU.cycles - start, 40u + 136 + 132 + 18 + 36);
+        ends[watched] = outcome_now();
+    }
+    expect_same(ends[0], ends[1]);
+    EXPECT_EQ(CPU.boundary_count, 0u);
+    EXPECT_EQ(CPU.a[6], LIST_A + 16 * 2 + 2);
+    EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), LIST_A + 16 * 4);
+    const uint16_t first[5] = {0x0100, 0x2000, 17, 32, 0x0101};
+    const uint16_t second[5] = {0x0101, 0x2001, 33, 32, 0x0101};
+    for (int w = 0; w < 5; ++w) {
+        EXPECT_EQ(word_at(LIST_A + 32 + 2 * w), first[w]) << w;
+        EXPECT_EQ(word_at(LIST_A + 48 + 2 * w), second[w]) << w;
+    }
+}
