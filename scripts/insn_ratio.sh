@@ -5,7 +5,11 @@
 # instructions are counted by valgrind's callgrind in the default build ($BUILD_DIR), from
 # the reset routine's first entry to the run's end, the board's frame service (sound,
 # sprite latch) left out; the 68000 instructions by a build that counts them
-# (build-count/, configured with VXM_COUNT_INSTRUCTIONS). Prints one line:
+# (build-count/, configured with VXM_COUNT_INSTRUCTIONS). Runs of working turns passed in
+# one step (free records skipped, unused sprite entries parked) count the instructions of
+# their turns, as the 68000 runs them one by one; the turns of the loops that only wait for
+# time to pass (the frame end's wait for the vertical blank, delay loops) are left out of
+# the ratio and shown apart as BULK_TURNS. Prints one line:
 #   insn_ratio HOST_INSNS M68K_INSNS BULK_TURNS RATIO
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -563,6 +563,7 @@ void park_in_one_step() {
     }
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
+    VXM_COUNT_INSN(6 * (uint64_t)n);   // each turn's six instructions, run one by one on the 68000
     RC_SPIN_CHARGE(n, kParkTurn * n, 0x05A82C, 0x05A81C);
 }
 
