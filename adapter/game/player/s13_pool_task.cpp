@@ -53,6 +53,14 @@ inline void prepare_record() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
+// Whether the record at A6 is free (status word 0): the walk comes back to its head after
+// every record it runs, and the free-run step is worth asking only at a free one. A6
+// outside work RAM is no run either.
+inline bool record_free_at_a6() {
+    const uint32_t at = (CPU.a[6] & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
+    return at < VXM_WORK_RAM_SIZE - 1 && (vxm_work_ram[at] | vxm_work_ram[at + 1]) == 0;
+}
+
 struct IndicatorPlayer {
     uint32_t player, counter, y;
 };
@@ -131,7 +139,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x00FA30);
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
     // point of it can reach the cycle limit.
-    vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FA54);
+    if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FA54);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FA32, 0x00FA50);
     prepare_record();
@@ -150,7 +158,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool2);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
-    vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FB12);
+    if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FB12);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FAF0, 0x00FB0E);
     prepare_record();
