@@ -26,12 +26,14 @@ typedef void (*VxmBusWriteWatch)(uint32_t address, int size, uint32_t value);
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch);
 VxmBusWriteWatch vxm_bus_write_watch();
 
-// By page (address bits 16-23): the host address of the page's first byte where its
-// bytes are read, or written, as plain memory; null where the decoder serves it. The
-// tables go on past the 256 pages, repeating them for every value of the ignored
-// address bits 24-31, so that the inline paths find a page by the address's top 16
-// bits: one shift, with no mask, on every access.
+// The page tables go on past the 256 pages, repeating them for every value of the
+// ignored address bits 24-31, so that the inline paths find a page by the address's top
+// 16 bits: one shift, with no mask, on every access.
 constexpr uint32_t VXM_BUS_WIDE_PAGES = 0x10000;
+
+// By page (address bits 16-23, or 16-31 as above): the host address of the page's first
+// byte where its bytes are read, or written, as plain memory; null where the decoder
+// serves it.
 //
 // The read pages never change (program ROM 0x00-0x0F, work RAM 0x10, sprite RAM 0x40 and
 // palette RAM 0xC0; the VRAM windows have holes and mirrors within their pages and are

@@ -13,15 +13,22 @@ constexpr int VXM_IRQ_LIMIT = 16;               // interrupt entries per boundar
 // sized result sign-extended to 64 bits, one store for the two flags, and a test reads
 // one half as cheaply as a flag of its own. `flag_z` and `flag_n` hold no bytes: they
 // read and write their half of that word as 0 or 1, as the other flags are read and
-// written; the other half keeps its flag.
+// written (one flag assigned from another's copies its value); the other half keeps its
+// flag.
 #define VXM_FLAG_WORD_OP inline __attribute__((always_inline))
 struct VxmFlagN {
+    VxmFlagN() = default;
+    VxmFlagN(const VxmFlagN&) = default;
     VXM_FLAG_WORD_OP operator int32_t() const;
     VXM_FLAG_WORD_OP VxmFlagN& operator=(int32_t n);
+    VXM_FLAG_WORD_OP VxmFlagN& operator=(const VxmFlagN& o) { return *this = (int32_t)o; }
 };
 struct VxmFlagZ {
+    VxmFlagZ() = default;
+    VxmFlagZ(const VxmFlagZ&) = default;
     VXM_FLAG_WORD_OP operator int32_t() const;
     VXM_FLAG_WORD_OP VxmFlagZ& operator=(int32_t z);
+    VXM_FLAG_WORD_OP VxmFlagZ& operator=(const VxmFlagZ& o) { return *this = (int32_t)o; }
 };
 
 // Field order is fixed: the state hash reads parts of this record in this order.

@@ -40,6 +40,9 @@ VXM_OP uint32_t rc_predec(int an, int size) {
 }
 
 namespace vxm_ops_detail {
+// The low part of a register replaced as rc_set_b and rc_set_w do (a little-endian
+// host's low bytes come first).
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "low-part inserts assume a little-endian host");
 VXM_OP void put_b(uint32_t& r, uint32_t v) { uint32_t t = r; const uint8_t lo = (uint8_t)v; __builtin_memcpy(&t, &lo, 1); r = t; }
 VXM_OP void put_w(uint32_t& r, uint32_t v) { uint32_t t = r; const uint16_t lo = (uint16_t)v; __builtin_memcpy(&t, &lo, 2); r = t; }
 VXM_OP uint32_t sx_b(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(v & 0xFF); }

@@ -595,7 +595,10 @@ inline void vxm_sr_write(uint32_t cost, uint32_t word) {
 #define WL(a, v) vxm_bus_write32((a), (v))
 
 // ---- register writes ----------------------------------------------------------------
-// Byte and word operations on a data register replace only its low bits.
+// Byte and word operations on a data register replace only its low bits: the low bytes
+// copied over the value's first bytes (a little-endian host's low end), which the
+// compiler makes one partial move where a mask and an or took three instructions.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "low-part inserts assume a little-endian host");
 inline void rc_set_b(uint32_t& r, uint32_t v) { uint32_t t = r; const uint8_t lo = (uint8_t)v; __builtin_memcpy(&t, &lo, 1); r = t; }
 inline void rc_set_w(uint32_t& r, uint32_t v) { uint32_t t = r; const uint16_t lo = (uint16_t)v; __builtin_memcpy(&t, &lo, 2); r = t; }
 inline uint32_t rc_sx_b(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(v & 0xFF); }

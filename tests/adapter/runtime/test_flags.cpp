@@ -184,3 +184,17 @@ TEST(Flags, StatusWordAndRecordCopiesCarryNAndZ) {
     EXPECT_EQ(vxm_cpu.flag_z, 1);
     vxm_cpu.sr = sr;
 }
+
+// One flag assigned from another record's flag takes its value, and only that flag.
+TEST(Flags, AFlagAssignedFromAnotherRecordsCopiesItsValue) {
+    CpuState other = vxm_cpu;
+    other.flag_n = 1;
+    other.flag_z = 1;
+    nz_w(0x0001);  // N and Z clear here
+    vxm_cpu.flag_z = other.flag_z;
+    EXPECT_EQ(vxm_cpu.flag_z, 1);
+    EXPECT_EQ(vxm_cpu.flag_n, 0);
+    vxm_cpu.flag_n = other.flag_n;
+    EXPECT_EQ(vxm_cpu.flag_n, 1);
+    EXPECT_EQ(vxm_cpu.flag_z, 1);
+}
