@@ -231,7 +231,7 @@ void ignore_write(uint32_t, int, uint32_t) {}
 // 12, MOVEA 4, TST.W 8, BPL.S 8, BTST 12, BEQ.S 8, MOVEA.L (xxx).L 20, TST.W 16, BEQ.S 8,
 // MOVEQ 4 (100); a piece: LEA 8, MOVE.L 20, MOVE.L 12, MOVE.W 16, SWAP 4, ADD.W 8, SWAP 4, ADD.W 8,
 // LSR.L #6 20, ANDI.W 8, MOVE.L 12, ADDQ.L 8, LEA 8 and the DBRA taken 10 (146), its
-// check point after it. Piece 69's (the last taken) comes at 100 + 70 x 146; the last
+// check point after it. The last taken piece's (index 69) comes at 100 + 70 x 146; the last
 // piece's position long is 0x008600C6 (x 0x2380 - 0x200, y 0x3380 - 0x200, over 64),
 // its bit 5 below the shift clear.
 TEST(FormationDraw, PiecesInOneStepStopWhereTheyStopOneByOne) {
