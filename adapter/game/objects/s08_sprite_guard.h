@@ -14,6 +14,7 @@
 #include "vxm_bus.h"
 #include "vxm_wram.h"
 
+constexpr uint32_t VXM_SPRITE_RAM_FIRST = 0x400000;   // SPRITE_RAM's first address on the bus
 constexpr uint32_t VXM_SPRITE_BANK_BYTES = 0x4000;    // 1024 SpriteEntry records
 constexpr uint32_t VXM_STAGING_LIST_A = 0x40C000;     // 512 slots in the fourth bank
 constexpr uint32_t VXM_STAGING_LIST_B = 0x40E000;

@@ -24,8 +24,7 @@
 namespace {
 
 // Sprite RAM's first address and the pages of sprite RAM and work RAM.
-constexpr uint32_t SPRITE_RAM_FIRST = 0x400000;
-constexpr uint32_t SPRITE_PAGE = SPRITE_RAM_FIRST >> 16, WORK_PAGE = VXM_WORK_RAM_FIRST >> 16;
+constexpr uint32_t SPRITE_PAGE = VXM_SPRITE_RAM_FIRST >> 16, WORK_PAGE = VXM_WORK_RAM_FIRST >> 16;
 constexpr uint32_t STAGED_ENTRY = 0x8000;   // flag word of a staging entry; bit 15 clear ends a list
 constexpr uint32_t PARKED_XY = 0x02A002A0;  // x = y = 672, read by the board as -352: off the picture
 constexpr uint32_t PARKED_SIZE = 0x0101;    // 16 x 16
@@ -96,7 +95,7 @@ S08_SEQ vxm_bus_detail::RamByte* staging_entry_in_page(uint32_t a0, bool room) {
     using namespace vxm_bus_detail;
     uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
     if (!bank || !vxm_bus_write_page[WORK_PAGE]) return nullptr;
-    if (room && ((a0 & 1) || a0 < SPRITE_RAM_FIRST || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 18)) return nullptr;
+    if (room && ((a0 & 1) || a0 < VXM_SPRITE_RAM_FIRST || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 18)) return nullptr;
     return ram(bank) + (a0 & 0xFFFF);
 }
 
@@ -295,7 +294,7 @@ S08_SEQ bool flush_in_one_step() {
     uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
     if (c.trace_enabled || !bank) return false;
     const uint32_t a6 = c.a[6], a0 = c.a[0];
-    const uint32_t src = a6 - SPRITE_RAM_FIRST, dst = a0 - SPRITE_RAM_FIRST;
+    const uint32_t src = a6 - VXM_SPRITE_RAM_FIRST, dst = a0 - VXM_SPRITE_RAM_FIRST;
     if ((a6 & 1) || (a0 & 1) || src >= VXM_SPRITE_RAM_SIZE || dst >= VXM_SPRITE_RAM_SIZE) return false;
     const uint64_t most = c.cycles >= c.cycle_limit ? 0 : (c.cycle_limit - 1 - c.cycles) / kFlushTurn;
     const RamByte* list = ram(vxm_sprite_ram) + src;
@@ -376,7 +375,7 @@ S08_SEQ bool add_obj_in_pages() {
     uint8_t* work = vxm_bus_write_page[WORK_PAGE];
     if (!bank || !work || (head & 1) || head - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 16) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
-    if ((a0 & 1) || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
+    if ((a0 & 1) || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
     const RamByte* h = ram(vxm_work_ram) + (head & 0xFFFF);
     // The instructions' costs, the flags dropped for speed as on the path below.
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) +
@@ -456,7 +455,7 @@ S08_SEQ bool add_regs_in_pages() {
     // The list variables (w_sprite_base, then w_sprite_ptr) against the push.
     if (low < w_sprite_ptr + 4 && w_sprite_base < low + 12) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
-    if ((a0 & 1) || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
+    if ((a0 & 1) || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
     // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
     // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
     RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3) + vxm_t_move(EA_ABSL, EA_AN, 4) + 5 * vxm_t_move(EA_DN, EA_POSTINC, 2) +
@@ -539,7 +538,7 @@ void park_in_one_step() {
     const uint64_t before_last = ((uint64_t)end - a0 + 15) / 16 - 1;
     const uint64_t fit = (CPU.cycle_limit - 1 - CPU.cycles) / kParkTurn;
     const uint32_t n = (uint32_t)(before_last < fit ? before_last : fit);
-    const uint32_t offset = a0 - SPRITE_RAM_FIRST;
+    const uint32_t offset = a0 - VXM_SPRITE_RAM_FIRST;
     if (n == 0 || !vxm_bus_write_page[SPRITE_PAGE] || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
         offset + 16 * n > VXM_SPRITE_RAM_SIZE)
         return;

@@ -12,8 +12,7 @@
 namespace {
 
 // Sprite RAM's first address and the pages of sprite RAM and work RAM.
-constexpr uint32_t SPRITE_RAM_FIRST = 0x400000;
-constexpr uint32_t SPRITE_PAGE = SPRITE_RAM_FIRST >> 16, WORK_PAGE = VXM_WORK_RAM_FIRST >> 16;
+constexpr uint32_t SPRITE_PAGE = VXM_SPRITE_RAM_FIRST >> 16, WORK_PAGE = VXM_WORK_RAM_FIRST >> 16;
 constexpr uint32_t DIGIT_ENTRIES = 24;    // player 1's score, the high score, player 2's score
 constexpr uint32_t PARKED_X = 0x02A0;     // a digit not shown: x off the picture
 constexpr uint32_t SIZE_16X16 = 0x0101;
@@ -70,7 +69,7 @@ bool digits_and_labels_in_one_step() {
     uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
     if (c.trace_enabled || !bank || !vxm_bus_write_page[WORK_PAGE]) return false;
     const uint32_t a0 = c.a[0];
-    if ((a0 & 1) || a0 < SPRITE_RAM_FIRST || a0 - SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 16 * kEntriesMost) return false;
+    if ((a0 & 1) || a0 < VXM_SPRITE_RAM_FIRST || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 16 * kEntriesMost) return false;
     const RamByte* digits = ram(vxm_work_ram) + (w_score_digits - VXM_WORK_RAM_FIRST);
     // The cycles up to the labels' second taken DBRA, the last check point.
     uint32_t shown = 0;
