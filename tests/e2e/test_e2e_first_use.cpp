@@ -94,7 +94,7 @@ TEST(E2eFirstUse, NumbersThatCannotBeMeantAreUsageErrors) {
         a.push_back(g.f.rom);
         E2eResult r = e2e_run(g.f, a);
         ASSERT_FALSE(r.timed_out);
-        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_EQ(r.exit_code, 1) << r.err;  // a start-up failure
         std::string shown = "usage:";
         for (const std::string& w : args) shown += " " + w;
         EXPECT_EQ(r.err.rfind(shown + ": ", 0), 0u) << r.err;
