@@ -13,6 +13,8 @@
 //                        "untraced@N": it fails at frame N as with untraced code
 //   FAKE_ADAPTER_KEYS    "run:frame:scancode,...": a key press put into SDL's event
 //                        queue just before that frame's frame end in that run
+//   FAKE_ADAPTER_FF_MS   N: each fast-forwarded frame takes at least N ms (SDL_Delay),
+//                        so a replay's frames count its time from below
 #include <SDL.h>
 #include <cjson/cJSON.h>
 
@@ -201,6 +203,8 @@ int32_t run(const HostCallbacks* host, const char* rom_path) {
     if (std::getenv("FAKE_ADAPTER_NONDET"))
         m.mix ^= static_cast<uint64_t>(runs) * 0x9E3779B97F4A7C15ull;
     const uint32_t fail_at = untraced_frame();
+    const char* ff_ms_text = std::getenv("FAKE_ADAPTER_FF_MS");
+    const Uint32 ff_ms = ff_ms_text ? static_cast<Uint32>(std::atoi(ff_ms_text)) : 0;
 
     for (;;) {
         m.frame += 1;
@@ -208,6 +212,7 @@ int32_t run(const HostCallbacks* host, const char* rom_path) {
         const int32_t ff = host->fast_forward(u);
         if (ff) {
             rep.ff_frames += 1;
+            if (ff_ms) SDL_Delay(ff_ms);
         } else {
             render();
             sound();
