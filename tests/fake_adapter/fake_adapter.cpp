@@ -12,7 +12,8 @@
 //   FAKE_ADAPTER_FAIL    "rom": the run fails at once as with an unreadable ROM set;
 //                        "untraced@N": it fails at frame N as with untraced code
 //   FAKE_ADAPTER_KEYS    "run:frame:scancode,...": a key press put into SDL's event
-//                        queue just before that frame's frame end in that run
+//                        queue just before that frame's frame end in that run; the
+//                        scancode -1 puts a window's focus-lost event there instead
 //   FAKE_ADAPTER_FF_MS   N: each fast-forwarded frame takes at least N ms (SDL_Delay),
 //                        so a replay's frames count its time from below
 #include <SDL.h>
@@ -119,7 +120,13 @@ void push_keys(int run, uint32_t frame) {
     while (*p) {
         int r = 0, sc = 0;
         unsigned f = 0;
-        if (std::sscanf(p, "%d:%u:%d", &r, &f, &sc) == 3 && r == run && f == frame) {
+        const bool due = std::sscanf(p, "%d:%u:%d", &r, &f, &sc) == 3 && r == run && f == frame;
+        if (due && sc < 0) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+        } else if (due) {
             SDL_Event e{};
             e.type = SDL_KEYDOWN;
             e.key.state = SDL_PRESSED;
