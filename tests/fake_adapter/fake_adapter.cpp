@@ -13,10 +13,17 @@
 //                        "untraced@N": it fails at frame N as with untraced code
 //   FAKE_ADAPTER_KEYS    "run:frame:scancode,...": a key press put into SDL's event
 //                        queue just before that frame's frame end in that run; the
-//                        scancode -1 puts a window's focus-lost event there instead
+//                        scancode -1 puts a window's focus-lost event there instead,
+//                        -2 makes the folder of SDL_DISKAUDIOFILE (the device of
+//                        SDL's disk driver can then open) and announces an output
+//                        device, -3 only makes the folder
 //   FAKE_ADAPTER_FF_MS   N: each fast-forwarded frame takes at least N ms (SDL_Delay),
 //                        so a replay's frames count its time from below
 #include <SDL.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 #include <cjson/cJSON.h>
 
 #include <cstdint>
@@ -113,6 +120,26 @@ void sound() {
         samples[i] = static_cast<int16_t>(((m.frame * SAMPLES + i) / 50 % 2) ? 2000 : -2000);
 }
 
+void device_arrives(bool announced) {
+    if (const char* file = std::getenv("SDL_DISKAUDIOFILE")) {
+        char folder[900];
+        std::snprintf(folder, sizeof folder, "%s", file);
+        if (char* slash = std::strrchr(folder, '/')) {
+            *slash = 0;
+#ifdef _WIN32
+            _mkdir(folder);
+#else
+            mkdir(folder, 0777);
+#endif
+        }
+    }
+    if (!announced) return;
+    SDL_Event e{};
+    e.type = SDL_AUDIODEVICEADDED;
+    e.adevice.iscapture = 0;
+    SDL_PushEvent(&e);
+}
+
 void push_keys(int run, uint32_t frame) {
     const char* list = std::getenv("FAKE_ADAPTER_KEYS");
     if (!list) return;
@@ -121,11 +148,13 @@ void push_keys(int run, uint32_t frame) {
         int r = 0, sc = 0;
         unsigned f = 0;
         const bool due = std::sscanf(p, "%d:%u:%d", &r, &f, &sc) == 3 && r == run && f == frame;
-        if (due && sc < 0) {
+        if (due && sc == -1) {
             SDL_Event e{};
             e.type = SDL_WINDOWEVENT;
             e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
             SDL_PushEvent(&e);
+        } else if (due && (sc == -2 || sc == -3)) {
+            device_arrives(sc == -2);
         } else if (due) {
             SDL_Event e{};
             e.type = SDL_KEYDOWN;
