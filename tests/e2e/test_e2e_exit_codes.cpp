@@ -66,6 +66,18 @@ TEST(E2eExitCodes, AScriptedRunWithoutAUsableRomSetIsAStartUpFailure) {
     }
 }
 
+TEST(E2eExitCodes, ATestRunWhoseShotCannotBeWrittenEndsWithOne) {
+    E2eFolders f("shot-unwritable");
+    f.add_profile("fake", "libfake.so");
+    const E2eResult r = e2e_run(f, {"--test", "--start", "--turbo", "--frames", "5", "--shot-at", "2",
+                                    f.root + "/no-such-folder/shot.png", f.rom});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    const std::vector<FakeRun> runs = e2e_fake_runs(f);
+    ASSERT_EQ(runs.size(), 1u) << r.err;
+    EXPECT_EQ(runs[0].frames, 5) << "the run goes on to its end";
+}
+
 TEST(E2eExitCodes, UnknownOptionsAreNamedAndTheRunGoesOn) {
     E2eFolders f("unknown-options");
     f.add_profile("fake", "libfake.so");
