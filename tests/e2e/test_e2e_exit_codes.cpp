@@ -48,23 +48,9 @@ TEST(E2eExitCodes, OneCasePerCode) {
     }
 }
 
-TEST(E2eExitCodes, AScriptedRunWithoutAUsableRomSetIsAStartUpFailure) {
-    // Nobody could choose a set in the start menu of these runs.
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--test", "--start", "--frames", "5"},
-          std::vector<std::string>{"--selftest-state", "60", "30"}}) {
-        SCOPED_TRACE(args[0]);
-        E2eFolders f("no-rom");
-        f.add_profile("fake", "libfake.so");
-        std::vector<std::string> a = args;
-        a.push_back(f.root + "/no-such-set");
-        const E2eResult r = e2e_run(f, a);
-        ASSERT_FALSE(r.timed_out);
-        EXPECT_EQ(r.exit_code, 1) << r.err;
-        EXPECT_NE(r.err.find("no usable ROM set for fake: "), std::string::npos) << r.err;
-        EXPECT_TRUE(e2e_fake_runs(f).empty());
-    }
-}
+// A scripted run without a usable ROM set ends with 1 as well (E2eStartup,
+// PlayWithoutAUsableRomSetExitsOne), and so does one whose game stops on an error
+// (E2eSelftest, AdapterFailuresOfScriptedRunsExitOne).
 
 TEST(E2eExitCodes, ATestRunWhoseShotCannotBeWrittenEndsWithOne) {
     E2eFolders f("shot-unwritable");
