@@ -64,6 +64,20 @@ TEST(E2eExitCodes, ATestRunWhoseShotCannotBeWrittenEndsWithOne) {
     EXPECT_EQ(runs[0].frames, 5) << "the run goes on to its end";
 }
 
+// A game that stops on an error toasts what the adapter said (E2eFirstUse,
+// AdapterErrorEndsEveryScriptedRunWithOneAndToastsItsMessage); one that said nothing
+// gets the general words.
+TEST(E2eExitCodes, AFailureWithoutAMessageToastsTheGeneralWords) {
+    E2eFolders f("silent-failure");
+    f.add_profile("fake", "libfake.so");
+    E2eOptions o;
+    o.env = {{"FAKE_ADAPTER_FAIL", "silent"}, {"FE_TRACE", "1"}};
+    const E2eResult r = e2e_run(f, {"--test", "--start", "--turbo", "--frames", "5", f.rom}, o);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(e2e_count(r.err, "[fe] toast: The game runtime reported an error\n"), 1u) << r.err;
+}
+
 TEST(E2eExitCodes, UnknownOptionsAreNamedAndTheRunGoesOn) {
     E2eFolders f("unknown-options");
     f.add_profile("fake", "libfake.so");

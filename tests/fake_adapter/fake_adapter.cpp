@@ -10,7 +10,8 @@
 //   FAKE_ADAPTER_NONDET  set: every run mixes its own number into the state, so a
 //                        replay never meets the state it was saved from
 //   FAKE_ADAPTER_FAIL    "rom": the run fails at once as with an unreadable ROM set;
-//                        "untraced@N": it fails at frame N as with untraced code
+//                        "untraced@N": it fails at frame N as with untraced code;
+//                        "silent": the run fails at once without a message
 //   FAKE_ADAPTER_KEYS    "run:frame:scancode,...": a key press put into SDL's event
 //                        queue just before that frame's frame end in that run; the
 //                        scancode -1 puts a window's focus-lost event there instead,
@@ -227,6 +228,7 @@ int32_t run(const HostCallbacks* host, const char* rom_path) {
     m = Machine{};
     uint8_t rom[ROM_BYTES];
     const char* fail = std::getenv("FAKE_ADAPTER_FAIL");
+    if (fail && std::strcmp(fail, "silent") == 0) return report_end(&rep, -1);
     if (!read_rom(rom_path, rom) || (fail && std::strcmp(fail, "rom") == 0)) {
         host->log(u, FE_LOG_ERROR, "cannot load the ROM set");
         return report_end(&rep, -1);
