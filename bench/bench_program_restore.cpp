@@ -1,8 +1,10 @@
 // Loading a save state through the program itself: holvane-frontend runs the synthetic
 // game ROM set of the tests with "--selftest-state N 1" in turbo (play N frames, save,
 // play one more, load the state back by replay), with SDL's dummy drivers and folders
-// of its own, and its own report of the load is read back: the whole load and the
-// replay's frames a second, the progress screens and the frame copies included. The
+// of its own, and its own report of the load is read back: the whole load and its
+// frames a second, the ROM-set load, the progress screens and the frame copies
+// included. (The replay's own figures are in a trace line, but tracing every frame end
+// would slow the replay it measures.) The
 // attract loop's state holds no inputs; the bot game's is the long game of the
 // end-to-end tests (a player who continues every 600 frames up to frame 7100) played
 // by the program's --bot, then the attract loop up to the save.
@@ -32,7 +34,7 @@ constexpr double kRealTimeFps = 57.55;
 
 // What the program said about the load, or load_ms < 0.
 struct Load {
-    double load_ms = -1, replay_ms = 0, fps = 0;
+    double load_ms = -1, fps = 0;
 };
 
 Load run_program(int frames, const std::string& bot) {
@@ -66,20 +68,18 @@ Load run_program(int frames, const std::string& bot) {
     if (FILE* f = std::fopen(err.c_str(), "r")) {
         char line[512];
         while (std::fgets(line, sizeof line, f)) {
+            // "state restored and verified (...) in N ms (R frames/s, F x real time)"
             const char* at = std::strstr(line, "state restored and verified");
-            if (!at) continue;
-            const char* in = std::strstr(at, ") in ");
-            const char* replay = std::strstr(at, "; replay ");
-            const char* rate = replay ? std::strstr(replay, " ms (") : nullptr;
-            if (in && replay && rate) {
+            const char* in = at ? std::strstr(at, ") in ") : nullptr;
+            const char* rate = in ? std::strstr(in, " ms (") : nullptr;
+            if (in && rate) {
                 out.load_ms = std::atof(in + 5);
-                out.replay_ms = std::atof(replay + 9);
                 out.fps = std::atof(rate + 5);
             }
         }
         std::fclose(f);
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.load_ms = -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.fps <= 0) out.load_ms = -1;
     return out;
 }
 

@@ -32,12 +32,12 @@ import json, sys
 BEFORE = [
     ("BM_ProgramStateLoad", "load_ms", 1762, False, "state load after 8.7 minutes of play, ms (program)"),
     ("BM_ProgramStateLoad", "s_3_hours", 36.5, False, "the same for 3 hours of play, s"),
-    ("BM_ProgramStateLoad", "replay_frames_per_s", 20103, True, "program replay, frames/s"),
-    ("BM_ProgramStateLoad", "x_real_time", 349.3, True, "program replay, x real time"),
+    ("BM_ProgramStateLoad", "replay_frames_per_s", 20103, True, "program state load, frames/s (the whole load since the line gives it)"),
+    ("BM_ProgramStateLoad", "x_real_time", 349.3, True, "program state load, x real time (the same)"),
     # The bot game's state: measured against the program as it was before the fast-forward
     # work, each on the synthetic image of its own tree.
     ("BM_ProgramStateLoadBotGame", "load_ms", 1772, False, "state load after a 17.4-minute bot game, ms (program)"),
-    ("BM_ProgramStateLoadBotGame", "replay_frames_per_s", 37956, True, "its replay, frames/s"),
+    ("BM_ProgramStateLoadBotGame", "replay_frames_per_s", 37956, True, "its load, frames/s (the whole load)"),
     ("BM_ProgramStateLoadBotGame", "s_3_hours", 18.36, False, "the same for 3 hours of it, s"),
     ("BM_ReplayGame", "frames_per_s", 37870, True, "adapter replay of the game script, frames/s"),
     ("BM_ReplayAttractLoop", "frames_per_s", 29434, True, "adapter replay of the attract loop, frames/s"),

@@ -94,10 +94,11 @@ void build(const RomMember* const* m) {
 // set for the start data and again for the run, and would print each line twice.
 char last_report[2 * VXM_ROMSET_PATH_MAX + 400];
 
+// The first line is the one scripts read, with the reader's code (-1 cannot be read or
+// has no end record, -2 a member does not inflate); the cause follows on its own line.
 void report_unreadable(const char* path, int code, const char* cause) {
-    const char* what = code == VXM_ZIP_BAD_DEFLATE ? "a member cannot be unpacked" : "unreadable";
     char report[sizeof last_report];
-    std::snprintf(report, sizeof report, "cannot read romset '%s' (%s)\nromset: %s\n", path, what, cause);
+    std::snprintf(report, sizeof report, "cannot read romset '%s' (%d)\nromset: %s\n", path, code, cause);
     if (std::strcmp(report, last_report) == 0) return;
     std::snprintf(last_report, sizeof last_report, "%s", report);
     std::fputs(report, stderr);

@@ -24,6 +24,16 @@ const BotName BOT_NAMES[] = {
 
 bool is(const char* arg, const char* option) { return std::strcmp(arg, option) == 0; }
 
+const char* const OPTIONS[] = {"--size", "--game", "--rom", "--start", "--fullscreen", "--fake-audio",
+                               "--frames", "--test", "--open-menu-at", "--turbo", "--shot-at", "--bot",
+                               "--selftest-state"};
+
+bool known(const char* arg) {
+    for (const char* o : OPTIONS)
+        if (is(arg, o)) return true;
+    return false;
+}
+
 // A whole decimal number from lo up to 2^31 - 1, nothing before or after it; atoi would
 // turn "abc" into 0 and "-1" into a frame count of four billion.
 bool read_count(const char* text, long lo, int32_t* out) {
@@ -45,12 +55,13 @@ bool is_number(const char* text) {
     return end != text && *end == 0;
 }
 
-// "usage: <the option and its values>: <what they must be>", one line; the exit code.
+// "usage: <the option and its values>: <what they must be>", one line; the exit code of
+// a start-up failure.
 int usage(char** argv, int at, int values, const char* wanted) {
     std::fprintf(stderr, "usage:");
     for (int k = 0; k <= values; ++k) std::fprintf(stderr, " %s", argv[at + k]);
     std::fprintf(stderr, ": %s\n", wanted);
-    return 2;
+    return 1;
 }
 
 }  // namespace
@@ -148,8 +159,11 @@ int fe_parse_command_line(FeContext* ctx, FeLaunchOptions* opts, int argc, char*
         } else if (a[0] != '-') {
             if (!bare_rom_seen) opts->rom = a;
             bare_rom_seen = true;
+        } else if (!known(a)) {
+            // A typo ("--fulscreen") would otherwise do nothing without a word.
+            std::fprintf(stderr, "unknown option %s: passed over\n", a);
         }
-        // Anything else, an option short of its values among it, is passed over.
+        // Anything else, an option short of its values, is passed over.
     }
     return 0;
 }

@@ -17,9 +17,10 @@ struct FeLaunchOptions {
 
 // Reads argv[1..argc-1] into ctx and opts (both zeroed by the caller). An option
 // missing its values, a "--shot-at" beyond the eighth and any unknown "-" argument are
-// skipped by one position; what follows is examined as arguments of its own. A number
-// that cannot be what its option needs ("--frames abc", "--size 800") is a usage error:
-// one line on standard error and the result 2, the program's exit code; otherwise 0.
+// skipped by one position; what follows is examined as arguments of its own. An unknown
+// one is named in one line on standard error. A number that cannot be what its option
+// needs ("--frames abc", "--size 800") is a usage error: one line on standard error and
+// the result 1, the program's exit code; otherwise 0.
 int fe_parse_command_line(FeContext* ctx, FeLaunchOptions* opts, int argc, char** argv);
 
 // Appends the "--bot" schedule in list ("name@first-last" or "name@first", comma

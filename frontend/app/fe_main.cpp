@@ -82,6 +82,7 @@ void shut_down(FeContext* ctx, bool save) {
     fe_audio_close();
     fe_controllers_close();
     fe_font_free_all();
+    fe_restore_draw_forget();
     fe_display_destroy(ctx->display);
     ctx->display = nullptr;
     if (ctx->renderer) SDL_DestroyRenderer(ctx->renderer);

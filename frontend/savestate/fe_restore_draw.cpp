@@ -2,20 +2,74 @@
 #include <SDL.h>
 
 #include "fe_context.h"
+#include "fe_display.h"
 #include "fe_draw.h"
 #include "fe_font.h"
 #include "fe_restore_draw.h"
 #include "fe_restore_panel.h"
 
+namespace {
+
+// The background of the current replay, drawn once at its first progress screen: the
+// screen is drawn five times a second so that B or Esc answers at once, and on a
+// renderer without a graphics card the whole background costs milliseconds each time,
+// a few percent of the replay. Copied whole, it costs one opaque copy.
+struct BackgroundCache {
+    SDL_Texture* texture;
+    SDL_Renderer* renderer;
+    int32_t w, h;
+    uint64_t restore_start;  // the replay it was drawn for
+} cache;
+
+void forget() {
+    if (cache.texture) SDL_DestroyTexture(cache.texture);
+    cache = BackgroundCache{};
+}
+
+// Draws the background into the cache; false when no target can be made (the
+// background is then drawn to the screen every time).
+bool fill_cache(FeContext* ctx, SDL_Renderer* r, int32_t w, int32_t h) {
+    forget();
+    SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return false;
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(r, &lw, &lh);
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    const bool ok = SDL_SetRenderTarget(r, t) == 0;
+    if (ok) fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, SDL_GetTicks() / 1000.0);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetLogicalSize(r, lw, lh);
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
+    cache = {t, r, w, h, ctx->restore_start};
+    return true;
+}
+
+void draw_background(FeContext* ctx, SDL_Renderer* r, int32_t w, int32_t h) {
+    const bool fresh = cache.texture && cache.renderer == r && cache.w == w && cache.h == h &&
+                       cache.restore_start == ctx->restore_start;
+    if (!fresh && !fill_cache(ctx, r, w, h)) {
+        fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, SDL_GetTicks() / 1000.0);
+        return;
+    }
+    SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect all{0, 0, w, h};
+    SDL_RenderCopy(r, cache.texture, nullptr, &all);
+}
+
+}  // namespace
+
 void fe_draw_restore_progress(FeContext* ctx, uint32_t recorded, uint32_t total) {
     if (!ctx->display || !ctx->renderer) return;
     int32_t w = 0, h = 0;
     fe_display_logical_size(ctx->display, &w, &h);
-    fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, SDL_GetTicks() / 1000.0);
+    SDL_Renderer* r = ctx->renderer;
+    draw_background(ctx, r, w, h);
     RestorePanel p;
     fe_restore_panel_layout(w, h, recorded, total, &p);
     const Theme& th = ctx->theme;
-    SDL_Renderer* r = ctx->renderer;
     fe_panel(r, p.x, p.y, p.w, p.h, p.cut, th.panel, th.bg0);
     fe_fill_rect(r, p.x, p.accent_y, p.w, 4, th.accent);
     fe_text_draw(0, 34, th.text, p.title_x, p.title_y, FE_ALIGN_CENTER, p.title);
@@ -25,3 +79,5 @@ void fe_draw_restore_progress(FeContext* ctx, uint32_t recorded, uint32_t total)
     fe_text_draw(0, 22, th.dim, p.label_x, p.label_y, FE_ALIGN_CENTER, p.label);
     SDL_RenderPresent(r);
 }
+
+void fe_restore_draw_forget() { forget(); }

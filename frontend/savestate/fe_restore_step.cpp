@@ -10,6 +10,7 @@
 #include "fe_input_log.h"
 #include "fe_replay.h"
 #include "fe_savestate_hooks.h"
+#include "fe_trace.h"
 
 namespace {
 
@@ -41,28 +42,32 @@ void finish_replay(FeContext* ctx) {
         const double tick_ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         const double ms = static_cast<double>(now - ctx->restore_start) * tick_ms;
         const uint32_t frames = fe_input_log_frames();
-        // The speed of the replay itself: the frames emulated after its first frame end
-        // (before it lie the ROM-set load and the boot's first frame) over the time they
-        // took, the progress screens drawn in between left out.
+        // The whole load: every frame over the time since the restore began, the ROM-set
+        // load and the progress screens included.
+        const double rate = ms > 0 ? frames * 1000.0 / ms : frames * 1000.0;
+        // A hash of 0 on either side (a state saved without one, an adapter without
+        // one) means nothing was compared: that is never called verified.
+        if (got != 0 && expected != 0)
+            std::fprintf(stderr,
+                         "state restored and verified (hash %016llx, frame input %u) in %.0f ms "
+                         "(%.0f frames/s, %.1fx real time)\n",
+                         static_cast<unsigned long long>(got), frames, ms, rate, rate / REAL_TIME_FPS);
+        else
+            std::fprintf(stderr,
+                         "state restored without verification (no hash to compare; frame input %u) "
+                         "in %.0f ms (%.0f frames/s, %.1fx real time)\n",
+                         frames, ms, rate, rate / REAL_TIME_FPS);
+        // The speed of the replay itself, for the developer: the frames emulated after
+        // its first frame end (before it lie the ROM-set load and the boot's first frame)
+        // over the time they took, the progress screens drawn in between left out.
         const uint32_t timed = ctx->restore_frame_ends > 0 ? ctx->restore_frame_ends - 1 : 0;
         const uint64_t span = now - ctx->restore_replay_start;
         const double replay_ms =
             static_cast<double>(span > ctx->restore_progress_ticks ? span - ctx->restore_progress_ticks : 0) *
             tick_ms;
-        const double rate = replay_ms > 0 ? timed * 1000.0 / replay_ms : 0.0;
-        // A hash of 0 on either side (a state saved without one, an adapter without
-        // one) means nothing was compared: that is never called verified.
-        if (got != 0 && expected != 0)
-            std::fprintf(stderr,
-                         "state restored and verified (hash %016llx, frame input %u) in %.0f ms; "
-                         "replay %.0f ms (%.0f frames/s, %.1fx real time)\n",
-                         static_cast<unsigned long long>(got), frames, ms, replay_ms, rate,
-                         rate / REAL_TIME_FPS);
-        else
-            std::fprintf(stderr,
-                         "state restored without verification (no hash to compare; frame input %u) "
-                         "in %.0f ms; replay %.0f ms (%.0f frames/s, %.1fx real time)\n",
-                         frames, ms, replay_ms, rate, rate / REAL_TIME_FPS);
+        const double replay_rate = replay_ms > 0 ? timed * 1000.0 / replay_ms : 0.0;
+        fe_tracef("[fe] replay %.0f ms (%.0f frames/s, %.1fx real time)\n", replay_ms, replay_rate,
+                  replay_rate / REAL_TIME_FPS);
     }
     // The first normal frame does not count the replay's time.
     ctx->last_frame_tick = SDL_GetPerformanceCounter();

@@ -1,13 +1,13 @@
 // The per-frame work of the frame end while a save state is replayed (restoring set):
-// finish and verify the replay at its last frame, otherwise show its progress once a
-// second and let the user cancel it. The self-test of "--selftest-state" rides on the
+// finish and verify the replay at its last frame, otherwise show its progress every
+// 200 ms and let the user cancel it. The self-test of "--selftest-state" rides on the
 // same machinery (fe_selftest.h).
 #pragma once
 #include <cstdint>
 
 struct FeContext;
 
-constexpr uint32_t FE_RESTORE_PROGRESS_MS = 1000;
+constexpr uint32_t FE_RESTORE_PROGRESS_MS = 200;
 
 // One frame end while restoring; the result is the frame end's (pending_action != 0).
 int fe_restore_step(FeContext* ctx);

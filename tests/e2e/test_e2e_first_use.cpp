@@ -94,7 +94,7 @@ TEST(E2eFirstUse, NumbersThatCannotBeMeantAreUsageErrors) {
         a.push_back(g.f.rom);
         E2eResult r = e2e_run(g.f, a);
         ASSERT_FALSE(r.timed_out);
-        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_EQ(r.exit_code, 1) << r.err;  // a start-up failure
         std::string shown = "usage:";
         for (const std::string& w : args) shown += " " + w;
         EXPECT_EQ(r.err.rfind(shown + ": ", 0), 0u) << r.err;
@@ -194,6 +194,28 @@ TEST(E2eFirstUse, WithoutAnAudioDeviceItSaysSoOnceAndPlaysOn) {
             EXPECT_EQ(fake[0].frames, c.frames);
             EXPECT_EQ(fake[0].pushes, c.frames);
         }
+    }
+}
+
+// A device that fails, then comes (its folder made) and is announced: the game opens
+// it at the announcement and plays into it. Without the announcement nothing tries
+// again, and the device stays unused though it could now open.
+TEST(E2eFirstUse, ADeviceAnnouncedAfterAFailureIsOpened) {
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced" : "not announced");
+        FakeGame g("device-later");
+        const std::string file = g.f.root + "/later/out.raw";
+        E2eOptions o;
+        o.env = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file}};
+        o.env.push_back({"FAKE_ADAPTER_KEYS", announced ? "1:30:-2" : "1:30:-3"});
+        // 120 paced frames: about two seconds of sound after the announcement.
+        E2eResult r = e2e_run(g.f, {"--test", "--start", "--frames", "150", g.f.rom}, o);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(e2e_count(r.err, "audio: no device (Couldn't open " + file + ")\n"), 1u) << r.err;
+        struct stat st{};
+        const bool written = stat(file.c_str(), &st) == 0 && st.st_size > 0;
+        EXPECT_EQ(written, announced) << st.st_size;
     }
 }
 

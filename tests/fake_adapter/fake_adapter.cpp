@@ -10,10 +10,21 @@
 //   FAKE_ADAPTER_NONDET  set: every run mixes its own number into the state, so a
 //                        replay never meets the state it was saved from
 //   FAKE_ADAPTER_FAIL    "rom": the run fails at once as with an unreadable ROM set;
-//                        "untraced@N": it fails at frame N as with untraced code
+//                        "untraced@N": it fails at frame N as with untraced code;
+//                        "silent": the run fails at once without a message
 //   FAKE_ADAPTER_KEYS    "run:frame:scancode,...": a key press put into SDL's event
-//                        queue just before that frame's frame end in that run
+//                        queue just before that frame's frame end in that run; the
+//                        scancode -1 puts a window's focus-lost event there instead,
+//                        -2 makes the folder of SDL_DISKAUDIOFILE (the device of
+//                        SDL's disk driver can then open) and announces an output
+//                        device, -3 only makes the folder
+//   FAKE_ADAPTER_FF_MS   N: each fast-forwarded frame takes at least N ms (SDL_Delay),
+//                        so a replay's frames count its time from below
 #include <SDL.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 #include <cjson/cJSON.h>
 
 #include <cstdint>
@@ -110,6 +121,26 @@ void sound() {
         samples[i] = static_cast<int16_t>(((m.frame * SAMPLES + i) / 50 % 2) ? 2000 : -2000);
 }
 
+void device_arrives(bool announced) {
+    if (const char* file = std::getenv("SDL_DISKAUDIOFILE")) {
+        char folder[900];
+        std::snprintf(folder, sizeof folder, "%s", file);
+        if (char* slash = std::strrchr(folder, '/')) {
+            *slash = 0;
+#ifdef _WIN32
+            _mkdir(folder);
+#else
+            mkdir(folder, 0777);
+#endif
+        }
+    }
+    if (!announced) return;
+    SDL_Event e{};
+    e.type = SDL_AUDIODEVICEADDED;
+    e.adevice.iscapture = 0;
+    SDL_PushEvent(&e);
+}
+
 void push_keys(int run, uint32_t frame) {
     const char* list = std::getenv("FAKE_ADAPTER_KEYS");
     if (!list) return;
@@ -117,7 +148,15 @@ void push_keys(int run, uint32_t frame) {
     while (*p) {
         int r = 0, sc = 0;
         unsigned f = 0;
-        if (std::sscanf(p, "%d:%u:%d", &r, &f, &sc) == 3 && r == run && f == frame) {
+        const bool due = std::sscanf(p, "%d:%u:%d", &r, &f, &sc) == 3 && r == run && f == frame;
+        if (due && sc == -1) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+        } else if (due && (sc == -2 || sc == -3)) {
+            device_arrives(sc == -2);
+        } else if (due) {
             SDL_Event e{};
             e.type = SDL_KEYDOWN;
             e.key.state = SDL_PRESSED;
@@ -189,6 +228,7 @@ int32_t run(const HostCallbacks* host, const char* rom_path) {
     m = Machine{};
     uint8_t rom[ROM_BYTES];
     const char* fail = std::getenv("FAKE_ADAPTER_FAIL");
+    if (fail && std::strcmp(fail, "silent") == 0) return report_end(&rep, -1);
     if (!read_rom(rom_path, rom) || (fail && std::strcmp(fail, "rom") == 0)) {
         host->log(u, FE_LOG_ERROR, "cannot load the ROM set");
         return report_end(&rep, -1);
@@ -201,6 +241,8 @@ int32_t run(const HostCallbacks* host, const char* rom_path) {
     if (std::getenv("FAKE_ADAPTER_NONDET"))
         m.mix ^= static_cast<uint64_t>(runs) * 0x9E3779B97F4A7C15ull;
     const uint32_t fail_at = untraced_frame();
+    const char* ff_ms_text = std::getenv("FAKE_ADAPTER_FF_MS");
+    const Uint32 ff_ms = ff_ms_text ? static_cast<Uint32>(std::atoi(ff_ms_text)) : 0;
 
     for (;;) {
         m.frame += 1;
@@ -208,6 +250,7 @@ int32_t run(const HostCallbacks* host, const char* rom_path) {
         const int32_t ff = host->fast_forward(u);
         if (ff) {
             rep.ff_frames += 1;
+            if (ff_ms) SDL_Delay(ff_ms);
         } else {
             render();
             sound();

@@ -271,8 +271,8 @@ TEST(RomsetLoad, UnreadableSetsReportTheReaderCode) {
     const std::vector<uint8_t> damaged = vxm_test_damaged_deflate_zip("u50.bin");
     ASSERT_TRUE(vxm_test_write_file(dir + "/damaged.zip", damaged.data(), damaged.size()));
 
-    // The first line says in words what kind of failure it is; the line after it names
-    // the cause.
+    // The first line gives the reader's code (-2 a member that does not inflate, -1
+    // anything else); the line after it names the cause.
     struct Case {
         std::string path;
         std::string kind;
@@ -280,16 +280,16 @@ TEST(RomsetLoad, UnreadableSetsReportTheReaderCode) {
         const char* failure;  // what the load says beyond the reader code
     };
     const Case cases[] = {
-        {dir + "/bzip2.zip", "a member cannot be unpacked", "'u62.bin': compression method 12 is not supported (only stored and deflated)",
+        {dir + "/bzip2.zip", "-2", "'u62.bin': compression method 12 is not supported (only stored and deflated)",
          "u62.bin is packed with method 12, which cannot be read"},
-        {dir + "/damaged.zip", "a member cannot be unpacked", "'u50.bin' does not inflate to its 4096 bytes: the member is damaged",
+        {dir + "/damaged.zip", "-2", "'u50.bin' does not inflate to its 4096 bytes: the member is damaged",
          "u50.bin does not inflate (damaged data)"},
-        {dir + "/nothing-here", "unreadable", "the folder cannot be opened", ""},
-        {dir + "/nothing-here.zip", "unreadable", "not a regular file that can be opened", ""},
-        {dir + "/text.zip", "unreadable", "no end record: the file is not a zip archive or is cut short", ""},
-        {dir + "/short.zip", "unreadable", "no end record: the file is not a zip archive or is cut short", ""},
-        {dir + "/plain-file", "unreadable", "the folder cannot be opened", ""},   // a file is not a folder
-        {dir + "/pipe.zip", "unreadable", "not a regular file that can be opened", ""},   // never opened
+        {dir + "/nothing-here", "-1", "the folder cannot be opened", ""},
+        {dir + "/nothing-here.zip", "-1", "not a regular file that can be opened", ""},
+        {dir + "/text.zip", "-1", "no end record: the file is not a zip archive or is cut short", ""},
+        {dir + "/short.zip", "-1", "no end record: the file is not a zip archive or is cut short", ""},
+        {dir + "/plain-file", "-1", "the folder cannot be opened", ""},   // a file is not a folder
+        {dir + "/pipe.zip", "-1", "not a regular file that can be opened", ""},   // never opened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -307,9 +307,9 @@ TEST(RomsetLoad, TheSameFailureIsToldOnceUntilTheCauseChanges) {
     const std::vector<uint8_t> damaged = vxm_test_damaged_deflate_zip("u50.bin");
     ASSERT_TRUE(vxm_test_write_file(dir + "/damaged.zip", damaged.data(), damaged.size()));
     const std::string told = "cannot read romset '" + dir +
-                             "/damaged.zip' (a member cannot be unpacked)\nromset: 'u50.bin' does not inflate "
+                             "/damaged.zip' (-2)\nromset: 'u50.bin' does not inflate "
                              "to its 4096 bytes: the member is damaged\n";
-    const std::string missing = "cannot read romset '" + dir + "/missing' (unreadable)\nromset: the folder cannot be opened\n";
+    const std::string missing = "cannot read romset '" + dir + "/missing' (-1)\nromset: the folder cannot be opened\n";
     struct Step {
         std::string path;
         std::string err;

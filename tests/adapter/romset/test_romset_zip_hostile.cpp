@@ -149,7 +149,7 @@ TEST(RomsetZipHostile, BrokenFieldsFailTheLoad) {
     patched("stored size beyond the archive", s.central0 + 24, 0x100000, 4);
     patched("stored size 0xFFFFFFFF", s.central0 + 24, 0xFFFFFFFF, 4, 2,
             "rom: u6.bin has size 4294967295, expected 2097152\n");
-    patched("inflated size too small", s.central1 + 24, 10, 4, 1, "(a member cannot be unpacked)\n");
+    patched("inflated size too small", s.central1 + 24, 10, 4, 1, "(-2)\n");
     patched("inflated size 0xFFFFFFFF", s.central1 + 24, 0xFFFFFFFF, 4, 2,
             "rom: u62.bin has size 4294967295, expected 2097152\n");
     cases.push_back({"zip64 end record", as_zip64(s), 1, nullptr});
@@ -163,7 +163,7 @@ TEST(RomsetZipHostile, BrokenFieldsFailTheLoad) {
         if (c.message) {
             EXPECT_NE(std::string::npos, err.find(c.message)) << err;
         } else if (c.result == 1) {
-            EXPECT_NE(std::string::npos, err.find("(unreadable)\n")) << err;
+            EXPECT_NE(std::string::npos, err.find("(-1)\n")) << err;
         }
     }
 }
@@ -323,7 +323,7 @@ TEST(RomsetZipHostile, AMemberInflatingPastItsSizeIsDamaged) {
     std::string err;
     EXPECT_EQ(1, load_bytes("past", z, &err));
     EXPECT_NE(std::string::npos,
-              err.find("(a member cannot be unpacked)\nromset: 'u50.bin' does not inflate to its 2097152 bytes: the member is damaged\n"))
+              err.find("(-2)\nromset: 'u50.bin' does not inflate to its 2097152 bytes: the member is damaged\n"))
         << err;
 }
 
@@ -364,11 +364,11 @@ TEST(RomsetZipHostile, UnreadableArchivesNameTheirCause) {
         std::vector<uint8_t> zip;
         const char* cause;
     } cases[] = {
-        {"zip64", as_zip64(s), "(unreadable)\nromset: a zip64 archive, which this reader does not read\n"},
+        {"zip64", as_zip64(s), "(-1)\nromset: a zip64 archive, which this reader does not read\n"},
         {"directory cut", directory_cut,
-         "(unreadable)\nromset: the central directory runs past the end of the archive (cut short?)\n"},
+         "(-1)\nromset: the central directory runs past the end of the archive (cut short?)\n"},
         {"data past the end", data_cut,
-         "(unreadable)\nromset: the data of 'u6.bin' run past the end of the archive (cut short?)\n"},
+         "(-1)\nromset: the data of 'u6.bin' run past the end of the archive (cut short?)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

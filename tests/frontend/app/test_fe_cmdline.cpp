@@ -51,7 +51,7 @@ TEST(FeCommandLine, NumbersThatCannotBeWhatTheOptionNeedsAreUsageErrors) {
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);
         Parsed p(args);
-        EXPECT_EQ(p.result, 2);
+        EXPECT_EQ(p.result, 1);  // a start-up failure
         EXPECT_EQ(p.ctx->frames_limit, 0u);
         EXPECT_EQ(p.ctx->shot_count, 0);
         EXPECT_EQ(p.ctx->selftest, 0);
@@ -124,6 +124,25 @@ TEST(FeCommandLine, RomPathFromBareArgumentsAndRom) {
         Parsed p(c.args);
         EXPECT_EQ(p.rom(), c.rom) << c.args[0];
     }
+}
+
+TEST(FeCommandLine, AnUnknownOptionIsNamedInOneLineAndPassedOver) {
+    testing::internal::CaptureStderr();
+    Parsed p({"--bogus", "a.zip", "--fulscreen", "--frames", "10", "-x"});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err,
+              "unknown option --bogus: passed over\n"
+              "unknown option --fulscreen: passed over\n"
+              "unknown option -x: passed over\n");
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.rom(), "a.zip");
+    EXPECT_EQ(p.ctx->frames_limit, 10u);
+    EXPECT_EQ(p.opts.fullscreen, 0);
+    // Known options, even short of their values, say nothing.
+    testing::internal::CaptureStderr();
+    Parsed known({"--start", "--fullscreen", "--fake-audio", "--turbo", "--test", "--frames"});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(known.result, 0);
 }
 
 TEST(FeCommandLine, ValuesMissingAtTheEndAreSkipped) {

@@ -140,7 +140,9 @@ TEST_F(FeRestoreStep, HashOutcomes) {
     }
 }
 
-TEST_F(FeRestoreStep, TheReplaySpeedLeavesOutTheLoadAndTheProgressScreens) {
+// The stated line counts the whole load: every frame over the time since the restore
+// began, the ROM-set load and the progress screens included.
+TEST_F(FeRestoreStep, TheLoadLineTellsTheWholeLoad) {
     const uint64_t ms = SDL_GetPerformanceFrequency() / 1000;
     fe_restore_set_clock(fake_clock);
     restore({10, 0, 0}, 10, 0x1234);
@@ -156,10 +158,28 @@ TEST_F(FeRestoreStep, TheReplaySpeedLeavesOutTheLoadAndTheProgressScreens) {
     testing::internal::CaptureStderr();
     fe_restore_step_at(ctx.get(), 1000);
     const std::string err = testing::internal::GetCapturedStderr();
-    // 820 ms in all; ten frames after the first frame end in 320 ms, 300 of them drawing.
+    // 820 ms in all for 10 frames: 12.2 frames a second, 0.21 of 57.55.
     EXPECT_EQ(err,
-              "state restored and verified (hash 0000000000001234, frame input 10) in 820 ms; "
-              "replay 20 ms (500 frames/s, 8.7x real time)\n");
+              "state restored and verified (hash 0000000000001234, frame input 10) in 820 ms "
+              "(12 frames/s, 0.2x real time)\n");
+}
+
+TEST_F(FeRestoreStep, ALoadOfNoMeasurableTimeCountsItsFramesTimesAThousand) {
+    fe_restore_set_clock(fake_clock);
+    fake_now = 0;
+    restore({10, 0, 0}, 10, 0x1234);
+    ctx->restore_start = 0;
+    for (int i = 0; i < 10; ++i) {
+        fe_restore_step_at(ctx.get(), 0);
+        poll();
+    }
+    testing::internal::CaptureStderr();
+    fe_restore_step_at(ctx.get(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    // 10 x 1000 frames a second stand for the rate; 10000 / 57.55 = 173.76.
+    EXPECT_EQ(err,
+              "state restored and verified (hash 0000000000001234, frame input 10) in 0 ms "
+              "(10000 frames/s, 173.8x real time)\n");
 }
 
 TEST_F(FeRestoreStep, WithoutAHashFunctionTheReplayIsAccepted) {
@@ -174,22 +194,22 @@ TEST_F(FeRestoreStep, WithoutAHashFunctionTheReplayIsAccepted) {
         << err;
 }
 
-TEST_F(FeRestoreStep, ProgressShowsOnceASecond) {
+TEST_F(FeRestoreStep, ProgressShowsEveryFifthOfASecond) {
     restore({100, 0, 0}, 100, 0x1234);
     poll();
     struct Step {
         uint32_t ticks;
         int draws;
-    } steps[] = {{500, 0}, {1000, 0}, {1001, 1}, {1500, 1}, {2001, 1}, {2002, 2}, {0xFFFFFFF0u, 3}};
+    } steps[] = {{100, 0}, {200, 0}, {201, 1}, {300, 1}, {401, 1}, {402, 2}, {0xFFFFFFF0u, 3}};
     for (const Step& s : steps) {
         EXPECT_EQ(fe_restore_step_at(ctx.get(), s.ticks), 0);
         EXPECT_EQ(static_cast<int>(hook_log.draws.size()), s.draws) << s.ticks;
         EXPECT_EQ(hook_log.pumps, s.draws) << s.ticks;
     }
-    // The tick counter wraps: the difference is taken unsigned.
-    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000003D0u), 0);
+    // The tick counter wraps: the difference is taken unsigned (0xFFFFFFF0 + 200 is 0xB8).
+    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000000B8u), 0);
     EXPECT_EQ(hook_log.draws.size(), 3u);
-    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000003F0u), 0);
+    EXPECT_EQ(fe_restore_step_at(ctx.get(), 0x000000B9u), 0);
     EXPECT_EQ(hook_log.draws.size(), 4u);
     EXPECT_EQ(hook_log.draws.back(), (std::pair<uint32_t, uint32_t>{1, 100}));
     EXPECT_EQ(ctx->restoring, 1);
