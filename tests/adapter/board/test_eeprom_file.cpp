@@ -2,12 +2,6 @@
 // back, and the one-time take-over of the legacy file beside the ROM set.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -331,8 +325,7 @@ namespace {
 bool returns_without_blocking(const std::string& fifo, void (*work)()) {
     std::future<void> done = std::async(std::launch::async, work);
     if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return true;
-    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) close(fd);
+    if (FILE* writer = fe_plat_fopen(fifo.c_str(), "wb")) std::fclose(writer);
     done.wait();
     return false;
 }
@@ -342,14 +335,14 @@ bool returns_without_blocking(const std::string& fifo, void (*work)()) {
 // A FIFO where the save data or the legacy file should be: the start goes on with the
 // default image instead of waiting for a writer that never comes.
 TEST_F(EepromFile, AFifoOfTheFilesNameNeitherBlocksNorCounts) {
-    ASSERT_EQ(0, mkfifo(nvram.c_str(), 0600));
+    ASSERT_EQ(0, fe_plat_make_fifo(nvram.c_str()));
     EXPECT_TRUE(returns_without_blocking(nvram, [] { vxm_eeprom_load(); }));
     EXPECT_EQ(exported(), image_of(0x10));
 
     std::filesystem::remove(nvram);
     static std::string rom;
     rom = vxm_test_tmpdir("legacy-fifo") + "/vexmoor.zip";
-    ASSERT_EQ(0, mkfifo((rom + ".nv").c_str(), 0600));
+    ASSERT_EQ(0, fe_plat_make_fifo((rom + ".nv").c_str()));
     EXPECT_TRUE(returns_without_blocking(rom + ".nv", [] { vxm_nvram_migrate(rom.c_str()); }));
     EXPECT_FALSE(std::filesystem::exists(nvram));
 }
