@@ -94,6 +94,14 @@ void confirm_yes(FeContext* ctx) {
         fe_menu_delete_state(fe_ui.confirm_arg);
         return;
     }
+    if (fe_ui.confirm_action == ACT_CLEAR_ROM) {
+        ctx->settings.rom_path[0] = 0;
+        recheck_rom(ctx);
+        fe_menu_save_settings();
+        fe_toast(ctx, "ROM selection cleared");
+        fe_menu_rebuild();
+        return;
+    }
     if (fe_ui.confirm_action != ACT_RESET_SETTINGS) return;
     const GameProfile* profile = current_profile(ctx);
     if (!profile) return;
@@ -215,10 +223,10 @@ void fe_menu_action(MenuItem* item, int32_t direction) {
         fe_menu_rebuild();
         break;
     case ACT_CLEAR_ROM:
-        ctx->settings.rom_path[0] = 0;
-        recheck_rom(ctx);
-        fe_menu_save_settings();
-        fe_menu_rebuild();
+        // The chosen path is forgotten at once and the row vanishes: it asks first.
+        fe_copy_cut(fe_ui.confirm_text, sizeof fe_ui.confirm_text, "Clear the ROM selection?");
+        fe_ui.confirm_action = ACT_CLEAR_ROM;
+        fe_menu_push(PAGE_CONFIRM, 0);
         break;
     case ACT_CYCLE_GAME: cycle_game(ctx, direction); break;
     case ACT_FOLDER_UP: {
