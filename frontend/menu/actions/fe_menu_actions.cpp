@@ -12,6 +12,7 @@
 #include "fe_menu.h"
 #include "fe_menu_actions.h"
 #include "fe_menu_model.h"
+#include "fe_rom_search_text.h"
 #include "fe_romcheck.h"
 #include "fe_screenshot_file.h"
 #include "fe_strings.h"
@@ -86,6 +87,18 @@ void browser_entry(FeContext* ctx, const MenuItem* item) {
     fe_menu_pop();
     fe_toast(ctx, "ROM selected");
     fe_menu_rebuild();
+}
+
+// The search only knows the profile's names: the player is told which, and where it
+// looked (all of it on standard error, as much as fits in the toast).
+void scan_failed(FeContext* ctx) {
+    const GameProfile* profile = check_profile(ctx);
+    static char names[400], places[FE_ROM_SEARCH_FOLDERS * (FE_ROM_FOLDER_CAP + 2)];
+    fe_rom_search_names(profile, names, sizeof names);
+    fe_rom_search_places(ctx, 0, places, sizeof places);
+    std::fprintf(stderr, "ROM search: no valid %s in %s\n", names, places);
+    fe_rom_search_places(ctx, 1, places, sizeof places);
+    fe_toast(ctx, "No valid ROM found: looked for %s in %s", names, places);
 }
 
 void confirm_yes(FeContext* ctx) {
@@ -219,7 +232,7 @@ void fe_menu_action(MenuItem* item, int32_t direction) {
     case ACT_BROWSE_IMAGE: fe_browser_open(1); break;
     case ACT_SCAN_ROMS:
         if (fe_rom_search(ctx)) fe_toast(ctx, "Found: %s", ctx->settings.rom_path);
-        else fe_toast(ctx, "No valid ROM found in the common folders");
+        else scan_failed(ctx);
         fe_menu_rebuild();
         break;
     case ACT_CLEAR_ROM:

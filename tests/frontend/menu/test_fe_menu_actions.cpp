@@ -468,4 +468,37 @@ TEST_F(FeMenuActions, ClearingTheRomSelectionAsksFirstAndToasts) {
         << fe_test_read(folders.config() + "/games/demo.json");
 }
 
+// A search that finds nothing says which names it looked for and where: all of it on
+// standard error, the home folder written "~" in the toast.
+TEST_F(FeMenuActions, FailedScanNamesTheFilesAndFoldersItTried) {
+    const std::string home = folders.root + "/h";
+    ScopedEnv env{{"HOME", home.c_str()}, {"USERPROFILE", nullptr}, {"OWD", nullptr}};
+    GameProfile& p = ctx->profiles[0];
+    p.archive_count = 1;
+    std::strcpy(p.archives[0], "vexmoor.zip");
+    fill_page = [](MenuPage* page) { fe_menu_add_action(page, ACT_SCAN_ROMS, "Scan common folders", nullptr); };
+    fe_menu_push(PAGE_GAME_ROM, 0);
+
+    char* base_path = SDL_GetBasePath();
+    std::string base = base_path ? base_path : "";
+    SDL_free(base_path);
+    if (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string full = "., " + (base.empty() ? std::string() : base + ", ");
+    std::string shown = full;
+    for (const char* sub : {"Downloads", "roms", "ROMs", "Desktop", "Games", "Documents"}) {
+        full += home + "/" + sub + ", ";
+        shown += std::string("~/") + sub + ", ";
+    }
+    full += home + "/";
+    shown += "~";
+
+    testing::internal::CaptureStderr();
+    fe_menu_command(UI_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ROM search: no valid vexmoor.zip or demo in " + full + "\n");
+    EXPECT_EQ(std::string(ctx->toast_text),
+              ("No valid ROM found: looked for vexmoor.zip or demo in " + shown).substr(0, 159));
+    EXPECT_STREQ(ctx->settings.rom_path, "");
+}
+
 }  // namespace
