@@ -47,10 +47,12 @@ void run_pause_menu(FeContext* ctx) {
         case MENU_RESTART: ctx->pending_action = FE_ACTION_RESTART; break;
         case MENU_TO_MAIN: ctx->pending_action = FE_ACTION_MENU; break;
         case MENU_SAVE_SLOT:
-            if (fe_state_write(game_id(ctx), slot, &ctx->frame, ctx->adapter))
-                fe_toast(ctx, "State saved");
-            else
+            if (!fe_state_write(game_id(ctx), slot, &ctx->frame, ctx->adapter))
                 fe_toast(ctx, "Saving failed");
+            else if (fe_state_kept_name()[0])
+                fe_toast(ctx, "State saved; the unreadable old one was kept as %s", fe_state_kept_name());
+            else
+                fe_toast(ctx, "State saved");
             break;
         default: break;
     }
@@ -190,6 +192,7 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
 
     stop_at_frames_limit(ctx);
 
+    fe_toast_write_notices(ctx);
     fe_trace("draw");
     if (!ctx->turbo || shot_due(ctx)) draw(ctx);
 

@@ -33,8 +33,12 @@ void hot_key(FeContext* ctx, SDL_Scancode key) {
     const char* game_id = ctx->profiles[ctx->current].game_id;
     switch (key) {
         case SDL_SCANCODE_F5:
-            if (ctx->feat_save_states &&
-                fe_state_write(game_id, FE_STATE_SLOT_QUICK, &ctx->frame, ctx->adapter))
+            if (!ctx->feat_save_states) break;
+            if (!fe_state_write(game_id, FE_STATE_SLOT_QUICK, &ctx->frame, ctx->adapter))
+                fe_toast(ctx, "Saving failed");
+            else if (fe_state_kept_name()[0])
+                fe_toast(ctx, "Quick save written; the unreadable old one was kept as %s", fe_state_kept_name());
+            else
                 fe_toast(ctx, "Quick save written");
             break;
         case SDL_SCANCODE_F7:

@@ -1,6 +1,7 @@
 #include "fe_settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,8 +9,14 @@
 #include "fe_dirs.h"
 #include "fe_json.h"
 #include "fe_strings.h"
+#include "fe_write_report.h"
 
 namespace {
+
+// A settings change that did not reach its file is lost at the next start.
+void report_failed(const char* path) {
+    fe_write_failed(FE_WRITE_SETTINGS, path, errno ? std::strerror(errno) : "write error");
+}
 
 // The "display" object, in file order, with the range each number is clamped to when
 // read (lo > hi: no clamp); the int ranges are those of the choice lists.
@@ -250,7 +257,9 @@ int fe_settings_save(const GameSettings* s, const GameProfile* profile) {
         add_float(el, "scale", g.scale);
         cJSON_AddItemToArray(gadgets, el);
     }
+    errno = 0;
     int ok = fe_json_write_file(path, root);
+    if (!ok) report_failed(path);
     cJSON_Delete(root);
     return ok;
 }
@@ -276,6 +285,7 @@ void fe_frontend_settings_save(const FrontendSettings* f) {
     cJSON_AddStringToObject(root, "last_game", f->last_game);
     cJSON_AddNumberToObject(root, "window_w", f->window_w);
     cJSON_AddNumberToObject(root, "window_h", f->window_h);
-    fe_json_write_file(path, root);
+    errno = 0;
+    if (!fe_json_write_file(path, root)) report_failed(path);
     cJSON_Delete(root);
 }

@@ -44,14 +44,36 @@ void load_wallpaper(DisplayState* st, const char* path) {
     if (!st->wall_tex) std::fprintf(stderr, "wallpaper: cannot load %s\n", path);
 }
 
+// Along one axis: the image of size pixels drawn from start with scale per pixel onto
+// a screen of screen units. The first and the count of its pixels that show, and where
+// they go.
+void visible_span(float start, float scale, float screen, int32_t size, int* first, int* count, float* at,
+                  float* length) {
+    int32_t lo = static_cast<int32_t>(std::floor(-start / scale));
+    int32_t hi = static_cast<int32_t>(std::ceil((screen - start) / scale));
+    lo = lo < 0 ? 0 : lo > size - 1 ? size - 1 : lo;
+    hi = hi > size ? size : hi < lo + 1 ? lo + 1 : hi;
+    *first = lo;
+    *count = hi - lo;
+    *at = start + static_cast<float>(lo) * scale;
+    *length = static_cast<float>(hi - lo) * scale;
+}
+
 int draw_wallpaper(DisplayState* st, const GameSettings* s, float lw, float lh) {
     if (!s || s->wall != 1 || !s->wall_path[0]) return 0;
     if (std::strcmp(s->wall_path, st->wall_path) != 0) load_wallpaper(st, s->wall_path);
     if (!st->wall_tex) return 0;
     const float scale = std::fmax(lw / static_cast<float>(st->wall_w), lh / static_cast<float>(st->wall_h));
     const float w = static_cast<float>(st->wall_w) * scale, h = static_cast<float>(st->wall_h) * scale;
-    SDL_FRect dst = {(lw - w) / 2, (lh - h) / 2, w, h};
-    SDL_RenderCopyF(st->renderer, st->wall_tex, nullptr, &dst);
+    // Only the image's rows and columns that reach the screen are drawn, where they
+    // would be in the whole picture: a long thin image scaled to cover the screen would
+    // otherwise be a picture of millions of pixels off screen, which a software renderer
+    // allocates in full.
+    SDL_Rect src;
+    SDL_FRect dst;
+    visible_span((lw - w) / 2, scale, lw, st->wall_w, &src.x, &src.w, &dst.x, &dst.w);
+    visible_span((lh - h) / 2, scale, lh, st->wall_h, &src.y, &src.h, &dst.y, &dst.h);
+    SDL_RenderCopyF(st->renderer, st->wall_tex, &src, &dst);
     fe_fill_rect(st->renderer, 0, 0, lw, lh, fe_rgba(0, 0, 0, 120));
     return 1;
 }

@@ -142,6 +142,7 @@ int32_t fe_ui_frame() {
         if (fe_ui.rebinding) fe_menu_capture_poll();
         if (!run_commands()) break;
         fe_menu_script_step();
+        fe_toast_write_notices(ctx);
         draw_and_present(ctx, fe_menu_transition_step(seconds));
         // A test run never waits in a menu once its script is used up.
         if (ctx->test_mode && !fe_ui.result && fe_menu_script_done()) fe_ui.result = quit_result();

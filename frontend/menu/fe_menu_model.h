@@ -129,6 +129,8 @@ struct MenuPage {
     float cursor;   // row the highlight is drawn at; follows selected smoothly
 };
 
+constexpr int32_t FE_SLOT_UNREADABLE = 3;
+
 // The menu system's one set of module state; fe_ui_init zeroes all of it.
 struct MenuState {
     FeContext* ctx;
@@ -140,7 +142,8 @@ struct MenuState {
     int32_t result;         // the menu result; 0 while the menu runs
     int32_t result_slot;
     SDL_Texture* slot_textures[10];
-    int32_t slot_status[10];  // 0 no state, 1 state without thumbnail, 2 with thumbnail
+    int32_t slot_status[10];  // 0 no state, 1 state without thumbnail, 2 with thumbnail,
+                              // FE_SLOT_UNREADABLE a file this version cannot read
     int64_t slot_time[10];
     double slot_playtime[10];
     uint32_t slot_frames[10];

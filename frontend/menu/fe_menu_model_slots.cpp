@@ -19,9 +19,13 @@ void fe_menu_load_slots() {
         fe_ui.slot_textures[slot] = nullptr;
         fe_ui.slot_time[slot] = 0;
         int32_t has_thumb = 0;
-        if (!game_id || !fe_state_peek(game_id, slot, &fe_ui.slot_time[slot], &fe_ui.slot_playtime[slot],
-                                       &fe_ui.slot_frames[slot], thumb, &has_thumb))
+        if (!game_id) continue;
+        if (!fe_state_peek(game_id, slot, &fe_ui.slot_time[slot], &fe_ui.slot_playtime[slot],
+                           &fe_ui.slot_frames[slot], thumb, &has_thumb)) {
+            // A file that is there but does not read is someone's state all the same.
+            if (fe_state_slot_unreadable(game_id, slot)) fe_ui.slot_status[slot] = FE_SLOT_UNREADABLE;
             continue;
+        }
         fe_ui.slot_status[slot] = has_thumb ? 2 : 1;
         if (!has_thumb || !ctx->renderer) continue;
         SDL_Texture* t = SDL_CreateTexture(ctx->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

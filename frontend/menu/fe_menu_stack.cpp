@@ -19,6 +19,14 @@ void fe_menu_push(int32_t type, int32_t arg) {
                 page->selected = i;
                 break;
             }
+    // A load page that opened on an empty autosave would answer Enter with "Not
+    // available": it opens on the first state that can be loaded, if any.
+    if (type == PAGE_LOAD_STATE)
+        for (int32_t i = 0; i < page->count; ++i)
+            if (page->items[i].kind != ITEM_INFO && !page->items[i].disabled) {
+                page->selected = i;
+                break;
+            }
     page->cursor = static_cast<float>(page->selected);
     fe_ui.anim_progress = 0;
     fe_ui.anim_dir = 1;

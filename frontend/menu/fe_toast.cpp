@@ -8,6 +8,7 @@
 #include "fe_font.h"
 #include "fe_text_fit.h"
 #include "fe_trace.h"
+#include "fe_write_report.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ void fe_toast(FeContext* ctx, const char* format, ...) {
     ctx->toast_until = ctx->now + FE_TOAST_SECONDS;
     ctx->toast_color = ctx->theme.text;
     fe_tracef("[fe] toast: %s\n", ctx->toast_text);
+}
+
+void fe_toast_write_notices(FeContext* ctx) {
+    if (fe_write_notice_take(FE_WRITE_SETTINGS)) fe_toast(ctx, "Settings could not be saved");
+    if (fe_write_notice_take(FE_WRITE_AUTOSAVE)) fe_toast(ctx, "Autosave could not be written");
 }
 
 float fe_toast_fade(double toast_until, double now) {

@@ -11,6 +11,9 @@ constexpr int FE_TOAST_CAP = 160;  // 159 characters and the terminator
 // Formats the message (cut to 159 characters). With FE_TRACE set it is also written as
 // "[fe] toast: %s\n", so scripted runs can see what the user would have seen.
 void fe_toast(FeContext* ctx, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Toasts the first failed write of each kind once ("Settings could not be saved"):
+// the frame loops call it while the window is up.
+void fe_toast_write_notices(FeContext* ctx);
 // Draws the current toast, if any, over whatever is on the renderer.
 void fe_toast_draw(FeContext* ctx);
 // The same, kept off the band keep_top .. keep_bottom (a menu's list): where its usual

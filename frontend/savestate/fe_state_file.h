@@ -54,7 +54,9 @@ int fe_state_thumbnail(const FrameDesc* frame, uint32_t thumb[FE_THUMB_PIXELS]);
 
 // Writes the current input log as the slot, with a thumbnail of frame when it has one
 // and the adapter's state hash when it has that operation. 1 when the new file is
-// complete and in place; on any failure the slot's old file is untouched.
+// complete and in place; on any failure the slot's old file is untouched (an old file
+// that could not be read has been moved aside first) and a line on standard error
+// names the file and the cause.
 int fe_state_write(const char* game_id, int slot, const FrameDesc* frame,
                    const AdapterDescriptor* adapter);
 // Reads a slot into info (zeroed by the caller). with_log also reads the log, which
@@ -68,3 +70,14 @@ int fe_state_peek(const char* game_id, int slot, int64_t* saved_time, double* pl
                   uint32_t* input_frames, uint32_t* thumb, int32_t* has_thumbnail);
 // Releases the log a read took.
 void fe_state_info_release(StateInfo* info);
+
+// 1 when a file stands at the slot's path that does not read as a state (a newer
+// format, start data over 512 bytes, a damaged or cut header, no permission to read);
+// 0 for a readable state, for no file at all and for anything that is no file.
+int fe_state_slot_unreadable(const char* game_id, int slot);
+// Before a save: moves such a file aside as "slotN.state.bad" (".bad2" to ".bad9" when
+// older ones are there). 1 when moved, 0 when there was nothing to keep, -1 when it
+// could not be moved (the save must not replace it). Told on standard error.
+int fe_state_keep_unreadable(const char* game_id, int slot);
+// The file name the last fe_state_write kept aside ("slot3.state.bad"), "" when none.
+const char* fe_state_kept_name();

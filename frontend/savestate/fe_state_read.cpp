@@ -60,6 +60,36 @@ uint64_t log_frames(const uint32_t* log, uint32_t words) {
     return frames;
 }
 
+// Whole runs per piece of the log read at a time.
+constexpr uint32_t LOG_PIECE_WORDS = 3 * 16384;
+
+// Reads the log in pieces, each checked before the next is read and the buffer grown:
+// memory follows what the file really holds, and a log with a broken run is given up
+// at its first bad piece (a sparse file of gigabytes of zeros costs one piece). The
+// result is owned (malloc), one word longer than the log and ending in 0; none when
+// the log is short or has a run of 0 frames.
+uint32_t* read_log(FILE* file, uint32_t words) {
+    uint32_t* log = static_cast<uint32_t*>(std::malloc(4));
+    uint32_t done = 0;
+    while (log && done < words) {
+        const uint32_t n = words - done < LOG_PIECE_WORDS ? words - done : LOG_PIECE_WORDS;
+        uint32_t* grown = static_cast<uint32_t*>(std::realloc(log, 4 * (static_cast<size_t>(done) + n + 1)));
+        if (!grown || !read_exact(file, grown + done, 4 * static_cast<size_t>(n))) {
+            std::free(grown ? grown : log);
+            return nullptr;
+        }
+        log = grown;
+        words_from_le(log + done, n);
+        if (!log_runs_valid(log + done, n)) {
+            std::free(log);
+            return nullptr;
+        }
+        done += n;
+    }
+    if (log) log[words] = 0;
+    return log;
+}
+
 int read_body(OpenState* st, StateInfo* info, int with_log) {
     uint8_t header[FE_STATE_HEADER_SIZE];
     if (!read_exact(st->file, header, sizeof header)) return 0;
@@ -78,19 +108,13 @@ int read_body(OpenState* st, StateInfo* info, int with_log) {
     uint64_t log_at = FE_STATE_HEADER_SIZE + static_cast<uint64_t>(blob_len);
     uint64_t log_bytes = 4ull * info->log_words;
     if (with_log) {
+        // Every run lasts at least a frame, so a log of more runs (three words each) than
+        // frames was not written by this program; it is refused before anything is
+        // allocated.
+        if (info->log_words / 3 > info->input_frames) return 0;
         if (log_at + log_bytes > st->size) return 0;
-        uint32_t* log = static_cast<uint32_t*>(std::malloc(log_bytes + 4));
+        uint32_t* log = read_log(st->file, info->log_words);
         if (!log) return 0;
-        if (!read_exact(st->file, log, log_bytes)) {
-            std::free(log);
-            return 0;
-        }
-        words_from_le(log, info->log_words);
-        log[info->log_words] = 0;
-        if (!log_runs_valid(log, info->log_words)) {
-            std::free(log);
-            return 0;
-        }
         info->log = log;
     } else {
         // The summary does not need the log; a log running past the end only means no

@@ -1,11 +1,15 @@
 // Writing a save state: header, start data, input log and thumbnail, into a temporary
 // file that replaces the slot only when it is complete.
+#include <cerrno>
+#include <cstring>
+
 #include "fe_atomic_file.h"
 #include "fe_dirs.h"
 #include "fe_le_bytes.h"
 #include "fe_platform.h"
 #include "fe_savestate_hooks.h"
 #include "fe_state_file.h"
+#include "fe_write_report.h"
 
 namespace {
 
@@ -23,19 +27,28 @@ void write_words(AtomicFile* af, const uint32_t* words, uint32_t count) {
 
 uint32_t thumb_pixels[FE_THUMB_PIXELS];
 
+// Every failed write is told; an autosave has no other way to say it.
+int failed(int slot, const char* path, const char* cause) {
+    fe_write_failed(slot == FE_STATE_SLOT_AUTOSAVE ? FE_WRITE_AUTOSAVE : -1, path, cause);
+    return 0;
+}
+
 }  // namespace
 
 int fe_state_write(const char* game_id, int slot, const FrameDesc* frame,
                    const AdapterDescriptor* adapter) {
     const InputLog* log = fe_input_log();
-    // A log that lost a frame would replay a different game under this slot's name.
-    if (log->broken) return 0;
     char dir[700], path[800];
     if (!fe_state_dir(game_id, dir, sizeof dir) || !fe_state_path(game_id, slot, path, sizeof path))
-        return 0;
+        return failed(slot, game_id, "no state file name for this game");
+    // A log that lost a frame would replay a different game under this slot's name.
+    if (log->broken) return failed(slot, path, "the input log lost a frame");
     fe_make_dirs(dir);
+    if (fe_state_keep_unreadable(game_id, slot) < 0)
+        return failed(slot, path, "the unreadable old state there could not be kept");
     AtomicFile af;
-    if (!fe_atomic_open(&af, path)) return 0;
+    errno = 0;
+    if (!fe_atomic_open(&af, path)) return failed(slot, path, std::strerror(errno));
 
     const SaveStateHooks* hooks = fe_savestate_hooks();
     uint8_t header[FE_STATE_HEADER_SIZE];
@@ -58,5 +71,6 @@ int fe_state_write(const char* game_id, int slot, const FrameDesc* frame,
     fe_put_le32(flag, has_thumbnail);
     fe_atomic_write(&af, flag, sizeof flag);
     if (has_thumbnail) write_words(&af, thumb_pixels, FE_THUMB_PIXELS);
-    return fe_atomic_commit(&af);
+    if (!fe_atomic_commit(&af)) return failed(slot, path, errno ? std::strerror(errno) : "write error");
+    return 1;
 }

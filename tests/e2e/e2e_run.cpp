@@ -131,8 +131,9 @@ E2eResult e2e_run(const E2eFolders& f, const std::vector<std::string>& args, con
     const int scale = scale_text && std::atoi(scale_text) > 0 ? std::atoi(scale_text) : 1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_s * scale);
     int status = 0;
+    rusage usage{};
     for (;;) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
+        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
@@ -148,6 +149,7 @@ E2eResult e2e_run(const E2eFolders& f, const std::vector<std::string>& args, con
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!r.timed_out && WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+    r.max_rss_kb = usage.ru_maxrss;
     r.err = e2e_read(err_path);
     return r;
 }

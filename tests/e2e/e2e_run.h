@@ -39,6 +39,7 @@ struct E2eResult {
     bool timed_out = false;
     bool interrupted = false;  // the SIGINT was sent
     std::string err;       // all of standard error
+    long max_rss_kb = 0;   // the child's peak resident memory (0 when it was killed)
 };
 
 E2eResult e2e_run(const E2eFolders& folders, const std::vector<std::string>& args,

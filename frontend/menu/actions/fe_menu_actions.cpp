@@ -12,6 +12,7 @@
 #include "fe_menu.h"
 #include "fe_menu_actions.h"
 #include "fe_menu_model.h"
+#include "fe_rom_search_text.h"
 #include "fe_romcheck.h"
 #include "fe_screenshot_file.h"
 #include "fe_strings.h"
@@ -88,10 +89,30 @@ void browser_entry(FeContext* ctx, const MenuItem* item) {
     fe_menu_rebuild();
 }
 
+// The search only knows the profile's names: the player is told which, and where it
+// looked (all of it on standard error, as much as fits in the toast).
+void scan_failed(FeContext* ctx) {
+    const GameProfile* profile = check_profile(ctx);
+    static char names[400], places[FE_ROM_SEARCH_FOLDERS * (FE_ROM_FOLDER_CAP + 2)];
+    fe_rom_search_names(profile, names, sizeof names);
+    fe_rom_search_places(ctx, 0, places, sizeof places);
+    std::fprintf(stderr, "ROM search: no valid %s in %s\n", names, places);
+    fe_rom_search_places(ctx, 1, places, sizeof places);
+    fe_toast(ctx, "No valid ROM found: looked for %s in %s", names, places);
+}
+
 void confirm_yes(FeContext* ctx) {
     fe_menu_pop();
     if (fe_ui.confirm_action == ACT_DELETE_STATE) {
         fe_menu_delete_state(fe_ui.confirm_arg);
+        return;
+    }
+    if (fe_ui.confirm_action == ACT_CLEAR_ROM) {
+        ctx->settings.rom_path[0] = 0;
+        recheck_rom(ctx);
+        fe_menu_save_settings();
+        fe_toast(ctx, "ROM selection cleared");
+        fe_menu_rebuild();
         return;
     }
     if (fe_ui.confirm_action != ACT_RESET_SETTINGS) return;
@@ -211,14 +232,14 @@ void fe_menu_action(MenuItem* item, int32_t direction) {
     case ACT_BROWSE_IMAGE: fe_browser_open(1); break;
     case ACT_SCAN_ROMS:
         if (fe_rom_search(ctx)) fe_toast(ctx, "Found: %s", ctx->settings.rom_path);
-        else fe_toast(ctx, "No valid ROM found in the common folders");
+        else scan_failed(ctx);
         fe_menu_rebuild();
         break;
     case ACT_CLEAR_ROM:
-        ctx->settings.rom_path[0] = 0;
-        recheck_rom(ctx);
-        fe_menu_save_settings();
-        fe_menu_rebuild();
+        // The chosen path is forgotten at once and the row vanishes: it asks first.
+        fe_copy_cut(fe_ui.confirm_text, sizeof fe_ui.confirm_text, "Clear the ROM selection?");
+        fe_ui.confirm_action = ACT_CLEAR_ROM;
+        fe_menu_push(PAGE_CONFIRM, 0);
         break;
     case ACT_CYCLE_GAME: cycle_game(ctx, direction); break;
     case ACT_FOLDER_UP: {

@@ -51,7 +51,16 @@ void fe_menu_adjust(MenuItem* item, int32_t direction) {
         *item->fvalue = static_cast<float>(v);
         break;
     }
-    default: return;
+    default:
+        // A gadget row on GADGETS shows its gadget's "On" / "Off" as a switch does, and
+        // Left and Right switch it as on the gadget's own page; Enter still opens that.
+        if (item->action == ACT_GADGET_PAGE && fe_ui.ctx && item->arg >= 0 && item->arg < FE_GADGET_COUNT) {
+            int32_t& on = fe_ui.ctx->settings.gadgets[item->arg].on;
+            on = on ? 0 : 1;
+            fe_menu_save_settings();
+            fe_menu_rebuild();
+        }
+        return;
     }
     fe_menu_apply(item);
     fe_menu_rebuild();

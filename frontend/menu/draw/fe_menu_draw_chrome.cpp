@@ -57,7 +57,8 @@ void fe_menu_draw_footer(FeContext* ctx, const MenuPage* page) {
     x += fe_hint_chip(ctx, x, "B / Esc", "Back");
     if (!page || page->count <= 0 || page->selected < 0 || page->selected >= page->count) return;
     const MenuItem& item = page->items[page->selected];
-    if (item.kind == ITEM_TOGGLE || item.kind == ITEM_CHOICE || item.kind == ITEM_SLIDER) {
+    if (item.kind == ITEM_TOGGLE || item.kind == ITEM_CHOICE || item.kind == ITEM_SLIDER ||
+        item.action == ACT_GADGET_PAGE) {
         x += fe_hint_chip(ctx, x, "< >", "Adjust");
     } else if (item.kind == ITEM_BINDING && item.action == ACT_BIND) {
         x += fe_hint_chip(ctx, x, "< >", "Column");

@@ -1,6 +1,7 @@
 // The ROM pages: GAME / ROM with the game chooser and the ROM set's state, and the file
 // browser's page (CHOOSE ROM or CHOOSE IMAGE).
 #include <cstdio>
+#include <cstring>
 
 #include "fe_context.h"
 #include "fe_file_browser.h"
@@ -49,7 +50,15 @@ void fe_page_game_rom(MenuPage* page) {
 
 void fe_page_browser(MenuPage* page) {
     const FeContext* ctx = fe_ui.ctx;
-    fe_menu_add_action(page, ACT_FOLDER_UP, ".. (up one folder)", nullptr);
+    // The folder being shown, on the row that leaves it: its end when it is too long,
+    // since the last folders of a path tell where one is; the whole path as its hint.
+    MenuItem* up = fe_menu_add_action(page, ACT_FOLDER_UP, ".. (up one folder)", nullptr);
+    if (up) {
+        const size_t len = std::strlen(fe_ui.browser_dir), room = sizeof up->value - 1;
+        if (len <= room) std::snprintf(up->value, sizeof up->value, "%s", fe_ui.browser_dir);
+        else std::snprintf(up->value, sizeof up->value, "...%s", fe_ui.browser_dir + len - (room - 3));
+        std::snprintf(up->hint, sizeof up->hint, "In %s", fe_ui.browser_dir);
+    }
     const GameProfile* profile = fe_page_profile(ctx);
     if (!fe_ui.browser_images && profile) {
         char message[160];

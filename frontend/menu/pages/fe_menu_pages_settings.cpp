@@ -24,7 +24,9 @@ const char* const WALLPAPER_CHOICES[] = {"Theme", "Custom image"};
 constexpr int32_t THEME_LIST_CAP = 8;
 constexpr int32_t DEVICE_LIST_CAP = 9;  // "System default" and eight devices
 
-// The choice texts of the theme and device items: the names kept in fe_ui.
+// The choice texts of the theme and device items: the themes' labels ("Arcade Gold"),
+// and the device names kept in fe_ui.
+char theme_labels[THEME_LIST_CAP][sizeof(Theme::label)];
 const char* theme_choices[THEME_LIST_CAP];
 const char* device_choices[DEVICE_LIST_CAP];
 
@@ -41,7 +43,16 @@ void refill_themes(const GameSettings& s) {
         if (std::strcmp(fe_ui.theme_names[i], s.theme) == 0) fe_ui.theme_index = i;
     // The names on disk may have changed since the index was kept.
     fe_page_clamp_index(&fe_ui.theme_index, fe_ui.theme_count);
-    for (int32_t i = 0; i < THEME_LIST_CAP; ++i) theme_choices[i] = fe_ui.theme_names[i];
+    // The setting keeps the name; the player is shown the label each theme gives itself.
+    for (int32_t i = 0; i < THEME_LIST_CAP; ++i) {
+        theme_labels[i][0] = 0;
+        if (i < fe_ui.theme_count) {
+            Theme t;
+            fe_theme_load(&t, fe_ui.theme_names[i]);
+            fe_copy_cut(theme_labels[i], sizeof theme_labels[i], t.label[0] ? t.label : fe_ui.theme_names[i]);
+        }
+        theme_choices[i] = theme_labels[i];
+    }
 }
 
 void refill_devices(const GameSettings& s) {

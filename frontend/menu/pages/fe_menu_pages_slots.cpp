@@ -27,6 +27,12 @@ void add_slot_row(MenuPage* page, int32_t slot, int32_t action, bool disable_emp
     if (!item) return;
     item->arg = slot;
     if (disable_empty && fe_ui.slot_time[slot] == 0) item->disabled = 1;
+    if (fe_ui.slot_status[slot] == FE_SLOT_UNREADABLE) {
+        fe_copy_cut(item->value, sizeof item->value, "unreadable");
+        std::snprintf(item->hint, sizeof item->hint,
+                      "This version cannot read it; a save here keeps it as slot%d.state.bad.", slot);
+        return;
+    }
     if (fe_ui.slot_status[slot] == 0) {
         fe_copy_cut(item->value, sizeof item->value, "empty");
         return;

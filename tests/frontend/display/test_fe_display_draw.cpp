@@ -439,6 +439,38 @@ TEST(FeDisplayBackground, WallpaperLoadedOncePerPath) {
     EXPECT_EQ(d.centre(), 0x646464u) << "wallpaper off";
 }
 
+// A long thin image covers the screen as any other does, scaled by 80: only its nine
+// rows around the middle show. Drawn whole it would be 1280 x 4.8 million pixels,
+// which a software renderer cannot allocate, and the theme would show instead.
+TEST(FeDisplayBackground, LongThinWallpaperShowsItsMiddleRows) {
+    DisplayRig d;
+    const std::string path = vxm_test_tmpdir("wallpaper-thin") + "/thin.png";
+    constexpr int W = 16, H = 60000;
+    std::vector<unsigned char> px(static_cast<size_t>(W) * H * 4, 0);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            unsigned char* p = &px[(static_cast<size_t>(y) * W + x) * 4];
+            p[y < H / 2 ? 0 : 1] = 255;  // red above the middle row, green from it on
+            p[3] = 255;
+        }
+    ASSERT_NE(stbi_write_png(path.c_str(), W, H, 4, px.data(), W * 4), 0);
+    const Theme t = grey_theme(2, fe_rgba(255, 255, 255, 0));
+    d.s.wall = 1;
+    std::snprintf(d.s.wall_path, sizeof d.s.wall_path, "%s", path.c_str());
+    fe_draw_background(d.st, &t, &d.s, 0);
+    ASSERT_EQ(d.st->wall_h, H);
+    // Row 30000 starts at (720 - 60000 x 80) / 2 + 30000 x 80 = 360; the rows next to
+    // it are blended into it by the linear filtering.
+    for (int y : {0, 250}) {
+        EXPECT_NEAR(fe_test_red(d.rig.pixel(640, y)), 255 * 135 / 255.0, 2) << y;
+        EXPECT_EQ(fe_test_green(d.rig.pixel(640, y)), 0) << y;
+    }
+    for (int y : {470, 719}) {
+        EXPECT_EQ(fe_test_red(d.rig.pixel(640, y)), 0) << y;
+        EXPECT_NEAR(fe_test_green(d.rig.pixel(640, y)), 255 * 135 / 255.0, 2) << y;
+    }
+}
+
 }  // namespace
 
 namespace {

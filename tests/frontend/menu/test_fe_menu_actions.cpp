@@ -431,4 +431,74 @@ TEST_F(FeMenuActions, ConfirmPageAsksAndNoGoesBack) {
     EXPECT_EQ(fe_ui.depth, 1);
 }
 
+// Clearing the ROM choice forgets a path the player may have searched for: it asks as
+// deleting a state does, and tells what it did.
+TEST_F(FeMenuActions, ClearingTheRomSelectionAsksFirstAndToasts) {
+    fe_menu_builders[PAGE_GAME_ROM] = fe_page_game_rom;
+    fe_menu_builders[PAGE_CONFIRM] = fe_page_confirm;
+    std::strcpy(ctx->settings.rom_path, "/games/vexmoor.zip");
+    fe_menu_push(PAGE_GAME_ROM, 0);
+    MenuPage* page = fe_menu_top();
+    int32_t row = -1;
+    for (int32_t i = 0; i < page->count; ++i)
+        if (page->items[i].action == ACT_CLEAR_ROM) row = i;
+    ASSERT_GE(row, 0);
+
+    page->selected = row;
+    fe_menu_command(UI_OK);
+    ASSERT_EQ(fe_menu_top()->type, PAGE_CONFIRM);
+    EXPECT_STREQ(fe_menu_top()->items[0].label, "Clear the ROM selection?");
+    fe_menu_command(UI_DOWN);  // "No"
+    fe_menu_command(UI_OK);
+    EXPECT_EQ(fe_ui.depth, 1);
+    EXPECT_STREQ(ctx->settings.rom_path, "/games/vexmoor.zip");
+    EXPECT_STREQ(ctx->toast_text, "");
+
+    fe_menu_top()->selected = row;
+    fe_menu_command(UI_OK);
+    fe_menu_command(UI_OK);  // "Yes"
+    EXPECT_EQ(fe_ui.depth, 1);
+    EXPECT_STREQ(ctx->settings.rom_path, "");
+    EXPECT_EQ(ctx->rom_ok, 0);
+    EXPECT_STREQ(ctx->toast_text, "ROM selection cleared");
+    page = fe_menu_top();
+    for (int32_t i = 0; i < page->count; ++i) EXPECT_NE(page->items[i].action, ACT_CLEAR_ROM);
+    EXPECT_LT(page->selected, page->count);
+    EXPECT_NE(fe_test_read(folders.config() + "/games/demo.json").find("\"rom_path\":\t\"\""), std::string::npos)
+        << fe_test_read(folders.config() + "/games/demo.json");
+}
+
+// A search that finds nothing says which names it looked for and where: all of it on
+// standard error, the home folder written "~" in the toast.
+TEST_F(FeMenuActions, FailedScanNamesTheFilesAndFoldersItTried) {
+    const std::string home = folders.root + "/h";
+    ScopedEnv env{{"HOME", home.c_str()}, {"USERPROFILE", nullptr}, {"OWD", nullptr}};
+    GameProfile& p = ctx->profiles[0];
+    p.archive_count = 1;
+    std::strcpy(p.archives[0], "vexmoor.zip");
+    fill_page = [](MenuPage* page) { fe_menu_add_action(page, ACT_SCAN_ROMS, "Scan common folders", nullptr); };
+    fe_menu_push(PAGE_GAME_ROM, 0);
+
+    char* base_path = SDL_GetBasePath();
+    std::string base = base_path ? base_path : "";
+    SDL_free(base_path);
+    if (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string full = "., " + (base.empty() ? std::string() : base + ", ");
+    std::string shown = full;
+    for (const char* sub : {"Downloads", "roms", "ROMs", "Desktop", "Games", "Documents"}) {
+        full += home + "/" + sub + ", ";
+        shown += std::string("~/") + sub + ", ";
+    }
+    full += home + "/";
+    shown += "~";
+
+    testing::internal::CaptureStderr();
+    fe_menu_command(UI_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ROM search: no valid vexmoor.zip or demo in " + full + "\n");
+    EXPECT_EQ(std::string(ctx->toast_text),
+              ("No valid ROM found: looked for vexmoor.zip or demo in " + shown).substr(0, 159));
+    EXPECT_STREQ(ctx->settings.rom_path, "");
+}
+
 }  // namespace

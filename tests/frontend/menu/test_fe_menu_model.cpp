@@ -215,10 +215,11 @@ TEST_F(FeMenuStack, SlotSummariesFollowTheStateFiles) {
     fe_menu_load_slots();
     EXPECT_EQ(fe_ui.slots_loaded, 1);
     for (int slot = 0; slot < 10; ++slot) {
-        const int32_t expected = slot == 3 ? 2 : slot == 5 ? 1 : 0;
+        // Slot 7 holds a file this version cannot read: no time, no picture.
+        const int32_t expected = slot == 3 ? 2 : slot == 5 ? 1 : slot == 7 ? FE_SLOT_UNREADABLE : 0;
         EXPECT_EQ(fe_ui.slot_status[slot], expected) << slot;
         EXPECT_EQ(fe_ui.slot_textures[slot] != nullptr, slot == 3) << slot;
-        EXPECT_EQ(fe_ui.slot_time[slot] != 0, expected != 0) << slot;
+        EXPECT_EQ(fe_ui.slot_time[slot] != 0, slot == 3 || slot == 5) << slot;
     }
     int w = 0, h = 0;
     SDL_QueryTexture(fe_ui.slot_textures[3], nullptr, nullptr, &w, &h);

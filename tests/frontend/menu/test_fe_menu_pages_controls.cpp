@@ -2,6 +2,8 @@
 
 #include "fe_hud.h"
 #include "fe_input.h"
+#include "fe_menu.h"
+#include "fe_menu_actions.h"
 #include "test_fe_menu_pages_rig.h"
 
 namespace {
@@ -107,6 +109,38 @@ TEST_F(FeMenuPagesControls, GadgetsPageNamesTheGameDataGadgetsOnlyWhenThereAreNo
             EXPECT_STREQ(last.value, "none: no validated data source for this game");
         }
     }
+}
+
+// The gadget rows show "On" / "Off" as switches do: Left and Right switch them where
+// they are and the change is saved; Enter still opens the gadget's own page.
+TEST_F(FeMenuPagesControls, LeftAndRightSwitchAGadgetRowAndEnterOpensItsPage) {
+    ctx->settings.gadgets[2].on = 0;
+    MenuPage* page = open(PAGE_GADGETS);
+    ASSERT_STREQ(page->items[3].label, "Input display");
+    page->selected = 3;
+    const std::string saved = folders.config() + "/games/demo.json";
+    const struct {
+        int32_t command;
+        int32_t on;
+        const char* shown;
+    } steps[] = {{UI_RIGHT, 1, "On"}, {UI_RIGHT, 0, "Off"}, {UI_LEFT, 1, "On"}};
+    for (const auto& step : steps) {
+        fe_menu_command(step.command);
+        EXPECT_EQ(ctx->settings.gadgets[2].on, step.on);
+        EXPECT_EQ(fe_ui.depth, 1);
+        EXPECT_EQ(fe_menu_top()->selected, 3);
+        EXPECT_STREQ(fe_menu_top()->items[3].value, step.shown);
+        EXPECT_EQ(ctx->settings.gadgets[0].on + ctx->settings.gadgets[1].on + ctx->settings.gadgets[3].on,
+                  0);
+    }
+    GameSettings reread;
+    fe_settings_load(&reread, &profile());
+    EXPECT_EQ(reread.gadgets[2].on, 1) << fe_test_read(saved);
+
+    fe_menu_command(UI_OK);
+    ASSERT_EQ(fe_ui.depth, 2);
+    EXPECT_EQ(fe_menu_top()->type, PAGE_GADGET);
+    EXPECT_EQ(fe_menu_top()->arg, 2);
 }
 
 TEST_F(FeMenuPagesControls, GadgetPageEditsItsOwnPlacement) {

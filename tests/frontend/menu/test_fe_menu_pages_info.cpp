@@ -117,6 +117,9 @@ TEST_F(FeMenuPagesInfo, BrowserShowsAtMost54Rows) {
         ASSERT_EQ(page->count, c.rows) << c.images << c.folder_is_rom;
         EXPECT_STREQ(page->items[0].label, ".. (up one folder)");
         EXPECT_EQ(page->items[0].action, ACT_FOLDER_UP);
+        // The row that leaves the folder names it.
+        EXPECT_STREQ(page->items[0].value, fe_ui.browser_dir);
+        EXPECT_EQ(std::string(page->items[0].hint), std::string("In ") + fe_ui.browser_dir);
         int32_t first = 1;
         if (c.folder_is_rom && !c.images) {
             EXPECT_STREQ(page->items[1].label, "Use this folder as the ROM");
@@ -148,6 +151,21 @@ TEST_F(FeMenuPagesInfo, BrowserOfAFolderThatCannotBeOpenedOffersOnlyTheWayOut) {
     fe_browser_list((folders.root + "/missing").c_str());
     MenuPage* page = open(PAGE_BROWSER);
     EXPECT_EQ(fe_page_labels(page), std::vector<std::string>{".. (up one folder)"});
+    EXPECT_EQ(std::string(page->items[0].value), folders.root + "/missing");
+}
+
+TEST_F(FeMenuPagesInfo, BrowserShowsTheEndOfAFolderPathTooLongForItsRow) {
+    std::string deep = folders.root;
+    while (deep.size() < 110) deep += "/folder";  // past the row, within the hint
+    deep += "/last";
+    fe_ui.browser_images = 1;
+    fe_browser_list(deep.c_str());
+    MenuPage* page = open(PAGE_BROWSER);
+    const std::string shown = page->items[0].value;
+    EXPECT_EQ(shown.size(), sizeof page->items[0].value - 1);
+    EXPECT_EQ(shown.substr(0, 3), "...");
+    EXPECT_EQ(shown.substr(3), deep.substr(deep.size() - (shown.size() - 3)));
+    EXPECT_EQ(std::string(page->items[0].hint), "In " + deep);
 }
 
 TEST_F(FeMenuPagesInfo, AboutNamesTheGameAndTheRuntime) {

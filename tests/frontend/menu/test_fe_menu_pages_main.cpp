@@ -169,7 +169,7 @@ TEST_F(FeMenuPagesMain, LoadStateListsTenSlotsAndDisablesEmptyOnes) {
                                         "Slot 5", "Slot 6", "Slot 7", "Slot 8"}));
     const char* values[10] = {"empty", "2023-11-14 22:13   01:02:05", "empty", "empty",
                               "2023-11-15 22:13   00:00:59", "empty", "2023-11-14 22:13   00:00:00",
-                              "2023-11-14 22:13   596523:14:07", "empty", "empty"};
+                              "2023-11-14 22:13   596523:14:07", "empty", "unreadable"};
     for (int32_t slot = 0; slot < 10; ++slot) {
         const MenuItem& item = page->items[slot];
         EXPECT_EQ(item.kind, ITEM_SLOT);
@@ -179,7 +179,30 @@ TEST_F(FeMenuPagesMain, LoadStateListsTenSlotsAndDisablesEmptyOnes) {
         const bool saved = slot == 1 || slot == 4 || slot == 6 || slot == 7;
         EXPECT_EQ(item.disabled, saved ? 0 : 1) << slot;
     }
-    EXPECT_EQ(page->selected, 0);  // a disabled slot row is still selectable
+    // A file this version cannot read is not offered, and says what a save there does.
+    EXPECT_STREQ(page->items[9].hint, "This version cannot read it; a save here keeps it as slot9.state.bad.");
+    // The page opens on the first state that can be loaded, past the empty autosave.
+    EXPECT_EQ(page->selected, 1);
+}
+
+TEST_F(FeMenuPagesMain, LoadStateOpensOnTheFirstLoadableSlotOrTheFirstRow) {
+    struct Case {
+        std::vector<int> saved;
+        int32_t selected;
+    };
+    const Case cases[] = {{{}, 0}, {{0, 5}, 0}, {{5, 7}, 5}, {{9}, 9}};
+    for (const Case& c : cases) {
+        for (int slot = 0; slot < 10; ++slot) {
+            char path[900];
+            ASSERT_TRUE(fe_state_path("demo", slot, path, sizeof path));
+            std::remove(path);
+        }
+        for (int slot : c.saved) write_slot(slot, T0, 1);
+        fe_ui.slots_loaded = 0;
+        EXPECT_EQ(open(PAGE_LOAD_STATE)->selected, c.selected) << c.selected;
+    }
+    // The save page keeps its first row.
+    EXPECT_EQ(open(PAGE_SAVE_STATE)->selected, 0);
 }
 
 TEST_F(FeMenuPagesMain, SaveStateHasNineSlotsAndNoAutosave) {
@@ -199,6 +222,15 @@ TEST_F(FeMenuPagesMain, SaveStateHasNineSlotsAndNoAutosave) {
     }
     EXPECT_STREQ(page->items[0].label, "Quick save");
     EXPECT_STREQ(page->items[8].label, "Slot 8");
+
+    // A slot this version cannot read is shown as such and can be saved to.
+    char path[900];
+    ASSERT_TRUE(fe_state_path("demo", 5, path, sizeof path));
+    fe_test_write(path, "FRS2");
+    fe_ui.slots_loaded = 0;
+    page = open(PAGE_SAVE_STATE);
+    EXPECT_STREQ(page->items[4].value, "unreadable");
+    EXPECT_EQ(page->items[4].disabled, 0);
 }
 
 TEST_F(FeMenuPagesMain, PauseMenuRowsFollowTheAdapter) {

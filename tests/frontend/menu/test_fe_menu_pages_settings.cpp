@@ -235,25 +235,31 @@ TEST_F(FeMenuPagesSettings, WallpaperImageRowNamesTheChosenFile) {
     }
 }
 
+// The choice shows each theme's label; the setting keeps its name.
 TEST_F(FeMenuPagesSettings, ThemeChoiceFindsTheSettingAndNeverPointsPastTheList) {
     const std::string themes = folders.config() + "/themes";
     fe_make_dirs(themes.c_str());
-    fe_test_write(themes + "/neon.json", "{}");
+    fe_test_write(themes + "/neon.json", "{\"label\": \"Neon Nights\"}");
+    fe_test_write(themes + "/plain.json", "{}");  // no label: its name stands for it
 
     std::strcpy(ctx->settings.theme, "neon");
     MenuPage* page = open(PAGE_DISPLAY);
     MenuItem* row = fe_page_find(page, "Interface theme");
-    EXPECT_EQ(fe_ui.theme_count, 4);
-    EXPECT_EQ(fe_ui.theme_index, 3);
+    EXPECT_EQ(fe_ui.theme_count, 5);
+    const int32_t neon = std::strcmp(fe_ui.theme_names[3], "neon") == 0 ? 3 : 4;
+    EXPECT_EQ(fe_ui.theme_index, neon);
     EXPECT_EQ(row->ivalue, &fe_ui.theme_index);
     EXPECT_EQ(row->action, ACT_APPLY_THEME);
-    EXPECT_EQ(row->choice_count, 4);
-    EXPECT_EQ(fe_page_shown(row), "neon");
+    EXPECT_EQ(row->choice_count, 5);
+    EXPECT_EQ(fe_page_shown(row), "Neon Nights");
+    EXPECT_STREQ(row->choices[7 - neon], "plain");
+    EXPECT_STREQ(row->choices[0], "Arcade Gold");
+    EXPECT_STREQ(row->choices[2], "Arcade Blue");
 
     std::strcpy(ctx->settings.theme, "arcade_red");
     fe_menu_build(page);
     EXPECT_EQ(fe_ui.theme_index, 1);
-    EXPECT_EQ(fe_page_shown(fe_page_find(page, "Interface theme")), "arcade_red");
+    EXPECT_EQ(fe_page_shown(fe_page_find(page, "Interface theme")), "Arcade Red");
 
     // A name not in the list keeps the choice where it was.
     std::strcpy(ctx->settings.theme, "gone");
@@ -263,14 +269,15 @@ TEST_F(FeMenuPagesSettings, ThemeChoiceFindsTheSettingAndNeverPointsPastTheList)
 
     // The theme file disappears while the kept choice points at it: the choice moves
     // to the last entry that is still listed.
-    fe_ui.theme_index = 3;
+    fe_ui.theme_index = 4;
     std::remove((themes + "/neon.json").c_str());
+    std::remove((themes + "/plain.json").c_str());
     fe_menu_build(page);
     row = fe_page_find(page, "Interface theme");
     EXPECT_EQ(fe_ui.theme_count, 3);
     EXPECT_EQ(row->choice_count, 3);
     EXPECT_EQ(fe_ui.theme_index, 2);
-    EXPECT_EQ(fe_page_shown(row), "arcade_blue");
+    EXPECT_EQ(fe_page_shown(row), "Arcade Blue");
 }
 
 TEST_F(FeMenuPagesSettings, CrtPageSlidersEditTheEffects) {

@@ -1,9 +1,5 @@
-// libFuzzer target for the ROM-set loader's zip reader. Built by hand with clang only:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I adapter/romset \
-//       tests/fuzz/fuzz_zip_reader.cpp adapter/romset/vxm_zip.cpp adapter/romset/vxm_romset_members.cpp -lz \
-//       -o /tmp/vxm_zip_fuzz && cp -r tests/fuzz/corpus /tmp/zipcorpus &&
-//       /tmp/vxm_zip_fuzz -max_len=4096 /tmp/zipcorpus   (libFuzzer adds its finds to the folder)
-// or through CMake: configure with CXX=clang++ and -DVXM_FUZZ=ON, build vxm_zip_fuzz.
+// libFuzzer target for the ROM-set loader's zip reader: every member it returns must
+// really be as large as it says. Built and run by scripts/fuzz.sh.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
