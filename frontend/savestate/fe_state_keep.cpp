@@ -56,6 +56,10 @@ int fe_state_keep_unreadable(const char* game_id, int slot) {
     if (!fe_state_slot_unreadable(game_id, slot)) return 0;
     char path[800], bad[820];
     if (!fe_state_path(game_id, slot, path, sizeof path)) return -1;
+    // A link that leads nowhere holds no state to keep: the writer refuses it with its
+    // own line, and the link stays as the user made it.
+    char target[800];
+    if (!fe_plat_write_target(path, target, sizeof target)) return 0;
     // An older kept file is kept too: the first free of ".bad", ".bad2" ... ".bad9".
     for (int n = 1; n <= 9; ++n) {
         if (n == 1) std::snprintf(bad, sizeof bad, "%s.bad", path);
