@@ -196,7 +196,7 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1l = (d1l + d0l) & 0xFFFF;               // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$C400,D0
     if (RC_BCC_FOLDED(d0l >= 0x3C00)) {                                          // BCS: y outside
-        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[1] = a1;
+        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[0] = a0, CPU.a[1] = a1;
         rc_set_w(CPU.d[2], st);
         addi_w(0, 0xC400);
         return kOutside;
@@ -209,7 +209,7 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1l = (d1l + d0l) & 0xFFFF;               // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$B000,D0
     if (RC_BCC_FOLDED(d0l >= 0x5000)) {                                          // BCS: x outside
-        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[1] = a1;
+        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[0] = a0, CPU.a[1] = a1;
         rc_set_w(CPU.d[2], st);
         addi_w(0, 0xB000);
         return kOutside;
@@ -313,6 +313,7 @@ record_test:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[6]);                                          // SUB.W D6,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
+    CPU.a[0] = a0;   // what the off-screen branches leave in A0
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L (A1),D1
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)

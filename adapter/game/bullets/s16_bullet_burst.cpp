@@ -195,10 +195,12 @@ RC_ROUTINE(0x055872, rc_055872) {
                 RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[5];  // flags dropped for speed (set again before they are read)
                 RC_JSR_L(0x0559E0, rc_bullet_fire);
                 d5_offset_add(2);
-                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType11);  // flags dropped for speed (set again before they are read)
+                // N, V and C of the first MOVE and Z of the BTST, or the second MOVE's,
+                // stand at the DBRA's check point.
+                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kType11);
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[7], 0);
                 if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType12);  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kType12);
                 }
                 RC_DBRA(7, 0x0559F4, 0x0559CE);
             }

@@ -259,7 +259,8 @@ S08_SEQ void flush_copy() {
     head_attr_code(a0, a6, room);
     head_position(a0, a6, d0, room);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);  // flags dropped for speed (set again before they are read)
+    // The MOVE.L's flags stand at the loop's check point, past the ADDQ to A0.
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); nz_l(d0);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
     CPU.a[0] = a0;
     CPU.a[6] = a6;
@@ -282,8 +283,9 @@ constexpr uint32_t kFlushTurnInsns = 5 * 13 + 1;
 // and the turn with the flag word that ends the copy, which has no check point. Their
 // entries are copied together, where the staging entries read and the sprite entries
 // written lie apart inside sprite RAM (no write can change a later read). The flags are
-// those the turns written out leave: N and Z of the last flag word's TST, V and C clear,
-// X from the last entry's shift. Nothing is done while a write watch is installed or
+// those the turns written out leave: N and Z of the ending flag word's TST, or of the
+// last entry's MOVE.L where the turns stop before the end, V and C clear, X from the
+// last entry's shift. Nothing is done while a write watch is installed or
 // routine entries are traced; the rest of the list, from a turn whose check point can
 // reach the limit, runs as written. True when the end was reached: A6 then stands past
 // the ending flag word, and only the pointer's store and the RTS are left.
@@ -340,7 +342,7 @@ S08_SEQ bool flush_in_one_step() {
     }
     c.a[0] = ptr;
     c.a[6] = a6 + read;
-    nz_w(ram_be16(list + (ended ? 16 * copied : 16 * copied - 16)));
+    if (ended) nz_w(ram_be16(list + 16 * copied)); else nz_l(c.d[0]);
     // The entries of the last turn before the ending flag: a TST.W and the BPL not
     // taken (a .W at the turn's first), then the copy; the ending flag's TST.W and
     // its BPL taken.

@@ -295,7 +295,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_LABEL(0x00DFCE);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4;  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[3]); CPU.a[1] += 2;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[3]); CPU.a[1] += 2; nz_w(CPU.d[3]);  // the DBRA's check point sees these
     RC_DBRA(1, 0x00DFCE, 0x00DFCE);
     RC_BRA_FWD(0x00DFCE, 0x00DFF0);
 

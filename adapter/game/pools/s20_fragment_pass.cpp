@@ -237,7 +237,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04E0EA, kDrawTable + rc_sx_w(CPU.d[1]), 0x04E076);  // JMP draws(PC,D1.W)
 
     RC_LABEL(0x04E12E);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0);                                    // CLR.W (A6): freed; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                                  // CLR.W (A6): freed; its flags stand at the DBRA's check point
     RC_LABEL(0x04E130);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
     RC_DBRA(7, 0x04E134, 0x04E076);                                                   // DBRA D7,cell

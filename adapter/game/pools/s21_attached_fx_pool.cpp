@@ -68,7 +68,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S phase done
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D4,-24(A0): code
         add_w_m(CPU.a[0] - kCodeBack, CPU.d[4]);
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] - 1);               // SUBQ.W #1,D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                   // SUBQ.W #1,D0: its flags stand at the BRA's check point
         RC_BRA_BACK(0x04FBD4, 0x04FBCA);                                              // BRA.S phase loop
     }
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_fx_phase, 1);                                 // ADDQ.W #1,(w_fx_phase).L

@@ -105,7 +105,7 @@ impact:
     RC_JSR_L(p + 20, rc_pool_cf16_spawn_by_d7);                         // p+14 JSR
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, k.colour);  // p+20 MOVE.B #colour,2(A6); flags dropped for speed (set again before they are read)
     vxm_shot_impact_picture(k.impacts, false);                          // p+26..+48
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer);  // p+52 MOVE.W #4,36(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + VXM_SHOT_TIMER, kTimer);  // p+52 MOVE.W #4,36(A6): its flags stand at the BRA's check point
     RC_BRA_BACK_TWIN(0x00933C + 58, 0x0092D4, sp);                      // p+58 BRA.S flight
 }
 
