@@ -70,12 +70,12 @@ S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
 //   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
 //   ADD.W (An)+,D0 ; LSR.L #6,D0
 S08_SEQ void head_position(uint32_t a0, uint32_t& src, uint32_t& d0, bool room) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4; RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
     { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); }
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
 }
@@ -418,7 +418,7 @@ S08_SEQ bool add_obj_in_pages() {
     head_attr_code(a0, a1, room);
     head_position(a0, a1, d0, room);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(4); if (room) a0 += 12;
     store_pointer(w_sprite_ptr, a0, room);
     CPU.a[0] = a0;
