@@ -70,6 +70,7 @@ struct FeContext {
     int32_t frame_buf_cap;     // pixels
     char toast_text[160];
     double toast_until;        // seconds, on the scale of now
+    bool toast_drawn;          // the current toast has been drawn once: its time runs
     Color toast_color;
     int32_t fake_audio;
     double fake_audio_jitter_ms;

@@ -39,6 +39,8 @@
 //                                  no table writes hold FILL (only from FROM up to TO when
 //                                  given), to find reads of unwritten data
 // "--args FILE" anywhere after the command stands for the words of FILE.
+// "--hashes FILE" anywhere after the command writes the state hash at every frame end to
+// FILE, a line "FRAME HASH" each (scripts/full_flags_compare.sh compares two builds' runs).
 // "--stepped" anywhere after the command runs the loops that a run charges in one step
 // (the frame end's wait and parking loop) turn by turn, as a check that both forms end
 // in the same machine.
@@ -145,9 +147,12 @@ bool write_picture(const char* path, const FrameDesc* frame) {
     return std::fclose(f) == 0;
 }
 
+FILE* hashes_file;   // --hashes: every frame end's state hash
+
 int32_t probe_frame_end(void* user, const FrameDesc* frame) {
     Probe* p = static_cast<Probe*>(user);
     ++p->frames_done;
+    if (hashes_file) std::fprintf(hashes_file, "%d %016llx\n", p->frames_done, (unsigned long long)vxm_state_hash());
     print_watched(p);
     for (int i = 0; i < p->picture_count; ++i)
         if (p->pictures[i].frame == p->frames_done && !write_picture(p->pictures[i].path, frame))
@@ -438,7 +443,8 @@ int usage() {
                  "       vxm-probe state ROMSET FRAMES HOME [NAME@FIRST-LAST...]\n"
                  "       vxm-probe routines\n"
                  "       vxm-probe romset OUT [FILL|random [FROM TO]]\n"
-                 "       (--stepped after the command: the one-step loops turn by turn)\n");
+                 "       (--stepped after the command: the one-step loops turn by turn;\n"
+                 "        --hashes FILE: every frame end's state hash into FILE)\n");
     return 2;
 }
 
@@ -454,6 +460,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (i > 1 && std::strcmp(argv[i], "--stepped") == 0) {
             vxm_spin_stepped = true;
+        } else if (i > 1 && i + 1 < argc && std::strcmp(argv[i], "--hashes") == 0) {
+            hashes_file = std::fopen(argv[++i], "w");
+            if (!hashes_file) {
+                std::fprintf(stderr, "vxm-probe: cannot write %s\n", argv[i]);
+                return 2;
+            }
         } else if (i > 1 && i + 1 < argc && std::strcmp(argv[i], "--args") == 0) {
             FILE* f = fe_plat_fopen(argv[++i], "r");
             if (!f) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "vxm_cpu.h"
+#include "vxm_flag_mode.h"
 
 // Forced inline: in the largest translated routines the compiler would otherwise call
 // these out of line, and they run for a large share of all instructions.

@@ -26,6 +26,7 @@ void fe_toast(FeContext* ctx, const char* format, ...) {
     std::vsnprintf(ctx->toast_text, sizeof ctx->toast_text, format, args);
     va_end(args);
     ctx->toast_until = ctx->now + FE_TOAST_SECONDS;
+    ctx->toast_drawn = false;
     ctx->toast_color = ctx->theme.text;
     fe_tracef("[fe] toast: %s\n", ctx->toast_text);
 }
@@ -48,6 +49,13 @@ float fe_toast_top(float screen_h, float keep_top, float keep_bottom) {
 }
 
 void fe_toast_draw_clear_of(FeContext* ctx, float keep_top, float keep_bottom) {
+    // A toast raised before the first picture (while start-up reads the settings and
+    // the ROM set, with the clock not yet running) gets its whole time from the first
+    // drawing on, not from when it was raised.
+    if (!ctx->toast_drawn && ctx->renderer && ctx->toast_text[0]) {
+        ctx->toast_drawn = true;
+        if (ctx->toast_until < ctx->now + FE_TOAST_SECONDS) ctx->toast_until = ctx->now + FE_TOAST_SECONDS;
+    }
     const float f = fe_toast_fade(ctx->toast_until, ctx->now);
     if (f <= 0 || !ctx->renderer) return;
     const DisplayState* d = ctx->display;

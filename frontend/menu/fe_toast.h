@@ -1,6 +1,6 @@
 // Toasts: the one way the frontend tells the user what happened. A toast shows for
-// 3.2 seconds on the clock of FeContext::now, fading over its last half second; a new
-// one replaces the old.
+// 3.2 seconds on the clock of FeContext::now from its first drawing, fading over its
+// last half second; a new one replaces the old.
 #pragma once
 
 struct FeContext;

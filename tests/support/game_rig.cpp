@@ -216,6 +216,49 @@ void vxm_rig_trace_check_points(uint32_t from, uint32_t to) {
 
 const std::vector<uint32_t>& vxm_rig_check_points() { return check_point_log; }
 
+namespace {
+std::vector<VxmRigInterrupt> interrupt_log;
+uint32_t interrupt_pc;
+int interrupt_left;
+
+void interrupt_handler() {
+    CpuState& c = vxm_cpu;
+    VxmRigInterrupt r{};
+    r.loop_pc = c.loop_pc;
+    std::memcpy(r.d, c.d, sizeof r.d);
+    std::memcpy(r.a, c.a, sizeof r.a);
+    r.a[7] = c.a[7] + 6;
+    r.sr = (uint16_t)vxm_bus_read16(c.a[7]);
+    r.pc = vxm_bus_read32(c.a[7] + 2);
+    interrupt_log.push_back(r);
+    vxm_vblank_irq = 0;
+    vxm_sr_split(r.sr);
+    c.a[7] += 6;
+}
+
+void interrupt_check_point() {
+    CpuState& c = vxm_cpu;
+    if (c.loop_pc == interrupt_pc && interrupt_left > 0 && --interrupt_left == 0) {
+        c.next_frame_cycle = c.cycles + 100000000;
+        vxm_vblank_irq = 1;
+        c.sr &= ~7u;
+        return;
+    }
+    c.next_frame_cycle = c.cycles + 1;
+}
+}  // namespace
+
+void vxm_rig_interrupt_at(uint32_t loop_pc, int nth) {
+    interrupt_log.clear();
+    interrupt_pc = loop_pc;
+    interrupt_left = nth;
+    vxm_test_override(vxm_bus_read32(0x000064) & 0xFFFFFF, interrupt_handler);
+    vxm_test_frame_hook = interrupt_check_point;
+    vxm_cpu.next_frame_cycle = vxm_cpu.cycle_limit = 0;
+}
+
+const std::vector<VxmRigInterrupt>& vxm_rig_interrupts() { return interrupt_log; }
+
 std::vector<VxmRigStop> vxm_rig_stops;
 void vxm_rig_record_stop() {
     vxm_rig_stops.push_back({vxm_cpu.loop_pc, vxm_cpu.cycles, vxm_cpu.boundary_count});

@@ -113,3 +113,20 @@ struct VxmRigStop {
 };
 extern std::vector<VxmRigStop> vxm_rig_stops;
 void vxm_rig_record_stop();
+
+// The level-1 interrupt at a check point: from this call on, the `nth` check point (1 =
+// the first) whose branch is at `loop_pc` reaches the cycle limit with the vertical-blank
+// interrupt pending and the mask at 0, so the boundary enters the interrupt there as the
+// runtime does (status word and a zero return address pushed, 44 cycles). The handler is
+// replaced by one that records what it was entered with and returns as an RTE would,
+// with the interrupt no longer pending; every other check point passes as under
+// vxm_rig_trace_check_points. vxm_rig_reset puts the rig's own frame hook and handler
+// back.
+struct VxmRigInterrupt {
+    uint32_t loop_pc;      // the check point's branch
+    uint32_t d[8], a[8];   // registers at the handler's entry; a[7] as before the pushes
+    uint16_t sr;           // the status word the interrupt stacked
+    uint32_t pc;           // the return address it stacked
+};
+void vxm_rig_interrupt_at(uint32_t loop_pc, int nth = 1);
+const std::vector<VxmRigInterrupt>& vxm_rig_interrupts();

@@ -87,7 +87,7 @@ inline int32_t twin_shift(const BulletWalkAddrs* at) { return (int32_t)(at->entr
 
 // D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
 inline void type_offset(uint32_t mask) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask;  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
@@ -196,7 +196,7 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1l = (d1l + d0l) & 0xFFFF;               // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$C400,D0
     if (RC_BCC_FOLDED(d0l >= 0x3C00)) {                                          // BCS: y outside
-        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[1] = a1;
+        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[0] = a0, CPU.a[1] = a1;
         rc_set_w(CPU.d[2], st);
         addi_w(0, 0xC400);
         return kOutside;
@@ -209,7 +209,7 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); d1l = (d1l + d0l) & 0xFFFF;               // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$B000,D0
     if (RC_BCC_FOLDED(d0l >= 0x5000)) {                                          // BCS: x outside
-        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[1] = a1;
+        CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[0] = a0, CPU.a[1] = a1;
         rc_set_w(CPU.d[2], st);
         addi_w(0, 0xB000);
         return kOutside;
@@ -313,6 +313,7 @@ record_test:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[6]);                                          // SUB.W D6,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
+    CPU.a[0] = a0;   // what the off-screen branches leave in A0
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L (A1),D1
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
@@ -393,7 +394,7 @@ special:
 
 first_run:
     // ---- first run F: the velocity once, then the type's initialiser ----
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
@@ -492,7 +493,7 @@ vanish_anim:
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_x);
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_y);
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1;  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
     if (!RC_BCC_FOLDED(v != 0)) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);

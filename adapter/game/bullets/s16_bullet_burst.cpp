@@ -93,7 +93,7 @@ RC_ROUTINE(0x055872, rc_055872) {
     RC_MOVEM_PUSH_L(kSaved);
     // LEA frames(PC),A0 ; MOVE.W #$FFF8,D0 ; AND.W 18(A6),D0 ; ADDA.W D0,A0
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_T13_FRAMES_B;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xFFF8);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xFFF8); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); v = RW(rec + kSeqPos) & 0xFFF8; rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(v);
 
@@ -105,13 +105,13 @@ RC_ROUTINE(0x055872, rc_055872) {
             ride(rec);
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseStart)) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kPulse);  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kPulseCount, kPulseLoops);  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kPulseCount, kPulseLoops); RC_DROPPED_FLAGS(nz_w(kPulseLoops));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed); RC_DROPPED_FLAGS(nz_b(kPulseSpeed));  // flags dropped for speed (set again before they are read)
                 if (stage_five()) {
                     // ASR.W 42(A6): the cached x velocity halved as the bullet starts to pulse.
                     RC_CYC(vxm_t_shift_mem(EA_D16));
                     asr_m(rec + R::vel_x);
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed);  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed); RC_DROPPED_FLAGS(nz_b(kPulseSpeed));  // flags dropped for speed (set again before they are read)
                 }
             }
         }
@@ -135,7 +135,7 @@ RC_ROUTINE(0x055872, rc_055872) {
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); nz_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart);  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart); RC_DROPPED_FLAGS(nz_w(kPulseStart));  // flags dropped for speed (set again before they are read)
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kPulseCount, vxm_flags_sub(1, v, 2, 1));
                     RC_BRA_FOLDED();
                 } else {
@@ -169,36 +169,38 @@ RC_ROUTINE(0x055872, rc_055872) {
                 }
             }
             if (volley) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x);  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart; RC_DROPPED_FLAGS(nz_l(CPU.d[5]));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x); RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, kFragmentX);
-                RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;  // flags dropped for speed (set again before they are read)
+                RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));  // flags dropped for speed (set again before they are read)
                 if (stage_five()) {
-                    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 9;  // flags dropped for speed (set again before they are read)
+                    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 9; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
                     d5_offset_add(6);
                     if (bullet_set_b()) {
-                        RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 7;  // flags dropped for speed (set again before they are read)
+                        RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 7; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
                         d5_offset_add(2);
                         RC_BRA_FOLDED();
                     }
                 } else {
-                    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 16;  // flags dropped for speed (set again before they are read)
+                    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 16; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
                     if (bullet_set_b()) {
-                        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart;  // flags dropped for speed (set again before they are read)
-                        RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 13;  // flags dropped for speed (set again before they are read)
+                        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart; RC_DROPPED_FLAGS(nz_l(CPU.d[5]));  // flags dropped for speed (set again before they are read)
+                        RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 13; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
                     }
                 }
                 // One call of rc_bullet_fire a pass, each with a random direction.
                 RC_LABEL(0x0559CE)
                 RC_JSR_L(0x0559D6, rc_random_tab128);
-                RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[5];  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[5]; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
                 RC_JSR_L(0x0559E0, rc_bullet_fire);
                 d5_offset_add(2);
-                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType11);  // flags dropped for speed (set again before they are read)
+                // N, V and C of the first MOVE and Z of the BTST, or the second MOVE's,
+                // stand at the DBRA's check point.
+                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kType11);
                 RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[7], 0);
                 if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kType12);  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kType12);
                 }
                 RC_DBRA(7, 0x0559F4, 0x0559CE);
             }

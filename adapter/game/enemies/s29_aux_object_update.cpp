@@ -185,9 +185,11 @@ void fight_from_count(RC_TAIL_SCOPE);
 //   explode (0x01EF80): JSR (rc_obj_explode_step).L ; SUBQ.W #1,28(A5) ; BCS.S done ;
 //   RTS ; done: BSR.W rc_set_defeat_flags ; JMP (rc_obj_task_end).L
 RC_ROUTINE(0x01EA72, rc_01ea72) {
-    if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));              // 1EA72
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x01EA76, 0x01EF80);                                     // 1EA76
+    // Only the end sequence and the fight frame address parts 1-20; the explosion after
+    // the final burst runs on part 0 alone, the one part the burst leaves the task.
+    if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 7);                  // 1EA7A
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01EA82, 0x01EA88);                                      // 1EA82
     RC_BRA_FWD(0x01EA84, 0x01EB74);                                                       // 1EA84 BRA.W

@@ -738,7 +738,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_addi(EA_DN, 1));                                                    // 344C SUBI.B #32,D0
     sub_b(0, 32);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x003450, 0x003456);                                 // 3450 BCS.S
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);               // 3452 MOVE.B D0,D1: flags dropped for speed (the ADD sets them)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));               // 3452 MOVE.B D0,D1: flags dropped for speed (the ADD sets them)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);                           // 3454 ADD.B D1,D1
     RC_LABEL(0x003456);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_excess, CPU.d[1]);  // 3456 MOVE.B D1,(w_difficulty_excess).L

@@ -98,7 +98,7 @@ void mover_64(RC_TAIL_SCOPE, MoverEntry entry) {
     RC_RTS();
 
     RC_LABEL(0x0596AE);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;                                   // MOVEQ #0,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                   // MOVEQ #0,D2; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
     RC_RTS();
 
@@ -122,7 +122,7 @@ void mover_256(RC_TAIL_SCOPE, MoverEntry entry) {
     RC_RTS();
 
     RC_LABEL(0x059A0A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0;                                   // MOVEQ #0,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                   // MOVEQ #0,D2; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
     RC_RTS();
 
@@ -152,7 +152,7 @@ void octant_jump(RC_TAIL_SCOPE, uint32_t at, const VxmRoutineFn (&entries)[8]) {
 // mask keeps the whole-pixel part as a two's-complement value, so a negative pending
 // value goes to the next lower multiple of 64.
 RC_ROUTINE(0x05966E, rc_world_to_screen_x) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u;                         // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                         // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                 // AND.W (scroll x).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX));                   // flags dropped for speed (the SUB.W sets them all)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)

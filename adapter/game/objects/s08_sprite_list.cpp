@@ -70,12 +70,12 @@ S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
 //   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
 //   ADD.W (An)+,D0 ; LSR.L #6,D0
 S08_SEQ void head_position(uint32_t a0, uint32_t& src, uint32_t& d0, bool room) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4; RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
     { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); }
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
 }
@@ -259,7 +259,8 @@ S08_SEQ void flush_copy() {
     head_attr_code(a0, a6, room);
     head_position(a0, a6, d0, room);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);  // flags dropped for speed (set again before they are read)
+    // The MOVE.L's flags stand at the loop's check point, past the ADDQ to A0.
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); nz_l(d0);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
     CPU.a[0] = a0;
     CPU.a[6] = a6;
@@ -282,8 +283,9 @@ constexpr uint32_t kFlushTurnInsns = 5 * 13 + 1;
 // and the turn with the flag word that ends the copy, which has no check point. Their
 // entries are copied together, where the staging entries read and the sprite entries
 // written lie apart inside sprite RAM (no write can change a later read). The flags are
-// those the turns written out leave: N and Z of the last flag word's TST, V and C clear,
-// X from the last entry's shift. Nothing is done while a write watch is installed or
+// those the turns written out leave: N and Z of the ending flag word's TST, or of the
+// last entry's MOVE.L where the turns stop before the end, V and C clear, X from the
+// last entry's shift. Nothing is done while a write watch is installed or
 // routine entries are traced; the rest of the list, from a turn whose check point can
 // reach the limit, runs as written. True when the end was reached: A6 then stands past
 // the ending flag word, and only the pointer's store and the RTS are left.
@@ -340,7 +342,7 @@ S08_SEQ bool flush_in_one_step() {
     }
     c.a[0] = ptr;
     c.a[6] = a6 + read;
-    nz_w(ram_be16(list + (ended ? 16 * copied : 16 * copied - 16)));
+    if (ended) nz_w(ram_be16(list + 16 * copied)); else nz_l(c.d[0]);
     // The entries of the last turn before the ending flag: a TST.W and the BPL not
     // taken (a .W at the turn's first), then the copy; the ending flag's TST.W and
     // its BPL taken.
@@ -416,7 +418,7 @@ S08_SEQ bool add_obj_in_pages() {
     head_attr_code(a0, a1, room);
     head_position(a0, a1, d0, room);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(4); if (room) a0 += 12;
     store_pointer(w_sprite_ptr, a0, room);
     CPU.a[0] = a0;

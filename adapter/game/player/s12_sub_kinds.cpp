@@ -96,8 +96,8 @@ inline void orbit_place() {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[4] + kPlPos));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BCLR #2,3(A6); flags dropped for speed (set again before they are read)
     v = RB(CPU.a[6] + kAttr + 1); WB(CPU.a[6] + kAttr + 1, v & ~4u);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0;                              // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 63;                             // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                              // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 63; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                             // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                              // AND.B D1,D2; flags dropped for speed (set again before they are read)
     rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[1]);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], 32);
@@ -106,7 +106,7 @@ inline void orbit_place() {
         v = RB(CPU.a[6] + kAttr + 1); WB(CPU.a[6] + kAttr + 1, v | 4u);
         RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[2], 0u - CPU.d[2]);   // NEG.B D2; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[2] + 64);  // ADDI.B #64,D2; flags dropped for speed (set again before they are read)
-        RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1;                          // flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                          // flags dropped for speed (set again before they are read)
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6); flags dropped for speed (set again before they are read)

@@ -294,8 +294,8 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     history_fill();
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_LABEL(0x00DFCE);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4;  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[3]); CPU.a[1] += 2;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[3]); CPU.a[1] += 2; nz_w(CPU.d[3]);  // the DBRA's check point sees these
     RC_DBRA(1, 0x00DFCE, 0x00DFCE);
     RC_BRA_FWD(0x00DFCE, 0x00DFF0);
 
@@ -411,7 +411,7 @@ void glow_body(RC_TAIL_SCOPE, bool step) {
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
     if (room) vxm_movem_store(0x003E, CPU.a[0], 2);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + (room ? 16 : 0));
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
     RC_LABEL(0x00E424);
     RC_RTS();

@@ -192,7 +192,7 @@ segment:
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     // From here to the CMPI below no check point comes and no instruction reads a flag:
     // N, Z, V and C are set again by the CMPI, X by the ADD to the record.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
 segment_advance:
     wram = segment_wram();
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kSegmentAdvance);  // flags dropped for speed (set again before they are read)
@@ -203,7 +203,7 @@ segment_advance:
         seg_ww(wram, CPU.a[6] + kX, sum & 0xFFFF);
         CPU.flag_x = sum > 0xFFFF;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], seg_rw(wram, CPU.a[6] + kX));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], seg_rw(wram, CPU.a[6] + kX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); seg_ww(wram, CPU.a[6] + kY, RW(row.y));  // flags dropped for speed (set again before they are read)
     RC_BRA_FOLDED();
 

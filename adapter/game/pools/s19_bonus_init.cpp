@@ -51,8 +51,8 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
     RC_JSR_L(0x04D878, rc_velocity_64);                                                // JSR rc_velocity_64
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord28, CPU.d[2]);            // MOVE.W D2,28(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord30, CPU.d[3]);            // MOVE.W D3,30(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord28, CPU.d[2]); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));            // MOVE.W D2,28(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord30, CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[3]));            // MOVE.W D3,30(A0); flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); swap(0);              // SWAP D0
     RC_RTS();
 }

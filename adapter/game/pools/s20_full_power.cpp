@@ -84,7 +84,7 @@ void full_power_display(RC_TAIL_SCOPE) {
 // the shot scripts of full power, then the power-up's pick-up ending.
 void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.record + PlayerRecord::level_a));  // MOVE.W (P+32).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.record + PlayerRecord::level_a)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W (P+32).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                // ADD.W (P+34).L,D0
     add_w(0, RW(p.record + PlayerRecord::level_b));
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 8);                                          // SUBQ.W #8,D0

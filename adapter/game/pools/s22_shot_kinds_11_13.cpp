@@ -143,7 +143,7 @@ struck:
     }
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // +116 TST.B 31(A6)
     if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // +120 BEQ.S
-        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0);   // +122 CLR.B 27(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0); RC_DROPPED_FLAGS(nz_b(0));   // +122 CLR.B 27(A6); flags dropped for speed (set again before they are read)
     }
     SHOT_IMPACT_START(k, h + 128);                                      // +126..+164
     RC_BRA_BACK(0x009946 + 170, 0x00994C);                              // +170 BRA.S flight

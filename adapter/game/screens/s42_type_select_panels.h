@@ -215,8 +215,8 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
 // the word and the speed down or up by 4 (SUB.W/ADD.W Dn,word(A6) ; SUBQ.B/ADDQ.B
 // #4,speed(A6)); the flags are the speed's.
 inline void slide_args(uint32_t speed, uint32_t dir) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0;  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + speed));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + speed)); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = dir; nz_l(dir);
 }
 inline int component(uint32_t dir) { return dir == 32 ? 2 : 3; }

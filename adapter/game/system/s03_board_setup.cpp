@@ -117,11 +117,11 @@ RC_ROUTINE(0x00575E, rc_sprite_bank_fill) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_LABEL(0x005764);
     watchdog_and_input();
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4;  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_XY); a0 += 2;  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_XY); a0 += 2;  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_SIZE); a0 += 2;  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_XY); a0 += 2; RC_DROPPED_FLAGS(nz_w(PARKED_XY));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_XY); a0 += 2; RC_DROPPED_FLAGS(nz_w(PARKED_XY));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_SIZE); a0 += 2; RC_DROPPED_FLAGS(nz_w(PARKED_SIZE));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(a0, CPU.d[1]); a0 += 2;
     nz_w(CPU.d[1]);
     RC_DBRA(0, 0x005784, 0x005764);

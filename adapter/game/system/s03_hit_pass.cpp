@@ -31,22 +31,33 @@ namespace box = CollisionBox;
 // the next instruction of their fixed sequence sets N, Z, V and C again before any
 // branch, check point or return can see them. Flags dropped for speed: only X (which
 // compares leave alone) is kept. The pass spends most of its time in such sequences.
+// The full-flag build (VXM_FULL_FLAGS) runs the plain forms instead.
 HP_INLINE void move_w_load_q(int dn, uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_move(ea, EA_DN, 2));
-    rc_set_w(CPU.d[dn], RW(address));
+    if constexpr (VXM_FULL_FLAGS) move_w(dn, RW(address));
+    else rc_set_w(CPU.d[dn], RW(address));
 }
 HP_INLINE void move_w_reg_q(int dd, int ds) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
-    rc_set_w(CPU.d[dd], CPU.d[ds]);
+    if constexpr (VXM_FULL_FLAGS) move_w(dd, CPU.d[ds]);
+    else rc_set_w(CPU.d[dd], CPU.d[ds]);
 }
 HP_INLINE void add_w_x(int dn, uint32_t value, VxmEa ea) {
     RC_CYC(vxm_t_alu_to_dn(ea, 2));
+    if constexpr (VXM_FULL_FLAGS) {
+        add_w(dn, value);
+        return;
+    }
     const uint32_t sum = (CPU.d[dn] & 0xFFFF) + (value & 0xFFFF);
     CPU.flag_x = sum > 0xFFFF;
     rc_set_w(CPU.d[dn], sum);
 }
 HP_INLINE void sub_w_x(int dn, uint32_t value, VxmEa ea) {
     RC_CYC(vxm_t_alu_to_dn(ea, 2));
+    if constexpr (VXM_FULL_FLAGS) {
+        sub_w(dn, value);
+        return;
+    }
     CPU.flag_x = (CPU.d[dn] & 0xFFFF) < (value & 0xFFFF);
     rc_set_w(CPU.d[dn], CPU.d[dn] - value);
 }

@@ -134,13 +134,13 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_JSR_W(0x0053AC, rc_layer_ctrl_init);
     RC_JSR_W(0x0053B0, rc_video_regs_init);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_base, 0x404000); nz_l(0x404000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_ptr, 0x404000);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_ptr, 0x404000); RC_DROPPED_FLAGS(nz_l(0x404000));  // flags dropped for speed (set again before they are read)
 
     // Program checksum: D1.w sums the even-addressed and D2.w the odd-addressed bytes of
     // the whole 1 MiB, the stored sums included; 50 cycles a turn. The SUBQ sets every
     // flag, so the moves and additions before it leave none worth computing.
     RC_CYC(vxm_t_move(EA_IMM, EA_AN, 2)); a0 = 0;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF; RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; CPU.d[2] = 0; nz_l(0);
     RC_LABEL(0x0053D2);
     checksum_in_one_step();

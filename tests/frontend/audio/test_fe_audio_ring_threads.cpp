@@ -30,7 +30,9 @@ TEST(FeAudioRingThreads, ConsumerSeesEverySampleInOrder) {
             for (uint32_t k = 0; k < m; ++k, ++expected)
                 if (buf[k] != static_cast<int16_t>(expected & 0x7FFF)) errors.fetch_add(1);
             if (m == 0) {
-                if (done.load()) break;
+                // The last samples may land between the empty read and the look at
+                // `done`: the ring is read once more after the producer is seen done.
+                if (done.load() && fe_ring_fill(ring.get()) == 0) break;
                 std::this_thread::yield();
             }
         }

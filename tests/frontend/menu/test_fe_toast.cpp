@@ -55,6 +55,31 @@ TEST(FeToast, DrawnNearTheBottomOnlyWhileShown) {
     EXPECT_EQ(rig.count_not(0, 0, 1280, 720, 0xFF000000), 0);
 }
 
+// A toast raised during start-up, before the clock runs and before the window shows,
+// keeps its whole 3.2 seconds from the first picture that draws it.
+TEST(FeToast, StartUpToastRunsFromItsFirstDrawing) {
+    RenderRig rig(1280, 720);
+    ASSERT_TRUE(rig.ok());
+    std::unique_ptr<FeContext> ctx(new FeContext());
+    fe_theme_load(&ctx->theme, "arcade_gold");
+    ctx->now = 0;
+    fe_toast(ctx.get(), "No valid ROM selected");
+    ctx->renderer = rig.renderer;
+    ctx->now = 5.0;   // the window's first frame
+    rig.clear(0xFF000000);
+    fe_toast_draw(ctx.get());
+    EXPECT_GT(rig.count_not(560, 578, 160, 46, 0xFF000000), 0);
+    EXPECT_DOUBLE_EQ(ctx->toast_until, 8.2);
+    ctx->now = 8.0;
+    rig.clear(0xFF000000);
+    fe_toast_draw(ctx.get());
+    EXPECT_GT(rig.count_not(560, 578, 160, 46, 0xFF000000), 0);
+    ctx->now = 8.2;
+    rig.clear(0xFF000000);
+    fe_toast_draw(ctx.get());
+    EXPECT_EQ(rig.count_not(0, 0, 1280, 720, 0xFF000000), 0);
+}
+
 TEST(FeTextFit, ShortTextsStayWholeAndLongOnesEndInDots) {
     RenderRig rig(64, 64);
     char out[64];

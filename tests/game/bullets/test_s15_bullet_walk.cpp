@@ -563,6 +563,45 @@ TEST(BulletWalk, JumpStepSpriteEntryAndRegisters) {
     }
 }
 
+// A bullet that leaves the window in the jump step: at the off-screen removal's DBRA,
+// where the interrupt comes in, A0 holds w_sprite_ptr as the MOVEA.L loaded it, A1
+// stands at the coordinate last added (y at +8, x at +6), D0 holds the sum that carried
+// (y: 0x3C00 + 0xC400 under vel_x 0; x: 0x5000 + 0xB000 under the swapped y sum
+// 0x1000 + 0xC400), and the stacked status word has the ADDI's X and the MOVE.W #-1's
+// N (Z, V and C clear) under the system byte 0x20. Both with the step in host registers
+// and written out (entries traced).
+TEST(BulletWalk, OffScreenBranchesLeaveTheSpritePointerInA0AtTheRemovalsCheckPoint) {
+    struct Case {
+        const char* what;
+        uint16_t x, y;
+        uint32_t a1_at, d0;
+    } const cases[] = {{"y outside", 0x1000, 0x3C00, 8, 0x00000000}, {"x outside", 0x5000, 0x1000, 6, 0xD4000000}};
+    for (const Set* s : kSets) {
+        for (const Case& c : cases) {
+            for (bool traced : {false, true}) {
+                SCOPED_TRACE(std::string(s->name) + ": " + c.what + (traced ? ", written out" : ""));
+                reset(*s);
+                VxmBulletSpec spec = plain(RET);
+                spec.x = c.x, spec.y = c.y;
+                vxm_bullet_put(0, spec);
+                CPU.a[0] = 0xDEADBEEF;
+                vxm_rig_trace_entries(traced);
+                vxm_rig_interrupt_at(kOffDbra.of(*s));
+                ASSERT_EQ(vxm_bullet_frame(s->entry).code, 0);
+                ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+                const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+                EXPECT_EQ(i.a[0], VXM_BULLET_RIG_BANK);
+                EXPECT_EQ(i.a[1], rec(0) + c.a1_at);
+                EXPECT_EQ(i.a[6], rec(1));   // past the LEA to the next record
+                EXPECT_EQ(i.d[0], c.d0);
+                EXPECT_EQ(i.sr, 0x2018u);
+                EXPECT_EQ(i.pc, 0u);
+                EXPECT_EQ(r16(rec(0)), 0u);
+            }
+        }
+    }
+}
+
 // The jump step runs in host registers unless a write watch is installed (or entries are
 // traced): both ways leave the same registers, flags, cycles, check points and memory,
 // at the routine the jump reaches and at the end of the pass.

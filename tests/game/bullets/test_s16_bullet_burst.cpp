@@ -389,3 +389,35 @@ TEST(BulletBurstB, TheVolleyLoopsCheckPointRunsBetweenCalls) {
     EXPECT_GE(CPU.boundary_count - checks, 13u);
     EXPECT_EQ(vxm_rig_r16(rec + 18), 152u);
 }
+
+// At the volley loop's DBRA the interrupt finds D7 counted down and D5 the offset and
+// type just set, and the flags these leave: on the first turn (D7 = 13, bit 0 set) the
+// MOVE.W #12's (N, Z, V, C clear), on the second (D7 = 12) the MOVE.W #11's N, V and C
+// with the BTST's Z set; not the carry of the refused fire before them (every record
+// in use).
+TEST(BulletBurstB, TheVolleyLoopsCheckPointStacksTheTypeMovesFlags) {
+    struct Case {
+        int turn;
+        uint32_t d7, d5;
+        uint16_t nzvc;
+    } const cases[] = {{1, 12, 0xFFED000C, 0x0}, {2, 11, 0xFFEF000B, 0x4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        fixtures();
+        const uint32_t rec = vxm_bullet_put(BULLET_RECORDS - 1, {.status = 0x800D, .x = 0x2000, .y = 0x1800,
+                                                                 .speed = 4});
+        vxm_rig_w8(rec + 17, 8);
+        vxm_rig_w16(rec + 18, 144);
+        CPU.a[5] = kShooter;
+        CPU.a[6] = rec;
+        CPU.d[7] = 0;
+        for (uint32_t n = 0; n < BULLET_RECORDS - 1; ++n) vxm_rig_w16(vxm_bullet_record(n), 0x8000);
+        vxm_rig_interrupt_at(0x0559F4, c.turn);
+        ASSERT_EQ(vxm_bullet_frame(ENTRY).code, 0);
+        ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+        const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+        EXPECT_EQ(i.d[7] & 0xFFFF, c.d7);
+        EXPECT_EQ(i.d[5], c.d5);
+        EXPECT_EQ(i.sr & 0xFF0F, 0x2000u | c.nzvc);
+    }
+}

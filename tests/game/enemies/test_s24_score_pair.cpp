@@ -238,6 +238,26 @@ TEST(ScorePair, ExtraSpritesCycle) {
     }
 }
 
+// A y at the top of its range shifts unsigned into the extra sprites: 0x9040 -> 0x241,
+// then -10 and +12 (a signed shift would give 0xFE41); the main sprites' y is cut to ten
+// bits: 0x9040 + 0xFE00 = 0x8E40 -> 0x239.
+TEST(ScorePair, ExtraSpritesShiftTopOfRangeYsUnsigned) {
+    for (const Type& t : kTypes) {
+        SCOPED_TRACE(t.name);
+        start(t, 0x3080, 0x9040);
+        enemy_player(0, 0x2080, 0x9040);
+        vxm_rig_w16(record(0), t.full);
+        const EnemyPass p = frame(2);   // cycles a 10, b 6
+        const std::vector<EnemySprite> want = {{{0x3A10, (uint16_t)(t.base + t.full), 0x00BE, 0x0239, 0x0101}},
+                                               {{0x3A10, kExtras[5], 0x00C8, 0x0237, 0x0101}},
+                                               {{0x3A10, kExtras[3], 0x00C5, 0x024D, 0x0101}},
+                                               {{0x3A10, t.base, 0x00DE, 0x0239, 0x0101}}};
+        ASSERT_EQ(p.sprites.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i)
+            for (int w = 0; w < 5; ++w) EXPECT_EQ(p.sprites[i].w[w], want[i].w[w]) << i << " " << w;
+    }
+}
+
 // Both parts follow layer 1's x scroll in whole pixels; part 1 loses w_view_y_delta
 // (the object task takes it from part 0). The task ends when part 0's x, signed, is
 // below -0xC00: 0xF3FF ends it, 0xF400 does not, whatever part 1's x.

@@ -213,6 +213,19 @@ TEST(StaticTarget, OneSpriteEntryAndAFullList) {
     EXPECT_EQ(cycles[0], cycles[1]);
 }
 
+// Positions plus offsets at the top of the word's range shift unsigned: x 0xFE00 - 0x200
+// = 0xFC00 and y 0xFF00 - 0x300 = 0xFC00 both give 0x3F0 (a signed shift, 0xFFF0).
+TEST(StaticTarget, TheSpriteEntryShiftsTopOfRangePositionsUnsigned) {
+    start(6);
+    enemy_pass(SLOT);   // entered
+    vxm_rig_w16(part() + 6, 0xFE00);
+    vxm_rig_w16(part() + 8, 0xFF00);
+    const EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.sprites.size(), 1u);
+    EXPECT_EQ(p.sprites[0].w[2], 0x03F0u);
+    EXPECT_EQ(p.sprites[0].w[3], 0x03F0u);
+}
+
 // Own cycles. Init: MOVEA.L 4, LEA (PC) 8, JSR 20, MOVE.L #,d16 24, JSR 20, JSR 20,
 // MOVEQ 4, MOVE.B d16 12, MOVE.W d8(PC,Xn),d16 22, ADD.W 4, MOVE.L d8(PC,Xn),d16 30,
 // RTS 16: 184. A quiet frame inside the window: MOVE.B 12, BPL 10, JSR 20, MOVE.W 12,

@@ -336,6 +336,38 @@ TEST(AuxObjectUpdate, ExplosionEndSetsDefeatFlags) {
     }
 }
 
+// The final burst leaves the task one part; part 0 then explodes for 120 frames (the
+// count from 120 down to 0, the task running) and on the 121st the count borrows: the
+// defeat flags, the stage end's request among them, are set and the task ends.
+TEST(AuxObjectUpdate, FinalBurstRunsPartZerosExplosionThenRequestsTheStageEnd) {
+    constexpr uint32_t EXPLODE_STEP = 0x053D28;
+    fight_setup();
+    vxm_rig_w8(w_event_flags, 0x80);
+    vxm_rig_w8(w_flow_flags, 0);
+    task16(28, 1);
+    ASSERT_EQ(aux_call(UPDATE, 0), 0);
+    ASSERT_EQ(vxm_rig_r8(aux_record() + 4), 0u);
+    ASSERT_EQ(task16(28), 120u);
+    enemy_record_warnings(true);
+    for (int frame = 1; frame <= 120; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(aux_call(UPDATE, 0), 0);
+        EXPECT_EQ(aux_calls(EXPLODE_STEP).size(), 1u);
+        EXPECT_EQ(task16(28), (uint32_t)(120 - frame));
+        EXPECT_NE(task16(0), 0u);
+        EXPECT_EQ(vxm_rig_r8(w_flow_flags) & 0x01, 0u);
+        EXPECT_EQ(vxm_rig_r8(w_event_flags) & 0x08, 0u);
+    }
+    ASSERT_EQ(aux_call(UPDATE, 0), 0);
+    enemy_record_warnings(false);
+    EXPECT_TRUE(enemy_warnings().empty());
+    EXPECT_EQ(aux_calls(EXPLODE_STEP).size(), 1u);
+    EXPECT_EQ(task16(28), 0xFFFFu);
+    EXPECT_EQ(vxm_rig_r8(w_flow_flags) & 0x01, 0x01u);
+    EXPECT_EQ(vxm_rig_r8(w_event_flags) & 0x08, 0x08u);
+    EXPECT_EQ(task16(0), 0u);
+}
+
 // The own cycles of an opening frame that draws nothing (rc_01eb80 on): TST.W abs.L 16,
 // BNE.S not taken 8, ADDQ.W #1,d16(A5) 16, MOVE.W d16(A5),D0 12, BTST #1,d16(A6) 16,
 // BEQ.S taken 10, ADDQ.W #1,d16(A6) 16, BSR.W 18, BTST #2,d16(A6) 16, BNE.S not taken 8,

@@ -148,6 +148,18 @@ TEST(DeceleratingObjects, TheDrawTakesTheFrameEntryIntoThePartAndTheSprite) {
     for (int w = 0; w < 5; ++w) EXPECT_EQ(p.sprites[0].w[w], want[w]) << w;
 }
 
+// Positions plus offsets at the top of the word's range are shifted unsigned: x 0x8000
+// gives 0x0200 and y 0xFF00 gives 0x03FC (a signed shift would give 0xFE00 and 0xFFFC).
+TEST(DeceleratingObjects, TheSpriteEntryShiftsTopOfRangePositionsUnsigned) {
+    started(kLoop, 0x20001000, 0, true);
+    vxm_test_rom_poke32(0x030E8A + 8 + 4, 0x6000EF00);   // entry 1's offsets
+    enemy_pass(kSlot);
+    const EnemyPass p = enemy_pass(kSlot);   // update 2: offset 8, entry 1
+    ASSERT_EQ(p.sprites.size(), 1u);
+    EXPECT_EQ(p.sprites[0].w[2], 0x0200u);
+    EXPECT_EQ(p.sprites[0].w[3], 0x03FCu);
+}
+
 TEST(DeceleratingObjects, SpeedDropsBelowZeroThenTurnsAndSpeedsUpInTheSameFrame) {
     struct Case {
         const Type* type;

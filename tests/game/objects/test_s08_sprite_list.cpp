@@ -456,6 +456,40 @@ TEST(StagingLists, FlushTakesACheckPointForEveryWholeTurnOfFive) {
     }
 }
 
+// The interrupt at a flush's first turn's BRA: A0 and A6 five entries on, D0 the fifth
+// entry's position long, and the stacked flags those of its MOVE.L D0,(A0)+ (the ADDQ
+// to A0 after it sets none): N clear, Z as D0 = 0, V and C clear, X the last bit that
+// LSR.L #6 shifted out (bit 5 of the sum), under the system byte 0x20.
+TEST(StagingLists, FlushTurnsCheckPointStacksTheLastCopysFlags) {
+    struct Case {
+        uint16_t x, y;
+        uint32_t d0;
+        uint16_t sr;
+    } const cases[] = {{0x1000, 0x0820, 0x00400020, 0x2010}, {0x0000, 0x0000, 0x00000000, 0x2004}};
+    for (const Staging& st : kStaging) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(st.name);
+            SCOPED_TRACE(c.d0);
+            begin();
+            for (int e = 0; e < 7; ++e) {
+                const bool fifth = e == 4;
+                put_head(st.list + 16 * e, 0x0100, (uint16_t)(0x2000 + e), fifth ? c.x : 0x0400, fifth ? c.y : 0x0400,
+                         0x0101, 0, 0);
+                vxm_rig_w16(st.list + 16 * e, e < 6 ? 0x8000 : 0);
+            }
+            vxm_rig_interrupt_at(st.flush == A_FLUSH ? 0x05A9E4 : 0x05AAEE);
+            ASSERT_EQ(vxm_rig_call(st.flush), 0);
+            ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+            const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+            EXPECT_EQ(i.a[0], BANK1 + 16 * 5);
+            EXPECT_EQ(i.a[6], st.list + 16 * 5);
+            EXPECT_EQ(i.d[0], c.d0);
+            EXPECT_EQ(i.sr, c.sr);
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), BANK1 + 16 * 6);
+        }
+    }
+}
+
 TEST(SpriteCapacity, AFullBankTakesNoFurtherEntry) {
     struct Case {
         const char* what;
@@ -625,9 +659,10 @@ TEST(StagingLists, FlushEndsAlikeInWholeTurnsAndTurnByTurn) {
                     EXPECT_EQ(stops[0].cycles - start, c.stop_at);
                     EXPECT_EQ(stops[0].check_points - checks, c.stop_checks);
                     EXPECT_EQ(stops[0].loop_pc, st.flush == A_FLUSH ? 0x05A9E4u : 0x05AAEEu);
-                    // At the BRA the flags are the last flag word's TST.W (N set) and
-                    // the last shift's X, set where entry 5k - 1 is odd.
-                    EXPECT_EQ(stops[0].sr & 0x1F, (5 * c.stop_checks - 1) & 1 ? 0x18u : 0x08u);
+                    // At the BRA the flags are the last copy's MOVE.L D0,(A0)+ (N clear,
+                    // Z clear as D0 is not 0) and the last shift's X, set where entry
+                    // 5k - 1 is odd.
+                    EXPECT_EQ(stops[0].sr & 0x1F, (5 * c.stop_checks - 1) & 1 ? 0x10u : 0x00u);
                     EXPECT_EQ(stops[0].a6, st.list + 80 * c.stop_checks);
                     EXPECT_EQ(stops[0].a0, c.ptr + 80 * c.stop_checks);
                     EXPECT_EQ(stops[0].d0, (80u * (uint32_t)c.stop_checks + 1) << 16 | 32);

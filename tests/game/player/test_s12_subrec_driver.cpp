@@ -253,6 +253,29 @@ TEST(SubrecDriver, HoldingButton1ArmsOnTheTenthFrameAndConvergesByTheStylesStep)
     }
 }
 
+// The attack's start fills the afterimage history; at the fill loop's first DBRA the
+// interrupt finds A0 and A1 one entry on, D1 counted down to 14 and the flags of the
+// MOVE.W D3,(A1)+ before it: N set by the ship's code 0x8777, Z, V and C clear.
+TEST(SubrecDriver, HistoryFillsCheckPointStacksTheLastMovesFlags) {
+    begin();
+    resting_pair(1, 0);
+    vxm_rig_w16(P1 + 4, 0x8777);
+    script_entry(SCRIPT, 0x0001, 0x0100, 0x1234);
+    vxm_rig_w8(CTL1, 0x10);
+    for (int f = 1; f <= 10 + 7 - 1; ++f) ASSERT_EQ(run_driver(), 0);
+    vxm_rig_interrupt_at(0x00DFCE);
+    ASSERT_EQ(run_driver(), 0);
+    EXPECT_EQ(r8(SUB1) & 0x10, 0x10u);   // the attack started in this frame
+    ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+    const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+    EXPECT_EQ(i.a[0], 0x101864u + 4);
+    EXPECT_EQ(i.a[1], 0x1018E4u + 2);
+    EXPECT_EQ(i.d[1] & 0xFFFF, 14u);
+    EXPECT_EQ(i.d[2], 0x30002800u);
+    EXPECT_EQ(i.d[3] & 0xFFFF, 0x8777u);
+    EXPECT_EQ(i.sr & 0xFF0F, 0x2008u);
+}
+
 TEST(SubrecDriver, KindZeroLinesUpAtPhase16Or48Before) {
     struct Case {
         uint32_t phase;

@@ -132,6 +132,24 @@ TEST(FragmentPass, ScreenTestFreesBeforeTheHandler) {
     }
 }
 
+// A fragment off the bottom is freed: at the DBRA after it the interrupt finds A6 on the
+// next cell, A2 at the freed cell's position, D1 its position long, and the CLR.W's flags
+// stacked (Z set; N, V and C clear), not the CMPI's (N set by 0xFFC0 - 0x3C00).
+TEST(FragmentPass, FreedCellsCheckPointStacksTheClearsFlags) {
+    begin();
+    const uint32_t f = frag(0, 0x0B30, 0x4300, 0x1000, 0xFFC0, AIMED_1, 20);
+    vxm_rig_interrupt_at(0x04E134);
+    const PoolPass p = pool_pass(PASS, {1, 0, 0});
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(r16(f), 0u);
+    ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+    const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+    EXPECT_EQ(i.a[6], f + 32);
+    EXPECT_EQ(i.a[2], f + 6);
+    EXPECT_EQ(i.d[1], 0x1000FFC0u);
+    EXPECT_EQ(i.sr & 0xFF0F, 0x2004u);
+}
+
 TEST(FragmentPass, RoutesByPriorityBits) {
     struct Case {
         uint8_t low;        // attribute low byte

@@ -128,6 +128,23 @@ TEST(AttachedFxSpawn, PhaseStaggersSuccessiveFills) {
     }
 }
 
+// At phase 1 the loop adds one code step; at its BRA back the interrupt finds A0 at the
+// cell's +28 (the code at -24), D4 the step, D0 counted down to 0 and the SUBQ.W's
+// flags stacked: Z set, N, V, C and X clear.
+TEST(AttachedFxSpawn, PhaseLoopsCheckPointStacksTheCountsFlags) {
+    begin();
+    vxm_rig_w16(w_fx_phase, 1);
+    vxm_rig_interrupt_at(0x04FBD4);
+    ASSERT_EQ(spawn(1), 0);
+    ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+    const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+    EXPECT_EQ(i.a[0], cell(0) + 28);
+    EXPECT_EQ(i.d[4] & 0xFFFF, desc_step(1));
+    EXPECT_EQ(i.d[0] & 0xFFFF, 0u);
+    EXPECT_EQ(i.sr, 0x2004u);
+    EXPECT_EQ(r16(cell(0) + 4), (uint16_t)(desc_code(1) + desc_step(1)));
+}
+
 TEST(AttachedFxSpawn, ReferenceWrapsAt16Bits) {
     begin();
     vxm_rig_w16(PARENT + 8, 0xF800);

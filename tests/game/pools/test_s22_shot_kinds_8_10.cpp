@@ -161,6 +161,22 @@ TEST(ShotKinds8To10, ImpactStartPullsBackSparksAndTakesTheImpactPicture) {
     }
 }
 
+// The impact's start ends in the BRA back to the flight: the interrupt there finds D0 the
+// spark count's MOVEQ #6 and the MOVE.W #4,36(A6)'s flags (N, Z, V and C clear), not
+// the zero offsets' MOVE.L's Z.
+TEST(ShotKinds8To10, ImpactStartsCheckPointStacksTheTimersMoveFlags) {
+    begin(0);
+    put_running(0, 0x9008, 0x1000, 0x2000, 0, 2, 0, 0x0040, 0xFFC0);
+    vxm_rig_interrupt_at(0x00933C + 58);
+    ASSERT_EQ(shot_frame().stop, 0);
+    EXPECT_EQ(shot_w(0, 36), 4u);
+    EXPECT_EQ(vxm_rig_r32(vxm_rig_interrupts().empty() ? 0 : vxm_rig_interrupts()[0].a[6] + 12), 0u);
+    ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+    const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+    EXPECT_EQ(i.d[0], 6u);
+    EXPECT_EQ(i.sr & 0xFF0F, 0x2000u);
+}
+
 TEST(ShotKinds8To10, ImpactFramesStepTheCodeInPlaceThenFree) {
     struct Case {
         uint8_t anim;
