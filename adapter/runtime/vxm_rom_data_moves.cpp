@@ -1,4 +1,4 @@
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 
 #include "vxm_rc.h"
 
