@@ -24,8 +24,8 @@ constexpr uint32_t kPlainInit = 0x030938, kPlainUpdate = 0x030970;
 constexpr uint32_t kOffsetInit = 0x030A0A, kOffsetUpdate = 0x030B3E;
 constexpr uint32_t kExplodeBegin = 0x053BCC, kExplodeStep = 0x053D28, kPartsClear = 0x053BD2;
 
-// The two types as large object B starts them: the Part's kinds, their release words,
-// their countdowns and follow-up kinds.
+// The two types as large object B starts them: their kinds, release words, countdowns
+// and follow-up kinds.
 struct Type {
     const char* name;
     uint32_t kind, release, frames, next, update;
