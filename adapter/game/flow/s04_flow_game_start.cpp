@@ -6,6 +6,7 @@
 // cleared, the level table and extends fixed and the play tasks started; the flow goes
 // to the join state of the player still out (7 or 6), or, with both in play, to state 0
 // with the flow task ended.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -19,7 +20,6 @@ constexpr uint32_t kPlayer1Out = 0x0010;
 constexpr uint32_t kJoinMode = 0x0080;
 constexpr uint32_t kSequenceEnd = w_type_sequence + 28; // word of the start sequence: 0 in its main phase
 constexpr uint32_t kCoinLockout = 0xC000;             // bits of w_eeprom_ctrl; the EEPROM lines keep their values
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 
 // Palette block 71 (group 2, block 7): one block in the fill's form and its colours.
 constexpr uint32_t kWhiteBlock = 1u << 16 | 0x08E0;

@@ -5,6 +5,7 @@
 // A script entry is a time byte, a command byte and the command's operands. The command
 // byte is a code offset from 0x02C53C: the interpreter calls whatever routine sits there,
 // so a byte that lands on no routine's entry stops the game as untraced code.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -15,7 +16,6 @@ constexpr uint32_t kScriptPos = 48;          // TaskRecord long: the next entry'
 constexpr uint32_t kEndCommand = 0xFF;
 constexpr uint32_t kCommandBase = 0x02C53C;  // command byte 0 lands here
 
-constexpr uint32_t TEXT_MAP = 0x704000;      // layer 2, 64 rows of 256 bytes
 constexpr uint32_t kTextAttr = 0xC000;
 constexpr uint32_t kRowBytes = 256;
 constexpr uint32_t kSavedRegs = 0x011F;      // D0-D4/A0

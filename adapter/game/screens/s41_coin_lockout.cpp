@@ -1,6 +1,7 @@
 // The coin lockout at full credits, as the coin service of the level-1 interrupt applies
 // it, reachable at two entries of their own; and a sixteen-long clear for a player's
 // record before the ranking files it.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t kFullCredits = 9;
 constexpr uint32_t kCoinsRefused = 0x3FFF;   // bits 14-15 of w_eeprom_ctrl cleared
 

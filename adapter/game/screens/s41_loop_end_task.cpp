@@ -12,6 +12,7 @@
 // the task stop-and-clear, whose returns go back to the main loop. Where its sections do
 // not fill the routine's room (up to the end step's jump at 0x0407F4 and up to the
 // sixteen-long clear at 0x040A98) the bytes are left unused.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -61,7 +62,6 @@ constexpr uint32_t kVariant = 28;                  // PlayerRecord: the ship var
 constexpr uint32_t kScorePass = 0x05000000;        // BCD: a score that passes the loop test
 
 // Board addresses: the layer-0 map and the players' status areas of the text layer.
-constexpr uint32_t LAYER0_MAP = 0x500000;
 constexpr uint32_t kP1PanelCells = 0x704094, kP1LabelCells = 0x704088;
 constexpr uint32_t kP2PanelCells = 0x705394, kP2LabelCells = 0x705C88;
 

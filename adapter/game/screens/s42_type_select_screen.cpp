@@ -10,6 +10,7 @@
 // clear carry are the screen's; every later call is one frame pass, in which each player
 // in the game goes through his panel: a slide-in, the variant, a slide-out into the
 // option, the option, and the exit.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -35,7 +36,6 @@ constexpr uint32_t kPulse = 158, kExitStages = 161, kCycleCode = 166, kAnim8 = 1
 constexpr uint32_t kColumn = 184, kColumnFrames = 186, kTimeOut = 198;
 constexpr uint32_t kCreditLabel = 200, kCreditDigit = 202;
 
-constexpr uint32_t LAYER0_MAP = 0x500000;
 constexpr uint32_t kFrameLow = w_frame_count + 1;
 constexpr uint32_t kModeLow = w_mode_bits + 1;
 constexpr uint32_t kX = 6;                               // PlayerRecord x

@@ -6,6 +6,7 @@
 //
 // Every change of w_eeprom_ctrl is written out to EEPROM_PORT; on this board only its
 // EEPROM lines (bits 9-11) reach anything.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t SWITCH_LEVELS = w_sys_switches;      // high byte: bit 1 coin 1, bit 4 coin 2
 constexpr uint32_t SWITCH_EVENTS = w_sys_switches + 1;  // bit 1, 4 coin released, bit 5 service
 constexpr uint32_t COIN_ERROR_MESSAGE = 0x8E;

@@ -8,6 +8,7 @@
 // with a second call that sets new cells but no new source. The attribute of a rank
 // comes from a five-long table at the byte offset 4 x D7 + D6: rank 1 is drawn with
 // D6 = 16, D7 = 0 (the last long), ranks 2-5 with D6 = 0 and D7 counting 3..0.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr uint32_t LAYER0_MAP = 0x500000;   // 32 rows of 128 bytes
-constexpr uint32_t LAYER1_MAP = 0x600000;
-constexpr uint32_t TEXT_MAP = 0x704000;     // 64 rows of 256 bytes
 
 constexpr uint32_t map_cell(uint32_t map, uint32_t row, uint32_t column) { return map + row * 128 + column * 4; }
 constexpr uint32_t text_cell(uint32_t row, uint32_t column) { return TEXT_MAP + row * 256 + column * 4; }

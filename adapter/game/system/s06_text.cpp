@@ -9,13 +9,13 @@
 // in the same row, column 0 wrapping to column 63 through the 16 KB mirror. The A0 a
 // caller passes is never used: the position comes from the entry.
 #include "s06_text_layer.h"
+#include "vxm_board_ports.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
 namespace {
 
-constexpr uint32_t TEXT_MAP = 0x704000;   // 64 rows of 256 bytes; 0x700000 is the same storage
 constexpr uint32_t TEXT_END = 0x5C;       // the byte that ends a text
 
 // ANDI.W #$00FF,D0 ; LSL.W #3,D0 ; LEA (MessageTable).L,A1 ; ADDA.W D0,A1 ;

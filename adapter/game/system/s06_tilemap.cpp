@@ -9,6 +9,7 @@
 // layer through its 16 KB mirror); the plain members write wherever the addresses fall.
 // Every loop's back edge is a check point, so the interrupt handler can run between any
 // two stores.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -17,9 +18,6 @@
 namespace {
 
 // The maps as the game addresses them.
-constexpr uint32_t LAYER0_MAP = 0x500000;   // 32 rows of 128 bytes
-constexpr uint32_t LAYER1_MAP = 0x600000;   // 32 rows of 128 bytes
-constexpr uint32_t TEXT_MAP = 0x704000;     // 64 rows of 256 bytes; 0x700000 is the same storage
 
 constexpr uint32_t text_cell(uint32_t row, uint32_t column) { return TEXT_MAP + row * 256 + column * 4; }
 

@@ -7,6 +7,7 @@
 // The part is never drawn: its attribute word is the delay, its code word the index.
 // Positions are packed longs (x high word, y low word): a long constant added to one is
 // a 32-bit sum, so a carry out of y reaches x, while x + 0x800 adds to the high word.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -25,7 +26,6 @@ constexpr uint32_t kDelay = 2, kIndex = 4;   // PartRecord words
 constexpr uint32_t kKindA = 0xCA000000, kKindB = 0xCB000000;
 constexpr uint32_t kType = 0x00B40001;       // object-table type 0xB4, argument 1
 constexpr uint32_t kGroup = 7;
-constexpr uint32_t kLayer1Vram = 0x600000;  // the released objects' tile address, + the table word
 
 // The block bytes of the released objects.
 constexpr uint32_t kAttrBytes = 10, kRandom = 11, kSprite = 12, kMotion = 16;
@@ -133,7 +133,7 @@ RC_ROUTINE(0x0143CA, rc_0143ca) {
     // Object A.
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[1] + (int16_t)CPU.d[1]));                  // 1442E MOVE.W 0(A1,D1.W),D0
     RC_CYC(VXM_T_EXT); ext_l(0);                                                                        // 14432 EXT.L D0
-    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kLayer1Vram);                                               // 14434 ADDI.L #$600000,D0
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, LAYER1_MAP);                                               // 14434 ADDI.L #$600000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[0] + kVram, CPU.d[0]);                         // 1443A MOVE.L D0,38(A0)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kVramWords, 4);                          // 1443E MOVE.W #4,42(A0)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                              // 14444 ADD.W D1,D1
@@ -151,7 +151,7 @@ RC_ROUTINE(0x0143CA, rc_0143ca) {
     RC_LABEL(0x01446A);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kTableB + (int16_t)CPU.d[1]));       // 1446A MOVE.W $20(A1,D1.W),D0
     RC_CYC(VXM_T_EXT); ext_l(0);                                                                        // 1446E
-    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kLayer1Vram);                                               // 14470
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, LAYER1_MAP);                                               // 14470
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[0] + kVram, CPU.d[0]);                         // 14476
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kVramWords, 4);                          // 1447A
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                              // 14480

@@ -5,6 +5,7 @@
 // the table is used up and the part has scrolled below x 0x2800, the task ends.
 //
 // The library lies more than 32 KB away: its calls and jumps are JSR/JMP (xxx).L.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -23,7 +24,6 @@ constexpr uint32_t kStrip = 10;              // part word +10: layer offset of t
 constexpr uint32_t kDone = 12;               // part word +12: the end mark was met
 constexpr uint32_t kFirstStrip = 0x318;
 constexpr uint32_t kEndX = 0x2800;
-constexpr uint32_t kLayer1 = 0x600000;
 constexpr uint32_t kRowStep = 128;
 constexpr uint32_t kSecondColumn = 4;
 
@@ -94,7 +94,7 @@ RC_ROUTINE(0x01E8B2, rc_01e8b2) {
 //   first: MOVE.L D0,(A1) ; LEA 128(A1),A1 ; DBRA D7,first ; MOVEQ #7,D7 ;
 //   second: MOVE.L D0,(A2) ; LEA 128(A2),A2 ; DBRA D7,second ; RTS          (up to 1E95E)
 RC_ROUTINE(0x01E936, rc_01e936) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kLayer1);                                            // 1E936
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, LAYER1_MAP);                                            // 1E936
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[3]);                                      // 1E93C
     RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[1] + kSecondColumn);                            // 1E93E
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                       // 1E942

@@ -6,6 +6,7 @@
 // (the frame of its wreck tiles) or at 0x038014, where gun 6 begins.
 #include "s38_large_object_f.h"
 #include "s38_part_pass.h"
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -31,7 +32,7 @@ constexpr uint32_t kOpenDelay = 50, kCruiseDelay = 52;
 // The state table, the background strip's first cell (layer 0), the picture's first cell
 // (layer 1) and its opening frame, the station the approach makes for and the x offset of
 // its trail.
-constexpr uint32_t kStates = 0x036BC4, kLayer0 = 0x500000, kPicture = 0x600624, kOpeningFrame = 0x32E1;
+constexpr uint32_t kStates = 0x036BC4, kPicture = 0x600624, kOpeningFrame = 0x32E1;
 constexpr uint32_t kStationX = 0x5C00, kStationY = 0x1E00, kApproachTrailX = 0xD900;
 // The destroyed sequence's countdown and blast pace (record 8), the drift's blast centre
 // and clear countdown (record 22).
@@ -151,7 +152,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kStripCount, 1);                  // 36B0E SUBQ.W #1,38(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x036B12, 0x036B8E);                                     // 36B12 BNE.S view
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kStripCount, 128);        // 36B14 MOVE.W #128,38(A5)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kLayer0);                                         // 36B1A LEA ($500000).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);                                         // 36B1A LEA ($500000).L,A0
     RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[5] + kStripColumn));               // 36B20 ADDA.W 34(A5),A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x19000000);                         // 36B24 MOVE.L #$19000000,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kStripIndex));         // 36B2A MOVE.W 36(A5),D1

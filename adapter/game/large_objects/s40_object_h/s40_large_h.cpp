@@ -5,6 +5,7 @@
 // player alive, it turns into a burning wreck and ends the scene.
 #include "s08_part_cells.h"
 #include "s08_sprite_guard.h"
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -25,7 +26,6 @@ constexpr uint32_t kPart2 = 64, kShieldCodeA = 2, kShieldCodeB = 4, kSavedVitali
                    kPulseFlag = 79, kStripCell = 80, kStripTile = 82, kStripCount = 84, kStartDelay = 86,
                    kTarget = 90, kTargetY = 92;
 
-constexpr uint32_t kLayer0 = 0x500000;
 constexpr uint32_t kTileAttr = 0x19000000;        // the high word of every tile long H draws
 constexpr uint32_t kScrollStep = 0x100;           // 4 pixels a frame, in 1/64 pixel
 constexpr uint32_t kWeak = 0x1C000;               // below it H blinks and stays in its last attack state
@@ -55,7 +55,7 @@ void h_strip(int32_t shift) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kStripCount, 1);                   // 3E6D0 SUBQ.W #1,84(A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) return;                                           // 3E6D4 BNE.S: not yet
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kStripCount, 8);           // 3E6D6 MOVE.W #8,84(A6)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kLayer0);                                          // 3E6DC LEA ($500000).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);                                          // 3E6DC LEA ($500000).L,A0
     RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[6] + kStripCell));                  // 3E6E2 ADDA.W 80(A6),A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kTileAttr);                           // 3E6E6 MOVE.L #$19000000,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kStripTile));           // 3E6EC MOVE.W 82(A6),D1
@@ -138,16 +138,16 @@ RC_ROUTINE(0x03E2E0, rc_03e2e0) {
     RC_JSR_L(0x03E320, rc_random_tab128);                                                 // 3E31A JSR rc_random_tab128
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, CPU.d[0]);            // 3E320 MOVE.B D0,27(A6)
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_scroll);                                     // 3E324 CLR.W (w_scroll).L
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kLayer0 + 0x44);                                   // 3E32A LEA ($500044).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP + 0x44);                                   // 3E32A LEA ($500044).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kTileAttr | 0x316C);                  // 3E330 MOVE.L #$1900316C,D0
     RC_CYC(VXM_T_MOVEQ); moveq(2, 17);                                                    // 3E336 MOVEQ #17,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 19);                                                    // 3E338 MOVEQ #19,D3
     RC_JSR_L(0x03E340, rc_tile_block_seq_128w);                                           // 3E33A JSR rc_tile_block_seq_128w
     // The fill keeps D0-D6 and A0: the next two blocks change only what differs.
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kLayer0 + 0x7C);                                   // 3E340 LEA ($50007C).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP + 0x7C);                                   // 3E340 LEA ($50007C).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                     // 3E346 MOVEQ #1,D2
     RC_JSR_L(0x03E34E, rc_tile_block_seq_128w);                                           // 3E348 JSR rc_tile_block_seq_128w
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kLayer0 + 0x4C);                                   // 3E34E LEA ($50004C).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP + 0x4C);                                   // 3E34E LEA ($50004C).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kTileAttr | 0x32AC);                  // 3E354 MOVE.L #$190032AC,D0
     RC_JSR_L(0x03E360, rc_tile_block_seq_128w);                                           // 3E35A JSR rc_tile_block_seq_128w
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[5] + kSpawnPos));          // 3E360 MOVE.L 16(A5),6(A6)
