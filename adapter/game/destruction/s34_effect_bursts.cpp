@@ -40,7 +40,7 @@ constexpr uint32_t kRandomSizeMask = 0x1F, kRandomSizeBase = 16;
 
 // One task per table entry; its RTS ends the caller's update. The task start returns to
 // the DBF at 0x02C80C.
-RC_ROUTINE(0x02C7E4, rc_02c7e4) {
+RC_ROUTINE(0x02C7E4, rc_burst_table_start) {
     uint32_t v;
     RC_LABEL(0x02C7E4);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                             // 2C7E4 LEA (w_spawn_params).L,A0
@@ -64,7 +64,7 @@ RC_ROUTINE(0x02C7E4, rc_02c7e4) {
 
 // At most one burst while the load word is below 70; each adds 60, the caller takes one
 // off a frame. The early return branches back to the RTS at 0x02E42E.
-RC_ROUTINE(0x02E430, rc_02e430) {
+RC_ROUTINE(0x02E430, rc_part_burst_limited) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kLoad), kLoadLimit);        // 2E430 CMPI.W #70,32(A5)
     RC_BCC_RTS(vxm_cond(CC_CC), 0x02E436, 0x02E42E);                                // 2E436 BCC.S: loaded
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[5] + kLoad, kLoadPerBurst);       // 2E438 ADDI.W #60,32(A5)

@@ -49,7 +49,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 4EB8 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_JSR_L(0x004EC8, rc_045d84);                                             // 4EC2 JSR: one frame of the sequence
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x004EC8, 0x004F50);                          // 4EC8 BCS.W: it has ended
-    RC_JSR_L(0x004ED2, rc_04ce98);                                             // 4ECC JSR
+    RC_JSR_L(0x004ED2, rc_curtain_pass);                                             // 4ECC JSR
 
     // The join of the player not in play.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4ED2 MOVE.W (w_mode_bits).L,D0
@@ -96,7 +96,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x004F50);
     RC_JSR_L(0x004F56, rc_screen_clear);                                       // 4F50 JSR
     RC_JSR_L(0x004F5C, rc_tasks_stop_and_clear);                               // 4F56 JSR
-    RC_JSR_L(0x004F62, rc_04ce98);                                             // 4F5C JSR
+    RC_JSR_L(0x004F62, rc_curtain_pass);                                             // 4F5C JSR
     RC_JSR_L(0x004F68, rc_palette_load_default);                               // 4F62 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kWhiteBlockColours;                 // 4F68 LEA
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kWhiteBlock; nz_l(kWhiteBlock);   // 4F6E MOVE.L #$108E0,D0

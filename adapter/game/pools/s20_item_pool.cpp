@@ -64,7 +64,7 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
 }
 
 // The handler table: one branch per index.
-RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_BRA_TAIL(rc_04e5d4); }   // power-up item
+RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_BRA_TAIL(rc_power_up_handler); }   // power-up item
 RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_BRA_TAIL(rc_04e9b6); }
 RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_BRA_TAIL(rc_04ec4c); }
 RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_BRA_TAIL(rc_04ef5c); }

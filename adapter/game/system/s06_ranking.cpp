@@ -274,7 +274,7 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     // Loop number, separator (in the attribute the digit printer left in D0), stage.
     RC_BSR(0x0585A0, rc_bin_to_bcd);
     movea(0, 2);
-    RC_BSR(0x0585A6, rc_057bf4);
+    RC_BSR(0x0585A6, rc_print_bcd_significant);
     tile_code(SEPARATOR);
     movea(0, 4);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
@@ -283,7 +283,7 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     next_word_d0();
     RC_BSR(0x0585BA, rc_bin_to_bcd);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[4] + 0x100;
-    RC_BSR(0x0585C2, rc_057bf4);
+    RC_BSR(0x0585C2, rc_print_bcd_significant);
     RC_BRA_FWD(0x0585C2, 0x058616);
 
     // The stage alone.
@@ -294,7 +294,7 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     RC_LABEL(0x0585CA);
     RC_BSR(0x0585CE, rc_bin_to_bcd);
     movea(0, 4);
-    RC_BSR(0x0585D4, rc_057bf4);
+    RC_BSR(0x0585D4, rc_print_bcd_significant);
     RC_BRA_FWD(0x0585D4, 0x058616);
 
     // The letters' attribute table lies here, behind the branch. A, L, L; the stage word
@@ -326,7 +326,7 @@ RC_ROUTINE(0x058640, rc_ranking_scores_draw) {
     movea(0, 4);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));
     CPU.d[2] = RL(CPU.a[6]); CPU.a[6] += 4; nz_l(CPU.d[2]);
-    RC_BSR(0x058648, rc_057bf4);
+    RC_BSR(0x058648, rc_print_bcd_significant);
     next_rank(4);
     RC_DBRA(7, 0x05864E, 0x058640);
     RC_RTS();
@@ -367,7 +367,7 @@ RC_ROUTINE(0x0586A2, rc_ranking_chains_draw) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; rc_set_w(CPU.d[2], v); nz_w(v); }
     movea(0, 4);
-    RC_BSR(0x0586AC, rc_057bf4);
+    RC_BSR(0x0586AC, rc_print_bcd_significant);
     next_rank(4);
     RC_DBRA(7, 0x0586B2, 0x0586A2);
     RC_RTS();

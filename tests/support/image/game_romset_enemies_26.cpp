@@ -55,7 +55,7 @@ void vxm_test_template_for_twin_volley_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01a16a from rc_01a054: each part's explosion delay (+16) 2 + part, its flying
+// rc_parts_explosion_start_loop from rc_01a054: each part's explosion delay (+16) 2 + part, its flying
 // speed and direction (+26, +27) 4 and 8 x part, and its offset from the body, fanning
 // out by 8 pixels a part.
 void vxm_test_explosions_for_twin_volley_death(uint8_t* rom) {

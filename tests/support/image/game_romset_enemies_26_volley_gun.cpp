@@ -69,7 +69,7 @@ void vxm_test_spawn_list_for_volley_gun_update(uint8_t* rom) {
     vxm_test_poke16(rom, VOLLEY_GUN_SPAWN_LIST + 2, 0x8000);
 }
 
-// rc_01a16a from rc_018f3a: each part's explosion delay (+16) 2 + part, its flying
+// rc_parts_explosion_start_loop from rc_018f3a: each part's explosion delay (+16) 2 + part, its flying
 // speed and direction (+26, +27) 4 and 7 x part, and its offset from the body, fanning
 // out by 4 pixels a part.
 void vxm_test_explosions_for_volley_gun_death(uint8_t* rom) {

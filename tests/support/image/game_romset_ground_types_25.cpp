@@ -137,7 +137,7 @@ void vxm_test_template_for_five_part_mover_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01a16a from the mover's kill: each part's explosion delay 2 + 3 x part, its
+// rc_parts_explosion_start_loop from the mover's kill: each part's explosion delay 2 + 3 x part, its
 // flying speed and direction 4 and 12 x part, and its offset from the body, 8 pixels
 // a part to the right.
 void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom) {
@@ -174,7 +174,7 @@ void vxm_test_template_for_three_part_target_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 16, 0x8000);
 }
 
-// rc_01a16a from the target's kill: each part's explosion delay 2 + 4 x part, its
+// rc_parts_explosion_start_loop from the target's kill: each part's explosion delay 2 + 4 x part, its
 // flying speed and direction 4 and 16 x part, and its offset from the body, 8 pixels
 // a part upward.
 void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom) {

@@ -131,7 +131,7 @@ void vxm_test_fade_for_large_f_station(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_F_FADE_SOURCE + 6, kColours);
 }
 
-// rc_03941c: the explosion offsets of parts 18-21 (distinct dx and dy words) and their
+// rc_large_f_rear_part_step: the explosion offsets of parts 18-21 (distinct dx and dy words) and their
 // eight sprite codes.
 void vxm_test_part_tables_for_large_f_parts(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) {

@@ -144,7 +144,7 @@ void vxm_test_palettes_for_large_g_arrival(uint8_t* rom) {
     vxm_test_poke32(rom, G_APPROACH_FADE + 6, kColours);
 }
 
-// rc_03c540: the 16 status bytes that the objects of the end sequence's throws draw from
+// rc_large_g_thrower: the 16 status bytes that the objects of the end sequence's throws draw from
 // (ORed with 0x10). The first eight are explosion kinds 0 to 7, the image's choice. Bytes
 // 8-15 lie on the final burst's code, which the thrower reads as data: they are written
 // as 0, as the plain image has them, so that every variant reads the same there (as C's
@@ -166,7 +166,7 @@ void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom) {
         for (uint32_t w = 0; w < 4; ++w) vxm_test_poke16(rom, G_WAYPOINTS + 8 * i + 2 * w, kWaypoints[i][w]);
 }
 
-// rc_03d552: the turret guns' 16 muzzle longs by sector, a point 0x0300 out along the
+// rc_large_g_turret_gun: the turret guns' 16 muzzle longs by sector, a point 0x0300 out along the
 // sector's middle direction (x high word, y low word, added as one long).
 void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom) {
     static const int16_t kDx[16] = {0, 0x0120, 0x0220, 0x02C0, 0x0300, 0x02C0, 0x0220, 0x0120,

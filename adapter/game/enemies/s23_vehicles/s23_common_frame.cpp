@@ -30,7 +30,7 @@ RC_ROUTINE(0x010A24, rc_010a24) { RC_JMP_TAIL(rc_obj_task_end); }
 //   MOVE.W 6(A6),D3 ; SUBI.W #$0600,D3 ; MOVE.W 8(A6),D4 ; SUBI.W #$0600,D4 ;
 //   MOVE.W #$0303,D5 ; JSR (rc_staging_b_add_regs).L ; ADDI.W #9,D2 ;
 //   CMPI.W #$9381,D2 ; BNE.S store ; MOVE.W #$935D,D2 ; store: MOVE.W D2,32(A5) ; rts: RTS
-RC_ROUTINE(0x01190C, rc_01190c) {
+RC_ROUTINE(0x01190C, rc_overlay_cycle_draw) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x011914, 0x01194A);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kOverlayAttr);

@@ -130,12 +130,12 @@ inline void muzzle_start(uint32_t entry, bool mirror_d1) {
 // have one, then the ground shadow of the aim step in colour 0x3F with the part's
 // priority and flips, whose routine ends the pass. `at` is the drawing's first
 // instruction; x and y go to the shadow sign-extended.
-//   JSR (rc_staging_b_add_obj).L ; (BSR.W rc_01190c) ; MOVE.W #$3F00,D1 ;
+//   JSR (rc_staging_b_add_obj).L ; (BSR.W rc_overlay_cycle_draw) ; MOVE.W #$3F00,D1 ;
 //   MOVE.B 3(A6),D1 ; MOVE.W 28(A6),D2 ; ADDI.W #codes,D2 ; MOVEM.W 6(A6),D3/D4 ;
 //   MOVE.W #$0202,D5 ; JMP (rc_shadow_a_regs).L
 inline void draw_with_shadow(RC_TAIL_SCOPE, uint32_t at, uint32_t shadow_codes, bool overlay) {
     RC_JSR_L(at + 6, rc_staging_b_add_obj);
-    if (overlay) RC_BSR(at + 10, rc_01190c);
+    if (overlay) RC_BSR(at + 10, rc_overlay_cycle_draw);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kShadowAttr);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kFlips));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + kAimStep));

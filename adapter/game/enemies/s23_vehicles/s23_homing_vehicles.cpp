@@ -13,7 +13,7 @@
 // (rc_ground_window_test), 0x0117EE (rc_kill_award), 0x011800 (rc_kill_award_chain),
 // 0x01183E (rc_home_to_player_64); the turret block 0x01187C (rc_window_test), 0x01188C
 // (rc_dir_to_player_64), 0x0118BC (rc_bullet_fire), 0x0118C2 (rc_staging_b_add_obj),
-// 0x0118C6 (rc_01190c); type 8's update 0x0119E0 (rc_obj_move), 0x0119E8
+// 0x0118C6 (rc_overlay_cycle_draw); type 8's update 0x0119E0 (rc_obj_move), 0x0119E8
 // (rc_motion_script_run), 0x0119EE, 0x011A20, 0x011A32, 0x011A7C. Check points: type 8's
 // branches down into the turret block at 0x0119D0 and 0x011A4C (to 0x0118BC), 0x011A64
 // (to 0x01186A), 0x011A86 and 0x011A92 (to 0x011852).
@@ -168,12 +168,12 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // rc_0118bc, the drawing: the part into staging list B, the overlay, and the shadow
     // of the aim step, whose routine ends the pass.
-    //   JSR (rc_staging_b_add_obj).L ; BSR.W rc_01190c ; MOVE.W #$3F00,D1 ;
+    //   JSR (rc_staging_b_add_obj).L ; BSR.W rc_overlay_cycle_draw ; MOVE.W #$3F00,D1 ;
     //   MOVE.B 3(A6),D1 ; MOVE.W 28(A6),D2 ; ADDI.W #$9381,D2 ; MOVE.W 6(A6),D3 ;
     //   MOVE.W 8(A6),D4 ; MOVE.W #$0202,D5 ; JMP (rc_shadow_a_regs).L
     RC_LABEL(0x0118BC);
     RC_JSR_L(0x0118C2, rc_staging_b_add_obj);
-    RC_BSR(0x0118C6, rc_01190c);
+    RC_BSR(0x0118C6, rc_overlay_cycle_draw);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kShadowAttr);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kFlips));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + kAimStep));

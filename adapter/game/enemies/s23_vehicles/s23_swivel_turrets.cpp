@@ -29,7 +29,7 @@
 // muzzle table 0x012F20. The twin-barrel turret: 0x01302C (rc_home_to_player_64),
 // 0x013074 (rc_window_test), 0x01308C (rc_dir_to_player_64), 0x0130B8, 0x0130C0 and
 // 0x0130C8 (the volley), then its barrel tables 0x0130D2-0x013119, 0x01314E and 0x013162
-// (the pair), 0x013168 (rc_staging_b_add_obj), 0x01316C (rc_01190c), ending at 0x01318C
+// (the pair), 0x013168 (rc_staging_b_add_obj), 0x01316C (rc_overlay_cycle_draw), ending at 0x01318C
 // before the volley table 0x013190. The slow turret: 0x01329C (rc_home_to_player_64),
 // 0x0132DE (rc_window_test), 0x0132E6 (rc_dir_to_player_64), 0x013320 (rc_bullet_fire),
 // 0x013326, 0x01332A, ending at 0x01334A. Every branch goes forward: no check points.

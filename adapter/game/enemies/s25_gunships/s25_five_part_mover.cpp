@@ -66,7 +66,7 @@ RC_ROUTINE(0x01840A, rc_01840a) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 1840A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01840E, 0x018416);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 18410
-    RC_BRA_TAIL(rc_01a05c);                                                                 // 18412 BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                                 // 18412 BRA.W
     RC_LABEL(0x018416);
     RC_JSR_L(0x01841C, rc_motion_script_run);                                               // 18416
     RC_JSR_L(0x018422, rc_ground_window_test_wide);                                         // 1841C
@@ -234,5 +234,5 @@ RC_ROUTINE(0x01840A, rc_01840a) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(4, MOVER_EXPLOSIONS);                                  // 18616
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 1861A
     RC_CYC(VXM_T_MOVEQ); moveq(6, 4);                                                       // 1861C
-    RC_BRA_TAIL(rc_01a16a);                                                                 // 1861E BRA.W, up to 18622
+    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                                 // 1861E BRA.W, up to 18622
 }

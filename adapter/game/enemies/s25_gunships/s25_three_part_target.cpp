@@ -59,7 +59,7 @@ RC_ROUTINE(0x0186F2, rc_0186f2) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 186F2
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0186F6, 0x0186FE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 186F8
-    RC_BRA_TAIL(rc_01a05c);                                                                 // 186FA BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                                 // 186FA BRA.W
     RC_LABEL(0x0186FE);
     RC_JSR_L(0x018704, rc_world_to_screen_x);                                               // 186FE
     RC_JSR_L(0x01870A, rc_ground_window_test_wide);                                         // 18704
@@ -202,5 +202,5 @@ RC_ROUTINE(0x0186F2, rc_0186f2) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(4, TARGET3_EXPLOSIONS);                                // 188F0
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 188F4
     RC_CYC(VXM_T_MOVEQ); moveq(6, 4);                                                       // 188F6
-    RC_BRA_TAIL(rc_01a16a);                                                                 // 188F8 BRA.W, up to 188FC
+    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                                 // 188F8 BRA.W, up to 188FC
 }

@@ -163,7 +163,7 @@ RC_ROUTINE(0x01A054, rc_01a054) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));         // A054
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01A058, 0x01A074);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                      // A05A
-    RC_TAIL(0, rc_01a05c);
+    RC_TAIL(0, rc_parts_explosion_step_loop);
     RC_LABEL(0x01A074);
     // Stage 3's emergence: after the delay the body is armed and its box top climbs by
     // 87 a frame until it reaches 3200.
@@ -229,7 +229,7 @@ RC_ROUTINE(0x01A054, rc_01a054) {
             RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, TWIN_VOLLEY_EXPLOSIONS);                  // A160
             RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                              // A166
             RC_CYC(VXM_T_MOVEQ); moveq(6, 4);                                            // A168
-            RC_TAIL(0, rc_01a16a);                                                       // into A16A
+            RC_TAIL(0, rc_parts_explosion_start_loop);                                                       // into A16A
         }
     }
     // The colour of all seven parts, 0 on 2 frames in 16 while the hit points are low.
@@ -328,7 +328,7 @@ RC_ROUTINE(0x01A054, rc_01a054) {
 // at the step that ends the task.
 //   lp: MOVE.B 1(A6),D4 ; JSR (rc_obj_explode_step).L ; TST.W (A5) ; BEQ.S out ;
 //   LEA 32(A6),A6 ; DBRA D7,lp ; out: RTS
-RC_ROUTINE(0x01A05C, rc_01a05c) {
+RC_ROUTINE(0x01A05C, rc_parts_explosion_step_loop) {
     RC_LABEL(0x01A05C);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));          // A05C
     RC_JSR_L(0x01A066, rc_obj_explode_step);                                              // A060
@@ -345,7 +345,7 @@ RC_ROUTINE(0x01A05C, rc_01a05c) {
 //   lp: TST.W D7 ; BEQ.S last ; MOVE.L 6(A6),38(A6) ; last: MOVE.W D6,18(A6) ;
 //   MOVE.W (A4)+,16(A6) ; MOVE.W (A4)+,26(A6) ; MOVE.L (A4)+,D0 ; ADD.L D0,6(A6) ;
 //   JSR (rc_obj_explode_begin_keep).L ; LEA 32(A6),A6 ; DBRA D7,lp ; RTS
-RC_ROUTINE(0x01A16A, rc_01a16a) {
+RC_ROUTINE(0x01A16A, rc_parts_explosion_start_loop) {
     uint32_t v;
     RC_LABEL(0x01A16A);
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);                                         // A16A

@@ -162,7 +162,7 @@ RC_ROUTINE(0x018F3A, rc_018f3a) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));         // 8F3A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x018F3E, 0x018F46);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 8);                                                    // 8F40
-    RC_BRA_TAIL(rc_01a05c);                                                              // 8F42 BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                              // 8F42 BRA.W
     RC_LABEL(0x018F46);
 
     // While armed: the attribute step when its countdown reaches 0, and the hit box's
@@ -258,7 +258,7 @@ RC_ROUTINE(0x018F3A, rc_018f3a) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(4, VOLLEY_GUN_EXPLOSIONS);                          // 907A
     RC_CYC(VXM_T_MOVEQ); moveq(7, 8);                                                    // 907E
     RC_CYC(VXM_T_MOVEQ); moveq(6, 4);                                                    // 9080
-    RC_BRA_TAIL(rc_01a16a);                                                              // 9082 BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                              // 9082 BRA.W
 
     // The first kill: the chained award, new hit points, the spawn list's pointer one
     // word on, and both turrets lost; the frame goes on in the normal colours.

@@ -246,7 +246,7 @@ RC_ROUTINE(0x01B076, rc_01b076) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));         // B076
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01B07A, 0x01B082);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                    // B07C
-    RC_BRA_TAIL_BACK(0x01B07E, 0x01A05C, rc_01a05c);
+    RC_BRA_TAIL_BACK(0x01B07E, 0x01A05C, rc_parts_explosion_step_loop);
     RC_LABEL(0x01B082);
     // The age counts while motion runs.
     //   TST.W (w_motion_freeze).L ; BNE.S run ; ADDQ.W #1,24(A5) ; run:
@@ -320,7 +320,7 @@ RC_ROUTINE(0x01B076, rc_01b076) {
     RC_BSR(0x01B14A, rc_spawn_c1f6_set);                                                 // B146
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(4, TWIN_TURRET_EXPLOSIONS);                         // B14A
     RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                    // B14E
-    RC_BRA_TAIL_BACK(0x01B150, 0x01A16A, rc_01a16a);
+    RC_BRA_TAIL_BACK(0x01B150, 0x01A16A, rc_parts_explosion_start_loop);
 
     // Behind the explosion table: the colour of parts 0-2, 0 on 2 frames in 16 below
     // 0xE0 hit points (hit frames too), the spawn list, the parts on the body's place,

@@ -77,7 +77,7 @@ RC_ROUTINE(0x01E03A, rc_01e03a) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01E052, 0x01E060);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeen));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01E058, 0x01E066);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01E060);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeen, 1);
     RC_LABEL(0x01E066);

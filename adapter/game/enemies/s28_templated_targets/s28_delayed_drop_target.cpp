@@ -59,14 +59,14 @@ RC_ROUTINE(0x01C89A, rc_01c89a) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C8A4, 0x01C8B0);
     RC_BSR(0x01C8AA, rc_bonus_drop_three);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C8B0);
     RC_JSR_L(0x01C8B6, rc_world_to_screen_x);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[5] + kWindow));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x7E00);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x01C8C2, 0x01C8CA);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C8CA);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));

@@ -54,14 +54,14 @@ void marker_update(RC_TAIL_SCOPE, const Marker& t) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC00);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF7FF);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x01DB44, 0x01DB4C);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01DB4C);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kIndex));
     RC_CYC(vxm_t_btst_mem(EA_ABSL, false)); btst_b(RB(t.marks), CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01DB56, 0x01DB64);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLifetime, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01DB5C, 0x01DB64);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01DB64);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameLow), 0);
     RC_BCC_FWD(vxm_cond(t.odd ? CC_EQ : CC_NE), 0x01DB6C, 0x01DB80);

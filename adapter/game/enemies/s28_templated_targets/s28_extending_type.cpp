@@ -277,5 +277,5 @@ RC_ROUTINE(0x01D1EC, rc_01d1ec) {
     RC_DBRA(7, 0x01D48C, 0x01D47A);
     RC_RTS();
     RC_LABEL(0x01D492);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
 }

@@ -81,14 +81,14 @@ RC_ROUTINE(0x01D7EC, rc_01d7ec) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01D7F0, 0x01D7FE);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01D7F6, 0x01D7FE);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01D7FE);
     RC_JSR_L(0x01D804, rc_world_to_screen_x);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0C00);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF800);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x01D810, 0x01D818);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01D818);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));

@@ -54,7 +54,7 @@ RC_ROUTINE(0x01C446, rc_01c446) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x800);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF7FF);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x01C464, 0x01C46C);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C46C);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));

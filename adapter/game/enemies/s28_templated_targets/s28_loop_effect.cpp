@@ -70,7 +70,7 @@ RC_ROUTINE(0x01C3B2, rc_01c3b2) {
     RC_LABEL(0x01C3E0);
     RC_CYC(vxm_t_cmp(EA_PCD8X, 2)); cmp_w(CPU.d[1], RW(kFinalCodes + (CPU.d[0] & 0xFFFF)));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C3E4, 0x01C3EC);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C3EC);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[0] + kPosition));

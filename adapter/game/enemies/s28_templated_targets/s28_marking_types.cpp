@@ -90,7 +90,7 @@ RC_ROUTINE(0x01CD8E, rc_01cd8e) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC00);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF7FF);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x01CDB2, 0x01CDBA);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01CDBA);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));
@@ -151,14 +151,14 @@ RC_ROUTINE(0x01CE48, rc_01ce48) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01CE52, 0x01CE60);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01CE58, 0x01CEB6);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01CE60);
     RC_JSR_L(0x01CE66, rc_world_to_screen_x);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC00);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF7FF);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x01CE72, 0x01CE7A);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01CE7A);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));

@@ -159,5 +159,5 @@ RC_ROUTINE(0x01D674, rc_01d674) {
     s28_first_part_sprite();
     RC_RTS();
     RC_LABEL(0x01D7E0);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
 }

@@ -75,7 +75,7 @@ RC_ROUTINE(0x01D51E, rc_01d51e) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0C00);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF800);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x01D53C, 0x01D544);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01D544);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));

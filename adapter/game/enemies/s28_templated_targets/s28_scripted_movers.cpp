@@ -42,7 +42,7 @@ void move_and_window(RC_TAIL_SCOPE) {
     RC_JSR_L(At + 0x18, rc_ground_window_test);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeen));
-        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) RC_JMP_TAIL(rc_048b1e);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) RC_JMP_TAIL(rc_obj_task_end_loop);
         RC_TAIL_CALL(Rest);
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeen, 1);

@@ -76,7 +76,7 @@ RC_ROUTINE(0x01DED4, rc_01ded4) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01DEEC, 0x01DEFA);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeen));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01DEF2, 0x01DF00);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01DEFA);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeen, 1);
     RC_LABEL(0x01DF00);

@@ -104,7 +104,7 @@ RC_ROUTINE(0x01DC8C, rc_01dc8c) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01DCC8, 0x01DCD6);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeen));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01DCCE, 0x01DCDC);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01DCD6);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeen, 1);
     RC_LABEL(0x01DCDC);

@@ -58,14 +58,14 @@ RC_ROUTINE(0x01C762, rc_01c762) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C766, 0x01C774);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C76C, 0x01C774);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C774);
     RC_JSR_L(0x01C77A, rc_world_to_screen_x);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xA00);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xF7FF);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x01C786, 0x01C78E);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C78E);
     // A hit on either part: both parts' bits together, taken from both.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6]));

@@ -128,7 +128,7 @@ RC_ROUTINE(0x01CF6A, rc_01cf6a) {
     s28_first_part_sprite();
     RC_RTS();
     RC_LABEL(0x01D0BA);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
 }
 
 // Init of the second twin: template 0x01D1AA, wreck countdown 20, the fire timer and its
@@ -215,5 +215,5 @@ RC_ROUTINE(0x01D0CC, rc_01d0cc) {
     s28_first_part_sprite();
     RC_RTS();
     RC_LABEL(0x01D1E4);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
 }

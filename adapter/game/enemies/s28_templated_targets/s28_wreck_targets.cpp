@@ -72,7 +72,7 @@ RC_ROUTINE(0x01C078, rc_01c078) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01C092, 0x01C0A0);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeen));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01C098, 0x01C0A6);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C0A0);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeen, 1);
     RC_LABEL(0x01C0A6);
@@ -123,7 +123,7 @@ RC_ROUTINE(0x01C078, rc_01c078) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x400);
     RC_JSR_L(0x01C164, rc_bonus_spawn);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
 }
 
 // Init of the second target: template 0x01C334; a part that starts low on the screen
@@ -169,7 +169,7 @@ RC_ROUTINE(0x01C1F4, rc_01c1f4) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01C20E, 0x01C21C);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeen));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01C214, 0x01C222);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01C21C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeen, 1);
     RC_LABEL(0x01C222);
@@ -219,7 +219,7 @@ RC_ROUTINE(0x01C1F4, rc_01c1f4) {
     RC_JSR_L(0x01C2DE, rc_bonus_spawn);
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::x, 0x600);
     RC_JSR_L(0x01C2EA, rc_bonus_spawn);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
 }
 
 // Seven burst tasks of kind 5 in group 7 around A6, from the block 0x400 to the low x

@@ -158,7 +158,7 @@ void fragment_update(RC_TAIL_SCOPE) {
         }
         RC_JSR_L(At + kDirCheck + 0x32, rc_obj_move);
         RC_JSR_L(At + kDirCheck + 0x38, rc_ground_window_test);
-        if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) RC_JMP_TAIL(rc_048b1e);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) RC_JMP_TAIL(rc_obj_task_end_loop);
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
             RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + PartRecord::code, 1);

@@ -275,7 +275,7 @@ RC_ROUTINE(0x020A52, rc_020a52) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_tally1_w10);                               // 20B76
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_tally2_w10);                               // 20B7C
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_pulse_off, 1);                   // 20B82
-    RC_JMP_TAIL(rc_048b1e);                                                             // 20B8A
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                             // 20B8A
     RC_LABEL(0x020B90);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 32);                                   // 20B90
     RC_DBRA(7, 0x020B94, 0x020B02);                                                     // 20B94

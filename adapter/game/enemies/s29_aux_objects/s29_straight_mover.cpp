@@ -70,7 +70,7 @@ RC_ROUTINE(0x01E4F0, rc_01e4f0) {
     RC_JSR_L(0x01E4FE, rc_obj_move);
     RC_JSR_L(0x01E504, rc_ground_window_test_wide);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01E504, 0x01E50C);
-    RC_JMP_TAIL(rc_048b1e);
+    RC_JMP_TAIL(rc_obj_task_end_loop);
     RC_LABEL(0x01E50C);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrames, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kLookIndex));

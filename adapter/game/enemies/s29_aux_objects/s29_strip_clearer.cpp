@@ -59,7 +59,7 @@ RC_ROUTINE(0x01E8B2, rc_01e8b2) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01E8B6, 0x01E8C6);                                        // 1E8B6
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PartRecord::x), kEndX);            // 1E8B8
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01E8BE, 0x01E8C6);                                        // 1E8BE
-    RC_JMP_TAIL(rc_048b1e);                                                                 // 1E8C0
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                                 // 1E8C0
     RC_LABEL(0x01E8C6);
     RC_JSR_L(0x01E8CC, rc_world_to_screen_x);                                               // 1E8C6
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kDone));                             // 1E8CC

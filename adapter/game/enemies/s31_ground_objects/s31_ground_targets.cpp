@@ -147,7 +147,7 @@ RC_ROUTINE(0x024808, rc_024808) {
     //   MOVEQ #$32,D0 ; JSR (rc_kill_award_chain).L ; SUBI.L #$01FFFE00,6(A6) ;
     //   MOVEQ #6,D0 ; JSR (rc_bonus_spawn).L ; ADDI.L #$01FFFE00,6(A6) ;
     //   MOVE.W #4,18(A6) ; JSR (rc_obj_explode_begin).L ; LEA ($0247C8).L,A4 ;
-    //   MOVEQ #3,D7 ; JMP (rc_02c7e4).L
+    //   MOVEQ #3,D7 ; JMP (rc_burst_table_start).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x32);                                                       // 4842
     RC_JSR_L(0x02484A, rc_kill_award_chain);                                                   // 4844
     RC_CYC(vxm_t_addi(EA_D16, 4)); subi_l_m(CPU.a[6] + kPosition, kBonusShift);               // 484A
@@ -158,7 +158,7 @@ RC_ROUTINE(0x024808, rc_024808) {
     RC_JSR_L(0x02486E, rc_obj_explode_begin);                                                  // 4868
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, kTargetBursts);                                         // 486E
     RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                          // 4874
-    RC_JMP_TAIL(rc_02c7e4);                                                                    // 4876
+    RC_JMP_TAIL(rc_burst_table_start);                                                                    // 4876
     RC_LABEL(0x02487C);
     //   MOVEQ #$28,D0 ; draw: MOVE.B D0,2(A6) ; JMP (rc_sprite_add_obj).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x28);                                                       // 487C
@@ -197,7 +197,7 @@ RC_ROUTINE(0x0248C6, rc_0248c6) {
     RC_LABEL(0x024900);
     //   MOVEQ #$42,D0 ; JSR (rc_kill_award_chain).L ; MOVE.L #$40000,D0 ;
     //   JSR (rc_fragment_spawn).L ; MOVE.W #4,18(A6) ; JSR (rc_obj_explode_begin).L ;
-    //   LEA ($0247C8).L,A4 ; MOVEQ #3,D7 ; JMP (rc_02c7e4).L
+    //   LEA ($0247C8).L,A4 ; MOVEQ #3,D7 ; JMP (rc_burst_table_start).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x42);                                                       // 4900
     RC_JSR_L(0x024908, rc_kill_award_chain);                                                   // 4902
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFiveFragments);                           // 4908
@@ -206,7 +206,7 @@ RC_ROUTINE(0x0248C6, rc_0248c6) {
     RC_JSR_L(0x024920, rc_obj_explode_begin);                                                  // 491A
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, kTargetBursts);                                         // 4920
     RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                          // 4926
-    RC_JMP_TAIL(rc_02c7e4);                                                                    // 4928
+    RC_JMP_TAIL(rc_burst_table_start);                                                                    // 4928
     RC_LABEL(0x02492E);
     //   MOVEQ #$29,D0 ; draw: MOVE.B D0,2(A6) ; JMP (rc_staging_a_add_obj).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x29);                                                       // 492E

@@ -172,7 +172,7 @@ RC_ROUTINE(0x0243F4, rc_0243f4) {
     //   MOVE.W #4,18(A6) ; JSR (rc_obj_explode_begin).L ; ADDI.L #$01FFFC00,6(A6) ;
     //   LEA 32(A6),A6 ; ADDI.W #$200,6(A6) ; MOVE.B #$72,1(A6) ; MOVE.W #4,18(A6) ;
     //   JSR (rc_obj_explode_begin).L ; LEA -32(A6),A6 ; LEA ($024374).L,A4 ; MOVEQ #6,D7 ;
-    //   JMP (rc_02c7e4).L
+    //   JMP (rc_burst_table_start).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x21);                                                       // 4504
     RC_JSR_L(0x02450C, rc_kill_award_chain);                                                   // 4506
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00020001);                               // 450C
@@ -190,7 +190,7 @@ RC_ROUTINE(0x0243F4, rc_0243f4) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - kPart);                                      // 4556
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, kPanelBursts);                                          // 455A
     RC_CYC(VXM_T_MOVEQ); moveq(7, 6);                                                          // 4560
-    RC_JMP_TAIL(rc_02c7e4);                                                                    // 4562
+    RC_JMP_TAIL(rc_burst_table_start);                                                                    // 4562
     RC_LABEL(0x024568);
     //   quiet: MOVE.B #$2B,2(A6) ; MOVE.B #$2F,290(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, 0x2B);                // 4568
@@ -333,7 +333,7 @@ RC_ROUTINE(0x024C06, rc_024c06) {
     //   JSR (rc_pool_6836_spawn).L ; MOVEQ #6,D0 ; JSR (rc_bonus_spawn).L ;
     //   MOVE.L #$40000,D0 ; JSR (rc_fragment_spawn).L ; SUBI.W #$400,6(A6) ;
     //   MOVE.W #4,18(A6) ; JSR (rc_obj_explode_begin).L ; ADDI.W #$400,6(A6) ;
-    //   LEA ($024BB2).L,A4 ; MOVEQ #2,D7 ; JMP (rc_02c7e4).L
+    //   LEA ($024BB2).L,A4 ; MOVEQ #2,D7 ; JMP (rc_burst_table_start).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x39);                                                       // 4C7E
     RC_JSR_L(0x024C86, rc_kill_award_chain);                                                   // 4C80
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                                          // 4C86
@@ -348,7 +348,7 @@ RC_ROUTINE(0x024C06, rc_024c06) {
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x400);                             // 4CB4
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, kRelayBursts);                                          // 4CBA
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);                                                          // 4CC0
-    RC_JMP_TAIL(rc_02c7e4);                                                                    // 4CC2
+    RC_JMP_TAIL(rc_burst_table_start);                                                                    // 4CC2
     RC_LABEL(0x024CC8);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, 0x2F);                // 4CC8
     RC_LABEL(0x024CCE);

@@ -45,7 +45,7 @@ void corner(uint32_t gun, bool right, bool down) {
 // the starter left there), then the placement, whose return is the init's. Five parts
 // are addressed whatever the task was given: fewer end the task before a write.
 RC_ROUTINE(0x02764E, rc_02764e) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kCentreEntry);                       // 764E LEA entry.L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 7654
     RC_JSR_L(0x02765C, rc_part_init_indexed);                               // 7656

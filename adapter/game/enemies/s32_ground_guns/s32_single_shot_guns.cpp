@@ -119,7 +119,7 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 7CE0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027CE6, 0x027D22);
     // The turn's carry is not looked at: the countdown runs whether it turned or not.
-    RC_JSR_PC(0x027CEC, rc_0271e4);                                         // 7CE8 JSR d16(PC)
+    RC_JSR_PC(0x027CEC, rc_throttled_turn);                                         // 7CE8 JSR d16(PC)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 7CEC
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027CF0, 0x027D22);
     RC_JSR_L(0x027CF8, rc_player_in_stage_range);                           // 7CF2
@@ -218,7 +218,7 @@ RC_ROUTINE(0x02862C, rc_02862c) {
     frame_offset();                                                         // 8686-8691
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 8692
     RC_BCC_FWD(vxm_cond(CC_NE), 0x028698, 0x0286D6);
-    RC_JSR_PC(0x02869E, rc_0271e4);                                         // 869A JSR d16(PC)
+    RC_JSR_PC(0x02869E, rc_throttled_turn);                                         // 869A JSR d16(PC)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02869E, 0x0286D6);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 86A0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0286A4, 0x0286D6);

@@ -18,7 +18,7 @@ constexpr uint32_t kInterval = 31;   // PartRecord: calls from one turn to the n
 // clear unturned: the callers see a turn that never came, as the game does.
 //   ADDQ.B #1,24(A5) ; MOVE.B 24(A5),D0 ; MOVE.B 31(A6),D1 ; CMP.B D1,D0 ; BLT.S done ;
 //   CLR.B 24(A5) ; JSR (rc_home_to_player_64).L ; done: RTS
-RC_ROUTINE(0x0271E4, rc_0271e4) {
+RC_ROUTINE(0x0271E4, rc_throttled_turn) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[5] + kCounter, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kCounter));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kInterval));

@@ -192,7 +192,7 @@ RC_ROUTINE(0x0273C8, rc_0273c8) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x027452, 0x027562);
 
     // Mode 0: one bullet on the turn that empties the countdown.
-    RC_JSR_PC(0x02745A, rc_0271e4);                                         // 7456 JSR d16(PC)
+    RC_JSR_PC(0x02745A, rc_throttled_turn);                                         // 7456 JSR d16(PC)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02745A, 0x027490);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 745C
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027460, 0x027490);

@@ -148,7 +148,7 @@ RC_ROUTINE(0x027930, rc_027930) {
     frame_offset();                                                         // 7992-799D
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 799E
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0279A4, 0x0279F8);
-    RC_JSR_PC(0x0279AA, rc_0271e4);                                         // 79A6 JSR d16(PC)
+    RC_JSR_PC(0x0279AA, rc_throttled_turn);                                         // 79A6 JSR d16(PC)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0279AA, 0x0279F8);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 79AC
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0279B0, 0x0279F8);

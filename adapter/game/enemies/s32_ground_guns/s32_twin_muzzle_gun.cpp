@@ -172,7 +172,7 @@ RC_ROUTINE(0x028268, rc_028268) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0282DE, 0x028394);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kTurnsLeft));         // 82E2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0282E6, 0x0282F0);
-    RC_JSR_PC(0x0282EC, rc_0271e4);                                         // 82E8 JSR d16(PC)
+    RC_JSR_PC(0x0282EC, rc_throttled_turn);                                         // 82E8 JSR d16(PC)
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x0282EC, 0x028376);
     RC_LABEL(0x0282F0);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kMode));              // 82F0

@@ -77,7 +77,7 @@ bool edge_apart(uint32_t a, uint32_t b, uint32_t coord, uint32_t minus, uint32_t
 //   MOVE.L A6,24(A5) ; LEA -640(A6),A6 ; CLR.W 22(A5) ; MOVE.B #16,28(A5) ; MOVE.B #5,29(A5) ;
 //   CLR.W 30(A5) ; CLR.W 32(A5) ; CLR.W 56(A5) ; 029DBC RTS
 RC_ROUTINE(0x029D4A, rc_029d4a) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BALL_POD_TEMPLATE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 1);
     RC_JSR_L(0x029D56, rc_part_setup_n);

@@ -43,7 +43,7 @@ constexpr uint32_t kOverlayCodes = 0x6803, kOverlayColour = 0x30, kOverlaySize =
 //   02B0FA JSR (rc_part_setup_n).L ; CLR.W 22(A5) ; CLR.W 24(A5) ; CLR.W 26(A5) ;
 //   MOVE.B #32,28(A5) ; RTS
 RC_ROUTINE(0x02B0DE, rc_02b0de) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kBodyTemplate);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_JSR_L(0x02B0EA, rc_part_setup_n);

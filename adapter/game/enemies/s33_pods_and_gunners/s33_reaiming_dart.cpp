@@ -44,7 +44,7 @@ constexpr uint32_t kBcd = 0x30;
 //   CLR.W 26(A5) ; CLR.W 28(A5) ; MOVE.W #32,30(A5) ; CLR.B 32(A5) ; MOVE.B 27(A6),33(A5) ;
 //   02A40E JSR (rc_dir_to_player_64).L ; MOVE.B D1,34(A5) ; MOVE.W #$0101,56(A5) ; RTS
 RC_ROUTINE(0x02A3C6, rc_02a3c6) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, DART_BODY_TEMPLATE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_JSR_L(0x02A3D2, rc_part_setup_n);

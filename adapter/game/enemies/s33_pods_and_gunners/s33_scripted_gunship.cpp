@@ -99,7 +99,7 @@ void dying(RC_TAIL_SCOPE) {
 // halved again). Returns with A6 = part 3. An object given fewer than four cells ends
 // at once, before it writes one.
 RC_ROUTINE(0x02AB60, rc_02ab60) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kHullTemplate);                                       // 2AB60
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);                                                         // 2AB64
     RC_JSR_L(0x02AB6C, rc_part_setup_n);                                                      // 2AB66

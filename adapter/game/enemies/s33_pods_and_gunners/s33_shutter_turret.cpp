@@ -102,7 +102,7 @@ void explosion_setup() {
 //   MOVE.W D5,38(A6) ; MOVE.W D6,D0 ; ADDI.W #$200,D0 ; MOVE.W D0,40(A6) ; MOVE.W D5,70(A6) ;
 //   MOVE.W D6,D0 ; SUBI.W #$200,D0 ; MOVE.W D0,72(A6) ; 028894 RTS
 RC_ROUTINE(0x02874A, rc_02874a) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHUTTER_CORE_TEMPLATE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 1);
     RC_JSR_L(0x028756, rc_part_setup_n);

@@ -264,7 +264,7 @@ void flare2_advance(const Flares& f) {
 //   with ADDQ.B #4,3(A6) after parts 4 and 6 ; 02B404 MOVE.L #$02B352,54(A5) ; CLR.W 28(A5) ;
 //   CLR.W 30(A5) ; CLR.W 40(A5) ; CLR.W 42(A5) ; CLR.W 44(A5) ; CLR.W 52(A5) ; 02B424 RTS
 RC_ROUTINE(0x02B36A, rc_02b36a) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     struct Entry {
         uint32_t from, ret;
         bool mirrored;

@@ -78,7 +78,7 @@ void pods_clear(uint32_t bit) {
 //   MOVE.L #$029150,54(A5) ; CLR.W 40(A5) ; CLR.W 34(A5) ; MOVE.W #1,(w_large_enemy_present).L ;
 //   028C6A JMP (rc_motion_path_start).L
 RC_ROUTINE(0x028BB8, rc_028bb8) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     struct Entry {
         uint32_t from, ret;
     } const entries[] = {{TWIN_POD_BODY_TEMPLATE, 0x028BC4}, {TWIN_POD_POD_TEMPLATE, 0x028BD4},

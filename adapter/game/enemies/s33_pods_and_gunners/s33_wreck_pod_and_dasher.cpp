@@ -112,7 +112,7 @@ void set_frame(uint32_t sets) {
 //   02919E LEA $0291C8(PC),A4 ; MOVEQ #9,D6 ; MOVE.L 16(A5),6(A6) ; MOVE.B 15(A5),30(A6) ;
 //   0291B0 BSR.W rc_parts_rebuild_from_list ; ANDI.B #$DF,1(A6) ; RTS
 RC_ROUTINE(0x02918C, rc_02918c) {
-    if (vxm_part_cells_short(kWreckParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kWreckParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(VXM_T_MOVEQ); moveq(7, kWreckParts);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_LABEL(0x029190);

@@ -63,7 +63,7 @@ constexpr uint32_t kSlowCode = 0x8729, kSlowSize = 0x0101, kSlowOffsets = 0xFE00
 // too), the phase of the opening centre. It addresses seven parts, so a task that got
 // fewer cells ends before writing one.
 RC_ROUTINE(0x02BF80, rc_02bf80) {
-    if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SPARK_CENTRE_TEMPLATE);                     // 2BF80 LEA tpl(PC),A0
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);                                               // 2BF84 MOVEQ #0,D7
     RC_JSR_L(0x02BF8C, rc_part_setup_n);                                            // 2BF86 JSR rc_part_setup_n

@@ -154,7 +154,7 @@ void vxm_type_a_part_pass() { part_pass(RcCallScope{}); }
 // to step 15 and one load, then the stage path. A task with fewer than 29 cells ends at
 // once: the main writes parts 0-28 whatever the count says.
 RC_ROUTINE(0x02C814, rc_02c814) {
-    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                         // 2C814 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TYPE_A_TEMPLATE);                               // 2C816 LEA (TYPE_A_TEMPLATE).L,A0
     RC_JSR_L(0x02C822, rc_part_setup);                                                 // 2C81C JSR rc_part_setup
@@ -464,9 +464,9 @@ RC_ROUTINE(0x02C8CE, rc_02c8ce) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02CC9A, 0x02CCAA);                                   // 2CC9A BCS.S
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);           // 2CC9C BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02CCA4, 0x02CCAA);                                   // 2CCA4 BNE.S
-    RC_BSR(0x02CCAA, rc_02e5fe);                                                       // 2CCA6 BSR.W
+    RC_BSR(0x02CCAA, rc_type_a_debris_throw);                                                       // 2CCA6 BSR.W
     RC_LABEL(0x02CCAA);
-    RC_BSR(0x02CCAE, rc_02e750);                                                       // 2CCAA BSR.W
+    RC_BSR(0x02CCAE, rc_type_a_glow_fade_step);                                                       // 2CCAA BSR.W
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kCountdown), 138);             // 2CCAE CMPI.W #138,28(A5)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x02CCB4, 0x02CCCE);                                   // 2CCB4 BLS.S
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kCountdown), 144);             // 2CCB6 CMPI.W #144,28(A5)
@@ -483,7 +483,7 @@ RC_ROUTINE(0x02C8CE, rc_02c8ce) {
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 2));                                          // 2CCD8 MOVE.W 30(A5),-(A7)
     v = RW(CPU.a[5] + kWreckFade); move_w_m(rc_predec(7, 2), v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kWreckFade, 15);        // 2CCDC MOVE.B #15,30(A5)
-    RC_BSR(0x02CCE6, rc_02e724);                                                       // 2CCE2 BSR.W
+    RC_BSR(0x02CCE6, rc_type_a_wreck_fade_step);                                                       // 2CCE2 BSR.W
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // 2CCE6 MOVE.W (A7)+,30(A5)
     v = RW(rc_postinc(7, 2)); move_w_m(CPU.a[5] + kWreckFade, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kWreckFade + 1, 6);     // 2CCEA MOVE.B #6,31(A5)
@@ -497,7 +497,7 @@ RC_ROUTINE(0x02C8CE, rc_02c8ce) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kWreckFade + 1, 1);             // 2CD04 SUBQ.B #1,31(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x02CD08, 0x02CD12);                                   // 2CD08 BCC.S
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[5] + kWreckFade + 1, 8);             // 2CD0A ADDQ.B #8,31(A5)
-    RC_BRA_TAIL(rc_02e724);                                                            // 2CD0E BRA.W rc_02e724
+    RC_BRA_TAIL(rc_type_a_wreck_fade_step);                                                            // 2CD0E BRA.W rc_type_a_wreck_fade_step
     RC_LABEL(0x02CD12);
     RC_RTS();                                                                          // 2CD12 RTS
 }

@@ -74,7 +74,7 @@ void thrown_block_head() {
 void wreck_last_frame(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TYPE_A_FILL);                                   // 2E51E LEA (TYPE_A_FILL).L,A0
     RC_JSR_L(0x02E52A, rc_palette_fill);                                               // 2E524 JSR rc_palette_fill
-    RC_BSR(0x02E52E, rc_02e724);                                                       // 2E52A BSR.W
+    RC_BSR(0x02E52E, rc_type_a_wreck_fade_step);                                                       // 2E52A BSR.W
     RC_BSR(0x02E532, rc_02e75a);                                                       // 2E52E BSR.W
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kCountdown, kDestroyedCountdown);   // 2E532
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kDestroyed, 7);          // 2E538 BSET #7,1(A6)
@@ -127,7 +127,7 @@ RC_ROUTINE(0x02E350, rc_02e350) {
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                                          // 2E398 MOVE.L 710(A6),-(A7)
     v = RL(CPU.a[6] + kCoreX); move_l_m(rc_predec(7, 4), v);
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kCoreX, kBurstShift);           // 2E39C SUBI.W #$600,710(A6)
-    RC_BSR(0x02E3A6, rc_02e430);                                                       // 2E3A2 BSR.W
+    RC_BSR(0x02E3A6, rc_part_burst_limited);                                                       // 2E3A2 BSR.W
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // 2E3A6 MOVE.L (A7)+,710(A6)
     v = RL(rc_postinc(7, 4)); move_l_m(CPU.a[6] + kCoreX, v);
     // The debris task: half a step ahead in x, one in y, a random direction and speed.
@@ -202,7 +202,7 @@ RC_ROUTINE(0x02E5C0, rc_02e5c0) {
 // One debris task thrown three steps ahead of the core at a speed of 16 or more. The
 // speed is drawn again below 16, at most 256 times: a table without such a byte would
 // otherwise hold the game here, and 256 draws read every byte of the table.
-RC_ROUTINE(0x02E5FE, rc_02e5fe) {
+RC_ROUTINE(0x02E5FE, rc_type_a_debris_throw) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                // 2E5FE LEA (w_spawn_params).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                  // 2E604 MOVEQ #0,D0
@@ -279,12 +279,12 @@ RC_ROUTINE(0x02E696, rc_02e696) {
 }
 
 // A fade step of the wreck colours (index TaskRecord +30).
-RC_ROUTINE(0x02E724, rc_02e724) {
+RC_ROUTINE(0x02E724, rc_type_a_wreck_fade_step) {
     RC_TAIL_CALL(fade_step, 0x02E724, kWreckFade, TYPE_A_WRECK_COLOURS, TYPE_A_LOAD_WRECK);
 }
 
 // Every eighth call (the first while the divider +35 is 0) a fade step of the glow colours.
-RC_ROUTINE(0x02E750, rc_02e750) {
+RC_ROUTINE(0x02E750, rc_type_a_glow_fade_step) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kGlowDivider, 1);               // 2E750 SUBQ.B #1,35(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x02E754, 0x02E782);                                   // 2E754 BCC.S rts
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[5] + kGlowDivider, kDividerReload);  // 2E756 ADDQ.B #8,35(A5)

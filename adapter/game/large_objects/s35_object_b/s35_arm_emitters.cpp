@@ -28,7 +28,7 @@ constexpr uint32_t kPart4 = 134, kPart5 = 166;
 }  // namespace
 
 // Part 9's arm, children from part 4 on the plus side of y; directions 0, 4, 8, ...
-RC_ROUTINE(0x02FFDC, rc_02ffdc) {
+RC_ROUTINE(0x02FFDC, rc_b_arm9_emit) {
     constexpr uint32_t kReq = 643, kDelay = 675, kHold = 611, kCount = 612, kDir = 613;
     constexpr uint32_t kSeq = 689, kSelect = 691, kArm = kArm9, kOrigin = kPart4;
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kReq));                             // 2FFDC TST.B 643(A6)
@@ -135,7 +135,7 @@ RC_ROUTINE(0x02FFDC, rc_02ffdc) {
 // Part 10's arm, children from part 5 on the minus side of y. The selector's kind counts
 // its directions down within 64 steps, the sequenced kind up without a mask; its sequence
 // starts at 5.
-RC_ROUTINE(0x03019A, rc_03019a) {
+RC_ROUTINE(0x03019A, rc_b_arm10_emit) {
     constexpr uint32_t kReq = 644, kDelay = 676, kHold = 614, kCount = 615, kDir = 616;
     constexpr uint32_t kSeq = 690, kSelect = 692, kArm = kArm10, kOrigin = kPart5;
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kReq));                             // 3019A TST.B 644(A6)
@@ -246,7 +246,7 @@ RC_ROUTINE(0x03019A, rc_03019a) {
 
 // Both arms out together, then pairs of the dashing kind from part 5 and part 4, their
 // directions stepping down from 4 through the wrap; the arms stay out.
-RC_ROUTINE(0x030340, rc_030340) {
+RC_ROUTINE(0x030340, rc_b_both_arms_pairs) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kBothReq));                         // 30340 TST.B 651(A6)
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x030344, 0x030450);                                     // 30344 BPL.W: not armed
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                                 // 30348 BSET #0,651(A6)

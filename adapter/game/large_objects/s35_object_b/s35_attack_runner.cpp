@@ -98,9 +98,9 @@ RC_ROUTINE(0x030522, rc_030522) {
 // The runner: every pattern once, in a fixed order.
 RC_ROUTINE(0x03054E, rc_03054e) {
     RC_BSR(0x030552, rc_02fd48);                                                 // 3054E BSR.W rc_02fd48
-    RC_BSR(0x030556, rc_02ffdc);                                                 // 30552 BSR.W rc_02ffdc
-    RC_BSR(0x03055A, rc_03019a);                                                 // 30556 BSR.W rc_03019a
-    RC_BSR(0x03055E, rc_030340);                                                 // 3055A BSR.W rc_030340
+    RC_BSR(0x030556, rc_b_arm9_emit);                                                 // 30552 BSR.W rc_b_arm9_emit
+    RC_BSR(0x03055A, rc_b_arm10_emit);                                                 // 30556 BSR.W rc_b_arm10_emit
+    RC_BSR(0x03055E, rc_b_both_arms_pairs);                                                 // 3055A BSR.W rc_b_both_arms_pairs
     RC_BSR(0x030562, rc_030468);                                                 // 3055E BSR.W rc_030468
     RC_BSR(0x030566, rc_02feca);                                                 // 30562 BSR.W rc_02feca
     RC_BSR(0x030568, rc_0304f6);                                                 // 30566 BSR.S rc_0304f6

@@ -328,7 +328,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 634, 1);                                     // 2F888 SUBQ.W #1,634(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02F88C, 0x02F89A);                                                // 2F88C BNE.S: the history
     RC_JSR_L(0x02F894, rc_set_defeat_flags);                                                        // 2F88E JSR rc_set_defeat_flags
-    RC_JMP_TAIL(rc_048b1e);                                                                         // 2F894 JMP rc_048b1e
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                                         // 2F894 JMP rc_obj_task_end_loop
     RC_LABEL(0x02F89A);
     // The trailing segments follow the history as while alive, without shaking.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(4, RL(CPU.a[6] + 6));                              // 2F89A MOVE.L 6(A6),D4

@@ -52,7 +52,7 @@ void satellite_offset(uint32_t part_word) {
 // common end before anything is written. The first three starts' carries are not looked
 // at; the fourth is a tail jump, whose return ends the init.
 RC_ROUTINE(0x02E7D8, rc_02e7d8) {
-    if (vxm_part_cells_short(kCellsM1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kCellsM1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_TEMPLATE);                           // 2E7D8 LEA $02E8F2,A0
     RC_JSR_L(0x02E7E4, rc_part_setup);                                              // 2E7DE JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);   // 2E7E4 MOVE.L A0,54(A5)

@@ -108,7 +108,7 @@ RC_ROUTINE(0x030970, rc_030970) {
     RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 30A0E JMP $053BCA: explode
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
     RC_LABEL(0x030A14);
-    RC_JMP_TAIL(rc_048b1e);                                                    // 30A14 JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                    // 30A14 JMP: ended
 }
 
 // Init, offset type: the template and the countdown; the first update places it.
@@ -171,5 +171,5 @@ RC_ROUTINE(0x030B3E, rc_030b3e) {
     RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 30BE4 JMP $053BCA: explode where it is
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
     RC_LABEL(0x030BEA);
-    RC_JMP_TAIL(rc_048b1e);                                                    // 30BEA JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                    // 30BEA JMP: ended
 }

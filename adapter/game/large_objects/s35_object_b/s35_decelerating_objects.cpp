@@ -130,7 +130,7 @@ RC_ROUTINE(0x030C26, rc_030c26) {
     decel_draw(DECEL_FRAMES);                                                          // 30CD4 the frame and the sprite
     RC_RTS();                                                                          // 30D18 RTS
     RC_LABEL(0x030D1A);
-    RC_JMP_TAIL(rc_048b1e);                                                            // 30D1A JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                            // 30D1A JMP: ended
 }
 
 // Init, looping type: as the first type's, without the passes.
@@ -194,5 +194,5 @@ RC_ROUTINE(0x030DB6, rc_030db6) {
     decel_draw(DECEL_LOOP_FRAMES);                                                     // 30E6A the frame and the sprite
     RC_RTS();                                                                          // 30EAE RTS
     RC_LABEL(0x030EB0);
-    RC_JMP_TAIL(rc_048b1e);                                                            // 30EB0 JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                            // 30EB0 JMP: ended
 }

@@ -65,7 +65,7 @@ void launcher_code_step(const LauncherStep& s) {
 RC_ROUTINE(0x032D14, rc_032d14) {
     // Four cells are written whatever the count byte says: with fewer, the writes would
     // land in other objects' cells.
-    if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, ESCORT_TEMPLATE);                                // 32D14 LEA (ESCORT_TEMPLATE).L,A0
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 32D1A MOVEA.L A6,A1
     RC_JSR_L(0x032D22, rc_part_setup);                                                  // 32D1C JSR rc_part_setup

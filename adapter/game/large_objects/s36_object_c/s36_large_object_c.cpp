@@ -17,10 +17,10 @@ constexpr uint32_t kCells = 13;
 
 // Init: the template, the start values, the path start, the black palette bank, the tile
 // block and the two escorts. The generic object task calls it once with the cells allocated.
-RC_ROUTINE(0x031982, rc_031982) {
+RC_ROUTINE(0x031982, rc_large_c_init) {
     // Thirteen cells are written whatever the count byte says: with fewer, the writes would
     // land in other objects' cells.
-    if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 31982 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_C_TEMPLATE);                               // 31984 LEA (LARGE_C_TEMPLATE).L,A0
     RC_JSR_L(0x031990, rc_part_setup);                                                  // 3198A JSR rc_part_setup
@@ -94,7 +94,7 @@ RC_ROUTINE(0x031982, rc_031982) {
 // A frame of the object: the destruction path once part 0 is marked destroyed; otherwise
 // the movement, the palette steps or the fight control with the end decision, then the
 // body (positions, history, escorts, mouth, drawing), the guns and the launcher.
-RC_ROUTINE(0x031C30, rc_031c30) {
+RC_ROUTINE(0x031C30, rc_large_c_update) {
     uint32_t v;
     // Part 0 stays in A4 for the whole frame; A6 walks the parts later on.
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(4, CPU.a[6]);                          // 31C30 MOVEA.L A6,A4

@@ -1,4 +1,4 @@
-// Large object C's frame (rc_031c30), the parts of it that follow one another: each is
+// Large object C's frame (rc_large_c_update), the parts of it that follow one another: each is
 // entered as the last act of the one before, or by a branch into it, and the last one
 // ends the frame. Throughout, A5 = the TaskRecord and A4 = part 0.
 #pragma once

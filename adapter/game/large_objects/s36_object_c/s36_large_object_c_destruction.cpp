@@ -177,7 +177,7 @@ void vxm_large_c_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + 30, 1);                          // 3239A SUBQ.W #1,30(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x03239E, 0x0323AC);                                    // 3239E BCC.S done
     RC_JSR_L(0x0323A6, rc_set_defeat_flags);                                            // 323A0 JSR rc_set_defeat_flags
-    RC_JMP_TAIL(rc_048b1e);                                                             // 323A6 JMP rc_048b1e
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                             // 323A6 JMP rc_obj_task_end_loop
     RC_LABEL(0x0323AC);
     RC_RTS();                                                                           // 323AC RTS
 }

@@ -142,5 +142,5 @@ RC_ROUTINE(0x03374C, rc_03374c) {
     RC_CYC(vxm_t_jmp(EA_ABSL));                                                  // 337D4 JMP $053BCA: explode
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
     RC_LABEL(0x0337DA);
-    RC_JMP_TAIL(rc_048b1e);                                                      // 337DA JMP: ended unexploded
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                      // 337DA JMP: ended unexploded
 }

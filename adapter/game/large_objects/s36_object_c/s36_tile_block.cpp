@@ -25,7 +25,7 @@ constexpr uint32_t kCode = 4, kPos = 6, kOffsetY = 14, kAttrLow = 3;
 // Init: ten records with one random start code, nothing drawn in this frame. Returns with
 // A6 past the tenth record.
 RC_ROUTINE(0x0337EE, rc_0337ee) {
-    if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                            // 337EE MOVEQ #0,D2
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);                                       // 337F0 CLR.W D3
     RC_JSR_L(0x0337F8, rc_random_tab64a);                                        // 337F2 JSR rc_random_tab64a
@@ -86,5 +86,5 @@ RC_ROUTINE(0x033836, rc_033836) {
     RC_DBRA(7, 0x033898, 0x033846);                                              // 33898 DBRA D7
     RC_RTS();                                                                    // 3389C RTS
     RC_LABEL(0x03389E);
-    RC_JMP_TAIL(rc_048b1e);                                                      // 3389E JMP: ended undrawn
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                      // 3389E JMP: ended undrawn
 }

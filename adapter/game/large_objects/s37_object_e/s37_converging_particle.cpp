@@ -120,7 +120,7 @@ RC_ROUTINE(0x035D3A, rc_035d3a) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x035DFE, 0x035E0C);                                     // 35DFE BEQ.S orbiting
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kRest, 1);                        // 35E00 SUBQ.W #1,18(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x035E04, 0x035E1C);                                     // 35E04 BNE.S draw
-    RC_JMP_TAIL(rc_048b1e);                                                              // 35E06 JMP rc_048b1e: ended undrawn
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                              // 35E06 JMP rc_obj_task_end_loop: ended undrawn
     RC_LABEL(0x035E0C);
     // Only a borrow ends the orbit: a radius that reaches 0 circles one frame more.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kShrink));             // 35E0C MOVE.B 30(A6),D0

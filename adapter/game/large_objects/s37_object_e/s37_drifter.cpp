@@ -101,7 +101,7 @@ RC_ROUTINE(0x035C24, rc_035c24) {
     RC_CYC(vxm_t_jmp(EA_ABSL));                                                  // 35C6E JMP $053C60: explode
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);
     RC_LABEL(0x035C74);
-    RC_JMP_TAIL(rc_048b1e);                                                      // 35C74 JMP: ended unexploded
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                      // 35C74 JMP: ended unexploded
     RC_LABEL(0x035C7A);
     RC_CYC(VXM_T_MOVEQ); moveq(1, kHitMarks);                                    // 35C7A MOVEQ #$1C,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                  // 35C7C AND.B (A6),D1

@@ -39,7 +39,7 @@ constexpr uint32_t kGroupSlot = 7;
 RC_ROUTINE(0x033F46, rc_033f46) {
     // Cells 0-21 are written whatever the count byte says: with fewer, the writes would
     // land in other objects' cells.
-    if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 33F46 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, E_TEMPLATE);                                     // 33F48 LEA E_TEMPLATE(PC),A0
     RC_JSR_L(0x033F52, rc_part_setup);                                                   // 33F4C JSR rc_part_setup
@@ -96,7 +96,7 @@ RC_ROUTINE(0x03575E, rc_03575e) {
     RC_JSR_L(0x035790, rc_score_award);                                                  // 3578A JSR rc_score_award
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[4] + kHitKills, 1);                    // 35790 ADDQ.W #1,28(A4)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 5);                                                    // 35794 MOVEQ #5,D0
-    RC_TAIL(0, rc_035796);
+    RC_TAIL(0, rc_large_e_part_destroy);
     RC_LABEL(0x03583C);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 40);                                                   // 3583C MOVEQ #40,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kHitPoints));          // 3583E MOVE.W 24(A6),D1
@@ -113,7 +113,7 @@ RC_ROUTINE(0x03575E, rc_03575e) {
 
 // Destroys the part now, D0.w the item type to drop (0: none): the wreck moves by D6,
 // E counts the part by its class, fragments fly and the explosion starts.
-RC_ROUTINE(0x035796, rc_035796) {
+RC_ROUTINE(0x035796, rc_large_e_part_destroy) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[6]);               // 35796 ADD.W D6,8(A6)
     RC_CYC(VXM_T_SWAP); swap(6);                                                         // 3579A SWAP D6
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[6]);               // 3579C ADD.W D6,6(A6)
@@ -163,7 +163,7 @@ RC_ROUTINE(0x035796, rc_035796) {
 // Throws off one kind-0x93 piece from part 1 through the object table. The caller has
 // written the block's first two longs through A0; the rest from +10 is written here, and
 // written even when the table turns the piece away.
-RC_ROUTINE(0x03571E, rc_03571e) {
+RC_ROUTINE(0x03571E, rc_large_e_piece_throw) {
     RC_CYC(vxm_t_addq(EA_AN, 2)); addq_a(0, 2);                                          // 3571E ADDQ.W #2,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 12);           // 35720 MOVE.B #12,(A0)+
     RC_JSR_L(0x03572A, rc_random_byte);                                                  // 35724 JSR rc_random_byte

@@ -54,7 +54,7 @@ void vxm_e_side_pods(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x034CE6, 0x034D56);                                                             // 34CE6 BRA.S wreck10
     RC_LABEL(0x034CE8);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 34CE8 MOVEQ #0,D0
-    RC_BSR(0x034CEE, rc_035796);                                                                // 34CEA BSR.W rc_035796
+    RC_BSR(0x034CEE, rc_large_e_part_destroy);                                                                // 34CEA BSR.W rc_large_e_part_destroy
     RC_LABEL(0x034CEE);
     RC_BSR(0x034CF2, rc_035752);                                                                // 34CEE BSR.W rc_035752
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 1));                                      // 34CF2 TST.B 1(A6)
@@ -100,7 +100,7 @@ void vxm_e_side_pods(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kWreckX);             // 34D74 MOVE.W #$0B00,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kWreckY10);           // 34D78 MOVE.W #$1000,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, kWreckSpeed);                               // 34D7C MOVE.L #$FFF80000,D1
-    RC_BSR(0x034D86, rc_03571e);                                                                // 34D82 BSR.W rc_03571e
+    RC_BSR(0x034D86, rc_large_e_piece_throw);                                                                // 34D82 BSR.W rc_large_e_piece_throw
     RC_LABEL(0x034D86);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                        // 34D86 LEA 32(A6),A6
     // Side pod 11: released once outer pod 19 is destroyed.
@@ -127,7 +127,7 @@ void vxm_e_side_pods(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x034DD6, 0x034E46);                                                             // 34DD6 BRA.S wreck11
     RC_LABEL(0x034DD8);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 34DD8 MOVEQ #0,D0
-    RC_BSR(0x034DDE, rc_035796);                                                                // 34DDA BSR.W rc_035796
+    RC_BSR(0x034DDE, rc_large_e_part_destroy);                                                                // 34DDA BSR.W rc_large_e_part_destroy
     RC_LABEL(0x034DDE);
     RC_BSR(0x034DE2, rc_035752);                                                                // 34DDE BSR.W rc_035752
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 1));                                      // 34DE2 TST.B 1(A6)
@@ -173,7 +173,7 @@ void vxm_e_side_pods(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kWreckX);             // 34E64 MOVE.W #$0B00,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kWreckY11);           // 34E68 MOVE.W #$F000,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, kWreckSpeed);                               // 34E6C MOVE.L #$FFF80000,D1
-    RC_BSR(0x034E76, rc_03571e);                                                                // 34E72 BSR.W rc_03571e
+    RC_BSR(0x034E76, rc_large_e_piece_throw);                                                                // 34E72 BSR.W rc_large_e_piece_throw
     RC_LABEL(0x034E76);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                        // 34E76 LEA 32(A6),A6
     RC_TAIL_CALL(vxm_e_core);

@@ -9,7 +9,7 @@
 // PC-relative by the wreck steps that follow them; each pod's first steps end before its
 // table in a branch. The other ROM tables are read by absolute LEA. The plain
 // instructions of the last steps (pods 18 and 19, parts 20 and 21) run 88 bytes past
-// 0x03571E, the entry of rc_03571e; nothing depends on the labels past it.
+// 0x03571E, the entry of rc_large_e_piece_throw; nothing depends on the labels past it.
 #include "s37_large_e.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -81,7 +81,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[4] + kLife16, 1);                             // 352D4 SUBQ.W #1,182(A4)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0352D8, 0x0352E2);                                            // 352D8 BNE.S hits16
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 352DA MOVEQ #0,D0
-    RC_BSR(0x0352E0, rc_035796);                                                                // 352DC BSR.W rc_035796
+    RC_BSR(0x0352E0, rc_large_e_part_destroy);                                                                // 352DC BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x0352E0, 0x035336);                                                             // 352E0 BRA.S wreck16
     RC_LABEL(0x0352E2);
     RC_BSR(0x0352E6, rc_03575e);                                                                // 352E2 BSR.W rc_03575e
@@ -110,7 +110,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_POSTINC, 4));                                                // 35354 MOVE.L E_WRECK_OFFSETS_16(PC,D0.W),(A0)+
     { const uint32_t v = RL(E_WRECK_OFFSETS_16 + rc_sx_w(CPU.d[0])); move_l_m(rc_postinc(0, 4), v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, kWreckSpeed);                               // 35358 MOVE.L #$FFFA0000,D1
-    RC_BSR(0x035362, rc_03571e);                                                                // 3535E BSR.W rc_03571e
+    RC_BSR(0x035362, rc_large_e_piece_throw);                                                                // 3535E BSR.W rc_large_e_piece_throw
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kWreckIndex, 4);                         // 35362 SUBQ.W #4,28(A6)
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x035366, 0x0354A4);                                           // 35366 BCC.W pod17
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kWreckIndex, kWreckTop);         // 3536A MOVE.W #8,28(A6)
@@ -220,7 +220,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[4] + kLife17, 1);                             // 354C6 SUBQ.W #1,184(A4)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0354CA, 0x0354D4);                                            // 354CA BNE.S hits17
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 354CC MOVEQ #0,D0
-    RC_BSR(0x0354D2, rc_035796);                                                                // 354CE BSR.W rc_035796
+    RC_BSR(0x0354D2, rc_large_e_part_destroy);                                                                // 354CE BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x0354D2, 0x0354FA);                                                             // 354D2 BRA.S wreck17
     RC_LABEL(0x0354D4);
     RC_BSR(0x0354D8, rc_03575e);                                                                // 354D4 BSR.W rc_03575e
@@ -241,7 +241,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_POSTINC, 4));                                                // 35518 MOVE.L E_WRECK_OFFSETS_17(PC,D0.W),(A0)+
     { const uint32_t v = RL(E_WRECK_OFFSETS_17 + rc_sx_w(CPU.d[0])); move_l_m(rc_postinc(0, 4), v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, kWreckSpeed);                               // 3551C MOVE.L #$FFFA0000,D1
-    RC_BSR(0x035526, rc_03571e);                                                                // 35522 BSR.W rc_03571e
+    RC_BSR(0x035526, rc_large_e_piece_throw);                                                                // 35522 BSR.W rc_large_e_piece_throw
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kWreckIndex, 4);                         // 35526 SUBQ.W #4,28(A6)
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x03552A, 0x03568C);                                           // 3552A BCC.W joint
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kWreckIndex, kWreckTop);         // 3552E MOVE.W #8,28(A6)
@@ -387,7 +387,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[4] + kLife18, 1);                             // 356F4 SUBQ.W #1,178(A4)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0356F8, 0x035702);                                            // 356F8 BNE.S hits18
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 356FA MOVEQ #0,D0
-    RC_BSR(0x035700, rc_035796);                                                                // 356FC BSR.W rc_035796
+    RC_BSR(0x035700, rc_large_e_part_destroy);                                                                // 356FC BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x035700, 0x03571A);                                                             // 35700 BRA.S pod19
     RC_LABEL(0x035702);
     RC_BSR(0x035706, rc_03575e);                                                                // 35702 BSR.W rc_03575e
@@ -410,7 +410,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[4] + kLife19, 1);                             // 3573C SUBQ.W #1,180(A4)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x035740, 0x03574A);                                            // 35740 BNE.S hits19
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 35742 MOVEQ #0,D0
-    RC_BSR(0x035748, rc_035796);                                                                // 35744 BSR.W rc_035796
+    RC_BSR(0x035748, rc_large_e_part_destroy);                                                                // 35744 BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x035748, 0x035762);                                                             // 35748 BRA.S draw20
     RC_LABEL(0x03574A);
     RC_BSR(0x03574E, rc_03575e);                                                                // 3574A BSR.W rc_03575e

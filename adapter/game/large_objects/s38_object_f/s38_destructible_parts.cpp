@@ -24,7 +24,7 @@ constexpr uint32_t kLastFrame = 14;   // byte offset of the eighth code
 
 // A6 = the part before the one to handle, A4 = the head, A3 = the sprite codes, D6 = the
 // points of its destruction, D7 = the strength at or below which it blinks.
-RC_ROUTINE(0x03941C, rc_03941c) {
+RC_ROUTINE(0x03941C, rc_large_f_rear_part_step) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                  // 3941C LEA 32(A6),A6
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));            // 39420 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x039424, 0x03942C);                                   // 39424 BPL.S alive

@@ -704,7 +704,7 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(6, i < 2 ? 0x2000 : 0x1000);      //   MOVE.L #points,D6
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(7, 0x1C00);                       //   MOVE.L #$1C00,D7
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, LARGE_F_PART_CODES);                        //   LEA (LARGE_F_PART_CODES).L,A3
-        RC_BSR(0x038CE0 + 22 * i, rc_03941c);                                          //   BSR.W rc_03941c
+        RC_BSR(0x038CE0 + 22 * i, rc_large_f_rear_part_step);                                          //   BSR.W rc_large_f_rear_part_step
     }
 
     // ---- Records 22 and 23: their scripts ----------------------------------------

@@ -117,7 +117,7 @@ RC_ROUTINE(0x03C504, rc_03c504) {
 // at part 0 from one block: the base long D4 with one random step each way, steps 10,
 // 18, 26 (+10), delays 0, 2, 4 (+28), status 0x8010 for the first and a table byte ORed
 // with 0x10 in the low byte for the others, a random byte +11 each.
-RC_ROUTINE(0x03C540, rc_03c540) {
+RC_ROUTINE(0x03C540, rc_large_g_thrower) {
     uint32_t v;
     RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                   // 3C540 MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(1, RW(w_frame_count));                    // 3C542 ADD.W (w_frame_count).L,D1

@@ -173,13 +173,13 @@ void vxm_large_g_body(RC_TAIL_SCOPE) {
     // (gap 03AF70-03AF73)
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                        // 3AF74 MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0xFFFFFF00);                             // 3AF76 MOVE.L #$FFFFFF00,D4
-    RC_BSR(0x03AF80, rc_03c540);                                                             // 3AF7C BSR.W rc_03c540
+    RC_BSR(0x03AF80, rc_large_g_thrower);                                                             // 3AF7C BSR.W rc_large_g_thrower
     RC_CYC(VXM_T_MOVEQ); moveq(1, 6);                                                        // 3AF80 MOVEQ #6,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0x04001000);                             // 3AF82 MOVE.L #$04001000,D4
-    RC_BSR(0x03AF8C, rc_03c540);                                                             // 3AF88 BSR.W rc_03c540
+    RC_BSR(0x03AF8C, rc_large_g_thrower);                                                             // 3AF88 BSR.W rc_large_g_thrower
     RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                       // 3AF8C MOVEQ #11,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0x03FFF000);                             // 3AF8E MOVE.L #$03FFF000,D4
-    RC_BSR(0x03AF98, rc_03c540);                                                             // 3AF94 BSR.W rc_03c540
+    RC_BSR(0x03AF98, rc_large_g_thrower);                                                             // 3AF94 BSR.W rc_large_g_thrower
     RC_LABEL(0x03AF98);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[5] + kEndCount));               // 3AF98 MOVE.W 28(A5),D2
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], kLongFlashAt);                            // 3AF9C CMPI.W #18,D2
@@ -558,10 +558,10 @@ void anim_and_part_pass(RC_TAIL_SCOPE) {
     RC_JSR_L(0x03B77A, rc_staging_a_add_regs);                                               // 3B774 JSR rc_staging_a_add_regs
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B77A LEA 32(A6),A6
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                        // 3B77E MOVEQ #2,D6
-    RC_BSR(0x03B784, rc_03d552);                                                             // 3B780 BSR.W rc_03d552
+    RC_BSR(0x03B784, rc_large_g_turret_gun);                                                             // 3B780 BSR.W rc_large_g_turret_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B784 LEA 32(A6),A6
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                        // 3B788 MOVEQ #1,D6
-    RC_BSR(0x03B78E, rc_03d552);                                                             // 3B78A BSR.W rc_03d552
+    RC_BSR(0x03B78E, rc_large_g_turret_gun);                                                             // 3B78A BSR.W rc_large_g_turret_gun
     RC_RTS();                                                                                // 3B78E RTS
 }
 

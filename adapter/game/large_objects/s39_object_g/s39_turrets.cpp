@@ -252,7 +252,7 @@ RC_ROUTINE(0x03C310, rc_03c310) {
 // Turret gun, on its turret: idle its code follows its direction; sweeping it turns by 5 a
 // shot as the turrets do (the aim toggled at every call); in bursts (64-step direction)
 // straight shots of its long +16, then a rest homing a step a frame.
-RC_ROUTINE(0x03D552, rc_03d552) {
+RC_ROUTINE(0x03D552, rc_large_g_turret_gun) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + kOnTurret); move_l_m(CPU.a[6] + kX, v);   // 3D552 MOVE.L -58(A6),6(A6)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 3D558 TST.W (w_motion_freeze).L

@@ -103,5 +103,5 @@ RC_ROUTINE(0x03F94E, rc_03f94e) {
     }
     RC_RTS();                                                                   // 3F9C4 RTS
     RC_LABEL(0x03F9C6);
-    RC_JMP_TAIL(rc_048b1e);                                                     // 3F9C6 JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                     // 3F9C6 JMP: ended
 }

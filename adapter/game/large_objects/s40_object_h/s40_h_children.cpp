@@ -226,7 +226,7 @@ RC_ROUTINE(0x03F772, rc_03f772) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x5800);                               // 3F7B8 CMPI.W #$5800,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x03F7BC, 0x03F826);                                      // 3F7BC BCS.S hit
     RC_LABEL(0x03F7BE);
-    RC_JMP_TAIL(rc_048b1e);                                                               // 3F7BE JMP rc_048b1e: gone
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                               // 3F7BE JMP rc_obj_task_end_loop: gone
     // The inner window, 0x200 <= x < 0x4C00 and 0x200 <= y < 0x3A00.
     RC_LABEL(0x03F7C4);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kX));                   // 3F7C4 MOVE.W 6(A6),D0

@@ -119,7 +119,7 @@ void h_stage_part(bool room) {
 RC_ROUTINE(0x03E2E0, rc_03e2e0) {
     // Parts 0-3 are written whatever the count byte says: with fewer, the writes would land
     // in other objects' cells.
-    if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, H_TEMPLATE);                                      // 3E2E0 LEA H_TEMPLATE(PC),A0
     RC_JSR_L(0x03E2EA, rc_part_setup);                                                    // 3E2E4 JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);      // 3E2EA MOVE.L A0,54(A5)

@@ -98,7 +98,7 @@ RC_ROUTINE(0x03F54A, rc_03f54a) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x5800);                               // 3F592 CMPI.W #$5800,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x03F596, 0x03F59E);                                      // 3F596 BCS.S hit
     RC_LABEL(0x03F598);
-    RC_JMP_TAIL(rc_048b1e);                                                               // 3F598 JMP rc_048b1e: gone
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                               // 3F598 JMP rc_obj_task_end_loop: gone
     RC_LABEL(0x03F59E);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x1C);                                                  // 3F59E MOVEQ #$1C,D0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(0, RB(CPU.a[6]));                           // 3F5A0 AND.B (A6),D0
