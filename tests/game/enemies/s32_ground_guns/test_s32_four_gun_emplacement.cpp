@@ -49,16 +49,9 @@ void begin(const Emplacement& s) {
     vxm_test_rom_poke16(CENTRE + 6, 0x0202);
     vxm_test_rom_poke32(CENTRE + 8, 0xFF00FF00);
     vxm_test_rom_poke32(CENTRE + 12, 0);
-    vxm_test_rom_poke32(GUN + 0, 0x80000000u | (GUN_ATTR << 8));
-    vxm_test_rom_poke16(GUN + 4, 0x1111);
-    vxm_test_rom_poke16(GUN + 6, 0x0202);
-    vxm_test_rom_poke32(GUN + 8, 0xFF00FF00);
-    vxm_test_rom_poke32(GUN + 12, 0);
-    vxm_test_rom_poke32(GUN + 16, 0);
-    vxm_test_rom_poke32(GUN + 20, ((uint32_t)s.hit_points << 16) | s.dir);
-    vxm_test_rom_poke32(GUN + 24, 0);
+    enemy_gun_template(GUN, GUN_ATTR, s.hit_points, s.dir, 0);
     enemy_muzzles(MUZZLES);
-    for (uint32_t st = 0; st < 7; ++st) vxm_test_rom_poke16(STAGE_RANGE_TABLE + 2 * st, 0x0C00);
+    enemy_stage_ranges(0x0C00);
     enemy_kind(KIND, s.count_word, INIT, UPDATE);
     enemy_stage_path(0, 3, ((uint32_t)s.x << 16) | (uint16_t)(Y + 0xA00), {0x40, 0});
     enemy_player(0, X, Y + 0x1800);
@@ -84,15 +77,6 @@ std::vector<int> shooters(const EnemyPass& p) {
 void finish(int gun) {
     vxm_rig_w8(part(gun) + 1, 0xD0);
     vxm_rig_w8(part(gun) + 2, 0);
-}
-
-uint64_t own_cycles(const EnemyPass& p, uint32_t routine, std::initializer_list<uint32_t> callees) {
-    uint64_t own = 0;
-    for (const VxmRigCall& e : p.calls)
-        if (e.address == routine) own = e.cycles_out - e.cycles_in;
-    for (uint32_t callee : callees)
-        for (const VxmRigCall& e : enemy_calls(p, callee)) own -= e.cycles_out - e.cycles_in;
-    return own;
 }
 
 }  // namespace
@@ -478,7 +462,7 @@ TEST(FourGunInit, CyclesAndReturns) {
     const EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
     EXPECT_EQ(enemy_returns(p, PART_INIT), (std::vector<uint32_t>{0x02765C, 0x02766A, 0x027678, 0x027686, 0x027694}));
-    EXPECT_EQ(own_cycles(p, INIT, {PART_INIT, PATH}), 256u);
+    EXPECT_EQ(enemy_cycles_less(p, INIT, {PART_INIT, PATH}), 256u);
 }
 
 // A quiet frame with four live guns inside both windows, besides the callees: MOVE.B
@@ -498,9 +482,9 @@ TEST(FourGunUpdate, QuietFrameCyclesAndReturns) {
     const EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
     ASSERT_TRUE(enemy_calls(p, FIRE).empty());
-    EXPECT_EQ(own_cycles(p, UPDATE, {HITS, HOME, COUNTDOWN, SPRITE, WORLD_X, GROUND}), 1066u);
-    EXPECT_EQ(own_cycles(p, HITS, {}), 54u);
-    EXPECT_EQ(own_cycles(p, COUNTDOWN, {}), 42u);
+    EXPECT_EQ(enemy_cycles_less(p, UPDATE, {HITS, HOME, COUNTDOWN, SPRITE, WORLD_X, GROUND}), 1066u);
+    EXPECT_EQ(enemy_cycles_less(p, HITS, {}), 54u);
+    EXPECT_EQ(enemy_cycles_less(p, COUNTDOWN, {}), 42u);
     EXPECT_EQ(enemy_returns(p, HITS), std::vector<uint32_t>(4, 0x0276E0));
     EXPECT_EQ(enemy_returns(p, HOME), std::vector<uint32_t>(4, 0x0276E6));
     EXPECT_EQ(enemy_returns(p, COUNTDOWN), std::vector<uint32_t>(4, 0x0276EC));

@@ -44,17 +44,10 @@ void begin(const Gun& g, uint16_t stage = 0, uint16_t progress = 0, uint16_t lev
     vxm_rig_w16(w_stage, stage);
     vxm_rig_w16(w_level, level);
     vxm_rig_w16(w_bg_counter, progress);
-    vxm_test_rom_poke32(TPL + 0, 0x80000000u | (TPL_ATTR << 8));
-    vxm_test_rom_poke16(TPL + 4, 0x1111);
-    vxm_test_rom_poke16(TPL + 6, 0x0202);
-    vxm_test_rom_poke32(TPL + 8, 0xFF00FF00);
-    vxm_test_rom_poke32(TPL + 12, 0);
-    vxm_test_rom_poke32(TPL + 16, 0);
-    vxm_test_rom_poke32(TPL + 20, ((uint32_t)g.hit_points << 16) | g.dir);
-    vxm_test_rom_poke32(TPL + 24, ((uint32_t)g.count << 24) | ((uint32_t)g.reload << 16) | 0x20);
+    enemy_gun_template(TPL, TPL_ATTR, g.hit_points, g.dir, ((uint32_t)g.count << 24) | ((uint32_t)g.reload << 16) | 0x20);
     enemy_muzzles(FIRST);
     for (uint32_t i = 0; i < 16; ++i) vxm_test_rom_poke32(SECOND + 4 * i, second(i));
-    for (uint32_t st = 0; st < 7; ++st) vxm_test_rom_poke16(STAGE_RANGE_TABLE + 2 * st, 0x0C00);
+    enemy_stage_ranges(0x0C00);
     enemy_kind(KIND, 0, INIT, UPDATE);
     enemy_stage_path(stage, 3, ((uint32_t)X << 16) | (uint16_t)(Y + 0xA00), {g.stand, 0});
     enemy_player(0, X, Y + 0x1800);
@@ -65,14 +58,6 @@ void begin(const Gun& g, uint16_t stage = 0, uint16_t progress = 0, uint16_t lev
 uint32_t task() { return enemy_record(SLOT); }
 uint32_t part() { return enemy_part(SLOT, 0); }
 
-uint64_t own_cycles(const EnemyPass& p, uint32_t routine, std::initializer_list<uint32_t> callees) {
-    uint64_t own = 0;
-    for (const VxmRigCall& e : p.calls)
-        if (e.address == routine) own = e.cycles_out - e.cycles_in;
-    for (uint32_t callee : callees)
-        for (const VxmRigCall& e : enemy_calls(p, callee)) own -= e.cycles_out - e.cycles_in;
-    return own;
-}
 
 // The frames (counted from the first update, 1) on which a pair left, from `frames` passes.
 std::vector<int> pair_frames(int frames) {
@@ -338,7 +323,7 @@ TEST(PairGunInit, CyclesAndReturns) {
     EXPECT_EQ(enemy_returns(p, SETUP), std::vector<uint32_t>{0x027DDA});
     EXPECT_EQ(enemy_returns(p, PATH), std::vector<uint32_t>{0x027DE0});
     EXPECT_EQ(enemy_returns(p, SCRIPT), std::vector<uint32_t>{0x027DE6});
-    EXPECT_EQ(own_cycles(p, INIT, {SETUP, PATH, SCRIPT}), 384u);
+    EXPECT_EQ(enemy_cycles_less(p, INIT, {SETUP, PATH, SCRIPT}), 384u);
 }
 
 // A quiet normal-mode frame: MOVE.B d16,D4 12, BPL.S 10, JSR.L 20 x 2, BCC.S 10, MOVE.W
@@ -353,7 +338,7 @@ TEST(PairGunUpdate, QuietFrameCyclesAndReturns) {
     const EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
     ASSERT_TRUE(enemy_calls(p, FIRE).empty());
-    EXPECT_EQ(own_cycles(p, UPDATE, {WORLD_X, GROUND, 0x05A7B0}), 268u);
+    EXPECT_EQ(enemy_cycles_less(p, UPDATE, {WORLD_X, GROUND, 0x05A7B0}), 268u);
     EXPECT_EQ(enemy_returns(p, WORLD_X), std::vector<uint32_t>{0x027F20});
     EXPECT_EQ(enemy_returns(p, GROUND), std::vector<uint32_t>{0x027F26});
 }

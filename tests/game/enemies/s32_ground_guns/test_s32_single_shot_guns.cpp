@@ -45,14 +45,7 @@ void begin(const Gun& g, const Template& t, uint16_t stage = 0, uint16_t level =
     vxm_rig_w16(w_stage, stage);
     vxm_rig_w16(w_level, level);
     vxm_rig_w16(w_bg_counter, progress);
-    vxm_test_rom_poke32(g.tpl + 0, 0x80000000u | (TPL_ATTR << 8));
-    vxm_test_rom_poke16(g.tpl + 4, 0x1111);
-    vxm_test_rom_poke16(g.tpl + 6, 0x0202);
-    vxm_test_rom_poke32(g.tpl + 8, 0xFF00FF00);
-    vxm_test_rom_poke32(g.tpl + 12, 0);
-    vxm_test_rom_poke32(g.tpl + 16, 0);
-    vxm_test_rom_poke32(g.tpl + 20, ((uint32_t)t.hit_points << 16) | t.dir);
-    vxm_test_rom_poke32(g.tpl + 24, ((uint32_t)t.count << 24) | ((uint32_t)t.reload << 16) | t.interval);
+    enemy_gun_template(g.tpl, TPL_ATTR, t.hit_points, t.dir, ((uint32_t)t.count << 24) | ((uint32_t)t.reload << 16) | t.interval);
     enemy_muzzles(g.muzzles);
     enemy_kind(KIND, 0, g.init, g.update);
     enemy_stage_path(stage, 3, ((uint32_t)X << 16) | (Y + 0xA00), {0x40, 0});

@@ -42,16 +42,9 @@ void begin(const Template& t, uint16_t stage = 0, uint16_t progress = 0, uint16_
     vxm_rig_w16(w_stage, stage);
     vxm_rig_w16(w_level, level);
     vxm_rig_w16(w_bg_counter, progress);
-    vxm_test_rom_poke32(TPL + 0, 0x80000000u | (TPL_ATTR << 8));
-    vxm_test_rom_poke16(TPL + 4, 0x1111);
-    vxm_test_rom_poke16(TPL + 6, 0x0202);
-    vxm_test_rom_poke32(TPL + 8, 0xFF00FF00);
-    vxm_test_rom_poke32(TPL + 12, 0);
-    vxm_test_rom_poke32(TPL + 16, 0);
-    vxm_test_rom_poke32(TPL + 20, ((uint32_t)t.hit_points << 16) | t.dir);
-    vxm_test_rom_poke32(TPL + 24, ((uint32_t)t.count << 24) | ((uint32_t)t.reload << 16) | t.interval);
+    enemy_gun_template(TPL, TPL_ATTR, t.hit_points, t.dir, ((uint32_t)t.count << 24) | ((uint32_t)t.reload << 16) | t.interval);
     enemy_muzzles(MUZZLES);
-    for (uint32_t st = 0; st < 7; ++st) vxm_test_rom_poke16(STAGE_RANGE_TABLE + 2 * st, 0x0C00);
+    enemy_stage_ranges(0x0C00);
     enemy_kind(KIND, 0, INIT, UPDATE);
     enemy_stage_path(stage, 3, ((uint32_t)X << 16) | (uint16_t)(y + 0xA00), {0x40, 0});
     enemy_player(0, X, Y + 0x1800);
@@ -61,15 +54,6 @@ void begin(const Template& t, uint16_t stage = 0, uint16_t progress = 0, uint16_
 
 uint32_t task() { return enemy_record(SLOT); }
 uint32_t part() { return enemy_part(SLOT, 0); }
-
-uint64_t own_cycles(const EnemyPass& p, uint32_t routine, std::initializer_list<uint32_t> callees) {
-    uint64_t own = 0;
-    for (const VxmRigCall& e : p.calls)
-        if (e.address == routine) own = e.cycles_out - e.cycles_in;
-    for (uint32_t callee : callees)
-        for (const VxmRigCall& e : enemy_calls(p, callee)) own -= e.cycles_out - e.cycles_in;
-    return own;
-}
 
 }  // namespace
 
@@ -189,7 +173,7 @@ TEST(TurningGunInit, AimCyclesAndReturns) {
     EXPECT_EQ(enemy_returns(p, SETUP), std::vector<uint32_t>{0x027228});
     EXPECT_EQ(enemy_returns(p, AIM_AT), std::vector<uint32_t>{0x027384});
     EXPECT_EQ(enemy_returns(p, PATH), std::vector<uint32_t>{0x027398});
-    EXPECT_EQ(own_cycles(p, INIT, {SETUP, AIM_AT, PATH}), 462u);
+    EXPECT_EQ(enemy_cycles_less(p, INIT, {SETUP, AIM_AT, PATH}), 462u);
 }
 
 // Mode 0, countdown 3, interval 1, direction 10 turning toward 1: the bullet leaves on
@@ -396,7 +380,7 @@ TEST(TurningGunUpdate, QuietFrameCyclesAndReturns) {
     const EnemyPass p = enemy_pass(SLOT);
     ASSERT_EQ(p.stop, 0);
     ASSERT_TRUE(enemy_calls(p, FIRE).empty());
-    EXPECT_EQ(own_cycles(p, UPDATE, {WORLD_X, GROUND, TURN, SPRITE}), 316u);
+    EXPECT_EQ(enemy_cycles_less(p, UPDATE, {WORLD_X, GROUND, TURN, SPRITE}), 316u);
     EXPECT_EQ(enemy_returns(p, WORLD_X), std::vector<uint32_t>{0x0273DA});
     EXPECT_EQ(enemy_returns(p, GROUND), std::vector<uint32_t>{0x0273E0});
     EXPECT_EQ(enemy_returns(p, TURN), std::vector<uint32_t>{0x02745A});

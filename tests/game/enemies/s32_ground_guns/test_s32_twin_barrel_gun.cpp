@@ -44,14 +44,7 @@ void begin(const Template& t, uint16_t stage = 0, uint16_t progress = 0) {
     vxm_rig_w16(w_stage, stage);
     vxm_rig_w16(w_level, 0);
     vxm_rig_w16(w_bg_counter, progress);
-    vxm_test_rom_poke32(TPL + 0, 0x80000000u | (TPL_ATTR << 8));
-    vxm_test_rom_poke16(TPL + 4, 0x1111);
-    vxm_test_rom_poke16(TPL + 6, 0x0202);
-    vxm_test_rom_poke32(TPL + 8, 0xFF00FF00);
-    vxm_test_rom_poke32(TPL + 12, 0);
-    vxm_test_rom_poke32(TPL + 16, 0);
-    vxm_test_rom_poke32(TPL + 20, ((uint32_t)t.hit_points << 16) | t.dir);
-    vxm_test_rom_poke32(TPL + 24, ((uint32_t)t.count << 24) | ((uint32_t)t.reload << 16) | t.interval);
+    enemy_gun_template(TPL, TPL_ATTR, t.hit_points, t.dir, ((uint32_t)t.count << 24) | ((uint32_t)t.reload << 16) | t.interval);
     enemy_muzzles(BARREL1);
     for (uint32_t i = 0; i < 16; ++i) vxm_test_rom_poke32(BARREL2 + 4 * i, barrel2(i));
     enemy_kind(KIND, 0, INIT, UPDATE);
