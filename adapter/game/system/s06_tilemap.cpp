@@ -92,7 +92,7 @@ inline void text_clear_setup(uint32_t cell, uint32_t d2, uint32_t d3) {
 // Walks a block as the 128-byte-row fills do and counts D0.w on by its cells, storing
 // nothing: the block-and-captions drawing steps its tile codes past a block this way.
 // Here D2.w counts the cells of a column and D3.w the columns.
-RC_ROUTINE(0x0573F2, rc_0573f2) {
+RC_ROUTINE(0x0573F2, rc_cell_block_count) {
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; nz_l(CPU.d[4]);
     RC_LABEL(0x0573F4);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[2]); nz_w(CPU.d[2]);

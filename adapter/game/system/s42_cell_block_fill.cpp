@@ -70,7 +70,7 @@ bool text_block_in_one_step() {
 //   MOVEM.L D0-D7/A0-A1,-(A7) ; col: MOVE.W D6,D5 ; MOVEA.L A0,A1 ;
 //   cell: MOVE.L D0,(A1) ; LEA 128(A1),A1 ; ADDQ.W #1,D0 ; DBRA D5,cell ;
 //   SUBQ.L #4,A0 ; DBRA D7,col ; MOVEM.L (A7)+,D0-D7/A0-A1 ; RTS
-RC_ROUTINE(0x04891E, rc_04891e) {
+RC_ROUTINE(0x04891E, rc_cell_block_fill_l01) {
     RC_MOVEM_PUSH_L(0x03FF);
     RC_LABEL(0x048922);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[6]);

@@ -58,7 +58,7 @@ void remnant_y_less(uint32_t off) {
 //   MOVE.W (w_frame_count).L,D0 ; ANDI.W #3,D0 ; BNE.S move ; JSR (rc_random_tab64b).L ;
 //   ADD.B D0,D0 ; ADDQ.B #3,D0 ; MOVE.B D0,26(A6) ; JSR (rc_random_tab128).L ;
 //   MOVE.B D0,27(A6) ; move: JMP (rc_obj_move).L                            (up to 1F712)
-RC_ROUTINE(0x01F6E8, rc_01f6e8) {
+RC_ROUTINE(0x01F6E8, rc_aux_body_drift) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_frame_count));                  // 1F6E8
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);                                           // 1F6EE
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01F6F2, 0x01F70C);                                      // 1F6F2
@@ -109,7 +109,7 @@ RC_ROUTINE(0x01F712, rc_01f712) {
 //   MOVE.B 30(A6),14(A0) ; CLR.B 15(A0) ; CLR.L 16(A0) ; MOVE.W #$0404,20(A0) ;
 //   MOVE.L D3,22(A0) ; ORI.W #$8010,D5 ; MOVE.W D5,26(A0) ; CLR.W 28(A0) ;
 //   MOVE.L 6(A6),D2 ; MOVE.L #$00930000,D3 ; JMP (rc_objtab_spawn).L        (up to 1F7F0)
-RC_ROUTINE(0x01F74E, rc_01f74e) {
+RC_ROUTINE(0x01F74E, rc_aux_end_explosion) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(1, RW(w_frame_count));                     // 1F74E
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 7);                                           // 1F754
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01F758, 0x01F75C);                                      // 1F758
@@ -169,7 +169,7 @@ RC_ROUTINE(0x01F74E, rc_01f74e) {
 //   MOVEQ #7,D0 ; MOVE.L #$1E000000,D3 ; MOVE.B 30(A6),D3 ;
 //   (remnant +0x08000E00, 5) ; (y - 0x1C00) ; (remnant -0x04000000, 4) ;
 //   (remnant -0x0DFFEE00, 5) ; (y - 0x2400, JMP)                            (up to 1F942)
-RC_ROUTINE(0x01F7F0, rc_01f7f0) {
+RC_ROUTINE(0x01F7F0, rc_aux_final_burst) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00010001);                          // 1F7F0
     RC_JSR_L(0x01F7FC, rc_fragment_spawn);                                                // 1F7F6
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                           // 1F7FC
@@ -244,7 +244,7 @@ RC_ROUTINE(0x01F7F0, rc_01f7f0) {
 //   MOVE.W #2,(w_flash_count).L ; MOVE.W D1,-(A7) ; MOVE.W #$3C00,D0 ; MOVEQ #10,D1 ;
 //   JSR (rc_scroll_offset_add).L ; MOVE.W (A7)+,D1 ;
 //   next: LEA 32(A2),A2 ; DBRA D1,part ; RTS                                (up to 2015C)
-RC_ROUTINE(0x0200FC, rc_0200fc) {
+RC_ROUTINE(0x0200FC, rc_aux_part_bursts) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[6] + part(4));                                // 200FC
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                     // 20100
     RC_LABEL(0x020102);

@@ -90,7 +90,7 @@ bool near_run_end() {
 //   TST.W (w_motion_freeze).L ; BEQ.S rts ; CLR.W 348(A0) ; MOVE.W #$2800,D0 ;
 //   TST.W (w_bullet_set).L ; BEQ.S keep ; MOVE.W #$2200,D0 ; keep: MOVE.W D0,380(A0) ;
 //   rts: RTS                                                                 (up to 1F63C)
-RC_ROUTINE(0x01F4AC, rc_01f4ac) {
+RC_ROUTINE(0x01F4AC, rc_aux_jab) {
     const uint32_t offset = CPU.a[6] + kOffset;
     RC_BCCW_FWD(!flag(0), 0x01F4B2, 0x01F5DA);                                            // 1F4AC
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                               // 1F4B6

@@ -38,7 +38,7 @@ constexpr uint32_t kOut = 640, kOutStep = 256, kBackStep = 16;
 //   MOVE.W 8(A0),D0 ; ADD.W D1,D0 ; MOVE.W D0,8(A6) ; RTS ;
 //   low: NEG.W D1 ; CMP.W D1,D0 ; BGT.S in ; MOVE.W 8(A0),D0 ; ADD.W D1,D0 ;
 //   MOVE.W D0,8(A6) ; in: RTS                                               (up to 1F372)
-RC_ROUTINE(0x01F344, rc_01f344) {
+RC_ROUTINE(0x01F344, rc_aux_side_part_clamp_y) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kPart0));              // 1F344
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kY));                   // 1F348
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(CPU.a[0] + kY));                      // 1F34C
@@ -77,7 +77,7 @@ RC_ROUTINE(0x01F344, rc_01f344) {
 //   JSR (rc_fragment_spawn).L ; LEA (w_spawn_params).L,A0 ; MOVE.L 6(A6),(A0) ;
 //   MOVE.W #5,4(A0) ; MOVEQ #7,D0 ; MOVE.L #$1E000000,D3 ; MOVE.B 30(A6),D3 ;
 //   JMP (rc_task_start_with_block).L                                        (up to 1F424)
-RC_ROUTINE(0x01F372, rc_01f372) {
+RC_ROUTINE(0x01F372, rc_aux_side_part) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 1F372
     RC_BCC_FWD(vxm_cond(CC_MI), 0x01F376, 0x01F3AA);                                      // 1F376
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kPart0));              // 1F378
@@ -137,7 +137,7 @@ RC_ROUTINE(0x01F372, rc_01f372) {
 //   EORI.W #$40,26(A6) ; SUBQ.B #2,31(A6) ; BCC.S move ; BSET #2,1(A6) ; BRA.S move ;
 //   back: SUBI.W #16,26(A6) ; BGT.S move ; CLR.W 26(A6) ; CLR.B 1(A6) ;
 //   move: MOVE.W 26(A6),D0 ; ADD.W D0,6(A6) ; ADD.W D0,70(A6) ; RTS          (up to 1F4A4)
-RC_ROUTINE(0x01F42E, rc_01f42e) {
+RC_ROUTINE(0x01F42E, rc_aux_side_offset_cycle) {
     const uint32_t flags = CPU.a[6] + kFlags, offset = CPU.a[6] + kOffset;
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(flags), 0);                           // 1F42E
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01F434, 0x01F496);                                      // 1F434

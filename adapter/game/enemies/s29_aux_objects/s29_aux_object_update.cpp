@@ -71,7 +71,7 @@ void to_part(int32_t d) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + (uint32_t)d);
 }
 
-// MOVE.W #dist,D1: the reach that rc_01f344 keeps the part's y within.
+// MOVE.W #dist,D1: the reach that rc_aux_side_part_clamp_y keeps the part's y within.
 void clamp_reach(uint32_t dist) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, dist);
 }
@@ -167,20 +167,20 @@ void fight_from_count(RC_TAIL_SCOPE);
 //   BRA.W fight ;
 //   end: TST.W (w_flash_count).L ; BEQ.S shake ; SUBQ.W #1,(w_flash_count).L ;
 //   BNE.S shake ; MOVE.W #$C400,D0 ; MOVEQ #10,D1 ; JSR (rc_scroll_offset_add).L ;
-//   shake: BSR.W rc_01f6e8 ; SUBQ.W #1,28(A5) ; BEQ.W blow ; CMPI.W #39,28(A5) ;
-//   BLS.S jolt ; MOVEQ #0,D1 ; MOVE.L #$FFFFFF00,D4 ; BSR.W rc_01f74e ; MOVEQ #3,D1 ;
-//   MOVE.L #$FA000C00,D4 ; BSR.W rc_01f74e ; MOVEQ #5,D1 ; MOVE.L #$F9FFF400,D4 ;
-//   BSR.W rc_01f74e ; jolt: CMPI.W #18,28(A5) ; BNE.S j32 ;
+//   shake: BSR.W rc_aux_body_drift ; SUBQ.W #1,28(A5) ; BEQ.W blow ; CMPI.W #39,28(A5) ;
+//   BLS.S jolt ; MOVEQ #0,D1 ; MOVE.L #$FFFFFF00,D4 ; BSR.W rc_aux_end_explosion ; MOVEQ #3,D1 ;
+//   MOVE.L #$FA000C00,D4 ; BSR.W rc_aux_end_explosion ; MOVEQ #5,D1 ; MOVE.L #$F9FFF400,D4 ;
+//   BSR.W rc_aux_end_explosion ; jolt: CMPI.W #18,28(A5) ; BNE.S j32 ;
 //   MOVE.W #18,(w_flash_count).L ; BRA.S move ; j32: CMPI.W #32,28(A5) ; BNE.S off ;
 //   MOVE.W #2,(w_flash_count).L ; move: MOVE.W #$3C00,D0 ; MOVEQ #10,D1 ;
-//   JSR (rc_scroll_offset_add).L ; off: MOVE.W 28(A5),D2 ; BSR.W rc_0200fc ;
+//   JSR (rc_scroll_offset_add).L ; off: MOVE.W 28(A5),D2 ; BSR.W rc_aux_part_bursts ;
 //   TST.W (w_flash_count).L ; BNE.S lit ; (normal colours) ; BRA.W body ;
 //   lit: MOVEQ #$3F,D5 ; MOVEQ #$3F,D6 ; MOVEQ #$3F,D7 ; BRA.W body ;
 //   blow: JSR (rc_end_enemy_tasks).L ; TST.W (w_flash_count).L ; BEQ.S clear ;
 //   CLR.W (w_flash_count).L ; MOVE.W #$C400,D0 ; MOVEQ #10,D1 ;
 //   JSR (rc_scroll_offset_add).L ; clear: LEA ($705EA0).L,A0 ; MOVEQ #39,D2 ;
 //   MOVEQ #29,D3 ; JSR (rc_tile_block_clear_256).L ; MOVE.W #120,28(A5) ;
-//   JSR (rc_fade_start_20).L ; BSR.W rc_01f7f0 ; JMP $053BCA ;
+//   JSR (rc_fade_start_20).L ; BSR.W rc_aux_final_burst ; JMP $053BCA ;
 //   fight: BTST #1,10(A6) ; BEQ.S count ; BSR.W rc_01fb5c ; count: (rc_01eb80) ...
 //   explode (0x01EF80): JSR (rc_obj_explode_step).L ; SUBQ.W #1,28(A5) ; BCS.S done ;
 //   RTS ; done: BSR.W rc_set_defeat_flags ; JMP (rc_obj_task_end).L
@@ -200,20 +200,20 @@ RC_ROUTINE(0x01EA72, rc_01ea72) {
     layer2_by(kLayer2Back);                                                     // 1EA98
     RC_JSR_L(0x01EAA4, rc_scroll_offset_add);                                   // 1EA9E
     RC_LABEL(0x01EAA4);
-    RC_BSR(0x01EAA8, rc_01f6e8);                                                          // 1EAA4
+    RC_BSR(0x01EAA8, rc_aux_body_drift);                                                          // 1EAA4
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kEndCount, 1);                     // 1EAA8
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x01EAAC, 0x01EB2E);                                     // 1EAAC
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kEndCount), 39);                  // 1EAB0
     RC_BCC_FWD(vxm_cond(CC_LS), 0x01EAB6, 0x01EADC);                                      // 1EAB6
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                     // 1EAB8
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0xFFFFFF00);                          // 1EABA
-    RC_BSR(0x01EAC4, rc_01f74e);                                                          // 1EAC0
+    RC_BSR(0x01EAC4, rc_aux_end_explosion);                                                          // 1EAC0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                     // 1EAC4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0xFA000C00);                          // 1EAC6
-    RC_BSR(0x01EAD0, rc_01f74e);                                                          // 1EACC
+    RC_BSR(0x01EAD0, rc_aux_end_explosion);                                                          // 1EACC
     RC_CYC(VXM_T_MOVEQ); moveq(1, 5);                                                     // 1EAD0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0xF9FFF400);                          // 1EAD2
-    RC_BSR(0x01EADC, rc_01f74e);                                                          // 1EAD8
+    RC_BSR(0x01EADC, rc_aux_end_explosion);                                                          // 1EAD8
     RC_LABEL(0x01EADC);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kEndCount), 18);                  // 1EADC
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01EAE2, 0x01EAEE);                                      // 1EAE2
@@ -228,7 +228,7 @@ RC_ROUTINE(0x01EA72, rc_01ea72) {
     RC_JSR_L(0x01EB0A, rc_scroll_offset_add);                                   // 1EB04
     RC_LABEL(0x01EB0A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[5] + kEndCount));            // 1EB0A
-    RC_BSR(0x01EB12, rc_0200fc);                                                          // 1EB0E
+    RC_BSR(0x01EB12, rc_aux_part_bursts);                                                          // 1EB0E
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_flash_count));                              // 1EB12
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01EB18, 0x01EB24);                                      // 1EB18
     colours(kBody, kCompanion, kTurret);                                                  // 1EB1A-1EB1F
@@ -252,7 +252,7 @@ RC_ROUTINE(0x01EA72, rc_01ea72) {
     RC_JSR_L(0x01EB5E, rc_tile_block_clear_256);                                          // 1EB58
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kEndCount, 120);           // 1EB5E
     RC_JSR_L(0x01EB6A, rc_fade_start_20);                                                 // 1EB64
-    RC_BSR(0x01EB6E, rc_01f7f0);                                                          // 1EB6A
+    RC_BSR(0x01EB6E, rc_aux_final_burst);                                                          // 1EB6A
     // D4 is what the final burst's task starts left: the explosion's sound and options.
     RC_CYC(vxm_t_jmp(EA_ABSL));                                                           // 1EB6E JMP $053BCA
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
@@ -459,8 +459,8 @@ void fight_from_count(RC_TAIL_SCOPE) {
 //   MOVE.W D1,328(A6) ; MOVE.W D1,392(A6) ; MOVE.W D0,D1 ; SUBI.W #3072,D1 ;
 //   MOVE.W D1,360(A6) ; MOVE.W D1,424(A6) ; MOVE.L 120(A6),124(A6) ; ... ;
 //   MOVE.L 464(A6),468(A6) ; MOVE.L D0,464(A6) ;
-//   LEA 320(A6),A6 ; BSR.W rc_01f372 ; LEA 32(A6),A6 ; BSR.W rc_01f372 ;
-//   MOVEA.L 6(A5),A6 ; LEA 64(A6),A6 ; BSR.W rc_01f4ac ; LEA 32(A6),A6 ; BSR.W rc_01f4ac ;
+//   LEA 320(A6),A6 ; BSR.W rc_aux_side_part ; LEA 32(A6),A6 ; BSR.W rc_aux_side_part ;
+//   MOVEA.L 6(A5),A6 ; LEA 64(A6),A6 ; BSR.W rc_aux_jab ; LEA 32(A6),A6 ; BSR.W rc_aux_jab ;
 //   MOVEA.L 6(A5),A6 ; JSR (rc_spawn_list_step_lp).L ;
 //   SUBQ.W #1,28(A6) ; BCS.S call ; BNE.W draw ; MOVE.W #$FFFF,28(A6) ;
 //   MOVE.B 4(A6),5(A6) ; MOVE.B 2(A6),D0 ; ADDQ.B #4,D0 ; CMPI.B #24,D0 ; BNE.S set ;
@@ -470,16 +470,16 @@ void fight_from_count(RC_TAIL_SCOPE) {
 //   LEA $01EFC8(PC),A0 ; first: JSR 0(A0,D0.W) ; draw: MOVEA.L 6(A5),A6 ; BRA.S parts ;
 //   (the explosion's frames, then the two phase tables) ;
 //   parts: LEA 64(A6),A6 ; JSR (rc_sprite_add_obj).L ; LEA 32(A6),A6 ; JSR (...).L ;
-//   LEA 32(A6),A6 ; TST.B 1(A6) ; BMI.S p5 ; MOVE.W #$600,D1 ; BSR.W rc_01f344 ;
+//   LEA 32(A6),A6 ; TST.B 1(A6) ; BMI.S p5 ; MOVE.W #$600,D1 ; BSR.W rc_aux_side_part_clamp_y ;
 //   JSR (rc_sprite_add_obj).L ; p5: (part 5 alike) ; LEA 448(A6),A6 ; MOVE.W #$400,D1 ;
-//   BSR.W rc_01f344 ; JSR (...).L ; (part 20 alike) ; LEA -448(A6),A6 ; (parts 6 and 7
+//   BSR.W rc_aux_side_part_clamp_y ; JSR (...).L ; (part 20 alike) ; LEA -448(A6),A6 ; (parts 6 and 7
 //   as 4 and 5, with #$300) ; LEA -192(A6),A6 ; JSR (...).L ; LEA 224(A6),A6 ;
 //   JSR (...).L ; LEA 32(A6),A6 ; JSR (...).L ; LEA 224(A6),A6 ; JSR (...).L ;
 //   LEA 32(A6),A6 ; MOVEQ #1,D6 ; BSR.W rc_0206c6 ; LEA 32(A6),A6 ; MOVEQ #2,D6 ;
 //   BSR.W rc_0206c6 ; LEA -128(A6),A6 ; JSR (...).L ; LEA 32(A6),A6 ; JSR (...).L ;
-//   LEA -160(A6),A6 ; TST.B 1(A6) ; BMI.S p11 ; BSR.W rc_01f42e ; JSR (...).L ;
+//   LEA -160(A6),A6 ; TST.B 1(A6) ; BMI.S p11 ; BSR.W rc_aux_side_offset_cycle ; JSR (...).L ;
 //   LEA 64(A6),A6 ; JSR (...).L ; LEA -64(A6),A6 ; p11: LEA 32(A6),A6 ; TST.B 1(A6) ;
-//   BMI.S rts ; BSR.W rc_01f42e ; JSR (...).L ; LEA 64(A6),A6 ; JSR (...).L ; rts: RTS
+//   BMI.S rts ; BSR.W rc_aux_side_offset_cycle ; JSR (...).L ; LEA 64(A6),A6 ; JSR (...).L ; rts: RTS
 void body_step(RC_TAIL_SCOPE) {
     const uint32_t p0 = CPU.a[6];
     if (layout_in_one_step()) goto L_0x01EEF8;
@@ -532,14 +532,14 @@ void body_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(p0 + history(1), CPU.d[0]);            // 1EEF4
     RC_LABEL(0x01EEF8);
     to_part(part(10));                                                                    // 1EEF8
-    RC_BSR(0x01EF00, rc_01f372);                                                          // 1EEFC
+    RC_BSR(0x01EF00, rc_aux_side_part);                                                          // 1EEFC
     to_part(32);                                                                          // 1EF00
-    RC_BSR(0x01EF08, rc_01f372);                                                          // 1EF04
+    RC_BSR(0x01EF08, rc_aux_side_part);                                                          // 1EF04
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(6, RL(CPU.a[5] + kPart0));    // 1EF08
     to_part(part(2));                                                                     // 1EF0C
-    RC_BSR(0x01EF14, rc_01f4ac);                                                          // 1EF10
+    RC_BSR(0x01EF14, rc_aux_jab);                                                          // 1EF10
     to_part(32);                                                                          // 1EF14
-    RC_BSR(0x01EF1C, rc_01f4ac);                                                          // 1EF18
+    RC_BSR(0x01EF1C, rc_aux_jab);                                                          // 1EF18
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(6, RL(CPU.a[5] + kPart0));    // 1EF1C
     RC_JSR_L(0x01EF26, rc_spawn_list_step_lp);                                            // 1EF20
     // The phase timer: a handler runs every frame while it reads 0.
@@ -583,36 +583,36 @@ void body_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 1EFF8
     RC_BCC_FWD(vxm_cond(CC_MI), 0x01EFFC, 0x01F00C);                                      // 1EFFC
     clamp_reach(0x600);                                                                   // 1EFFE
-    RC_BSR(0x01F006, rc_01f344);                                                          // 1F002
+    RC_BSR(0x01F006, rc_aux_side_part_clamp_y);                                                          // 1F002
     RC_JSR_L(0x01F00C, rc_sprite_add_obj);                                                // 1F006
     RC_LABEL(0x01F00C);
     to_part(32);                                                                          // 1F00C part 5
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 1F010
     RC_BCC_FWD(vxm_cond(CC_MI), 0x01F014, 0x01F024);                                      // 1F014
     clamp_reach(0x600);                                                                   // 1F016
-    RC_BSR(0x01F01E, rc_01f344);                                                          // 1F01A
+    RC_BSR(0x01F01E, rc_aux_side_part_clamp_y);                                                          // 1F01A
     RC_JSR_L(0x01F024, rc_sprite_add_obj);                                                // 1F01E
     RC_LABEL(0x01F024);
     to_part(part(19) - part(5));                                                          // 1F024
     clamp_reach(0x400);                                                                   // 1F028
-    RC_BSR(0x01F030, rc_01f344);                                                          // 1F02C
+    RC_BSR(0x01F030, rc_aux_side_part_clamp_y);                                                          // 1F02C
     RC_JSR_L(0x01F036, rc_sprite_add_obj);                                                // 1F030
     to_part(32);                                                                          // 1F036 part 20
     clamp_reach(0x400);                                                                   // 1F03A
-    RC_BSR(0x01F042, rc_01f344);                                                          // 1F03E
+    RC_BSR(0x01F042, rc_aux_side_part_clamp_y);                                                          // 1F03E
     RC_JSR_L(0x01F048, rc_sprite_add_obj);                                                // 1F042
     to_part((int32_t)part(6) - (int32_t)part(20));                                        // 1F048
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 1F04C
     RC_BCC_FWD(vxm_cond(CC_MI), 0x01F050, 0x01F060);                                      // 1F050
     clamp_reach(0x300);                                                                   // 1F052
-    RC_BSR(0x01F05A, rc_01f344);                                                          // 1F056
+    RC_BSR(0x01F05A, rc_aux_side_part_clamp_y);                                                          // 1F056
     RC_JSR_L(0x01F060, rc_sprite_add_obj);                                                // 1F05A
     RC_LABEL(0x01F060);
     to_part(32);                                                                          // 1F060 part 7
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 1F064
     RC_BCC_FWD(vxm_cond(CC_MI), 0x01F068, 0x01F078);                                      // 1F068
     clamp_reach(0x300);                                                                   // 1F06A
-    RC_BSR(0x01F072, rc_01f344);                                                          // 1F06E
+    RC_BSR(0x01F072, rc_aux_side_part_clamp_y);                                                          // 1F06E
     RC_JSR_L(0x01F078, rc_sprite_add_obj);                                                // 1F072
     RC_LABEL(0x01F078);
     to_part((int32_t)part(1) - (int32_t)part(7));                                         // 1F078
@@ -636,7 +636,7 @@ void body_step(RC_TAIL_SCOPE) {
     to_part((int32_t)part(10) - (int32_t)part(15));                                       // 1F0C8
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 1F0CC
     RC_BCC_FWD(vxm_cond(CC_MI), 0x01F0D0, 0x01F0EA);                                      // 1F0D0
-    RC_BSR(0x01F0D6, rc_01f42e);                                                          // 1F0D2
+    RC_BSR(0x01F0D6, rc_aux_side_offset_cycle);                                                          // 1F0D2
     RC_JSR_L(0x01F0DC, rc_sprite_add_obj);                                                // 1F0D6
     to_part(64);                                                                          // 1F0DC part 12
     RC_JSR_L(0x01F0E6, rc_sprite_add_obj);                                                // 1F0E0
@@ -645,7 +645,7 @@ void body_step(RC_TAIL_SCOPE) {
     to_part(32);                                                                          // 1F0EA part 11
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 1F0EE
     RC_BCC_FWD(vxm_cond(CC_MI), 0x01F0F2, 0x01F108);                                      // 1F0F2
-    RC_BSR(0x01F0F8, rc_01f42e);                                                          // 1F0F4
+    RC_BSR(0x01F0F8, rc_aux_side_offset_cycle);                                                          // 1F0F4
     RC_JSR_L(0x01F0FE, rc_sprite_add_obj);                                                // 1F0F8
     to_part(64);                                                                          // 1F0FE part 13
     RC_JSR_L(0x01F108, rc_sprite_add_obj);                                                // 1F102

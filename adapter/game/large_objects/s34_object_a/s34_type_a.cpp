@@ -197,7 +197,7 @@ RC_ROUTINE(0x02C8CE, rc_02c8ce) {
     RC_JSR_L(0x02C8DE, rc_motion_script_run);                                          // 2C8D8
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));                           // 2C8DE TST.B (w_event_flags).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02C8E4, 0x02C8EE);                                   // 2C8E4 BPL.S clock
-    RC_BSR(0x02C8EA, rc_02e350);                                                       // 2C8E6 BSR.W: the wreck stage
+    RC_BSR(0x02C8EA, rc_type_a_wreck_stage);                                                       // 2C8E6 BSR.W: the wreck stage
     RC_BRA_FWD(0x02C8EA, 0x02CA66);                                                    // 2C8EA BRA.W common
 
     // The release clock: held at 1 until the script releases the object, frozen frames
@@ -479,7 +479,7 @@ RC_ROUTINE(0x02C8CE, rc_02c8ce) {
     // 138: every enemy task ends (this one's cells kept), five effects, and one step of
     // the wreck fade at index 15 that leaves the fade's own index and divider.
     RC_BSR(0x02CCD4, rc_end_enemy_tasks);                                              // 2CCD0 BSR.W
-    RC_BSR(0x02CCD8, rc_02e540);                                                       // 2CCD4 BSR.W
+    RC_BSR(0x02CCD8, rc_type_a_core_effects);                                                       // 2CCD4 BSR.W
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 2));                                          // 2CCD8 MOVE.W 30(A5),-(A7)
     v = RW(CPU.a[5] + kWreckFade); move_w_m(rc_predec(7, 2), v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kWreckFade, 15);        // 2CCDC MOVE.B #15,30(A5)
@@ -490,10 +490,10 @@ RC_ROUTINE(0x02C8CE, rc_02c8ce) {
     RC_LABEL(0x02CCF0);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kCountdown), 112);             // 2CCF0 CMPI.W #112,28(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02CCF6, 0x02CD00);                                   // 2CCF6 BNE.S
-    RC_BSR(0x02CCFC, rc_02e696);                                                       // 2CCF8 BSR.W
-    RC_BSR(0x02CD00, rc_02e5c0);                                                       // 2CCFC BSR.W
+    RC_BSR(0x02CCFC, rc_type_a_core_bursts);                                                       // 2CCF8 BSR.W
+    RC_BSR(0x02CD00, rc_type_a_core_effect);                                                       // 2CCFC BSR.W
     RC_LABEL(0x02CD00);
-    RC_BSR(0x02CD04, rc_02e786);                                                       // 2CD00 BSR.W: the delay
+    RC_BSR(0x02CD04, rc_type_a_delay);                                                       // 2CD00 BSR.W: the delay
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kWreckFade + 1, 1);             // 2CD04 SUBQ.B #1,31(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x02CD08, 0x02CD12);                                   // 2CD08 BCC.S
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[5] + kWreckFade + 1, 8);             // 2CD0A ADDQ.B #8,31(A5)

@@ -101,7 +101,7 @@ void fade_step(RC_TAIL_SCOPE, uint32_t at, uint32_t index, uint32_t colours, uin
 }  // namespace
 
 // The wreck stage, every frame from the end of the fight until the countdown reaches 0.
-RC_ROUTINE(0x02E350, rc_02e350) {
+RC_ROUTINE(0x02E350, rc_type_a_wreck_stage) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kCountdown, 1);                 // 2E350 SUBQ.W #1,28(A5)
     RC_BCCW_BODY(vxm_cond(CC_EQ), 0x02E354, 0x02E51E, wreck_last_frame);               // 2E354 BEQ.W last frame
@@ -160,7 +160,7 @@ RC_ROUTINE(0x02E350, rc_02e350) {
 
 // Five effect tasks at the core from the five-entry table, entry 4 first; a full group
 // loses only the tasks that do not fit.
-RC_ROUTINE(0x02E540, rc_02e540) {
+RC_ROUTINE(0x02E540, rc_type_a_core_effects) {
     uint32_t v;
     block_at_core();                                                                   // 2E540-2E54D
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);                         // 2E54E MOVEA.L A0,A2
@@ -188,7 +188,7 @@ RC_ROUTINE(0x02E540, rc_02e540) {
 }
 
 // One effect task at the core with fixed parameters.
-RC_ROUTINE(0x02E5C0, rc_02e5c0) {
+RC_ROUTINE(0x02E5C0, rc_type_a_core_effect) {
     block_at_core();                                                                   // 2E5C0-2E5CD
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0xF8800000);   // 2E5CE MOVE.L #$F8800000,(A0)+
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                       // 2E5D4 CLR.W (A0)+
@@ -246,7 +246,7 @@ RC_ROUTINE(0x02E5FE, rc_type_a_debris_throw) {
 // Three bursts around points displaced from the core, sizes from one random row. The
 // first direction is 3 x (random AND 6); the others are the D0.w that the burst before
 // left (its last task start's 7), so the last two centres coincide.
-RC_ROUTINE(0x02E696, rc_02e696) {
+RC_ROUTINE(0x02E696, rc_type_a_core_bursts) {
     uint32_t v;
     RC_JSR_L(0x02E69C, rc_random_byte);                                                // 2E696
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 6);                                        // 2E69C ANDI.W #6,D0
@@ -300,7 +300,7 @@ RC_ROUTINE(0x02E75A, rc_02e75a) {
 
 // The delay: 3585 passes of a body that changes nothing, 93,238 cycles in all. The body
 // is four NOPs; each taken DBRA is a check point, so a frame end inside it is served.
-RC_ROUTINE(0x02E786, rc_02e786) {
+RC_ROUTINE(0x02E786, rc_type_a_delay) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0E00);                           // 2E786 MOVE.W #$0E00,D0
     RC_LABEL(0x02E78A);
     RC_CYC(VXM_T_NOP); RC_CYC(VXM_T_NOP); RC_CYC(VXM_T_NOP); RC_CYC(VXM_T_NOP);        // 2E78A NOP x 4

@@ -96,17 +96,17 @@ RC_ROUTINE(0x030522, rc_030522) {
 }
 
 // The runner: every pattern once, in a fixed order.
-RC_ROUTINE(0x03054E, rc_03054e) {
-    RC_BSR(0x030552, rc_02fd48);                                                 // 3054E BSR.W rc_02fd48
+RC_ROUTINE(0x03054E, rc_b_attack_runner) {
+    RC_BSR(0x030552, rc_b_twin_fans);                                                 // 3054E BSR.W rc_b_twin_fans
     RC_BSR(0x030556, rc_b_arm9_emit);                                                 // 30552 BSR.W rc_b_arm9_emit
     RC_BSR(0x03055A, rc_b_arm10_emit);                                                 // 30556 BSR.W rc_b_arm10_emit
     RC_BSR(0x03055E, rc_b_both_arms_pairs);                                                 // 3055A BSR.W rc_b_both_arms_pairs
     RC_BSR(0x030562, rc_030468);                                                 // 3055E BSR.W rc_030468
-    RC_BSR(0x030566, rc_02feca);                                                 // 30562 BSR.W rc_02feca
+    RC_BSR(0x030566, rc_b_spread);                                                 // 30562 BSR.W rc_b_spread
     RC_BSR(0x030568, rc_0304f6);                                                 // 30566 BSR.S rc_0304f6
     RC_BSR(0x03056A, rc_030522);                                                 // 30568 BSR.S rc_030522
     RC_BSR(0x03056E, rc_03048a);                                                 // 3056A BSR.W rc_03048a
     RC_BSR(0x030572, rc_0304c0);                                                 // 3056E BSR.W rc_0304c0
-    RC_BSR(0x030574, rc_030578);                                                 // 30572 BSR.S rc_030578
+    RC_BSR(0x030574, rc_b_aimed_fan);                                                 // 30572 BSR.S rc_b_aimed_fan
     RC_RTS();                                                                    // 30574 RTS
 }

@@ -65,7 +65,7 @@ RC_ROUTINE(0x0311DC, rc_0311dc) {
 // raises w_flash_count, the tenth (offset 72) shows the upper half again, clears the word
 // and hands over to the final countdown and the big burst. Both exits share the RTS at
 // 0x031948.
-RC_ROUTINE(0x0318CE, rc_0318ce) {
+RC_ROUTINE(0x0318CE, rc_b_wipe_step) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));                                           // 318CE BTST #0,610(A6)
     RC_BCC_FWD(!btst_b(RB(CPU.a[6] + kFlagsHi), kWipeBit), 0x0318D4, 0x031948);     // 318D4 BEQ.S: no wipe
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kWipeStarted));               // 318D6 TST.B 638(A6)

@@ -321,7 +321,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE0);                                        // 2F872 LEA (LARGE_B_DEBRIS_ONE0).L,A2
     RC_BSR(0x02F87C, rc_0311dc);                                                                    // 2F878 BSR.W rc_0311dc
     RC_LABEL(0x02F87C);
-    RC_BSR(0x02F880, rc_0318ce);                                                                    // 2F87C BSR.W rc_0318ce
+    RC_BSR(0x02F880, rc_b_wipe_step);                                                                    // 2F87C BSR.W rc_b_wipe_step
     // Flag 9: the final countdown; at its end the defeat flags, and the object is released.
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 1);                            // 2F880 BTST #1,610(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F886, 0x02F89A);                                                // 2F886 BEQ.S: the history

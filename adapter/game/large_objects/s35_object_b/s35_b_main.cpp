@@ -651,7 +651,7 @@ RC_ROUTINE(0x02EBF4, rc_02ebf4) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x6539);                                                // 2F4D8 ADDI.W #$6539,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + 100, CPU.d[0]);                       // 2F4DC MOVE.W D0,100(A6)
     RC_LABEL(0x02F4E0);
-    RC_BSR(0x02F4E4, rc_03054e);                                                                    // 2F4E0 BSR.W rc_03054e
+    RC_BSR(0x02F4E4, rc_b_attack_runner);                                                                    // 2F4E0 BSR.W rc_b_attack_runner
     // Part 1 into the sprite list, parts 2-18 into staging list B.
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                               // 2F4E4 LEA 32(A6),A6
     RC_JSR_L(0x02F4EE, rc_sprite_add_obj);                                                          // 2F4E8 JSR rc_sprite_add_obj

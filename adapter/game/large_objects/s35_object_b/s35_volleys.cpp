@@ -42,7 +42,7 @@ void fan_aim(uint32_t word, int turn, int dy) {
 
 // The twin fans: a volley in the first active frame, then every 14 frames; seven shots from
 // each origin with the second bullet set, six with the first.
-RC_ROUTINE(0x02FD48, rc_02fd48) {
+RC_ROUTINE(0x02FD48, rc_b_twin_fans) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFanRequest));              // 2FD48 TST.B 642(A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02FD4C, 0x02FD58);                              // 2FD4C BPL.S: not armed
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFanDelay));                // 2FD4E TST.B 674(A6)
@@ -117,7 +117,7 @@ RC_ROUTINE(0x02FD48, rc_02fd48) {
 
 // The spread: its first volley in the eighth active frame, then every eight; one random
 // fast shot (three with the second bullet set) and fourteen fine ones outside d +- 16.
-RC_ROUTINE(0x02FECA, rc_02feca) {
+RC_ROUTINE(0x02FECA, rc_b_spread) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kSpreadRequest));           // 2FECA TST.B 645(A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02FECE, 0x02FEDA);                              // 2FECE BPL.S: not armed
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kSpreadDelay));             // 2FED0 TST.B 677(A6)
@@ -183,7 +183,7 @@ RC_ROUTINE(0x02FECA, rc_02feca) {
 
 // The aimed fan: armed, a volley on every frame whose w_frame_count is a multiple of 8,
 // eight volleys of twelve shots.
-RC_ROUTINE(0x030578, rc_030578) {
+RC_ROUTINE(0x030578, rc_b_aimed_fan) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kAimedRequest));            // 30578 TST.B 655(A6)
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x03057C, 0x03060C);                             // 3057C BPL.W: not armed
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                         // 30580 BSET #0,655(A6)

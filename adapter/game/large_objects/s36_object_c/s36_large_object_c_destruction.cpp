@@ -160,7 +160,7 @@ void vxm_large_c_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + 28, 1);                          // 32312 SUBQ.W #1,28(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x032316, 0x032322);                                    // 32316 BNE.S stage
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + 30, 0x60);               // 32318 MOVE.W #96,30(A5)
-    RC_BSR(0x032322, rc_033b02);                                                        // 3231E BSR.W rc_033b02
+    RC_BSR(0x032322, rc_scene_transition_step);                                                        // 3231E BSR.W rc_scene_transition_step
     RC_LABEL(0x032322);
     // Parts 1 to 11 into staging list A, the last by the jump; part 0 is never drawn.
     for (uint32_t k = 0; k < 10; ++k) {                                                // 32322-32389
@@ -173,7 +173,7 @@ void vxm_large_c_destruction(RC_TAIL_SCOPE) {
     // it the defeat flags, and the task ends through the common end code.
     RC_LABEL(0x032390);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_transition_running));                     // 32390 TST.W (w_transition_running).L
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x032396, 0x033B02, rc_033b02);                       // 32396 BNE.W rc_033b02
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x032396, 0x033B02, rc_scene_transition_step);                       // 32396 BNE.W rc_scene_transition_step
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + 30, 1);                          // 3239A SUBQ.W #1,30(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x03239E, 0x0323AC);                                    // 3239E BCC.S done
     RC_JSR_L(0x0323A6, rc_set_defeat_flags);                                            // 323A0 JSR rc_set_defeat_flags

@@ -62,7 +62,7 @@ RC_ROUTINE(0x03397C, rc_linescroll_band_set) {
 
 // One call of the transition. A5 = the caller's task, A6 = its record (the long +6 places
 // the explosion object), D2 = the new task's long +8 at the tenth call.
-RC_ROUTINE(0x033B02, rc_033b02) {
+RC_ROUTINE(0x033B02, rc_scene_transition_step) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_transition_running));             // 33B02 TST.W (w_transition_running).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x033B08, 0x033B2C);                            // 33B08 BNE.S: running
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kBandRowLastCell);                       // 33B0A LEA ($500C7C).L,A0

@@ -68,15 +68,15 @@ RC_ROUTINE(0x033F46, rc_033f46) {
 
 // A breakable part's frame, A6 the part, A4 part 0, D6 the offset its wreck moves by and
 // D7 its points and counting class: an exploding part only steps its explosion.
-RC_ROUTINE(0x035752, rc_035752) {
+RC_ROUTINE(0x035752, rc_large_e_breakable_part) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + 1));                  // 35752 MOVE.B 1(A6),D4
-    RC_BCC_TAIL(vxm_cond(CC_PL), 0x035756, 0x03575E, rc_03575e);                         // 35756 BPL.S: alive
+    RC_BCC_TAIL(vxm_cond(CC_PL), 0x035756, 0x03575E, rc_large_e_part_hits);                         // 35756 BPL.S: alive
     RC_JMP_TAIL(rc_obj_explode_step);                                                    // 35758 JMP rc_obj_explode_step
 }
 
 // Hits flash the colour between 40 and 18; a hit that drives the hit points negative
 // scores and destroys the part. Without a hit a part below its threshold blinks.
-RC_ROUTINE(0x03575E, rc_03575e) {
+RC_ROUTINE(0x03575E, rc_large_e_part_hits) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                 // 3575E MOVEQ #$1C,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                          // 35760 AND.B (A6),D1
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x035762, 0x03583C);                                    // 35762 BEQ.W no hit
@@ -183,7 +183,7 @@ RC_ROUTINE(0x03571E, rc_large_e_piece_throw) {
 // The burst timer of the side-turret phase: every 65th unfrozen call a fan of seven
 // type-7 shots from the main gun, their speed offsets +8 down to -16; the call that brings
 // the count to 80 starts the tasks tied to the gun.
-RC_ROUTINE(0x03585C, rc_03585c) {
+RC_ROUTINE(0x03585C, rc_large_e_burst_timer) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 3585C TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x035862, 0x0358CE);                                     // 35862 BNE.S rts
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold));                             // 35864 TST.W (w_bullet_hold).L
@@ -213,7 +213,7 @@ RC_ROUTINE(0x03585C, rc_03585c) {
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + kBurst), 80);                    // 358BA CMPI.B #80,52(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0358C0, 0x0358CE);                                     // 358C0 BNE.S rts
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[4] + kPart0Flag, 1);           // 358C2 MOVE.W #1,12(A4)
-    RC_JSR_L(0x0358CE, rc_035e76);                                                       // 358C8 JSR rc_035e76
+    RC_JSR_L(0x0358CE, rc_large_e_particles_start);                                                       // 358C8 JSR rc_large_e_particles_start
     RC_LABEL(0x0358CE);
     RC_RTS();                                                                            // 358CE RTS
 }
@@ -241,7 +241,7 @@ RC_ROUTINE(0x0358D0, rc_player_pos6_max) {
 // Starts up to 18 kind-0x8F tasks in slot 7's group, each with part 12's address and the
 // offset words in its block: every attempt searches the group again from its first slot,
 // so as many start as the group has free records.
-RC_ROUTINE(0x035E76, rc_035e76) {
+RC_ROUTINE(0x035E76, rc_large_e_particles_start) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kGroupSlot);                                  // 35E76 MOVEQ #7,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kSpawnedKind8F);                     // 35E78 MOVE.L #$8F000000,D3
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                  // 35E7E LEA (w_spawn_params).L,A0

@@ -72,7 +72,7 @@ void vxm_e_core(RC_TAIL_SCOPE) {
     RC_BCCW_BODY(vxm_cond(CC_NE), 0x034EF0, 0x03523C, vxm_e_frame_tail);                        // 34EF0 BNE.W tail
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + kCoreCountdown), kCharge);              // 34EF4 CMPI.B #$50,52(A5)
     RC_BCCW_BODY(vxm_cond(CC_NE), 0x034EFA, 0x03523C, vxm_e_frame_tail);                        // 34EFA BNE.W tail
-    RC_BSR(0x034F02, rc_035e76);                                                                // 34EFE BSR.W rc_035e76
+    RC_BSR(0x034F02, rc_large_e_particles_start);                                                                // 34EFE BSR.W rc_large_e_particles_start
     RC_BRA_BODY(0x034F02, 0x03523C, vxm_e_frame_tail);                                          // 34F02 BRA.W tail
     // The salvo.
     RC_LABEL(0x034F12);

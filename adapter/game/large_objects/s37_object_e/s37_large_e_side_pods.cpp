@@ -56,7 +56,7 @@ void vxm_e_side_pods(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 34CE8 MOVEQ #0,D0
     RC_BSR(0x034CEE, rc_large_e_part_destroy);                                                                // 34CEA BSR.W rc_large_e_part_destroy
     RC_LABEL(0x034CEE);
-    RC_BSR(0x034CF2, rc_035752);                                                                // 34CEE BSR.W rc_035752
+    RC_BSR(0x034CF2, rc_large_e_breakable_part);                                                                // 34CEE BSR.W rc_large_e_breakable_part
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 1));                                      // 34CF2 TST.B 1(A6)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x034CF6, 0x034D50);                                            // 34CF6 BMI.S lost10
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[4] + kRelease10), 0);                 // 34CF8 BTST #0,472(A4)
@@ -129,7 +129,7 @@ void vxm_e_side_pods(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                           // 34DD8 MOVEQ #0,D0
     RC_BSR(0x034DDE, rc_large_e_part_destroy);                                                                // 34DDA BSR.W rc_large_e_part_destroy
     RC_LABEL(0x034DDE);
-    RC_BSR(0x034DE2, rc_035752);                                                                // 34DDE BSR.W rc_035752
+    RC_BSR(0x034DE2, rc_large_e_breakable_part);                                                                // 34DDE BSR.W rc_large_e_breakable_part
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 1));                                      // 34DE2 TST.B 1(A6)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x034DE6, 0x034E40);                                            // 34DE6 BMI.S lost11
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[4] + kRelease11), 0);                 // 34DE8 BTST #0,474(A4)

@@ -84,7 +84,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_BSR(0x0352E0, rc_large_e_part_destroy);                                                                // 352DC BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x0352E0, 0x035336);                                                             // 352E0 BRA.S wreck16
     RC_LABEL(0x0352E2);
-    RC_BSR(0x0352E6, rc_03575e);                                                                // 352E2 BSR.W rc_03575e
+    RC_BSR(0x0352E6, rc_large_e_part_hits);                                                                // 352E2 BSR.W rc_large_e_part_hits
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 7);                          // 352E6 BTST #7,1(A6)
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0352EC, 0x035374);                                           // 352EC BEQ.W intact16
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[4] + kLife16);                                  // 352F0 CLR.W 182(A4)
@@ -124,7 +124,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_LABEL(0x035386);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPodsLost));                              // 35386 TST.W 4(A4)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03538A, 0x035390);                                            // 3538A BEQ.S parked16
-    RC_BSR(0x035390, rc_03585c);                                                                // 3538C BSR.W rc_03585c
+    RC_BSR(0x035390, rc_large_e_burst_timer);                                                                // 3538C BSR.W rc_large_e_burst_timer
     RC_LABEL(0x035390);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[4] + kParked16));                              // 35390 TST.B 444(A4)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x035394, 0x03549E);                                           // 35394 BNE.W draw16
@@ -223,7 +223,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_BSR(0x0354D2, rc_large_e_part_destroy);                                                                // 354CE BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x0354D2, 0x0354FA);                                                             // 354D2 BRA.S wreck17
     RC_LABEL(0x0354D4);
-    RC_BSR(0x0354D8, rc_03575e);                                                                // 354D4 BSR.W rc_03575e
+    RC_BSR(0x0354D8, rc_large_e_part_hits);                                                                // 354D4 BSR.W rc_large_e_part_hits
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 7);                          // 354D8 BTST #7,1(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0354DE, 0x035538);                                            // 354DE BEQ.S intact17
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[4] + kLife17);                                  // 354E0 CLR.W 184(A4)
@@ -255,7 +255,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_LABEL(0x03554A);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPodsLost));                              // 3554A TST.W 4(A4)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03554E, 0x035554);                                            // 3554E BEQ.S parked17
-    RC_BSR(0x035554, rc_03585c);                                                                // 35550 BSR.W rc_03585c
+    RC_BSR(0x035554, rc_large_e_burst_timer);                                                                // 35550 BSR.W rc_large_e_burst_timer
     RC_LABEL(0x035554);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[4] + kParked17));                              // 35554 TST.B 445(A4)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x035558, 0x035686);                                           // 35558 BNE.W draw17
@@ -390,7 +390,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_BSR(0x035700, rc_large_e_part_destroy);                                                                // 356FC BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x035700, 0x03571A);                                                             // 35700 BRA.S pod19
     RC_LABEL(0x035702);
-    RC_BSR(0x035706, rc_03575e);                                                                // 35702 BSR.W rc_03575e
+    RC_BSR(0x035706, rc_large_e_part_hits);                                                                // 35702 BSR.W rc_large_e_part_hits
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 7);                          // 35706 BTST #7,1(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03570C, 0x035716);                                            // 3570C BNE.S lost18
     RC_JSR_L(0x035714, rc_sprite_add_obj);                                                      // 3570E JSR rc_sprite_add_obj
@@ -413,7 +413,7 @@ void vxm_e_frame_tail(RC_TAIL_SCOPE) {
     RC_BSR(0x035748, rc_large_e_part_destroy);                                                                // 35744 BSR.W rc_large_e_part_destroy
     RC_BRA_FWD(0x035748, 0x035762);                                                             // 35748 BRA.S draw20
     RC_LABEL(0x03574A);
-    RC_BSR(0x03574E, rc_03575e);                                                                // 3574A BSR.W rc_03575e
+    RC_BSR(0x03574E, rc_large_e_part_hits);                                                                // 3574A BSR.W rc_large_e_part_hits
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 7);                          // 3574E BTST #7,1(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x035754, 0x03575E);                                            // 35754 BNE.S lost19
     RC_JSR_L(0x03575C, rc_sprite_add_obj);                                                      // 35756 JSR rc_sprite_add_obj

@@ -16,7 +16,7 @@ constexpr uint32_t kPixelMask = 0xFFC0;   // whole pixels of a 1/64-pixel positi
 // whole pixels between the old and new positions. The old position keeps its fraction,
 // so sub-pixel moves add up; in y this frame's view change is taken out before the
 // masking and put back after it.
-RC_ROUTINE(0x039DE0, rc_039de0) {
+RC_ROUTINE(0x039DE0, rc_layer1_follow_move) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[5] + 44, CPU.d[2]);              // 39DE0 ADD.W D2,44(A5)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[5] + 46, CPU.d[3]);              // 39DE4 ADD.W D3,46(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kPixelMask);                        // 39DE8 MOVE.W #$FFC0,D4
@@ -42,7 +42,7 @@ RC_ROUTINE(0x039DE0, rc_039de0) {
 // A block of D2 + 1 columns of D3 + 1 cells from A0, codes counting up from D0; a code
 // of 0 clears the cells, attribute included. Cells step 128 bytes inside their 16 KB
 // window, columns 4 bytes down inside their 256-byte unit. Every register is kept.
-RC_ROUTINE(0x039E26, rc_039e26) {
+RC_ROUTINE(0x039E26, rc_layer1_cell_block) {
     RC_MOVEM_PUSH_L(0x017F);                                                            // 39E26 MOVEM.L D0-D6/A0,-(A7)
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                   // 39E2A MOVEQ #1,D6
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                                       // 39E2C TST.W D0

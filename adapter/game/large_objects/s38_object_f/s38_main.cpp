@@ -64,10 +64,10 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, 1);                // 3698A BSET #1,1(A6)
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_DESTROYED_FADE);                          // 36990 LEA (LARGE_F_DESTROYED_FADE).L,A0
     RC_JSR_L(0x03699C, rc_fade_start_04);                                                // 36996 JSR rc_fade_start_04
-    RC_BSR(0x0369A0, rc_03a8fa);                                                         // 3699C BSR.W rc_03a8fa
+    RC_BSR(0x0369A0, rc_large_f_sparks_burst);                                                         // 3699C BSR.W rc_large_f_sparks_burst
     RC_LABEL(0x0369A0);
-    RC_BSR(0x0369A4, rc_03a872);                                                         // 369A0 BSR.W rc_03a872
-    RC_BSR(0x0369A8, rc_03a8fa);                                                         // 369A4 BSR.W rc_03a8fa
+    RC_BSR(0x0369A4, rc_large_f_sparks_run);                                                         // 369A0 BSR.W rc_large_f_sparks_run
+    RC_BSR(0x0369A8, rc_large_f_sparks_burst);                                                         // 369A4 BSR.W rc_large_f_sparks_burst
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kEndCount, 1);                    // 369A8 SUBQ.W #1,280(A6)
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0369AC, 0x036A18);                                    // 369AC BEQ.W x_finish
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kBlastPace, 1);                   // 369B0 SUBQ.W #1,282(A6)
@@ -351,7 +351,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSpeed, 0x300);           // 3705A MOVE.W #$300,26(A6)
     RC_LABEL(0x037060);
     RC_JSR_L(0x037066, rc_obj_move);                                                     // 37060 JSR rc_obj_move
-    RC_BSR(0x03706A, rc_039de0);                                                         // 37066 BSR.W rc_039de0
+    RC_BSR(0x03706A, rc_layer1_follow_move);                                                         // 37066 BSR.W rc_layer1_follow_move
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPosition), 0x6000);             // 3706A CMPI.W #$6000,6(A6)
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x037070, 0x03767A);                                    // 37070 BCS.W guns
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, 0x80);            // 37074 MOVE.B #$80,1(A6)
@@ -580,7 +580,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     // Cruise: a random heading, steered off the edges and out of the far half.
     RC_LABEL(0x037422);
     RC_JSR_L(0x037428, rc_obj_move_nofreeze);                                            // 37422 JSR rc_obj_move_nofreeze
-    RC_BSR(0x03742C, rc_039de0);                                                         // 37428 BSR.W rc_039de0
+    RC_BSR(0x03742C, rc_layer1_follow_move);                                                         // 37428 BSR.W rc_layer1_follow_move
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kCruiseDelay));                    // 3742C TST.W 52(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x037430, 0x037440);                                     // 37430 BEQ.S steer
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kCruiseDelay, 1);                 // 37432 SUBQ.W #1,52(A5)
@@ -645,7 +645,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);                       // 374F2 ADDQ.B #1,26(A6)
     RC_LABEL(0x0374F6);
     RC_JSR_L(0x0374FC, rc_obj_move_256_nofreeze);                                        // 374F6 JSR rc_obj_move_256_nofreeze
-    RC_BSR(0x037500, rc_039de0);                                                         // 374FC BSR.W rc_039de0
+    RC_BSR(0x037500, rc_layer1_follow_move);                                                         // 374FC BSR.W rc_layer1_follow_move
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kStationX);                          // 37500 MOVE.W #$5C00,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kStationY);                          // 37504 MOVE.W #$1E00,D3
     RC_JSR_L(0x03750E, rc_dist_to_point);                                                // 37508 JSR rc_dist_to_point
@@ -682,7 +682,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kHeading, 0x30);          // 37578 MOVE.B #$30,27(A6)
     RC_LABEL(0x03757E);
     RC_JSR_L(0x037584, rc_obj_move);                                                     // 3757E JSR rc_obj_move
-    RC_BSR(0x037588, rc_039de0);                                                         // 37584 BSR.W rc_039de0
+    RC_BSR(0x037588, rc_layer1_follow_move);                                                         // 37584 BSR.W rc_layer1_follow_move
     // The opened body.
     RC_LABEL(0x037588);
     RC_BRA_BACK(0x037588, 0x03707E);                                                     // 37588 BRA.W opened
@@ -858,7 +858,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + 18));                  // 37820 MOVE.W 18(A6),D0
     RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                                    // 37824 MOVEQ #4,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 37826 MOVEQ #4,D3
-    RC_BSR(0x03782C, rc_039e26);                                                         // 37828 BSR.W rc_039e26
+    RC_BSR(0x03782C, rc_layer1_cell_block);                                                         // 37828 BSR.W rc_layer1_cell_block
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x6004C4);                                        // 3782C LEA ($6004C4).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x5A000000);                         // 37832 MOVE.L #$5A000000,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + 20));                  // 37838 MOVE.W 20(A6),D0
@@ -1252,7 +1252,7 @@ RC_ROUTINE(0x036970, rc_036970) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + 18));                  // 37E2E MOVE.W 18(A6),D0
     RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                                    // 37E32 MOVEQ #4,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 4);                                                    // 37E34 MOVEQ #4,D3
-    RC_BSR(0x037E3A, rc_039e26);                                                         // 37E36 BSR.W rc_039e26
+    RC_BSR(0x037E3A, rc_layer1_cell_block);                                                         // 37E36 BSR.W rc_layer1_cell_block
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x600AC4);                                        // 37E3A LEA ($600AC4).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x5A000000);                         // 37E40 MOVE.L #$5A000000,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + 20));                  // 37E46 MOVE.W 20(A6),D0

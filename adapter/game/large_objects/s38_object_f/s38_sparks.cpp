@@ -20,7 +20,7 @@ constexpr uint32_t kSpreadX = 0x1800;
 
 // Run: every active spark of the 200 steps its animation, moves and is drawn into
 // staging list B; one whose code runs out or that leaves the window is freed.
-RC_ROUTINE(0x03A872, rc_03a872) {
+RC_ROUTINE(0x03A872, rc_large_f_sparks_run) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player_sparks1);                               // 3A872 LEA (w_player_sparks1).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kRecords - 1);                      // 3A878 MOVE.W #199,D7
     RC_LABEL(0x03A87C);
@@ -64,7 +64,7 @@ RC_ROUTINE(0x03A872, rc_03a872) {
 // around the point of A6, each with a random timer, start code, offset, direction and
 // speed. The start code's offset runs on from the random index word and is replaced by
 // its own next value each time, so later sparks of a burst settle on the last code.
-RC_ROUTINE(0x03A8FA, rc_03a8fa) {
+RC_ROUTINE(0x03A8FA, rc_large_f_sparks_burst) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player_sparks1);                               // 3A8FA LEA (w_player_sparks1).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kRecords - 1);                      // 3A900 MOVE.W #199,D7
     RC_CYC(VXM_T_MOVEQ); moveq(6, kBurst);                                              // 3A904 MOVEQ #10,D6

@@ -27,7 +27,7 @@ constexpr uint32_t kOverlayAttr = 0x2420, kOverlayDx = 0x0600, kOverlayDy = 0x04
 
 // Particle start at (D2.w, D3.w): up to four free records, each with a random direction
 // and a life of 32 plus two random bytes (8 bits), placed D4.w + 1 steps of speed 8 out.
-RC_ROUTINE(0x03E1F4, rc_03e1f4) {
+RC_ROUTINE(0x03E1F4, rc_large_g_particles_start) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_player_sparks1);                                // 3E1F4 LEA (w_player_sparks1).L,A4
     RC_CYC(VXM_T_MOVEQ); moveq(6, kBurst);                                               // 3E1FA MOVEQ #4,D6
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kRecords - 1);                       // 3E1FC MOVE.W #31,D7
@@ -67,7 +67,7 @@ RC_ROUTINE(0x03E1F4, rc_03e1f4) {
 // Particle step: every live particle moves at the speed of its life, is drawn into
 // staging list B with a code from the random table (a 0 shows as 3) and ages; the last
 // frame of its life frees it (a life of 0 lasts 256 frames).
-RC_ROUTINE(0x03E26A, rc_03e26a) {
+RC_ROUTINE(0x03E26A, rc_large_g_particles_step) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_player_sparks1);                                // 3E26A LEA (w_player_sparks1).L,A4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kRecords - 1);                       // 3E270 MOVE.W #31,D7
     RC_LABEL(0x03E274);
@@ -105,7 +105,7 @@ RC_ROUTINE(0x03E26A, rc_03e26a) {
 // Overlay over the part A6 while the second approach runs (part 0 +31 bit 3): odd frames
 // advance the sprite code A5+44 through its seven values first, so two such parts in
 // one odd frame advance it twice.
-RC_ROUTINE(0x03DAF0, rc_03daf0) {
+RC_ROUTINE(0x03DAF0, rc_large_g_approach_overlay) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParts));             // 3DAF0 MOVEA.L 6(A5),A0
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] + kStage), 3);              // 3DAF4 BTST #3,31(A0)
     RC_BCC_RTS(vxm_cond(CC_EQ), 0x03DAFA, 0x03DB3E);                                     // 3DAFA BEQ.S

@@ -83,7 +83,7 @@ bool gate_closed(bool word_branches) {
 // Volley gun: every (+29) + 1 counted frames a volley of four type-24 bullets at one
 // player, linked to the part, at speed offsets -8, -4, 0 and +4; odd volleys aim at the
 // other player (the preference byte comes back afterwards).
-RC_ROUTINE(0x03BB5A, rc_03bb5a) {
+RC_ROUTINE(0x03BB5A, rc_large_g_volley_gun) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 3BB5A BTST #0,1(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03BB60, 0x03BB78);                                     // 3BB60 BEQ.S
@@ -126,7 +126,7 @@ RC_ROUTINE(0x03BB5A, rc_03bb5a) {
 
 // Arm: out along y by 0x1E00 plus its extension (negated on the other side), drawn, and
 // its gun two parts on placed on it and run.
-RC_ROUTINE(0x03BBE8, rc_03bbe8) {
+RC_ROUTINE(0x03BBE8, rc_large_g_arm) {
     uint32_t v;
     extend(0x0400);                                                                      // 3BBE8-3BC19
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x0200);                      // 3BC1A ADDI.W #$200,6(A6)
@@ -148,7 +148,7 @@ RC_ROUTINE(0x03BBE8, rc_03bbe8) {
 // Side gun: out along x by 0x0E00 plus its extension, 0x1200 to its side; once out, a
 // burst aimed at its start, a step every +19 frames: the shot along the burst direction
 // and two 0x140 to each side in y turned by a spread that closes as the burst goes on.
-RC_ROUTINE(0x03BC52, rc_03bc52) {
+RC_ROUTINE(0x03BC52, rc_large_g_side_gun) {
     uint32_t v;
     extend(0x0200);                                                                      // 3BC52-3BC83
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x1200);                             // 3BC84 MOVE.W #$1200,D0
@@ -228,7 +228,7 @@ RC_ROUTINE(0x03BC52, rc_03bc52) {
 // Hatch: the overlay opens in six steps of 4 codes, one every 3 counted frames, then two
 // fans round direction 0x80 (five bullets each, seven in set B) every (+29) + 1 frames;
 // with the request cleared it closes again, whatever the gate.
-RC_ROUTINE(0x03BD9C, rc_03bd9c) {
+RC_ROUTINE(0x03BD9C, rc_large_g_hatch) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 3BD9C BTST #0,1(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03BDA2, 0x03BDE2);                                     // 3BDA2 BNE.S: requested

@@ -79,7 +79,7 @@ void burst_task_kind() {
 // Part 0's jitter: every fourth frame a new speed (2 x the random byte + 3, odd, so never
 // 0) and direction; then it goes on in the move, whose return is the caller's (D2/D3 the
 // deltas applied).
-RC_ROUTINE(0x03C4DA, rc_03c4da) {
+RC_ROUTINE(0x03C4DA, rc_large_g_jitter) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                    // 3C4DA MOVEQ #3,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                    // 3C4DC AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03C4E2, 0x03C4FE);                                     // 3C4E2 BNE.S
@@ -185,7 +185,7 @@ RC_ROUTINE(0x03C540, rc_large_g_thrower) {
 // 0x200 out from the body, aimed at the player and left there; then three more tasks.
 // D1 and D2 go into the tasks as they come (the first two) or as the turrets' aims leave
 // them.
-RC_ROUTINE(0x03C610, rc_03c610) {
+RC_ROUTINE(0x03C610, rc_large_g_last_burst) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00010001);                         // 3C610 MOVE.L #$00010001,D0
     RC_JSR_L(0x03C61C, rc_fragment_spawn);                                               // 3C616 JSR rc_fragment_spawn
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // 3C61C ADDQ.W #1,D0
@@ -239,7 +239,7 @@ RC_ROUTINE(0x03C610, rc_03c610) {
 // layer 2 down. The scroll call's row goes through D1, which counts the parts: D1 is
 // saved round it, so each call visits parts 4-7 exactly. The save makes the routine end
 // two bytes into the next one's span (its RTS at 0x03CD68, an address nothing names).
-RC_ROUTINE(0x03CD0A, rc_03cd0a) {
+RC_ROUTINE(0x03CD0A, rc_large_g_blow_ups) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[6] + kFirstBlowPart * kPartBytes);           // 3CD0A LEA 128(A6),A2
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                    // 3CD0E MOVEQ #3,D1

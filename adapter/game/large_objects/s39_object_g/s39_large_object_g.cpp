@@ -123,7 +123,7 @@ void arrival(RC_TAIL_SCOPE) {
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x03D83E, 0x03DBAC);                                    // 3D83E BNE.W: approach frame
 
     // ---- ring frame ----
-    RC_BSR(0x03D846, rc_03e26a);                                                         // 3D842 BSR.W: the particles
+    RC_BSR(0x03D846, rc_large_g_particles_step);                                                         // 3D842 BSR.W: the particles
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(1, RL(CPU.a[6] + kX));                 // 3D846 MOVEA.L 6(A6),A1: P
     count_less_one(6);                                                                   // 3D84A-3D851: the counting register
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[6]);                            // 3D852 MOVE.W D6,D7
@@ -184,7 +184,7 @@ void arrival(RC_TAIL_SCOPE) {
     RC_MOVEM_PUSH_L(0x7FFF);                                                             // 3D926 MOVEM.L D0-D7/A0-A6,-(A7)
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2)); vxm_movem_load(0x000C, CPU.a[0] + kX, 2);  // 3D92A MOVEM.W 6(A0),D2/D3
     RC_CYC(VXM_T_MOVEQ); moveq(4, kBurstSteps);                                          // 3D930 MOVEQ #8,D4
-    RC_BSR(0x03D936, rc_03e1f4);                                                         // 3D932 BSR.W: the burst
+    RC_BSR(0x03D936, rc_large_g_particles_start);                                                         // 3D932 BSR.W: the burst
     RC_MOVEM_POP_L(0x7FFF);                                                              // 3D936 MOVEM.L (A7)+,D0-D7/A0-A6
     RC_LABEL(0x03D93A);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[0] + kAppear, 1);                      // 3D93A ADDQ.W #1,16(A0)
@@ -307,7 +307,7 @@ void arrival(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], 1);                         // 3DA84 BCLR #1,(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPartCode), kOverlayPart);       // 3DA88 CMPI.W #$6EA9,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03DA8E, 0x03DA92);                                     // 3DA8E BNE.S
-    RC_BSR(0x03DA92, rc_03daf0);                                                         // 3DA90 BSR.S rc_03daf0
+    RC_BSR(0x03DA92, rc_large_g_approach_overlay);                                                         // 3DA90 BSR.S rc_large_g_approach_overlay
     RC_LABEL(0x03DA92);
     RC_DBRA(7, 0x03DA92, 0x03DA72);                                                      // 3DA92 DBRA D7
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(6, RL(CPU.a[5] + kParts));             // 3DA96 MOVEA.L 6(A5),A6

@@ -165,7 +165,7 @@ void vxm_large_g_body(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer2Y);                                                 // 3AF56 MOVEQ #kLayer2Y,D1
     RC_JSR_L(0x03AF5E, rc_scroll_offset_add);                                                // 3AF58 JSR rc_scroll_offset_add
     RC_LABEL(0x03AF5E);
-    RC_BSR(0x03AF62, rc_03c4da);                                                             // 3AF5E BSR.W rc_03c4da
+    RC_BSR(0x03AF62, rc_large_g_jitter);                                                             // 3AF5E BSR.W rc_large_g_jitter
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kEndCount, 1);                        // 3AF62 SUBQ.W #1,28(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03AF66, 0x03AFCE);                                         // 3AF66 BEQ.S: the completion
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kEndCount), kThrowsDownTo);          // 3AF68 CMPI.W #40,28(A5)
@@ -196,7 +196,7 @@ void vxm_large_g_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x03AFC6, rc_scroll_offset_add);                                                // 3AFC0 JSR rc_scroll_offset_add
     // (gap 03AFC6-03AFC7)
     RC_LABEL(0x03AFC8);
-    RC_BSR(0x03AFCC, rc_03cd0a);                                                             // 3AFC8 BSR.W rc_03cd0a
+    RC_BSR(0x03AFCC, rc_large_g_blow_ups);                                                             // 3AFC8 BSR.W rc_large_g_blow_ups
     RC_BRA_FWD(0x03AFCC, 0x03B018);                                                          // 3AFCC BRA.S: the colours
     // Completion: the other enemies end, the flash is undone, the text block cleared one
     // column past the fill, 120 destroyed frames, the fade, the final burst, part 0 explodes.
@@ -216,7 +216,7 @@ void vxm_large_g_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kEndCount, kDestroyedFrames); // 3AFFE MOVE.W #120,28(A5)
     RC_JSR_L(0x03B00A, rc_fade_start_20);                                                    // 3B004 JSR rc_fade_start_20
     // (gap 03B00A-03B00D)
-    RC_BSR(0x03B012, rc_03c610);                                                             // 3B00E BSR.W rc_03c610
+    RC_BSR(0x03B012, rc_large_g_last_burst);                                                             // 3B00E BSR.W rc_large_g_last_burst
     RC_JMP_BODY(0x03B012, 0x053BCA, vxm_parts_clear_then_begin);                             // 3B012 JMP $053BCA
     RC_LABEL(0x03B018);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_flash_count));                                 // 3B018 TST.W (w_flash_count).L
@@ -232,7 +232,7 @@ void vxm_large_g_body(RC_TAIL_SCOPE) {
     RC_BRA_BODY(0x03B03C, 0x03B27E, common_tail);                                            // 3B03C BRA.W tail
     // The fight: the movement, the counted frame, the parts made hittable on the first.
     RC_LABEL(0x03B040);
-    RC_BSR(0x03B044, rc_03cbf2);                                                             // 3B040 BSR.W rc_03cbf2
+    RC_BSR(0x03B044, rc_large_g_pattern_dispatch);                                                             // 3B040 BSR.W rc_large_g_pattern_dispatch
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                               // 3B044 TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03B04A, 0x03B050);                                         // 3B04A BNE.S: frozen
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kClock, 1);                           // 3B04C ADDQ.W #1,26(A5)
@@ -493,7 +493,7 @@ void anim_and_part_pass(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B658 LEA 32(A6),A6
     RC_JSR_L(0x03B662, rc_staging_a_add_obj);                                                // 3B65C JSR rc_staging_a_add_obj
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B662 LEA 32(A6),A6
-    RC_BSR(0x03B66A, rc_03bd9c);                                                             // 3B666 BSR.W rc_03bd9c
+    RC_BSR(0x03B66A, rc_large_g_hatch);                                                             // 3B666 BSR.W rc_large_g_hatch
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B66A LEA 32(A6),A6
     RC_JSR_L(0x03B674, rc_staging_a_add_obj);                                                // 3B66E JSR rc_staging_a_add_obj
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B674 LEA 32(A6),A6
@@ -517,9 +517,9 @@ void anim_and_part_pass(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kBodyExtraSize);                         // 3B6C8 MOVE.W #kBodyExtraSize,D5
     RC_JSR_L(0x03B6D2, rc_staging_a_add_regs);                                               // 3B6CC JSR rc_staging_a_add_regs
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B6D2 LEA 32(A6),A6
-    RC_BSR(0x03B6DA, rc_03c23c);                                                             // 3B6D6 BSR.W rc_03c23c
+    RC_BSR(0x03B6DA, rc_large_g_scissor_gun);                                                             // 3B6D6 BSR.W rc_large_g_scissor_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B6DA LEA 32(A6),A6
-    RC_BSR(0x03B6E2, rc_03c23c);                                                             // 3B6DE BSR.W rc_03c23c
+    RC_BSR(0x03B6E2, rc_large_g_scissor_gun);                                                             // 3B6DE BSR.W rc_large_g_scissor_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B6E2 LEA 32(A6),A6
     RC_JSR_L(0x03B6EC, rc_staging_a_add_obj);                                                // 3B6E6 JSR rc_staging_a_add_obj
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B6EC LEA 32(A6),A6
@@ -527,19 +527,19 @@ void anim_and_part_pass(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B6F6 LEA 32(A6),A6
     RC_BSR(0x03B6FE, rc_03bf0a);                                                             // 3B6FA BSR.W rc_03bf0a
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B6FE LEA 32(A6),A6
-    RC_BSR(0x03B706, rc_03bb5a);                                                             // 3B702 BSR.W rc_03bb5a
+    RC_BSR(0x03B706, rc_large_g_volley_gun);                                                             // 3B702 BSR.W rc_large_g_volley_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B706 LEA 32(A6),A6
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                        // 3B70A MOVEQ #2,D6
-    RC_BSR(0x03B710, rc_03bbe8);                                                             // 3B70C BSR.W rc_03bbe8
+    RC_BSR(0x03B710, rc_large_g_arm);                                                             // 3B70C BSR.W rc_large_g_arm
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B710 LEA 32(A6),A6
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                        // 3B714 MOVEQ #1,D6
-    RC_BSR(0x03B71A, rc_03bbe8);                                                             // 3B716 BSR.W rc_03bbe8
+    RC_BSR(0x03B71A, rc_large_g_arm);                                                             // 3B716 BSR.W rc_large_g_arm
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 96);                                        // 3B71A LEA 96(A6),A6
-    RC_BSR(0x03B722, rc_03bc52);                                                             // 3B71E BSR.W rc_03bc52
+    RC_BSR(0x03B722, rc_large_g_side_gun);                                                             // 3B71E BSR.W rc_large_g_side_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B722 LEA 32(A6),A6
-    RC_BSR(0x03B72A, rc_03bc52);                                                             // 3B726 BSR.W rc_03bc52
+    RC_BSR(0x03B72A, rc_large_g_side_gun);                                                             // 3B726 BSR.W rc_large_g_side_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B72A LEA 32(A6),A6
-    RC_BSR(0x03B732, rc_03c310);                                                             // 3B72E BSR.W rc_03c310
+    RC_BSR(0x03B732, rc_large_g_turret);                                                             // 3B72E BSR.W rc_large_g_turret
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAttr));                   // 3B732 MOVE.W 2(A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kTurretExtra);                           // 3B736 MOVE.W #kTurretExtra,D2
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2)); vxm_movem_load(0x0018, CPU.a[6] + kPos, 2);    // 3B73A MOVEM.W 6(A6),D3/D4
@@ -548,7 +548,7 @@ void anim_and_part_pass(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kTurretExtraSize);                       // 3B748 MOVE.W #kTurretExtraSize,D5
     RC_JSR_L(0x03B752, rc_staging_a_add_regs);                                               // 3B74C JSR rc_staging_a_add_regs
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 3B752 LEA 32(A6),A6
-    RC_BSR(0x03B75A, rc_03c310);                                                             // 3B756 BSR.W rc_03c310
+    RC_BSR(0x03B75A, rc_large_g_turret);                                                             // 3B756 BSR.W rc_large_g_turret
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAttr));                   // 3B75A MOVE.W 2(A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kTurretExtra);                           // 3B75E MOVE.W #kTurretExtra,D2
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2)); vxm_movem_load(0x0018, CPU.a[6] + kPos, 2);    // 3B762 MOVEM.W 6(A6),D3/D4

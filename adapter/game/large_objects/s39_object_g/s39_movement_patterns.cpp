@@ -122,7 +122,7 @@ void orbit_tail(RC_TAIL_SCOPE, uint32_t at, bool unshift) {
 }  // namespace
 
 // The dispatch: the index times four, 16-bit, as the offset into the table of branches.
-RC_ROUTINE(0x03CBF2, rc_03cbf2) {
+RC_ROUTINE(0x03CBF2, rc_large_g_pattern_dispatch) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kPattern));            // 3CBF2 MOVE.W 46(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                               // 3CBF6 ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                               // 3CBF8 ADD.W D0,D0

@@ -103,7 +103,7 @@ bool gate_closed() {
 
 // Scissor gun: 0x0800 in x and 0x0A00 out in y (0x0A00 in when flipped); bursts of +31
 // steps every (+29) + 1 frames at the direction of the first step, 33 frames apart.
-RC_ROUTINE(0x03C23C, rc_03c23c) {
+RC_ROUTINE(0x03C23C, rc_large_g_scissor_gun) {
     uint32_t v;
     bool was;
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0xF800);                      // 3C23C ADDI.W #$F800,6(A6)
@@ -157,7 +157,7 @@ RC_ROUTINE(0x03C23C, rc_03c23c) {
 
 // Turret: a sweep (bit 1) with one type-1 shot a step from a muzzle below it, or scissor
 // bursts counted in part 8 or 9; always drawn with its overlay on list B.
-RC_ROUTINE(0x03C310, rc_03c310) {
+RC_ROUTINE(0x03C310, rc_large_g_turret) {
     uint32_t v;
     bool was;
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 3C310 BTST #0,1(A6)

@@ -652,7 +652,7 @@ RC_ROUTINE(0x03E6B4, rc_03e6b4) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPos1, RL(CPU.a[6] + kX)); // 3E63E MOVE.L 6(A6),38(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);                        // 3E644 SUBQ.W #1,28(A5)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x03E648, 0x03EA74);                                     // 3E648 BNE.W: the codes and sprites
-    RC_BSR(0x03E650, rc_03fa2c);                                                          // 3E64C BSR.W rc_03fa2c
+    RC_BSR(0x03E650, rc_large_h_transition_step);                                                          // 3E64C BSR.W rc_large_h_transition_step
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kDelay, kDefeatDelay);     // 3E650 MOVE.W #112,30(A5)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kX));                   // 3E656 MOVE.L 6(A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kBurst);                              // 3E65A MOVE.L #$10030,D2
@@ -666,7 +666,7 @@ RC_ROUTINE(0x03E6B4, rc_03e6b4) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kDelay));                           // 3E672 TST.W 30(A5)
     RC_BCC_RTS(vxm_cond(CC_EQ), 0x03E676, 0x03E6B0);                                      // 3E676 BEQ.S: finished
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_transition_running));                       // 3E678 TST.W (w_transition_running).L
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x03E67E, 0x03FA2C, rc_03fa2c);                         // 3E67E BNE.W rc_03fa2c
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x03E67E, 0x03FA2C, rc_large_h_transition_step);                         // 3E67E BNE.W rc_large_h_transition_step
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kDelay, 1);                        // 3E682 SUBQ.W #1,30(A5)
     RC_BCC_RTS(vxm_cond(CC_NE), 0x03E686, 0x03E6B0);                                      // 3E686 BNE.S
     RC_CYC(vxm_t_addi(EA_ABSL, 1)); ori_b_m(w_player1, 0x20);                             // 3E688 ORI.B #$20,(w_player1).L

@@ -33,7 +33,7 @@ constexpr uint32_t kBlastKind = 0x8A000000;
 
 // One call of the transition. A5 = H's task (its status word survives the task kills), A6 =
 // its part 0 (the long +6 places the bursts and the explosion object).
-RC_ROUTINE(0x03FA2C, rc_03fa2c) {
+RC_ROUTINE(0x03FA2C, rc_large_h_transition_step) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_transition_running));             // 3FA2C TST.W (w_transition_running).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03FA32, 0x03FA58);                            // 3FA32 BNE.S: running
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kBandRowLastCell);                       // 3FA34 LEA ($500C7C).L,A0

@@ -427,12 +427,12 @@ TEST(TypeADefeat, DelayLoopCostsItsCycles) {
     EXPECT_EQ(vxm_rig.frames, frames + 1);
 }
 
-// Own cycles of rc_02e5c0: LEA (xxx).L 12, MOVE.L d(A6),(A0)+ 24, MOVE.W #,(A0)+ 12,
+// Own cycles of rc_type_a_core_effect: LEA (xxx).L 12, MOVE.L d(A6),(A0)+ 24, MOVE.W #,(A0)+ 12,
 // MOVE.L #,(A0)+ 20, CLR.W (A0)+ 12, three MOVE.B #,(A0)+ 12 and CLR.B (A0)+ 12,
 // MOVE.L #,(A0)+ 20, MOVEQ 4, MOVE.L #,D3 12, JMP (xxx).L 12 = 176; of rc_type_a_wreck_fade_step on a
 // step: CMPI.B 16, BEQ.S 8, MOVEQ 4, MOVE.B 12, LEA 12, BSR 18, LEA 12, JSR 20,
 // ADDQ.B 16, RTS 16 = 134 (rc_02e75a the same); of rc_type_a_glow_fade_step waiting: SUBQ.B 16,
-// BCC.S 10, RTS 16 = 42; of rc_02e350 from countdown 230: SUBQ.W 16, BEQ.W 12, CMPI.W
+// BCC.S 10, RTS 16 = 42; of rc_type_a_wreck_stage from countdown 230: SUBQ.W 16, BEQ.W 12, CMPI.W
 // 16, BCS.S 8, LEA 8, JSR 20, LEA 8, CMPI.W 16, BCS.W 12, TST.W 12, BEQ.S 10, MOVEQ 4,
 // AND.W 12, BNE.W 10, RTS 16 = 180; of the main on a defeat-flag frame: BTST 16, BNE.W
 // 10, SUBQ.W 16, BPL.S 8, four BSET #,(xxx).L 24, MOVE.W #,(xxx).L 20, RTS 16 = 182.
