@@ -77,7 +77,7 @@ void vxm_test_offsets_for_twin_volley_ring(uint8_t* rom) {
     }
 }
 
-// rc_01a2fa: the muzzles of the 16 sectors, 16 pixels out along the sector's direction,
+// rc_twin_volley_crawler_turret_step: the muzzles of the 16 sectors, 16 pixels out along the sector's direction,
 // the odd-shot table 2 pixels further out.
 void vxm_test_muzzles_for_twin_volley_turrets(uint8_t* rom) {
     for (uint32_t table = 0; table < 2; ++table) {

@@ -24,7 +24,7 @@ const char* const kLabelLines[] = {
 
 }  // namespace
 
-// rc_040fea's label lines, back to back from LOOP_END_LABELS, each ended by its 0 byte.
+// rc_label_line's label lines, back to back from LOOP_END_LABELS, each ended by its 0 byte.
 void vxm_test_label_lines_for_line_printer(uint8_t* rom) {
     uint32_t at = LOOP_END_LABELS;
     for (const char* line : kLabelLines) {
@@ -33,7 +33,7 @@ void vxm_test_label_lines_for_line_printer(uint8_t* rom) {
     }
 }
 
-// rc_040b6c's code lists, filling each list's room: the marks cycle through the four mark
+// rc_page_mark_row's code lists, filling each list's room: the marks cycle through the four mark
 // sprites from VXM_TEST_LOOP_END_MARK, and each row's last mark has a gap word before it
 // (the image's choice), so the rows show their gaps.
 void vxm_test_mark_codes_for_mark_rows(uint8_t* rom) {

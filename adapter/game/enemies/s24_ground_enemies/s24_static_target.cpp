@@ -76,7 +76,7 @@ void draw() {
 //   MOVE.L #$1050,22(A5) ; JSR (rc_motion_path_start).L ; JSR (rc_motion_script_run).L ;
 //   MOVEQ #0,D0 ; MOVE.B 31(A6),D0 ; MOVE.W COLOURS(PC,D0.W),30(A6) ; ADD.W D0,D0 ;
 //   MOVE.L LOOKS(PC,D0.W),2(A6) ; RTS
-RC_ROUTINE(0x014894, rc_014894) {
+RC_ROUTINE(0x014894, rc_static_target_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                                 // 4894
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, STATIC_TARGET_TEMPLATE);                               // 4896
     RC_JSR_L(0x0148A0, rc_part_setup);                                                         // 489A

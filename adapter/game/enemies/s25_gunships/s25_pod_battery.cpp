@@ -51,7 +51,7 @@ RC_ROUTINE(0x017F04, rc_017f04) {
 }
 
 // The update.
-RC_ROUTINE(0x017F2A, rc_017f2a) {
+RC_ROUTINE(0x017F2A, rc_pod_battery_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 17F2A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x017F2E, 0x017F42);
     // The wreck rides layer 1 and ends on its 20th frame.

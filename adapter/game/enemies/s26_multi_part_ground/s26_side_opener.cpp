@@ -237,7 +237,7 @@ void bursts(RC_TAIL_SCOPE) {
 //   CMPI.W #106,(w_bg_counter).L ; BCC.S run ; MOVE.W #64,50(A5) ; MOVE.W #64,52(A5) ;
 //   MOVE.W #$FB00,18(A6) ; MOVE.W #$FB00,146(A6) ; MOVE.W #$FB00,210(A6) ;
 //   MOVE.B #120,124(A6) ; MOVE.W #1,42(A5) ; MOVE.W #1,40(A5) ; BCLR #5,(A6) ;
-//   BCLR #5,128(A6) ; BCLR #5,192(A6) ; run: BRA.S rc_01985c
+//   BCLR #5,128(A6) ; BCLR #5,192(A6) ; run: BRA.S rc_side_opener_update
 RC_ROUTINE(0x01978A, rc_01978a) {
     uint32_t v;
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
@@ -287,7 +287,7 @@ RC_ROUTINE(0x01978A, rc_01978a) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(at(kP4, PartRecord::status), kHittable);     // 19846
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(at(kP6, PartRecord::status), kHittable);     // 1984C
     RC_LABEL(0x019852);
-    RC_BRA_TAIL(rc_01985c);                                                                // 19852
+    RC_BRA_TAIL(rc_side_opener_update);                                                                // 19852
 }
 
 // The update. An exploding upper group steps its four explosions (the frame stops at a
@@ -300,7 +300,7 @@ RC_ROUTINE(0x01978A, rc_01978a) {
 //   wreck: BTST #7,97(A6) ; BEQ.S alive ; SUBQ.W #1,24(A5) ; BCC.W W ; MOVE.B #$20,3(A6) ;
 //   MOVE.W #4,18(A6) ; LEA $0198C6(PC),A0 ; MOVE.W (A0)+,16(A6) ; MOVE.W (A0)+,26(A6) ;
 //   MOVE.L (A0),D0 ; ADD.L D0,6(A6) ; JMP (rc_obj_explode_begin_keep).L ; out: RTS
-RC_ROUTINE(0x01985C, rc_01985c) {
+RC_ROUTINE(0x01985C, rc_side_opener_update) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(at(kP3, kExploding)), 7);              // 1985C
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x019862, 0x019884);

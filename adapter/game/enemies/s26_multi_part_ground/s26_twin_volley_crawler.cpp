@@ -308,7 +308,7 @@ RC_ROUTINE(0x01A054, rc_01a054) {
     // then the turrets; part 6's turret step ends the frame.
     //   MOVE.W 30(A5),D1 ; ADD.W D1,8(A6) ; JSR (rc_sprite_add_obj).L ; SUB.W D1,8(A6) ;
     //   4 x (LEA 32(A6),A6 ; JSR (rc_sprite_add_obj).L) ; LEA 32(A6),A6 ;
-    //   BSR.W rc_01a2fa ; LEA 32(A6),A6
+    //   BSR.W rc_twin_volley_crawler_turret_step ; LEA 32(A6),A6
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kBodyLift));          // A2B4
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + PartRecord::y, CPU.d[1]);    // A2B8
     RC_JSR_L(0x01A2C2, rc_sprite_add_obj);                                               // A2BC
@@ -319,9 +319,9 @@ RC_ROUTINE(0x01A054, rc_01a054) {
         RC_JSR_L(ret, rc_sprite_add_obj);
     }
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // A2EE
-    RC_BSR(0x01A2F6, rc_01a2fa);                                                         // A2F2
+    RC_BSR(0x01A2F6, rc_twin_volley_crawler_turret_step);                                                         // A2F2
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // A2F6
-    RC_TAIL(0, rc_01a2fa);                                                               // into A2FA
+    RC_TAIL(0, rc_twin_volley_crawler_turret_step);                                                               // into A2FA
 }
 
 // The part-explosion loop: one explosion step a part from A6 for D7 + 1 parts, stopping
@@ -387,7 +387,7 @@ RC_ROUTINE(0x01A16A, rc_parts_explosion_start_loop) {
 //   LEA ($028058).L,A0 ; BTST #0,30(A6) ; BEQ.S add ; LEA 64(A0),A0 ;
 //   add: ADD.L 0(A0,D5.W),D2 ; JSR (rc_random_tab64b).L ; ADD.W D0,D1 ; SUBQ.W #1,D1 ;
 //   MOVEQ #-2,D0 ; (the speed offset and the bullet) ; BRA.W back
-RC_ROUTINE(0x01A2FA, rc_01a2fa) {
+RC_ROUTINE(0x01A2FA, rc_twin_volley_crawler_turret_step) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                            // A2FA
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) RC_JMP_TAIL(rc_sprite_add_obj);                 // A300 BNE.W draw

@@ -153,11 +153,11 @@ RC_ROUTINE(0x018EB8, rc_018eb8) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + kAttrWait, CPU.d[0]);                 // 8F30
     RC_LABEL(0x018F34);
     RC_JSR_L(0x018F3A, rc_motion_path_start);                                            // 8F34
-    RC_TAIL(0, rc_018f3a);                                                               // runs into 8F3A
+    RC_TAIL(0, rc_volley_gun_crawler_update);                                                               // runs into 8F3A
 }
 
 // The update. A destroyed object only steps the explosions of parts 0-8.
-RC_ROUTINE(0x018F3A, rc_018f3a) {
+RC_ROUTINE(0x018F3A, rc_volley_gun_crawler_update) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));         // 8F3A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x018F3E, 0x018F46);
@@ -264,7 +264,7 @@ RC_ROUTINE(0x018F3A, rc_018f3a) {
     // word on, and both turrets lost; the frame goes on in the normal colours.
     //   MOVE.L #$130,D0 ; JSR (rc_kill_award_chain).L ; MOVE.W #$3000,24(A6) ;
     //   CMPI.W #5,(w_stage).L ; BNE.S on ; MOVE.W #$1000,24(A6) ; on: ADDQ.L #2,54(A5) ;
-    //   LEA 352(A6),A6 ; BSR.W rc_0193f4 ; LEA 32(A6),A6 ; BSR.W rc_0193f4 ;
+    //   LEA 352(A6),A6 ; BSR.W rc_volley_gun_crawler_turret_loss ; LEA 32(A6),A6 ; BSR.W rc_volley_gun_crawler_turret_loss ;
     //   MOVEA.L 6(A5),A6 ; quiet: MOVEQ #$22,D0 ; MOVEQ #$26,D2
     RC_LABEL(0x0190CE);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFirstKill);                         // 90CE
@@ -276,9 +276,9 @@ RC_ROUTINE(0x018F3A, rc_018f3a) {
     }
     RC_CYC(vxm_t_addq(EA_D16, 4)); addq_l_m(CPU.a[5] + kSpawnList, 2);                  // 90F0
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kTurret1);                              // 90F4
-    RC_BSR(0x0190FC, rc_0193f4);                                                         // 90F8
+    RC_BSR(0x0190FC, rc_volley_gun_crawler_turret_loss);                                                         // 90F8
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // 90FC
-    RC_BSR(0x019104, rc_0193f4);                                                         // 9100
+    RC_BSR(0x019104, rc_volley_gun_crawler_turret_loss);                                                         // 9100
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(6, RL(CPU.a[5] + TaskRecord.parts));   // 9104
     RC_LABEL(0x019108);
     RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kNormal);                                     // 9108
@@ -459,7 +459,7 @@ RC_ROUTINE(0x018F3A, rc_018f3a) {
     //   LEA 32(A6),A6 ; JSR ... ; LEA -224(A6),A6 ; MOVE.W 30(A5),D7 ; ADD.W D7,6(A6) ;
     //   JSR ... ; SUB.W D7,6(A6) ; LEA 256(A6),A6 ; MOVE.W 16(A6),D0 ; ADD.W D0,6(A6) ;
     //   JSR ... ; LEA 32(A6),A6 ; JSR ... ; LEA 32(A6),A6 ; JSR ... ; LEA 32(A6),A6 ;
-    //   MOVEQ #1,D6 ; BSR.W rc_019490 ; LEA 32(A6),A6 ; MOVEQ #2,D6 ; BRA.W rc_019490
+    //   MOVEQ #1,D6 ; BSR.W rc_volley_gun_crawler_turret_step ; LEA 32(A6),A6 ; MOVEQ #2,D6 ; BRA.W rc_volley_gun_crawler_turret_step
     RC_LABEL(0x019376);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - 7 * kPart);                             // 9376
     RC_JSR_L(0x019380, rc_sprite_add_obj);                                               // 937A
@@ -482,10 +482,10 @@ RC_ROUTINE(0x018F3A, rc_018f3a) {
     RC_JSR_L(0x0193D0, rc_sprite_add_obj);                                               // 93CA
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // 93D0
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                    // 93D4
-    RC_BSR(0x0193DA, rc_019490);                                                         // 93D6
+    RC_BSR(0x0193DA, rc_volley_gun_crawler_turret_step);                                                         // 93D6
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // 93DA
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                    // 93DE
-    RC_BRA_TAIL(rc_019490);                                                              // 93E0 BRA.W
+    RC_BRA_TAIL(rc_volley_gun_crawler_turret_step);                                                              // 93E0 BRA.W
 }
 
 // The turret loss: the turret marked lost and its pieces thrown into the object table,
@@ -500,7 +500,7 @@ RC_ROUTINE(0x018F3A, rc_018f3a) {
 //   piece: ADDI.B #9,10(A4) ; MOVE.B D1,11(A4) ; JSR (rc_random_tab64a).L ;
 //   ADD.B D0,11(A4) ; MOVE.W D7,28(A4) ; MOVE.L D1,-(A7) ; JSR (rc_objtab_spawn).L ;
 //   MOVE.L (A7)+,D1 ; DBRA D7,piece ; DBRA D6,fan ; done: BSET #0,(A6) ; RTS
-RC_ROUTINE(0x0193F4, rc_0193f4) {
+RC_ROUTINE(0x0193F4, rc_volley_gun_crawler_turret_loss) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kExploding, 7);            // 93F4
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kPairsLeft, 0x22);        // 93FA
     RC_BSR(0x019404, rc_spawn_block_type93);                                             // 9400
@@ -565,7 +565,7 @@ RC_ROUTINE(0x0193F4, rc_0193f4) {
 //   LEA ($027B1E).L,A0 ; ADD.L 0(A0,D5.W),D2 ; MOVEQ #0,D3 ; JSR (rc_bullet_fire).L ;
 //   MOVE.L 6(A6),D2 ; ADD.L 64(A0,D5.W),D2 ; JSR (rc_bullet_fire).L ;
 //   back: (restore) ; draw: (sprite) ; RTS
-RC_ROUTINE(0x019490, rc_019490) {
+RC_ROUTINE(0x019490, rc_volley_gun_crawler_turret_step) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kExploding));                      // 9490
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) RC_RTS();                                        // 9494, RTS 9496

@@ -149,16 +149,16 @@ RC_ROUTINE(0x01AC28, rc_01ac28) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(part(5) + kPause, 48);                  // AD2A
 
     // The turrets, with their biases 1 and 2.
-    //   LEA 128(A6),A6 ; MOVEQ #1,D6 ; BSR.W rc_01ae60 ; MOVEA.L 6(A5),A6 ; LEA 160(A6),A6 ;
-    //   MOVEQ #2,D6 ; BSR.W rc_01ae60 ; MOVEA.L 6(A5),A6
+    //   LEA 128(A6),A6 ; MOVEQ #1,D6 ; BSR.W rc_fan_volley_unit_turret_step ; MOVEA.L 6(A5),A6 ; LEA 160(A6),A6 ;
+    //   MOVEQ #2,D6 ; BSR.W rc_fan_volley_unit_turret_step ; MOVEA.L 6(A5),A6
     RC_LABEL(0x01AD30);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, part(4));                                             // AD30
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                       // AD34
-    RC_BSR(0x01AD3A, rc_01ae60);                                                            // AD36
+    RC_BSR(0x01AD3A, rc_fan_volley_unit_turret_step);                                                            // AD36
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(6, RL(CPU.a[5] + TaskRecord.parts));      // AD3A
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, part(5));                                             // AD3E
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                       // AD42
-    RC_BSR(0x01AD48, rc_01ae60);                                                            // AD44
+    RC_BSR(0x01AD48, rc_fan_volley_unit_turret_step);                                                            // AD44
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(6, RL(CPU.a[5] + TaskRecord.parts));      // AD48
 
     // The fan phase: a volley every 45 - w_level_half frames, the fourth back to the
@@ -271,7 +271,7 @@ RC_ROUTINE(0x01AC28, rc_01ac28) {
 //   LEA (GROUND_PAIR_MUZZLES_1).L,A0 ; ADD.L 0(A0,D7.W),D2 ; JSR (rc_bullet_fire).L ;
 //   MOVE.L 6(A6),D2 ; ADD.L 64(A0,D7.W),D2 ; JSR (rc_bullet_fire).L ; EORI.B #1,5(A5) ;
 //   back: MOVE.L (A7)+,6(A6) ; out: RTS
-RC_ROUTINE(0x01AE60, rc_01ae60) {
+RC_ROUTINE(0x01AE60, rc_fan_volley_unit_turret_step) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                              // AE60
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01AE66, 0x01AF34);

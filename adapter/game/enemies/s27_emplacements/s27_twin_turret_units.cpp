@@ -330,7 +330,7 @@ RC_ROUTINE(0x01B076, rc_01b076) {
     //   (positions) ; LEA 96(A6),A6 ; BSR.W rc_oddframe_step4_qb ; LEA 32(A6),A6 ;
     //   BSR.W rc_oddframe_step4_qb ; LEA -128(A6),A6 ; (shadow registers) ;
     //   JSR (rc_shadow_a_regs).L ; JSR (rc_staging_b_add_obj).L ; (release) ;
-    //   LEA 32(A6),A6 ; MOVEQ #1,D6 ; BSR.S rc_01b212 ; LEA 32(A6),A6 ; MOVEQ #2,D6
+    //   LEA 32(A6),A6 ; MOVEQ #1,D6 ; BSR.S rc_twin_turret_unit_turret_step ; LEA 32(A6),A6 ; MOVEQ #2,D6
     RC_LABEL(0x01B174);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x2E);                                                 // B174
     RC_LABEL(0x01B176);
@@ -349,10 +349,10 @@ RC_ROUTINE(0x01B076, rc_01b076) {
     release_both();                                                                      // B1E8-B203
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // B204
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                    // B208
-    RC_BSR(0x01B20C, rc_01b212);                                                         // B20A
+    RC_BSR(0x01B20C, rc_twin_turret_unit_turret_step);                                                         // B20A
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // B20C
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                    // B210
-    RC_TAIL(0, rc_01b212);                                                               // into B212
+    RC_TAIL(0, rc_twin_turret_unit_turret_step);                                                               // into B212
 }
 
 // The unit's turret step (A6 = the turret, D6 = its bias). Frozen, it is only drawn.
@@ -371,7 +371,7 @@ RC_ROUTINE(0x01B076, rc_01b076) {
 //   SUBQ.B #1,30(A6) ; BCC.S shot ; (burst end) ; shot: JSR (rc_window_test).L ;
 //   BCS.S back ; (shot registers) ; JSR (rc_bullet_fire).L ; EORI.B #1,5(A5) ;
 //   back: MOVE.L (A7)+,6(A6) ; draw: (staging B) ; RTS
-RC_ROUTINE(0x01B212, rc_01b212) {
+RC_ROUTINE(0x01B212, rc_twin_turret_unit_turret_step) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // B212
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x01B218, 0x01B2E6);
     to_pivot(false);                                                                     // B21C-B22D
@@ -511,7 +511,7 @@ RC_ROUTINE(0x01BA22, rc_01ba22) {
 
 // The shadowed enemy's turret step: the unit's, with the pivot's constant subtracted as
 // its negative and bursts of one length.
-//   as rc_01b212 with SUBI.L #$FC00FC00,D0 and no ADDQ.B #2,31(A6)
+//   as rc_twin_turret_unit_turret_step with SUBI.L #$FC00FC00,D0 and no ADDQ.B #2,31(A6)
 RC_ROUTINE(0x01BB32, rc_01bb32) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // BB32
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x01BB38, 0x01BC02);

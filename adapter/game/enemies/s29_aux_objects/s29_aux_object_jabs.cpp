@@ -79,9 +79,9 @@ bool near_run_end() {
 //   MOVE.W #1,18(A6) ; CLR.B 1(A6) ; TST.W (w_motion_freeze).L ; BNE.S place ;
 //   MOVEA.L 6(A5),A0 ; BTST #3,31(A0) ; BNE.S place ; BSET #0,1(A6) ; BRA.S place ;
 //   order: BTST #4,1(A6) ; BEQ.S three ; BSET #5,1(A6) ; MOVEA.L 6(A5),A0 ;
-//   BTST #3,31(A0) ; BNE.S three ; BSR.W rc_01f680 ;
+//   BTST #3,31(A0) ; BNE.S three ; BSR.W rc_aux_set_b_fan ;
 //   three: BTST #1,1(A6) ; BNE.S place ; ADDQ.W #1,18(A6) ; CMPI.W #1,18(A6) ;
-//   BNE.S pushb ; BSR.W rc_01f680 ; pushb: ADDI.W #32,16(A6) ; CMPI.W #448,16(A6) ;
+//   BNE.S pushb ; BSR.W rc_aux_set_b_fan ; pushb: ADDI.W #32,16(A6) ; CMPI.W #448,16(A6) ;
 //   BCS.S place ; BSET #1,1(A6) ; MOVE.W #320,16(A6) ;
 //   place: MOVEA.L 6(A5),A0 ; MOVE.W 6(A6),D0 ; SUB.W 6(A0),D0 ; ADD.W 16(A6),D0 ;
 //   CMPI.W #448,D0 ; BLT.S low ; MOVE.W 6(A0),D0 ; ADDI.W #448,D0 ; MOVE.W D0,6(A6) ; RTS ;
@@ -137,12 +137,12 @@ RC_ROUTINE(0x01F4AC, rc_aux_jab) {
     RC_BCC_FWD(!flag(4), 0x01F590, 0x01F5A8);                                             // 1F58A
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, 5);                 // 1F592
     RC_BCC_FWD(near_run_end(), 0x01F5A2, 0x01F5A8);                                       // 1F598
-    RC_BSR(0x01F5A8, rc_01f680);                                                          // 1F5A4
+    RC_BSR(0x01F5A8, rc_aux_set_b_fan);                                                          // 1F5A4
     RC_LABEL(0x01F5A8);
     RC_BCC_FWD(flag(1), 0x01F5AE, 0x01F5DA);                                              // 1F5A8
     count_start();                                                                        // 1F5B0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01F5BA, 0x01F5C0);                                      // 1F5BA
-    RC_BSR(0x01F5C0, rc_01f680);                                                          // 1F5BC
+    RC_BSR(0x01F5C0, rc_aux_set_b_fan);                                                          // 1F5BC
     RC_LABEL(0x01F5C0);
     push_out();                                                                           // 1F5C0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x01F5CC, 0x01F5DA);                                      // 1F5CC
@@ -190,7 +190,7 @@ RC_ROUTINE(0x01F4AC, rc_aux_jab) {
 //   shot: JSR (rc_bullet_fire_fast).L ; ADD.B D5,D1 ; DBRA D7,shot ;
 //   SUBI.L #$30000,D0 ; NEG.B D5 ; ADD.B D5,D1 ; CMPI.L #$FFFA0007,D0 ; BNE.S sweep ;
 //   (child) ; JMP (rc_task_start_with_block).L                              (up to 1F6E0)
-RC_ROUTINE(0x01F680, rc_01f680) {
+RC_ROUTINE(0x01F680, rc_aux_set_b_fan) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kPart0));              // 1F680
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kSecondPart);                            // 1F684
     RC_CYC(VXM_T_MOVEQ); moveq(1, 24);                                                    // 1F688

@@ -128,7 +128,7 @@ RC_ROUTINE(0x01E96C, rc_01e96c) {
 //   last: BTST #1,10(A6) ; BNE.S r5 ; LEA AUX_FADE_LAST(PC),A0 ;
 //   JSR (rc_fade_start_04).L ; BNE.S r5 ; BSET #1,10(A6) ; CLR.W 26(A5) ; r5: RTS
 //                                                                          (up to 1FEEE)
-RC_ROUTINE(0x01FDE2, rc_01fde2) {
+RC_ROUTINE(0x01FDE2, rc_aux_opening) {
     const uint32_t opening = CPU.a[6] + kOpening;
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);                                    // 1FDE2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01FDE6, 0x01FE10);                                      // 1FDE6

@@ -181,7 +181,7 @@ void fight_from_count(RC_TAIL_SCOPE);
 //   JSR (rc_scroll_offset_add).L ; clear: LEA ($705EA0).L,A0 ; MOVEQ #39,D2 ;
 //   MOVEQ #29,D3 ; JSR (rc_tile_block_clear_256).L ; MOVE.W #120,28(A5) ;
 //   JSR (rc_fade_start_20).L ; BSR.W rc_aux_final_burst ; JMP $053BCA ;
-//   fight: BTST #1,10(A6) ; BEQ.S count ; BSR.W rc_01fb5c ; count: (rc_01eb80) ...
+//   fight: BTST #1,10(A6) ; BEQ.S count ; BSR.W rc_01fb5c ; count: (rc_aux_fight_frame) ...
 //   explode (0x01EF80): JSR (rc_obj_explode_step).L ; SUBQ.W #1,28(A5) ; BCS.S done ;
 //   RTS ; done: BSR.W rc_set_defeat_flags ; JMP (rc_obj_task_end).L
 RC_ROUTINE(0x01EA72, rc_01ea72) {
@@ -275,7 +275,7 @@ RC_ROUTINE(0x01EA72, rc_01ea72) {
 
 // The fight frame after the motion step: also the dispatcher's entry, which no game code
 // takes (the address stands in a spawn block only as a parameter).
-RC_ROUTINE(0x01EB80, rc_01eb80) {
+RC_ROUTINE(0x01EB80, rc_aux_fight_frame) {
     if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_TAIL_CALL(fight_from_count);
 }
@@ -290,7 +290,7 @@ namespace {
 //   LEA 384(A6),A1 ; MOVE.L A1,(A0) ; MOVE.L #$FF000000,4(A0) ;
 //   JSR (rc_trail_slot_find).L ; BCS.S time ; LEA 416(A6),A1 ; MOVE.L A1,(A0) ;
 //   MOVE.L #$FF000000,4(A0) ; BRA.S time ;
-//   intro: ADDQ.W #1,28(A6) ; BSR.W rc_01fde2 ; BTST #2,10(A6) ; BNE.S time ; RTS ;
+//   intro: ADDQ.W #1,28(A6) ; BSR.W rc_aux_opening ; BTST #2,10(A6) ; BNE.S time ; RTS ;
 //   time: CMPI.W #17819,26(A5) ; BLS.S limit ; JSR (rc_live_players_award_bits).L ;
 //   TST.L D0 ; BNE.S limit ; SUBI.W #180,26(A5) ; limit: CMPI.W #18000,26(A5) ;
 //   BNE.S hits ; BSR.W rc_gauge_hide_reset ; BRA.W mark ;
@@ -343,7 +343,7 @@ void fight_from_count(RC_TAIL_SCOPE) {
     // The opening: the phase timer climbs until the body step starts lowering it again.
     RC_LABEL(0x01EBFC);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(p0 + kPhaseTimer, 1);                         // 1EBFC
-    RC_BSR(0x01EC04, rc_01fde2);                                                          // 1EC00
+    RC_BSR(0x01EC04, rc_aux_opening);                                                          // 1EC00
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(p0 + kOpening), 2);                   // 1EC04
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01EC0A, 0x01EC0E);                                      // 1EC0A
     RC_RTS();                                                                             // 1EC0C

@@ -261,7 +261,7 @@ RC_ROUTINE(0x023C3C, rc_023c3c) {
     // Pods 1-3, each 26 bytes from 0x023E14: an attached pod breaks off below its limit
     // of the core's hit points, and is stepped and drawn in that frame all the same.
     //   LEA 32(A6),A6 ; BTST #7,31(A6) ; BEQ.S next ; CMPI.W #limit,24-32k(A6) ;
-    //   BGE.S step ; BSR.W rc_023efe ; step: BSR.S rc_023e9a ; next:
+    //   BGE.S step ; BSR.W rc_ground_core_pod_break_off ; step: BSR.S rc_ground_core_pod_step ; next:
     static constexpr uint16_t kLimits[3] = {0x733, 0x566, 0x399};
     for (uint32_t k = 0; k < 3; ++k) {
         const uint32_t at = 0x023E14 + 26 * k;
@@ -269,12 +269,12 @@ RC_ROUTINE(0x023C3C, rc_023c3c) {
         RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kHold), 7);
         if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) continue;
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kHitPoints - kPart * (k + 1)), kLimits[k]);
-        if (!RC_BCC_FOLDED(vxm_cond(CC_GE))) RC_BSR(at + 24, rc_023efe);
-        RC_BSR(at + 26, rc_023e9a);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_GE))) RC_BSR(at + 24, rc_ground_core_pod_break_off);
+        RC_BSR(at + 26, rc_ground_core_pod_step);
     }
     // Pod 4 breaks off with pod 3's limit; its step's return ends the frame.
     //   LEA 32(A6),A6 ; BTST #7,31(A6) ; BNE.S on ; RTS ; on: CMPI.W #$399,-104(A6) ;
-    //   BGE.S step ; BSR.W rc_023efe ; step: BRA.S rc_023e9a
+    //   BGE.S step ; BSR.W rc_ground_core_pod_break_off ; step: BRA.S rc_ground_core_pod_step
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                      // 3E62
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kHold), 7);                    // 3E66
     RC_BCC_FWD(vxm_cond(CC_NE), 0x023E6C, 0x023E70);
@@ -282,9 +282,9 @@ RC_ROUTINE(0x023C3C, rc_023c3c) {
     RC_LABEL(0x023E70);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kHitPoints - kPart * 4), 0x399);      // 3E70
     RC_BCC_FWD(vxm_cond(CC_GE), 0x023E76, 0x023E7C);
-    RC_BSR(0x023E7C, rc_023efe);                                                               // 3E78
+    RC_BSR(0x023E7C, rc_ground_core_pod_break_off);                                                               // 3E78
     RC_LABEL(0x023E7C);
-    RC_BRA_TAIL(rc_023e9a);                                                                    // 3E7C, up to 3E7E
+    RC_BRA_TAIL(rc_ground_core_pod_step);                                                                    // 3E7C, up to 3E7E
 }
 
 // Pod step: unfrozen, the fire timer (a shot straight ahead when it runs out, if the pod
@@ -297,7 +297,7 @@ RC_ROUTINE(0x023C3C, rc_023c3c) {
 //   BCS.S draw ; JSR (rc_turn_obj_dir_64).L ; MOVE.B D1,27(A6) ;
 //   draw: MOVE.B 27(A6),D0 ; ADDQ.B #2,D0 ; ANDI.W #$3C,D0 ; ADDI.W #$81CD,D0 ;
 //   MOVE.W D0,4(A6) ; JSR (rc_sprite_add_obj).L ; RTS
-RC_ROUTINE(0x023E9A, rc_023e9a) {
+RC_ROUTINE(0x023E9A, rc_ground_core_pod_step) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                                // 3E9A
     RC_BCC_FWD(vxm_cond(CC_NE), 0x023EA0, 0x023EE2);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kTimer, 1);                             // 3EA2
@@ -334,7 +334,7 @@ RC_ROUTINE(0x023E9A, rc_023e9a) {
 //   LEA (w_spawn_params).L,A0 ; MOVE.L 6(A6),(A0)+ ; CLR.W (A0)+ ; CLR.L (A0)+ ;
 //   CLR.W (A0)+ ; MOVE.L #$3000012F,(A0)+ ; CLR.L (A0)+ ; MOVEQ #7,D0 ;
 //   MOVE.L #$05010300,D3 ; JSR (rc_task_start_with_block).L ; MOVE.B #$80,(A6) ; RTS
-RC_ROUTINE(0x023EFE, rc_023efe) {
+RC_ROUTINE(0x023EFE, rc_ground_core_pod_break_off) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kPodKill);                                                   // 3EFE
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[5] + kLastHit));                 // 3F00
     RC_JSR_L(0x023F0A, rc_kill_award_chain);                                                   // 3F04

@@ -100,7 +100,7 @@ RC_ROUTINE(0x02BF80, rc_02bf80) {
 }
 
 // The update: every part back on the anchor, then the phases in their fixed order.
-RC_ROUTINE(0x02C028, rc_02c028) {
+RC_ROUTINE(0x02C028, rc_spark_gather_update) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kAnchor));       // 2C028 MOVEA.L 16(A5),A0
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] - kEndFlags), kEndBit);   // 2C02C BTST #7,-63(A0)

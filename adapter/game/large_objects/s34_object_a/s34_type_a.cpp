@@ -466,7 +466,7 @@ RC_ROUTINE(0x02C8CE, rc_02c8ce) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02CCA4, 0x02CCAA);                                   // 2CCA4 BNE.S
     RC_BSR(0x02CCAA, rc_type_a_debris_throw);                                                       // 2CCA6 BSR.W
     RC_LABEL(0x02CCAA);
-    RC_BSR(0x02CCAE, rc_type_a_glow_fade_step);                                                       // 2CCAA BSR.W
+    RC_BSR(0x02CCAE, rc_type_a_glow_fade_every_eighth);                                                       // 2CCAA BSR.W
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kCountdown), 138);             // 2CCAE CMPI.W #138,28(A5)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x02CCB4, 0x02CCCE);                                   // 2CCB4 BLS.S
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kCountdown), 144);             // 2CCB6 CMPI.W #144,28(A5)

@@ -75,7 +75,7 @@ void wreck_last_frame(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TYPE_A_FILL);                                   // 2E51E LEA (TYPE_A_FILL).L,A0
     RC_JSR_L(0x02E52A, rc_palette_fill);                                               // 2E524 JSR rc_palette_fill
     RC_BSR(0x02E52E, rc_type_a_wreck_fade_step);                                                       // 2E52A BSR.W
-    RC_BSR(0x02E532, rc_02e75a);                                                       // 2E52E BSR.W
+    RC_BSR(0x02E532, rc_type_a_glow_fade_step);                                                       // 2E52E BSR.W
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kCountdown, kDestroyedCountdown);   // 2E532
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kDestroyed, 7);          // 2E538 BSET #7,1(A6)
     RC_RTS();                                                                          // 2E53E RTS
@@ -284,17 +284,17 @@ RC_ROUTINE(0x02E724, rc_type_a_wreck_fade_step) {
 }
 
 // Every eighth call (the first while the divider +35 is 0) a fade step of the glow colours.
-RC_ROUTINE(0x02E750, rc_type_a_glow_fade_step) {
+RC_ROUTINE(0x02E750, rc_type_a_glow_fade_every_eighth) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kGlowDivider, 1);               // 2E750 SUBQ.B #1,35(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x02E754, 0x02E782);                                   // 2E754 BCC.S rts
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[5] + kGlowDivider, kDividerReload);  // 2E756 ADDQ.B #8,35(A5)
-    RC_TAIL(0, rc_02e75a);                                                             // into 0x02E75A
+    RC_TAIL(0, rc_type_a_glow_fade_step);                                                             // into 0x02E75A
     RC_LABEL(0x02E782);
     RC_RTS();                                                                          // 2E782 RTS
 }
 
 // A fade step of the glow colours (index TaskRecord +34).
-RC_ROUTINE(0x02E75A, rc_02e75a) {
+RC_ROUTINE(0x02E75A, rc_type_a_glow_fade_step) {
     RC_TAIL_CALL(fade_step, 0x02E75A, kGlowFade, TYPE_A_GLOW_COLOURS, TYPE_A_LOAD_GLOW);
 }
 

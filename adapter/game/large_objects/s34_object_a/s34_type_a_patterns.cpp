@@ -32,21 +32,21 @@ constexpr uint32_t kAimedPhase = 360, kFanPhase = 840, kTopLevel = 16;
 // The set-up table: each BRA.W entry runs its slot's routine.
 RC_ROUTINE(0x02CD68, rc_02cd68) { RC_BRA_TAIL(rc_02d1fe); }
 RC_ROUTINE(0x02CD6C, rc_02cd6c) { RC_BRA_TAIL(rc_02d1fe); }
-RC_ROUTINE(0x02CD70, rc_02cd70) { RC_BRA_TAIL(rc_02d282); }
-RC_ROUTINE(0x02CD74, rc_02cd74) { RC_BRA_TAIL(rc_02d282); }
-RC_ROUTINE(0x02CD78, rc_02cd78) { RC_BRA_TAIL(rc_02d282); }
-RC_ROUTINE(0x02CD7C, rc_02cd7c) { RC_BRA_TAIL(rc_02d388); }
-RC_ROUTINE(0x02CD80, rc_02cd80) { RC_BRA_TAIL(rc_02d388); }
-RC_ROUTINE(0x02CD84, rc_02cd84) { RC_BRA_TAIL(rc_02d388); }
+RC_ROUTINE(0x02CD70, rc_02cd70) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
+RC_ROUTINE(0x02CD74, rc_02cd74) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
+RC_ROUTINE(0x02CD78, rc_02cd78) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
+RC_ROUTINE(0x02CD7C, rc_02cd7c) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
+RC_ROUTINE(0x02CD80, rc_02cd80) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
+RC_ROUTINE(0x02CD84, rc_02cd84) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
 // The firing table.
 RC_ROUTINE(0x02CD88, rc_02cd88) { RC_BRA_TAIL(rc_02d228); }
 RC_ROUTINE(0x02CD8C, rc_02cd8c) { RC_BRA_TAIL(rc_02d228); }
-RC_ROUTINE(0x02CD90, rc_02cd90) { RC_BRA_TAIL(rc_02d2e6); }
-RC_ROUTINE(0x02CD94, rc_02cd94) { RC_BRA_TAIL(rc_02d2e6); }
-RC_ROUTINE(0x02CD98, rc_02cd98) { RC_BRA_TAIL(rc_02d2e6); }
-RC_ROUTINE(0x02CD9C, rc_02cd9c) { RC_BRA_TAIL(rc_02d3c6); }
-RC_ROUTINE(0x02CDA0, rc_02cda0) { RC_BRA_TAIL(rc_02d3c6); }
-RC_ROUTINE(0x02CDA4, rc_02cda4) { RC_BRA_TAIL(rc_02d3c6); }
+RC_ROUTINE(0x02CD90, rc_02cd90) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
+RC_ROUTINE(0x02CD94, rc_02cd94) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
+RC_ROUTINE(0x02CD98, rc_02cd98) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
+RC_ROUTINE(0x02CD9C, rc_02cd9c) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
+RC_ROUTINE(0x02CDA0, rc_02cda0) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
+RC_ROUTINE(0x02CDA4, rc_02cda4) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
 
 // Aimed shots, set-up: a phase of 360 frames, the other player aimed at, a reload of
 // 40 - 2L frames and a speed offset of L / 2.
@@ -98,7 +98,7 @@ RC_ROUTINE(0x02D228, rc_02d228) {
 // Twin streams, set-up: countdown and reload 2, plus 3 from level 8 and 5 at level 16
 // (the countdown only when bit 1 of the frame count is clear), a random base direction;
 // set B halves both.
-RC_ROUTINE(0x02D282, rc_02d282) {
+RC_ROUTINE(0x02D282, rc_type_a_twin_streams_setup) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kGun + kCount, 0x0202);     // 2D282 MOVE.W #$0202,732(A6)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                  // 2D288 MOVEQ #0,D0
@@ -137,7 +137,7 @@ RC_ROUTINE(0x02D282, rc_02d282) {
 
 // Twin streams, firing: the base direction turns every frame; R frames of volleys at the
 // direction and its mirror, then three without, the countdown reloaded on the third.
-RC_ROUTINE(0x02D2E6, rc_02d2e6) {
+RC_ROUTINE(0x02D2E6, rc_type_a_twin_streams_fire) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kGun);                                // 2D2E6 LEA 704(A6),A6
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                            // 2D2EA TST.W (w_bullet_set).L
@@ -183,7 +183,7 @@ RC_ROUTINE(0x02D2E6, rc_02d2e6) {
 
 // Spinning fans, set-up: a reload of 20 - L, a random base direction 33-64, the spin
 // step 0; at level 16 a phase of 840 frames.
-RC_ROUTINE(0x02D388, rc_02d388) {
+RC_ROUTINE(0x02D388, rc_type_a_spinning_fans_setup) {
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kLevel), kTopLevel);           // 2D388 CMPI.B #16,23(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02D38E, 0x02D396);                                   // 2D38E BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kPhaseTimer, kFanPhase);    // 2D390 MOVE.W #840,10(A6)
@@ -203,7 +203,7 @@ RC_ROUTINE(0x02D388, rc_02d388) {
 
 // Spinning fans, firing: on every reload a volley of four pair-spread shots and their
 // opposites, the base advancing by a step that grows by one a volley.
-RC_ROUTINE(0x02D3C6, rc_02d3c6) {
+RC_ROUTINE(0x02D3C6, rc_type_a_spinning_fans_fire) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kGun);                                // 2D3C6 LEA 704(A6),A6
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                     // 2D3CA SUBQ.B #1,28(A6)

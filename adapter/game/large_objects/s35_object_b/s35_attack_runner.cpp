@@ -61,18 +61,18 @@ void plain_launch(uint32_t request, uint32_t word, uint32_t bit) {
 // call, the launch of part 3's satellite, the routine that follows.
 RC_ROUTINE(0x030468, rc_030468) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));                                        // 30468 BTST #7,652(A6)
-    RC_BCC_TAIL(!btst_b(RB(CPU.a[6] + kRetract), 7), 0x03046E, 0x03048A, rc_03048a);   // 3046E BEQ.S
+    RC_BCC_TAIL(!btst_b(RB(CPU.a[6] + kRetract), 7), 0x03046E, 0x03048A, rc_b_launch_part3_satellite);   // 3046E BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                   // 30470 TST.W (w_motion_freeze).L
-    RC_BCC_TAIL(vxm_cond(CC_NE), 0x030476, 0x03048A, rc_03048a);                 // 30476 BNE.S
+    RC_BCC_TAIL(vxm_cond(CC_NE), 0x030476, 0x03048A, rc_b_launch_part3_satellite);                 // 30476 BNE.S
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[5] + kArm9, kArmStep);        // 30478 SUBI.W #64,38(A5)
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[5] + kArm10, kArmStep);       // 3047E SUBI.W #64,40(A5)
-    RC_BCC_TAIL(vxm_cond(CC_NE), 0x030484, 0x03048A, rc_03048a);                 // 30484 BNE.S
+    RC_BCC_TAIL(vxm_cond(CC_NE), 0x030484, 0x03048A, rc_b_launch_part3_satellite);                 // 30484 BNE.S
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kRetract);                  // 30486 CLR.B 652(A6)
-    RC_TAIL(0, rc_03048a);                                                       // 3048A: on into the launch
+    RC_TAIL(0, rc_b_launch_part3_satellite);                                                       // 3048A: on into the launch
 }
 
 // Launch of part 3's satellite (w_large_word1); B opens part 3.
-RC_ROUTINE(0x03048A, rc_03048a) {
+RC_ROUTINE(0x03048A, rc_b_launch_part3_satellite) {
     marked_launch(kLaunchPart3, kMarkPart3, w_large_word1, 6);                   // 3048A
     RC_RTS();                                                                    // 304BE RTS
 }
@@ -105,7 +105,7 @@ RC_ROUTINE(0x03054E, rc_b_attack_runner) {
     RC_BSR(0x030566, rc_b_spread);                                                 // 30562 BSR.W rc_b_spread
     RC_BSR(0x030568, rc_0304f6);                                                 // 30566 BSR.S rc_0304f6
     RC_BSR(0x03056A, rc_030522);                                                 // 30568 BSR.S rc_030522
-    RC_BSR(0x03056E, rc_03048a);                                                 // 3056A BSR.W rc_03048a
+    RC_BSR(0x03056E, rc_b_launch_part3_satellite);                                                 // 3056A BSR.W rc_b_launch_part3_satellite
     RC_BSR(0x030572, rc_0304c0);                                                 // 3056E BSR.W rc_0304c0
     RC_BSR(0x030574, rc_b_aimed_fan);                                                 // 30572 BSR.S rc_b_aimed_fan
     RC_RTS();                                                                    // 30574 RTS

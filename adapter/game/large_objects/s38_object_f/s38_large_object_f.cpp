@@ -40,7 +40,7 @@ constexpr uint32_t kPictureCode = 0x036342, kBlockBytes = 22;
 // Init: the template, the spawn list, the large-object event bit, the palettes, both
 // layers cleared and the picture drawn, the layer-1 scroll start, the head and its
 // history, the turrets' random directions and the task's counters.
-RC_ROUTINE(0x0362B4, rc_0362b4) {
+RC_ROUTINE(0x0362B4, rc_large_f_init) {
     // With fewer than thirty records the writes below would land in other objects' cells.
     if (vxm_part_cells_short(kHighestRecord)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 362B4 MOVEA.L A6,A1

@@ -79,7 +79,7 @@ RC_ROUTINE(0x039E9C, rc_039e9c) {
 // along the facing held before this frame's turn, then the sprite (odd frames) or the
 // turn, the facing's sprite and the second sprite (even frames). The plain instructions
 // run 14 bytes past the facing table at 0x03A0EC; nothing depends on the labels past it.
-RC_ROUTINE(0x039F2E, rc_039f2e) {
+RC_ROUTINE(0x039F2E, rc_turning_shooter_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));          // 39F2E MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x039F32, 0x039F3A);                                     // 39F32 BPL.S
     RC_JMP_TAIL(rc_obj_explode_advance);                                                 // 39F34 JMP: exploding

@@ -421,10 +421,10 @@ void arrival(RC_TAIL_SCOPE) {
     // The end: the fighting layout, the sprite code kept; the body in this frame.
     RC_LABEL(0x03DCA8);
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 2)); v = RW(CPU.a[5] + kCode); move_w_m(rc_predec(7, 2), v);   // 3DCA8 MOVE.W 44(A5),-(A7)
-    RC_BSR(0x03DCB0, rc_03ae0a);                                                         // 3DCAC BSR.W rc_03ae0a
+    RC_BSR(0x03DCB0, rc_large_g_init);                                                         // 3DCAC BSR.W rc_large_g_init
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[7]); CPU.a[7] += 2; move_w_m(CPU.a[5] + kCode, v);   // 3DCB0
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kStage, 7);                // 3DCB4 BSET #7,31(A6)
-    RC_BRA_TAIL_BACK(0x03DCBA, 0x03AF0E, rc_03af0e);                                     // 3DCBA BRA.W rc_03af0e
+    RC_BRA_TAIL_BACK(0x03DCBA, 0x03AF0E, rc_large_g_main);                                     // 3DCBA BRA.W rc_large_g_main
 }
 
 }  // namespace
@@ -433,7 +433,7 @@ void arrival(RC_TAIL_SCOPE) {
 // and 2, the task's fields, a blank text layer, the eleven hittable parts made active
 // and part 0 at its start with its position history. A task with fewer than 28 cells
 // ends at once: the routines address parts 0-27 whatever the count says.
-RC_ROUTINE(0x03AE0A, rc_03ae0a) {
+RC_ROUTINE(0x03AE0A, rc_large_g_init) {
     if (vxm_part_cells_short(kHighestPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                           // 3AE0A MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, G_TEMPLATE);                                      // 3AE0C LEA (G_TEMPLATE).L,A0
@@ -468,7 +468,7 @@ RC_ROUTINE(0x03AE0A, rc_03ae0a) {
 }
 
 // Main: the arrival until part 0 +31 bit 7 is set, then the body.
-RC_ROUTINE(0x03AF0E, rc_03af0e) {
+RC_ROUTINE(0x03AF0E, rc_large_g_main) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kStage));                          // 3AF0E TST.B 31(A6)
     RC_BCCW_BODY(vxm_cond(CC_PL), 0x03AF12, 0x03D7A0, arrival);                          // 3AF12 BPL.W: the arrival
     RC_TAIL_CALL(vxm_large_g_body);                                                      // 3AF16: the body

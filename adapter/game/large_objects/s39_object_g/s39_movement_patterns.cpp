@@ -131,18 +131,18 @@ RC_ROUTINE(0x03CBF2, rc_large_g_pattern_dispatch) {
 
 // The table: 0, 5 and 6 the default pattern, 1-4 the orbits, 7 the staged chase; index 8
 // is the default pattern's own first instruction.
-RC_ROUTINE(0x03CBFE, rc_03cbfe) { RC_BRA_TAIL(rc_03cc1e); }                                         // 3CBFE BRA.S
+RC_ROUTINE(0x03CBFE, rc_03cbfe) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 3CBFE BRA.S
 RC_ROUTINE(0x03CC02, rc_03cc02) { RC_BRA_TAIL_BACK(0x03CC02, 0x03C984, rc_03c984); }                // 3CC02 BRA.W
 RC_ROUTINE(0x03CC06, rc_03cc06) { RC_BRA_TAIL_BACK(0x03CC06, 0x03CA44, rc_03ca44); }                // 3CC06 BRA.W
 RC_ROUTINE(0x03CC0A, rc_03cc0a) { RC_BRA_TAIL_BACK(0x03CC0A, 0x03CAE8, rc_03cae8); }                // 3CC0A BRA.W
 RC_ROUTINE(0x03CC0E, rc_03cc0e) { RC_BRA_TAIL_BACK(0x03CC0E, 0x03CB64, rc_03cb64); }                // 3CC0E BRA.W
-RC_ROUTINE(0x03CC12, rc_03cc12) { RC_BRA_TAIL(rc_03cc1e); }                                         // 3CC12 BRA.S
-RC_ROUTINE(0x03CC16, rc_03cc16) { RC_BRA_TAIL(rc_03cc1e); }                                         // 3CC16 BRA.S
+RC_ROUTINE(0x03CC12, rc_03cc12) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 3CC12 BRA.S
+RC_ROUTINE(0x03CC16, rc_03cc16) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 3CC16 BRA.S
 RC_ROUTINE(0x03CC1A, rc_03cc1a) { RC_BRA_TAIL_BACK(0x03CC1A, 0x03C71C, rc_03c71c); }                // 3CC1A BRA.W
 
 // The default pattern: at the target point in the shifted frame, at a speed of one for
 // every 0xC0 of distance (rounded) up to the cap; within 0x40 the next waypoint.
-RC_ROUTINE(0x03CC1E, rc_03cc1e) {
+RC_ROUTINE(0x03CC1E, rc_large_g_default_pattern) {
     if (hold_counts_down()) RC_RTS();                                                    // 3CC1E-3CC28
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2)); vxm_movem_load(0x000C, CPU.a[5] + kTargetX, 2);   // 3CC2A MOVEM.W 32(A5),D2/D3
     shift_in();                                                                          // 3CC30-3CC3D

@@ -336,7 +336,7 @@ TEST(AuxObjectUpdate, ExplosionEndSetsDefeatFlags) {
     }
 }
 
-// The own cycles of an opening frame that draws nothing (rc_01eb80 on): TST.W abs.L 16,
+// The own cycles of an opening frame that draws nothing (rc_aux_fight_frame on): TST.W abs.L 16,
 // BNE.S not taken 8, ADDQ.W #1,d16(A5) 16, MOVE.W d16(A5),D0 12, BTST #1,d16(A6) 16,
 // BEQ.S taken 10, ADDQ.W #1,d16(A6) 16, BSR.W 18, BTST #2,d16(A6) 16, BNE.S not taken 8,
 // RTS 16: 152.
@@ -348,7 +348,7 @@ TEST(AuxObjectUpdate, OpeningFrameCostsItsOwnCycles) {
     EXPECT_EQ(r8(0, 10) & 0x04, 0u);
 }
 
-// The own cycles of a fight frame without a hit from rc_01eb80 on, the phase timer
+// The own cycles of a fight frame without a hit from rc_aux_fight_frame on, the phase timer
 // running (100). The fight frame: TST.W abs.L 16, BNE.S 8, ADDQ.W 16, MOVE.W 12, BTST 16,
 // BEQ.S 8, CMPI.W #1,D0 8, BNE.S taken 10, CMPI.W d16 16 and BLS.S taken 10, CMPI.W d16
 // 16 and BNE.S taken 10, MOVE.B 12 and four OR.B 48, ANDI.B 8, BEQ.W taken 10, three

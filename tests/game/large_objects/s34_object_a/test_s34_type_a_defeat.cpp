@@ -364,7 +364,7 @@ TEST(TypeADefeat, ThreeBursts) {
 }
 
 // The fade steps: a step loads the block brightened by its index and counts the index
-// up; index 16 does nothing, again and again; rc_type_a_glow_fade_step steps at once with divider 0
+// up; index 16 does nothing, again and again; rc_type_a_glow_fade_every_eighth steps at once with divider 0
 // and reloads 7, then every eighth call.
 TEST(TypeADefeat, FadeSteps) {
     struct Case {
@@ -431,7 +431,7 @@ TEST(TypeADefeat, DelayLoopCostsItsCycles) {
 // MOVE.L #,(A0)+ 20, CLR.W (A0)+ 12, three MOVE.B #,(A0)+ 12 and CLR.B (A0)+ 12,
 // MOVE.L #,(A0)+ 20, MOVEQ 4, MOVE.L #,D3 12, JMP (xxx).L 12 = 176; of rc_type_a_wreck_fade_step on a
 // step: CMPI.B 16, BEQ.S 8, MOVEQ 4, MOVE.B 12, LEA 12, BSR 18, LEA 12, JSR 20,
-// ADDQ.B 16, RTS 16 = 134 (rc_02e75a the same); of rc_type_a_glow_fade_step waiting: SUBQ.B 16,
+// ADDQ.B 16, RTS 16 = 134 (rc_type_a_glow_fade_step the same); of rc_type_a_glow_fade_every_eighth waiting: SUBQ.B 16,
 // BCC.S 10, RTS 16 = 42; of rc_type_a_wreck_stage from countdown 230: SUBQ.W 16, BEQ.W 12, CMPI.W
 // 16, BCS.S 8, LEA 8, JSR 20, LEA 8, CMPI.W 16, BCS.W 12, TST.W 12, BEQ.S 10, MOVEQ 4,
 // AND.W 12, BNE.W 10, RTS 16 = 180; of the main on a defeat-flag frame: BTST 16, BNE.W
