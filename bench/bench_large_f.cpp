@@ -30,7 +30,7 @@ static void BM_LargeFFightFrame(benchmark::State& state) {
     vxm_cpu.a[5] = kTask;
     vxm_cpu.a[6] = kHead;
     vxm_push_return(0x00FFFFF0);
-    rc_0362b4();
+    rc_large_f_init();
     vxm_bus_write16(kTask + 30, 0);                     // the fight
     for (uint32_t k : {1u, 2u, 3u, 4u, 5u}) vxm_bus_write8(kHead + 32 * k, 0xE1);
     for (auto _ : state) {

@@ -30,7 +30,7 @@ static void BM_LargeGBodyFrame(benchmark::State& state) {
     vxm_cpu.a[5] = kTask;
     vxm_cpu.a[6] = kPart0;
     vxm_push_return(0x00FFFFF0);
-    rc_03ae0a();
+    rc_large_g_init();
     vxm_bus_write8(kPart0 + 31, vxm_bus_read8(kPart0 + 31) | 0x80);   // the arrival done
     for (auto _ : state) {
         vxm_bus_write16(kPart0 + 28, 100);              // the pause: no phase
@@ -43,7 +43,7 @@ static void BM_LargeGBodyFrame(benchmark::State& state) {
         vxm_cpu.a[5] = kTask;
         vxm_cpu.a[6] = kPart0;
         vxm_push_return(0x00FFFFF0);   // the object task's jump leaves its caller's return
-        rc_03af0e();
+        rc_large_g_main();
         benchmark::DoNotOptimize(vxm_cpu.d[0]);
     }
     state.counters["cycles/call"] =

@@ -13,8 +13,10 @@ would show. Files in a folder itself (adapter/fe_adapter.h) are its interface
 to the folders inside it, so a parent and its own child folders are not compared.
 
 The game's module folders (adapter/game/*) call one another as the game's routines do,
-in every direction: which module calls which is listed for information, and circles
-among them are not faults.
+in every direction: which module calls which is listed for information, and circles of
+calls among them are not faults. Their includes and declarations are held to the rule
+of every other folder: no two module folders include from each other, and inside a
+module (enemies/s23_vehicles/, large_objects/s35_object_b/) no two of its folders do.
 
 Usage: scripts/folder_deps.py [root]    (exit status 1 when folders form a circle)
 """
@@ -113,6 +115,7 @@ def main():
         if f.startswith(GAME):
             with open(os.path.join(root, f), encoding="utf-8") as fh:
                 texts[f] = fh.read()
+    calls = {}
     home = {}
     for f, text in texts.items():
         for name in DEFINE.findall(text):
@@ -122,14 +125,13 @@ def main():
         for name in set(NAME.findall(text)):
             dst = home.get(name)
             if dst and dst != src and src.startswith(GAME) and dst.startswith(GAME):
-                edges.setdefault((src, dst), []).append(f"{os.path.basename(f)} calls {name}")
+                calls.setdefault((src, dst), []).append(f"{os.path.basename(f)} calls {name}")
 
     graph = {}
     game_calls = {}
+    for (src, dst), why in sorted(calls.items()):
+        game_calls.setdefault(src[len(GAME):], []).append(f"{dst[len(GAME):]} ({len(why)})")
     for (src, dst), why in sorted(edges.items()):
-        if src.startswith(GAME) and dst.startswith(GAME):
-            game_calls.setdefault(src[len(GAME):], []).append(f"{dst[len(GAME):]} ({len(why)})")
-            continue
         print(f"{src} -> {dst}  ({len(why)})")
         pair = sibling_edge(src, dst)
         if pair:

@@ -62,6 +62,6 @@ void vxm_task_body_spawn_scheduler(RcCallScope, uint32_t entry);  // slot 4, rc_
 void vxm_task_body_obj_task(RcCallScope, uint32_t entry);         // slots 5-54, rc_obj_task
 void vxm_task_body_player1(RcCallScope, uint32_t entry);          // slot 2, rc_player1_task
 void vxm_task_body_player2(RcCallScope, uint32_t entry);          // slot 3, rc_player2_task
-void vxm_task_body_object_pass(RcCallScope, uint32_t entry);      // slot 55, rc_0090ec
+void vxm_task_body_object_pass(RcCallScope, uint32_t entry);      // slot 55, rc_object_pass
 void vxm_task_body_player_pools(RcCallScope, uint32_t entry);     // slot 57, rc_player_pool_task
-void vxm_task_body_loop_end(RcCallScope, uint32_t entry);         // slot 59, rc_04003e
+void vxm_task_body_loop_end(RcCallScope, uint32_t entry);         // slot 59, rc_loop_end_task

@@ -151,7 +151,7 @@ void vxm_bullet_init_phase(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t typ
 void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type, uint32_t codes,
                           uint32_t colour, uint32_t handler);
 
-// Set B's: its call returns, rc_055588 and its direction tables.
+// Set B's: its call returns, rc_bullet_frame_pick_b and its direction tables.
 extern const BulletInitSet BULLET_INIT_SET_B;
 
 // ---- the bodies: one per initialiser, entered from its own routine and its entries -------

@@ -53,7 +53,7 @@ constexpr BulletStepInit kT37 = {37, F1, 0, BULLET_T37_CODES_B, 0x00040001, 0x05
 
 }  // namespace
 
-// The head: MOVE.W (w_bullet_code_base).L,D1 ; LEA frames(PC),A1 ; BSR.W rc_055588 ;
+// The head: MOVE.W (w_bullet_code_base).L,D1 ; LEA frames(PC),A1 ; BSR.W rc_bullet_frame_pick_b ;
 // [MOVE.B #colour,2(A6)] ; LEA codes(PC),A0 ; MOVE.L #span_reload,18(A6) ;
 // MOVE.L #handler,60(A6) ; BRA (the tail)
 void vxm_bullet_init_step(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletStepInit& p) {

@@ -8,7 +8,7 @@
 #include "s16_bullet_init.h"
 #include "vxm_ops.h"
 
-const BulletInitSet BULLET_INIT_SET_B = {BULLET_INIT_B_CALL_RET, rc_055588, BULLET_DIR_FRAME_INDEX_B,
+const BulletInitSet BULLET_INIT_SET_B = {BULLET_INIT_B_CALL_RET, rc_bullet_frame_pick_b, BULLET_DIR_FRAME_INDEX_B,
                                          BULLET_DIR_FLIPS_B};
 
 RC_ROUTINE(0x0554E8, rc_0554e8) { RC_BRA_FOLDED_INTO(0x0555C4); RC_TAIL_CALL(vxm_bullet_init_b_t00); }

@@ -17,6 +17,7 @@
 //
 // The cells kind's init (0x05446E) is not translated: only its explosion start, which
 // the cells kind's per-frame routine branches back to, is.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -48,7 +49,6 @@ constexpr uint32_t kStartOffsets = 0xFE00FE00u;   // -8 pixels each way
 constexpr uint32_t kVelocityRegs = 0x000C;        // D2-D3
 constexpr uint32_t kPositionRegs = 0x0018;        // D3-D4
 constexpr uint32_t kLayer1Scroll = w_scroll + 4;  // layer 1's x word, y word (whole pixels)
-constexpr uint32_t kLayer1Map = 0x600000;         // 32 x 32 cells of one long, rows 128 bytes apart
 constexpr uint32_t kRow = 128;
 constexpr uint32_t kRowMask = 0x0F80, kColumnMask = 0x00F8, kCellMask = 0x0FFC, kOffsetMask = 0x0FFF;
 constexpr uint32_t kScrollMask = 0xFFFFFFC0u;      // MOVEQ #-64: whole pixels of a w_scroll_frac word
@@ -138,7 +138,7 @@ inline void layer1_cell() {
     RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3] & 0xFFFF, 1, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[4]);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = kLayer1Map;
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = LAYER1_MAP;
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[1] = CPU.a[2] + rc_sx_w(CPU.d[3]);
 }
 

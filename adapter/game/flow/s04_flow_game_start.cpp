@@ -6,6 +6,7 @@
 // cleared, the level table and extends fixed and the play tasks started; the flow goes
 // to the join state of the player still out (7 or 6), or, with both in play, to state 0
 // with the flow task ended.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -19,7 +20,6 @@ constexpr uint32_t kPlayer1Out = 0x0010;
 constexpr uint32_t kJoinMode = 0x0080;
 constexpr uint32_t kSequenceEnd = w_type_sequence + 28; // word of the start sequence: 0 in its main phase
 constexpr uint32_t kCoinLockout = 0xC000;             // bits of w_eeprom_ctrl; the EEPROM lines keep their values
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 
 // Palette block 71 (group 2, block 7): one block in the fill's form and its colours.
 constexpr uint32_t kWhiteBlock = 1u << 16 | 0x08E0;
@@ -49,7 +49,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 4EB8 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_JSR_L(0x004EC8, rc_045d84);                                             // 4EC2 JSR: one frame of the sequence
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x004EC8, 0x004F50);                          // 4EC8 BCS.W: it has ended
-    RC_JSR_L(0x004ED2, rc_04ce98);                                             // 4ECC JSR
+    RC_JSR_L(0x004ED2, rc_curtain_pass);                                             // 4ECC JSR
 
     // The join of the player not in play.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4ED2 MOVE.W (w_mode_bits).L,D0
@@ -96,7 +96,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x004F50);
     RC_JSR_L(0x004F56, rc_screen_clear);                                       // 4F50 JSR
     RC_JSR_L(0x004F5C, rc_tasks_stop_and_clear);                               // 4F56 JSR
-    RC_JSR_L(0x004F62, rc_04ce98);                                             // 4F5C JSR
+    RC_JSR_L(0x004F62, rc_curtain_pass);                                             // 4F5C JSR
     RC_JSR_L(0x004F68, rc_palette_load_default);                               // 4F62 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kWhiteBlockColours;                 // 4F68 LEA
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kWhiteBlock; nz_l(kWhiteBlock);   // 4F6E MOVE.L #$108E0,D0

@@ -12,6 +12,7 @@
 // except that player 2 branches back into player 1's copies of the hand-over and of the
 // flow task's end instead of repeating them, so its code from the countdown on lies
 // 0x16A bytes higher. Both branch to the join tail, which ends at the commit.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -26,7 +27,6 @@ constexpr uint32_t kModeHigh = w_mode_bits;                     // bits 8-15 of 
 constexpr uint32_t kModeLow = w_mode_bits + 1;                  // bits 0-7
 constexpr uint32_t kContinueState = 8;
 constexpr uint32_t kCoinLockout = 0xC000;                       // bits of w_eeprom_ctrl
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t kSlot56 = w_task_records + 64 * 56;          // the player-side object task
 constexpr uint32_t kCountdownLimit = 1200;                      // ten digits of 120 passes
 constexpr uint32_t kPassesPerDigit = 120;

@@ -10,6 +10,7 @@
 #include "s04_flow_start.h"
 
 #include "s10_curtain.h"
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -37,7 +38,6 @@ constexpr uint32_t kModePlayer1 = 0x00E0, kModePlayer2 = 0x00D0;
 constexpr uint32_t kPlayTasks[4] = {55, 57, 56, 4};
 constexpr uint32_t kStartObjectKind = 0xA1000000;
 constexpr uint32_t kCoinLockout = 0xC000;    // bits of w_eeprom_ctrl; the EEPROM lines keep their values
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t kGameStartState = 11, kTimeOutState = 3;
 
 constexpr uint32_t kCreditAttr = 0x2530;

@@ -146,4 +146,4 @@ RC_ROUTINE(0x048B0C, rc_obj_task_end) { RC_TAIL_CALL(obj_task_end_code); }
 
 // The same end under the address of its loop branch, where other routines' jumps land;
 // it runs the whole end from its first instruction.
-RC_ROUTINE(0x048B1E, rc_048b1e) { RC_TAIL_CALL(obj_task_end_code); }
+RC_ROUTINE(0x048B1E, rc_obj_task_end_loop) { RC_TAIL_CALL(obj_task_end_code); }

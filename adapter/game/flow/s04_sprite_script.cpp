@@ -152,7 +152,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_JSR_L(0x0024EE, rc_sprite_add_regs);                                    // 24E8 JSR
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]);   // 24EE MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
     RC_JSR_L(0x0024F6, rc_staging_reset);                                      // 24F0 JSR
-    RC_BSR(0x0024FA, rc_002624);                                               // 24F6 BSR.W
+    RC_BSR(0x0024FA, rc_sprite_script_wait);                                               // 24F6 BSR.W
     RC_JSR_L(0x002500, rc_frame_sync);                                         // 24FA JSR
     RC_JSR_L(0x002506, rc_fade_step);                                          // 2500 JSR
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[5] = RL(CPU.a[7]); CPU.a[7] += 4;   // 2506 MOVEA.L (A7)+,A5
@@ -164,7 +164,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     WW(CPU.a[5] + kEndWait, vxm_flags_sub(1, RW(CPU.a[5] + kEndWait), 2, 1));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x002510, 0x002526);                           // 2510 BMI.S
     RC_MOVEM_PUSH_L(0x2080);                                                   // 2512 MOVEM.L D7/A5,-(A7)
-    RC_BSR(0x00251A, rc_002624);                                               // 2516 BSR.W
+    RC_BSR(0x00251A, rc_sprite_script_wait);                                               // 2516 BSR.W
     RC_JSR_L(0x002520, rc_frame_sync);                                         // 251A JSR
     RC_MOVEM_POP_L(0x2080);                                                    // 2520 MOVEM.L (A7)+,D7/A5
     RC_BRA_BACK(0x002524, 0x00250C);                                           // 2524 BRA.S
@@ -176,7 +176,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
     }
     RC_JSR_L(0x002544, rc_staging_reset);                                      // 253E JSR
-    RC_JSR_L(0x00254A, rc_002624);                                             // 2544 JSR
+    RC_JSR_L(0x00254A, rc_sprite_script_wait);                                             // 2544 JSR
     RC_JSR_L(0x002550, rc_frame_sync);                                         // 254A JSR
     RC_JSR_L(0x002556, rc_screen_clear);                                       // 2550 JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 2556 MOVEQ #0,D0

@@ -25,6 +25,7 @@
 // the span their code fills in the game.
 #include <cstdint>
 
+#include "vxm_board_ports.h"
 #include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -97,7 +98,6 @@ constexpr uint32_t kStepBit = 0x0200;                   // one 8-pixel step of a
 constexpr uint32_t kViewLimit = 0x0A00;                 // 40 pixels either way
 constexpr uint32_t kPixelMask = 0xFFC0;
 
-constexpr uint32_t LAYER0_MAP = 0x500000, LAYER1_MAP = 0x600000;
 constexpr uint32_t kAttractMode = w_flow_flags + 1;     // bit 7 of its low byte
 constexpr uint32_t kStepsPerSection = 40;
 constexpr uint32_t kScrollInSteps = 40;                 // strip0's step when the scroll-in ends

@@ -58,7 +58,7 @@ void rc_attract_flow_restart() { attract_flow_restart(RcCallScope{}); }
 // A fixed wait of 15228 cycles inside the sprite-script sequence's frame loop. The body
 // of its loop only sets N and Z from the long D1; a frame end or the interrupt may come at
 // its check point.
-RC_ROUTINE(0x002624, rc_002624) {
+RC_ROUTINE(0x002624, rc_sprite_script_wait) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 2624 MOVE.W #399,D0
     rc_set_w(CPU.d[0], 399); nz_w(399);
     RC_LABEL(0x002628);

@@ -24,7 +24,7 @@ constexpr uint32_t kPartPos = 6;
 
 // Init of kind 0x90.
 RC_ROUTINE(0x035F8E, rc_035f8e) {
-    if (vxm_part_cells_short(kBlast90.parts - 1)) RC_TAIL(0, rc_048b1e);
+    if (vxm_part_cells_short(kBlast90.parts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     vxm_blast_parts_fill(kBlast90);                                               // 35F8E..3603E
     RC_CYC(VXM_T_MOVEQ); moveq(0, kFragAttr90);                                   // 3603E MOVEQ #40,D0
     vxm_blast_fragment_attr(kBlast90.parts);                                      // 36040..36060

@@ -6,6 +6,7 @@
 // Player 1's column runs down from 0x704004 (rows 0-14), player 2's up from 0x705D04
 // (rows 15-29), both in cells 0 and 1. Every block goes through the system library's
 // counting block fill, which keeps every register.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -327,7 +328,7 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; nz_l(CPU.d[4]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & 0x7F); nz_w(CPU.d[4]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 8);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x500000);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[4]);
     RC_DBRA(5, 0x05956C, 0x05954E);
     RC_RTS();

@@ -7,7 +7,7 @@
 // while they run the rest of the game clears the screen of bullets and damages every
 // part (heavily once blast_on is set).
 #include "s12_cancel_end.h"
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 #include "s12_subrec_fields.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"

@@ -6,7 +6,7 @@
 //
 // Registers as the driver sets them: A6 the first sub-record, A4 the PlayerRecord, A5
 // the slot-56 record (+12 for player 2), D7 = 1 for player 1, 0 for player 2.
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 #include "s12_subrec_fields.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"

@@ -191,10 +191,10 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_event_flags);
     RC_LABEL(0x00FB70);
     RC_JSR_L(0x00FB76, rc_status_sprites_frame);
-    // TST.W (w_players_held).L ; BEQ.S + ; JSR rc_04ce98
+    // TST.W (w_players_held).L ; BEQ.S + ; JSR rc_curtain_pass
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FB7C, 0x00FB84);
-    RC_JSR_L(0x00FB84, rc_04ce98);
+    RC_JSR_L(0x00FB84, rc_curtain_pass);
     RC_LABEL(0x00FB84);
     // No indicators while the flow holds the players or the screen flashes:
     //   BTST #2,(w_flow_flags).L ; BNE.S (the RTS) ; TST.W (w_flash_count).L ; BNE.S (the RTS)

@@ -373,14 +373,14 @@ RC_ROUTINE(0x04D14C, rc_04d14c) {
 RC_ROUTINE(0x04D190, rc_bonus_update_all) { RC_TAIL_CALL(bonus_pass, false); }
 
 // The small item's step for one cell, as a handler.
-RC_ROUTINE(0x04D228, rc_04d228) { RC_TAIL_CALL(bonus_pass, true); }
+RC_ROUTINE(0x04D228, rc_bonus_small_item_step) { RC_TAIL_CALL(bonus_pass, true); }
 
 // Handler-table entries of the kinds that behave as the small item: 0 (unused by the
 // pass, which branches to the step itself), 3 and 11-15.
-RC_ROUTINE(0x04D150, rc_04d150) { RC_BRA_TAIL(rc_04d228); }
-RC_ROUTINE(0x04D15C, rc_04d15c) { RC_BRA_TAIL(rc_04d228); }
-RC_ROUTINE(0x04D17C, rc_04d17c) { RC_BRA_TAIL(rc_04d228); }
-RC_ROUTINE(0x04D180, rc_04d180) { RC_BRA_TAIL(rc_04d228); }
-RC_ROUTINE(0x04D184, rc_04d184) { RC_BRA_TAIL(rc_04d228); }
-RC_ROUTINE(0x04D188, rc_04d188) { RC_BRA_TAIL(rc_04d228); }
-RC_ROUTINE(0x04D18C, rc_04d18c) { RC_BRA_TAIL(rc_04d228); }
+RC_ROUTINE(0x04D150, rc_04d150) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D15C, rc_04d15c) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D17C, rc_04d17c) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D180, rc_04d180) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D184, rc_04d184) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D188, rc_04d188) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D18C, rc_04d18c) { RC_BRA_TAIL(rc_bonus_small_item_step); }

@@ -18,7 +18,7 @@ constexpr uint32_t kStepTimer = 20, kSecondCode = 22, kStepsHold = 24, kStepsAll
 
 // A6 = the cell, D1.w = its status. Variant (+18) 0: one sprite; 1-3: a second from
 // +22 beside it; 4: a third 16 pixels below the second.
-RC_ROUTINE(0x04DA30, rc_04da30) {
+RC_ROUTINE(0x04DA30, rc_item_points_display) {
     uint32_t v;
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 13);                          // BTST #13,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DA34, 0x04DA46);                                   // BEQ.S no blink

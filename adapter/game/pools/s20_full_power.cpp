@@ -240,7 +240,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
 }  // namespace
 
 // The full-power item. A6 = the cell, D1.w = its status as the pass read it; keeps D7.
-RC_ROUTINE(0x04E9B6, rc_04e9b6) {
+RC_ROUTINE(0x04E9B6, rc_full_power_item) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E9BA, 0x04E9E2);                                    // BNE.S set up already
     // First call: flight count, speed 12 and a direction never straight along an axis.
@@ -331,7 +331,7 @@ RC_ROUTINE(0x04E9B6, rc_04e9b6) {
 }
 
 // The attack-stock item. A6 = the cell, D1.w = its status as the pass read it; keeps D7.
-RC_ROUTINE(0x04EC4C, rc_04ec4c) {
+RC_ROUTINE(0x04EC4C, rc_attack_stock_item) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EC50, 0x04EC82);                                    // BNE.S set up already
     // First call: count, speed 12, aimed at the home point, the first spiral leg.

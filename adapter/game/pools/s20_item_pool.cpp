@@ -64,10 +64,10 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
 }
 
 // The handler table: one branch per index.
-RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_BRA_TAIL(rc_04e5d4); }   // power-up item
-RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_BRA_TAIL(rc_04e9b6); }
-RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_BRA_TAIL(rc_04ec4c); }
-RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_BRA_TAIL(rc_04ef5c); }
+RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_BRA_TAIL(rc_power_up_handler); }   // power-up item
+RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_BRA_TAIL(rc_full_power_item); }
+RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_BRA_TAIL(rc_attack_stock_item); }
+RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_BRA_TAIL(rc_extra_stock_item); }
 RC_ROUTINE(0x04E5C4, rc_04e5c4) { RC_BRA_TAIL(rc_04efce); }
 RC_ROUTINE(0x04E5C8, rc_04e5c8) { RC_BRA_TAIL(rc_04f0bc); }
 RC_ROUTINE(0x04E5CC, rc_04e5cc) { RC_BRA_TAIL(rc_04f1b2); }

@@ -133,7 +133,7 @@ collect:
 
 // The extra-stock item: a ground object on layer 1's scroll. Its pickup raises the
 // player's stock (no limit), starts the extend sound and redraws the stock icons.
-RC_ROUTINE(0x04EF5C, rc_04ef5c) {
+RC_ROUTINE(0x04EF5C, rc_extra_stock_item) {
     uint32_t d7, v;
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                               // BSET #4,1(A6)
     v = RB(CPU.a[6] + 1); vxm_flag_btst(v, 4); WB(CPU.a[6] + 1, v | 0x10);

@@ -165,7 +165,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     }
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04E5D6, 0x04E5DE);                                   // BPL.S not a display
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04E5D8, 0x04DA30, rc_04da30);                   // JMP rc_04da30
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04E5D8, 0x04DA30, rc_item_points_display);                   // JMP rc_item_points_display
     RC_LABEL(0x04E5DE);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 6);                           // BTST #6,D1
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04E5E2, 0x04E8C0);                                  // BNE.W pick-up animation
@@ -327,4 +327,4 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
 
 // The power-up item's handler. A6 = the cell, D1.w = its status as the pass read it,
 // D7 kept.
-RC_ROUTINE(0x04E5D4, rc_04e5d4) { RC_TAIL_CALL(vxm_power_up_body, 0x04E5D4); }
+RC_ROUTINE(0x04E5D4, rc_power_up_handler) { RC_TAIL_CALL(vxm_power_up_body, 0x04E5D4); }

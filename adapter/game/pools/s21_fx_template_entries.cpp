@@ -2,7 +2,7 @@
 // 10-byte template in front of the random base direction. Nothing in the game jumps
 // there, but the dispatcher lists them; entered, each runs its template's words as
 // 68000 code would.
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 

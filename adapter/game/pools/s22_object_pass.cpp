@@ -148,7 +148,7 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009158, 0x009172);                                  // 9158 BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));                          // 915A TST.W (w_players_held).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009160, 0x009172);                                  // 9160 BNE.S
-    RC_JSR_L(0x009168, rc_04ce98);                                                    // 9162 JSR: the screen object
+    RC_JSR_L(0x009168, rc_curtain_pass);                                                    // 9162 JSR: the screen object
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_last_stage_begun));                      // 9168 TST.W (w_last_stage_begun).L
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                            // 916E BNE.W the sequence
         RC_TAIL_CALL(sequence_step);
@@ -158,4 +158,4 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_TAIL_CALL(vxm_shot_loop);                                                      // 9178 the shot loop, to the RTS
 }
 
-RC_ROUTINE(0x0090EC, rc_0090ec) { RC_TAIL_CALL(vxm_task_body_object_pass, 0x0090EC); }
+RC_ROUTINE(0x0090EC, rc_object_pass) { RC_TAIL_CALL(vxm_task_body_object_pass, 0x0090EC); }

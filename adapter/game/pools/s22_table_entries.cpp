@@ -3,7 +3,7 @@
 // the start of the scripted sequence's sprite list. Nothing in the game jumps there,
 // but the dispatcher lists them; entered, each runs the table's words as 68000 code
 // would.
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 

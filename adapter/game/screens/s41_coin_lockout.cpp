@@ -1,6 +1,7 @@
 // The coin lockout at full credits, as the coin service of the level-1 interrupt applies
 // it, reachable at two entries of their own; and a sixteen-long clear for a player's
 // record before the ranking files it.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t kFullCredits = 9;
 constexpr uint32_t kCoinsRefused = 0x3FFF;   // bits 14-15 of w_eeprom_ctrl cleared
 
@@ -27,14 +27,14 @@ void lockout_at_full(RC_TAIL_SCOPE) {
 
 }  // namespace
 
-// The lockout alone: BRA.W into the second half of rc_040010.
-RC_ROUTINE(0x040000, rc_040000) {
+// The lockout alone: BRA.W into the second half of rc_coin_shadow_and_lockout.
+RC_ROUTINE(0x040000, rc_coin_lockout) {
     RC_BRA_BODY(0x040000, 0x04001A, lockout_at_full);
 }
 
 // The shadow written out as it stands, then the lockout at full credits.
 //   MOVE.W (w_eeprom_ctrl).L,($E00000).L ; then as lockout_at_full from 0x04001A
-RC_ROUTINE(0x040010, rc_040010) {
+RC_ROUTINE(0x040010, rc_coin_shadow_and_lockout) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(EEPROM_PORT, RW(w_eeprom_ctrl));  // 40010
     RC_TAIL_CALL(lockout_at_full);
 }

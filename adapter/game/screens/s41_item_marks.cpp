@@ -18,8 +18,8 @@ struct Row {
     uint16_t count;   // marks
 };
 
-// MOVE.W #$0B30,D1, then for each row: LEA slide,A4 ; MOVEQ #count-1,D7 ; BSR.W rc_041068
-// (12 bytes), BRA.W rc_041068 for the last.
+// MOVE.W #$0B30,D1, then for each row: LEA slide,A4 ; MOVEQ #count-1,D7 ; BSR.W rc_item_mark_row
+// (12 bytes), BRA.W rc_item_mark_row for the last.
 constexpr uint32_t kBodyMoveBytes = 4, kRowBytes = 12;
 
 void row_registers(const Row& row) {
@@ -32,10 +32,10 @@ void page_marks(RC_TAIL_SCOPE, uint32_t entry, const Row (&rows)[N]) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kBodyAttr);
     for (size_t i = 0; i + 1 < N; ++i) {
         row_registers(rows[i]);
-        RC_BSR(entry + kBodyMoveBytes + kRowBytes * (uint32_t)(i + 1), rc_041068);
+        RC_BSR(entry + kBodyMoveBytes + kRowBytes * (uint32_t)(i + 1), rc_item_mark_row);
     }
     row_registers(rows[N - 1]);
-    RC_BRA_TAIL(rc_041068);
+    RC_BRA_TAIL(rc_item_mark_row);
 }
 
 const Row kPage1[] = {{1, 4}, {2, 3}, {3, 4}, {4, 4}, {5, 5}};
@@ -58,7 +58,7 @@ RC_ROUTINE(0x040F6A, rc_040f6a) { RC_TAIL_CALL(page_marks, 0x040F6A, kPage4); }
 //   ADDI.W #$40,D3 ; JSR sprite ; SUBI.W #$80,D3 ; JSR sprite ; ADDI.W #$40,D3 ;
 //   ADDI.W #$40,D4 ; JSR sprite ; SUBI.W #$80,D4 ; JSR sprite ; ADDI.W #$40,D4 ;
 //   MOVE.W D6,D1 ; JSR sprite ; ADDQ.L #6,A2 ; DBRA D7,mark ; RTS
-RC_ROUTINE(0x041068, rc_041068) {
+RC_ROUTINE(0x041068, rc_item_mark_row) {
     RC_LABEL(0x041068);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(3, RW(CPU.a[2] + kX));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[2] + kY));

@@ -21,7 +21,7 @@ struct Line {
 };
 
 // A line: LEA text,A0 ; LEA slide,A4 ; MOVE.W #base,D7 (MOVEQ #$20,D7 for the plain
-// glyph set) ; MOVE.W #attribute,D1 ; BSR.W rc_040fea, and BRA.W rc_040fea for the last.
+// glyph set) ; MOVE.W #attribute,D1 ; BSR.W rc_label_line, and BRA.W rc_label_line for the last.
 constexpr uint16_t kPlainBase = 0x0020;
 constexpr uint32_t line_bytes(const Line& l) { return 6 + 6 + (l.base == kPlainBase ? 2 : 4) + 4 + 4; }
 
@@ -42,10 +42,10 @@ void page_lines(RC_TAIL_SCOPE, uint32_t entry, const Line (&lines)[N]) {
     for (size_t i = 0; i + 1 < N; ++i) {
         line_registers(lines[i]);
         at += line_bytes(lines[i]);
-        RC_BSR(at, rc_040fea);
+        RC_BSR(at, rc_label_line);
     }
     line_registers(lines[N - 1]);
-    RC_BRA_TAIL(rc_040fea);
+    RC_BRA_TAIL(rc_label_line);
 }
 
 // The heading of pages 1 to 4 in the sprite font and its colour; the other lines in the
@@ -90,7 +90,7 @@ RC_ROUTINE(0x040FC8, rc_040fc8) { RC_TAIL_CALL(page_lines, 0x040FC8, kPage0); }
 //   ADD.W D5,D3 ; put: MOVE.W D6,D2 ; SUBI.B #$20,D2 ; BEQ.S next ; ADD.W D7,D2 ;
 //   MOVE.W #$0101,D5 ; JSR rc_sprite_add_regs ; next: ADDQ.L #6,A2 ; BRA.S chars ;
 //   done: RTS
-RC_ROUTINE(0x040FEA, rc_040fea) {
+RC_ROUTINE(0x040FEA, rc_label_line) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kPageBits), kSlidingOut);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x040FF0, 0x04100E);
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[2] + kX), 0xF800);

@@ -12,6 +12,7 @@
 // the task stop-and-clear, whose returns go back to the main loop. Where its sections do
 // not fill the routine's room (up to the end step's jump at 0x0407F4 and up to the
 // sixteen-long clear at 0x040A98) the bytes are left unused.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -61,7 +62,6 @@ constexpr uint32_t kVariant = 28;                  // PlayerRecord: the ship var
 constexpr uint32_t kScorePass = 0x05000000;        // BCD: a score that passes the loop test
 
 // Board addresses: the layer-0 map and the players' status areas of the text layer.
-constexpr uint32_t LAYER0_MAP = 0x500000;
 constexpr uint32_t kP1PanelCells = 0x704094, kP1LabelCells = 0x704088;
 constexpr uint32_t kP2PanelCells = 0x705394, kP2LabelCells = 0x705C88;
 
@@ -624,10 +624,10 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 55);                                                               // 081E MOVEQ #55,D0
     RC_JSR_L(0x040826, rc_task_start_noargs);                                                        // 0820 JSR rc_task_start_noargs
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(w_flow_flags, kFirstFrameBit);                   // 0826 BCLR #2,(w_flow_flags).L
-    RC_JSR_L(0x040834, rc_04ce98);                                                                   // 082E JSR rc_04ce98
+    RC_JSR_L(0x040834, rc_curtain_pass);                                                                   // 082E JSR rc_curtain_pass
     RC_JSR_L(0x04083A, rc_screen_clear);                                                             // 0834 JSR rc_screen_clear
     RC_JSR_L(0x040840, rc_palette_load_default);                                                     // 083A JSR rc_palette_load_default
-    RC_JSR_L(0x040846, rc_04ce98);                                                                   // 0840 JSR rc_04ce98
+    RC_JSR_L(0x040846, rc_curtain_pass);                                                                   // 0840 JSR rc_curtain_pass
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);                                                 // 0846 CLR.W (A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_hold_timer, 128);                      // 0848 MOVE.W #128,(w_bullet_hold_timer).L
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x000108E0);                                     // 0850 MOVE.L #$000108E0,D0
@@ -719,4 +719,4 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JMP_TAIL_BACK(0x040A50, 0x00263C, rc_tasks_stop_and_clear);                                   // 0A50 JMP rc_tasks_stop_and_clear
 }
 
-RC_ROUTINE(0x04003E, rc_04003e) { RC_TAIL_CALL(vxm_task_body_loop_end, 0x04003E); }
+RC_ROUTINE(0x04003E, rc_loop_end_task) { RC_TAIL_CALL(vxm_task_body_loop_end, 0x04003E); }

@@ -9,7 +9,7 @@
 // The third is kind 3's table itself. Its nine message longs point just behind it, into
 // 0x040000-0x04FFFF, so each reads as ORI.B #(the long's low byte),D4; behind the table
 // the first message's characters run as 68000 code would.
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"

@@ -22,9 +22,9 @@ struct MarkRow {
 };
 
 // A layout row: MOVE.W #x,D4 ; MOVE.W #y,D6 ; MOVE.W #step,D5 ; MOVEQ #count-1,D7 ;
-// BSR.W rc_040b0c (18 bytes), the last row without its BSR.
+// BSR.W rc_page_layout_row (18 bytes), the last row without its BSR.
 constexpr uint32_t kLayoutRowBytes = 18;
-// A mark row: MOVE.W #x,D4 ; MOVE.W #y,D6 ; MOVEQ #count-1,D7 ; BSR.W rc_040b6c (14
+// A mark row: MOVE.W #x,D4 ; MOVE.W #y,D6 ; MOVEQ #count-1,D7 ; BSR.W rc_page_mark_row (14
 // bytes), behind the builder's LEA list,A2 (6 bytes).
 constexpr uint32_t kMarkRowBytes = 14, kMarkLeaBytes = 6;
 
@@ -47,11 +47,11 @@ template <uint32_t kBraAt, size_t N>
 void layout_rows(RC_TAIL_SCOPE, uint32_t entry, const LayoutRow (&rows)[N], uint32_t step) {
     for (size_t i = 0; i + 1 < N; ++i) {
         layout_row_registers(rows[i], step);
-        RC_BSR(entry + kLayoutRowBytes * (uint32_t)(i + 1), rc_040b0c);
+        RC_BSR(entry + kLayoutRowBytes * (uint32_t)(i + 1), rc_page_layout_row);
     }
     layout_row_registers(rows[N - 1], step);
-    if constexpr (kBraAt == 0) RC_TAIL(0, rc_040b0c);
-    else RC_BRA_TAIL_BACK(kBraAt, 0x040B0C, rc_040b0c);
+    if constexpr (kBraAt == 0) RC_TAIL(0, rc_page_layout_row);
+    else RC_BRA_TAIL_BACK(kBraAt, 0x040B0C, rc_page_layout_row);
 }
 
 // An item mark builder from `entry`: LEA list,A2, then its rows as the layout's.
@@ -60,11 +60,11 @@ void mark_rows(RC_TAIL_SCOPE, uint32_t entry, uint32_t list, const MarkRow (&row
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, list);
     for (size_t i = 0; i + 1 < N; ++i) {
         mark_row_registers(rows[i]);
-        RC_BSR(entry + kMarkLeaBytes + kMarkRowBytes * (uint32_t)(i + 1), rc_040b6c);
+        RC_BSR(entry + kMarkLeaBytes + kMarkRowBytes * (uint32_t)(i + 1), rc_page_mark_row);
     }
     mark_row_registers(rows[N - 1]);
-    if constexpr (kBraAt == 0) RC_TAIL(0, rc_040b6c);
-    else RC_BRA_TAIL_BACK(kBraAt, 0x040B6C, rc_040b6c);
+    if constexpr (kBraAt == 0) RC_TAIL(0, rc_page_mark_row);
+    else RC_BRA_TAIL_BACK(kBraAt, 0x040B6C, rc_page_mark_row);
 }
 
 // A line-slide loader: MOVE.W #delay,(A1)+ ; MOVE.W #0,(A1)+ for each line ; RTS.
@@ -112,7 +112,7 @@ RC_ROUTINE(0x040AA4, rc_040aa4) { RC_TAIL_CALL(layout_rows<0>, 0x040AA4, kLayout
 // The direction is a byte of the 128-byte random table made a word.
 //   row: MOVE.W D4,(A1)+ ; MOVE.W D6,(A1)+ ; JSR rc_random_tab128 ; ANDI.W #$00FF,D0 ;
 //   MOVE.W D0,(A1)+ ; ADD.W D5,D6 ; DBRA D7,row ; RTS
-RC_ROUTINE(0x040B0C, rc_040b0c) {
+RC_ROUTINE(0x040B0C, rc_page_layout_row) {
     RC_LABEL(0x040B0C);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[4]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[6]);
@@ -133,7 +133,7 @@ RC_ROUTINE(0x040B24, rc_040b24) { RC_TAIL_CALL(mark_rows<0>, 0x040B24, LOOP_END_
 //   row: MOVE.W (A2)+,D3 ; CMPI.W #-1,D3 ; BNE.S put ; ADDI.W #$200,D6 ; MOVE.W (A2)+,D3 ;
 //   put: MOVE.W D4,(A1)+ ; MOVE.W D6,(A1)+ ; MOVE.W D3,(A1)+ ; ADDI.W #$400,D6 ;
 //   DBRA D7,row ; RTS
-RC_ROUTINE(0x040B6C, rc_040b6c) {
+RC_ROUTINE(0x040B6C, rc_page_mark_row) {
     RC_LABEL(0x040B6C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(3, RW(rc_postinc(2, 2)));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], 0xFFFF);

@@ -10,6 +10,7 @@
 // clear carry are the screen's; every later call is one frame pass, in which each player
 // in the game goes through his panel: a slide-in, the variant, a slide-out into the
 // option, the option, and the exit.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -35,7 +36,6 @@ constexpr uint32_t kPulse = 158, kExitStages = 161, kCycleCode = 166, kAnim8 = 1
 constexpr uint32_t kColumn = 184, kColumnFrames = 186, kTimeOut = 198;
 constexpr uint32_t kCreditLabel = 200, kCreditDigit = 202;
 
-constexpr uint32_t LAYER0_MAP = 0x500000;
 constexpr uint32_t kFrameLow = w_frame_count + 1;
 constexpr uint32_t kModeLow = w_mode_bits + 1;
 constexpr uint32_t kX = 6;                               // PlayerRecord x
@@ -266,7 +266,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         if (b.tile != kKeep) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = (uint32_t)b.tile; nz_l(CPU.d[0]); }
         if (b.columns >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(7, b.columns); }
         if (b.rows >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(6, b.rows); }
-        RC_JSR_L(b.ret, rc_04891e);
+        RC_JSR_L(b.ret, rc_cell_block_fill_l01);
     }
     RC_JMP_TAIL(rc_palette_load_default);                                      // 61C4 JMP: its RTS ends the call
 
@@ -287,9 +287,9 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 7);
-    RC_JSR_L(0x046354, rc_04891e);
+    RC_JSR_L(0x046354, rc_cell_block_fill_l01);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 1024;                               // rows 8-15
-    RC_JSR_L(0x04635E, rc_04891e);
+    RC_JSR_L(0x04635E, rc_cell_block_fill_l01);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kColumn));
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 7);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 31); nz_w(CPU.d[1]);
@@ -299,9 +299,9 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = LAYER0_MAP;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
-    RC_JSR_L(0x046384, rc_04891e);
+    RC_JSR_L(0x046384, rc_cell_block_fill_l01);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 1024;
-    RC_JSR_L(0x04638E, rc_04891e);
+    RC_JSR_L(0x04638E, rc_cell_block_fill_l01);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kColumn, 1);
     RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + kColumn, 31);
     RC_LABEL(0x046398);
@@ -639,7 +639,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kBandTile; nz_l(CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 11);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);
-    RC_JSR_L(0x0464D2, rc_04891e);
+    RC_JSR_L(0x0464D2, rc_cell_block_fill_l01);
 
     // 6. The markers of the players who are selecting.
     RC_LABEL(0x0464D2);

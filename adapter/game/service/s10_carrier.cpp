@@ -458,7 +458,7 @@ RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player2;                           // 4ACF4 LEA (w_player2).L,A6
     RC_LABEL(0x04ACFA);
     RC_JSR_L(0x04AD00, rc_staging_a_add_obj);
-    RC_JSR_L(0x04AD06, rc_058c2c);
+    RC_JSR_L(0x04AD06, rc_ship_exhaust_draw);
     RC_MOVEM_POP_L(1u << 12 | 1u << 14);                                        // 4AD06 MOVEM.L (A7)+,A4/A6
     RC_BRA_FWD(0x04AD0A, 0x04AD52);
 

@@ -69,7 +69,7 @@ inline void step_code_to(uint32_t code) {
 
 }  // namespace
 
-RC_ROUTINE(0x04CE98, rc_04ce98) {
+RC_ROUTINE(0x04CE98, rc_curtain_pass) {
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]); nz_l(CPU.a[6]);   // 4CE98 MOVE.L A6,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 4CE9A LEA (w_curtain).L,A6
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                          // 4CEA0 TST.W (A6)

@@ -5,6 +5,7 @@
 // An operation runs with the interrupts masked and lasts many frames of board time.
 #include "s10_eeprom.h"
 
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t INPUT_PORTS = 0xD00000;  // word 0; word 1 (+2) carries data out in bit 11
 constexpr uint32_t WATCHDOG = 0x800078;     // a VIDEO_REGS word
 

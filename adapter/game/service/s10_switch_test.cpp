@@ -7,6 +7,7 @@
 // in the previous vertical blank, so they follow the switches one frame behind. The
 // handler has already cleared the test switch's own bit again when the screen samples
 // it, so an indicator on that bit always shows it clear.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr uint32_t FIRST_LABEL = 65;              // messages 65-75
-constexpr uint32_t TEXT_MAP = 0x704000;
 constexpr uint32_t SET_FIRST = 0xC000004E, SET_SECOND = 0xC0000000;
 constexpr uint32_t CLEAR_TILE = 0xC0000046;       // both cells of a clear bit
 

@@ -6,6 +6,7 @@
 //
 // Every change of w_eeprom_ctrl is written out to EEPROM_PORT; on this board only its
 // EEPROM lines (bits 9-11) reach anything.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t SWITCH_LEVELS = w_sys_switches;      // high byte: bit 1 coin 1, bit 4 coin 2
 constexpr uint32_t SWITCH_EVENTS = w_sys_switches + 1;  // bit 1, 4 coin released, bit 5 service
 constexpr uint32_t COIN_ERROR_MESSAGE = 0x8E;
@@ -156,8 +156,8 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
     // check's RTS (0x03FF86). In the plainest instruction forms the rest takes 178
     // bytes and only 122 are free before the timed-screen routines start at 0x040000,
     // so its last 56 bytes (the end of chute 2's pulse, the credit test at 0x04001A, its
-    // BNE.S at 0x040022 and the RTS at 0x040036) lie on the addresses of rc_040000 and
-    // rc_040010. The overlap is on paper only: nothing returns, jumps or checks in at
+    // BNE.S at 0x040022 and the RTS at 0x040036) lie on the addresses of rc_coin_lockout and
+    // rc_coin_shadow_and_lockout. The overlap is on paper only: nothing returns, jumps or checks in at
     // those addresses; they only name this routine's own forward branches and targets.
     // Shorter forms do not help: A0-relative ones after an added LEA still take 138
     // bytes, and they would change the cycles of every serviced vertical blank.

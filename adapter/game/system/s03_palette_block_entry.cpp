@@ -1,7 +1,7 @@
 // An entry inside the stage end's palette blocks: the colour pointer's low word of the
 // first block and the descriptor of the second. Nothing in the game jumps there, but
 // the dispatcher lists it; entered, it runs the blocks' bytes as 68000 code would.
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 

@@ -13,6 +13,7 @@
 // fall-through of the other three loops costs what their taken branch costs.
 #include "s03_board_ops.h"
 #include "s03_free_slots.h"
+#include "vxm_board_ports.h"
 #include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr uint32_t STACK_TOP = 0x110000;
 constexpr uint32_t WORK_RAM_LONGS = 0x4000;
-constexpr uint32_t EEPROM_PORT = 0xE00000;
 constexpr uint32_t IRQ_WORD2 = 0x800004, IRQ_WORD3 = 0x800006;   // read: IRQ_STATUS; written: VIDEO_REGS
 constexpr uint32_t SOUND_REGISTER = 0x300000, SOUND_DATA = 0x300002;
 constexpr uint32_t RAM_ERROR_DIGITS = 0x704788;                  // text-layer cell of the failing address

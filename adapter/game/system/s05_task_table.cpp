@@ -28,11 +28,11 @@ const VxmTaskHandler kPlayer1{0x0062BE, rc_player1_task, vxm_task_body_player1};
 const VxmTaskHandler kPlayer2{0x006338, rc_player2_task, vxm_task_body_player2};
 const VxmTaskHandler kSpawnScheduler{0x048992, rc_spawn_scheduler, vxm_task_body_spawn_scheduler};
 const VxmTaskHandler kObjectTask{0x048ADA, rc_obj_task, vxm_task_body_obj_task};
-const VxmTaskHandler kObjectPass{0x0090EC, rc_0090ec, vxm_task_body_object_pass};
+const VxmTaskHandler kObjectPass{0x0090EC, rc_object_pass, vxm_task_body_object_pass};
 const VxmTaskHandler kPlayerObjects{0x03FB82, rc_player_objects_task, vxm_task_body_player_objects};
 const VxmTaskHandler kPlayerPools{0x00FA1E, rc_player_pool_task, vxm_task_body_player_pools};
 const VxmTaskHandler kStageEnd{0x000CA2, rc_stage_end_task, vxm_task_body_stage_end};
-const VxmTaskHandler kLoopEnd{0x04003E, rc_04003e, vxm_task_body_loop_end};
+const VxmTaskHandler kLoopEnd{0x04003E, rc_loop_end_task, vxm_task_body_loop_end};
 const VxmTaskHandler kGameFlow{0x003C36, rc_game_flow_task, vxm_task_body_game_flow};
 
 constexpr int kSlots = (int)TaskRecord.slot_count;

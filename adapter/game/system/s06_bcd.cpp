@@ -94,7 +94,7 @@ RC_ROUTINE(0x057B4A, rc_print_bcd8) {
 // digits above the highest non-zero one keep what they held. The attribute is the upper
 // word of the digit attribute table's long at byte offset 4 x D7.w + D6.w. D4-D6 and A0
 // kept; D3 ends 8 - digits written, A1 at the glyph table.
-RC_ROUTINE(0x057BF4, rc_057bf4) {
+RC_ROUTINE(0x057BF4, rc_print_bcd_significant) {
     uint32_t& d0 = CPU.d[0];
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d0, CPU.d[7]); nz_w(d0);
     RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 2, 2));

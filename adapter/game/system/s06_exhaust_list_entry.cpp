@@ -1,7 +1,7 @@
 // An entry inside the exhaust's code lists, just behind the bank-indexed table of the
 // type-1 lists. Nothing in the game jumps there, but the dispatcher lists it; entered,
 // it runs the list's words as 68000 code would.
-#include "s12_rom_data_moves.h"
+#include "vxm_rom_data_moves.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 

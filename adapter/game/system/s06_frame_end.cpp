@@ -3,6 +3,7 @@
 // coin-jam and switch-wait reset requests of w_flow_flags by a soft reset. Also the
 // frame counter wait and two small tests used by the player-start states.
 #include "vxm_board.h"
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -91,7 +92,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_andi(EA_ABSL, 2));
     { const uint32_t v = RW(w_eeprom_ctrl) & 0x3FFF; WW(w_eeprom_ctrl, v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
-    { const uint32_t v = RW(w_eeprom_ctrl); WW(0xE00000, v); nz_w(v); }
+    { const uint32_t v = RW(w_eeprom_ctrl); WW(EEPROM_PORT, v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 200); nz_w(200);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_sys_switches, 0); RC_DROPPED_FLAGS(nz_w(0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));

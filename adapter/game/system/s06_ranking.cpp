@@ -8,6 +8,7 @@
 // with a second call that sets new cells but no new source. The attribute of a rank
 // comes from a five-long table at the byte offset 4 x D7 + D6: rank 1 is drawn with
 // D6 = 16, D7 = 0 (the last long), ranks 2-5 with D6 = 0 and D7 counting 3..0.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr uint32_t LAYER0_MAP = 0x500000;   // 32 rows of 128 bytes
-constexpr uint32_t LAYER1_MAP = 0x600000;
-constexpr uint32_t TEXT_MAP = 0x704000;     // 64 rows of 256 bytes
 
 constexpr uint32_t map_cell(uint32_t map, uint32_t row, uint32_t column) { return map + row * 128 + column * 4; }
 constexpr uint32_t text_cell(uint32_t row, uint32_t column) { return TEXT_MAP + row * 256 + column * 4; }
@@ -276,7 +274,7 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     // Loop number, separator (in the attribute the digit printer left in D0), stage.
     RC_BSR(0x0585A0, rc_bin_to_bcd);
     movea(0, 2);
-    RC_BSR(0x0585A6, rc_057bf4);
+    RC_BSR(0x0585A6, rc_print_bcd_significant);
     tile_code(SEPARATOR);
     movea(0, 4);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
@@ -285,7 +283,7 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     next_word_d0();
     RC_BSR(0x0585BA, rc_bin_to_bcd);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[4] + 0x100;
-    RC_BSR(0x0585C2, rc_057bf4);
+    RC_BSR(0x0585C2, rc_print_bcd_significant);
     RC_BRA_FWD(0x0585C2, 0x058616);
 
     // The stage alone.
@@ -296,7 +294,7 @@ RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     RC_LABEL(0x0585CA);
     RC_BSR(0x0585CE, rc_bin_to_bcd);
     movea(0, 4);
-    RC_BSR(0x0585D4, rc_057bf4);
+    RC_BSR(0x0585D4, rc_print_bcd_significant);
     RC_BRA_FWD(0x0585D4, 0x058616);
 
     // The letters' attribute table lies here, behind the branch. A, L, L; the stage word
@@ -328,7 +326,7 @@ RC_ROUTINE(0x058640, rc_ranking_scores_draw) {
     movea(0, 4);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));
     CPU.d[2] = RL(CPU.a[6]); CPU.a[6] += 4; nz_l(CPU.d[2]);
-    RC_BSR(0x058648, rc_057bf4);
+    RC_BSR(0x058648, rc_print_bcd_significant);
     next_rank(4);
     RC_DBRA(7, 0x05864E, 0x058640);
     RC_RTS();
@@ -369,7 +367,7 @@ RC_ROUTINE(0x0586A2, rc_ranking_chains_draw) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
     { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; rc_set_w(CPU.d[2], v); nz_w(v); }
     movea(0, 4);
-    RC_BSR(0x0586AC, rc_057bf4);
+    RC_BSR(0x0586AC, rc_print_bcd_significant);
     next_rank(4);
     RC_DBRA(7, 0x0586B2, 0x0586A2);
     RC_RTS();

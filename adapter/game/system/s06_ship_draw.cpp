@@ -4,7 +4,7 @@
 // whichever overlay is drawn), byte +39 (the 64 x 48 overlay's divider), byte +58 (the
 // exhaust frame of types 0 and 2) and byte +59 (type 1's).
 //
-// The exhaust has an entry of its own (rc_058c2c), used by the scene object that carries
+// The exhaust has an entry of its own (rc_ship_exhaust_draw), used by the scene object that carries
 // both ships through a scene; while such a scene holds the players (w_players_held
 // non-zero) the ship's own sprite is left out and the exhaust goes to staging list A.
 //
@@ -108,7 +108,7 @@ inline void central_point() {
 }  // namespace
 
 // Overlays (outside composite mode), composite pictures (in it), the ship's sprite and
-// then, through rc_058c2c, the exhaust. A6 = PlayerRecord, D0.w = its status word as the
+// then, through rc_ship_exhaust_draw, the exhaust. A6 = PlayerRecord, D0.w = its status word as the
 // caller read it (bits 7 and 8 are tested here), A4 = the player's control bytes.
 RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 8);
@@ -171,7 +171,7 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058C24, 0x058C2C);
     RC_JSR_L(0x058C2C, rc_sprite_add_obj);
     RC_LABEL(0x058C2C);
-    RC_TAIL(0, rc_058c2c);
+    RC_TAIL(0, rc_ship_exhaust_draw);
 
     // ---- the composite block, codes 0x7B55-0x7FFF (D1 = 0x1430, D2 = the code, D3/D4 =
     // the ship's x and y) ---------------------------------------------------------------
@@ -303,7 +303,7 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
 // list by the signed bank, never flipped; types 0 and 2 flip it for banks 0 and up and
 // take the large exhaust while the down control is held (never in the type selection).
 // During a scene (w_players_held non-zero) the entry goes to staging list A.
-RC_ROUTINE(0x058C2C, rc_058c2c) {
+RC_ROUTINE(0x058C2C, rc_ship_exhaust_draw) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d6 = CPU.d[6];
     uint32_t& d7 = CPU.d[7];

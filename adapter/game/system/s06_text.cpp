@@ -9,13 +9,13 @@
 // in the same row, column 0 wrapping to column 63 through the 16 KB mirror. The A0 a
 // caller passes is never used: the position comes from the entry.
 #include "s06_text_layer.h"
+#include "vxm_board_ports.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
 namespace {
 
-constexpr uint32_t TEXT_MAP = 0x704000;   // 64 rows of 256 bytes; 0x700000 is the same storage
 constexpr uint32_t TEXT_END = 0x5C;       // the byte that ends a text
 
 // ANDI.W #$00FF,D0 ; LSL.W #3,D0 ; LEA (MessageTable).L,A1 ; ADDA.W D0,A1 ;
@@ -160,7 +160,7 @@ RC_ROUTINE(0x057726, rc_block_and_captions_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x010C); nz_w(0x010C);
     RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 6; nz_l(6);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; nz_l(1);
-    RC_JSR_L(0x05773A, rc_0573f2);
+    RC_JSR_L(0x05773A, rc_cell_block_count);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0); nz_w(0);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = CaptionList;

@@ -9,6 +9,7 @@
 // layer through its 16 KB mirror); the plain members write wherever the addresses fall.
 // Every loop's back edge is a check point, so the interrupt handler can run between any
 // two stores.
+#include "vxm_board_ports.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -17,9 +18,6 @@
 namespace {
 
 // The maps as the game addresses them.
-constexpr uint32_t LAYER0_MAP = 0x500000;   // 32 rows of 128 bytes
-constexpr uint32_t LAYER1_MAP = 0x600000;   // 32 rows of 128 bytes
-constexpr uint32_t TEXT_MAP = 0x704000;     // 64 rows of 256 bytes; 0x700000 is the same storage
 
 constexpr uint32_t text_cell(uint32_t row, uint32_t column) { return TEXT_MAP + row * 256 + column * 4; }
 
@@ -94,7 +92,7 @@ inline void text_clear_setup(uint32_t cell, uint32_t d2, uint32_t d3) {
 // Walks a block as the 128-byte-row fills do and counts D0.w on by its cells, storing
 // nothing: the block-and-captions drawing steps its tile codes past a block this way.
 // Here D2.w counts the cells of a column and D3.w the columns.
-RC_ROUTINE(0x0573F2, rc_0573f2) {
+RC_ROUTINE(0x0573F2, rc_cell_block_count) {
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; nz_l(CPU.d[4]);
     RC_LABEL(0x0573F4);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[2]); nz_w(CPU.d[2]);

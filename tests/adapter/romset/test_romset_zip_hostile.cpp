@@ -318,7 +318,8 @@ TEST(RomsetZipHostile, InflationBombsUnpackNothingTheSetDoesNotNeed) {
 
 TEST(RomsetZipHostile, AMemberInflatingPastItsSizeIsDamaged) {
     // Declared at its expected size, the stream holds 64 MiB: inflating stops at the
-    // member's 2 MiB and the load fails with the Part's code and the cause.
+    // member's 2 MiB and the load fails with the code for a member that cannot be
+    // unpacked and the cause.
     const std::vector<uint8_t> z = deflated_zip({{"u50.bin", 0x200000}}, zeros_64mib_deflated(), false);
     std::string err;
     EXPECT_EQ(1, load_bytes("past", z, &err));

@@ -1,6 +1,6 @@
 // The power-up item: its first run, the flight with its edge reflections, the collection
 // for either player and at full power, the pick-up animation, and the points display
-// that rc_04da30 runs for a collected item.
+// that rc_item_points_display runs for a collected item.
 #include <gtest/gtest.h>
 
 #include <set>

@@ -5,14 +5,14 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-// rc_04ce98 gives each block of grid column c the y speed of word c (1/64 pixel a pass)
+// rc_curtain_pass gives each block of grid column c the y speed of word c (1/64 pixel a pass)
 // at its set-up: the columns fan out from the middle one, which goes straight.
 void vxm_test_y_speeds_for_curtain(uint8_t* rom) {
     for (uint32_t c = 0; c < 15; ++c)
         vxm_test_poke16(rom, CURTAIN_Y_SPEEDS + 2 * c, (uint32_t)(((int32_t)c - 7) * 0x20) & 0xFFFF);
 }
 
-// rc_04ce98 starts the scatter's fade in from white on the first stage with this source
+// rc_curtain_pass starts the scatter's fade in from white on the first stage with this source
 // (a pace word, a range long: 16 blocks from byte 0, the colours' address): the first 16
 // default sprite blocks, so that the fade ends on the colours rc_palette_load_default gives.
 void vxm_test_fade_source_for_curtain(uint8_t* rom) {

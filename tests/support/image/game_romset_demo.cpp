@@ -303,7 +303,7 @@ void vxm_test_shadow_tables_for_player_shadow_draw(uint8_t* rom) {
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke16(rom, PLAYER_SHADOW_CODES - 4 + 2 * i, VXM_TEST_SHIP_CODE);
 }
 
-// rc_player_ship_draw and rc_058c2c: the overlays' attributes and codes by ship type and
+// rc_player_ship_draw and rc_ship_exhaust_draw: the overlays' attributes and codes by ship type and
 // frame, the exhausts' x offsets, and every exhaust table's lists by bank (types 0 and
 // 2: 9 longs read below the table's address; type 1: 17 longs around it), all leading to
 // one list of six frames of the builder's marker ring.

@@ -32,13 +32,13 @@ void vxm_test_static_target_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SCORE_PAIR2_KIND, kPair2Init, kPair2Update, 1);
 }
 
-// rc_014894: the five variants' normal colour and flash mask.
+// rc_static_target_init: the five variants' normal colour and flash mask.
 void vxm_test_colours_for_static_target_init(uint8_t* rom) {
     const uint16_t colours[5] = {0x3912, 0x3A24, 0x3B36, 0x3C48, 0x3D5A};
     for (uint32_t v = 0; v < 5; ++v) vxm_test_poke16(rom, STATIC_TARGET_COLOURS + 2 * v, colours[v]);
 }
 
-// rc_014894: the five variants' attribute (the normal colour in its high byte) and code.
+// rc_static_target_init: the five variants' attribute (the normal colour in its high byte) and code.
 void vxm_test_looks_for_static_target_init(uint8_t* rom) {
     for (uint32_t v = 0; v < 5; ++v) {
         vxm_test_poke16(rom, STATIC_TARGET_LOOKS + 4 * v, (uint16_t)((0x39 + v) << 8 | 0x20));
@@ -46,7 +46,7 @@ void vxm_test_looks_for_static_target_init(uint8_t* rom) {
     }
 }
 
-// rc_014894 (through rc_part_setup): one long entry, active and hittable, a 32 x 32
+// rc_static_target_init (through rc_part_setup): one long entry, active and hittable, a 32 x 32
 // picture and hit box centred on the position, 0x80 hit points, variant byte 4. The other
 // drops' variants: status bit 8 as well, which the shots' test needs beside bit 13, and
 // no hit points, so that the long play's first shot on it destroys it.

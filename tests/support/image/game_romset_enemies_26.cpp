@@ -55,7 +55,7 @@ void vxm_test_template_for_twin_volley_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01a16a from rc_01a054: each part's explosion delay (+16) 2 + part, its flying
+// rc_parts_explosion_start_loop from rc_01a054: each part's explosion delay (+16) 2 + part, its flying
 // speed and direction (+26, +27) 4 and 8 x part, and its offset from the body, fanning
 // out by 8 pixels a part.
 void vxm_test_explosions_for_twin_volley_death(uint8_t* rom) {
@@ -77,7 +77,7 @@ void vxm_test_offsets_for_twin_volley_ring(uint8_t* rom) {
     }
 }
 
-// rc_01a2fa: the muzzles of the 16 sectors, 16 pixels out along the sector's direction,
+// rc_twin_volley_crawler_turret_step: the muzzles of the 16 sectors, 16 pixels out along the sector's direction,
 // the odd-shot table 2 pixels further out.
 void vxm_test_muzzles_for_twin_volley_turrets(uint8_t* rom) {
     for (uint32_t table = 0; table < 2; ++table) {

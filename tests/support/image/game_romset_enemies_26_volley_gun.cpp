@@ -63,13 +63,13 @@ void vxm_test_template_for_volley_gun_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 2, 0x8000);
 }
 
-// rc_spawn_list_step_w from rc_018f3a: the other stages' list, empty as stage 1's.
+// rc_spawn_list_step_w from rc_volley_gun_crawler_update: the other stages' list, empty as stage 1's.
 void vxm_test_spawn_list_for_volley_gun_update(uint8_t* rom) {
     vxm_test_poke16(rom, VOLLEY_GUN_SPAWN_LIST, 0x8000);
     vxm_test_poke16(rom, VOLLEY_GUN_SPAWN_LIST + 2, 0x8000);
 }
 
-// rc_01a16a from rc_018f3a: each part's explosion delay (+16) 2 + part, its flying
+// rc_parts_explosion_start_loop from rc_volley_gun_crawler_update: each part's explosion delay (+16) 2 + part, its flying
 // speed and direction (+26, +27) 4 and 7 x part, and its offset from the body, fanning
 // out by 4 pixels a part.
 void vxm_test_explosions_for_volley_gun_death(uint8_t* rom) {

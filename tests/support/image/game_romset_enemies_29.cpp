@@ -134,7 +134,7 @@ void vxm_test_burst_times_for_aux_object_init(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, AUX_BURST_TIMES + 2 * i, times[i]);
 }
 
-// rc_01fde2: the 30 colour loads. Entry k loads one colour, 0x0100 + k, into colour k of
+// rc_aux_opening: the 30 colour loads. Entry k loads one colour, 0x0100 + k, into colour k of
 // blocks 6 and 7 of group 1 (the blocks the opening blackens each frame), so every entry
 // has a place of its own.
 void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom) {
@@ -145,7 +145,7 @@ void vxm_test_colour_loads_for_aux_object_opening(uint8_t* rom) {
     }
 }
 
-// rc_01fde2: the four fade sources: blocks of group 1 from block 6 toward their default
+// rc_aux_opening: the four fade sources: blocks of group 1 from block 6 toward their default
 // colours, one step a pass. A type-0x04 fade takes one target pointer per block: the
 // later three fade blocks 6-11, the first only block 6, as its source ends where the
 // colour-load table begins.

@@ -156,7 +156,7 @@ bool load_font(std::vector<uint8_t>& ttf, stbtt_fontinfo* font) {
     return false;
 }
 
-// rc_057bf4 and the ranking's field printers (tall glyphs from 0x303E), the ranking's
+// rc_print_bcd_significant and the ranking's field printers (tall glyphs from 0x303E), the ranking's
 // names (16 x 16 letters of four tiles).
 void ranking_glyphs_for_ranking_screen(std::vector<uint8_t>& chip) {
     std::vector<uint8_t> ttf;

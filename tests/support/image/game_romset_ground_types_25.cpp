@@ -72,7 +72,7 @@ void vxm_test_template_for_pod_battery_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_017f2a's kill: the seven burst tasks (kind 5) at the body, path words 0x0900 +
+// rc_pod_battery_update's kill: the seven burst tasks (kind 5) at the body, path words 0x0900 +
 // entry, drifting apart by their block +6 long, their block +10 word 0x20.
 void vxm_test_bursts_for_pod_battery_kill(uint8_t* rom) {
     for (uint32_t n = 0; n < 7; ++n) {
@@ -83,13 +83,13 @@ void vxm_test_bursts_for_pod_battery_kill(uint8_t* rom) {
     }
 }
 
-// rc_017f2a: the pods open through three codes, fire a spread phase and close again.
+// rc_pod_battery_update: the pods open through three codes, fire a spread phase and close again.
 void vxm_test_pod_codes_for_pod_battery_update(uint8_t* rom) {
     const uint16_t codes[] = {0x8CE1, 0x8CE2, 0x8CE3, 0xFFFF, 0x8CE2, 0x8CE1, 0x8CE0, 0};
     for (uint32_t i = 0; i < sizeof codes / sizeof codes[0]; ++i) vxm_test_poke16(rom, BATTERY_POD_CODES + 2 * i, codes[i]);
 }
 
-// rc_017f2a: the pods' gun points, 8 pixels out toward lower x, one pixel apart by step.
+// rc_pod_battery_update: the pods' gun points, 8 pixels out toward lower x, one pixel apart by step.
 void vxm_test_spread_for_pod_battery_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i) {
         const uint16_t dx = (uint16_t)(0xFE00 - 0x40 * (i % 3));
@@ -98,7 +98,7 @@ void vxm_test_spread_for_pod_battery_update(uint8_t* rom) {
     }
 }
 
-// rc_017f2a: the ring's fourteen bullets, evenly round, speed offsets alternating 0 and
+// rc_pod_battery_update: the ring's fourteen bullets, evenly round, speed offsets alternating 0 and
 // 2, each from a point 8 pixels out.
 void vxm_test_ring_for_pod_battery_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 14; ++i) {
@@ -137,7 +137,7 @@ void vxm_test_template_for_five_part_mover_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01a16a from the mover's kill: each part's explosion delay 2 + 3 x part, its
+// rc_parts_explosion_start_loop from the mover's kill: each part's explosion delay 2 + 3 x part, its
 // flying speed and direction 4 and 12 x part, and its offset from the body, 8 pixels
 // a part to the right.
 void vxm_test_explosions_for_five_part_mover_kill(uint8_t* rom) {
@@ -174,7 +174,7 @@ void vxm_test_template_for_three_part_target_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 16, 0x8000);
 }
 
-// rc_01a16a from the target's kill: each part's explosion delay 2 + 4 x part, its
+// rc_parts_explosion_start_loop from the target's kill: each part's explosion delay 2 + 4 x part, its
 // flying speed and direction 4 and 16 x part, and its offset from the body, 8 pixels
 // a part upward.
 void vxm_test_explosions_for_three_part_target_kill(uint8_t* rom) {

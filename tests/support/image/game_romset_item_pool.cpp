@@ -60,7 +60,7 @@ void vxm_test_item_descriptors_for_pool_a9f6_init(uint8_t* rom) {
     }
 }
 
-// rc_04e5d4, the power-up item: its pick-up animation (21 entries, played from the
+// rc_power_up_handler, the power-up item: its pick-up animation (21 entries, played from the
 // last: code 0x0320 + entry, 16 x 16, centred, two frames each), and by player type the
 // shot-count word at which a power-up stops stepping the weapon pointers: the count 3
 // of the top levels (vxm_test_shot_counts_for_player_shots).

@@ -74,7 +74,7 @@ void vxm_test_frames_for_decel_loop_update(uint8_t* rom) {
     frame_table(rom, DECEL_LOOP_FRAMES, VXM_TEST_DECEL_LOOP_FRAMES, VXM_TEST_DECEL_LOOP_CODE);
 }
 
-// rc_02ffdc, rc_03019a and rc_030340: the arm emitters' eight child offsets, each entry's
+// rc_b_arm9_emit, rc_b_arm10_emit and rc_b_both_arms_pairs: the arm emitters' eight child offsets, each entry's
 // words distinct from every other's.
 void vxm_test_emitter_offsets_for_arm_emitters(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) {

@@ -45,7 +45,7 @@ void vxm_test_launcher_codes_for_escort_frame(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, ESCORT_LAUNCHER_CODES + 2 * i, VXM_TEST_ESCORT_LAUNCHER_CODES[i]);
 }
 
-// rc_031982: large object C's thirteen cells, long entries each, 16 x 16 sprites laid out
+// rc_large_c_init: large object C's thirteen cells, long entries each, 16 x 16 sprites laid out
 // around part 0 by their display offsets: parts 0-4 in bank 0x22, 5-10 in 0x2F, the
 // launcher in 0x21, all drawn through staging list A when thrown apart. The five hittable
 // parts (0, 1, 2, 7, 8) have boxes of their own and full hit points; part 0 counts to the
@@ -104,7 +104,7 @@ void vxm_test_launch_blast_kind_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_LAUNCH_BLAST_KIND + 4, kExplosionUpdate);
 }
 
-// rc_031c30's guns: the three muzzle offsets.
+// rc_large_c_update's guns: the three muzzle offsets.
 void vxm_test_muzzles_for_large_c_guns(uint8_t* rom) {
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke32(rom, LARGE_C_MUZZLES + 4 * i, VXM_TEST_LARGE_C_MUZZLES[i]);
 }
@@ -137,7 +137,7 @@ void vxm_test_pattern_overrun_for_large_c_guns(uint8_t* rom) {
     }
 }
 
-// rc_031c30's palette sequence: seven type-0x0C sources (pace word 0, the range, one
+// rc_large_c_update's palette sequence: seven type-0x0C sources (pace word 0, the range, one
 // target colour) fading the black body bank toward lighter greys.
 void vxm_test_palette_steps_for_large_c_frame(uint8_t* rom) {
     for (uint32_t k = 0; k < 7; ++k) {
@@ -168,7 +168,7 @@ void vxm_test_fight_colours_b_for_large_c_frame(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_C_FIGHT_COLOURS_B + 4, LARGE_C_FIGHT_COLOURS_B + 8);
     for (uint32_t i = 0; i < 16; ++i) vxm_test_poke16(rom, LARGE_C_FIGHT_COLOURS_B + 8 + 2 * i, (uint16_t)(i << 11 | i << 6));
 }
-// rc_031c30's destruction: a type-0x04 source (pace 0, the range, one target block)
+// rc_large_c_update's destruction: a type-0x04 source (pace 0, the range, one target block)
 // toward the burnt colours.
 void vxm_test_end_fade_for_large_c_destruction(uint8_t* rom) {
     vxm_test_poke16(rom, LARGE_C_END_FADE, 0);

@@ -18,7 +18,7 @@ void vxm_test_large_f_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_LARGE_F_KIND, kInit, kMain, VXM_TEST_LARGE_F_RECORDS - 1);
 }
 
-// rc_0362b4: thirty long entries. The head (record 0) is active with phase word 0 and two
+// rc_large_f_init: thirty long entries. The head (record 0) is active with phase word 0 and two
 // standing cores (+22); guns 1-5 and side 2's core (records 1-6) have a box over their
 // sprite, their strength, an animation delay of 0 and the code index 18; record 8 holds the destroyed
 // sequence's countdown, record 22 the drift's clear countdown, record 28 its script and its
@@ -73,7 +73,7 @@ void vxm_test_template_for_large_f_init(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_F_TEMPLATE + 28 * VXM_TEST_LARGE_F_RECORDS, 0xFFFFFFFF);
 }
 
-// rc_0362b4: the three palette loads (one block each in palette group 1, blocks 16-18) and
+// rc_large_f_init: the three palette loads (one block each in palette group 1, blocks 16-18) and
 // their colours: block b's colour i is 0x0111 x (b + 1) + i.
 void vxm_test_palettes_for_large_f_init(uint8_t* rom) {
     const uint32_t loads[3] = {LARGE_F_PALETTE_A, LARGE_F_PALETTE_B, LARGE_F_PALETTE_C};
@@ -131,7 +131,7 @@ void vxm_test_fade_for_large_f_station(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_F_FADE_SOURCE + 6, kColours);
 }
 
-// rc_03941c: the explosion offsets of parts 18-21 (distinct dx and dy words) and their
+// rc_large_f_rear_part_step: the explosion offsets of parts 18-21 (distinct dx and dy words) and their
 // eight sprite codes.
 void vxm_test_part_tables_for_large_f_parts(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) {

@@ -16,7 +16,7 @@ constexpr uint32_t kFacings = 32, kPhases = 4;
 
 }  // namespace
 
-// rc_039f2e (and H's turning gun): the main sprite's attribute and code long and its
+// rc_turning_shooter_update (and H's turning gun): the main sprite's attribute and code long and its
 // offsets long by facing entry.
 void vxm_test_facings_for_turning_shooter_update(uint8_t* rom) {
     for (uint32_t e = 0; e < kFacings; ++e) {
@@ -25,27 +25,27 @@ void vxm_test_facings_for_turning_shooter_update(uint8_t* rom) {
     }
 }
 
-// rc_039f2e: the second sprite's attribute by facing entry.
+// rc_turning_shooter_update: the second sprite's attribute by facing entry.
 void vxm_test_second_attrs_for_turning_shooter_update(uint8_t* rom) {
     for (uint32_t e = 0; e < kFacings; ++e)
         vxm_test_poke16(rom, TURNING_SHOOTER_SECOND_ATTRS + 2 * e, vxm_test_turning_second_attr(e));
 }
 
-// rc_039f2e: the second sprite's code by facing entry and phase.
+// rc_turning_shooter_update: the second sprite's code by facing entry and phase.
 void vxm_test_second_codes_for_turning_shooter_update(uint8_t* rom) {
     for (uint32_t e = 0; e < kFacings; ++e)
         for (uint32_t i = 0; i < kPhases; ++i)
             vxm_test_poke16(rom, TURNING_SHOOTER_SECOND_CODES + 8 * e + 2 * i, vxm_test_turning_second_code(e, i));
 }
 
-// rc_039f2e: the second sprite's size by facing entry and phase.
+// rc_turning_shooter_update: the second sprite's size by facing entry and phase.
 void vxm_test_second_sizes_for_turning_shooter_update(uint8_t* rom) {
     for (uint32_t e = 0; e < kFacings; ++e)
         for (uint32_t i = 0; i < kPhases; ++i)
             vxm_test_poke16(rom, TURNING_SHOOTER_SECOND_SIZES + 8 * e + 2 * i, vxm_test_turning_second_size(i));
 }
 
-// rc_039f2e: the second sprite's place beside the record by facing entry and phase.
+// rc_turning_shooter_update: the second sprite's place beside the record by facing entry and phase.
 void vxm_test_second_offsets_for_turning_shooter_update(uint8_t* rom) {
     for (uint32_t e = 0; e < kFacings; ++e)
         for (uint32_t i = 0; i < kPhases; ++i)

@@ -74,7 +74,7 @@ void vxm_test_large_g_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_LARGE_G_KIND, kInit, kMain, kParts - 1);
 }
 
-// rc_03ae0a: 28 long entries, then the scheduled-spawn list's end (a negative time).
+// rc_large_g_init: 28 long entries, then the scheduled-spawn list's end (a negative time).
 // Part 0 is active with its control byte +31 clear (so the arrival plays); part k shows
 // code VXM_TEST_LARGE_G_CODE + k, 32 x 32 and centred; the emitters' parts carry the
 // fields of kFightingParts and the eleven hittable parts full hit points.
@@ -96,7 +96,7 @@ void vxm_test_template_for_large_g_init(uint8_t* rom) {
     vxm_test_poke32(rom, G_TEMPLATE + 28 * kParts, 0xFFFFFFFF);
 }
 
-// rc_03af0e's arrival: the arrival template (part 0 with its stage bits clear; part k
+// rc_large_g_main's arrival: the arrival template (part 0 with its stage bits clear; part k
 // active, code VXM_TEST_LARGE_G_ARRIVAL_CODE + k, its appearance counter 0; the body
 // parts 10 and 11 drawn by index while the ring is small, part 10 the overlay's), the
 // ring's start angles spread round the ring, fourteen appearance entries and the end,
@@ -131,7 +131,7 @@ void vxm_test_arrival_for_large_g_main(uint8_t* rom) {
     }
 }
 
-// rc_03af0e's arrival set-up and its second approach: six palette requests of one block
+// rc_large_g_main's arrival set-up and its second approach: six palette requests of one block
 // each (group 1, blocks 20-25), the colours they load, and the fade's source: pace 1,
 // block 22 toward the same colours.
 void vxm_test_palettes_for_large_g_arrival(uint8_t* rom) {
@@ -144,7 +144,7 @@ void vxm_test_palettes_for_large_g_arrival(uint8_t* rom) {
     vxm_test_poke32(rom, G_APPROACH_FADE + 6, kColours);
 }
 
-// rc_03c540: the 16 status bytes that the objects of the end sequence's throws draw from
+// rc_large_g_thrower: the 16 status bytes that the objects of the end sequence's throws draw from
 // (ORed with 0x10). The first eight are explosion kinds 0 to 7, the image's choice. Bytes
 // 8-15 lie on the final burst's code, which the thrower reads as data: they are written
 // as 0, as the plain image has them, so that every variant reads the same there (as C's
@@ -153,7 +153,7 @@ void vxm_test_throw_bytes_for_large_g_thrower(uint8_t* rom) {
     for (uint32_t i = 0; i < 16; ++i) vxm_test_poke8(rom, G_THROW_BYTES + i, i < 8 ? i : 0);
 }
 
-// rc_03cc1e and rc_03c71c: nine waypoints {target x, target y in the shifted frame, hold,
+// rc_large_g_default_pattern and rc_03c71c: nine waypoints {target x, target y in the shifted frame, hold,
 // speed cap}, each word distinct: a tour of the upper half of the screen, holds of 0 to
 // 80 frames and caps of 4 to 12.
 void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom) {
@@ -166,7 +166,7 @@ void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom) {
         for (uint32_t w = 0; w < 4; ++w) vxm_test_poke16(rom, G_WAYPOINTS + 8 * i + 2 * w, kWaypoints[i][w]);
 }
 
-// rc_03d552: the turret guns' 16 muzzle longs by sector, a point 0x0300 out along the
+// rc_large_g_turret_gun: the turret guns' 16 muzzle longs by sector, a point 0x0300 out along the
 // sector's middle direction (x high word, y low word, added as one long).
 void vxm_test_muzzles_for_large_g_turret_guns(uint8_t* rom) {
     static const int16_t kDx[16] = {0, 0x0120, 0x0220, 0x02C0, 0x0300, 0x02C0, 0x0220, 0x0120,

@@ -24,7 +24,7 @@ const char* const kLabelLines[] = {
 
 }  // namespace
 
-// rc_040fea's label lines, back to back from LOOP_END_LABELS, each ended by its 0 byte.
+// rc_label_line's label lines, back to back from LOOP_END_LABELS, each ended by its 0 byte.
 void vxm_test_label_lines_for_line_printer(uint8_t* rom) {
     uint32_t at = LOOP_END_LABELS;
     for (const char* line : kLabelLines) {
@@ -33,7 +33,7 @@ void vxm_test_label_lines_for_line_printer(uint8_t* rom) {
     }
 }
 
-// rc_040b6c's code lists, filling each list's room: the marks cycle through the four mark
+// rc_page_mark_row's code lists, filling each list's room: the marks cycle through the four mark
 // sprites from VXM_TEST_LOOP_END_MARK, and each row's last mark has a gap word before it
 // (the image's choice), so the rows show their gaps.
 void vxm_test_mark_codes_for_mark_rows(uint8_t* rom) {
@@ -99,7 +99,7 @@ void put_messages(uint8_t* rom, uint32_t table, uint32_t end, const Message (&me
 
 }  // namespace
 
-// rc_04003e's three message tables. (The fourth table between kinds 1 and 3, which no
+// rc_loop_end_task's three message tables. (The fourth table between kinds 1 and 3, which no
 // kind reads, is left out.)
 void vxm_test_messages_for_loop_end_task(uint8_t* rom) {
     put_messages(rom, LOOP_END_MESSAGES_0, LOOP_END_MESSAGES_1, kMessages0);
@@ -107,25 +107,25 @@ void vxm_test_messages_for_loop_end_task(uint8_t* rom) {
     put_messages(rom, LOOP_END_MESSAGES_3, LOOP_END_GLYPHS, kMessages3);
 }
 
-// rc_04003e's glyphs for the characters 0x20-0x7F: the sprite font's codes.
+// rc_loop_end_task's glyphs for the characters 0x20-0x7F: the sprite font's codes.
 void vxm_test_glyphs_for_loop_end_task(uint8_t* rom) {
     for (uint32_t c = 0x20; c < 0x80; ++c) vxm_test_poke16(rom, LOOP_END_GLYPHS + 2 * (c - 0x20), VXM_TEST_SPRITE_FONT + c);
 }
 
-// rc_04003e's loop-test thresholds by ship variant: 0 (the image's choice), so that the
+// rc_loop_end_task's loop-test thresholds by ship variant: 0 (the image's choice), so that the
 // threshold test passes for every present player and a one-player game without joins
 // can go on into the second loop.
 void vxm_test_thresholds_for_loop_end_task(uint8_t* rom) {
     for (uint32_t v = 0; v < 3; ++v) vxm_test_poke16(rom, LOOP_END_THRESHOLDS + 2 * v, 0);
 }
 
-// rc_04003e's two fade sources, the four quarters of the palette as the default list.
+// rc_loop_end_task's two fade sources, the four quarters of the palette as the default list.
 void vxm_test_fade_sources_for_loop_end_task(uint8_t* rom) {
     for (uint32_t source : {LOOP_END_HOLD_FADE, LOOP_END_PLAY_FADE})
         for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, source + 4 * g, 0x00200000 | 0x400 * g);
 }
 
-// rc_04003e's layer-0 picture for the pages: VXM_TEST_LOOP_END_COLUMNS columns of ten
+// rc_loop_end_task's layer-0 picture for the pages: VXM_TEST_LOOP_END_COLUMNS columns of ten
 // 2 x 2 groups of the framed layer tiles, the tile number four times over in the low word
 // as the task reads it; a diagonal band of other tiles runs across the columns.
 void vxm_test_picture_for_loop_end_task(uint8_t* rom) {

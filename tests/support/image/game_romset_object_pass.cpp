@@ -5,7 +5,7 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-// rc_0090ec's scripted sprite sequence: with its end offset 8 only entry 0 is played,
+// rc_object_pass's scripted sprite sequence: with its end offset 8 only entry 0 is played,
 // from the script and the sprite list the set-up points at; the entry table's first
 // entry names the same two. Four ships appear half a second apart in a row across the
 // middle of the screen, stay two seconds, and the sequence ends.

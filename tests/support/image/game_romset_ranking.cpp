@@ -21,7 +21,7 @@ void put_rank_longs(uint8_t* rom, uint32_t table) {
 
 }  // namespace
 
-// rc_057bf4 (the scores, DigitAttrTable), rc_ranking_screen_draw's selection icons
+// rc_print_bcd_significant (the scores, DigitAttrTable), rc_ranking_screen_draw's selection icons
 // (RANK_SELECTION_ATTRS), rc_ranking_names_draw's loop letters (RANK_LOOP_ALL_ATTRS) and
 // rc_ranking_last_digits_draw (RANK_LAST_DIGIT_ATTRS): one colour per rank.
 void vxm_test_rank_attrs_for_ranking_screen(uint8_t* rom) {

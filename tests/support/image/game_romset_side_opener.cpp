@@ -64,7 +64,7 @@ void vxm_test_template_for_side_opener_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 10, 0x8000);
 }
 
-// rc_01985c's wreck: the hull's explosion after a delay of 2 frames, standing (no speed),
+// rc_side_opener_update's wreck: the hull's explosion after a delay of 2 frames, standing (no speed),
 // 4 pixels lower.
 void vxm_test_blast_for_side_opener_wreck(uint8_t* rom) {
     vxm_test_poke16(rom, SIDE_OPENER_WRECK_BLAST, 2);
@@ -72,7 +72,7 @@ void vxm_test_blast_for_side_opener_wreck(uint8_t* rom) {
     vxm_test_poke32(rom, SIDE_OPENER_WRECK_BLAST + 4, 0x00000100);
 }
 
-// rc_01985c's bursts: fourteen firing points around the hull, seven on the side of
+// rc_side_opener_update's bursts: fourteen firing points around the hull, seven on the side of
 // lower y, then seven on the side of higher y, the x offsets from -12 to +12 pixels.
 void vxm_test_points_for_side_opener_bursts(uint8_t* rom) {
     static const int16_t ys[4] = {-0x0400, -0x0200, 0x0200, 0x0400};

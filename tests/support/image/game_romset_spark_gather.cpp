@@ -47,18 +47,18 @@ void vxm_test_spark_template_for_spark_gather_init(uint8_t* rom) {
     short_template(rom, SPARK_TEMPLATE, VXM_TEST_SPARK_ATTR, VXM_TEST_SPARK_CODE);
 }
 
-// rc_02c028: part 1's eleven frames of phase 2.
+// rc_spark_gather_update: part 1's eleven frames of phase 2.
 void vxm_test_part1_frames_for_spark_gather_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 11; ++i) frame_entry(rom, SPARK_PART1_FRAMES + 8 * i, 0, i);
 }
 
-// rc_02c028: the ten frames of parts 1 and 2 in phase 3.
+// rc_spark_gather_update: the ten frames of parts 1 and 2 in phase 3.
 void vxm_test_pair_frames_for_spark_gather_update(uint8_t* rom) { pair_table(rom, SPARK_PAIR_FRAMES, 1); }
 void vxm_test_mirrored_pair_frames_for_spark_gather_update(uint8_t* rom) {
     pair_table(rom, SPARK_PAIR_FRAMES_MIRRORED, 3);
 }
 
-// rc_02c028: part 3's eleven boxes.
+// rc_spark_gather_update: part 3's eleven boxes.
 void vxm_test_hit_boxes_for_spark_gather_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 11; ++i) {
         vxm_test_poke32(rom, SPARK_HIT_BOXES + 8 * i, vxm_test_spark_box_x(i));

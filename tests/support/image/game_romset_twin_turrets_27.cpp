@@ -68,7 +68,7 @@ void vxm_test_template_for_twin_turret_init(uint8_t* rom) {
     put_five(rom, TWIN_TURRET_TEMPLATE, 0x2E, 0x9700, 0x0180, 0, 0x30400202, 0x38400202);
 }
 
-// rc_01a16a from rc_01b076: each part's explosion delay (+16) 2 + part, its flying
+// rc_parts_explosion_start_loop from rc_01b076: each part's explosion delay (+16) 2 + part, its flying
 // speed and direction (+26, +27) 4 and 16 x part, and its offset from the body, fanning
 // out by 8 pixels a part.
 void vxm_test_explosions_for_twin_turret_death(uint8_t* rom) {
