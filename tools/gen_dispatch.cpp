@@ -196,6 +196,40 @@ void write_lookup(std::ostream& c, const std::map<unsigned long, Routine>& routi
          "}\n\n";
 }
 
+// Writes `text` to `path` only where the file holds something else: every game source
+// includes the routine declarations, so a file rewritten with the same text (and a new
+// time stamp) would rebuild the whole game and everything that links it. The text goes
+// to a temporary file beside the target first and replaces it in one rename, so that a
+// build stopped half-way never leaves a cut-off file that looks current.
+bool write_if_changed(const std::string& path, const std::string& text) {
+    {
+        std::ifstream old(path, std::ios::binary);
+        if (old) {
+            std::ostringstream held;
+            held << old.rdbuf();
+            if (held.str() == text) return true;
+        }
+    }
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            fail(tmp, "cannot write");
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        fail(path, "cannot replace: " + ec.message());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -349,13 +383,13 @@ int main(int argc, char** argv) {
     }
     if (errors) return 1;
 
-    std::ofstream h(out_dir + "/vxm_routines.h");
+    std::ostringstream h;
     h << "// Generated from the routine manifest and the translated sources: do not edit.\n"
          "#pragma once\n#include <cstdint>\n\n";
     for (auto& [a, r] : routines) h << "void " << r.name << "();  // 0x" << hex6(a) << "\n";
     for (auto& t : throws) h << "[[noreturn]] void " << t.name << "();  // untraced 0x" << hex6(t.target) << "\n";
 
-    std::ofstream c(out_dir + "/vxm_dispatch_table.cpp");
+    std::ostringstream c;
     c << "// Generated from the routine manifest and the translated sources: do not edit.\n"
          "#include \"vxm_routines.h\"\n#include \"vxm_dispatch.h\"\n#include \"vxm_runtime.h\"\n\n";
     c << "// Listed routines that are not written yet stop the run visibly (a test may put a\n"
@@ -376,5 +410,7 @@ int main(int argc, char** argv) {
     c << "int32_t vxm_is_known_odd_return(uint32_t address) {\n    return 0";
     for (unsigned long a : odd_returns) c << " || address == 0x" << hex6(a) << "u";
     c << ";\n}\n";
+    if (!write_if_changed(out_dir + "/vxm_routines.h", h.str())) return 1;
+    if (!write_if_changed(out_dir + "/vxm_dispatch_table.cpp", c.str())) return 1;
     return 0;
 }

@@ -21,7 +21,9 @@ std::string hash_after(const std::string& text, const std::string& prefix) {
 
 TEST(E2eSelftest, DeterministicGamePassesWithItsLinesInOrder) {
     FakeGame g("selftest");
-    E2eResult r = e2e_run(g.f, {"--selftest-state", "600", "300", "--size", "640x400", g.f.rom});
+    // Unpaced: the comparison does not depend on the clock, and a paced run of 1,500
+    // frames takes some twenty seconds on a quiet machine and far longer on a loaded one.
+    E2eResult r = e2e_run(g.f, {"--selftest-state", "600", "300", "--turbo", "--size", "640x400", g.f.rom});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     const std::vector<std::string> lines = {
