@@ -10,6 +10,7 @@
 #include "vxm_bus.h"
 #include "vxm_cpu.h"
 #include "vxm_eeprom.h"
+#include "fe_platform.h"
 #include "vxm_reset_reentry.h"
 #include "vxm_romset.h"
 #include "vxm_routines.h"
@@ -61,7 +62,7 @@ int32_t vxm_run(const HostCallbacks* host, const char* rom_path) {
         else vxm_log(FE_LOG_ERROR, "cannot load the ROM set");
         return -1;
     }
-    vxm_frame_traced = std::getenv("FE_TRACE") != nullptr;
+    vxm_frame_traced = fe_plat_getenv("FE_TRACE") != nullptr;
     if (vxm_frame_traced) std::fprintf(stderr, "[vxm] start: rom loaded\n");
 
     // Every stop comes back here by a long jump out of the translated code; all state

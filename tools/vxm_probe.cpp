@@ -44,8 +44,6 @@
 // in the same machine.
 // The EEPROM file of a run goes to a scratch folder, never beside the ROM set or into
 // the frontend's saves.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +52,7 @@
 
 #include "fe_dirs.h"
 #include "fe_input_log.h"
+#include "fe_platform.h"
 #include "fe_state_file.h"
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
@@ -132,7 +131,7 @@ void print_watched(Probe* p) {
 
 // The frame's picture as a raw P6 file; false when it could not be written.
 bool write_picture(const char* path, const FrameDesc* frame) {
-    FILE* f = std::fopen(path, "wb");
+    FILE* f = fe_plat_fopen(path, "wb");
     if (!f) return false;
     std::fprintf(f, "P6\n%d %d\n255\n", frame->width, frame->height);
     for (int y = 0; y < frame->height; ++y) {
@@ -224,14 +223,13 @@ int cmd_load(const char* romset) {
 }
 
 // A scratch folder for the run's EEPROM file; removed again when the run is over.
-bool make_scratch(char (&dir)[64]) {
-    std::snprintf(dir, sizeof dir, "/tmp/vxm-probe-XXXXXX");
-    return mkdtemp(dir) != nullptr;
+bool make_scratch(char (&dir)[FE_PLAT_PATH_CAP]) {
+    return fe_plat_make_temp_folder("vxm-probe-", dir, sizeof dir) != 0;
 }
 void remove_scratch(const char* dir) {
     const std::string file = std::string(dir) + "/nvram.bin";
-    std::remove(file.c_str());
-    rmdir(dir);
+    fe_plat_remove(file.c_str());
+    fe_plat_remove_folder(dir);
 }
 
 // The routine entries that the trace saw, one flag per even program address.
@@ -255,7 +253,7 @@ void note_jump(uint32_t target) {
 int print_coverage(const char* list_path) {
     int sum = 0;
     int in[kSubsystems] = {}, written[kSubsystems] = {}, listed[kSubsystems] = {};
-    FILE* list = list_path ? std::fopen(list_path, "w") : nullptr;
+    FILE* list = list_path ? fe_plat_fopen(list_path, "w") : nullptr;
     if (list_path && !list) {
         std::fprintf(stderr, "vxm-probe: cannot write %s\n", list_path);
         return 1;
@@ -293,7 +291,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
         std::fprintf(stderr, "vxm-probe: the frame count must be at least 1\n");
         return 2;
     }
-    char scratch[64];
+    char scratch[FE_PLAT_PATH_CAP];
     if (!make_scratch(scratch)) {
         std::fprintf(stderr, "vxm-probe: cannot make a scratch folder\n");
         return 1;
@@ -335,7 +333,7 @@ int cmd_run(const char* romset, int frames, const char* shot_path, int watched =
     // The log starts as the frontend starts a fresh game's: with the adapter's start
     // data (the EEPROM image of the scratch folder), which a replay powers on from.
     if (state_home) {
-        setenv("HOLVANE_FE_HOME", state_home, 1);
+        fe_plat_setenv("HOLVANE_FE_HOME", state_home);
         fe_dirs_forget();
         fe_input_log_begin(vxm_adapter_descriptor(), romset);
     }
@@ -457,7 +455,7 @@ int main(int argc, char** argv) {
         if (i > 1 && std::strcmp(argv[i], "--stepped") == 0) {
             vxm_spin_stepped = true;
         } else if (i > 1 && i + 1 < argc && std::strcmp(argv[i], "--args") == 0) {
-            FILE* f = std::fopen(argv[++i], "r");
+            FILE* f = fe_plat_fopen(argv[++i], "r");
             if (!f) {
                 std::fprintf(stderr, "vxm-probe: cannot read %s\n", argv[i]);
                 return 2;

@@ -4,13 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
+#include "fe_platform.h"
 #include "vxm_board.h"
 
 char vxm_nvram_dir[VXM_NVRAM_DIR_SIZE];
@@ -48,72 +42,35 @@ void cells_from_image(const uint8_t* image) {
         chip.cells[i] = (uint16_t)(image[2 * i] << 8 | image[2 * i + 1]);
 }
 
+// Only a regular file is read: a FIFO of that name would block the start for ever.
 bool read_image(const char* path, uint8_t* image) {
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = fe_plat_open_regular(path);
     if (!f) return false;
     const bool ok = std::fread(image, 1, VXM_EEPROM_IMAGE_SIZE, f) == VXM_EEPROM_IMAGE_SIZE;
     std::fclose(f);
     return ok;
 }
 
-// A renamed file's new name reaches the disk with its folder's entry, not with the
-// file: the folder is flushed too, or a power loss can bring back the old name.
-void sync_folder_of(const char* path) {
-#ifndef _WIN32
-    char folder[VXM_EEPROM_PATH_MAX + 1];
-    std::snprintf(folder, sizeof folder, "%s", path);
-    char* slash = std::strrchr(folder, '/');
-    if (!slash) std::snprintf(folder, sizeof folder, ".");
-    else if (slash == folder) slash[1] = 0;
-    else *slash = 0;
-    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-#else
-    (void)path;   // MoveFileEx with MOVEFILE_WRITE_THROUGH has flushed the rename
-#endif
-}
-
-int flush_to_disk(FILE* f) {
-    if (std::fflush(f) != 0) return 0;
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
-}
-
 // The image goes to "<path>.tmp" first, reaches the disk, and only then replaces the
-// file by a rename, so a crash, a power loss or a full disk in the middle of a write
+// file in one step, so a crash, a power loss or a full disk in the middle of a write
 // leaves the previous file whole, never a short one that the next load would silently
-// pass over for the default image. errno tells why a write failed.
+// pass over for the default image. A linked file is written through to its target; the
+// temporary file is created new and follows no link. errno tells why a write failed.
 bool write_image(const char* path, const uint8_t* image) {
     if (!path[0]) {
         errno = ENOENT;
         return false;
     }
-    char tmp[VXM_EEPROM_PATH_MAX + 8];
-    std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-    FILE* f = std::fopen(tmp, "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(image, 1, VXM_EEPROM_IMAGE_SIZE, f) == VXM_EEPROM_IMAGE_SIZE;
-    ok = ok && flush_to_disk(f);
-    int error = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        error = errno;
+    FePlatReplace r;
+    int error = fe_plat_replace_open(&r, path);
+    if (!error) {
+        const bool complete = std::fwrite(image, 1, VXM_EEPROM_IMAGE_SIZE, r.file) == VXM_EEPROM_IMAGE_SIZE;
+        error = fe_plat_replace_commit(&r, complete ? 1 : 0);
     }
-    if (ok && std::rename(tmp, path) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        std::remove(tmp);
+    if (error) {
         errno = error;
         return false;
     }
-    sync_folder_of(path);
     return true;
 }
 
@@ -291,10 +248,9 @@ const char* vxm_eeprom_path() { return file_path; }
 void vxm_nvram_migrate(const char* rom_path) {
     char target[VXM_NVRAM_DIR_SIZE + 16];
     std::snprintf(target, sizeof target, "%s/nvram.bin", vxm_nvram_dir[0] ? vxm_nvram_dir : ".");
-    if (FILE* f = std::fopen(target, "rb")) {
-        std::fclose(f);
-        return;
-    }
+    // Anything of that name is the game's file already; none is opened here, so a FIFO
+    // cannot block.
+    if (fe_plat_exists(target)) return;
     if (!rom_path) return;
     char legacy[1200];
     std::snprintf(legacy, sizeof legacy, "%s.nv", rom_path);

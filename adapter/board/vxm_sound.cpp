@@ -8,6 +8,7 @@
 #include "vxm_board.h"
 #include "vxm_bus.h"
 #include "vxm_cpu.h"
+#include "fe_platform.h"
 
 void (*vxm_snd_keyon_watch)(int voice, int offset);
 
@@ -580,7 +581,7 @@ uint64_t vxm_snd_state_hash() {
 
 void vxm_snd_log_open(const char* path) {
     vxm_snd_log_close();
-    if (path) reg_log = std::fopen(path, "wb");
+    if (path) reg_log = fe_plat_fopen(path, "wb");
 }
 
 void vxm_snd_log_close() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fe_platform.h"
 #include "vxm_video_planes.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // looking at single layers, not something that changes while the program runs.
 uint32_t layer_mask() {
     static const uint32_t mask = [] {
-        const char* v = std::getenv("VXM_LAYERS");
+        const char* v = fe_plat_getenv("VXM_LAYERS");
         return v ? (uint32_t)std::strtoul(v, nullptr, 16) : 0x1Fu;
     }();
     return mask;

@@ -1,13 +1,12 @@
 #include "vxm_romset.h"
 
-#include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "fe_platform.h"
 #include "vxm_board.h"
 #include "vxm_eeprom.h"
 #include "vxm_video.h"
@@ -154,44 +153,41 @@ int vxm_romset_load(const char* path) {
 }
 
 int vxm_romset_read_dir(const char* folder) {
-    DIR* dir = opendir(folder);
+    FePlatDir* dir = fe_plat_dir_open(folder);
     if (!dir) return -1;
     RomMemberTable* table = &vxm_romset_members;
     while (!vxm_member_table_full(table)) {
-        const dirent* entry = readdir(dir);
-        if (!entry) break;
-        if (entry->d_name[0] == '.') continue;
+        const char* name = fe_plat_dir_next(dir);
+        if (!name) break;
+        if (name[0] == '.') continue;
         char path[1400];
-        std::snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
-        // Sub-folders, FIFOs and devices are passed over without being opened: opening
-        // a FIFO would block.
-        struct stat st;
-        if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        FILE* f = std::fopen(path, "rb");
+        std::snprintf(path, sizeof path, "%s/%s", folder, name);
+        // Sub-folders, FIFOs and devices are passed over: the opening does not block,
+        // and only a regular file opens.
+        FILE* f = fe_plat_open_regular(path);
         if (!f) continue;
-        long length = -1;
-        if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-        if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        const int64_t length = fe_plat_file_size(f);
+        if (length < 0) {
             std::fclose(f);
             continue;
         }
-        const size_t name_length = std::strlen(entry->d_name);
-        if ((unsigned long)length > VXM_ROMSET_MEMBER_CAP) {
+        const size_t name_length = std::strlen(name);
+        if ((uint64_t)length > VXM_ROMSET_MEMBER_CAP) {
             // Kept unread with its size (saturated at 32 bits) for the size message.
-            const uint32_t size = (unsigned long)length > 0xFFFFFFFFul ? 0xFFFFFFFFu : (uint32_t)length;
-            vxm_member_table_add(table, entry->d_name, name_length, nullptr, size);
+            const uint32_t size = (uint64_t)length > 0xFFFFFFFFull ? 0xFFFFFFFFu : (uint32_t)length;
+            vxm_member_table_add(table, name, name_length, nullptr, size);
             std::fclose(f);
             continue;
         }
         const size_t size = (size_t)length;
         uint8_t* data = (uint8_t*)std::malloc(size ? size : 1);
         if (data && std::fread(data, 1, size, f) == size)
-            vxm_member_table_add(table, entry->d_name, name_length, data, (uint32_t)size);
+            vxm_member_table_add(table, name, name_length, data, (uint32_t)size);
         else
             std::free(data);
         std::fclose(f);
     }
-    closedir(dir);
+    fe_plat_dir_close(dir);
     return 0;
 }
 

@@ -1,13 +1,14 @@
 #include "vxm_zip.h"
 
 #include <strings.h>
-#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "fe_platform.h"
 
 namespace {
 
@@ -225,20 +226,20 @@ int vxm_zip_read_buffer(const uint8_t* archive, size_t size, RomMemberTable* tab
 int vxm_zip_read_file(const char* path, RomMemberTable* table, const RomsetRequirement* wanted,
                       int wanted_count) {
     error_line[0] = 0;
-    // Opening a FIFO or device would block or never end; only a regular file is read.
-    struct stat st;
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // Opening a FIFO or device would block or never end; only a regular file is read,
+    // and the opening itself does not block.
+    FePlatInfo st;
+    if (fe_plat_stat(path, &st) != 0 || st.kind != FE_PLAT_FILE) {
         set_error("not a regular file that can be opened");
         return VXM_ZIP_UNREADABLE;
     }
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = fe_plat_open_regular(path);
     if (!f) {
         set_error("the file cannot be opened");
         return VXM_ZIP_UNREADABLE;
     }
-    long length = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-    if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+    const int64_t length = fe_plat_file_size(f);
+    if (length < 0 || (uint64_t)length > SIZE_MAX) {
         std::fclose(f);
         set_error("the file's size cannot be found");
         return VXM_ZIP_UNREADABLE;

@@ -8,6 +8,7 @@
 
 #include "fe_context.h"
 #include "fe_dirs.h"
+#include "fe_platform.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ __attribute__((format(printf, 3, 4))) void error_text(char* err, size_t cap, con
 }  // namespace
 
 void fe_adapter_library_path(const char* name, char* out, size_t cap) {
-    if (name[0] == '/')
+    if (fe_plat_path_is_absolute(name))
         std::snprintf(out, cap, "%s", name);
     else
         std::snprintf(out, cap, "%s/adapters/%s", fe_assets_dir(), name);

@@ -17,6 +17,7 @@
 #include "fe_host.h"
 #include "fe_input.h"
 #include "fe_menu.h"
+#include "fe_platform.h"
 #include "fe_play_loop.h"
 #include "fe_restore_draw.h"
 #include "fe_savestate_hooks.h"
@@ -58,7 +59,7 @@ void fit_saved_size(int* w, int* h) {
 // Without any display SDL falls back on its own to a video driver that shows nothing,
 // and the program would run unseen: say so once. A driver asked for by name is meant.
 void warn_without_display() {
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* asked = fe_plat_getenv("SDL_VIDEODRIVER");
     if (asked && asked[0]) return;
     const char* d = SDL_GetCurrentVideoDriver();
     if (d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0))
@@ -69,7 +70,7 @@ void warn_without_display() {
 }
 
 bool steam_session() {
-    return std::getenv("SteamDeck") || std::getenv("SteamGameId") || std::getenv("SteamOS");
+    return fe_plat_getenv("SteamDeck") || fe_plat_getenv("SteamGameId") || fe_plat_getenv("SteamOS");
 }
 
 // Everything start-up made, in reverse order; the settings are saved only after a
@@ -109,7 +110,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
 
     FeLaunchOptions opts{};
     if (const int usage = fe_parse_command_line(ctx, &opts, argc, argv)) return usage;
-    ctx->ui_script = std::getenv("FE_UI_SCRIPT");
+    ctx->ui_script = fe_plat_getenv("FE_UI_SCRIPT");
 
     if (SDL_Init(INIT_FLAGS) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());

@@ -1,32 +1,25 @@
 #include "fe_stale_files.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "fe_context.h"
 #include "fe_dirs.h"
+#include "fe_platform.h"
 #include "fe_profile.h"
 #include "fe_state_file.h"
 #include "fe_strings.h"
 
 namespace {
 
-// A link or a folder of that name is somebody else's.
-void remove_if_file(const char* path) {
-    struct stat st;
-#ifdef _WIN32
-    if (stat(path, &st) != 0 || !(st.st_mode & S_IFREG)) return;
-#else
-    if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return;
-#endif
-    std::remove(path);
-}
-
+// The temporary file of a linked file lies beside the file the link leads to, where
+// the write that was killed put it.
 void remove_tmp_of(const char* path) {
-    char tmp[920];
-    const int n = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-    if (n > 0 && static_cast<size_t>(n) < sizeof tmp) remove_if_file(tmp);
+    char target[FE_PLAT_PATH_CAP];
+    if (!fe_plat_write_target(path, target, sizeof target)) return;
+    char tmp[FE_PLAT_PATH_CAP + 8];
+    const int n = std::snprintf(tmp, sizeof tmp, "%s.tmp", target);
+    // A link or a folder of that name is somebody else's.
+    if (n > 0 && static_cast<size_t>(n) < sizeof tmp) fe_plat_remove_if_regular(tmp);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A settings file that was read whole but does not parse holds the player's choices in a
 // form only a person can mend: it is moved aside as "<name>.bad" before the defaults
 // that replace it are ever saved over it, and the player is told once.
+#include <cinttypes>
 #include <cstdio>
 
+#include "fe_platform.h"
 #include "fe_settings.h"
 
 namespace {
@@ -18,13 +20,12 @@ cJSON* fe_settings_read_file(const char* path) {
     char bad[920];
     const int n = std::snprintf(bad, sizeof bad, "%s.bad", path);
     if (n < 0 || static_cast<size_t>(n) >= sizeof bad) return nullptr;
-    // rename(2) replaces an older ".bad" in one step; elsewhere it refuses to.
-    std::remove(bad);
-    if (std::rename(path, bad) == 0)
-        std::fprintf(stderr, "settings: %s does not parse (error at byte %ld); kept as %s, defaults in use\n",
+    // The replace puts the damaged file over an older ".bad" in one step.
+    if (fe_plat_replace(path, bad) == 0)
+        std::fprintf(stderr, "settings: %s does not parse (error at byte %" PRId64 "); kept as %s, defaults in use\n",
                      path, status.error_offset, bad);
     else
-        std::fprintf(stderr, "settings: %s does not parse (error at byte %ld) and cannot be moved aside; defaults in use\n",
+        std::fprintf(stderr, "settings: %s does not parse (error at byte %" PRId64 ") and cannot be moved aside; defaults in use\n",
                      path, status.error_offset);
     pending_notice = 1;
     return nullptr;

@@ -1,11 +1,10 @@
 #include "fe_theme.h"
 
-#include <dirent.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "fe_dirs.h"
+#include "fe_platform.h"
 #include "fe_profile.h"
 #include "fe_strings.h"
 
@@ -44,22 +43,22 @@ int list_has(char (*names)[FE_THEME_NAME_CAP], int count, const char* name) {
 void list_folder(const char* base, char (*names)[FE_THEME_NAME_CAP], int capacity, int* count) {
     char folder[700];
     std::snprintf(folder, sizeof folder, "%s/themes", base);
-    DIR* d = opendir(folder);
+    FePlatDir* d = fe_plat_dir_open(folder);
     if (!d) return;
     while (*count < capacity) {
-        struct dirent* e = readdir(d);
-        if (!e) break;
-        if (!fe_is_json_name(e->d_name)) continue;
+        const char* entry = fe_plat_dir_next(d);
+        if (!entry) break;
+        if (!fe_is_json_name(entry)) continue;
         char name[FE_THEME_NAME_CAP];
-        size_t stem = std::strlen(e->d_name) - 5;
+        size_t stem = std::strlen(entry) - 5;
         if (stem > sizeof name - 1) stem = sizeof name - 1;
-        std::memcpy(name, e->d_name, stem);
+        std::memcpy(name, entry, stem);
         name[stem] = 0;
         if (list_has(names, *count, name)) continue;
         std::memcpy(names[*count], name, sizeof name);
         (*count)++;
     }
-    closedir(d);
+    fe_plat_dir_close(d);
 }
 
 }  // namespace

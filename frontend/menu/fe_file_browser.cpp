@@ -2,9 +2,7 @@
 // and the order of its entries.
 #include "fe_file_browser.h"
 
-#include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <climits>
 #include <cstdio>
@@ -13,20 +11,18 @@
 
 #include "fe_context.h"
 #include "fe_menu_model.h"
+#include "fe_platform.h"
 #include "fe_strings.h"
 
 namespace {
 
 constexpr int START_CAP = 600;
 
-int is_folder(const char* path) {
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
+int is_folder(const char* path) { return fe_plat_is_folder(path); }
 
 const char* home_dir() {
-    const char* home = std::getenv("HOME");
-    if (!home) home = std::getenv("USERPROFILE");
+    const char* home = fe_plat_getenv("HOME");
+    if (!home) home = fe_plat_getenv("USERPROFILE");
     return home;
 }
 
@@ -78,26 +74,26 @@ void fe_browser_start_dir(int32_t images, char* out, int cap) {
 
 void fe_browser_list(const char* path) {
     char full[4200];
-    const char* shown = realpath(path, full) ? full : path;
+    const char* shown = fe_plat_full_path(path, full, sizeof full) ? full : path;
     fe_copy_cut(fe_ui.browser_dir, sizeof fe_ui.browser_dir, shown);
     fe_ui.browser_count = 0;
-    DIR* dir = opendir(fe_ui.browser_dir);
+    FePlatDir* dir = fe_plat_dir_open(fe_ui.browser_dir);
     if (!dir) return;
     while (fe_ui.browser_count < FE_BROWSER_MAX_ENTRIES) {
-        const dirent* e = readdir(dir);
-        if (!e) break;
-        if (e->d_name[0] == '.') continue;
+        const char* name = fe_plat_dir_next(dir);
+        if (!name) break;
+        if (name[0] == '.') continue;
         char entry_path[1000];
-        std::snprintf(entry_path, sizeof entry_path, "%s/%s", fe_ui.browser_dir, e->d_name);
-        struct stat st;
-        if (stat(entry_path, &st) != 0) continue;
-        const int folder = S_ISDIR(st.st_mode) ? 1 : 0;
-        if (!folder && !fe_browser_name_passes(e->d_name, fe_ui.browser_images)) continue;
+        std::snprintf(entry_path, sizeof entry_path, "%s/%s", fe_ui.browser_dir, name);
+        FePlatInfo st;
+        if (fe_plat_stat(entry_path, &st) != 0) continue;
+        const int folder = st.kind == FE_PLAT_FOLDER ? 1 : 0;
+        if (!folder && !fe_browser_name_passes(name, fe_ui.browser_images)) continue;
         BrowserEntry* out = &fe_ui.browser_entries[fe_ui.browser_count++];
-        fe_copy_cut(out->name, sizeof out->name, e->d_name);
+        fe_copy_cut(out->name, sizeof out->name, name);
         out->is_dir = folder;
     }
-    closedir(dir);
+    fe_plat_dir_close(dir);
     std::qsort(fe_ui.browser_entries, static_cast<size_t>(fe_ui.browser_count), sizeof(BrowserEntry),
                fe_browser_compare);
     if (fe_ui.ctx)

@@ -10,6 +10,7 @@
 #include "fe_context.h"
 #include "fe_input.h"
 #include "fe_menu.h"
+#include "fe_platform.h"
 #include "fe_romcheck.h"
 #include "fe_strings.h"
 #include "fe_toast.h"
@@ -75,10 +76,10 @@ int fe_rom_search_folders(const FeContext* ctx, char (*out)[FE_ROM_FOLDER_CAP], 
         add_folder(out, max, &n, base);
         SDL_free(base);
     }
-    if (const char* owd = std::getenv("OWD")) add_folder(out, max, &n, owd);
+    if (const char* owd = fe_plat_getenv("OWD")) add_folder(out, max, &n, owd);
     if (ctx->frontend.browse_dir[0]) add_folder(out, max, &n, ctx->frontend.browse_dir);
-    const char* home = std::getenv("HOME");
-    if (!home) home = std::getenv("USERPROFILE");
+    const char* home = fe_plat_getenv("HOME");
+    if (!home) home = fe_plat_getenv("USERPROFILE");
     if (home) {
         for (const char* sub : HOME_FOLDERS) {
             char path[FE_ROM_FOLDER_CAP];

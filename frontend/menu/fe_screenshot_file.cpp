@@ -1,11 +1,10 @@
 // Screenshots of the last game frame into the data folder's "screenshots".
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <ctime>
 
 #include "fe_context.h"
 #include "fe_dirs.h"
+#include "fe_platform.h"
 #include "fe_screenshot_file.h"
 #include "fe_toast.h"
 
@@ -14,21 +13,15 @@ int fe_screenshot_path(const char* game_id, char* out, size_t cap) {
     int n = std::snprintf(folder, sizeof folder, "%s/screenshots", fe_data_dir());
     if (n < 0 || static_cast<size_t>(n) >= sizeof folder) return 0;
     fe_make_dirs(folder);
-    std::time_t t = std::time(nullptr);
     std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
+    fe_plat_local_time(fe_plat_now(), &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     n = std::snprintf(out, cap, "%s/%s-%s.png", folder, game_id, stamp);
     if (n < 0 || static_cast<size_t>(n) >= cap) return 0;
     // The stamp counts seconds: a second shot within the same one gets "-2", "-3" ...
     // rather than replacing the first.
-    struct stat st;
-    for (int k = 2; stat(out, &st) == 0; ++k) {
+    for (int k = 2; fe_plat_exists(out); ++k) {
         if (k > 9999) return 0;
         n = std::snprintf(out, cap, "%s/%s-%s-%d.png", folder, game_id, stamp, k);
         if (n < 0 || static_cast<size_t>(n) >= cap) return 0;

@@ -1,12 +1,11 @@
 #include "fe_profile.h"
 
-#include <dirent.h>
-
 #include <cstring>
 
 #include "fe_adapter.h"
 #include "fe_dirs.h"
 #include "fe_json.h"
+#include "fe_platform.h"
 #include "fe_strings.h"
 
 namespace {
@@ -76,15 +75,15 @@ void read_rom(GameProfile* p, const cJSON* rom) {
 }
 
 void scan_folder(const char* folder, GameProfile* profiles, int max, int* count) {
-    DIR* d = opendir(folder);
+    FePlatDir* d = fe_plat_dir_open(folder);
     if (!d) return;
     GameProfile loaded;
     while (*count < max) {
-        struct dirent* e = readdir(d);
-        if (!e) break;
-        if (!fe_is_json_name(e->d_name)) continue;
+        const char* entry = fe_plat_dir_next(d);
+        if (!entry) break;
+        if (!fe_is_json_name(entry)) continue;
         char path[900];
-        std::snprintf(path, sizeof path, "%s/%s", folder, e->d_name);
+        std::snprintf(path, sizeof path, "%s/%s", folder, entry);
         char err[200];
         if (!fe_profile_load(&loaded, path, err, sizeof err)) {
             fe_log_profile_error(stderr, err);
@@ -96,7 +95,7 @@ void scan_folder(const char* folder, GameProfile* profiles, int max, int* count)
         profiles[at] = loaded;
         if (at == *count) (*count)++;
     }
-    closedir(d);
+    fe_plat_dir_close(d);
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 #include "fe_romcheck.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "fe_platform.h"
 #include "fe_regular_file.h"
 
 namespace {
 
-constexpr long ZIP_TAIL = 65600;  // the end record, its 22 bytes and a comment of up to 65535
+constexpr int64_t ZIP_TAIL = 65600;  // the end record, its 22 bytes and a comment of up to 65535
 constexpr size_t ZIP_END_SIZE = 22;
 constexpr size_t ZIP_ENTRY_SIZE = 46;
 constexpr int ZIP_MAX_ENTRIES = 64;
@@ -50,17 +49,16 @@ int finish(char* status, size_t cap, const char* text, int result) {
 const char* read_zip_members(const char* path, Member* members, int* count) {
     FILE* f = fe_open_regular(path);
     if (!f) return "cannot open";
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    long tail_len = size < ZIP_TAIL ? size : ZIP_TAIL;
+    const int64_t size = fe_plat_file_size(f);
+    const int64_t tail_len = size < ZIP_TAIL ? size : ZIP_TAIL;
     static unsigned char tail[ZIP_TAIL];
-    if (size < 0 || std::fseek(f, size - tail_len, SEEK_SET) != 0 ||
+    if (size < 0 || fe_plat_seek(f, size - tail_len, SEEK_SET) != 0 ||
         std::fread(tail, 1, static_cast<size_t>(tail_len), f) != static_cast<size_t>(tail_len)) {
         std::fclose(f);
         return "read error";
     }
-    long at = -1;
-    for (long i = tail_len - static_cast<long>(ZIP_END_SIZE); i >= 0; --i)
+    int64_t at = -1;
+    for (int64_t i = tail_len - static_cast<int64_t>(ZIP_END_SIZE); i >= 0; --i)
         if (tail[i] == 0x50 && tail[i + 1] == 0x4B && tail[i + 2] == 0x05 && tail[i + 3] == 0x06) {
             at = i;
             break;
@@ -79,7 +77,7 @@ const char* read_zip_members(const char* path, Member* members, int* count) {
         return "corrupt zip";
     }
     unsigned char* dir = static_cast<unsigned char*>(std::malloc(dir_size ? dir_size : 1));
-    if (!dir || std::fseek(f, static_cast<long>(dir_offset), SEEK_SET) != 0 ||
+    if (!dir || fe_plat_seek(f, static_cast<int64_t>(dir_offset), SEEK_SET) != 0 ||
         std::fread(dir, 1, dir_size, f) != dir_size) {
         std::free(dir);
         std::fclose(f);
@@ -112,19 +110,19 @@ const char* read_zip_members(const char* path, Member* members, int* count) {
 
 int fe_rom_check(const GameProfile* profile, const char* path, char* status, size_t cap) {
     if (!path || !path[0]) return finish(status, cap, "no rom selected", 0);
-    struct stat st;
-    if (stat(path, &st) != 0) return finish(status, cap, "not found", 0);
+    FePlatInfo st;
+    if (fe_plat_stat(path, &st) != 0) return finish(status, cap, "not found", 0);
     if (profile->file_count <= 0) return finish(status, cap, "ok (no file list in profile)", 1);
 
     int bad = 0;
     const char* first_bad = nullptr;
-    if (S_ISDIR(st.st_mode)) {
+    if (st.kind == FE_PLAT_FOLDER) {
         for (int i = 0; i < profile->file_count; ++i) {
             const ProfileFile* pf = &profile->files[i];
             char member[900];
             std::snprintf(member, sizeof member, "%s/%s", path, pf->name);
-            struct stat ms;
-            bool present = stat(member, &ms) == 0 && (pf->size == 0 || ms.st_size == pf->size);
+            FePlatInfo ms;
+            bool present = fe_plat_stat(member, &ms) == 0 && (pf->size == 0 || ms.size == pf->size);
             if (!present && !bad++) first_bad = pf->name;
         }
     } else {

@@ -1,14 +1,13 @@
 // Reading save states. Every size comes from the file and is checked in 64 bits
 // against the file's real size before anything is allocated or read into, so a damaged
 // or hostile file is refused instead of crashing the program or replaying for ever.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "fe_dirs.h"
 #include "fe_le_bytes.h"
+#include "fe_platform.h"
 #include "fe_regular_file.h"
 #include "fe_state_file.h"
 
@@ -29,12 +28,12 @@ int open_state(const char* game_id, int slot, OpenState* st) {
     fe_make_dirs(dir);
     st->file = fe_open_regular(path);
     if (!st->file) return 0;
-    struct stat sb;
-    if (fstat(fileno(st->file), &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_size < 0) {
+    const int64_t size = fe_plat_file_size(st->file);
+    if (size < 0) {
         std::fclose(st->file);
         return 0;
     }
-    st->size = static_cast<uint64_t>(sb.st_size);
+    st->size = static_cast<uint64_t>(size);
     return 1;
 }
 
@@ -97,7 +96,7 @@ int read_body(OpenState* st, StateInfo* info, int with_log) {
         // The summary does not need the log; a log running past the end only means no
         // thumbnail can follow.
         if (log_at + log_bytes > st->size) return 1;
-        if (std::fseek(st->file, static_cast<long>(log_at + log_bytes), SEEK_SET) != 0) return 1;
+        if (fe_plat_seek(st->file, static_cast<int64_t>(log_at + log_bytes), SEEK_SET) != 0) return 1;
     }
 
     uint8_t flag[4];

@@ -1,10 +1,9 @@
 // Writing a save state: header, start data, input log and thumbnail, into a temporary
 // file that replaces the slot only when it is complete.
-#include <ctime>
-
 #include "fe_atomic_file.h"
 #include "fe_dirs.h"
 #include "fe_le_bytes.h"
+#include "fe_platform.h"
 #include "fe_savestate_hooks.h"
 #include "fe_state_file.h"
 
@@ -47,7 +46,7 @@ int fe_state_write(const char* game_id, int slot, const FrameDesc* frame,
     fe_put_le32(header + 4, fe_input_log_frames());
     fe_put_le32(header + 8, log->start_len);
     fe_put_le32(header + 12, log->used);
-    fe_put_le64(header + 16, static_cast<uint64_t>(static_cast<int64_t>(std::time(nullptr))));
+    fe_put_le64(header + 16, static_cast<uint64_t>(fe_plat_now()));
     fe_put_le64(header + 24, fe_double_bits(hooks->playtime ? hooks->playtime() : 0.0));
     fe_put_le64(header + 32, adapter && adapter->state_hash ? adapter->state_hash() : 0);
     fe_atomic_write(&af, header, sizeof header);

@@ -2,16 +2,20 @@
 // temporary file that has reached the disk (fsync) is renamed over the target, whose
 // folder is then flushed as well, so that neither a crash nor a power loss leaves an
 // empty or partial file under the target's name. Any failure leaves the old file as it
-// was and removes the temporary one.
+// was and removes the temporary one. The temporary file is created new (a stale one is
+// removed first), so a link or file of that name is never written through. A linked
+// target is written through: the file the link leads to is replaced in its own folder,
+// and a link that cannot be followed is refused with a line on standard error.
 #pragma once
 #include <cstddef>
 #include <cstdio>
 
+#include "fe_platform.h"
+
 struct AtomicFile {
     FILE* file;
     int ok;            // every write so far was complete
-    char path[820];
-    char tmp[830];
+    FePlatReplace replace;
 };
 
 // 1 when the temporary file is open for writing.

@@ -1,13 +1,11 @@
 #include "fe_dirs.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "fe_platform.h"
 #include "fe_strings.h"
 
 namespace {
@@ -16,27 +14,19 @@ char config_dir[FE_DIR_CAP];
 char data_dir[FE_DIR_CAP];
 char assets_dir[FE_DIR_CAP];
 
-int make_one_dir(const char* path) {
-#ifdef _WIN32
-    return mkdir(path);
-#else
-    return mkdir(path, 0777);
-#endif
-}
-
 // "%s<suffix>" with the first variable of names that is set, else HOME (or ".") with
 // the fallback suffix.
 void resolve_dir(char* out, const char* home_suffix, const char* appdata_suffix,
                  const char* xdg_var, const char* xdg_suffix, const char* fallback_suffix) {
     const char* v;
-    if ((v = std::getenv("HOLVANE_FE_HOME")))
+    if ((v = fe_plat_getenv("HOLVANE_FE_HOME")))
         std::snprintf(out, FE_DIR_CAP, "%s%s", v, home_suffix);
-    else if ((v = std::getenv("APPDATA")))
+    else if ((v = fe_plat_getenv("APPDATA")))
         std::snprintf(out, FE_DIR_CAP, "%s%s", v, appdata_suffix);
-    else if ((v = std::getenv(xdg_var)))
+    else if ((v = fe_plat_getenv(xdg_var)))
         std::snprintf(out, FE_DIR_CAP, "%s%s", v, xdg_suffix);
     else {
-        v = std::getenv("HOME");
+        v = fe_plat_getenv("HOME");
         std::snprintf(out, FE_DIR_CAP, "%s%s", v ? v : ".", fallback_suffix);
     }
 }
@@ -44,8 +34,7 @@ void resolve_dir(char* out, const char* home_suffix, const char* appdata_suffix,
 int has_profiles(const char* folder) {
     char probe[700];
     std::snprintf(probe, sizeof probe, "%s/profiles", folder);
-    struct stat st;
-    return stat(probe, &st) == 0;
+    return fe_plat_exists(probe);
 }
 
 }  // namespace
@@ -73,7 +62,7 @@ const char* fe_data_dir() {
 void fe_find_assets_dir() {
     const char* chosen = nullptr;
     char share[600] = "", beside[600] = "";
-    const char* env = std::getenv("HOLVANE_FE_ASSETS");
+    const char* env = fe_plat_getenv("HOLVANE_FE_ASSETS");
     if (env && has_profiles(env)) chosen = env;
     char* base = chosen ? nullptr : SDL_GetBasePath();
     if (base) {
@@ -103,10 +92,10 @@ int fe_make_dirs(const char* path) {
         if (*p != '/' && *p != '\\') continue;
         char sep = *p;
         *p = 0;
-        make_one_dir(buf);  // may already exist
+        fe_plat_make_folder(buf);  // may already exist
         *p = sep;
     }
-    return make_one_dir(buf);
+    return fe_plat_make_folder(buf);
 }
 
 void fe_dirs_forget() {

@@ -1,13 +1,12 @@
 #include "fe_json.h"
 
-#include <sys/stat.h>
-
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "fe_atomic_file.h"
+#include "fe_platform.h"
 #include "fe_regular_file.h"
 #include "fe_strings.h"
 
@@ -17,12 +16,9 @@ cJSON* fe_json_read_file_checked(const char* path, JsonFileStatus* status) {
     FILE* f = fe_open_regular(path);
     // Only a regular file has a size to read; a folder opened by name reports a
     // nonsensical one.
-    struct stat st;
-    long size = -1;
-    if (f && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && std::fseek(f, 0, SEEK_END) == 0)
-        size = std::ftell(f);
+    const int64_t size = f ? fe_plat_file_size(f) : -1;
     char* text = nullptr;
-    if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0)
+    if (size >= 0 && static_cast<uint64_t>(size) < SIZE_MAX)
         text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
     if (text && std::fread(text, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size)) {
         text[size] = 0;

@@ -23,7 +23,7 @@ cJSON* fe_json_read_file(const char* path);
 enum JsonFileResult { FE_JSON_OK, FE_JSON_UNREADABLE, FE_JSON_BROKEN };
 struct JsonFileStatus {
     JsonFileResult result;
-    long error_offset;
+    int64_t error_offset;
 };
 cJSON* fe_json_read_file_checked(const char* path, JsonFileStatus* status);
 

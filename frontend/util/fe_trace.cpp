@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fe_platform.h"
+
 // Read once: the frame end traces several steps of every frame, a replay included.
 int fe_trace_on() {
-    static const int on = std::getenv("FE_TRACE") != nullptr;
+    static const int on = fe_plat_getenv("FE_TRACE") != nullptr;
     return on;
 }
 

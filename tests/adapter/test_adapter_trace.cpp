@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "fe_platform.h"
 #include "support/romset_builder.h"
 #include "support/test_adapter_host.h"
 #include "support/test_tmpdir.h"
@@ -26,7 +27,7 @@ void loop_reset() {
 // Two runs of 30 frames with FE_TRACE set and standard error in a file; 0 when the file
 // holds two start lines and the boundary lines 1 to 40, in order, with their cycles.
 int traced_runs(const std::string& log_path) {
-    setenv("FE_TRACE", "1", 1);
+    fe_plat_setenv("FE_TRACE", "1");
     if (!std::freopen(log_path.c_str(), "w", stderr)) return 10;
     if (vxm_test_romset_load_default() != 0) return 11;
     vxm_set_nvram_dir(vxm_test_tmpdir("trace").c_str());

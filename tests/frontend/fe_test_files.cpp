@@ -1,7 +1,5 @@
 #include "fe_test_files.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,31 +7,32 @@
 #include <stdexcept>
 
 #include "fe_dirs.h"
+#include "fe_platform.h"
 #include "support/test_tmpdir.h"
 
 ScopedEnv::ScopedEnv(std::initializer_list<std::pair<std::string, const char*>> vars) {
     for (const auto& [name, value] : vars) {
-        const char* old = std::getenv(name.c_str());
+        const char* old = fe_plat_getenv(name.c_str());
         saved_.push_back({name, old != nullptr, old ? old : ""});
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
+        if (value) fe_plat_setenv(name.c_str(), value);
+        else fe_plat_unsetenv(name.c_str());
     }
     fe_dirs_forget();
 }
 
 ScopedEnv::~ScopedEnv() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-        if (it->was_set) setenv(it->name.c_str(), it->value.c_str(), 1);
-        else unsetenv(it->name.c_str());
+        if (it->was_set) fe_plat_setenv(it->name.c_str(), it->value.c_str());
+        else fe_plat_unsetenv(it->name.c_str());
     }
     fe_dirs_forget();
 }
 
 static std::string make_root(const std::string& name) {
     std::string root = vxm_test_tmpdir(name);
-    mkdir((root + "/home").c_str(), 0777);
-    mkdir((root + "/assets").c_str(), 0777);
-    mkdir((root + "/assets/profiles").c_str(), 0777);
+    fe_plat_make_folder((root + "/home").c_str());
+    fe_plat_make_folder((root + "/assets").c_str());
+    fe_plat_make_folder((root + "/assets/profiles").c_str());
     return root;
 }
 
@@ -61,8 +60,7 @@ std::string fe_test_read(const std::string& path) {
 }
 
 bool fe_test_exists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
+    return fe_plat_exists(path.c_str()) != 0;
 }
 
 namespace {

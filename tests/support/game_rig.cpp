@@ -1,10 +1,9 @@
 #include "support/game_rig.h"
 
-#include <sys/mman.h>
-
 #include <csetjmp>
 #include <cstring>
 
+#include "fe_platform.h"
 #include "support/program_rom.h"
 #include "support/romset_builder.h"
 #include "vxm_board.h"
@@ -58,7 +57,7 @@ std::vector<uint8_t> default_program;
 void huge_pages(void* p, size_t n) {
     const uintptr_t from = ((uintptr_t)p + 0x1FFFFF) & ~(uintptr_t)0x1FFFFF;
     const uintptr_t to = ((uintptr_t)p + n) & ~(uintptr_t)0x1FFFFF;
-    if (to > from) madvise((void*)from, to - from, MADV_HUGEPAGE);
+    if (to > from) fe_plat_advise_huge_pages((void*)from, to - from);
 }
 
 void rig_frame() {

@@ -1,10 +1,10 @@
 #include "support/test_tmpdir.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include "fe_platform.h"
 
 namespace {
 std::vector<std::filesystem::path>& made() {
@@ -24,7 +24,7 @@ std::string vxm_test_tmpdir(const std::string& name) {
     (void)registered;
     static int serial = 0;
     auto dir = std::filesystem::temp_directory_path() /
-               ("holvane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + "-" + name);
+               ("holvane-test-" + std::to_string(fe_plat_process_id()) + "-" + std::to_string(serial++) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     made().push_back(dir);

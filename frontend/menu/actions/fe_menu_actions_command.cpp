@@ -9,6 +9,7 @@
 #include "fe_menu_actions.h"
 #include "fe_menu_model.h"
 #include "fe_menu_pages.h"
+#include "fe_platform.h"
 #include "fe_state_file.h"
 #include "fe_toast.h"
 
@@ -84,7 +85,7 @@ void fe_menu_delete_state(int32_t slot) {
     if (!ctx || ctx->profile_count <= 0) return;
     char path[900];
     if (!fe_state_path(ctx->profiles[ctx->current].game_id, slot, path, sizeof path)) return;
-    const int gone = std::remove(path) == 0 || errno == ENOENT;
+    const int gone = fe_plat_remove(path) == 0 || errno == ENOENT;
     fe_ui.slots_loaded = 0;
     fe_menu_rebuild();
     // A file that is still there must not be reported as deleted.

@@ -14,6 +14,7 @@
 #include "fe_font.h"
 #include "fe_input.h"
 #include "fe_menu_frame.h"
+#include "fe_regular_file.h"
 #include "fe_strings.h"
 #include "fe_text_fit.h"
 
@@ -44,7 +45,10 @@ void update_art(FeContext* ctx, const GameProfile* profile) {
     s.art_w = s.art_h = 0;
     fe_copy_cut(s.art_path, sizeof s.art_path, path);
     int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(path, &w, &h, &n, 4);
+    // Opened as every other file the program reads: a regular file only, by UTF-8 path.
+    FILE* f = fe_open_regular(path);
+    unsigned char* px = f ? stbi_load_from_file(f, &w, &h, &n, 4) : nullptr;
+    if (f) std::fclose(f);
     if (!px) return;
     s.art_texture = SDL_CreateTexture(ctx->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (s.art_texture) {

@@ -6,6 +6,7 @@
 #include "fe_menu_model.h"
 #include "fe_menu_pages.h"
 #include "fe_menu_pages_items.h"
+#include "fe_platform.h"
 #include "fe_state_file.h"
 #include "fe_strings.h"
 
@@ -50,13 +51,8 @@ void fe_menu_slot_name(int32_t slot, char* out, size_t cap) {
 }
 
 void fe_menu_save_time_text(int64_t seconds, char* out, size_t cap) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};
-#ifdef _WIN32
-    const bool ok = localtime_s(&local, &t) == 0;
-#else
-    const bool ok = localtime_r(&t, &local) != nullptr;
-#endif
+    const bool ok = fe_plat_local_time(seconds, &local) != 0;
     if (!ok || std::strftime(out, cap, "%Y-%m-%d %H:%M", &local) == 0) fe_copy_cut(out, cap, "?");
 }
 

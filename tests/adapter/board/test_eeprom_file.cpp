@@ -2,17 +2,18 @@
 // back, and the one-time take-over of the legacy file beside the ROM set.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "eeprom_lines.h"
+#include "fe_platform.h"
 #include "support/test_tmpdir.h"
 #include "vxm_board.h"
 #include "vxm_eeprom.h"
@@ -166,14 +167,14 @@ TEST_F(EepromFile, FailedSaveLeavesThePreviousFileWhole) {
 }
 
 TEST_F(EepromFile, EmptyPathWritesNothing) {
-    const std::string here = std::filesystem::current_path().string();
-    ASSERT_EQ(0, chdir(dir.c_str()));
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     vxm_eeprom_set_path("");
     vxm_eeprom_load();
     ewen();
     write_cell(0, 0x1234);
     const bool empty = std::filesystem::is_empty(dir);
-    ASSERT_EQ(0, chdir(here.c_str()));
+    std::filesystem::current_path(here);
     EXPECT_TRUE(empty);
 }
 
@@ -230,10 +231,10 @@ TEST_F(EepromFile, MigrationWithoutSaveDataFolderUsesTheCurrentFolder) {
     const std::string romdir = vxm_test_tmpdir("legacy-cwd");
     write_file(romdir + "/set.zip.nv", image_of(0x50));
     vxm_nvram_dir[0] = 0;
-    const std::string here = std::filesystem::current_path().string();
-    ASSERT_EQ(0, chdir(dir.c_str()));
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     vxm_nvram_migrate((romdir + "/set.zip").c_str());
-    ASSERT_EQ(0, chdir(here.c_str()));
+    std::filesystem::current_path(here);
     EXPECT_EQ(image_of(0x50), read_file(nvram));
 }
 
@@ -295,3 +296,102 @@ TEST_F(EepromFile, AFailedSaveKeepsTheOldFileAndIsReportedOnceASpell) {
     std::filesystem::remove_all(nvram + ".tmp");
     vxm_eeprom_set_failure_report(nullptr);
 }
+
+// Every save replaces the file whole: the second write's image is the one read back,
+// and nothing of the first or a temporary file is left (a replace that refuses an
+// existing file would keep the first image for ever).
+TEST_F(EepromFile, TheSecondSaveReplacesTheFirst) {
+    vxm_eeprom_load();
+    ewen();
+    write_cell(0, 0x1234);
+    std::vector<uint8_t> first = image_of(0x10);
+    first[0] = 0x12, first[1] = 0x34;
+    ASSERT_EQ(read_file(nvram), first);
+    write_cell(5, 0xCAFE);
+    std::vector<uint8_t> second = first;
+    second[10] = 0xCA, second[11] = 0xFE;
+    EXPECT_EQ(read_file(nvram), second);
+    EXPECT_FALSE(std::filesystem::exists(nvram + ".tmp"));
+    vxm_eeprom_load();   // and the next run starts from it
+    EXPECT_EQ(exported(), second);
+}
+
+#ifndef _WIN32
+namespace {
+
+// Runs work, which must return without waiting on anything. A call that blocks in its
+// open of the FIFO is released by opening the FIFO's other end, so that the test fails
+// instead of hanging.
+bool returns_without_blocking(const std::string& fifo, void (*work)()) {
+    std::future<void> done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return true;
+    if (FILE* writer = fe_plat_fopen(fifo.c_str(), "wb")) std::fclose(writer);
+    done.wait();
+    return false;
+}
+
+}  // namespace
+
+// A FIFO where the save data or the legacy file should be: the start goes on with the
+// default image instead of waiting for a writer that never comes.
+TEST_F(EepromFile, AFifoOfTheFilesNameNeitherBlocksNorCounts) {
+    ASSERT_EQ(0, fe_plat_make_fifo(nvram.c_str()));
+    EXPECT_TRUE(returns_without_blocking(nvram, [] { vxm_eeprom_load(); }));
+    EXPECT_EQ(exported(), image_of(0x10));
+
+    std::filesystem::remove(nvram);
+    static std::string rom;
+    rom = vxm_test_tmpdir("legacy-fifo") + "/vexmoor.zip";
+    ASSERT_EQ(0, fe_plat_make_fifo((rom + ".nv").c_str()));
+    EXPECT_TRUE(returns_without_blocking(rom + ".nv", [] { vxm_nvram_migrate(rom.c_str()); }));
+    EXPECT_FALSE(std::filesystem::exists(nvram));
+}
+
+// A link named "nvram.bin.tmp" leads to somebody else's file: the save creates its own
+// temporary file, and the linked file keeps its contents.
+TEST_F(EepromFile, ALinkNamedAsTheTemporaryFileIsNotWrittenThrough) {
+    const std::string victim = vxm_test_tmpdir("eeprom-victim") + "/notes.txt";
+    write_file(victim, {'m', 'i', 'n', 'e'});
+    std::filesystem::create_symlink(victim, nvram + ".tmp");
+    vxm_eeprom_load();
+    ewen();
+    write_cell(0, 0x1234);
+    EXPECT_EQ(read_file(victim), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    EXPECT_FALSE(std::filesystem::is_symlink(nvram));
+    std::vector<uint8_t> want = image_of(0x10);
+    want[0] = 0x12, want[1] = 0x34;
+    EXPECT_EQ(read_file(nvram), want);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nvram + ".tmp")));
+}
+
+// A linked save data file stays linked: the file it leads to is replaced, in its own
+// folder. A link that leads nowhere is refused and reported, and stays as it was.
+TEST_F(EepromFile, ALinkedFileIsWrittenThroughAndADanglingOneRefused) {
+    const std::string elsewhere = vxm_test_tmpdir("eeprom-dotfiles");
+    const std::string target = elsewhere + "/vexmoor-nvram.bin";
+    write_file(target, image_of(0x40));
+    std::filesystem::create_symlink(target, nvram);
+    vxm_eeprom_load();
+    EXPECT_EQ(exported(), image_of(0x40));
+    ewen();
+    write_cell(0, 0x1234);
+    std::vector<uint8_t> want = image_of(0x40);
+    want[0] = 0x12, want[1] = 0x34;
+    EXPECT_TRUE(std::filesystem::is_symlink(nvram));
+    EXPECT_EQ(read_file(target), want);
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nvram + ".tmp")));
+
+    reported.clear();
+    vxm_eeprom_set_failure_report(record_failure);
+    std::filesystem::remove(target);
+    write_cell(1, 0x5678);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].first, nvram);
+    EXPECT_EQ(reported[0].second, ENOENT);
+    EXPECT_TRUE(std::filesystem::is_symlink(nvram));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nvram + ".tmp")));
+    vxm_eeprom_set_failure_report(nullptr);
+}
+#endif

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "fe_platform.h"
 #include "support/test_video_scene.h"
 #include "vxm_board.h"
 #include "vxm_cpu.h"
@@ -23,7 +24,7 @@ protected:
         if (GetParam() > vxm_video_avx2_available()) GTEST_SKIP() << "no AVX2 here";
         saved_ = vxm_video_avx2;
         vxm_video_avx2 = GetParam();
-        unsetenv("VXM_LAYERS");
+        fe_plat_unsetenv("VXM_LAYERS");
         vxm_test_scene_clear();
         vxm_cpu.next_frame_cycle = 2 * VXM_FRAME_CYCLES;
     }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fe_platform.h"
 #include "support/test_video_scene.h"
 #include "vxm_board.h"
 #include "vxm_cpu.h"
@@ -70,7 +71,7 @@ void busy_frame(uint32_t seed, bool wide, bool in_order) {
 
 TEST(VideoForms, BothFormsDrawBusyFramesAlike) {
     if (!vxm_video_avx2_available()) GTEST_SKIP() << "no AVX2 here";
-    unsetenv("VXM_LAYERS");
+    fe_plat_unsetenv("VXM_LAYERS");
     const int saved = vxm_video_avx2;
     struct Case {
         uint32_t seed;
@@ -100,7 +101,7 @@ TEST(VideoForms, BothFormsDrawBusyFramesAlike) {
 // over a layer of transparent tiles beneath them, which makes them the second and third,
 // give every pixel the same. Layer 2 is that layer (all its tile pixels 0).
 TEST(VideoForms, TheFirstLayerDrawsAsItDoesOverATransparentLayer) {
-    unsetenv("VXM_LAYERS");
+    fe_plat_unsetenv("VXM_LAYERS");
     const int saved = vxm_video_avx2;
     for (int avx2 = 0; avx2 <= vxm_video_avx2_available(); ++avx2) {
         vxm_video_avx2 = avx2;
@@ -132,7 +133,7 @@ TEST(VideoForms, TheFirstLayerDrawsAsItDoesOverATransparentLayer) {
 // moved, past the point where the plane is cleared (every 15 frames that use it): each
 // picture as the list gives it drawn alone after a reset, in both forms.
 TEST(VideoForms, TheOrderPlaneHoldsNothingOfTheFramesBefore) {
-    unsetenv("VXM_LAYERS");
+    fe_plat_unsetenv("VXM_LAYERS");
     const int saved = vxm_video_avx2;
     for (int avx2 = 0; avx2 <= vxm_video_avx2_available(); ++avx2) {
         vxm_video_avx2 = avx2;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fe_platform.h"
 #include "support/test_video_scene.h"
 #include "vxm_board.h"
 #include "vxm_cpu.h"
@@ -29,9 +30,9 @@ const MaskCase kCases[] = {
 // One tile of each layer side by side on line 0, and a sprite below them.
 int render_and_check(const MaskCase& mc) {
     if (mc.value)
-        setenv("VXM_LAYERS", mc.value, 1);
+        fe_plat_setenv("VXM_LAYERS", mc.value);
     else
-        unsetenv("VXM_LAYERS");
+        fe_plat_unsetenv("VXM_LAYERS");
     vxm_test_scene_clear();
     for (int layer = 0; layer < 3; ++layer) {
         vxm_test_layer_origin(layer, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fe_platform.h"
 #include "support/test_video_scene.h"
 #include "vxm_board.h"
 #include "vxm_cpu.h"
@@ -380,7 +381,7 @@ const std::vector<SceneCase>& scene_cases() {
 class VideoScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        unsetenv("VXM_LAYERS");  // the mask is read at the first render: all on
+        fe_plat_unsetenv("VXM_LAYERS");  // the mask is read at the first render: all on
         vxm_test_scene_clear();
     }
 };

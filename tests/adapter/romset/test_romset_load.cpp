@@ -2,15 +2,12 @@
 // each chip lands where the board expects it, and every failure says what is wrong.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fe_platform.h"
 #include "support/romset_builder.h"
 #include "support/test_tmpdir.h"
 #include "vxm_board.h"
@@ -265,7 +262,13 @@ TEST(RomsetLoad, UnreadableSetsReportTheReaderCode) {
     ASSERT_TRUE(vxm_test_write_file(dir + "/text.zip", not_zip.data(), not_zip.size()));
     ASSERT_TRUE(vxm_test_write_file(dir + "/short.zip", not_zip.data(), 21));
     ASSERT_TRUE(vxm_test_write_file(dir + "/plain-file", not_zip.data(), 10));
-    ASSERT_EQ(0, mkfifo((dir + "/pipe.zip").c_str(), 0600));
+#ifdef _WIN32
+    // Windows has no FIFO in its folders: a folder of that name is what is not a
+    // regular file there.
+    std::filesystem::create_directory(dir + "/pipe.zip");
+#else
+    ASSERT_EQ(0, fe_plat_make_fifo((dir + "/pipe.zip").c_str()));
+#endif
     // A deflated member whose data is no deflate stream (block type 3 does not exist):
     // only inflating it shows the damage.
     const std::vector<uint8_t> damaged = vxm_test_damaged_deflate_zip("u50.bin");
@@ -340,12 +343,12 @@ TEST(RomsetLoad, ZipSuffixInAnyCaseIsAnArchiveButDotZipAloneIsAFolder) {
 
     // A folder named ".zip" in the current folder, given as exactly ".zip".
     const std::string dir = vxm_test_tmpdir("dot-zip");
-    const std::string here = std::filesystem::current_path().string();
+    const std::filesystem::path here = std::filesystem::current_path();
     ASSERT_TRUE(vxm_test_romset_write(dir + "/.zip", set));
-    ASSERT_EQ(0, chdir(dir.c_str()));
+    std::filesystem::current_path(dir);
     std::string err;
     const int r = load_capturing(".zip", &err);
-    ASSERT_EQ(0, chdir(here.c_str()));
+    std::filesystem::current_path(here);
     EXPECT_EQ(0, r);
     EXPECT_EQ("", err);
 }
@@ -441,7 +444,11 @@ TEST(RomsetFolder, OnlyRegularFilesAreRead) {
     std::filesystem::remove(path + "/u61.bin");
     std::filesystem::create_directory(path + "/u61.bin");
     std::filesystem::remove(path + "/u62.bin");
-    ASSERT_EQ(0, mkfifo((path + "/u62.bin").c_str(), 0600));   // opening it would block
+#ifdef _WIN32
+    std::filesystem::create_directory(path + "/u62.bin");   // no FIFO on Windows
+#else
+    ASSERT_EQ(0, fe_plat_make_fifo((path + "/u62.bin").c_str()));   // opening it would block
+#endif
     std::string err;
     EXPECT_EQ(2, load_capturing(path, &err));
     EXPECT_EQ("rom: missing u61.bin\nrom: missing u62.bin\n", err);
@@ -449,7 +456,7 @@ TEST(RomsetFolder, OnlyRegularFilesAreRead) {
 
 TEST(RomsetFolder, HugeFileIsReportedWithItsSizeWithoutBeingRead) {
     const std::string path = write_set("huge", "set", filled(4));
-    ASSERT_EQ(0, truncate((path + "/u62.bin").c_str(), 0x4000001));   // sparse, 64 MiB + 1
+    std::filesystem::resize_file(path + "/u62.bin", 0x4000001);   // sparse, 64 MiB + 1
     std::string err;
     EXPECT_EQ(2, load_capturing(path, &err));
     EXPECT_EQ("rom: u62.bin has size 67108865, expected 2097152\n", err);
@@ -464,11 +471,11 @@ TEST(RomsetFolder, KeepsTheFirst32FilesInListingOrder) {
     }
     ASSERT_TRUE(vxm_test_write_file(dir + "/.hidden", "x", 1));
     std::vector<std::string> listed;
-    DIR* d = opendir(dir.c_str());
+    FePlatDir* d = fe_plat_dir_open(dir.c_str());
     ASSERT_NE(nullptr, d);
-    while (const dirent* e = readdir(d))
-        if (e->d_name[0] != '.') listed.push_back(e->d_name);
-    closedir(d);
+    while (const char* name = fe_plat_dir_next(d))
+        if (name[0] != '.') listed.push_back(name);
+    fe_plat_dir_close(d);
     ASSERT_EQ(33u, listed.size());
 
     vxm_member_table_clear(&vxm_romset_members);

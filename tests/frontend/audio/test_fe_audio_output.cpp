@@ -286,14 +286,14 @@ TEST_F(FeAudioDevice, LatencyHintsAreSetOnlyWhenUnset) {
     {
         ScopedEnv unset{{"PULSE_LATENCY_MSEC", nullptr}, {"PIPEWIRE_LATENCY", nullptr}};
         open(audio_settings());
-        EXPECT_STREQ(std::getenv("PULSE_LATENCY_MSEC"), "20");
-        EXPECT_STREQ(std::getenv("PIPEWIRE_LATENCY"), "256/44100");
+        EXPECT_STREQ(SDL_getenv("PULSE_LATENCY_MSEC"), "20");
+        EXPECT_STREQ(SDL_getenv("PIPEWIRE_LATENCY"), "256/44100");
     }
     fe_audio_close();
     ScopedEnv preset{{"PULSE_LATENCY_MSEC", "45"}, {"PIPEWIRE_LATENCY", "512/48000"}};
     open(audio_settings());
-    EXPECT_STREQ(std::getenv("PULSE_LATENCY_MSEC"), "45");
-    EXPECT_STREQ(std::getenv("PIPEWIRE_LATENCY"), "512/48000");
+    EXPECT_STREQ(SDL_getenv("PULSE_LATENCY_MSEC"), "45");
+    EXPECT_STREQ(SDL_getenv("PIPEWIRE_LATENCY"), "512/48000");
 }
 
 TEST_F(FeAudioDevice, DeviceListNamesNothingOutOfRange) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -110,6 +112,7 @@ TEST(FeScreenshotAction, ShotsOfOneSecondGetNumbersRatherThanReplacingEachOther)
     }
 }
 
+#ifndef _WIN32
 // A full disk, as the kernel gives it without root: a file-size limit makes every write
 // past it fail (EFBIG) while the process goes on.
 struct FileSizeLimit {
@@ -155,5 +158,6 @@ TEST(FeScreenshotAction, FullDiskIsAFailureAndLeavesNoFile) {
     EXPECT_EQ(stbi_info(path.c_str(), &w, &hh, &n), 1);
     EXPECT_EQ(w, 64);
 }
+#endif
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <memory>
@@ -8,6 +7,7 @@
 #include "fe_context.h"
 #include "fe_game_select.h"
 #include "fe_input.h"
+#include "fe_platform.h"
 #include "fe_play_loop.h"
 #include "fe_test_files.h"
 
@@ -91,7 +91,7 @@ struct RomFolders {
 
     RomFolders() {
         top = folders.root + "/top";
-        mkdir(top.c_str(), 0777);
+        fe_plat_make_folder(top.c_str());
         name(ctx.get(), 0, "demo");
         GameProfile& p = ctx->profiles[0];
         p.file_count = 1;
@@ -105,7 +105,7 @@ struct RomFolders {
     // Selecting a game points the input module at this context's bindings.
     ~RomFolders() { fe_input_set_source(nullptr, nullptr); }
     std::string rom_folder(const std::string& at) {
-        mkdir(at.c_str(), 0777);
+        fe_plat_make_folder(at.c_str());
         fe_test_write(at + "/d.bin", "abcd");
         return at;
     }
@@ -114,9 +114,9 @@ struct RomFolders {
 TEST(FeGameSelect, SelectingAGameFillsItsState) {
     RomFolders r;
     const std::string rom = r.rom_folder(r.top + "/demo-set");
-    mkdir(r.folders.home.c_str(), 0777);
-    mkdir(r.folders.config().c_str(), 0777);
-    mkdir((r.folders.config() + "/games").c_str(), 0777);
+    fe_plat_make_folder(r.folders.home.c_str());
+    fe_plat_make_folder(r.folders.config().c_str());
+    fe_plat_make_folder((r.folders.config() + "/games").c_str());
     fe_test_write(r.folders.config() + "/games/demo.json",
                   "{\"rom_path\": \"" + rom + "\", \"theme\": \"arcade_blue\"}");
     ScopedEnv env({{"OWD", nullptr}});
@@ -136,9 +136,9 @@ TEST(FeGameSelect, SelectingAGameFillsItsState) {
 // the theme the game then uses, not in the colour of no theme at all.
 TEST(FeGameSelect, DamagedSettingsToastIsInTheGamesThemeColour) {
     RomFolders r;
-    mkdir(r.folders.home.c_str(), 0777);
-    mkdir(r.folders.config().c_str(), 0777);
-    mkdir((r.folders.config() + "/games").c_str(), 0777);
+    fe_plat_make_folder(r.folders.home.c_str());
+    fe_plat_make_folder(r.folders.config().c_str());
+    fe_plat_make_folder((r.folders.config() + "/games").c_str());
     fe_test_write(r.folders.config() + "/games/demo.json", "{\"theme\": \"arcade_blue\",,");
     ScopedEnv env({{"OWD", nullptr}});
     testing::internal::CaptureStderr();
@@ -178,9 +178,9 @@ TEST(FeGameSelect, SearchFoldersInOrderWithTheHomeFoldersLast) {
 TEST(FeGameSelect, SearchTakesTheArchiveNameFirstAndTheEarlierFolder) {
     RomFolders r;
     const std::string owd = r.top + "/owd", home = r.top + "/home";
-    mkdir(owd.c_str(), 0777);
-    mkdir(home.c_str(), 0777);
-    mkdir((home + "/Downloads").c_str(), 0777);
+    fe_plat_make_folder(owd.c_str());
+    fe_plat_make_folder(home.c_str());
+    fe_plat_make_folder((home + "/Downloads").c_str());
     r.rom_folder(owd + "/demo");             // the game id as a folder name
     r.rom_folder(owd + "/demo.zip");         // an archive name, here a folder of that name
     r.rom_folder(home + "/Downloads/demo");  // a later folder

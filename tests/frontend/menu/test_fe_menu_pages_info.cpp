@@ -1,10 +1,9 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <regex>
 
 #include "fe_dirs.h"
 #include "fe_file_browser.h"
+#include "fe_platform.h"
 #include "fe_romcheck.h"
 #include "test_fe_menu_pages_rig.h"
 #include "vxm_adapter.h"
@@ -91,13 +90,13 @@ struct BrowserCase {
 
 TEST_F(FeMenuPagesInfo, BrowserShowsAtMost54Rows) {
     const std::string dir = folders.root + "/many";
-    mkdir(dir.c_str(), 0777);
+    fe_plat_make_folder(dir.c_str());
     for (int i = 0; i < 100; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "/g%03d.zip", i);
         fe_test_write(dir + name, "z");
     }
-    mkdir((dir + "/sub").c_str(), 0777);
+    fe_plat_make_folder((dir + "/sub").c_str());
     GameProfile& p = profile();
     p.file_count = 1;
     std::strcpy(p.files[0].name, "prog.bin");

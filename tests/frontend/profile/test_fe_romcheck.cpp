@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fe_dirs.h"
+#include "fe_platform.h"
 #include "fe_romcheck.h"
 #include "fe_test_files.h"
 #include "support/test_tmpdir.h"
@@ -72,7 +75,7 @@ TEST(FeRomCheck, Folder) {
     EXPECT_EQ(r.ok, 0);
     EXPECT_EQ(r.status, "1 file(s) missing or wrong size (e.g. gfx.bin)");
 
-    unlink((dir + "/prog.bin").c_str());
+    std::filesystem::remove(dir + "/prog.bin");
     EXPECT_EQ(check(THREE, dir).status, "2 file(s) missing or wrong size (e.g. prog.bin)");
 }
 
@@ -85,10 +88,10 @@ TEST(FeRomCheck, ShippedProfileAcceptsAFolderOfRightSizes) {
     for (int i = 0; i < p.file_count; ++i) {
         std::string member = dir + "/" + p.files[i].name;
         fe_test_write(member, "");
-        ASSERT_EQ(truncate(member.c_str(), p.files[i].size), 0);  // sparse, no real data
+        std::filesystem::resize_file(member, p.files[i].size);  // sparse, no real data
     }
     EXPECT_EQ(check(p, dir).status, "valid");
-    ASSERT_EQ(truncate((dir + "/u62.bin").c_str(), 0x100000), 0);
+    std::filesystem::resize_file(dir + "/u62.bin", 0x100000);
     EXPECT_EQ(check(p, dir).status, "1 file(s) missing or wrong size (e.g. u62.bin)");
 }
 
@@ -212,6 +215,8 @@ TEST(FeRomCheck, EntriesAreReadOnlyInsideTheDirectory) {
     EXPECT_EQ(check(q, dir + "/short.zip").status, "1 file(s) missing or wrong size (e.g. prog.bin)");
 }
 
+#ifndef _WIN32
+// Sockets and FIFOs have no place in a Windows folder.
 TEST(FeRomCheck, UnopenableArchive) {
     // A socket exists but cannot be opened as a file, even by root.
     std::string dir = vxm_test_tmpdir("rom-socket");
@@ -232,11 +237,12 @@ TEST(FeRomCheck, FifoIsNotOpened) {
     // without being waited on, like any file that cannot be read.
     std::string dir = vxm_test_tmpdir("rom-fifo");
     std::string path = dir + "/set.zip";
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    ASSERT_EQ(fe_plat_make_fifo(path.c_str()), 0);
     alarm(10);  // a blocked open ends the test process instead of hanging the suite
     EXPECT_EQ(check(THREE, path).status, "cannot open");
     alarm(0);
 }
+#endif
 
 TEST(FeRomCheck, ArchivesMadeByTheZipTool) {
     if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "no zip tool";

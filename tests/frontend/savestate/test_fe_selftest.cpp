@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <memory>
@@ -7,6 +6,7 @@
 
 #include "fe_context.h"
 #include "fe_input_log.h"
+#include "fe_platform.h"
 #include "fe_replay.h"
 #include "fe_restore_step.h"
 #include "fe_selftest.h"
@@ -122,7 +122,7 @@ TEST_F(FeSelfTest, AdapterWithoutStateHashCannotPass) {
 TEST_F(FeSelfTest, UnwritableSlotFailsInsteadOfReloadingAnOldOne) {
     ASSERT_EQ(fe_state_write("demo", 1, nullptr, nullptr), 1);  // an old slot 1
     std::string tmp = folders.home + "/data/states/demo/slot1.state.tmp";
-    ASSERT_EQ(mkdir(tmp.c_str(), 0777), 0);
+    ASSERT_EQ(fe_plat_make_folder(tmp.c_str()), 0);
     testing::internal::CaptureStderr();
     run();
     testing::internal::GetCapturedStderr();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <ctime>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "fe_input_log.h"
+#include "fe_platform.h"
 #include "fe_replay.h"
 #include "fe_savestate_hooks.h"
 #include "fe_state_bytes.h"
@@ -171,10 +171,10 @@ TEST_F(FeStateFile, FailedSaveLeavesTheOldSlot) {
     std::string old = fe_test_read(slot(2));
     record(3, 4);
     // The temporary name is taken by a folder: the file cannot be opened.
-    ASSERT_EQ(mkdir((slot(2) + ".tmp").c_str(), 0777), 0);
+    ASSERT_EQ(fe_plat_make_folder((slot(2) + ".tmp").c_str()), 0);
     EXPECT_EQ(fe_state_write("demo", 2, nullptr, fe_test_adapter()), 0);
     EXPECT_EQ(fe_test_read(slot(2)), old);
-    rmdir((slot(2) + ".tmp").c_str());
+    fe_plat_remove_folder((slot(2) + ".tmp").c_str());
     ASSERT_EQ(fe_state_write("demo", 2, nullptr, fe_test_adapter()), 1);
     EXPECT_NE(fe_test_read(slot(2)), old);
 }
@@ -182,7 +182,7 @@ TEST_F(FeStateFile, FailedSaveLeavesTheOldSlot) {
 TEST_F(FeStateFile, FailedRenameRemovesTheTemporaryFile) {
     // The target is a folder with something in it: the rename cannot replace it.
     ASSERT_EQ(fe_state_write("demo", 0, nullptr, nullptr), 1);  // creates the folder
-    ASSERT_EQ(mkdir(slot(5).c_str(), 0777), 0);
+    ASSERT_EQ(fe_plat_make_folder(slot(5).c_str()), 0);
     fe_test_write(slot(5) + "/keep", "x");
     record(1, 1);
     EXPECT_EQ(fe_state_write("demo", 5, nullptr, fe_test_adapter()), 0);
@@ -343,7 +343,7 @@ TEST_F(FeStateFile, MissingFilesAndFoldersReadAsNone) {
     EXPECT_EQ(fe_state_read("demo", 8, box.info.get(), 1), 0);
     EXPECT_EQ(fe_state_peek("demo", 8, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
     // A folder under the slot's name has nothing to read.
-    ASSERT_EQ(mkdir(slot(8).c_str(), 0777), 0);
+    ASSERT_EQ(fe_plat_make_folder(slot(8).c_str()), 0);
     EXPECT_EQ(fe_state_read("demo", 8, box.info.get(), 0), 0);
     uint32_t frames = 5;
     EXPECT_EQ(fe_state_restore("demo", 8, fe_test_adapter(), &frames), 0);

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "fe_dirs.h"
+#include "fe_platform.h"
 #include "fe_test_files.h"
 #include "support/test_tmpdir.h"
 
@@ -12,11 +13,10 @@ namespace {
 // Runs body with the current folder moved to dir and moved back afterwards.
 template <typename F>
 void in_folder(const std::string& dir, F body) {
-    char old[1024];
-    ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     body();
-    ASSERT_EQ(chdir(old), 0);
+    std::filesystem::current_path(old);
 }
 
 struct DirCase {
@@ -66,7 +66,7 @@ TEST(FeDirs, FoldersStayFixedOnceResolved) {
     std::string first = root + "/one", second = root + "/two";
     ScopedEnv env({{"HOLVANE_FE_HOME", first.c_str()}});
     EXPECT_EQ(std::string(fe_config_dir()), first + "/config");
-    setenv("HOLVANE_FE_HOME", second.c_str(), 1);
+    fe_plat_setenv("HOLVANE_FE_HOME", second.c_str());
     EXPECT_EQ(std::string(fe_config_dir()), first + "/config");
 }
 

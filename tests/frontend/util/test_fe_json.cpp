@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include <csignal>
 #include <cfloat>
 #include <cstdint>
 #include <string>
@@ -137,16 +141,25 @@ TEST(FeJson, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(fe_json_write_file((not_dir + "/x.json").c_str(), t), 0);
     EXPECT_EQ(fe_test_read(not_dir), old);
 
-    // The text cannot be written out (the device is full): the incomplete temporary
-    // must not replace the old file.
-    if (fe_test_exists("/dev/full")) {
+#ifndef _WIN32
+    // The text cannot be written out (the disk is full, as a file-size limit makes it
+    // for this process): the incomplete temporary must not replace the old file.
+    {
         std::string full = dir + "/full.json";
         fe_test_write(full, old);
-        ASSERT_EQ(symlink("/dev/full", (full + ".tmp").c_str()), 0);
-        EXPECT_EQ(fe_json_write_file(full.c_str(), t), 0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit low = saved;
+        low.rlim_cur = 8;   // fewer bytes than the text
+        setrlimit(RLIMIT_FSIZE, &low);
+        const int written = fe_json_write_file(full.c_str(), t);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(written, 0);
         EXPECT_EQ(fe_test_read(full), old);
         EXPECT_FALSE(fe_test_exists(full + ".tmp"));
     }
+#endif
 
     // The target is a folder that holds something: the rename fails.
     std::string folder = dir + "/folder.json";

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fe_platform.h"
 #include "support/image/game_romset.h"
 #include "support/image/game_romset_large_cd.h"
 #include "support/image/game_romset_large_b.h"
@@ -26,11 +27,10 @@ struct Bitmap {
 
 std::vector<uint8_t> read_file(const char* path) {
     std::vector<uint8_t> out;
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = fe_plat_fopen(path, "rb");
     if (!f) return out;
-    std::fseek(f, 0, SEEK_END);
-    out.resize((size_t)std::ftell(f));
-    std::fseek(f, 0, SEEK_SET);
+    const int64_t size = fe_plat_file_size(f);
+    out.resize(size > 0 ? (size_t)size : 0);
     if (std::fread(out.data(), 1, out.size(), f) != out.size()) out.clear();
     std::fclose(f);
     return out;
