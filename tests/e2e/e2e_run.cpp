@@ -135,6 +135,10 @@ E2eResult e2e_run(const E2eFolders& f, const std::vector<std::string>& args, con
     }
     if (!r.timed_out) r.exit_code = child.exit_code;
     r.err = e2e_read(err_path);
+#ifdef _WIN32
+    // The C runtime ends the program's lines with CR LF; the lines compared are Linux's.
+    std::erase(r.err, '\r');
+#endif
     return r;
 }
 

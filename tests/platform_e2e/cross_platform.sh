@@ -3,13 +3,14 @@
 # hashes, files written by one read by the other, the same lines and exit codes where a
 # run fails. The Windows programs run under Wine (cmake/windows/wine-run.sh).
 #
-#   cross_platform.sh CASE LINUX_BUILD WINDOWS_BUILD SOURCE_DIR WINEPREFIX
+#   cross_platform.sh CASE LINUX_BUILD WINDOWS_BUILD SOURCE_DIR WINEPREFIX DLL_FOLDER
 set -uo pipefail
 case_name=$1
 linux=$2
 win=$3
 source=$4
 prefix=$5
+dlls=$6
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/holvane-cross-XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -36,7 +37,7 @@ run() {
     else
         (cd "$tmp" && env -u APPDATA -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u FE_UI_SCRIPT -u DISPLAY \
             HOLVANE_FE_HOME="$home" HOLVANE_FE_ASSETS="$assets" HOME="$tmp" ${ui:+FE_UI_SCRIPT=$ui} \
-            sh "$source/cmake/windows/wine-run.sh" "$prefix" "$win/holvane-frontend.exe" "$@" \
+            sh "$source/cmake/windows/wine-run.sh" "$prefix" "$dlls" "$win/holvane-frontend.exe" "$@" \
             >/dev/null 2>"$out.raw")
         code=$?
     fi
@@ -51,7 +52,7 @@ probe() {
     if [ "$platform" = linux ]; then
         "$linux/vxm-probe" "$@" >"$out.raw" 2>&1
     else
-        sh "$source/cmake/windows/wine-run.sh" "$prefix" "$win/vxm-probe.exe" "$@" >"$out.raw" 2>&1
+        sh "$source/cmake/windows/wine-run.sh" "$prefix" "$dlls" "$win/vxm-probe.exe" "$@" >"$out.raw" 2>&1
     fi
     local code=$?
     tr -d '\r' <"$out.raw" >"$out"
@@ -94,7 +95,8 @@ selftest)
         run $p "$tmp/home-$p" "$assets" "$tmp/selftest-$p" --selftest-state 600 300 --turbo --rom "$image"
         expect_code "$tmp/selftest-$p" 0
         expect_line "$tmp/selftest-$p" "-> IDENTICAL (deterministic)"
-        grep -E '^(selftest: |state restored)' "$tmp/selftest-$p" >"$tmp/hashes-$p"
+        # The restore's line ends with its time, which is the machine's.
+        grep -E '^(selftest: |state restored)' "$tmp/selftest-$p" | sed 's/) in [0-9].*/)/' >"$tmp/hashes-$p"
     done
     [ "$(wc -l <"$tmp/hashes-linux")" -eq 4 ] || fail "the Linux self-test printed $(wc -l <"$tmp/hashes-linux") hash lines, not 4"
     same_files "$tmp/hashes-linux" "$tmp/hashes-windows" "the self-test's hash lines"
@@ -222,7 +224,7 @@ PY
     expect_line "$tmp/missing-linux" "no usable ROM set for vexmoor: not found"
     expect_line "$tmp/option-linux" "usage: --frames abc: "
     expect_line "$tmp/adapter-linux" "no usable game adapters"
-    expect_line "$tmp/zip-linux" "no usable ROM set for vexmoor: "
+    expect_line "$tmp/zip-linux" "romset: the local header of 'b1.u27' lies past the end of the archive"
     expect_line "$tmp/state-linux" "the header says 4294967295 frames"
     expect_line "$tmp/settings-linux" "does not parse (error at byte 24); kept as HOME/config/games/vexmoor.json.bad"
     ;;
