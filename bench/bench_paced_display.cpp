@@ -11,6 +11,7 @@
 
 #include "fe_adapter.h"
 #include "fe_display.h"
+#include "fe_platform.h"
 #include "fe_profile.h"
 #include "fe_settings.h"
 #include "fe_theme.h"
@@ -27,7 +28,7 @@ struct Screen {
     FrameDesc frame{};
 
     Screen() {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (!fe_plat_getenv("SDL_VIDEODRIVER")) fe_plat_setenv("SDL_VIDEODRIVER", "dummy");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("bench", 0, 0, 1280, 800, SDL_WINDOW_HIDDEN);
         if (!window) return;

@@ -1,13 +1,13 @@
 // Costs of save states: recording and replaying the input log, writing and reading a
 // state file with a long log.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "fe_dirs.h"
 #include "fe_input_log.h"
+#include "fe_platform.h"
 #include "fe_replay.h"
 #include "fe_state_file.h"
 
@@ -32,10 +32,10 @@ namespace {
 void use_scratch_folder() {
     static std::string home;
     if (!home.empty()) return;
-    char tmpl[] = "/tmp/fe-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    home = tmpl;
-    setenv("HOLVANE_FE_HOME", home.c_str(), 1);
+    char folder[FE_PLAT_PATH_CAP];
+    if (!fe_plat_make_temp_folder("fe-bench-", folder, sizeof folder)) std::abort();
+    home = folder;
+    fe_plat_setenv("HOLVANE_FE_HOME", home.c_str());
     fe_dirs_forget();
 }
 

@@ -7,7 +7,6 @@
 // taken every ship, the continue countdown, the game over and the attract loop again);
 // and the whole game, both loops, on its variant of the image (160,000 frames).
 #pragma once
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +16,7 @@
 
 #include "e2e/e2e_scenarios.h"
 #include "fe_adapter.h"
+#include "fe_platform.h"
 #include "support/image/game_romset.h"
 #include "vxm_adapter.h"
 
@@ -58,9 +58,9 @@ inline uint32_t inputs_at(const Workload& w, int frame) {
 inline const std::string& romset() {
     static std::string path;
     if (!path.empty()) return path;
-    char tmpl[] = "/tmp/vxm-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    vxm_set_nvram_dir(tmpl);
+    char folder[FE_PLAT_PATH_CAP];
+    if (!fe_plat_make_temp_folder("vxm-bench-", folder, sizeof folder)) std::abort();
+    vxm_set_nvram_dir(folder);
     path = vxm_test_game_romset_path();
     return path;
 }

@@ -79,6 +79,9 @@ FILE* fe_plat_open_regular(const char* path) {
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fe_plat_fail_from_last_error();
+        // A folder refuses the opening itself; it is no regular file, as on Linux.
+        const DWORD attr = GetFileAttributesW(wpath.c_str());
+        if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY)) errno = EINVAL;
         return nullptr;
     }
     BY_HANDLE_FILE_INFORMATION fi;

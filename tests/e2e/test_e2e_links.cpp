@@ -160,6 +160,32 @@ TEST(E2eLinks, ALinkThatLeadsNowhereIsRefusedWithALineAndKept) {
     EXPECT_FALSE(is_there(loop + ".tmp"));
 }
 
+// A killed save of a linked file leaves its temporary file beside the target, where the
+// start-up sweep looks for it; what a link that only carries a temporary file's name
+// leads to is somebody else's and is never touched.
+TEST(E2eLinks, TheStartUpSweepFindsTheTemporaryFileOfALinkedFile) {
+    FakeGame g("links-sweep");
+    if (!links_work(g.f.root)) GTEST_SKIP() << "no symbolic links can be made here";
+    const std::string dots = g.f.root + "/dotfiles";
+    fs::create_directories(dots);
+    // Slot 3 is not saved in this run: only the sweep can remove its temporary file.
+    write_text(dots + "/slot3.state", "a state");
+    fs::create_symlink(dots + "/slot3.state", g.states + "/slot3.state");
+    write_text(dots + "/slot3.state.tmp", "partial");
+    const std::string mine = g.f.root + "/mine.txt";
+    write_text(mine, "mine");
+    fs::create_symlink(mine, g.games + "/fake.json.tmp");
+    E2eOptions o;
+    o.env.push_back({"FE_UI_SCRIPT", "quit"});
+    const E2eResult r = e2e_run(g.f, {"--test", g.f.rom}, o);
+    ASSERT_FALSE(r.timed_out) << r.err;
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_FALSE(is_there(dots + "/slot3.state.tmp"));
+    EXPECT_TRUE(fs::is_symlink(g.states + "/slot3.state"));
+    EXPECT_EQ(e2e_read(dots + "/slot3.state"), "a state");
+    EXPECT_EQ(e2e_read(mine), "mine");
+}
+
 TEST(E2eLinks, AFifoWhereTheSaveDataShouldBeDoesNotHoldUpTheStart) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no FIFO in its folders";

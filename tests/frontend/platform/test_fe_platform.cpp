@@ -175,6 +175,39 @@ TEST(FePlatform, EnvironmentTextsStayValid) {
     EXPECT_EQ(fe_plat_getenv(""), nullptr);
 }
 
+// Names outside ASCII, as UTF-8 on both systems: a folder, a file in it, its listing,
+// and a variable holding the path.
+TEST(FePlatform, NonAsciiNamesRoundTrip) {
+    const std::string dir = vxm_test_tmpdir("plat-names");
+    const std::string folder = dir + "/Donn\xC3\xA9" "es-\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88";
+    ASSERT_EQ(fe_plat_make_folder(folder.c_str()), 0);
+    EXPECT_TRUE(fe_plat_is_folder(folder.c_str()));
+    const std::string file = folder + "/h\xC3\xB6m\xC3\xA9-\xD0\xB6.json";
+    FILE* f = fe_plat_fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("{}", f);
+    std::fclose(f);
+    f = fe_plat_open_regular(file.c_str());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fe_plat_file_size(f), 2);
+    std::fclose(f);
+    FePlatDir* d = fe_plat_dir_open(folder.c_str());
+    ASSERT_NE(d, nullptr);
+    const char* name = fe_plat_dir_next(d);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, "h\xC3\xB6m\xC3\xA9-\xD0\xB6.json");
+    EXPECT_EQ(fe_plat_dir_next(d), nullptr);
+    fe_plat_dir_close(d);
+    ASSERT_EQ(fe_plat_setenv("FE_PLATFORM_TEST_PATH", folder.c_str()), 0);
+    EXPECT_EQ(std::string(fe_plat_getenv("FE_PLATFORM_TEST_PATH")), folder);
+    fe_plat_unsetenv("FE_PLATFORM_TEST_PATH");
+    const std::string renamed = folder + "/\xC3\xA9t\xC3\xA9.json";
+    ASSERT_EQ(fe_plat_replace(file.c_str(), renamed.c_str()), 0);
+    EXPECT_TRUE(fe_plat_exists(renamed.c_str()));
+    EXPECT_EQ(fe_plat_remove(renamed.c_str()), 0);
+    EXPECT_EQ(fe_plat_remove_folder(folder.c_str()), 0);
+}
+
 TEST(FePlatform, TimeAndTemporaryFolders) {
     // 2001-09-09 01:46:40 UTC; whatever the zone, the local year is 2001 and the
     // minutes past the hour are 46 or 16 (zones are whole or half hours away; a few are
