@@ -4,6 +4,16 @@
 # time. Replaces GoogleTest's discovery for the rest of the test tree.
 set(VXM_WINDOWS_TEST_SHARDS "vxm_game_tests=4;fe_tests=2" CACHE STRING
     "Shards of the Windows test executables that ctest runs side by side")
+# Tests that pass alone (as every test runs on Linux, one process each) but not after
+# some other test of their executable in the same process under Wine: each runs in a
+# process of its own. The power-on's boundaries after the coin-jam soft reset of the
+# frame-end tests end 30 cycles apart (not seen on Linux in one process either).
+set(VXM_WINDOWS_OWN_PROCESS
+    "vxm_game_tests:ResetRoutine.PowerOnBoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn"
+    CACHE STRING "target:test pairs that the Windows build runs in a process of their own")
+# Test code is cheap to build: no test needs the speed of -O3 (the game and the board
+# keep their own flags, set on their libraries).
+add_compile_options(-O1)
 function(gtest_discover_tests target)
     cmake_parse_arguments(arg "" "DISCOVERY_TIMEOUT" "PROPERTIES" ${ARGN})
     set(shards 1)
@@ -28,6 +38,22 @@ function(gtest_discover_tests target)
         endif()
         math(EXPR i "${i} + 2")
     endwhile()
+    set(alone "")
+    foreach(entry ${VXM_WINDOWS_OWN_PROCESS})
+        if(entry MATCHES "^${target}:(.+)$")
+            list(APPEND alone ${CMAKE_MATCH_1})
+            add_test(NAME ${target}-${CMAKE_MATCH_1} COMMAND ${target} --gtest_filter=${CMAKE_MATCH_1})
+            set_tests_properties(${target}-${CMAKE_MATCH_1} PROPERTIES TIMEOUT 600 ${props})
+            if(env)
+                set_tests_properties(${target}-${CMAKE_MATCH_1} PROPERTIES ENVIRONMENT "${env}")
+            endif()
+        endif()
+    endforeach()
+    set(filter "")
+    if(alone)
+        list(JOIN alone ":" filter)
+        set(filter --gtest_filter=-${filter})
+    endif()
     math(EXPR last "${shards} - 1")
     foreach(shard RANGE ${last})
         set(name ${target})
@@ -36,7 +62,7 @@ function(gtest_discover_tests target)
             set(name ${target}-${shard})
             list(APPEND shard_env GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard})
         endif()
-        add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+        add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 ${filter})
         set_tests_properties(${name} PROPERTIES TIMEOUT 1800 ${props})
         if(shard_env)
             set_tests_properties(${name} PROPERTIES ENVIRONMENT "${shard_env}")
