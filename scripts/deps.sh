@@ -10,7 +10,7 @@ pkgs=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libcjson-dev libst
 # threads, Wine, zlib for MinGW, googletest's sources, and zip for the package.
 if [ "${1:-}" = windows ]; then
     pkgs=(cmake ccache mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
-          libz-mingw-w64-dev googletest libstb-dev zip)
+          libz-mingw-w64-dev googletest libstb-dev zip python3)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -136,6 +136,10 @@ done
 if ! $triple-objdump -p "$out/holvane-frontend.exe" | grep -q '^Subsystem[[:space:]]*00000003'; then
     echo "windows: holvane-frontend.exe is not a console program"; exit 1
 fi
+# cJSON's functions in the program's export table, for adapter DLLs.
+if ! $triple-objdump -p "$out/holvane-frontend.exe" | grep -q '[[:space:]]cJSON_Parse$'; then
+    echo "windows: holvane-frontend.exe does not export cJSON's functions"; exit 1
+fi
 
 # The zip: the program, SDL's DLL, the assets and every licence.
 version=$(sed -n 's/^project(HolvaneFrontend VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
