@@ -125,19 +125,21 @@ cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Rele
 stamp "building build-win"
 cmake --build "$out" -j"$jobs"
 
-# The program needs only Windows' own DLLs and SDL's.
-imports=$($triple-objdump -p "$out/holvane-frontend.exe" | sed -n 's/^\tDLL Name: //p')
+# The program needs only Windows' own DLLs and SDL's. (The header is read once: grep -q
+# stops reading early, which pipefail would take for objdump's failure.)
+header=$($triple-objdump -p "$out/holvane-frontend.exe")
+imports=$(sed -n 's/^\tDLL Name: //p' <<<"$header")
 for dll in $imports; do
     case "$dll" in
         libstdc++*|libgcc*|libwinpthread*|libcjson*|zlib*|libz*)
             echo "windows: holvane-frontend.exe needs $dll"; exit 1 ;;
     esac
 done
-if ! $triple-objdump -p "$out/holvane-frontend.exe" | grep -q '^Subsystem[[:space:]]*00000003'; then
+if ! grep -q '^Subsystem[[:space:]]*00000003' <<<"$header"; then
     echo "windows: holvane-frontend.exe is not a console program"; exit 1
 fi
 # cJSON's functions in the program's export table, for adapter DLLs.
-if ! $triple-objdump -p "$out/holvane-frontend.exe" | grep -q '[[:space:]]cJSON_Parse$'; then
+if ! grep -q '[[:space:]]cJSON_Parse$' <<<"$header"; then
     echo "windows: holvane-frontend.exe does not export cJSON's functions"; exit 1
 fi
 
