@@ -142,7 +142,11 @@ int fe_plat_full_path(const char* path, char* out, size_t cap) {
     if (n == 0 || n >= need) return fe_plat_fail_from_last_error(), 0;
     full.resize(n);
     std::string narrow;
-    return fe_plat_narrow(full.c_str(), &narrow) && copy_fits(out, cap, narrow.c_str());
+    if (!fe_plat_narrow(full.c_str(), &narrow)) return 0;
+    // The program's folder paths use "/", which Windows takes as well as "\\".
+    for (char& c : narrow)
+        if (c == '\\') c = '/';
+    return copy_fits(out, cap, narrow.c_str());
 #else
     char* full = realpath(path, nullptr);
     if (!full) return 0;

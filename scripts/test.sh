@@ -8,3 +8,8 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 xvfb-run -a ctest --output-on-failure -j"$(nproc)"
 # How much of the game is translated so far.
 ./tests/vxm_adapter_tests --gtest_filter='RoutineProgress.*' | grep -E '^(translated|  subsystem)' || true
+# The Windows stage: the same tree cross-built with MinGW-w64 into build-win/, its tests
+# run under Wine (scripts/windows.sh; skipped with one line where SDL2's and cJSON's
+# release tarballs are missing, except under CI=true).
+cd ..
+WINDOWS_OPTIONAL=1 bash scripts/windows.sh

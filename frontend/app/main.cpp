@@ -1,7 +1,8 @@
 // The program's entry: hands the command line, as UTF-8, and the built-in adapter to
 // the frontend.
+#include <SDL.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "fe_json_exports.h"
@@ -23,50 +24,6 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-#ifdef _WIN32
-// The console entry of Windows gets its arguments in the system code page; the
-// frontend wants UTF-8, so the command line is taken again as UTF-16 and converted.
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <windows.h>
-#include <shellapi.h>
-
-#include <vector>
-
-namespace {
-
-char* utf8_from_wide(const wchar_t* w) {
-    int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 0) return nullptr;
-    char* out = static_cast<char*>(std::malloc(static_cast<size_t>(n)));
-    if (out && WideCharToMultiByte(CP_UTF8, 0, w, -1, out, n, nullptr, nullptr) <= 0) {
-        std::free(out);
-        out = nullptr;
-    }
-    return out;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    SDL_SetMainReady();
-    int wargc = 0;
-    wchar_t** wargv = CommandLineToArgvW(GetCommandLineW(), &wargc);
-    if (!wargv) return run(argc, argv);
-    std::vector<char*> args;
-    for (int i = 0; i < wargc; ++i) {
-        char* a = utf8_from_wide(wargv[i]);
-        if (!a) break;
-        args.push_back(a);
-    }
-    LocalFree(wargv);
-    // A conversion that failed part-way falls back to the arguments as they came.
-    const bool whole = static_cast<int>(args.size()) == wargc;
-    args.push_back(nullptr);
-    int code = whole ? run(wargc, args.data()) : run(argc, argv);
-    for (char* a : args) std::free(a);
-    return code;
-}
-#else
-int main(int argc, char** argv) { return run(argc, argv); }
-#endif
+// On Windows SDL's header names this SDL_main: SDL2main's console entry converts the
+// UTF-16 command line to UTF-8 arguments and calls it.
+int main(int argc, char* argv[]) { return run(argc, argv); }

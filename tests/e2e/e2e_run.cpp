@@ -1,26 +1,28 @@
 #include "e2e_run.h"
 
 #include <cjson/cJSON.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "e2e_process.h"
 #include "support/test_tmpdir.h"
 
 namespace {
 
+// A UTF-8 path as the file system library takes it on both platforms.
+std::filesystem::path fs_path(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
 void write_file(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(fs_path(path), std::ios::binary);
     out << text;
     if (!out) throw std::runtime_error("cannot write " + path);
 }
@@ -31,44 +33,34 @@ const char* const CLEARED[] = {"APPDATA", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "U
                                "SteamOS", "FAKE_ADAPTER_NONDET", "FAKE_ADAPTER_FAIL",
                                "FAKE_ADAPTER_KEYS"};
 
-[[noreturn]] void exec_child(const E2eFolders& f, const std::vector<std::string>& args,
-                             const E2eOptions& o, const std::string& err_path) {
-    for (const char* v : CLEARED) unsetenv(v);
-    setenv("HOLVANE_FE_HOME", f.home.c_str(), 1);
-    setenv("HOLVANE_FE_ASSETS", f.assets.c_str(), 1);
-    setenv("HOME", f.work.c_str(), 1);
-    setenv("FAKE_ADAPTER_TRACE", f.trace.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+E2eProcessSpec child_spec(const E2eFolders& f, const std::vector<std::string>& args,
+                          const E2eOptions& o, const std::string& err_path) {
+    E2eProcessSpec spec;
+    spec.unset.assign(std::begin(CLEARED), std::end(CLEARED));
+    spec.env = {{"HOLVANE_FE_HOME", f.home}, {"HOLVANE_FE_ASSETS", f.assets}, {"HOME", f.work},
+                {"FAKE_ADAPTER_TRACE", f.trace}, {"SDL_AUDIODRIVER", "dummy"}};
     // Under xvfb-run the program gets the virtual display; otherwise no display at all.
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    for (const auto& [k, v] : o.env) setenv(k.c_str(), v.c_str(), 1);
-    if (chdir(f.work.c_str()) != 0) _exit(126);
-    if (!freopen(err_path.c_str(), "w", stderr)) _exit(126);
-    if (!freopen("/dev/null", "w", stdout)) _exit(126);
-    if (o.file_size_limit > 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit r{static_cast<rlim_t>(o.file_size_limit), static_cast<rlim_t>(o.file_size_limit)};
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    std::vector<char*> argv;
-    for (const std::string& w : o.wrapper) argv.push_back(const_cast<char*>(w.c_str()));
-    argv.push_back(const_cast<char*>(FE_E2E_PROGRAM));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+        spec.env.push_back({"SDL_VIDEODRIVER", "dummy"});
+    spec.env.insert(spec.env.end(), o.env.begin(), o.env.end());
+    spec.cwd = f.work;
+    spec.stderr_path = err_path;
+    spec.file_size_limit = o.file_size_limit;
+    spec.argv = o.wrapper;
+    spec.argv.push_back(o.program.empty() ? std::string(FE_E2E_PROGRAM) : o.program);
+    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+    return spec;
 }
 
 }  // namespace
 
 bool e2e_exists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
+    std::error_code ec;
+    return std::filesystem::exists(fs_path(path), ec);
 }
 
 std::string e2e_read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs_path(path), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -84,16 +76,7 @@ size_t e2e_count(const std::string& text, const std::string& needle) {
     return n;
 }
 
-std::string e2e_command_output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[65536];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+std::string e2e_command_output(const std::string& command) { return e2e_process_output(command); }
 
 E2eFolders::E2eFolders(const std::string& name) {
     root = vxm_test_tmpdir(name);
@@ -103,11 +86,19 @@ E2eFolders::E2eFolders(const std::string& name) {
     work = root + "/work";
     trace = root + "/trace.jsonl";
     for (const std::string& d :
-         {home, assets, assets + "/profiles", assets + "/adapters", rom, work})
-        mkdir(d.c_str(), 0777);
+         {home, assets, assets + "/profiles", assets + "/adapters", rom, work}) {
+        std::error_code ec;
+        std::filesystem::create_directory(fs_path(d), ec);
+    }
     write_file(rom + "/fake.bin", "0123456789abcdef");
-    if (symlink(FE_E2E_ADAPTER, (assets + "/adapters/libfake.so").c_str()) != 0)
-        throw std::runtime_error("cannot link the fake adapter");
+    std::error_code ec;
+#ifdef _WIN32
+    // A copy: links need a privilege on Windows.
+    std::filesystem::copy_file(fs_path(FE_E2E_ADAPTER), fs_path(assets + "/adapters/" + E2E_FAKE_ADAPTER), ec);
+#else
+    std::filesystem::create_symlink(FE_E2E_ADAPTER, assets + "/adapters/" + E2E_FAKE_ADAPTER, ec);
+#endif
+    if (ec) throw std::runtime_error("cannot link the fake adapter");
 }
 
 void E2eFolders::add_profile(const std::string& game_id, const std::string& adapter) const {
@@ -122,35 +113,33 @@ E2eResult e2e_run(const E2eFolders& f, const std::vector<std::string>& args, con
     static int serial = 0;
     const std::string err_path = f.root + "/stderr-" + std::to_string(serial++) + ".txt";
     E2eResult r;
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) exec_child(f, args, o, err_path);
+    E2eProcess child;
+    if (!e2e_process_start(child_spec(f, args, o, err_path), &child))
+        throw std::runtime_error("cannot start the program");
 
     // A slower build (the sanitizers) stretches every limit by FE_E2E_TIME_SCALE.
     const char* scale_text = std::getenv("FE_E2E_TIME_SCALE");
     const int scale = scale_text && std::atoi(scale_text) > 0 ? std::atoi(scale_text) : 1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_s * scale);
-    int status = 0;
-    rusage usage{};
     for (;;) {
-        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
-        if (done == pid) break;
+        if (e2e_process_done(&child)) break;
         if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            e2e_process_kill(&child);
             r.timed_out = true;
             break;
         }
         if (!o.interrupt_after.empty() && !r.interrupted &&
-            e2e_read(err_path).find(o.interrupt_after) != std::string::npos) {
-            kill(pid, SIGINT);
-            r.interrupted = true;
-        }
+            e2e_read(err_path).find(o.interrupt_after) != std::string::npos)
+            r.interrupted = e2e_process_interrupt(&child);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (!r.timed_out && WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
-    r.max_rss_kb = usage.ru_maxrss;
+    if (!r.timed_out) r.exit_code = child.exit_code;
+    r.max_rss_kb = child.max_rss_kb;
     r.err = e2e_read(err_path);
+#ifdef _WIN32
+    // The C runtime ends the program's lines with CR LF; the lines compared are Linux's.
+    std::erase(r.err, '\r');
+#endif
     return r;
 }
 

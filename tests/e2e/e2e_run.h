@@ -7,8 +7,15 @@
 #include <utility>
 #include <vector>
 
+// The fake adapter's file name in a run's "adapters" folder: a library name of the platform.
+#ifdef _WIN32
+inline constexpr const char* E2E_FAKE_ADAPTER = "fake.dll";
+#else
+inline constexpr const char* E2E_FAKE_ADAPTER = "libfake.so";
+#endif
+
 // Fresh folders for one program run: home (HOLVANE_FE_HOME), assets (HOLVANE_FE_ASSETS)
-// with "profiles" and "adapters" (the fake adapter linked in as "libfake.so"), a ROM
+// with "profiles" and "adapters" (the fake adapter linked in as E2E_FAKE_ADAPTER), a ROM
 // set "rom" holding the fake adapter's "fake.bin", and work, which is the working
 // folder and HOME (so no search reaches outside).
 struct E2eFolders {
@@ -32,6 +39,8 @@ struct E2eOptions {
     // A program that runs the frontend (its path and arguments, then the frontend's
     // command line follow), such as a tracer; empty: the frontend itself.
     std::vector<std::string> wrapper;
+    // The program to run instead of the built one (a renamed copy, say); empty: the built one.
+    std::string program;
 };
 
 struct E2eResult {

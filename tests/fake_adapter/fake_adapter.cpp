@@ -309,13 +309,19 @@ const AdapterDescriptor descriptor = {
 
 }  // namespace
 
+#ifdef _WIN32
+#define FAKE_ADAPTER_EXPORT __declspec(dllexport)
+#else
+#define FAKE_ADAPTER_EXPORT __attribute__((visibility("default")))
+#endif
+
 #ifndef FAKE_ADAPTER_NO_ENTRY
-extern "C" __attribute__((visibility("default"))) const AdapterDescriptor* fe_adapter_entry() {
+extern "C" FAKE_ADAPTER_EXPORT const AdapterDescriptor* fe_adapter_entry() {
     return &descriptor;
 }
 #else
 // Something else is exported, so the library loads but offers no entry.
-extern "C" __attribute__((visibility("default"))) int fe_fake_adapter_marker() {
+extern "C" FAKE_ADAPTER_EXPORT int fe_fake_adapter_marker() {
     return descriptor.api_version;
 }
 #endif

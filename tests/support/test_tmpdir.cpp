@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "fe_platform.h"
@@ -23,10 +24,18 @@ std::string vxm_test_tmpdir(const std::string& name) {
     static int registered = (made(), std::atexit(remove_all_made), 1);
     (void)registered;
     static int serial = 0;
+    // Wine hands the same small process numbers out again and again, and a folder whose
+    // paths outgrow Windows' limit outlives its clean-up there: a number drawn once per
+    // process keeps a later process from meeting an earlier one's folder.
+    static const unsigned drawn = std::random_device{}();
     auto dir = std::filesystem::temp_directory_path() /
-               ("holvane-test-" + std::to_string(fe_plat_process_id()) + "-" + std::to_string(serial++) + "-" + name);
-    std::filesystem::remove_all(dir);
+               ("holvane-test-" + std::to_string(fe_plat_process_id()) + "-" + std::to_string(drawn % 100000) + "-" +
+                std::to_string(serial++) + "-" + name);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir);
     made().push_back(dir);
-    return dir.string();
+    // "/" between the names on every platform, as the program writes its own paths (and
+    // as a JSON text holds them without escapes).
+    return dir.generic_string();
 }

@@ -34,7 +34,11 @@ TEST(FeWindow, WindowedSizeIsKeptWhileFullscreen) {
         ASSERT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
+#ifndef _WIN32
+        // SDL built for Windows leaves the fullscreen resize to its Windows driver's
+        // window messages, which the dummy driver has not: there the size stays.
         EXPECT_NE(w, c.w) << "the display's size while fullscreen";
+#endif
         fe_window_windowed_size(window, &w, &h);
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);

@@ -21,7 +21,8 @@ struct BrowserFixture : ::testing::Test {
     std::string dir;
     void SetUp() override {
         fe_menu_state_reset(ctx.get());
-        dir = fs::weakly_canonical(folders.root).string() + "/listing";
+        // "/" between the names, as the browser shows a folder on every platform.
+        dir = fs::weakly_canonical(folders.root).generic_string() + "/listing";
         fs::create_directories(dir);
     }
     void TearDown() override { fe_menu_state_reset(nullptr); }
@@ -91,7 +92,7 @@ TEST_F(FeFileBrowser, StopsAt512EntriesAndUpFoldsTheDots) {
     EXPECT_EQ(fe_ui.browser_count, 512);
 
     fe_browser_list((dir + "/..").c_str());
-    EXPECT_EQ(std::string(fe_ui.browser_dir), fs::path(dir).parent_path().string());
+    EXPECT_EQ(std::string(fe_ui.browser_dir), fs::path(dir).parent_path().generic_string());
 }
 
 TEST_F(FeFileBrowser, UnopenableFolderIsEmptyButStillNamed) {

@@ -1161,7 +1161,12 @@ std::string write_program_variant(const VxmTestRomset& set, const char* name) {
     if (!vxm_test_romset_write(dir, set, opt)) ADD_FAILURE() << "cannot write " << dir;
     std::error_code ec;
     for (const std::string& member : opt.omit) {
+#ifdef _WIN32
+        // Links need a privilege on Windows: a copy reads the same.
+        std::filesystem::copy_file(plain / member, std::filesystem::path(dir) / member, ec);
+#else
         std::filesystem::create_symlink(plain / member, std::filesystem::path(dir) / member, ec);
+#endif
         if (ec) ADD_FAILURE() << "cannot link " << member << " into " << dir;
     }
     return dir;
