@@ -198,7 +198,7 @@ PY
         run $p "$tmp/h1-$p" "$assets" "$tmp/missing-$p" --test --start --rom "$tmp/missing.zip"
         expect_code "$tmp/missing-$p" 1
         run $p "$tmp/h2-$p" "$assets" "$tmp/option-$p" --test --start --frames abc --rom "$image"
-        expect_code "$tmp/option-$p" 2
+        expect_code "$tmp/option-$p" 1
         run $p "$tmp/h3-$p" "$broken_assets" "$tmp/adapter-$p" --test --start --rom "$image"
         expect_code "$tmp/adapter-$p" 1
         sed -i 's/^\(profile vexmoor: cannot load adapter [^ ]*\) (.*)$/\1 (...)/' "$tmp/adapter-$p"

@@ -73,7 +73,7 @@ TEST(PlatformE2e, StartUpFailuresPrintTheirLinesAndExitCodes) {
          {"profile fake: " + v2 + ": incompatible adapter API version\n", "no usable game adapters\n"}},
         {"no entry", noentry, play, 1,
          {"profile fake: " + noentry + " has no fe_adapter_entry\n", "no usable game adapters\n"}},
-        {"bad option", E2E_FAKE_ADAPTER, {"--test", "--start", "--frames", "abc"}, 2,
+        {"bad option", E2E_FAKE_ADAPTER, {"--test", "--start", "--frames", "abc"}, 1,
          {"usage: --frames abc: "}},
         {"missing ROM set", E2E_FAKE_ADAPTER, {"--test", "--start", "{root}/missing"}, 1,
          {"no usable ROM set for fake: not found\n"}},

@@ -482,7 +482,7 @@ TEST_F(FeMenuActions, FailedScanNamesTheFilesAndFoldersItTried) {
     char* base_path = SDL_GetBasePath();
     std::string base = base_path ? base_path : "";
     SDL_free(base_path);
-    if (base.size() > 1 && base.back() == '/') base.pop_back();
+    if (base.size() > 1 && (base.back() == '/' || base.back() == '\\')) base.pop_back();
     std::string full = "., " + (base.empty() ? std::string() : base + ", ");
     std::string shown = full;
     for (const char* sub : {"Downloads", "roms", "ROMs", "Desktop", "Games", "Documents"}) {
