@@ -20,7 +20,8 @@ namespace {
 constexpr int SLOT = 14;
 constexpr uint32_t OBJ_TASK_END = 0x048B0C, OBJ_TASK_END_LOOP = 0x048B1E;
 constexpr uint32_t PART_SETUP = 0x059F28, PART_SETUP_N = 0x059F2E, PART_INIT = 0x02C77E;
-constexpr uint32_t PATH_START = 0x059D3E;
+constexpr uint32_t PATH_START = 0x059D3E, TASK_START = 0x0581A8;
+constexpr uint32_t FRAGMENT_SPAWN = 0x04E016, EXPLODE_BEGIN_KEEP = 0x053C64;
 constexpr uint32_t kStackFloor = 0x10FF00;   // the pass's calls push below the top of work RAM
 
 struct GuardCase {
@@ -40,7 +41,16 @@ void four_gun_counts(uint32_t task) {
     vxm_rig_w8(task + 57, 8);
 }
 
+// The escorts' shared vitality long, which their init would set.
+void escort_vitality(uint32_t) { vxm_rig_w32(w_destroyed_marks, 0x11112222); }
+
 const GuardCase kCases[] = {
+    {"volley vehicle", 0x7A, 0x013350, 0x0133E2, 0, 2, OBJ_TASK_END, {PART_SETUP, PATH_START}},
+    {"sweeping turret", 0x49, 0x013DF6, 0x013EEA, 1, 3, OBJ_TASK_END, {PART_SETUP}},
+    {"six-piece breakup", 0x30, 0x016480, 0x01651C, 4, 6, OBJ_TASK_END, {FRAGMENT_SPAWN, EXPLODE_BEGIN_KEEP}},
+    {"six-piece breakup, other pieces", 0x30, 0x016550, 0x01651C, 4, 6, OBJ_TASK_END,
+     {FRAGMENT_SPAWN, EXPLODE_BEGIN_KEEP}},
+    {"seven-piece breakup", 0x30, 0x016594, 0x01651C, 5, 7, OBJ_TASK_END, {FRAGMENT_SPAWN, EXPLODE_BEGIN_KEEP}},
     {"spiral volley enemy", 0x71, 0x014E5E, 0x015114, 14, 16, OBJ_TASK_END, {PART_SETUP}},
     {"score pair, first", 0x7E, 0x01499C, 0x014A02, 0, 2, OBJ_TASK_END, {PART_INIT}},
     {"score pair, second", 0x7F, 0x014B5E, 0x014BC4, 0, 2, OBJ_TASK_END, {PART_INIT}},
@@ -61,8 +71,12 @@ const GuardCase kCases[] = {
     {"extending type, no cell to spare", 0x42, 0x01D1C8, 0x01D1EC, 0, 5, OBJ_TASK_END, {PART_SETUP}},
     {"extending type, one short", 0x42, 0x01D1C8, 0x01D1EC, 3, 5, OBJ_TASK_END, {PART_SETUP}},
     {"turret base", 0x99, 0x02166A, 0x021700, 2, 4, OBJ_TASK_END, {PART_INIT, PATH_START}},
+    {"path turret carrier", 0xF0, 0x02102A, 0x0210BA, 7, 9, OBJ_TASK_END, {PART_INIT}},
+    {"animated spawner", 0x2C, 0x02207A, 0x02210C, 0, 2, OBJ_TASK_END, {PART_INIT}},
+    {"pod craft", 0x2E, 0x022740, 0x02283A, 4, 6, OBJ_TASK_END, {PART_INIT}},
     {"stick-steered gunner", 0x61, 0x022CCA, 0x022D48, 0, 2, OBJ_TASK_END, {PART_SETUP}},
     {"turret path shooter", 0x62, 0x0230F8, 0x023172, 1, 3, OBJ_TASK_END, {PART_SETUP}},
+    {"aiming ground turret", 0x63, 0x02387E, 0x023920, 0, 2, OBJ_TASK_END, {PART_INIT}},
     {"ground core", 0x71, 0x023BD2, 0x023C3C, 3, 5, OBJ_TASK_END, {PART_INIT, PART_SETUP}},
     {"fan turret", 0x72, 0x023F6A, 0x023FCC, 0, 2, OBJ_TASK_END, {PART_INIT, PART_SETUP}},
     {"panel object", 0x77, 0x0241B4, 0x0243F4, 8, 10, OBJ_TASK_END, {PART_INIT}},
@@ -74,7 +88,20 @@ const GuardCase kCases[] = {
     {"eight-part enemy", 0x7C, 0x0263FA, 0x02654E, 6, 8, OBJ_TASK_END, {PART_SETUP}},
     {"four-gun emplacement", 0x70, 0x02764E, 0x0276AC, 3, 5, OBJ_TASK_END_LOOP, {PART_INIT, PATH_START},
      four_gun_counts},
+    {"shutter turret", 0x2F, 0x02874A, 0x028898, 1, 3, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
+    {"twin pod gunner", 0xDD, 0x028BB8, 0x028C8A, 5, 7, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
+    {"exploding wreck", 0xFA, 0x02918C, 0x029254, 8, 10, OBJ_TASK_END_LOOP, {PART_INIT, 0x02C5B8}},
+    {"ball-passing formation", 0x5B, 0x029D4A, 0x029DC4, 19, 21, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
+    {"reaiming dart", 0xE1, 0x02A3C6, 0x02A424, 0, 2, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
     {"scripted gunship", 0x41, 0x02AB60, 0x02AC38, 2, 4, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
+    {"fan gunner", 0xFC, 0x02B0DE, 0x02B126, 0, 2, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
+    {"twin launcher", 0x52, 0x02B36A, 0x02B442, 7, 9, OBJ_TASK_END_LOOP, {PART_SETUP_N, PATH_START}},
+    {"large object A", 0x4A, 0x02C814, 0x02C8CE, 27, 29, OBJ_TASK_END_LOOP, {PART_SETUP, PATH_START}},
+    {"large object B", 0x7E, 0x02E7D8, 0x02EBF4, 24, 26, OBJ_TASK_END_LOOP, {PART_SETUP, TASK_START}},
+    {"large object C", 0xC7, 0x031982, 0x031C30, 11, 13, OBJ_TASK_END_LOOP, {PART_SETUP, TASK_START}},
+    {"large object C's escort", 0x69, 0x032D14, 0x032E10, 2, 4, OBJ_TASK_END_LOOP, {PART_SETUP},
+     escort_vitality},
+    {"explosion column", 0xD1, 0x03AA6A, 0x03ACC2, 5, 7, OBJ_TASK_END, {FRAGMENT_SPAWN, EXPLODE_BEGIN_KEEP}},
 };
 
 std::string expected_warning(const GuardCase& c) {
@@ -96,6 +123,10 @@ TEST(PartCellGuards, EveryKindEndsAShortTaskBeforeItWritesAPart) {
         enemy_begin();
         enemy_kind(c.kind, c.count_word, c.init, c.update);
         const uint32_t task = enemy_task({SLOT, c.kind, 0x01, 1});
+        // The large objects' shared words and the event flags hold values of their own, so
+        // that a write of any of them shows.
+        for (uint32_t w = w_large_word0; w <= w_large_word3; w += 2) vxm_rig_w16(w, 0x1111 * (1 + (w - w_large_word0) / 2));
+        vxm_rig_w8(w_event_flags, 0x42);
         if (c.arrange) c.arrange(task);
         vxm_rig_trace_entries(true);
         const std::vector<uint8_t> before(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
@@ -109,6 +140,7 @@ TEST(PartCellGuards, EveryKindEndsAShortTaskBeforeItWritesAPart) {
         for (uint32_t r : c.never_called) EXPECT_TRUE(enemy_calls(p, r).empty()) << std::hex << r;
         EXPECT_EQ(enemy_calls(p, c.end).size(), 1u);
         EXPECT_TRUE(p.sprites.empty());
+        EXPECT_EQ(enemy_own_cycles(p, c.init, c.init, c.init, {c.end}), 0u);   // the check charges nothing
         EXPECT_TRUE(enemy_translated(c.init));
         EXPECT_TRUE(enemy_translated(c.update));
 
