@@ -12,6 +12,8 @@
 
 #include "enemy_fixture.h"
 #include "support/game_rig.h"
+#include "support/image/game_romset.h"
+#include "support/image/game_romset_large_e.h"
 #include "vxm_board.h"
 #include "vxm_wram.h"
 
@@ -22,6 +24,7 @@ constexpr uint32_t OBJ_TASK_END = 0x048B0C, OBJ_TASK_END_LOOP = 0x048B1E;
 constexpr uint32_t PART_SETUP = 0x059F28, PART_SETUP_N = 0x059F2E, PART_INIT = 0x02C77E;
 constexpr uint32_t PATH_START = 0x059D3E, TASK_START = 0x0581A8;
 constexpr uint32_t FRAGMENT_SPAWN = 0x04E016, EXPLODE_BEGIN_KEEP = 0x053C64;
+constexpr uint32_t kLayers[2] = {0x500000, 0x600000}, kLayerBytes = 0x1010, kJunk = 0xA5A5A5A5;
 constexpr uint32_t kStackFloor = 0x10FF00;   // the pass's calls push below the top of work RAM
 
 struct GuardCase {
@@ -99,6 +102,10 @@ const GuardCase kCases[] = {
     {"large object A", 0x4A, 0x02C814, 0x02C8CE, 27, 29, OBJ_TASK_END_LOOP, {PART_SETUP, PATH_START}},
     {"large object B", 0x7E, 0x02E7D8, 0x02EBF4, 24, 26, OBJ_TASK_END_LOOP, {PART_SETUP, TASK_START}},
     {"large object C", 0xC7, 0x031982, 0x031C30, 11, 13, OBJ_TASK_END_LOOP, {PART_SETUP, TASK_START}},
+    {"large object E", VXM_TEST_LARGE_E_KIND, 0x033F46, 0x0342A8, 20, 22, OBJ_TASK_END_LOOP, {PART_SETUP}},
+    {"large object F", 0xC9, 0x0362B4, 0x036970, 28, 30, OBJ_TASK_END, {PART_SETUP}},
+    {"large object G", VXM_TEST_LARGE_G_KIND, 0x03AE0A, 0x03AF0E, 26, 28, OBJ_TASK_END, {PART_SETUP}},
+    {"large object H", VXM_TEST_LARGE_H_KIND, 0x03E2E0, 0x03E6B4, 2, 4, OBJ_TASK_END_LOOP, {PART_SETUP}},
     {"large object C's escort", 0x69, 0x032D14, 0x032E10, 2, 4, OBJ_TASK_END_LOOP, {PART_SETUP},
      escort_vitality},
     {"explosion column", 0xD1, 0x03AA6A, 0x03ACC2, 5, 7, OBJ_TASK_END, {FRAGMENT_SPAWN, EXPLODE_BEGIN_KEEP}},
@@ -123,10 +130,15 @@ TEST(PartCellGuards, EveryKindEndsAShortTaskBeforeItWritesAPart) {
         enemy_begin();
         enemy_kind(c.kind, c.count_word, c.init, c.update);
         const uint32_t task = enemy_task({SLOT, c.kind, 0x01, 1});
-        // The large objects' shared words and the event flags hold values of their own, so
-        // that a write of any of them shows.
+        // The large objects' shared words, the event flags, the defeat word and the random
+        // index hold values of their own, so that a write of any of them shows.
         for (uint32_t w = w_large_word0; w <= w_large_word3; w += 2) vxm_rig_w16(w, 0x1111 * (1 + (w - w_large_word0) / 2));
         vxm_rig_w8(w_event_flags, 0x42);
+        vxm_rig_w16(w_large_obj_defeated, 1);
+        vxm_rig_w16(w_random_index, 0x00FD);
+        // And the first columns of both tile layers, which several inits clear.
+        for (uint32_t base : kLayers)
+            for (uint32_t off = 0; off < kLayerBytes; off += 4) vxm_rig_w32(base + off, kJunk);
         if (c.arrange) c.arrange(task);
         vxm_rig_trace_entries(true);
         const std::vector<uint8_t> before(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
@@ -157,6 +169,10 @@ TEST(PartCellGuards, EveryKindEndsAShortTaskBeforeItWritesAPart) {
             return at == w_frame_count || at == w_frame_count + 1 || at >= kStackFloor;
         };
         int changed = 0;
+        for (uint32_t base : kLayers)
+            for (uint32_t off = 0; off < kLayerBytes; off += 4)
+                if (vxm_rig_r32(base + off) != kJunk && ++changed <= 4)
+                    ADD_FAILURE() << "layer " << std::hex << base + off << " written";
         for (uint32_t i = 0; i < VXM_WORK_RAM_SIZE; ++i) {
             const uint32_t at = 0x100000 + i;
             if (vxm_work_ram[i] == before[i] || may_change(at)) continue;
