@@ -23,7 +23,8 @@ constexpr int SLOT = 14;
 constexpr uint32_t OBJ_TASK_END = 0x048B0C, OBJ_TASK_END_LOOP = 0x048B1E;
 constexpr uint32_t PART_SETUP = 0x059F28, PART_SETUP_N = 0x059F2E, PART_INIT = 0x02C77E;
 constexpr uint32_t PATH_START = 0x059D3E, TASK_START = 0x0581A8;
-constexpr uint32_t FRAGMENT_SPAWN = 0x04E016, EXPLODE_BEGIN_KEEP = 0x053C64;
+constexpr uint32_t FRAGMENT_SPAWN = 0x04E016, EXPLODE_BEGIN_KEEP = 0x053C64, BURST = 0x05408E;
+constexpr uint32_t RANDOM_64 = 0x057F4E, TEXT_FILL = 0x01FD3A, SOUND = 0x06D8BE, MUSIC_FADE = 0x06D73C;
 constexpr uint32_t kLayers[2] = {0x500000, 0x600000}, kLayerBytes = 0x1010, kJunk = 0xA5A5A5A5;
 constexpr uint32_t kStackFloor = 0x10FF00;   // the pass's calls push below the top of work RAM
 
@@ -70,10 +71,12 @@ const GuardCase kCases[] = {
     {"twin turret unit, shadowed", 0x83, 0x01B9E8, 0x01BA22, 3, 5, OBJ_TASK_END, {PART_SETUP, PATH_START}},
     {"opening halves", 0x89, 0x01B372, 0x01B3FC, 7, 9, OBJ_TASK_END, {PART_SETUP}},
     {"signal emplacement", 0x79, 0x01BC88, 0x01BCD0, 1, 3, OBJ_TASK_END, {PART_SETUP}},
+    {"auxiliary object", 0x9F, 0x01E96C, 0x01EA72, 19, 21, OBJ_TASK_END, {PART_SETUP, TEXT_FILL}},
     {"two-part target", 0x51, 0x01C74A, 0x01C762, 0, 2, OBJ_TASK_END, {PART_SETUP, PATH_START}},
     {"extending type, no cell to spare", 0x42, 0x01D1C8, 0x01D1EC, 0, 5, OBJ_TASK_END, {PART_SETUP}},
     {"extending type, one short", 0x42, 0x01D1C8, 0x01D1EC, 3, 5, OBJ_TASK_END, {PART_SETUP}},
     {"turret base", 0x99, 0x02166A, 0x021700, 2, 4, OBJ_TASK_END, {PART_INIT, PATH_START}},
+    {"spiral formation", 0x34, 0x02086C, 0x020A52, 71, 73, OBJ_TASK_END, {SOUND, MUSIC_FADE}},
     {"path turret carrier", 0xF0, 0x02102A, 0x0210BA, 7, 9, OBJ_TASK_END, {PART_INIT}},
     {"animated spawner", 0x2C, 0x02207A, 0x02210C, 0, 2, OBJ_TASK_END, {PART_INIT}},
     {"pod craft", 0x2E, 0x022740, 0x02283A, 4, 6, OBJ_TASK_END, {PART_INIT}},
@@ -99,6 +102,7 @@ const GuardCase kCases[] = {
     {"scripted gunship", 0x41, 0x02AB60, 0x02AC38, 2, 4, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
     {"fan gunner", 0xFC, 0x02B0DE, 0x02B126, 0, 2, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
     {"twin launcher", 0x52, 0x02B36A, 0x02B442, 7, 9, OBJ_TASK_END_LOOP, {PART_SETUP_N, PATH_START}},
+    {"spark gather", 0x50, 0x02BF80, 0x02C028, 5, 7, OBJ_TASK_END_LOOP, {PART_SETUP_N}},
     {"large object A", 0x4A, 0x02C814, 0x02C8CE, 27, 29, OBJ_TASK_END_LOOP, {PART_SETUP, PATH_START}},
     {"large object B", 0x7E, 0x02E7D8, 0x02EBF4, 24, 26, OBJ_TASK_END_LOOP, {PART_SETUP, TASK_START}},
     {"large object C", 0xC7, 0x031982, 0x031C30, 11, 13, OBJ_TASK_END_LOOP, {PART_SETUP, TASK_START}},
@@ -106,6 +110,11 @@ const GuardCase kCases[] = {
     {"large object F", 0xC9, 0x0362B4, 0x036970, 28, 30, OBJ_TASK_END, {PART_SETUP}},
     {"large object G", VXM_TEST_LARGE_G_KIND, 0x03AE0A, 0x03AF0E, 26, 28, OBJ_TASK_END, {PART_SETUP}},
     {"large object H", VXM_TEST_LARGE_H_KIND, 0x03E2E0, 0x03E6B4, 2, 4, OBJ_TASK_END_LOOP, {PART_SETUP}},
+    {"large object C's tile block", 0xC8, 0x0337EE, 0x033836, 8, 10, OBJ_TASK_END_LOOP, {RANDOM_64}},
+    {"large explosion 8A", 0x8A, 0x033C16, 0x033DD2, 3, 5, OBJ_TASK_END_LOOP,
+     {FRAGMENT_SPAWN, BURST, EXPLODE_BEGIN_KEEP}},
+    {"large explosion 90", 0x90, 0x035F8E, 0x0361CC, 5, 7, OBJ_TASK_END_LOOP,
+     {FRAGMENT_SPAWN, BURST, EXPLODE_BEGIN_KEEP}},
     {"large object C's escort", 0x69, 0x032D14, 0x032E10, 2, 4, OBJ_TASK_END_LOOP, {PART_SETUP},
      escort_vitality},
     {"explosion column", 0xD1, 0x03AA6A, 0x03ACC2, 5, 7, OBJ_TASK_END, {FRAGMENT_SPAWN, EXPLODE_BEGIN_KEEP}},
