@@ -215,12 +215,12 @@ out:
 
 }  // namespace
 
-RC_ROUTINE(0x009946, rc_009946) { RC_TAIL_CALL(run_kind11, kKind11); }
-RC_ROUTINE(0x009AC2, rc_009ac2) { RC_TAIL_CALL(run_kind12, kKind12); }
-RC_ROUTINE(0x009C64, rc_009c64) { RC_TAIL_CALL(run_kind12, kKind13); }
+RC_ROUTINE(0x009946, rc_shot_kind11_run) { RC_TAIL_CALL(run_kind11, kKind11); }
+RC_ROUTINE(0x009AC2, rc_shot_kind12_run) { RC_TAIL_CALL(run_kind12, kKind12); }
+RC_ROUTINE(0x009C64, rc_shot_kind13_run) { RC_TAIL_CALL(run_kind12, kKind13); }
 
 // The twins branch back to the copies of the flow-state-11 scan in front of kind 11's
 // twin, kind 4's twin and the twin of kinds 5-7.
-RC_ROUTINE(0x00AB90, rc_00ab90) { RC_TAIL_CALL(twin_kind11, 0x00AB90, 0x00AB8A); }
-RC_ROUTINE(0x00AC14, rc_00ac14) { RC_TAIL_CALL(twin_kind12, 0x00AC14, 0x00ABE2); }
-RC_ROUTINE(0x00ACD0, rc_00acd0) { RC_TAIL_CALL(twin_kind12, 0x00ACD0, 0x00AC8E); }
+RC_ROUTINE(0x00AB90, rc_shot_kind11_run_f11) { RC_TAIL_CALL(twin_kind11, 0x00AB90, 0x00AB8A); }
+RC_ROUTINE(0x00AC14, rc_shot_kind12_run_f11) { RC_TAIL_CALL(twin_kind12, 0x00AC14, 0x00ABE2); }
+RC_ROUTINE(0x00ACD0, rc_shot_kind13_run_f11) { RC_TAIL_CALL(twin_kind12, 0x00ACD0, 0x00AC8E); }

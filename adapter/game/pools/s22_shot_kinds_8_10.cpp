@@ -128,10 +128,10 @@ out:
 
 }  // namespace
 
-RC_ROUTINE(0x0092BC, rc_0092bc) { RC_TAIL_CALL(run_kind8, kKind8); }
-RC_ROUTINE(0x0094FC, rc_0094fc) { RC_TAIL_CALL(run_kind8, kKind9); }
-RC_ROUTINE(0x00973C, rc_00973c) { RC_TAIL_CALL(run_kind8, kKind10); }
+RC_ROUTINE(0x0092BC, rc_shot_kind8_run) { RC_TAIL_CALL(run_kind8, kKind8); }
+RC_ROUTINE(0x0094FC, rc_shot_kind9_run) { RC_TAIL_CALL(run_kind8, kKind9); }
+RC_ROUTINE(0x00973C, rc_shot_kind10_run) { RC_TAIL_CALL(run_kind8, kKind10); }
 
-RC_ROUTINE(0x00A7EE, rc_00a7ee) { RC_TAIL_CALL(twin_kind8, 0x00A7EE, SHOT_K8_CODE_TOGGLES_F11); }
-RC_ROUTINE(0x00A932, rc_00a932) { RC_TAIL_CALL(twin_kind8, 0x00A932, SHOT_K9_CODE_TOGGLES_F11); }
-RC_ROUTINE(0x00AA76, rc_00aa76) { RC_TAIL_CALL(twin_kind8, 0x00AA76, SHOT_K10_CODE_TOGGLES_F11); }
+RC_ROUTINE(0x00A7EE, rc_shot_kind8_run_f11) { RC_TAIL_CALL(twin_kind8, 0x00A7EE, SHOT_K8_CODE_TOGGLES_F11); }
+RC_ROUTINE(0x00A932, rc_shot_kind9_run_f11) { RC_TAIL_CALL(twin_kind8, 0x00A932, SHOT_K9_CODE_TOGGLES_F11); }
+RC_ROUTINE(0x00AA76, rc_shot_kind10_run_f11) { RC_TAIL_CALL(twin_kind8, 0x00AA76, SHOT_K10_CODE_TOGGLES_F11); }

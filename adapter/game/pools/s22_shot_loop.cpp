@@ -68,33 +68,33 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
 }
 
 // The normal table: BRA to the handler of each kind (kinds 5-7 share one).
-RC_ROUTINE(0x0091B0, rc_0091b0) { RC_BRA_TAIL(rc_0091fe); }
-RC_ROUTINE(0x0091B4, rc_0091b4) { RC_BRA_TAIL(rc_00943e); }
-RC_ROUTINE(0x0091B8, rc_0091b8) { RC_BRA_TAIL(rc_00967e); }
-RC_ROUTINE(0x0091BC, rc_0091bc) { RC_BRA_TAIL(rc_00989c); }
-RC_ROUTINE(0x0091C0, rc_0091c0) { RC_BRA_TAIL(rc_009a96); }
-RC_ROUTINE(0x0091C4, rc_0091c4) { RC_BRA_TAIL(rc_009c28); }
-RC_ROUTINE(0x0091C8, rc_0091c8) { RC_BRA_TAIL(rc_009c28); }
-RC_ROUTINE(0x0091CC, rc_0091cc) { RC_BRA_TAIL(rc_009c28); }
-RC_ROUTINE(0x0091D0, rc_0091d0) { RC_BRA_TAIL(rc_0092bc); }
-RC_ROUTINE(0x0091D4, rc_0091d4) { RC_BRA_TAIL(rc_0094fc); }
-RC_ROUTINE(0x0091D8, rc_0091d8) { RC_BRA_TAIL(rc_00973c); }
-RC_ROUTINE(0x0091DC, rc_0091dc) { RC_BRA_TAIL(rc_009946); }
-RC_ROUTINE(0x0091E0, rc_0091e0) { RC_BRA_TAIL(rc_009ac2); }
-RC_ROUTINE(0x0091E4, rc_0091e4) { RC_BRA_TAIL(rc_009c64); }
+RC_ROUTINE(0x0091B0, rc_0091b0) { RC_BRA_TAIL(rc_shot_kind0_start); }
+RC_ROUTINE(0x0091B4, rc_0091b4) { RC_BRA_TAIL(rc_shot_kind1_start); }
+RC_ROUTINE(0x0091B8, rc_0091b8) { RC_BRA_TAIL(rc_shot_kind2_start); }
+RC_ROUTINE(0x0091BC, rc_0091bc) { RC_BRA_TAIL(rc_shot_kind3_start); }
+RC_ROUTINE(0x0091C0, rc_0091c0) { RC_BRA_TAIL(rc_shot_kind4_start); }
+RC_ROUTINE(0x0091C4, rc_0091c4) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
+RC_ROUTINE(0x0091C8, rc_0091c8) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
+RC_ROUTINE(0x0091CC, rc_0091cc) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
+RC_ROUTINE(0x0091D0, rc_0091d0) { RC_BRA_TAIL(rc_shot_kind8_run); }
+RC_ROUTINE(0x0091D4, rc_0091d4) { RC_BRA_TAIL(rc_shot_kind9_run); }
+RC_ROUTINE(0x0091D8, rc_0091d8) { RC_BRA_TAIL(rc_shot_kind10_run); }
+RC_ROUTINE(0x0091DC, rc_0091dc) { RC_BRA_TAIL(rc_shot_kind11_run); }
+RC_ROUTINE(0x0091E0, rc_0091e0) { RC_BRA_TAIL(rc_shot_kind12_run); }
+RC_ROUTINE(0x0091E4, rc_0091e4) { RC_BRA_TAIL(rc_shot_kind13_run); }
 
 // The flow-state-11 table.
-RC_ROUTINE(0x00A6BE, rc_00a6be) { RC_BRA_TAIL(rc_00a730); }
-RC_ROUTINE(0x00A6C2, rc_00a6c2) { RC_BRA_TAIL(rc_00a874); }
-RC_ROUTINE(0x00A6C6, rc_00a6c6) { RC_BRA_TAIL(rc_00a9b8); }
-RC_ROUTINE(0x00A6CA, rc_00a6ca) { RC_BRA_TAIL(rc_00aae6); }
-RC_ROUTINE(0x00A6CE, rc_00a6ce) { RC_BRA_TAIL(rc_00abe8); }
-RC_ROUTINE(0x00A6D2, rc_00a6d2) { RC_BRA_TAIL(rc_00ac94); }
-RC_ROUTINE(0x00A6D6, rc_00a6d6) { RC_BRA_TAIL(rc_00ac94); }
-RC_ROUTINE(0x00A6DA, rc_00a6da) { RC_BRA_TAIL(rc_00ac94); }
-RC_ROUTINE(0x00A6DE, rc_00a6de) { RC_BRA_TAIL(rc_00a7ee); }
-RC_ROUTINE(0x00A6E2, rc_00a6e2) { RC_BRA_TAIL(rc_00a932); }
-RC_ROUTINE(0x00A6E6, rc_00a6e6) { RC_BRA_TAIL(rc_00aa76); }
-RC_ROUTINE(0x00A6EA, rc_00a6ea) { RC_BRA_TAIL(rc_00ab90); }
-RC_ROUTINE(0x00A6EE, rc_00a6ee) { RC_BRA_TAIL(rc_00ac14); }
-RC_ROUTINE(0x00A6F2, rc_00a6f2) { RC_BRA_TAIL(rc_00acd0); }
+RC_ROUTINE(0x00A6BE, rc_00a6be) { RC_BRA_TAIL(rc_shot_kind0_start_f11); }
+RC_ROUTINE(0x00A6C2, rc_00a6c2) { RC_BRA_TAIL(rc_shot_kind1_start_f11); }
+RC_ROUTINE(0x00A6C6, rc_00a6c6) { RC_BRA_TAIL(rc_shot_kind2_start_f11); }
+RC_ROUTINE(0x00A6CA, rc_00a6ca) { RC_BRA_TAIL(rc_shot_kind3_start_f11); }
+RC_ROUTINE(0x00A6CE, rc_00a6ce) { RC_BRA_TAIL(rc_shot_kind4_start_f11); }
+RC_ROUTINE(0x00A6D2, rc_00a6d2) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
+RC_ROUTINE(0x00A6D6, rc_00a6d6) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
+RC_ROUTINE(0x00A6DA, rc_00a6da) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
+RC_ROUTINE(0x00A6DE, rc_00a6de) { RC_BRA_TAIL(rc_shot_kind8_run_f11); }
+RC_ROUTINE(0x00A6E2, rc_00a6e2) { RC_BRA_TAIL(rc_shot_kind9_run_f11); }
+RC_ROUTINE(0x00A6E6, rc_00a6e6) { RC_BRA_TAIL(rc_shot_kind10_run_f11); }
+RC_ROUTINE(0x00A6EA, rc_00a6ea) { RC_BRA_TAIL(rc_shot_kind11_run_f11); }
+RC_ROUTINE(0x00A6EE, rc_00a6ee) { RC_BRA_TAIL(rc_shot_kind12_run_f11); }
+RC_ROUTINE(0x00A6F2, rc_00a6f2) { RC_BRA_TAIL(rc_shot_kind13_run_f11); }

@@ -174,18 +174,18 @@ void start_kind5(RC_TAIL_SCOPE, uint32_t h) {
 
 }  // namespace
 
-RC_ROUTINE(0x0091FE, rc_0091fe) { RC_TAIL_CALL(start_flip, kKind0); }
-RC_ROUTINE(0x00943E, rc_00943e) { RC_TAIL_CALL(start_flip, kKind1); }
-RC_ROUTINE(0x00967E, rc_00967e) { RC_TAIL_CALL(start_flip, kKind2); }
-RC_ROUTINE(0x00989C, rc_00989c) { RC_TAIL_CALL(start_kind3, 0x00989C); }
-RC_ROUTINE(0x009A96, rc_009a96) { RC_TAIL_CALL(start_kind4, 0x009A96, rc_009ac2); }
-RC_ROUTINE(0x009C28, rc_009c28) { RC_TAIL_CALL(start_kind5, 0x009C28); }
+RC_ROUTINE(0x0091FE, rc_shot_kind0_start) { RC_TAIL_CALL(start_flip, kKind0); }
+RC_ROUTINE(0x00943E, rc_shot_kind1_start) { RC_TAIL_CALL(start_flip, kKind1); }
+RC_ROUTINE(0x00967E, rc_shot_kind2_start) { RC_TAIL_CALL(start_flip, kKind2); }
+RC_ROUTINE(0x00989C, rc_shot_kind3_start) { RC_TAIL_CALL(start_kind3, 0x00989C); }
+RC_ROUTINE(0x009A96, rc_shot_kind4_start) { RC_TAIL_CALL(start_kind4, 0x009A96, rc_shot_kind12_run); }
+RC_ROUTINE(0x009C28, rc_shot_kinds5_7_start) { RC_TAIL_CALL(start_kind5, 0x009C28); }
 
 // The twins of the flow-state-11 table: their own code-offset tables, kind 4 on into
 // the twin of kind 12, and the next-record copies of that table's scan.
-RC_ROUTINE(0x00A730, rc_00a730) { RC_TAIL_CALL(start_flip, kKind0F11); }
-RC_ROUTINE(0x00A874, rc_00a874) { RC_TAIL_CALL(start_flip, kKind1F11); }
-RC_ROUTINE(0x00A9B8, rc_00a9b8) { RC_TAIL_CALL(start_flip, kKind2F11); }
-RC_ROUTINE(0x00AAE6, rc_00aae6) { RC_TAIL_CALL(start_kind3, 0x00AAE6); }
-RC_ROUTINE(0x00ABE8, rc_00abe8) { RC_TAIL_CALL(start_kind4, 0x00ABE8, rc_00ac14); }
-RC_ROUTINE(0x00AC94, rc_00ac94) { RC_TAIL_CALL(start_kind5, 0x00AC94); }
+RC_ROUTINE(0x00A730, rc_shot_kind0_start_f11) { RC_TAIL_CALL(start_flip, kKind0F11); }
+RC_ROUTINE(0x00A874, rc_shot_kind1_start_f11) { RC_TAIL_CALL(start_flip, kKind1F11); }
+RC_ROUTINE(0x00A9B8, rc_shot_kind2_start_f11) { RC_TAIL_CALL(start_flip, kKind2F11); }
+RC_ROUTINE(0x00AAE6, rc_shot_kind3_start_f11) { RC_TAIL_CALL(start_kind3, 0x00AAE6); }
+RC_ROUTINE(0x00ABE8, rc_shot_kind4_start_f11) { RC_TAIL_CALL(start_kind4, 0x00ABE8, rc_shot_kind12_run_f11); }
+RC_ROUTINE(0x00AC94, rc_shot_kinds5_7_start_f11) { RC_TAIL_CALL(start_kind5, 0x00AC94); }

@@ -218,27 +218,3 @@ TEST(LargeExplosion, UpdatesStepEveryPieceTheLastByAJump) {
         }
     }
 }
-
-TEST(LargeExplosion, AnInitWithTooFewCellsWarnsAndEndsTheTaskUnwritten) {
-    for (const Kind& k : {k8A, k90}) {
-        SCOPED_TRACE(k.init);
-        arrange(k, k.count_m1 - 1);
-        vxm_host = &kHost;
-        warnings.clear();
-        vxm_rig_trace_entries(true);
-        const int r = vxm_rig_call(k.init);
-        vxm_host = nullptr;
-        ASSERT_EQ(r, 0);
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find(k.parts == 5 ? "8a" : "90"), std::string::npos) << warnings[0];
-        EXPECT_EQ(vxm_rig_r16(kTask), 0u);
-        EXPECT_EQ(vxm_rig_entry_calls(kFragments) + vxm_rig_entry_calls(kBurst) + vxm_rig_entry_calls(kBeginKeep), 0);
-        // Only the common end's release marks in the cells it owns.
-        for (int p = 0; p < 8; ++p) {
-            EXPECT_EQ(vxm_rig_r8(part(p)), p < (int)k.count_m1 ? 0x01u : 0x5Au) << p;
-            EXPECT_EQ(vxm_rig_r8(part(p) + 1), 0x5Au) << p;
-            EXPECT_EQ(vxm_rig_r32(part(p) + 6), 0x5A5A5A5Au) << p;
-        }
-        EXPECT_EQ(vxm_rig_r16(kTask + 22), 0x7777u);
-    }
-}

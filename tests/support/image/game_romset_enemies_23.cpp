@@ -92,7 +92,7 @@ void vxm_test_templates_for_gun_vehicle_inits(uint8_t* rom) {
         put_template(rom, at);
 }
 
-// rc_01186a: the muzzle of aim step 4n lies 20 pixels out along direction 4n (0 toward
+// rc_turret_block_shot: the muzzle of aim step 4n lies 20 pixels out along direction 4n (0 toward
 // higher x, 0x10 toward higher y, 0x20 toward lower x), dx and dy in 1/64 pixel.
 void vxm_test_muzzles_for_turret_shot(uint8_t* rom) {
     static const int16_t dx[9] = {0x0500, 0x049E, 0x0389, 0x01EA, 0x0000, -0x01EA, -0x0389, -0x049E, -0x0500};

@@ -34,7 +34,8 @@ void code_toggles(uint8_t* rom, uint32_t table) {
 
 }  // namespace
 
-// rc_0091fe, rc_00943e, rc_00967e and their twins rc_00a730, rc_00a874, rc_00a9b8.
+// rc_shot_kind0_start, rc_shot_kind1_start, rc_shot_kind2_start and their twins
+// rc_shot_kind0_start_f11, rc_shot_kind1_start_f11, rc_shot_kind2_start_f11.
 void vxm_test_code_offsets_for_shot_kind0_start(uint8_t* rom) { code_offsets(rom, SHOT_K0_CODE_OFFSETS); }
 void vxm_test_code_offsets_for_shot_kind1_start(uint8_t* rom) { code_offsets(rom, SHOT_K1_CODE_OFFSETS); }
 void vxm_test_code_offsets_for_shot_kind2_start(uint8_t* rom) { code_offsets(rom, SHOT_K2_CODE_OFFSETS); }
@@ -42,13 +43,14 @@ void vxm_test_code_offsets_for_shot_kind0_start_f11(uint8_t* rom) { code_offsets
 void vxm_test_code_offsets_for_shot_kind1_start_f11(uint8_t* rom) { code_offsets(rom, SHOT_K1_CODE_OFFSETS_F11); }
 void vxm_test_code_offsets_for_shot_kind2_start_f11(uint8_t* rom) { code_offsets(rom, SHOT_K2_CODE_OFFSETS_F11); }
 
-// rc_009946, rc_009ac2, rc_009c64: the impact pictures of kinds 11, 12 and 13.
+// rc_shot_kind11_run, rc_shot_kind12_run, rc_shot_kind13_run: the impact pictures of kinds 11, 12 and 13.
 void vxm_test_impacts_for_shot_kind11(uint8_t* rom) { impact_blocks(rom, SHOT_K11_IMPACTS, 0x1240); }
 void vxm_test_impacts_for_shot_kind12(uint8_t* rom) { impact_blocks(rom, SHOT_K12_IMPACTS, 0x1260); }
 void vxm_test_impacts_for_shot_kind13(uint8_t* rom) { impact_blocks(rom, SHOT_K13_IMPACTS, 0x1280); }
 
-// rc_0092bc, rc_0094fc, rc_00973c and their twins rc_00a7ee, rc_00a932, rc_00aa76: the
-// code toggles of kinds 8, 9 and 10.
+// rc_shot_kind8_run, rc_shot_kind9_run, rc_shot_kind10_run and their twins
+// rc_shot_kind8_run_f11, rc_shot_kind9_run_f11, rc_shot_kind10_run_f11: the code toggles
+// of kinds 8, 9 and 10.
 void vxm_test_code_toggles_for_shot_kind8(uint8_t* rom) { code_toggles(rom, SHOT_K8_CODE_TOGGLES); }
 void vxm_test_code_toggles_for_shot_kind9(uint8_t* rom) { code_toggles(rom, SHOT_K9_CODE_TOGGLES); }
 void vxm_test_code_toggles_for_shot_kind10(uint8_t* rom) { code_toggles(rom, SHOT_K10_CODE_TOGGLES); }
@@ -56,7 +58,7 @@ void vxm_test_code_toggles_for_shot_kind8_f11(uint8_t* rom) { code_toggles(rom, 
 void vxm_test_code_toggles_for_shot_kind9_f11(uint8_t* rom) { code_toggles(rom, SHOT_K9_CODE_TOGGLES_F11); }
 void vxm_test_code_toggles_for_shot_kind10_f11(uint8_t* rom) { code_toggles(rom, SHOT_K10_CODE_TOGGLES_F11); }
 
-// rc_0092bc, rc_0094fc, rc_00973c: the impact pictures of kinds 8, 9 and 10.
+// rc_shot_kind8_run, rc_shot_kind9_run, rc_shot_kind10_run: the impact pictures of kinds 8, 9 and 10.
 void vxm_test_impacts_for_shot_kind8(uint8_t* rom) { impact_blocks(rom, SHOT_K8_IMPACTS, 0x12A0); }
 void vxm_test_impacts_for_shot_kind9(uint8_t* rom) { impact_blocks(rom, SHOT_K9_IMPACTS, 0x12C0); }
 void vxm_test_impacts_for_shot_kind10(uint8_t* rom) { impact_blocks(rom, SHOT_K10_IMPACTS, 0x12E0); }

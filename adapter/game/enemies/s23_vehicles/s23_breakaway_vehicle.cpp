@@ -10,8 +10,8 @@
 // update 0x01258A (rc_obj_move), 0x012592 (rc_motion_script_run), 0x012598
 // (rc_ground_window_test), 0x0125D0 (rc_kill_award), 0x0125E2 (rc_kill_award_chain),
 // 0x012622 (rc_home_to_player_64), 0x01262E (rc_dir_to_player_64), 0x012638
-// (rc_turn_step_64). Check points: 0x01257A and 0x0125FC (to rc_0118bc), 0x012646 and
-// 0x012652 (to rc_011852).
+// (rc_turn_step_64). Check points: 0x01257A and 0x0125FC (to rc_turret_block_draw), 0x012646 and
+// 0x012652 (to rc_turret_block_picture).
 #include "s17_explosion.h"
 #include "s23_gun_vehicles.h"
 #include "vxm_ops.h"
@@ -69,24 +69,24 @@ RC_ROUTINE(0x0124F2, rc_0124f2) {
 // step's heading when it has just found none, else the hit test's marks), and is drawn
 // and fired by the turret block.
 //   MOVE.B 1(A6),D4 ; BPL.S ; JMP (rc_obj_explode_step).L ; TST.W (w_motion_freeze).L ;
-//   BNE.W rc_0118bc ; TST.W 28(A5) ; BEQ.S script ; JSR (rc_obj_move).L ; BRA.S window ;
+//   BNE.W rc_turret_block_draw ; TST.W 28(A5) ; BEQ.S script ; JSR (rc_obj_move).L ; BRA.S window ;
 //   script: JSR (rc_motion_script_run).L ; window: JSR (rc_ground_window_test).L ;
 //   BCC.S inside ; TST.W 22(A5) ; BEQ.S hits ; JMP (rc_obj_task_end).L ;
 //   inside: MOVE.W #1,22(A5) ; CMPI.B #$40,27(A6) ; BCS.S hits ; MOVE.W #1,28(A5) ;
 //   SUBI.B #$40,27(A6) ; hits: (as type 9's) ; TST.W (w_motion_freeze).L ;
-//   BNE.W rc_0118bc ; TST.W 40(A5) ; BEQ.S turret ; TST.W 28(A5) ; BEQ.S turret ;
+//   BNE.W rc_turret_block_draw ; TST.W 40(A5) ; BEQ.S turret ; TST.W 28(A5) ; BEQ.S turret ;
 //   SUBQ.B #1,26(A5) ; BCC.S turret ; MOVE.B 27(A5),26(A5) ; SUBQ.W #1,40(A5) ;
 //   JSR (rc_home_to_player_64).L ; BCC.S turret ; MOVE.B 27(A6),D1 ;
 //   turret: JSR (rc_dir_to_player_64).L ; MOVE.B 35(A5),D0 ; JSR (rc_turn_step_64).L ;
-//   MOVE.B D1,35(A5) ; ANDI.B #$F3,3(A6) ; CMPI.B #$20,D1 ; BLS.W rc_011852 ;
-//   NEG.B D1 ; ORI.B #4,3(A6) ; BRA.W rc_011852
+//   MOVE.B D1,35(A5) ; ANDI.B #$F3,3(A6) ; CMPI.B #$20,D1 ; BLS.W rc_turret_block_picture ;
+//   NEG.B D1 ; ORI.B #4,3(A6) ; BRA.W rc_turret_block_picture
 RC_ROUTINE(0x012568, rc_012568) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01256C, 0x012574);
     RC_JMP_TAIL(rc_obj_explode_step);
     RC_LABEL(0x012574);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01257A, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01257A, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPathLeft));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x012582, 0x01258C);
     RC_JSR_L(0x01258A, rc_obj_move);
@@ -125,7 +125,7 @@ RC_ROUTINE(0x012568, rc_012568) {
     RC_LABEL(0x0125F2);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + colour, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x0125FC, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x0125FC, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + homing_left));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x012604, 0x012628);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPathLeft));
@@ -144,8 +144,8 @@ RC_ROUTINE(0x012568, rc_012568) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + turret_dir, CPU.d[1]);
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + flips, 0xF3);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], half_turn);
-    RC_BCCW_TAIL(vxm_cond(CC_LS), 0x012646, 0x011852, rc_011852);
+    RC_BCCW_TAIL(vxm_cond(CC_LS), 0x012646, 0x011852, rc_turret_block_picture);
     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
     RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(CPU.a[6] + flips, 0x04);
-    RC_BRA_TAIL_BACK(0x012652, 0x011852, rc_011852);
+    RC_BRA_TAIL_BACK(0x012652, 0x011852, rc_turret_block_picture);
 }

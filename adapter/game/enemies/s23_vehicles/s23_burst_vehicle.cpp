@@ -11,9 +11,9 @@
 // (rc_obj_move), 0x012360 (rc_ground_window_test), 0x012384 (rc_kill_award), 0x012396
 // (rc_kill_award_chain), 0x0123D0 and 0x0124AC (rc_window_test), 0x0123D8 and 0x012476
 // (rc_dir_to_player_64), 0x012414 and 0x0124EC (rc_bullet_fire), 0x012484
-// (rc_turn_step_64). Check points: 0x0123B0 (to rc_0118bc), 0x01246C, 0x012476 and
-// 0x012488 (to rc_011ce4), 0x012490 (to rc_011c9a), 0x012498, 0x0124AC and 0x0124EC (to
-// rc_011ce0).
+// (rc_turn_step_64). Check points: 0x0123B0 (to rc_turret_block_draw), 0x01246C, 0x012476 and
+// 0x012488 (to rc_turnback_body_picture), 0x012490 (to rc_turnback_retreat_step), 0x012498, 0x0124AC and 0x0124EC (to
+// rc_turnback_heading_picture).
 #include "s17_explosion.h"
 #include "s23_gun_vehicles.h"
 #include "vxm_ops.h"
@@ -83,7 +83,7 @@ RC_ROUTINE(0x01229C, rc_01229c) {
 // shows the body again).
 //   MOVE.B 1(A6),D4 ; BPL.S ; JMP (rc_obj_explode_step).L ; TST.W (w_motion_freeze).L ;
 //   BNE.W turret ; JSR (rc_obj_move).L ; (view rule and hits as type 9's) ;
-//   TST.W (w_motion_freeze).L ; BNE.W rc_0118bc ; TST.B 38(A5) ; BNE.W after ;
+//   TST.W (w_motion_freeze).L ; BNE.W rc_turret_block_draw ; TST.B 38(A5) ; BNE.W after ;
 //   SUBQ.B #1,40(A5) ; BNE.W brake ; MOVE.B 41(A5),40(A5) ; JSR (rc_window_test).L ;
 //   BCS.S brake ; JSR (rc_dir_to_player_64).L ; BCS.S brake ; (muzzle) ; MOVEQ #0,D0 ;
 //   MOVEQ #0,D3 ; JSR (rc_bullet_fire).L ; brake: SUBQ.B #1,36(A5) ; BCC.S turret ;
@@ -92,12 +92,12 @@ RC_ROUTINE(0x01229C, rc_01229c) {
 //   MOVE.B D1,27(A6) ; MOVE.B #48,26(A5) ; CMP.B 34(A5),D1 ; BEQ.S turret ;
 //   BCS.S down ; MOVE.B #4,31(A5) ; BRA.S turret ; down: MOVE.B #$FC,31(A5) ;
 //   turret: MOVE.B 35(A5),D1 ; MOVEQ #3,D0 ; AND.W (w_frame_count).L,D0 ;
-//   BNE.W rc_011ce4 ; JSR (rc_dir_to_player_64).L ; BCS.W rc_011ce4 ;
-//   MOVE.B 35(A5),D0 ; JSR (rc_turn_step_64).L ; MOVE.B D1,35(A5) ; BRA.W rc_011ce4 ;
-//   after: TST.B 39(A5) ; BEQ.W rc_011c9a ; SUBQ.B #1,24(A5) ; BNE.W rc_011ce0 ;
+//   BNE.W rc_turnback_body_picture ; JSR (rc_dir_to_player_64).L ; BCS.W rc_turnback_body_picture ;
+//   MOVE.B 35(A5),D0 ; JSR (rc_turn_step_64).L ; MOVE.B D1,35(A5) ; BRA.W rc_turnback_body_picture ;
+//   after: TST.B 39(A5) ; BEQ.W rc_turnback_retreat_step ; SUBQ.B #1,24(A5) ; BNE.W rc_turnback_heading_picture ;
 //   MOVE.B 25(A5),24(A5) ; SUBQ.B #1,39(A5) ; JSR (rc_window_test).L ;
-//   BCS.W rc_011ce0 ; MOVE.B 35(A5),D1 ; (muzzle from D1) ; MOVEQ #0,D0 ; MOVEQ #0,D3 ;
-//   JSR (rc_bullet_fire).L ; BRA.W rc_011ce0
+//   BCS.W rc_turnback_heading_picture ; MOVE.B 35(A5),D1 ; (muzzle from D1) ; MOVEQ #0,D0 ; MOVEQ #0,D3 ;
+//   JSR (rc_bullet_fire).L ; BRA.W rc_turnback_heading_picture
 RC_ROUTINE(0x01233E, rc_01233e) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x012342, 0x01234A);
@@ -133,7 +133,7 @@ RC_ROUTINE(0x01233E, rc_01233e) {
     RC_LABEL(0x0123A6);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + colour, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x0123B0, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x0123B0, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kHalted));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x0123B8, 0x01248C);
     // Before the halt: the aimed shot at its countdown's end, then braking by one every
@@ -175,28 +175,28 @@ RC_ROUTINE(0x01233E, rc_01233e) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[5] + turret_dir));
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01246C, 0x011CE4, rc_011ce4);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01246C, 0x011CE4, rc_turnback_body_picture);
     RC_JSR_L(0x012476, rc_dir_to_player_64);
-    RC_BCCW_TAIL(vxm_cond(CC_CS), 0x012476, 0x011CE4, rc_011ce4);
+    RC_BCCW_TAIL(vxm_cond(CC_CS), 0x012476, 0x011CE4, rc_turnback_body_picture);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + turret_dir));
     RC_JSR_L(0x012484, rc_turn_step_64);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + turret_dir, CPU.d[1]);
-    RC_BRA_TAIL_BACK(0x012488, 0x011CE4, rc_011ce4);
+    RC_BRA_TAIL_BACK(0x012488, 0x011CE4, rc_turnback_body_picture);
     // After the halt: the burst, one shot along the turret every fourth pass, each
     // counted whether or not it is fired inside the window; then the retreat.
     RC_LABEL(0x01248C);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + burst_left));
-    RC_BCCW_TAIL(vxm_cond(CC_EQ), 0x012490, 0x011C9A, rc_011c9a);
+    RC_BCCW_TAIL(vxm_cond(CC_EQ), 0x012490, 0x011C9A, rc_turnback_retreat_step);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + fire_count, 1);
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x012498, 0x011CE0, rc_011ce0);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x012498, 0x011CE0, rc_turnback_heading_picture);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + fire_count, RB(CPU.a[5] + fire_reload));
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + burst_left, 1);
     RC_JSR_L(0x0124AC, rc_window_test);
-    RC_BCCW_TAIL(vxm_cond(CC_CS), 0x0124AC, 0x011CE0, rc_011ce0);
+    RC_BCCW_TAIL(vxm_cond(CC_CS), 0x0124AC, 0x011CE0, rc_turnback_heading_picture);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[5] + turret_dir));
     muzzle_point(true);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_JSR_L(0x0124EC, rc_bullet_fire);
-    RC_BRA_TAIL_BACK(0x0124EC, 0x011CE0, rc_011ce0);
+    RC_BRA_TAIL_BACK(0x0124EC, 0x011CE0, rc_turnback_heading_picture);
 }

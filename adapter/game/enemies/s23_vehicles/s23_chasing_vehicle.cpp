@@ -12,8 +12,8 @@
 // (rc_kill_award_chain), 0x011E80 (rc_dir_to_player_64, aim), 0x011E8A
 // (rc_turn_step_64), 0x011EA2 (rc_window_test), 0x011EAA (rc_dir_to_player_64, shot),
 // 0x011EE4 (rc_bullet_fire), 0x011F2E (rc_home_to_player_64). Check points: 0x011E2A
-// (to rc_0118bc), 0x011E92, 0x011EE8, 0x011EF2 and 0x011F2E (to rc_011ce4), 0x011F12 and
-// 0x011F1A (to rc_011ce0).
+// (to rc_turret_block_draw), 0x011E92, 0x011EE8, 0x011EF2 and 0x011F2E (to rc_turnback_body_picture), 0x011F12 and
+// 0x011F1A (to rc_turnback_heading_picture).
 #include "s17_explosion.h"
 #include "s23_gun_vehicles.h"
 #include "vxm_ops.h"
@@ -82,11 +82,11 @@ RC_ROUTINE(0x011D16, rc_011d16) {
 //   (as rc_011b46 up to the braking, with BNE.W chase) ; braking as there, the halt:
 //   MOVE.W #2,36(A5) ; MOVE.B #16,24(A5) ; MOVE.B 35(A5),D1 ; ANDI.B #$3C,D1 ;
 //   MOVE.B D1,27(A6) ; MOVE.B #48,26(A5) ; (aim and shot as there, each branch to the
-//   picture BNE.W/BRA.W rc_011ce4) ; chase: CMPI.B #32,26(A6) ; BEQ.S turn ;
+//   picture BNE.W/BRA.W rc_turnback_body_picture) ; chase: CMPI.B #32,26(A6) ; BEQ.S turn ;
 //   SUBQ.B #1,36(A5) ; BCC.S turn ; MOVE.B 37(A5),36(A5) ; ADDQ.B #2,26(A6) ;
-//   turn: TST.W 40(A5) ; BEQ.W rc_011ce0 ; SUBQ.B #1,26(A5) ; BCC.W rc_011ce0 ;
+//   turn: TST.W 40(A5) ; BEQ.W rc_turnback_heading_picture ; SUBQ.B #1,26(A5) ; BCC.W rc_turnback_heading_picture ;
 //   MOVE.B 27(A5),26(A5) ; SUBQ.W #1,40(A5) ; JSR (rc_home_to_player_64).L ;
-//   BRA.W rc_011ce4
+//   BRA.W rc_turnback_body_picture
 RC_ROUTINE(0x011DB8, rc_011db8) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x011DBC, 0x011DC4);
@@ -122,7 +122,7 @@ RC_ROUTINE(0x011DB8, rc_011db8) {
     RC_LABEL(0x011E20);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + colour, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011E2A, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011E2A, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + move_phase));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x011E32, 0x011EF6);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + speed));
@@ -149,7 +149,7 @@ RC_ROUTINE(0x011DB8, rc_011db8) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + turret_dir, CPU.d[1]);
     RC_LABEL(0x011E8E);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + fire_count, 1);
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011E92, 0x011CE4, rc_011ce4);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011E92, 0x011CE4, rc_turnback_body_picture);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + fire_count, RB(CPU.a[5] + fire_reload));
     RC_JSR_L(0x011EA2, rc_window_test);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x011EA2, 0x011EE4);
@@ -160,9 +160,9 @@ RC_ROUTINE(0x011DB8, rc_011db8) {
     RC_JSR_L(0x011EE4, rc_bullet_fire);
     RC_LABEL(0x011EE4);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + speed));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011EE8, 0x011CE4, rc_011ce4);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011EE8, 0x011CE4, rc_turnback_body_picture);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + move_phase, 1);
-    RC_BRA_TAIL_BACK(0x011EF2, 0x011CE4, rc_011ce4);
+    RC_BRA_TAIL_BACK(0x011EF2, 0x011CE4, rc_turnback_body_picture);
     // The chase: up to speed 32 by two every third pass; after the halt's delay one turn
     // toward the target player every fifth pass while turns are left (a turn without a
     // player changes nothing and still counts; the picture then shows what the hit test
@@ -176,11 +176,11 @@ RC_ROUTINE(0x011DB8, rc_011db8) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + speed, kChaseSpeedStep);
     RC_LABEL(0x011F0E);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + homing_left));
-    RC_BCCW_TAIL(vxm_cond(CC_EQ), 0x011F12, 0x011CE0, rc_011ce0);
+    RC_BCCW_TAIL(vxm_cond(CC_EQ), 0x011F12, 0x011CE0, rc_turnback_heading_picture);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + turn_count, 1);
-    RC_BCCW_TAIL(vxm_cond(CC_CC), 0x011F1A, 0x011CE0, rc_011ce0);
+    RC_BCCW_TAIL(vxm_cond(CC_CC), 0x011F1A, 0x011CE0, rc_turnback_heading_picture);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + turn_count, RB(CPU.a[5] + turn_reload));
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + homing_left, 1);
     RC_JSR_L(0x011F2E, rc_home_to_player_64);
-    RC_BRA_TAIL_BACK(0x011F2E, 0x011CE4, rc_011ce4);
+    RC_BRA_TAIL_BACK(0x011F2E, 0x011CE4, rc_turnback_body_picture);
 }

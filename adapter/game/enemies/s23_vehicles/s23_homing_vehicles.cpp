@@ -119,7 +119,7 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
     RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(CPU.a[6] + kFlips, 0x04);
 
-    // rc_011852, the turret picture of the folded heading D1.b: aim step, then the code.
+    // rc_turret_block_picture, the turret picture of the folded heading D1.b: aim step, then the code.
     //   ANDI.W #$003C,D1 ; MOVE.W D1,28(A6) ; MOVE.W D1,D0 ; LSR.W #2,D0 ; ADD.W D1,D1 ;
     //   ADD.W D0,D1 ; ADDI.W #$91C8,D1 ; MOVE.W D1,4(A6)
     RC_LABEL(0x011852);
@@ -132,7 +132,7 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kTurretCodes);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[1]);
 
-    // rc_01186a, the timed shot: at the countdown's end, reloaded, and from the muzzle of
+    // rc_turret_block_shot, the timed shot: at the countdown's end, reloaded, and from the muzzle of
     // the picture (dy mirrored with the picture) at the player, when inside the window,
     // not frozen and a player is there.
     //   SUBQ.B #1,24(A5) ; BNE.S draw ; MOVE.B 25(A5),24(A5) ; JSR (rc_window_test).L ;
@@ -166,7 +166,7 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_JSR_L(0x0118BC, rc_bullet_fire);
 
-    // rc_0118bc, the drawing: the part into staging list B, the overlay, and the shadow
+    // rc_turret_block_draw, the drawing: the part into staging list B, the overlay, and the shadow
     // of the aim step, whose routine ends the pass.
     //   JSR (rc_staging_b_add_obj).L ; BSR.W rc_overlay_cycle_draw ; MOVE.W #$3F00,D1 ;
     //   MOVE.B 3(A6),D1 ; MOVE.W 28(A6),D2 ; ADDI.W #$9381,D2 ; MOVE.W 6(A6),D3 ;
@@ -226,9 +226,9 @@ RC_ROUTINE(0x01171E, rc_01171e) {
 }
 
 RC_ROUTINE(0x0117A8, rc_0117a8) { RC_TAIL_CALL(homing7_body, 0x0117A8); }
-RC_ROUTINE(0x011852, rc_011852) { RC_TAIL_CALL(homing7_body, 0x011852); }
-RC_ROUTINE(0x01186A, rc_01186a) { RC_TAIL_CALL(homing7_body, 0x01186A); }
-RC_ROUTINE(0x0118BC, rc_0118bc) { RC_TAIL_CALL(homing7_body, 0x0118BC); }
+RC_ROUTINE(0x011852, rc_turret_block_picture) { RC_TAIL_CALL(homing7_body, 0x011852); }
+RC_ROUTINE(0x01186A, rc_turret_block_shot) { RC_TAIL_CALL(homing7_body, 0x01186A); }
+RC_ROUTINE(0x0118BC, rc_turret_block_draw) { RC_TAIL_CALL(homing7_body, 0x0118BC); }
 
 // Type 8's init: type 7's without the stage-0 chance; path_left cleared. The path's
 // motion commands start on the first update; a kind with bit 4 ends in the mirroring.
@@ -262,23 +262,23 @@ RC_ROUTINE(0x01194C, rc_01194c) {
 // heading is folded and drawn on every pass that reaches the turn step, also in script
 // mode and after the last turn.
 //   MOVE.B 1(A6),D4 ; BPL.S ; JMP (rc_obj_explode_step).L ; TST.W (w_motion_freeze).L ;
-//   BNE.W rc_0118bc ; TST.W 28(A5) ; BEQ.S script ; JSR (rc_obj_move).L ; BRA.S window ;
+//   BNE.W rc_turret_block_draw ; TST.W 28(A5) ; BEQ.S script ; JSR (rc_obj_move).L ; BRA.S window ;
 //   script: JSR (rc_motion_script_run).L ; window: JSR (rc_ground_window_test).L ;
 //   BCC.S inside ; TST.W 22(A5) ; BEQ.S hits ; JMP (rc_obj_task_end).L ;
 //   inside: MOVE.W #1,22(A5) ; CMPI.B #$40,27(A6) ; BCS.S hits ; MOVE.W #1,28(A5) ;
 //   hits: (as type 7's, from 0x011A10 to the colour store at 0x011A42) ;
-//   TST.W (w_motion_freeze).L ; BNE.W rc_0118bc ; MOVE.B 27(A6),D1 ; TST.W 40(A5) ;
-//   BEQ.S fold ; TST.W 28(A5) ; BEQ.S fold ; SUBQ.B #1,26(A5) ; BCC.W rc_01186a ;
+//   TST.W (w_motion_freeze).L ; BNE.W rc_turret_block_draw ; MOVE.B 27(A6),D1 ; TST.W 40(A5) ;
+//   BEQ.S fold ; TST.W 28(A5) ; BEQ.S fold ; SUBQ.B #1,26(A5) ; BCC.W rc_turret_block_shot ;
 //   MOVE.B 27(A5),26(A5) ; SUBQ.W #1,40(A5) ; MOVE.B 27(A6),D1 ;
 //   JSR (rc_home_to_player_64).L ; fold: ANDI.B #$F3,3(A6) ; CMPI.B #$20,D1 ;
-//   BLS.W rc_011852 ; NEG.B D1 ; ORI.B #4,3(A6) ; BRA.W rc_011852
+//   BLS.W rc_turret_block_picture ; NEG.B D1 ; ORI.B #4,3(A6) ; BRA.W rc_turret_block_picture
 RC_ROUTINE(0x0119BE, rc_0119be) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0119C2, 0x0119CA);
     RC_JMP_TAIL(rc_obj_explode_step);
     RC_LABEL(0x0119CA);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x0119D0, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x0119D0, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPathLeft));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0119D8, 0x0119E2);
     RC_JSR_L(0x0119E0, rc_obj_move);
@@ -316,14 +316,14 @@ RC_ROUTINE(0x0119BE, rc_0119be) {
     RC_LABEL(0x011A42);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011A4C, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011A4C, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kHomingLeft));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x011A58, 0x011A7C);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPathLeft));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x011A5E, 0x011A7C);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kTurnCount, 1);
-    RC_BCCW_TAIL(vxm_cond(CC_CC), 0x011A64, 0x01186A, rc_01186a);
+    RC_BCCW_TAIL(vxm_cond(CC_CC), 0x011A64, 0x01186A, rc_turret_block_shot);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + kTurnCount, RB(CPU.a[5] + kTurnReload));
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kHomingLeft, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));
@@ -331,8 +331,8 @@ RC_ROUTINE(0x0119BE, rc_0119be) {
     RC_LABEL(0x011A7C);
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + kFlips, 0xF3);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x20);
-    RC_BCCW_TAIL(vxm_cond(CC_LS), 0x011A86, 0x011852, rc_011852);
+    RC_BCCW_TAIL(vxm_cond(CC_LS), 0x011A86, 0x011852, rc_turret_block_picture);
     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);
     RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(CPU.a[6] + kFlips, 0x04);
-    RC_BRA_TAIL_BACK(0x011A92, 0x011852, rc_011852);
+    RC_BRA_TAIL_BACK(0x011A92, 0x011852, rc_turret_block_picture);
 }

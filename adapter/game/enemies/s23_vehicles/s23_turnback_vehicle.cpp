@@ -13,7 +13,7 @@
 // (rc_ground_window_test), 0x011B8C (rc_kill_award), 0x011B9E (rc_kill_award_chain),
 // 0x011C24 (rc_dir_to_player_64, aim), 0x011C2E (rc_turn_step_64), 0x011C46
 // (rc_window_test), 0x011C4E (rc_dir_to_player_64, shot), 0x011C88 (rc_bullet_fire).
-// Check points: 0x011BB8 and 0x011D10, both to rc_0118bc.
+// Check points: 0x011BB8 and 0x011D10, both to rc_turret_block_draw.
 #include "s17_explosion.h"
 #include "s23_gun_vehicles.h"
 #include "vxm_ops.h"
@@ -79,9 +79,9 @@ void turnback_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, normal_colour);
     RC_LABEL(0x011BAE);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + colour, CPU.d[0]);
-    //   TST.W (w_motion_freeze).L ; BNE.W rc_0118bc ; TST.W 38(A5) ; BNE.W rc_011c9a
+    //   TST.W (w_motion_freeze).L ; BNE.W rc_turret_block_draw ; TST.W 38(A5) ; BNE.W rc_turnback_retreat_step
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011BB8, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x011BB8, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + move_phase));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x011BC0, 0x011C9A);
     // Braking: one step down every third pass; at 0 the halt takes the gun's heading,
@@ -149,14 +149,14 @@ void turnback_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + move_phase, 1);
     RC_BRA_FWD(0x011C96, 0x011CE4);
 
-    // rc_011c9a, the retreat step: up to speed 28 by one every fourth pass; after the
+    // rc_turnback_retreat_step, the retreat step: up to speed 28 by one every fourth pass; after the
     // halt's delay the heading steps by turn_step every fifth pass until it is the
     // retreat heading.
     //   CMPI.B #28,26(A6) ; BEQ.S turn ; SUBQ.B #1,36(A5) ; BCC.S turn ;
-    //   MOVE.B 37(A5),36(A5) ; ADDQ.B #1,26(A6) ; turn: TST.W 28(A5) ; BNE.S rc_011ce0 ;
-    //   SUBQ.B #1,26(A5) ; BCC.S rc_011ce0 ; MOVE.B 27(A5),26(A5) ; MOVE.B 27(A6),D1 ;
+    //   MOVE.B 37(A5),36(A5) ; ADDQ.B #1,26(A6) ; turn: TST.W 28(A5) ; BNE.S rc_turnback_heading_picture ;
+    //   SUBQ.B #1,26(A5) ; BCC.S rc_turnback_heading_picture ; MOVE.B 27(A5),26(A5) ; MOVE.B 27(A6),D1 ;
     //   ADD.B 31(A5),D1 ; ANDI.B #$3C,D1 ; MOVE.B D1,27(A6) ; CMP.B 34(A5),D1 ;
-    //   BNE.S rc_011ce4 ; MOVE.W #1,28(A5)
+    //   BNE.S rc_turnback_body_picture ; MOVE.W #1,28(A5)
     RC_LABEL(0x011C9A);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + speed), kRetreatTopSpeed);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x011CA0, 0x011CB2);
@@ -178,16 +178,16 @@ void turnback_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x011CD8, 0x011CE4);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + turn_done, 1);
 
-    // rc_011ce0: the picture of the heading.
+    // rc_turnback_heading_picture: the picture of the heading.
     //   MOVE.B 27(A6),D1
     RC_LABEL(0x011CE0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + dir));
 
-    // rc_011ce4, the body picture of the direction D1.b: one of nine frames for the half
+    // rc_turnback_body_picture, the body picture of the direction D1.b: one of nine frames for the half
     // circle 0x00-0x20, the other half flipped in y; then the drawing.
     //   ANDI.B #$F3,3(A6) ; CMPI.B #$20,D1 ; BLS.S fold ; NEG.B D1 ; ORI.B #4,3(A6) ;
     //   fold: ANDI.W #$003C,D1 ; MOVE.W D1,28(A6) ; MOVE.W D1,D0 ; LSR.W #2,D0 ;
-    //   ADD.W D1,D1 ; ADD.W D0,D1 ; ADDI.W #$91C8,D1 ; MOVE.W D1,4(A6) ; BRA.W rc_0118bc
+    //   ADD.W D1,D1 ; ADD.W D0,D1 ; ADDI.W #$91C8,D1 ; MOVE.W D1,4(A6) ; BRA.W rc_turret_block_draw
     RC_LABEL(0x011CE4);
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + flips, 0xF3);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], half_turn);
@@ -203,7 +203,7 @@ void turnback_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, picture_codes);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[1]);
-    RC_BRA_TAIL_BACK(0x011D10, 0x0118BC, rc_0118bc);
+    RC_BRA_TAIL_BACK(0x011D10, 0x0118BC, rc_turret_block_draw);
 }
 
 }  // namespace
@@ -260,6 +260,6 @@ RC_ROUTINE(0x011A9A, rc_011a9a) {
 }
 
 RC_ROUTINE(0x011B46, rc_011b46) { RC_TAIL_CALL(turnback_body, 0x011B46); }
-RC_ROUTINE(0x011C9A, rc_011c9a) { RC_TAIL_CALL(turnback_body, 0x011C9A); }
-RC_ROUTINE(0x011CE0, rc_011ce0) { RC_TAIL_CALL(turnback_body, 0x011CE0); }
-RC_ROUTINE(0x011CE4, rc_011ce4) { RC_TAIL_CALL(turnback_body, 0x011CE4); }
+RC_ROUTINE(0x011C9A, rc_turnback_retreat_step) { RC_TAIL_CALL(turnback_body, 0x011C9A); }
+RC_ROUTINE(0x011CE0, rc_turnback_heading_picture) { RC_TAIL_CALL(turnback_body, 0x011CE0); }
+RC_ROUTINE(0x011CE4, rc_turnback_body_picture) { RC_TAIL_CALL(turnback_body, 0x011CE4); }

@@ -16,7 +16,7 @@
 // (rc_motion_path_start); its update 0x0121C4 (rc_motion_script_run), 0x0121CA, 0x0121EE,
 // 0x012200, 0x012230 (rc_window_test), 0x012238 (rc_dir_to_player_64, shot), 0x012272
 // (rc_bullet_fire), 0x012288, 0x012292. Check points: 0x01204E and 0x01221A (to
-// rc_0118bc); 0x012112, 0x01212A, 0x01227E and 0x012296 (to rc_011ce4).
+// rc_turret_block_draw); 0x012112, 0x01212A, 0x01227E and 0x012296 (to rc_turnback_body_picture).
 #include "s17_explosion.h"
 #include "s23_gun_vehicles.h"
 #include "vxm_ops.h"
@@ -88,7 +88,7 @@ RC_ROUTINE(0x011F34, rc_011f34) {
 // turret and picture go on. A start speed of 0 wraps to 255 at the first braking step.
 //   MOVE.B 1(A6),D4 ; BPL.S ; JMP (rc_obj_explode_step).L ; TST.W (w_motion_freeze).L ;
 //   BNE.W speed ; JSR (rc_obj_move).L ; (view rule and hits as type 9's, ADDQ.B #4) ;
-//   TST.W (w_motion_freeze).L ; BNE.W rc_0118bc ; SUBQ.B #1,24(A5) ; BNE.W speed ;
+//   TST.W (w_motion_freeze).L ; BNE.W rc_turret_block_draw ; SUBQ.B #1,24(A5) ; BNE.W speed ;
 //   MOVE.B 25(A5),24(A5) ; JSR (rc_window_test).L ; BCS.S speed ;
 //   JSR (rc_dir_to_player_64).L ; BCS.S speed ; (muzzle) ; MOVEQ #0,D0 ; MOVEQ #0,D3 ;
 //   JSR (rc_bullet_fire).L ; speed: TST.W 38(A5) ; BNE.S retreat ; SUBQ.B #1,36(A5) ;
@@ -98,8 +98,8 @@ RC_ROUTINE(0x011F34, rc_011f34) {
 //   SUBQ.B #1,26(A5) ; BRA.S turret ; accel: CMPI.B #32,26(A6) ; BEQ.S turret ;
 //   SUBQ.B #1,36(A5) ; BCC.S turret ; MOVE.B 37(A5),36(A5) ; ADDQ.B #2,26(A6) ;
 //   turret: MOVE.B 35(A5),D1 ; MOVEQ #3,D0 ; AND.W (w_frame_count).L,D0 ;
-//   BNE.W rc_011ce4 ; JSR (rc_dir_to_player_64).L ; MOVE.B 35(A5),D0 ;
-//   JSR (rc_turn_step_64).L ; MOVE.B D1,35(A5) ; BRA.W rc_011ce4
+//   BNE.W rc_turnback_body_picture ; JSR (rc_dir_to_player_64).L ; MOVE.B 35(A5),D0 ;
+//   JSR (rc_turn_step_64).L ; MOVE.B D1,35(A5) ; BRA.W rc_turnback_body_picture
 RC_ROUTINE(0x011FDC, rc_011fdc) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x011FE0, 0x011FE8);
@@ -135,7 +135,7 @@ RC_ROUTINE(0x011FDC, rc_011fdc) {
     RC_LABEL(0x012044);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + colour, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01204E, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01204E, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + fire_count, 1);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x012056, 0x0120AA);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + fire_count, RB(CPU.a[5] + fire_reload));
@@ -182,12 +182,12 @@ RC_ROUTINE(0x011FDC, rc_011fdc) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[5] + turret_dir));
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x012112, 0x011CE4, rc_011ce4);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x012112, 0x011CE4, rc_turnback_body_picture);
     RC_JSR_L(0x01211C, rc_dir_to_player_64);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + turret_dir));
     RC_JSR_L(0x012126, rc_turn_step_64);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + turret_dir, CPU.d[1]);
-    RC_BRA_TAIL_BACK(0x01212A, 0x011CE4, rc_011ce4);
+    RC_BRA_TAIL_BACK(0x01212A, 0x011CE4, rc_turnback_body_picture);
 }
 
 // Type 12's init: the template, the fire bytes, the overlay's first picture; the turret
@@ -229,7 +229,7 @@ RC_ROUTINE(0x012130, rc_012130) {
 // with no player, in the direction the hit test left in D1 (0 on a pass without hit).
 //   MOVE.B 1(A6),D4 ; BPL.S ; JMP (rc_obj_explode_step).L ; TST.W (w_motion_freeze).L ;
 //   BNE.W turret ; JSR (rc_motion_script_run).L ; (view rule and hits as type 9's) ;
-//   TST.W (w_motion_freeze).L ; BNE.W rc_0118bc ; SUBQ.B #1,24(A5) ; BNE.S turret ;
+//   TST.W (w_motion_freeze).L ; BNE.W rc_turret_block_draw ; SUBQ.B #1,24(A5) ; BNE.S turret ;
 //   MOVE.B 25(A5),24(A5) ; JSR (rc_window_test).L ; BCS.S turret ;
 //   JSR (rc_dir_to_player_64).L ; (muzzle) ; MOVEQ #0,D0 ; MOVEQ #0,D3 ;
 //   JSR (rc_bullet_fire).L ; turret: (as type 11's)
@@ -268,7 +268,7 @@ RC_ROUTINE(0x0121A8, rc_0121a8) {
     RC_LABEL(0x012210);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + colour, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01221A, 0x0118BC, rc_0118bc);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01221A, 0x0118BC, rc_turret_block_draw);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + fire_count, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x012222, 0x012272);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + fire_count, RB(CPU.a[5] + fire_reload));
@@ -283,10 +283,10 @@ RC_ROUTINE(0x0121A8, rc_0121a8) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[5] + turret_dir));
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
-    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01227E, 0x011CE4, rc_011ce4);
+    RC_BCCW_TAIL(vxm_cond(CC_NE), 0x01227E, 0x011CE4, rc_turnback_body_picture);
     RC_JSR_L(0x012288, rc_dir_to_player_64);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + turret_dir));
     RC_JSR_L(0x012292, rc_turn_step_64);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + turret_dir, CPU.d[1]);
-    RC_BRA_TAIL_BACK(0x012296, 0x011CE4, rc_011ce4);
+    RC_BRA_TAIL_BACK(0x012296, 0x011CE4, rc_turnback_body_picture);
 }

@@ -4,7 +4,7 @@
 // parts then take their place while palette effects run and the gauge is loaded with
 // the stage's values; then the pieces reappear and spiral out, one after another, until
 // all have left the screen band and the task ends. The update only computes the parts:
-// slot 57's pool task draws them (s29_formation_draw.cpp).
+// slot 57's pool task draws them (pools/s29_pool_c_head_draw.cpp).
 //
 // The library lies more than 32 KB away: its calls and jumps are JSR/JMP (xxx).L.
 #include "s08_part_cells.h"

@@ -170,36 +170,6 @@ TEST(Breakups, FullFragmentPoolStillStartsEveryExplosion) {
     }
 }
 
-// One part cell fewer than the pieces: one warning, the task ended, no piece written.
-TEST(Breakups, TooFewPartCellsWriteNoPiece) {
-    for (const Kind* kind : {&kSix, &kAlt, &kSeven}) {
-        SCOPED_TRACE(testing::Message() << std::hex << kind->init);
-        enemy_begin();
-        tables(*kind);
-        enemy_kind(KIND, kind->pieces - 2, kind->init, UPDATE);
-        enemy_task({SLOT, KIND, 0x00, 0x5A, 0, 0, {0x30, 0x00, 0x20, 0x00, 0x00, 0x04}});
-        std::vector<uint8_t> before;
-        for (uint32_t a = w_part_pool_a; a < w_part_pool_a + 114 * 32; ++a) before.push_back((uint8_t)vxm_rig_r8(a));
-        warnings.clear();
-        vxm_host = &kHost;
-        EnemyPass p = enemy_pass(SLOT);
-        vxm_host = nullptr;
-        ASSERT_EQ(p.stop, 0);
-        EXPECT_EQ(p.status, 0u);
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find("needs " + std::to_string(kind->pieces)), std::string::npos) << warnings[0];
-        EXPECT_TRUE(enemy_calls(p, FRAGMENTS).empty());
-        EXPECT_TRUE(enemy_calls(p, BEGIN_KEEP).empty());
-        EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-        const uint32_t first = piece(0), cells = kind->pieces - 1;
-        for (uint32_t a = w_part_pool_a; a < w_part_pool_a + 114 * 32; ++a) {
-            const bool released = a >= first && a < first + 32 * cells && (a - first) % 32 == 0;
-            EXPECT_EQ(vxm_rig_r8(a), released ? 1u : before[a - w_part_pool_a]) << std::hex << a;
-        }
-        EXPECT_TRUE(enemy_cells(w_fragment_pool, 20).empty());
-    }
-}
-
 // The per-frame routine: one explosion step of each piece, in part order, while any
 // piece shows a colour; with none, the task ends without a step.
 TEST(Breakups, UpdateStepsEveryPieceUntilNoneShows) {

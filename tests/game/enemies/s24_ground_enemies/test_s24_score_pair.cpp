@@ -97,28 +97,6 @@ TEST(ScorePair, InitFillsBothPartsFromOneEntry) {
     }
 }
 
-// A task whose count word gives it one part cell: one warning, the task ended through
-// rc_obj_task_end, no part written.
-TEST(ScorePair, OnePartCellEndsTheTask) {
-    for (const Type& t : kTypes) {
-        SCOPED_TRACE(t.name);
-        enemy_begin();
-        enemy_record_warnings(true);
-        enemy_kind(t.kind, 0, t.init, t.update);
-        enemy_task({SLOT, t.kind, 0x01, 1});
-        EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(p.status, 0u);
-        EXPECT_EQ(enemy_warnings().size(), 1u);
-        EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-        EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-        const uint32_t cell = vxm_rig_r32(task() + 6);
-        EXPECT_EQ(vxm_rig_r8(cell), 1u);             // released
-        EXPECT_EQ(vxm_rig_r32(cell + 2), 0u);         // attr and code never written
-        EXPECT_EQ(vxm_rig_r32(cell + 32 + 6), 0u);    // nor the cell behind it
-        enemy_record_warnings(false);
-    }
-}
-
 // A sprite charges by one a frame while a present player is within 0x1400 (0x1400 near,
 // 0x1401 far) and shows code base + charge; an absent player at the same place never
 // charges it.

@@ -132,21 +132,6 @@ TEST(SpiralVolleyEnemy, Init) {
     EXPECT_EQ(enemy_own_cycles(p, INIT, INIT, WRECK_END, {PATH_START}), 432u);
 }
 
-// Fifteen cells for sixteen parts: one warning, the task ended, nothing written.
-TEST(SpiralVolleyEnemy, FifteenCellsEndTheTask) {
-    Spiral s;
-    s.count_word = 14;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_EQ(vxm_rig_r16(w_large_enemy_present), 0u);
-}
-
 // The arming comes on update 138 with frozen frames left out; the arming fade starts on
 // the update that leaves 58; then the five parts are 0xE1 with 0x7FFF hit points, the
 // vitality 0x4C00 and parts 0-12 colour 33.

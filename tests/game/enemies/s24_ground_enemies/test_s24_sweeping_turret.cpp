@@ -123,21 +123,6 @@ TEST(SweepingTurretInit, MirroredFromTheLowerHalf) {
     }
 }
 
-// A task with room for two parts: one warning, the task ended, no part written. The
-// guard charges nothing: the init costs what the common end costs.
-TEST(SweepingTurretInit, TooFewPartCellsEndTheTaskUnwritten) {
-    begin(0x1000, 1);
-    vxm_host = &kHost;
-    warnings.clear();
-    const EnemyPass p = enemy_pass(SLOT);
-    vxm_host = nullptr;
-    ASSERT_EQ(p.stop, 0);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_EQ(own_cycles(p, INIT, {TASK_END}), 0u);
-}
-
 // Wait 16, two opening steps on frames 17 and 20; the first volley 17 frames after the
 // open picture, then every 7. Each volley: the pair at its direction -4 and +4 from
 // x + 0xBC0 and y +/- 0xA40 (one 32-bit sum), type 0 at speed offset -8; then type 0x11

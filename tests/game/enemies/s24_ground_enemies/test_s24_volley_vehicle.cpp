@@ -110,38 +110,6 @@ TEST(VolleyVehicle, InitFields) {
     }
 }
 
-// With one part cell the init writes nothing: one warning, the task ended through the
-// common end (the part released), neither the part nor the cell behind it touched.
-TEST(VolleyVehicle, OnePartCellEndsTheTask) {
-    Vehicle s;
-    s.count_word = 0;
-    enemy_begin();
-    std::vector<uint8_t> before;
-    warnings.clear();
-    vxm_host = &kHost;
-    {
-        // As start(), with the pools' bytes noted just before the pass.
-        vxm_rig_w16(w_level, 0);
-        enemy_template(TPL, {{0x80002C20, 0x1234, 0x0303, 0, 0xFC000400, 0xFC000400, 0x04000000, 0},
-                             {0x80002C20, 0xA566, 0x0202, 0, 0x00010000, 0x7F7F0000, 0, 0}});
-        enemy_kind(KIND, 0, INIT, UPDATE);
-        enemy_stage_path(0, 1, (uint32_t)X << 16 | (Y + 0xA00), kStandFiring);
-        enemy_task({SLOT, KIND, 0x00, 1});
-        for (uint32_t a = w_part_pool_a; a < w_part_pool_a + 114 * 32; ++a) before.push_back((uint8_t)vxm_rig_r8(a));
-    }
-    EnemyPass p = enemy_pass(SLOT);
-    vxm_host = nullptr;
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("needs 2"), std::string::npos) << warnings[0];
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_TRUE(enemy_calls(p, PATH_START).empty());
-    const uint32_t part = vxm_rig_r32(task() + 6);
-    EXPECT_EQ(vxm_rig_r8(part), 1u);
-    for (uint32_t a = part + 1; a < part + 64; ++a) EXPECT_EQ(vxm_rig_r8(a), before[a - w_part_pool_a]) << std::hex << a;
-}
-
 // Outside the ground window before it has been inside, the vehicle moves, draws and
 // takes hits; once it has been inside, its first frame outside ends it before the hit
 // test: both parts released, nothing drawn, no award.

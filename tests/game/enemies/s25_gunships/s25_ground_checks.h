@@ -1,5 +1,5 @@
-// Checks shared by the tests of the third group's multi-part ground types: the part
-// guard, the ground window's leave rule and the hit-and-colour cases of the types whose
+// Checks shared by the tests of the third group's multi-part ground types: the ground
+// window's leave rule and the hit-and-colour cases of the types whose
 // second hittable part hands its loss to the body.
 #pragma once
 
@@ -11,22 +11,6 @@
 #include "enemy_fixture.h"
 #include "support/game_rig.h"
 #include "vxm_wram.h"
-
-// After the fixture's set-up of a task with too few cells: its first pass logs one
-// warning, ends the task and never calls `part_setup`; the byte at `untouched` still
-// holds block byte `block_index`.
-inline void s25_expect_guard_ends_task(int slot, uint32_t part_setup, uint32_t task_end, uint32_t untouched,
-                                       uint32_t block_index) {
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(slot);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, part_setup).empty());
-    EXPECT_EQ(enemy_calls(p, task_end).size(), 1u);
-    EXPECT_EQ(vxm_rig_r8(untouched), enemy_block_byte(block_index));
-}
 
 // After the first pass of a task whose body stands at x `x`: moved out of the window
 // before it entered, the task stays; back inside, it has entered; out again, it ends,

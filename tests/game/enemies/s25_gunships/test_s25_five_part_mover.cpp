@@ -106,14 +106,6 @@ TEST(FivePartMover, InitCycles) {
     }
 }
 
-// Fewer than five cells: a warning, the task ended, nothing written.
-TEST(FivePartMover, FourCellsEndTheTask) {
-    Mover m;
-    m.count_word = 3;
-    prepare(m);
-    s25_expect_guard_ends_task(SLOT, PART_SETUP, TASK_END, task() + 24, 8);
-}
-
 // The window: out of it before entering, it stays; out of it after, it ends.
 TEST(FivePartMover, LeaveRule) {
     Mover m;

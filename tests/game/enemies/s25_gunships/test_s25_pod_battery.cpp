@@ -87,14 +87,6 @@ TEST(PodBattery, Init) {
     EXPECT_TRUE(p.sprites.empty());
 }
 
-// Two cells for three parts: one warning, the task ended, nothing written.
-TEST(PodBattery, TwoCellsEndTheTask) {
-    Battery b;
-    b.count_word = 1;
-    prepare(b);
-    s25_expect_guard_ends_task(SLOT, PART_SETUP, TASK_END, task() + 30, 14);   // the init wrote nothing
-}
-
 // Colours of all three parts: 0x2E; 0 on blink frames below hp 0x555; a hit flashes by
 // XOR 0x3C from the old colour, 0 counting as 0x2E. Unarmed, a hit costs nothing: the
 // hit points go back to 0x2000 and it never dies. hp exactly 0 lives.

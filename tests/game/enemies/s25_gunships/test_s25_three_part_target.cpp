@@ -72,12 +72,6 @@ TEST(ThreePartTarget, Init) {
     }
 }
 
-// Two cells for three parts: one warning, the task ended, nothing written.
-TEST(ThreePartTarget, TwoCellsEndTheTask) {
-    prepare(KIND, 1);
-    s25_expect_guard_ends_task(SLOT, PART_SETUP, TASK_END, task() + 24, 8);
-}
-
 // A hit on either part flashes both (XOR 58 from the old colour, 0 counting as the
 // normal one); the second part's loss goes to the body. Without a hit both show 40, 0
 // on 2 frames in 16 below hit points 0x1C0.

@@ -193,21 +193,6 @@ TEST(SideOpener, CopyStartsFromItsBlock) {
     EXPECT_EQ(rd(48), 0x2800u);
 }
 
-// A task with fewer than seven cells ends at once, with one warning and no part written.
-TEST(SideOpener, PartCountGuard) {
-    Opener s;
-    s.count_word = 5;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    for (int n = 0; n < 6; ++n) EXPECT_EQ(vxm_rig_r8(part(n)), 1u) << n;
-    EXPECT_EQ(vxm_rig_r8(part(6)), 0u);   // the cell behind the task's is not touched
-}
-
 // The damage of a hit frame: what parts 4 and 6 lost since their last refill to 0x7FFF
 // goes to the hull, an eighth of it (the rest dropped) when a player hit the hull itself;
 // parts 4 and 6 are refilled. Hit points 0 live, -1 destroy.

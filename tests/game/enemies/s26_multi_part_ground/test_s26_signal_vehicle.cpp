@@ -123,22 +123,6 @@ TEST(SignalVehicle, InitByStageAndLevel) {
     }
 }
 
-// Ten cells for eleven parts: one warning, the task ended, no cell written.
-TEST(SignalVehicle, TenCellsEndTheTask) {
-    Vehicle s;
-    s.count_word = 9;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_TRUE(enemy_calls(p, PATH_START).empty());
-    for (int n = 0; n < 10; ++n) EXPECT_NE(vxm_rig_r16(part(n) + 4), n ? 0x6000u : 0x1234u) << n;
-}
-
 // Waiting for word 0 (selector 0x80) or word 1 (0x01): unhittable every frame, carried by
 // the ground scroll only (its script would drive it), silent with both guns due; the
 // other word does not wake it. On the frame its word turns 1 it is awake, hittable and

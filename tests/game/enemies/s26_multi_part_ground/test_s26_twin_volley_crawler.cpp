@@ -153,21 +153,6 @@ TEST(TwinVolleyCrawler, InitByStage) {
     }
 }
 
-// Six cells for seven parts: one warning, the task ended, no cell written.
-TEST(TwinVolleyCrawler, SixCellsEndTheTask) {
-    Crawler s;
-    s.count_word = 5;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_TRUE(enemy_calls(p, PATH_START).empty());
-}
-
 // A volley of six with bullet set A: the wait 2 runs out on update 3, one type-27 shot a
 // frame on updates 3-8 with the speed offsets -2, 0, 1, 3, 4, 6, the muzzles of the odd
 // table first, the direction the turret's heading plus the jitter less 1; update 9 ends

@@ -172,21 +172,6 @@ TEST(VolleyGunCrawler, InitByStage) {
     }
 }
 
-// Twelve cells for thirteen parts: one warning, the task ended, no part written.
-TEST(VolleyGunCrawler, TwelveCellsEndTheTask) {
-    Enemy s;
-    s.count_word = 11;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_TRUE(enemy_calls(p, UPDATE).empty());
-}
-
 // The shield: on stage 0 with turret 11 not yet fired, every hit frame leaves 0x3800,
 // also after a hit that took the hit points below zero; with turret 11's bit 0, on stage
 // 5 or with the cancel object's bit 0 the damage counts.

@@ -121,21 +121,6 @@ TEST(FanVolleyUnit, Init) {
     for (int n = 1; n <= 7; ++n) EXPECT_EQ(vxm_rig_r32(part(n) + 6), at(X, Y)) << n;
 }
 
-// Seven cells for eight parts: one warning, the task ended, no cell written, no flag.
-TEST(FanVolleyUnit, SevenCellsEndTheTask) {
-    Unit s;
-    s.count_word = 6;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_EQ(vxm_rig_r16(w_large_enemy_present), 0u);
-}
-
 // The shield: until a timer first runs out every hit frame puts the body back to
 // 0x2800; afterwards it falls by its own damage and the relays' (which are whole again).
 TEST(FanVolleyUnit, ShieldThenDamageTransfer) {

@@ -118,20 +118,6 @@ TEST(OpeningHalves, InitByStageAndSet) {
     }
 }
 
-// Eight cells for nine parts: one warning, the task ended, no cell written, no flag.
-TEST(OpeningHalves, EightCellsEndTheTask) {
-    Halves s;
-    s.count_word = 7;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_EQ(vxm_rig_r16(w_large_enemy_present), 0u);
-}
-
 // Damage of one frame (vulnerable): the larger of the hit parts' damages, not the sum;
 // the four hp words 0x7FFF after. Not vulnerable: the vitality back to its start.
 TEST(OpeningHalves, DamageTakesTheLargest) {

@@ -117,21 +117,6 @@ TEST(ShadowedPair, FireInterval) {
     }
 }
 
-// Fewer cells than two parts: one warning, the task ended, no cell written.
-TEST(ShadowedPair, OneCellEndsTheTask) {
-    Pair s;
-    s.count_word = 0;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_TRUE(enemy_calls(p, PATH_START).empty());
-}
-
 // The volleys with interval 20, the timer at 1: a pair at y +/- 0x400 on update 1, single
 // shots on 21 and 41, a pair again on 61; type 0, speed offset -8, no parent, the aim.
 // A template start value of 1 begins with two singles.

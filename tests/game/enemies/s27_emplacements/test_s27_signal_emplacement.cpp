@@ -113,19 +113,6 @@ TEST(SignalEmplacement, InitByBulletSet) {
     }
 }
 
-// Two cells for three parts: one warning, the task ended, no cell written.
-TEST(SignalEmplacement, TwoCellsEndTheTask) {
-    Emplacement s;
-    s.count_word = 1;
-    prepare(s);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-}
-
 // One cycle with a slide step of 32, one cycle step a frame from update 1: the slide
 // 32 ... 1088 on steps 1-34, held there to step 36, 1024 in the holds, the ten-shot
 // burst on step 43 alone, back 992 ... -64 on steps 51-84, held to step 86, which ends

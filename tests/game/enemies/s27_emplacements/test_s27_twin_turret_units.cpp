@@ -193,25 +193,6 @@ TEST(TwinTurretUnit, InitRefusedWhileBlocked) {
     }
 }
 
-// Four cells for five parts, either type: one warning, the task ended, no cell written.
-TEST(TwinTurretUnit, FourCellsEndTheTaskOfEitherType) {
-    for (bool shadow : {false, true}) {
-        SCOPED_TRACE(shadow);
-        Unit s;
-        s.shadowed = shadow;
-        s.count_word = 3;
-        prepare(s);
-        enemy_record_warnings(true);
-        EnemyPass p = enemy_pass(SLOT);
-        enemy_record_warnings(false);
-        ASSERT_EQ(p.stop, 0);
-        EXPECT_EQ(p.status, 0u);
-        EXPECT_EQ(enemy_warnings().size(), 1u);
-        EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-        EXPECT_TRUE(enemy_calls(p, PATH_START).empty());
-    }
-}
-
 // The lock test on the frame the timer reaches 0: the shown sector equal to the exact
 // direction's sets the ready bit; another sector puts the timer at 16; with no player
 // the code word left in D1 never matches. A burst already running tests nothing.

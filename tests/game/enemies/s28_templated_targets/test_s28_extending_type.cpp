@@ -81,24 +81,6 @@ TEST(ExtendingType, Init) {
     EXPECT_EQ(enemy_own_cycles(p, INIT, CODE_FROM, CODE_TO, {PATH_START}), 92u);
 }
 
-// With a count word below 4 the init writes nothing: one warning, the task ends.
-TEST(ExtendingType, PartCountGuard) {
-    for (uint32_t count : {0u, 3u}) {
-        enemy_begin();
-        tables(0x0800, 200, 5);
-        enemy_kind(KIND, count, INIT, UPDATE);
-        enemy_stage_path(0, 1, 0x30002A00, {0x10, 0x05});
-        enemy_record_warnings(true);
-        enemy_task({SLOT, KIND, 0x01, 1});
-        EnemyPass p = enemy_pass(SLOT);
-        enemy_record_warnings(false);
-        ASSERT_EQ(p.stop, 0);
-        EXPECT_EQ(p.status, 0u) << count;
-        EXPECT_EQ(enemy_warnings().size(), 1u) << count;
-        EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty()) << count;
-    }
-}
-
 // The cycle's timeline in update frames, E the first extend step (+28 + 1): extend on E
 // to E+23, fire on E+34, E+36, E+38, retract on E+49 to E+72, the next extend step on
 // E+72 + pause + 1; after the third cycle nothing more. The extensions after the extend

@@ -193,36 +193,6 @@ TEST(TwoPartTarget, WindowMargin) {
     }
 }
 
-// A count word of 0 (one cell): one warning, the task ends at the init, and the cell
-// behind the task's one cell keeps its bytes.
-TEST(TwoPartTarget, CountWordTooSmall) {
-    enemy_begin();
-    template_(0x500, 0x500);
-    enemy_kind(KIND, 0, INIT, UPDATE);
-    enemy_stage_path(0, 1, 0x30000200, {0x10, 0x05});
-    enemy_task({SLOT, KIND, 0x01, 1});
-    std::vector<uint8_t> before;
-    for (uint32_t i = 0; i < 80 * 32; ++i) before.push_back((uint8_t)vxm_rig_r8(w_part_pool_a + i));
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    const uint32_t own = vxm_rig_r32(enemy_record(SLOT) + 6);
-    int changed = 0;
-    for (uint32_t i = 0; i < 80 * 32; ++i) {
-        const uint32_t at = w_part_pool_a + i;
-        if ((at < own || at >= own + 32) && vxm_rig_r8(at) != before[i]) ++changed;
-    }
-    EXPECT_EQ(changed, 0);
-    EXPECT_GE(own, w_part_pool_a);
-    EXPECT_LT(own, w_part_pool_a + 80 * 32);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_SETUP).empty());
-    EXPECT_TRUE(enemy_calls(p, PATH_START).empty());
-    EXPECT_TRUE(p.sprites.empty());
-}
-
 // With task group 7 full the kill still completes.
 TEST(TwoPartTarget, FullTaskGroupAtTheKill) {
     start(0x3000, 0xF800, 0x0100, 0x0100);

@@ -126,23 +126,6 @@ TEST(AuxObjectInit, CallsItsHelpersInOrderAndBlackensOneBlock) {
     EXPECT_EQ(enemy_own_cycles(p, AUX_INIT, AUX_INIT, AUX_UPDATE), 870u);
 }
 
-// A count word of 19 leaves the object one part short: one warning, the task ends at
-// once and nothing of the object is written.
-TEST(AuxObjectInit, RefusesATaskWithTooFewParts) {
-    aux_begin(19);
-    enemy_record_warnings(true);
-    vxm_rig_w8(w_event_flags, 0);
-    EnemyPass p = aux_start();
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(vxm_rig_r8(w_event_flags), 0u);
-    EXPECT_EQ(enemy_call_index(p, PART_SETUP), -1);
-    EXPECT_EQ(enemy_call_index(p, TEXT_FILL), -1);
-    EXPECT_NE(task32(22), 0x00038000u);
-}
-
 // F = 1: only the two blocks (group 2 block 28, group 3 block 18) go black, the second
 // as the routine's tail; no fade is tried and the flags stay.
 TEST(AuxObjectOpening, FirstFrameBlackensTwoBlocks) {

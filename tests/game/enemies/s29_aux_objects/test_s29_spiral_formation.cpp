@@ -143,27 +143,6 @@ TEST(SpiralFormation, InitLaysOutThePieces) {
     EXPECT_TRUE(p.sprites.empty());
 }
 
-// A kind whose count word gives 72 cells: one warning, the task ended as the common
-// end leaves it, nothing written into the cells or the game's words.
-TEST(SpiralFormation, ShortTaskEndsAtTheInit) {
-    begin(71);
-    vxm_rig_w16(w_formation_count, 5);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(r8(0, 0), 1u);      // released
-    EXPECT_EQ(r8(71, 0), 1u);
-    EXPECT_EQ(r8(72, 0), 0u);     // never taken
-    for (int n = 0; n < 73; ++n)
-        for (uint32_t b = 2; b < 32; b += 2) ASSERT_EQ(r16(n, b), 0xC000u + 0x40u * (uint32_t)n + b) << n << " " << b;
-    EXPECT_EQ(vxm_rig_r16(w_formation_count), 5u);
-    EXPECT_TRUE(sounds(p).empty());
-    EXPECT_EQ(enemy_calls(p, MUSIC_FADE).size(), 0u);
-}
-
 // The course of the gathering and the picture, update by update (the init runs on
 // frame 0): the repeated sound, the first and last arrivals, the palette fills, the
 // fade of type 4, part B's second look, the gauge and the start of the scattering.

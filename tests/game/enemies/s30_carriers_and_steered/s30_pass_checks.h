@@ -27,16 +27,4 @@ inline size_t calls_from(const EnemyPass& p, uint32_t routine, uint32_t from, ui
     return n;
 }
 
-// One pass of a slot whose count word is short for its type: the task ends through the
-// task end with one warning, before the part filler `filler` wrote a part.
-inline void expect_short_count_end(int slot, uint32_t filler) {
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(slot);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, filler).empty());
-    EXPECT_EQ(enemy_calls(p, 0x048B0C).size(), 1u);
-    enemy_record_warnings(false);
-}
-
 }  // namespace s30_checks

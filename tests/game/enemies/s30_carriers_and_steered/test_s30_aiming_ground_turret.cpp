@@ -121,12 +121,6 @@ TEST(AimingGroundTurret, Init) {
     }
 }
 
-// A count word of 0 (one part, the type needs two) ends the task with one warning.
-TEST(AimingGroundTurret, ShortCountEndsTheTask) {
-    setup({.count_word = 0});
-    s30_checks::expect_short_count_end(SLOT, PART_INIT);
-}
-
 // A standing frame without a player: the turret at x + 0x200 with its sector's code, the
 // body's code from the table, both in the sprite list; 584 own cycles.
 TEST(AimingGroundTurret, StandingFrame) {

@@ -125,12 +125,6 @@ TEST(PathTurretCarrier, Init) {
     EXPECT_EQ(own_cycles(p, INIT), 600u);
 }
 
-// A count word of 7 (eight parts, the type needs nine) ends the task with one warning.
-TEST(PathTurretCarrier, ShortCountEndsTheTask) {
-    setup({.count_word = 7});
-    s30_checks::expect_short_count_end(SLOT, PART_INIT);
-}
-
 // A living frame: parts 1-8 on part 0; 13 sprite entries in order (gear x 4, body x 3,
 // part 0, body x 2, gun base, gun x 2) at their pixel places from (192, 128); the attribute
 // 0x3420 after a frame without a hit. Update 1 (no player, standing, slide delay running)

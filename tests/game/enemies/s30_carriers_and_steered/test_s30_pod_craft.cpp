@@ -139,12 +139,6 @@ TEST(PodCraft, Init) {
     EXPECT_EQ(own_cycles(p, INIT), 364u);
 }
 
-// A count word of 4 (five parts, the craft needs six) ends the task with one warning.
-TEST(PodCraft, ShortCountEndsTheTask) {
-    setup({.count_word = 4});
-    s30_checks::expect_short_count_end(SLOT, PART_INIT);
-}
-
 // The placement, in 16-bit words: the pods at (x - 0x600, y + 0xA00 + pod 1's offset) and
 // (x - 0x600, y - 0xA00 - pod 2's offset), part 3 on part 0, the turrets at (x + 0x600,
 // y +/- 0x580); a y that wraps carries nothing into x.

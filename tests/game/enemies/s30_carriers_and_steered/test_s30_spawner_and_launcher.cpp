@@ -159,13 +159,6 @@ TEST(AnimatedSpawner, Init) {
     EXPECT_EQ(own_cycles(p, SP_INIT), 288u);
 }
 
-// A count word of 0 (one part; the particles need the second) ends the task with one
-// warning.
-TEST(AnimatedSpawner, ShortCountEndsTheTask) {
-    common(SPAWNER, 0, SP_INIT, SP_UPDATE, X);
-    s30_checks::expect_short_count_end(SLOT, PART_INIT);
-}
-
 // The body: nothing on odd frames; code 0x95C5 on even ones to update 16 (the closed
 // phase counts every frame and ends there); 0x95DD + 24 k on updates 18-80; the start on
 // update 80 after its halves: group 5 (slot 5), kind 0xBB, flags 0x80, path 0, the

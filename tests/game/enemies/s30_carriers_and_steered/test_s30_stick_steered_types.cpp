@@ -572,19 +572,6 @@ TEST(StickGunner, HitsAndKill) {
     EXPECT_TRUE(enemy_calls(k, SHADOW).empty());
 }
 
-// A count word of 0 (one part, the gunner needs two) ends the task with one warning and
-// writes no part.
-TEST(StickGunner, ShortCountEndsTheTask) {
-    setup({.type = GUNNER, .count_word = 0});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, SETUP).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
-}
-
 // The entry at 0x023000, through the dispatcher: the byte at A2 OR 4 and A2 + 1, hatch 2
 // from 0x692D to 0x692C, hatches 3 and 4 stepped (here on an odd frame), the entries
 // 4-7 and the shadow.

@@ -136,23 +136,6 @@ TEST(TurretBase, InitCycles) {
     EXPECT_EQ(enemy_call_own_cycles(INIT, task(), part(0), {PART_INIT, PATH_START}), 252u);
 }
 
-// A count word of 2 (three cells): one warning, the task ends at the init, no part is
-// written and no path started.
-TEST(TurretBase, CountWordTooSmall) {
-    enemy_begin();
-    enemy_kind(KIND, 2, INIT, UPDATE);
-    enemy_stage_path(0, 4, 0x30002A00, {0xC0, 0x00, 0x40, 0x00});
-    enemy_task({SLOT, KIND, 0x01, 4});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_TRUE(enemy_calls(p, PATH_START).empty());
-}
-
 // Parts 1-3 at part 0 plus the task longs +44/+48/+52, added as longs: a y sum past
 // 0xFFFF carries one into x. The scroll moves part 0 first (0x0165: 0x0140 in whole
 // pixels).

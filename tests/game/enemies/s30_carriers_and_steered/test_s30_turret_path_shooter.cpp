@@ -95,18 +95,6 @@ TEST(PathShooter, Init) {
     }
 }
 
-// A count word of 1 (two parts, the type needs three) ends the task with one warning.
-TEST(PathShooter, ShortCountEndsTheTask) {
-    setup({.count_word = 1});
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, SETUP).empty());
-    EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-    enemy_record_warnings(false);
-}
-
 // The body's guns, pause 8: volleys on 48, 88 and 128, the next 18 + 40 later on 186;
 // each four fine type-0x21 shots, speed offset -8, no parent, the aim (0: the player
 // stands on the body) + 10, - 10 from (x - 0x4C0, y + 0x4C0), then from (x - 0x4C0,

@@ -599,18 +599,3 @@ TEST(EightPartEnemy, FrozenFrameCycles) {
     ASSERT_EQ(s.size(), 9u);
     EXPECT_EQ(enemy_own_cycles(p, UPDATE, UPDATE, CODE_END) - (s[8].cycles_out - s[8].cycles_in), 1382u);
 }
-
-// A count word one short (6 for the eight records): one warning, the task ended; both
-// entries are translated routines of the dispatcher.
-TEST(EightPartEnemy, ShortCountAndEntries) {
-    Eight c;
-    c.count_word = 6;
-    eight_begin(c);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, SETUP).empty());
-    enemy_record_warnings(false);
-    for (uint32_t e : {INIT, UPDATE}) EXPECT_TRUE(enemy_translated(e)) << std::hex << e;
-}

@@ -616,31 +616,6 @@ TEST(FanTurret, FrozenFrameCycles) {
     EXPECT_EQ(own_cycles(p, TURRET_UPDATE), 268u);
 }
 
-// A count word one below what the type addresses (3 for the core's five parts, 0 for the
-// turret's two): one warning, the task ended, no entry or template read.
-TEST(GroundCoreAndFanTurret, ShortCountEndsTheTask) {
-    for (int type = 0; type < 2; ++type) {
-        SCOPED_TRACE(type);
-        if (type == 0) {
-            Core c;
-            c.count_word = 3;
-            core_begin(c);
-        } else {
-            Turret t;
-            t.count_word = 0;
-            turret_begin(t);
-        }
-        enemy_record_warnings(true);
-        EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(p.status, 0u);
-        EXPECT_EQ(enemy_warnings().size(), 1u);
-        EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-        EXPECT_TRUE(enemy_calls(p, SETUP).empty());
-        EXPECT_EQ(enemy_calls(p, TASK_END).size(), 1u);
-        enemy_record_warnings(false);
-    }
-}
-
 // Full task groups: the break-off's kind-5 start (group of slot 7) and the kill's
 // kind-0xB3 start (group of slot 5) start nothing, and the rest goes on unchanged.
 TEST(GroundCoreAndFanTurret, FullTaskGroupStartsNothing) {

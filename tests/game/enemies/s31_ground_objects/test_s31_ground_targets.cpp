@@ -541,19 +541,6 @@ TEST(SlidingGun, FrozenFrameCycles) {
               272u);
 }
 
-// A count word of 0 for the two parts: one warning, the task ended, no template read.
-TEST(SlidingGun, ShortCountEndsTheTask) {
-    Gun g;
-    g.count_word = 0;
-    gun_begin(g);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, SETUP).empty());
-    enemy_record_warnings(false);
-}
-
 // The eight entry points are translated routines of the dispatcher.
 TEST(FamilyGroundTargets, EntriesAreTranslated) {
     enemy_begin();

@@ -511,18 +511,3 @@ TEST(NinePartEnemy, FrozenFrameCycles) {
     ASSERT_EQ(p.stop, 0);
     EXPECT_EQ(enemy_own_cycles(p, UPDATE, UPDATE, OPENING), 772u);
 }
-
-// A count word one short (7 for the nine parts): one warning, the task ended; both
-// entries are translated routines of the dispatcher.
-TEST(NinePartEnemy, ShortCountAndEntries) {
-    Nine c;
-    c.count_word = 7;
-    nine_begin(c);
-    enemy_record_warnings(true);
-    EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, SETUP_N).empty());
-    enemy_record_warnings(false);
-    for (uint32_t e : {INIT, UPDATE}) EXPECT_TRUE(enemy_translated(e)) << std::hex << e;
-}

@@ -538,30 +538,6 @@ TEST(RelayObject, KillAndDestroyedFrames) {
     }
 }
 
-// Short count words (8 for the panel object's ten parts, 0 for the relay's two): one
-// warning, the task ended, no entry read.
-TEST(PanelAndRelayObjects, ShortCountEndsTheTask) {
-    for (int type = 0; type < 2; ++type) {
-        SCOPED_TRACE(type);
-        if (type == 0) {
-            Panel c;
-            c.count_word = 8;
-            panel_begin(c);
-        } else {
-            Relay c;
-            c.count_word = 0;
-            relay_begin(c);
-       
-        }
-        enemy_record_warnings(true);
-        EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(p.status, 0u);
-        EXPECT_EQ(enemy_warnings().size(), 1u);
-        EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-        enemy_record_warnings(false);
-    }
-}
-
 // The four entry points are translated routines of the dispatcher.
 TEST(PanelAndRelayObjects, EntriesAreTranslated) {
     enemy_begin();

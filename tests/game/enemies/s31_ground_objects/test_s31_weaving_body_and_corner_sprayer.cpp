@@ -892,31 +892,6 @@ TEST(CornerSprayer, HoldFrameCycles) {
     EXPECT_EQ(enemy_own_cycles(p, SPRAYER_UPDATE, SPRAYER_UPDATE, 0x0260FA), 368u);
 }
 
-// Short count words (1 for the weaving body's three records, 0 for the sprayer's two):
-// one warning, the task ended, no entry read.
-TEST(WeavingBodyAndCornerSprayer, ShortCountEndsTheTask) {
-    for (int type = 0; type < 2; ++type) {
-        SCOPED_TRACE(type);
-        if (type == 0) {
-            Weaver c;
-            c.count_word = 1;
-            weaver_begin(c);
-        } else {
-            Sprayer c;
-            c.count_word = 0;
-            sprayer_begin(c);
-       
-        }
-        enemy_record_warnings(true);
-        EnemyPass p = enemy_pass(SLOT);
-        EXPECT_EQ(p.status, 0u);
-        EXPECT_EQ(enemy_warnings().size(), 1u);
-        EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-        EXPECT_TRUE(enemy_calls(p, SETUP).empty());
-        enemy_record_warnings(false);
-    }
-}
-
 // The four entry points are translated routines of the dispatcher.
 TEST(WeavingBodyAndCornerSprayer, EntriesAreTranslated) {
     enemy_begin();

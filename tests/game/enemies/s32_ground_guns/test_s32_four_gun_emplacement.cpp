@@ -439,22 +439,6 @@ TEST(FourGunUpdate, FrozenGunsCountAndTheFireEntryRefuses) {
     EXPECT_FALSE(enemy_bullets().empty());
 }
 
-// A task given four parts: one warning, the task ends before anything is written.
-TEST(FourGunInit, TooFewPartsWriteNothing) {
-    Emplacement s;
-    s.count_word = 3;
-    begin(s);
-    enemy_record_warnings(true);
-    const EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_TRUE(enemy_calls(p, PART_INIT).empty());
-    EXPECT_TRUE(enemy_calls(p, PATH).empty());
-    EXPECT_EQ(vxm_rig_r8(task() + 54), enemy_block_byte(38));
-    EXPECT_EQ(vxm_rig_r8(task() + 56), 8u);
-}
-
 // The init, besides its callees: (LEA abs.L 12, MOVEQ 4, JSR.L 20) x 5, CLR.W d16 16,
 // MOVE.W abs.L 16, SUB.B Dn,d16 16 x 2, JMP.L 12 = 256.
 TEST(FourGunInit, CyclesAndReturns) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -100,12 +99,6 @@ TEST(BallPassingFormation, InitLaysOutTenPodsAndTheBall) {
     EXPECT_EQ(rets[10], 0x029D98u);
     EXPECT_EQ(enemy_own_cycles(p, INIT, INIT, CODE_END), 1070u);
     EXPECT_EQ(enemy_check_points_in(p, INIT, UPDATE), std::vector<uint32_t>(8, 0x029D84));
-}
-
-TEST(BallPassingFormation, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    const EnemyPass p = s33_short_task_pass(19, INIT, UPDATE, {SLOT, KIND, 0x00, 3});
-    s33_expect_short_task_ended(p);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
 }
 
 // Pods 2 (player 1, 3 points) and 7 (player 2, 5 points) in one frame: one award with both

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -78,12 +77,6 @@ TEST(FanGunner, InitPlacesBothPartsAndArmsTheDelay) {
     CPU.a[6] = part(0);
     ASSERT_EQ(vxm_rig_call(INIT), 0);
     EXPECT_EQ(CPU.a[6], part(1));
-}
-
-TEST(FanGunner, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    const EnemyPass p = s33_short_task_pass(0, INIT, UPDATE, {SLOT, KIND, 0x00, 3});
-    s33_expect_short_task_ended(p);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
 }
 
 // Seven calls two steps apart around the aim (nine in set B, the last two at -8 and

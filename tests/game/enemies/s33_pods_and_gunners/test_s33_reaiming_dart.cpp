@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -103,12 +102,6 @@ TEST(ReaimingDart, InitPlacesBothPartsAndKeepsTheFirstDirection) {
     ASSERT_EQ(vxm_rig_call(DIR_64), 0);
     EXPECT_EQ(got, CPU.d[1] & 0xFF);
     EXPECT_NE(got, 0xFFu);
-}
-
-TEST(ReaimingDart, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    const EnemyPass p = s33_short_task_pass(0, INIT, UPDATE, {SLOT, KIND, 0x00, 3});
-    s33_expect_short_task_ended(p);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
 }
 
 // hi = (first + 24) & 63, lo = (first - 24) & 63, signed byte compares: passes when the

@@ -104,21 +104,6 @@ TEST(ScriptedGunship, InitSetsPartsTimersAndScript) {
     EXPECT_EQ(CPU.a[6], part(3));
 }
 
-TEST(ScriptedGunship, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    enemy_begin();
-    enemy_record_warnings(true);
-    enemy_kind(KIND, 2, INIT, UPDATE);
-    enemy_task({SLOT, KIND, 0x00, 2});
-    vxm_rig_trace_entries(true);
-    EnemyPass p = enemy_pass(SLOT);
-    enemy_record_warnings(false);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
-    EXPECT_EQ(enemy_calls(p, COMMON_END).size(), 1u);
-    EXPECT_EQ(vxm_rig_r16(part(0) + 4), 0u);
-}
-
 // The window test comes first: a ship outside leaves without score on a hit frame.
 TEST(ScriptedGunship, ExitTestBeforeHitTest) {
     struct Case {

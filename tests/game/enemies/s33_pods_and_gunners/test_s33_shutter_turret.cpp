@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -109,12 +108,6 @@ TEST(ShutterTurret, InitCycles) {
     EnemyPass p = start(0x2F);
     ASSERT_EQ(p.stop, 0);
     EXPECT_EQ(enemy_own_cycles(p, INIT, INIT, UPDATE), 514u);
-}
-
-TEST(ShutterTurret, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    const EnemyPass p = s33_short_task_pass(1, INIT, UPDATE, {SLOT, 0x2F, 0x00, 3});
-    s33_expect_short_task_ended(p);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
 }
 
 // A present player within 0x400 of the core's y (0x2000) opens it, player 1 tested

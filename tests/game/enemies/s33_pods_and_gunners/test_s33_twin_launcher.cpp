@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -111,15 +110,6 @@ TEST(TwinLauncher, InitFillsNinePartsOnThePath) {
     EXPECT_EQ(enemy_returns(p, PART_SETUP_N), (std::vector<uint32_t>{0x02B376, 0x02B38C, 0x02B39C, 0x02B3AC, 0x02B3BC,
                                                                        0x02B3D0, 0x02B3E0, 0x02B3F4, 0x02B404}));
     EXPECT_EQ(enemy_own_cycles(p, INIT, INIT, UPDATE_END), 540u);
-}
-
-TEST(TwinLauncher, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    enemy_begin();
-    enemy_stage_path(0, 3, 0x30002A00, {0x40, 0x00});
-    const EnemyPass p = s33_short_task_pass(7, INIT, UPDATE, {SLOT, KIND, 0x00, 3});
-    s33_expect_short_task_ended(p);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
-    EXPECT_EQ(enemy_calls(p, PATH_START).size(), 0u);
 }
 
 // Each part at part 0's position long plus or minus its constant, one 32-bit addition:

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -127,13 +126,6 @@ TEST(TwinPodGunner, InitCycles) {
     EnemyPass p = start();
     ASSERT_EQ(p.stop, 0);
     EXPECT_EQ(enemy_own_cycles(p, INIT, INIT, UPDATE, {PATH_START}), 512u);
-}
-
-TEST(TwinPodGunner, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    const EnemyPass p = s33_short_task_pass(5, INIT, UPDATE, {SLOT, KIND, 0x00, 3});
-    s33_expect_short_task_ended(p);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP_N).size(), 0u);
-    EXPECT_EQ(vxm_rig_r16(w_large_enemy_present), 0u);
 }
 
 // The damage of a hit frame: the body's own hits plus 0x17FFD - parts 1, 2 and 5 (word

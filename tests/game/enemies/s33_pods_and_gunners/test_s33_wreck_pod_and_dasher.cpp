@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "s33_short_task.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
 #include "vxm_rc.h"
@@ -120,16 +119,6 @@ TEST(ExplodingWreck, InitLaysOutTenExplodingPieces) {
             EXPECT_EQ(cells.size(), 10u);
         }
     }
-}
-
-TEST(ExplodingWreck, TooFewCellsEndsBeforeAnyPartIsWritten) {
-    const EnemyPass p =
-        s33_short_task_pass(8, WRECK_INIT, WRECK_UPDATE, {SLOT, WRECK_KIND, 0x00, 0x1234, 0, 0, block(kSpawn, 0)});
-    s33_expect_short_task_ended(p);
-    EXPECT_EQ(enemy_calls(p, INIT_INDEXED).size(), 0u);
-    EXPECT_EQ(enemy_calls(p, REBUILD).size(), 0u);
-    EXPECT_EQ(p.status, 0u);
-    for (int n = 0; n < 9; ++n) EXPECT_NE(vxm_rig_r32(part(n) + 6), kPieces[n].position) << n;
 }
 
 // Every piece is stepped while one still shows, the finished ones too; the first frame

@@ -197,28 +197,6 @@ TEST(SparkGatherInit, SevenPartsFromTheTemplatesWithTheSparkDirections) {
     }
 }
 
-TEST(SparkGatherInit, TooFewCellsWarnOnceAndEndTheTaskBeforeAPartIsWritten) {
-    begin(false, 5);
-    vxm_host = &kHost;
-    warnings.clear();
-    EnemyPass p = enemy_pass(SLOT);
-    vxm_host = nullptr;
-    ASSERT_EQ(p.stop, 0);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("50"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[0].find("6 part cells"), std::string::npos) << warnings[0];
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_calls(p, SETUP_N).size(), 0u);
-    // The check costs nothing: the init's time is the common end's.
-    EXPECT_EQ(enemy_calls(p, 0x048B1E).size(), 1u);
-    EXPECT_EQ(own_cycles(p, INIT, {0x048B1E}), 0u);
-    // The six cells it got are released; nothing else of them, nor the cell after, is written.
-    for (int n = 0; n < 7; ++n) {
-        EXPECT_EQ(vxm_rig_r8(part(n)), n < 6 ? 0x01u : 0u) << n;
-        for (uint32_t off = 1; off < 32; ++off) EXPECT_EQ(vxm_rig_r8(part(n) + off), 0u) << n << " +" << off;
-    }
-}
-
 TEST(SparkGather, EveryPartFollowsTheAnchorWhateverMovesIt) {
     begin(false);
     const Step full = velocity(0xFF, 0);

@@ -176,21 +176,6 @@ TEST(TypeA, InitCosts464CyclesOfItsOwn) {
     EXPECT_EQ(enemy_own_cycles(p, INIT, 0x02C814, 0x02C8CE, {PATH_START}), 464u);
 }
 
-// Fewer than 29 cells: one warning, nothing written, the task ended.
-TEST(TypeA, InitWithTooFewCellsEndsTheTaskAtOnce) {
-    TypeASetup s;
-    s.count_word = 27;
-    prepare(s);
-    enemy_record_warnings(true);
-    const uint32_t cells0 = vxm_rig_r32(w_part_pool_a + 6);
-    const EnemyPass p = enemy_pass(SLOT);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(enemy_calls(p, PART_SETUP).size(), 0u);
-    EXPECT_EQ(vxm_rig_r32(w_part_pool_a + 6), cells0);
-    enemy_record_warnings(false);
-}
-
 // The clock reads 2 at the end of the frame on which the script releases the object,
 // frozen frames hold it, and the parts appear when it reaches 30: 0xA1 into the pods'
 // records and the turrets and core, 0x81 into the hatches, event bit 2, seven trails on

@@ -155,26 +155,6 @@ TEST(LargeObjectBInit, AFullGroupStartsNoSatelliteButTheInitCompletes) {
     EXPECT_EQ(vxm_rig_r16(r + 30), 180u);
 }
 
-TEST(LargeObjectBInit, TwentyFiveCellsLogOneWarningAndEndTheTaskWritingNothing) {
-    enemy_begin();
-    b_template();
-    enemy_kind(kKind, 24, kInit, kUpdate);
-    enemy_task({kSlot, kKind, 0, 0});
-    for (uint32_t w = w_large_word0; w <= w_large_word3; w += 2) vxm_rig_w16(w, 2);
-    vxm_rig_w8(w_event_flags, 0x40);
-    enemy_record_warnings(true);
-    const EnemyPass p = enemy_pass(kSlot);
-    enemy_record_warnings(false);
-    ASSERT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_NE(enemy_warnings()[0].find("7e"), std::string::npos) << enemy_warnings()[0];
-    EXPECT_NE(enemy_warnings()[0].find("25 part cells, needs 26"), std::string::npos) << enemy_warnings()[0];
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_calls(p, kPartSetup).size(), 0u);
-    EXPECT_TRUE(enemy_tasks(7, 54, kSlot).empty());
-    EXPECT_EQ(vxm_rig_r8(w_event_flags), 0x40u);
-    for (uint32_t w = w_large_word0; w <= w_large_word3; w += 2) EXPECT_EQ(vxm_rig_r16(w), 2u);
-}
-
 TEST(LargeObjectBInit, OnTheImagesTemplateEveryPatternIsArmedAndTheSatellitesGetTheirOffsets) {
     enemy_begin();
     vxm_test_large_b_kind_for_obj_task(vxm_program_rom);

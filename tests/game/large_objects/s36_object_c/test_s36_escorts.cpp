@@ -149,18 +149,6 @@ TEST(Escort, InitOfBothSides) {
     }
 }
 
-TEST(Escort, InitWithTooFewCellsWritesNothing) {
-    arrange(0, 2);
-    vxm_rig_w32(kVitality, 0x11112222);
-    enemy_record_warnings(true);
-    const EnemyPass p = pass();
-    enemy_record_warnings(false);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(enemy_calls(p, kPartSetup).size(), 0u);
-    EXPECT_EQ(r32(kVitality), 0x11112222u);
-}
-
 // One escort from its start to the end of its first swing, the leader and the signal
 // scripted per frame.
 TEST(Escort, ScriptedRunThroughEveryPhase) {

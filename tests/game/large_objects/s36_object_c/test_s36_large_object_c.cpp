@@ -135,18 +135,6 @@ TEST(LargeObjectC, InitWithTheTaskGroupFullStillCompletes) {
     for (const EnemyTaskRecord& t : enemy_tasks(7, 54, kSlot)) EXPECT_EQ(t.kind, 0x11u);
 }
 
-TEST(LargeObjectC, InitWithTooFewCellsWritesNothing) {
-    arrange(11);
-    enemy_record_warnings(true);
-    const EnemyPass p = enemy_pass(kSlot);
-    enemy_record_warnings(false);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(r32(w_large_word0), 0x11112222u);
-    EXPECT_EQ(r8(w_event_flags), 0u);
-    EXPECT_EQ(enemy_tasks(7, 54, kSlot).size(), 0u);
-}
-
 TEST(LargeObjectC, InitCycles) {
     arrange();
     const uint32_t task = enemy_record(kSlot), cells = ENEMY_SCRATCH;

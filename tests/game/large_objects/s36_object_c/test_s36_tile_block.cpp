@@ -144,16 +144,3 @@ TEST(TileBlock, EndsUndrawnOnTheEndWordAndStagesOnlyWhatTheListHolds) {
     EXPECT_EQ(staged(510, 0), 0x8000u);
     EXPECT_EQ(staged(511, 0), 0u);
 }
-
-TEST(TileBlock, AnInitWithFewerThanTenCellsEndsTheTaskUnwritten) {
-    arrange(0);
-    vxm_rig_w8(kTask + 4, 8);
-    vxm_rig_trace_entries(true);
-    ASSERT_EQ(vxm_rig_call(kInit), 0);
-    EXPECT_EQ(vxm_rig_r16(kTask), 0u);
-    EXPECT_EQ(vxm_rig_entry_calls(kRandom), 0);
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(vxm_rig_r8(cell(i)), i < 9 ? 0x01u : 0x5Au) << i;
-        EXPECT_EQ(vxm_rig_r16(cell(i) + 4), 0x5A5Au) << i;
-    }
-}

@@ -109,26 +109,16 @@ TEST(LargeObjectE, InitSetsTheCountersAndStartsTheHistoryOnTheHead) {
     EXPECT_EQ(enemy_own_cycles(p, kInit, kInit, E_TEMPLATE), 544u);
 }
 
-TEST(LargeObjectE, InitWantsTwentyTwoParts) {
-    for (uint32_t count_word : {20u, 21u}) {
-        SCOPED_TRACE(count_word);
-        arrange_init(count_word);
-        enemy_record_warnings(true);
-        const EnemyPass p = enemy_pass(kSlot);
-        enemy_record_warnings(false);
-        const uint32_t t = enemy_record(kSlot);
-        if (count_word == 20) {
-            EXPECT_EQ(enemy_warnings().size(), 1u);
-            EXPECT_EQ(p.status, 0u);
-            EXPECT_EQ(enemy_calls(p, kPartSetup).size(), 0u);
-            EXPECT_EQ(r32(w_large_word0), 0x12345678u);
-            EXPECT_EQ(r8(w_event_flags), 0x84u);
-        } else {
-            EXPECT_EQ(enemy_warnings().size(), 0u);
-            EXPECT_NE(p.status, 0u);
-            EXPECT_EQ(r32(t + 22), 0x0001C000u);
-        }
-    }
+// Twenty-two parts are enough: no warning, the task lives. (One fewer is the part-count
+// guards' table.)
+TEST(LargeObjectE, InitTakesTwentyTwoParts) {
+    arrange_init(21);
+    enemy_record_warnings(true);
+    const EnemyPass p = enemy_pass(kSlot);
+    enemy_record_warnings(false);
+    EXPECT_EQ(enemy_warnings().size(), 0u);
+    EXPECT_NE(p.status, 0u);
+    EXPECT_EQ(r32(enemy_record(kSlot) + 22), 0x0001C000u);
 }
 
 TEST(LargeObjectE, SurvivingHitsFlashTheColour) {

@@ -224,20 +224,6 @@ TEST(ExplosionColumn, EveryFrameStepsEachPartWithItsFlagsInD4) {
     }
 }
 
-TEST(ExplosionColumn, AShortCountWordEndsTheTaskBeforeAnyWrite) {
-    arrange(5);
-    enemy_record_warnings(true);
-    const EnemyPass p = enemy_pass(kSlot);
-    ASSERT_EQ(p.stop, 0);
-    EXPECT_EQ(enemy_warnings().size(), 1u);
-    EXPECT_EQ(p.status, 0u);
-    EXPECT_EQ(vxm_rig_r16(enemy_record(kSlot) + 22), 0xABCDu);
-    EXPECT_TRUE(enemy_calls(p, kFragment).empty());
-    EXPECT_TRUE(enemy_calls(p, kBeginKeep).empty());
-    EXPECT_EQ(enemy_calls(p, kTaskEnd).size(), 1u);
-    enemy_record_warnings(false);
-}
-
 TEST(ExplosionColumn, AStepThatEndsTheTaskEndsTheFrame) {
     arrange();
     ASSERT_EQ(enemy_pass(kSlot).stop, 0);

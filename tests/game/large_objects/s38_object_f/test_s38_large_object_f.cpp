@@ -168,34 +168,17 @@ TEST(LargeObjectF, ASecondInitInTheSameFrameReadsTwoEntriesFurtherOn) {
     EXPECT_EQ(r16(w_random_index), 0x0001u);
 }
 
-TEST(LargeObjectF, InitNeedsThirtyRecords) {
-    struct Case {
-        uint32_t count_word;
-        bool initialises;
-    };
-    for (const Case c : {Case{28, false}, Case{29, true}}) {
-        arrange(c.count_word);
-        enemy_record_warnings(true);
-        const EnemyPass p = enemy_pass(kSlot);
-        enemy_record_warnings(false);
-        ASSERT_EQ(p.stop, 0);
-        const uint32_t head = enemy_part(kSlot, 0);
-        if (c.initialises) {
-            EXPECT_TRUE(enemy_warnings().empty());
-            EXPECT_EQ(p.status & 0x8000, 0x8000u);
-            EXPECT_EQ(r32(head + 6), 0x38001B40u);
-        } else {
-            ASSERT_EQ(enemy_warnings().size(), 1u);
-            EXPECT_NE(enemy_warnings()[0].find("c9"), std::string::npos) << enemy_warnings()[0];
-            EXPECT_EQ(p.status, 0u);
-            EXPECT_NE(r32(head + 6), 0x38001B40u);
-            EXPECT_EQ(r8(w_event_flags), 0x42u);
-            EXPECT_EQ(r16(w_large_obj_defeated), 1u);
-            EXPECT_EQ(r32(0x600000), kJunk);
-            EXPECT_EQ(r16(w_random_index), 0x00FDu);
-            EXPECT_NE(r32(enemy_record(kSlot) + 22), 0x00038000u);
-        }
-    }
+// Thirty records are enough: no warning, the task lives and its head is placed. (One fewer
+// is the part-count guards' table.)
+TEST(LargeObjectF, InitTakesThirtyRecords) {
+    arrange(29);
+    enemy_record_warnings(true);
+    const EnemyPass p = enemy_pass(kSlot);
+    enemy_record_warnings(false);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_TRUE(enemy_warnings().empty());
+    EXPECT_EQ(p.status & 0x8000, 0x8000u);
+    EXPECT_EQ(r32(enemy_part(kSlot, 0) + 6), 0x38001B40u);
 }
 
 TEST(LargeObjectF, TheInitRunsThroughTheDispatcher) {

@@ -155,25 +155,15 @@ TEST(LargeObjectG, InitRunsAgainToTheSameFieldsAndRegisters) {
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(CPU.d[i], 0x11111111u * (uint32_t)i) << i;
 }
 
-TEST(LargeObjectG, InitWantsTwentyEightParts) {
-    for (uint32_t count_word : {26u, 27u}) {
-        SCOPED_TRACE(count_word);
-        arrange(count_word);
-        enemy_record_warnings(true);
-        vxm_rig_trace_entries(true);
-        const EnemyPass p = enemy_pass(kSlot);
-        enemy_record_warnings(false);
-        if (count_word == 26) {
-            EXPECT_EQ(enemy_warnings().size(), 1u);
-            EXPECT_EQ(p.status, 0u);
-            EXPECT_EQ(enemy_calls(p, kPartSetup).size(), 0u);
-            EXPECT_EQ(enemy_calls(p, kObjTaskEnd).size(), 1u);
-            EXPECT_EQ(r8(w_event_flags), 0x42u);
-        } else {
-            EXPECT_EQ(enemy_warnings().size(), 0u);
-            EXPECT_NE(p.status, 0u);
-        }
-    }
+// Twenty-eight parts are enough: no warning, the task lives. (One fewer is the part-count
+// guards' table.)
+TEST(LargeObjectG, InitTakesTwentyEightParts) {
+    arrange(27);
+    enemy_record_warnings(true);
+    const EnemyPass p = enemy_pass(kSlot);
+    enemy_record_warnings(false);
+    EXPECT_EQ(enemy_warnings().size(), 0u);
+    EXPECT_NE(p.status, 0u);
 }
 
 // ---- the particles and the overlay -------------------------------------------------

@@ -105,26 +105,17 @@ TEST(LargeObjectH, InitLoadsTheBlockDrawsTheBodyAndShowsTheGauge) {
     EXPECT_EQ(enemy_own_cycles(p, kInit, kInit, kCodeEnd, {kSound}), 624u);
 }
 
-TEST(LargeObjectH, InitWantsFourParts) {
-    for (uint32_t count_word : {2u, 3u}) {
-        SCOPED_TRACE(count_word);
-        arrange(count_word);
-        enemy_record_warnings(true);
-        const EnemyPass p = enemy_pass(kSlot);
-        enemy_record_warnings(false);
-        ASSERT_EQ(p.stop, 0);
-        if (count_word == 2) {
-            EXPECT_EQ(enemy_warnings().size(), 1u);
-            EXPECT_EQ(p.status, 0u);
-            EXPECT_EQ(enemy_calls(p, kPartSetup).size(), 0u);
-            EXPECT_EQ(r16(w_large_word0), 0x1234u);
-            EXPECT_EQ(r8(w_event_flags), 0x80u);
-        } else {
-            EXPECT_EQ(enemy_warnings().size(), 0u);
-            EXPECT_NE(p.status, 0u);
-            EXPECT_EQ(r32(task() + 22), 0x46000u);
-        }
-    }
+// Four parts are enough: no warning, the task lives. (One fewer is the part-count guards'
+// table.)
+TEST(LargeObjectH, InitTakesFourParts) {
+    arrange(3);
+    enemy_record_warnings(true);
+    const EnemyPass p = enemy_pass(kSlot);
+    enemy_record_warnings(false);
+    ASSERT_EQ(p.stop, 0);
+    EXPECT_EQ(enemy_warnings().size(), 0u);
+    EXPECT_NE(p.status, 0u);
+    EXPECT_EQ(r32(task() + 22), 0x46000u);
 }
 
 TEST(LargeObjectH, TheStartDelayOnlyCounts) {
