@@ -57,7 +57,7 @@ inline void animate(uint32_t s) {
 // MOVE.W 6(A6),D0. D0's upper word stays 0xFFFF.
 inline void scroll_x() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     sub_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
@@ -347,7 +347,7 @@ RC_ROUTINE(0x04DFF2, rc_random_tab16) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                    // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));  // AND.W (w_random_index).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // AND.W (w_random_index).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                            // MOVE.B table(PC,D0.W),D0
     { const uint32_t b = RB(REMAINS_RANDOM16 + CPU.d[0]); rc_set_b(CPU.d[0], b); nz_b(b); }
     RC_RTS();

@@ -36,7 +36,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     CPU.a[2] = RL(ATTACHED_FX_DESCRIPTORS + rc_sx_w(CPU.d[4]));
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[1];                          // MOVEA.L D1,A1
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]);   // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000);              // ORI.W #$8000,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));              // ORI.W #$8000,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+: status; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: attr, code; flags dropped for speed (set again before they are read)
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
@@ -48,7 +48,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // MOVE.L D1,(A0)+: parent; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // MOVE.L D2,(A0)+: offset; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(kRefBelow, CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+: ref_y; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
@@ -148,7 +148,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_LABEL(0x04FE1E);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,24(A6): the view
     sub_w_m(CPU.a[6] + kRefY, CPU.d[6]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F);                // ANDI.W #$1F,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                // ANDI.W #$1F,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1); nz_w(CPU.d[0]);  // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04FE2A, 0x04FE2E, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
