@@ -55,7 +55,7 @@ S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u)
 // A1 or A6) into entry +0; with no room nothing is written and A0 stays.
 S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-    const uint32_t v = RL(src);
+    const uint32_t v = RL(src); RC_DROPPED_FLAGS(nz_l(v));
     RC_DROPPED_FLAGS(nz_l(v));
     src += 4;
     if (room) {

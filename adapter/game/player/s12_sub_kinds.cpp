@@ -110,7 +110,7 @@ inline void orbit_place() {
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v);
+    v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A3,D2.W),D0; flags dropped for speed (set again before they are read)
     rc_set_w(CPU.d[0], RW(CPU.a[3] + rc_sx_w(CPU.d[2])));

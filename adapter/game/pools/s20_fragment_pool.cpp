@@ -83,13 +83,13 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); WB(CPU.a[0], 0x80); RC_DROPPED_FLAGS(nz_b(0x80));                        // MOVE.B #$80,(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));      // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,12(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kOffsets, v);
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kOffsets, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                            // MOVE.B 30(A6),2(A0); flags dropped for speed (set again before they are read)
-    v = RB(CPU.a[6] + kSpawnerColour); WB(CPU.a[0] + kAttr, v);
+    v = RB(CPU.a[6] + kSpawnerColour); WB(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_b(v));
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], t);          // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
 
     // Colour and priority by type: 4 always colour 0x26 in list B; 1, 3 and 6 keep the
