@@ -396,11 +396,11 @@ inline const std::vector<std::string>& e2e_whole_game_held() {
 // A whole game lost in the second loop: in its fourth stage, whose large object (B) comes
 // down the screen again and again, the ship stands in its way until the last ship is
 // lost, continues (the coin and start after it), and plays on to the game's end. The
-// frames are those of the run: the stage begins near frame 88,180, the continue's type
+// frames are those of the run: the stage begins near frame 90,290, the continue's type
 // selection ends before the park's end (when the course changes, they move with it).
 constexpr int kWholeGameContinueFrames = 171000;
 inline const std::vector<std::string>& e2e_whole_game_continue_held() {
-    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 89240, 103240);
+    static const std::vector<std::string> held = e2e_whole_game_inputs(kWholeGameContinueFrames, 91348, 105348);
     return held;
 }
 
@@ -409,27 +409,36 @@ inline const std::vector<std::string>& e2e_whole_game_continue_held() {
 // fires as the one-player game's, player 2's from frame 900 and the other way round
 // (up where player 1's goes down). With both in play nobody passes the end-of-loop
 // task's loop test: the first loop's end files both in the ranking. kWholeGameTwoFrames
-// covers the run up to the attract loop after it.
+// covers the run up to the attract loop after it. Player 2's sweep starts in frame
+// p2_from.
 constexpr int kWholeGameTwoFrames = 44000;
-inline const std::vector<std::string>& e2e_whole_game_two_held() {
-    static const std::vector<std::string> held = [] {
-        std::vector<std::string> h = {"coin@300-300",    "coin@320-320",   "start@520-525",  "btn1@595-597",
-                                      "p2start@560-565", "p2btn1@620-621", "btn1@700-702",   "p2btn1@760-761"};
-        const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
-        for (int p = 0; p < 2; ++p) {
-            const std::string pre = p ? "p2" : "";
-            const int from = p ? 900 : 850;
-            for (int t = from; t < kWholeGameTwoFrames; t += 156) {
-                h.push_back(pre + "btn1@" + at(t, t + 120));
-                for (int k = 0; k < 4; ++k) h.push_back(pre + "btn1@" + at(t + 126 + 6 * k, t + 127 + 6 * k));
-            }
-            for (int t = from; t < kWholeGameTwoFrames; t += 140) {
-                h.push_back(pre + (p ? "left@" : "right@") + at(t, t + 60));
-                h.push_back(pre + (p ? "right@" : "left@") + at(t + 70, t + 130));
-            }
+inline std::vector<std::string> e2e_whole_game_two_inputs(int p2_from) {
+    std::vector<std::string> h = {"coin@300-300",    "coin@320-320",   "start@520-525",  "btn1@595-597",
+                                  "p2start@560-565", "p2btn1@620-621", "btn1@700-702",   "p2btn1@760-761"};
+    const auto at = [](int f, int last) { return std::to_string(f) + "-" + std::to_string(last); };
+    for (int p = 0; p < 2; ++p) {
+        const std::string pre = p ? "p2" : "";
+        const int from = p ? p2_from : 850;
+        for (int t = from; t < kWholeGameTwoFrames; t += 156) {
+            h.push_back(pre + "btn1@" + at(t, t + 120));
+            for (int k = 0; k < 4; ++k) h.push_back(pre + "btn1@" + at(t + 126 + 6 * k, t + 127 + 6 * k));
         }
-        return h;
-    }();
+        for (int t = from; t < kWholeGameTwoFrames; t += 140) {
+            h.push_back(pre + (p ? "left@" : "right@") + at(t, t + 60));
+            h.push_back(pre + (p ? "right@" : "left@") + at(t + 70, t + 130));
+        }
+    }
+    return h;
+}
+inline const std::vector<std::string>& e2e_whole_game_two_held() {
+    static const std::vector<std::string> held = e2e_whole_game_two_inputs(900);
+    return held;
+}
+// The same two players with player 2's sweep 4 frames later: large object E's fight in
+// the first loop then goes through the side-turret phase after lost pods, which brings
+// its burst timer in.
+inline const std::vector<std::string>& e2e_whole_game_two_late_held() {
+    static const std::vector<std::string> held = e2e_whole_game_two_inputs(904);
     return held;
 }
 
@@ -442,27 +451,28 @@ inline const std::vector<std::string>& e2e_whole_game_player_2_held() {
     static const std::vector<std::string> held = e2e_as_player2(e2e_whole_game_held());
     return held;
 }
-// The whole game's runs, for the coverage: one player, two, the continue, and player 2
-// alone.
+// The whole game's runs, for the coverage: one player, two (twice, player 2's sweep at
+// two phases), the continue, and player 2 alone.
 inline std::vector<E2eScenario> e2e_whole_game_scenarios() {
     return {e2e_whole_game_scenario(),
             {"whole-game-two", kWholeGameTwoFrames, e2e_whole_game_two_held(), 12000},
             {"whole-game-continue", kWholeGameContinueFrames, e2e_whole_game_continue_held(), 100000},
-            {"whole-game-player-2", kWholeGameFrames, e2e_whole_game_player_2_held(), 12000}};
+            {"whole-game-player-2", kWholeGameFrames, e2e_whole_game_player_2_held(), 12000},
+            {"whole-game-two-late", kWholeGameTwoFrames, e2e_whole_game_two_late_held(), 12000}};
 }
 
 // The whole game's first loop and the first frames of its second, on the whole game's
 // variants for the set-B bullet types (vxm_test_game_romset_whole_game_with_bullet_types),
 // with the whole game's inputs: the first loop is the whole game's (its end sets
-// w_bullet_set to 1 in frame 47,108, the second loop's first stage, large object A's,
-// begins in frame 48,466), and in frame kSecondLoopFirstFrame the second loop's first
+// w_bullet_set to 1 in frame 50,174, the second loop's first stage, large object A's,
+// begins in frame 51,531), and in frame kSecondLoopFirstFrame the second loop's first
 // bullets of those types are fired, of the variant's types in place of their own; the run
 // ends some 1,100 frames later, its busiest frame in between. When the course changes, the frames
 // move with it.
-constexpr int kSecondLoopFirstFrame = 48842;
-constexpr int kSecondLoopTypesFrames = 49952;
+constexpr int kSecondLoopFirstFrame = 51904;
+constexpr int kSecondLoopTypesFrames = 53014;
 inline E2eScenario e2e_second_loop_types_scenario() {
-    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 49352};
+    return {"second-loop-types", kSecondLoopTypesFrames, e2e_whole_game_inputs(kSecondLoopTypesFrames), 52414};
 }
 
 // Large object H's variant again (the same row), played for the stage-clear bonus: the

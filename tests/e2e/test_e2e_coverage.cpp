@@ -514,6 +514,9 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // The whole game's H, which starts weak, in its last attack state: its table entry and
     // its routine.
     for (uint32_t a : {0x03EB6Au, 0x03F20Eu}) EXPECT_EQ(whole_runs[0].entered.count(a), 1u) << hex(a);
+    // Large object E's burst timer of the side-turret phase, which runs only after pods
+    // are lost: the two players' game with player 2's later sweep brings it in.
+    EXPECT_EQ(whole.count(0x03585Cu), 1u);
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x05158E + 4 * t), 1u) << "set-A type " << t;
     for (uint32_t t = 0; t < 40; ++t) EXPECT_EQ(all.count(0x0554E8 + 4 * t), 1u) << "set-B type " << t;
     // Player 2's full-power beam (the demos of the scoring rows' image), the bomb of ship

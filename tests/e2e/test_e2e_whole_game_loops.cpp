@@ -30,7 +30,7 @@ constexpr uint32_t kLoopEndKind = kLoopEnd + 2 + 32, kLoopEndPhase = kLoopEnd + 
 constexpr uint32_t kScoreLow = w_score1 + 2;
 
 // The frames the first loop needs, with its end-of-loop sequence and the second loop's
-// start (the run's course puts the loop end near frame 47,100).
+// start (the run's course puts the loop end near frame 50,200).
 constexpr int kFirstLoopFrames = 62000;
 
 const std::string& whole_game_set() {

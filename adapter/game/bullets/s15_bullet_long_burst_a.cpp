@@ -142,7 +142,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             RC_CYC(VXM_T_SWAP + vxm_t_addq(EA_DN, 2) + VXM_T_SWAP);  // flags dropped for speed (set again before they are read)
             CPU.d[5] = ((CPU.d[5] + 0x10000) & 0xFFFF0000u) | (CPU.d[5] & 0xFFFF);
             RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[7]); RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
-            RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 1);  // flags dropped for speed (set again before they are read)
+            RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 1); RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(5, 11);
             RC_DBRA(7, 0x051A6C, 0x051A4C);
         }

@@ -86,7 +86,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DF8, 0x059E06);
     // The ground follows layer 1: x loses the whole pixels of its pending x scroll.
     RC_CYC(VXM_T_MOVEQ); d0 = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(d0));                               // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 & RW(kLayer1ScrollX));   // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 & RW(kLayer1ScrollX)); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
     WW(CPU.a[6] + kX, vxm_flags_sub(d0, RW(CPU.a[6] + kX), 2, 1));
     RC_LABEL(0x059E06);
@@ -107,8 +107,8 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0xC0, d1, 1, 0);         // CMPI.B #$C0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059E12, 0x059E84);
     // A command: slot b AND 15 of the table, at 4 bytes a slot.
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x0F);                // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 + d1);            // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x0F); RC_DROPPED_FLAGS(nz_w(d1));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(d1, d1, 2, 1)); rc_set_w(d1, d1 + d1);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d1, d1, 2, 1));
     target = (kCommandTable + rc_sx_w(d1)) & 0xFFFFFF;
     RC_CYC(vxm_t_jmp(EA_PCD8X));                                         // JMP table(PC,D1.W)
@@ -142,7 +142,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
 
     // Step 6: run the entry.
     RC_LABEL(0x059E44);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x7F);                // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x7F); RC_DROPPED_FLAGS(nz_w(d1));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, d1); RC_DROPPED_FLAGS(nz_b(d1));       // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0x40, d1, 1, 0);         // CMPI.B #$40,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059E50, 0x059E78);
@@ -155,7 +155,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     // The cache: MOVE.L 58(A5),D0 ; ADD.W D0,8(A6) ; SWAP D0 ; ADD.W D0,6(A6)
     RC_LABEL(0x059E6A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); d0 = RL(CPU.a[5] + kVelX); RC_DROPPED_FLAGS(nz_l(d0));     // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kY, (RW(CPU.a[6] + kY) + d0) & 0xFFFF);   // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(d0, RW(CPU.a[6] + kY), 2, 1)); WW(CPU.a[6] + kY, (RW(CPU.a[6] + kY) + d0) & 0xFFFF);  // flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); d0 = d0 << 16 | d0 >> 16; RC_DROPPED_FLAGS(nz_l(d0));                        // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(d0, RW(CPU.a[6] + kX), 2, 1));
     RC_RTS();

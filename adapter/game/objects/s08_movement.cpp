@@ -154,7 +154,7 @@ void octant_jump(RC_TAIL_SCOPE, uint32_t at, const VxmRoutineFn (&entries)[8]) {
 RC_ROUTINE(0x05966E, rc_world_to_screen_x) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                         // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                 // AND.W (scroll x).L,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX));                   // flags dropped for speed (the SUB.W sets them all)
+    rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (the SUB.W sets them all)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
     WW(CPU.a[6] + kX, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
     RC_RTS();
@@ -195,12 +195,12 @@ RC_ROUTINE(0x0596F8, rc_octfix_ndx_dy) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2); 
 // X included.
 RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) {
     RC_CYC(VXM_T_EXG); exg(CPU.d[2], CPU.d[3]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[2], 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
     RC_RTS();
 }
 RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) {
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[2], 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
     RC_RTS();
 }

@@ -55,7 +55,8 @@ S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u)
 // A1 or A6) into entry +0; with no room nothing is written and A0 stays.
 S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-    const uint32_t v = RL(src);
+    const uint32_t v = RL(src); RC_DROPPED_FLAGS(nz_l(v));
+    RC_DROPPED_FLAGS(nz_l(v));
     src += 4;
     if (room) {
         WL(a0, v);
@@ -72,11 +73,11 @@ S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
 S08_SEQ void head_position(uint32_t a0, uint32_t& src, uint32_t& d0, bool room) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4; RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); }
+    { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); RC_DROPPED_FLAGS(nz_w(v)); }
     RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(src), d0, 2, 1)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(src), d0, 2, 1)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
 }
 
@@ -258,7 +259,7 @@ S08_SEQ void flush_copy() {
     const bool room = vxm_sprite_list_room(a0);
     head_attr_code(a0, a6, room);
     head_position(a0, a6, d0, room);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
     // The MOVE.L's flags stand at the loop's check point, past the ADDQ to A0.
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); nz_l(d0);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
@@ -417,7 +418,7 @@ S08_SEQ bool add_obj_in_pages() {
     RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
     head_attr_code(a0, a1, room);
     head_position(a0, a1, d0, room);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(4); if (room) a0 += 12;
     store_pointer(w_sprite_ptr, a0, room);

@@ -54,7 +54,7 @@ inline void green_load() {
 
 // OR.W D4,D2 ; OR.W D1,D2 ; MOVE.W D2,(A3)+
 inline void colour_store() {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] | (CPU.d[4] & 0xFFFF));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] | (CPU.d[4] & 0xFFFF)); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] | (CPU.d[1] & 0xFFFF));
     nz_w(CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[3], CPU.d[2]); CPU.a[3] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[2]));  // flags dropped for speed (the OR before left the same ones)

@@ -251,7 +251,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = KIND7_STEPS;                          // LEA steps(PC),A0
         RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                  // ADDA.W D0,A0
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                    // MOVE.W (A0)+,30(A6); flags dropped for speed (set again before they are read)
-        v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kStepNext, v);
+        v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kStepNext, v); RC_DROPPED_FLAGS(nz_w(v));
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kStepDx, RL(CPU.a[0]));  // MOVE.L (A0),26(A6); flags dropped for speed (set again before they are read)
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W 26(A6),D0; flags dropped for speed (set again before they are read)

@@ -155,10 +155,10 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A1)+,4(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(a0 + 4, v);
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(a0 + 4, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                // SWAP D0; flags dropped for speed (set again before they are read)
@@ -178,10 +178,10 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A1)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                 // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
@@ -347,16 +347,16 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                     // MOVE.W D0,(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta)); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));     // MOVE.W (w_view_y_delta).L,D1; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D1,8(A0)
     add_w_m(CPU.a[0] + kY, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
     for (uint32_t off = kOffX; off <= kSecondCode - 2; off += 4) {                     // MOVE.L (A2)+,12/16/20(A0)
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + off, v);
+        v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + off, v); RC_DROPPED_FLAGS(nz_l(v));
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,24(A0)
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kTimer, v); nz_w(v);

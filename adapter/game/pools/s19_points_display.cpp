@@ -62,7 +62,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DA18, 0x04DA1C);                                   // BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                             // NEG.B D0
     RC_LABEL(0x04DA1C);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 6);                   // ANDI.W #6,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 6); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                   // ANDI.W #6,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 6);                                          // ADDQ.W #6,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kSpeed, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,26(A6)
     RC_RTS();

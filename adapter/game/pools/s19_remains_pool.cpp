@@ -57,7 +57,7 @@ inline void animate(uint32_t s) {
 // MOVE.W 6(A6),D0. D0's upper word stays 0xFFFF.
 inline void scroll_x() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     sub_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
@@ -78,10 +78,10 @@ inline void sprite_from_head(uint32_t& src) {
     const bool room = vxm_sprite_list_room(a0);
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (An)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; }
+    v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(src); src += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));            // MOVE.L (An)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (An)+,4(A0); flags dropped for speed (set again before they are read)
-    v = RW(src); src += 2; if (room) WW(a0 + 4, v);
+    v = RW(src); src += 2; if (room) WW(a0 + 4, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
@@ -102,10 +102,10 @@ inline void staged_from_head(uint32_t& src) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged)); // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (An)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; }
+        v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (An)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(src); src += 2; if (room) { WW(a0, v); a0 += 2; }
+    v = RW(src); src += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                 // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_a).L
     CPU.a[0] = a0;
@@ -329,11 +329,11 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 2; ++i) {                                                      // MOVE.W (A2)+,(A0)+ x 2
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));  // flags dropped for speed (set again before they are read)
-        v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
+        v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); WL(CPU.a[0], RL(CPU.a[6] + kX)); CPU.a[0] += 4;  // MOVE.L 6(A6),(A0)+; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v);
     RC_RTS();
@@ -347,7 +347,7 @@ RC_ROUTINE(0x04DFF2, rc_random_tab16) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                    // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));  // AND.W (w_random_index).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // AND.W (w_random_index).L,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                            // MOVE.B table(PC,D0.W),D0
     { const uint32_t b = RB(REMAINS_RANDOM16 + CPU.d[0]); rc_set_b(CPU.d[0], b); nz_b(b); }
     RC_RTS();

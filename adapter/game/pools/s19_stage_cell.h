@@ -17,7 +17,7 @@ inline void vxm_pool_stage_cell(uint32_t ptr_var, uint32_t list) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); CPU.a[6] += 2;                                                          // ADDQ.W #2,A6; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A6)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        const uint32_t v = RL(CPU.a[6]); CPU.a[6] += 4; if (room) { WL(a0, v); a0 += 4; }
+        const uint32_t v = RL(CPU.a[6]); CPU.a[6] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A6)+,(A0)+; flags dropped for speed (set again before they are read)
     const uint16_t v = (uint16_t)RW(CPU.a[6]); CPU.a[6] += 2; if (room) { WW(a0, v); a0 += 2; }

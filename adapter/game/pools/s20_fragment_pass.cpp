@@ -36,12 +36,12 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged));  // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
     for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(ptr_var, a0); nz_l(a0);       // MOVE.L A0,(ptr).L
     CPU.a[0] = a0;
@@ -161,7 +161,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fragment_pool;                          // LEA (w_fragment_pool).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4; flags dropped for speed (set again before they are read)
-    v = RW(w_view_y_delta); rc_set_w(CPU.d[4], v);
+    v = RW(w_view_y_delta); rc_set_w(CPU.d[4], v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 8; RC_DROPPED_FLAGS(nz_l(CPU.d[5]));                                                // MOVEQ #8,D5; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 14; RC_DROPPED_FLAGS(nz_l(CPU.d[6]));                                               // MOVEQ #14,D6; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 19; nz_l(19);                                     // MOVEQ #19,D7
@@ -283,11 +283,11 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     room = vxm_sprite_list_room(entry);
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10); RC_DROPPED_FLAGS(nz_b(0x10));             // MOVE.B #$10,-3(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0])); // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)

@@ -83,13 +83,13 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); WB(CPU.a[0], 0x80); RC_DROPPED_FLAGS(nz_b(0x80));                        // MOVE.B #$80,(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));      // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,12(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kOffsets, v);
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kOffsets, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                            // MOVE.B 30(A6),2(A0); flags dropped for speed (set again before they are read)
-    v = RB(CPU.a[6] + kSpawnerColour); WB(CPU.a[0] + kAttr, v);
+    v = RB(CPU.a[6] + kSpawnerColour); WB(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_b(v));
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], t);          // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
 
     // Colour and priority by type: 4 always colour 0x26 in list B; 1, 3 and 6 keep the
@@ -122,7 +122,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kLife0); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                 // MOVE.W #30,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kLife, kLife0); RC_DROPPED_FLAGS(nz_w(kLife0));               // MOVE.W D0,18(A0); flags dropped for speed (set again before they are read)
     RC_JSR_L(0x04E3C0, rc_random_byte2);                                              // JSR rc_random_byte2
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 15);                  // ANDI.B #15,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 15); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));                  // ANDI.B #15,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 22);                                          // ADDI.B #22,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kSpeed, CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));            // MOVE.B D0,26(A0); flags dropped for speed (set again before they are read)
 
@@ -145,7 +145,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S plain
         // Aimed: faster by 0-63, the base direction turned by -32..31.
         RC_JSR_L(0x04E3E2, rc_random_byte2);                                          // JSR rc_random_byte2
-        RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F);            // ANDI.B #$3F,D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));            // ANDI.B #$3F,D0; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                          // ADD.B D0,26(A0)
         add_b_m(CPU.a[0] + kSpeed, CPU.d[0]);
         RC_JSR_L(0x04E3F0, rc_random_byte);                                           // JSR rc_random_byte

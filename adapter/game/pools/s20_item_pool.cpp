@@ -90,11 +90,11 @@ RC_ROUTINE(0x04F2A6, rc_pool_a9f6_init) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | kLive); nz_w(CPU.d[1]);  // ORI.W #$8000,D1
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[1]));   // MOVE.W D1,(A0)+; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                         // MOVE.L 6(A6),(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[6] + kX); WL(CPU.a[0], v); CPU.a[0] += 4;
+    v = RL(CPU.a[6] + kX); WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A2)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;

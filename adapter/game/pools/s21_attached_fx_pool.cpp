@@ -36,31 +36,31 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     CPU.a[2] = RL(ATTACHED_FX_DESCRIPTORS + rc_sx_w(CPU.d[4]));
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[1];                          // MOVEA.L D1,A1
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]);   // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000);              // ORI.W #$8000,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));              // ORI.W #$8000,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+: status; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: attr, code; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + kX); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // MOVE.L 6(A1),D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // MOVE.L D0,(A0)+: x, y; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A2)+,(A0)+: size; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: offsets; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // MOVE.L D1,(A0)+: parent; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // MOVE.L D2,(A0)+: offset; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(kRefBelow, CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+: ref_y; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer; flags dropped for speed (set again before they are read)
-        v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2;
+        v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
     } else {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[3]));  // MOVE.W D3,(A0)+; flags dropped for speed (set again before they are read)
         RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] += 2;                                  // ADDQ.L #2,A2
         RC_BRA_FOLDED();                                                            // BRA.S settle
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A2)+,(A0): settle_timer; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v);
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); CPU.a[2] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[4]));  // MOVE.W (A2)+,D4; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_phase)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));        // MOVE.W (w_fx_phase).L,D0; flags dropped for speed (set again before they are read)
     RC_LABEL(0x04FBCA);
@@ -97,12 +97,12 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 2;                               // LEA 2(A6),A1
     for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; }
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; }
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                // CLR.W (A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
@@ -148,7 +148,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_LABEL(0x04FE1E);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,24(A6): the view
     sub_w_m(CPU.a[6] + kRefY, CPU.d[6]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F);                // ANDI.W #$1F,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                // ANDI.W #$1F,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1); nz_w(CPU.d[0]);  // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04FE2A, 0x04FE2E, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)

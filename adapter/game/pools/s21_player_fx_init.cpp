@@ -152,9 +152,9 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[3]));                         // MOVE.W D3,(A0): status; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));          // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                            // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v);
+    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                            // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v);
+    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[0] + kOffsets, RL(CPU.a[2]));         // MOVE.L (A2),12(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[0] + kDir, RB(CPU.a[6] + kDir));      // MOVE.B 27(A6),27(A0); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kColour);                    // MOVE.B 30(A6),2(A0)

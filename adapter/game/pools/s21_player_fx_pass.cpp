@@ -52,10 +52,10 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0])); // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
@@ -320,9 +320,9 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], 0x8004); RC_DROPPED_FLAGS(nz_w(0x8004));                      // MOVE.W #$8004,(A6); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = PLAYER_FX_T1_LOOKS;                       // LEA looks(PC),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,4(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kCode, v);
+    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kCode, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,10(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kSize, v);
+    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kOffsets, RL(CPU.a[0]));     // MOVE.L (A0),12(A6); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 20, 0x01020005u); RC_DROPPED_FLAGS(nz_l(0x01020005u));            // MOVE.L #$01020005,20(A6); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kCode)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));   // MOVE.W 4(A6),D0; flags dropped for speed (set again before they are read)

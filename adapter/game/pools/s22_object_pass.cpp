@@ -60,7 +60,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kEntries);        // 9EE8 MOVEA.L 26(A6),A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                      // 9EEC ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6] + kScript, v);
+    v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6] + kScript, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + kSprites, v); nz_l(v);  // 9EF2 MOVE.L (A0),10(A6)
 
     RC_LABEL(0x009EF6);

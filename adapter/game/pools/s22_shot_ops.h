@@ -37,10 +37,10 @@ inline void vxm_shot_draw() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(entry);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v);
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v); RC_DROPPED_FLAGS(nz_l(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v);
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
@@ -117,9 +117,9 @@ inline void vxm_shot_impact_picture(uint32_t table, bool word) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x000C); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + (CPU.d[1] & 0xFFFF));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_CODE, v);
+    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_CODE, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_SIZE, v);
+    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_SIZE, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4));
     v = RL(CPU.a[0]); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); nz_l(v);
 }

@@ -109,7 +109,7 @@ void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_CODE, CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                  // +52 MOVE.W D0,4(A6); flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                              // +56 MOVE.L 36(A6),12(A6); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[6] + VXM_SHOT_TIMER); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v);
+    v = RL(CPU.a[6] + VXM_SHOT_TIMER); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); RC_DROPPED_FLAGS(nz_l(v));
     box_symmetric();                                                    // +62 MOVE.W 18(A6),16(A6)
     if (RC_BCC_IN_PLACE_TWIN(byte_set(VXM_SHOT_MOVE_MODE), kFirstFlip + 72, kFirstFlip - 10, sh)) {  // +68 TST.B 31(A6) ; +72 BNE.S next
         RC_SHOT_NEXT(next);

@@ -239,8 +239,8 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_LABEL(0x005512);
     RC_JSR_L(0x005518, rc_frame_sync);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input1));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input0)); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input1)); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x007F); nz_w(d0);
     RC_DBCC(vxm_cond(CC_NE), 7, 0x00552E, 0x005512);
     RC_JSR_L(0x005538, rc_fade_to_black_wait);
@@ -302,7 +302,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_pass_flag, 0); nz_w(0);
     RC_JSR_L(0x000B7C, rc_input_update_both);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x0030);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x0030); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_level, d0); nz_w(d0);
 
     // The hit pass: player 1 on even frame counts, player 2 on odd ones.

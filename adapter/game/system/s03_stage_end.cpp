@@ -663,6 +663,9 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 55);                          // 1450 MOVEQ #55,D0
     RC_JSR_L(0x001458, rc_task_start_noargs);                   // 1452 JSR ($058160).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                           // 1458 MOVEQ #1,D0
+    // The next stage's start branches back into the common end, the task start's JMP,
+    // written again here: the branch is the next-stage path's last check point.
+    RC_BRA_IN_PLACE(0x001468, 0x00145A);                        // 1468 BRA
     RC_JMP_TAIL(rc_task_start_noargs);                          // 145A JMP ($058160).L
 
     // The end of a loop: the game-flow task stops and slot 59 runs.

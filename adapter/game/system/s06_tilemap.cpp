@@ -30,9 +30,9 @@ inline void next_column_128() {
     uint32_t& d6 = CPU.d[6];
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d6, d4); RC_DROPPED_FLAGS(nz_w(d6));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d6, vxm_flags_sub(4, d6, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0xFC);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x3F00);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, d4 | (d6 & 0xFFFF));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0xFC); RC_DROPPED_FLAGS(nz_w(d6));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x3F00); RC_DROPPED_FLAGS(nz_w(d4));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, d4 | (d6 & 0xFFFF)); RC_DROPPED_FLAGS(nz_w(d4));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d6 = d4; nz_l(d4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d4;
 }
@@ -292,9 +292,9 @@ RC_ROUTINE(0x0579EC, rc_tile_quad_put) {
     uint32_t& d0 = CPU.d[0];
     const uint32_t a0 = CPU.a[0];
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(a0, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, d0 + 2);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(2, d0, 2, 1)); rc_set_w(d0, d0 + 2);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 - 4, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, d0 + 1);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(1, d0, 2, 1)); rc_set_w(d0, d0 + 1);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 124, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(2, d0, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 128, d0); nz_l(d0);

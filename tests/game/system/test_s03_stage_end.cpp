@@ -765,6 +765,30 @@ TEST(StageEndTask, InnerEntriesRunTheRestOfTheRoutine) {
     EXPECT_EQ(vxm_rig_r16(record(1)), 0x8000u | 1);
 }
 
+// The next stage's start from 0x1440, its own cycles: JSR abs.L 20, CLR.W (A5) 12,
+// MOVE.W #imm,abs.L 20, MOVEQ 4, JSR abs.L 20, MOVEQ 4, the BRA back into the common end
+// 10 and its JMP abs.L 12: 102. The BRA at 0x1468 is the path's last check point; a
+// loop's end (the slot-59 start) has none after the clear loops.
+TEST(StageEndTask, NextStageStartCostsItsInstructionTimesAndEndsAtItsCheckPoint) {
+    constexpr uint32_t kTaskStart = 0x058160;
+    begin(kFirstRunDone);
+    CPU.a[5] = kRecord;
+    vxm_rig_trace_entries(true);
+    vxm_rig_trace_check_points(0x001400, 0x001500);
+    ASSERT_EQ(vxm_rig_call(0x001440), 0);
+    uint64_t callees = 0;
+    std::vector<uint32_t> starts;
+    for (const VxmRigCall& e : vxm_rig_entry_log()) {
+        if (e.address != kPaletteDefault && e.address != kTaskStart) continue;
+        ASSERT_TRUE(e.returned);
+        callees += e.cycles_out - e.cycles_in;
+        if (e.address == kTaskStart) starts.push_back(e.d[0]);
+    }
+    EXPECT_EQ(starts, (std::vector<uint32_t>{55, 1}));
+    EXPECT_EQ(CPU.cycles - callees, 102u);
+    EXPECT_EQ(vxm_rig_check_points(), (std::vector<uint32_t>{0x001468}));
+}
+
 // The first run's clear loop, 0x1017C6-0x10181B (43 words), from the return of the sound
 // start to the entry of the text-area clear of an absent player 1: MOVE.W #imm,abs.L 20,
 // TST.W abs.L 16, BEQ.S taken 10, LEA abs.L 12; per word CLR.W (A0)+ 12 and CMPA.L #imm

@@ -37,10 +37,10 @@ inline void append_sprite() {
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, a6 + 2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a6 + 2); if (room) WL(CPU.a[0], v); nz_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 6)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 12));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(a6 + 12), CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 12));  // flags dropped for speed (set again before they are read)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = CPU.d[0] << 16 | CPU.d[0] >> 16; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 8)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 14));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(a6 + 14), CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 14));  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     CPU.a[1] = a6 + 10;
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); v = RW(CPU.a[1]); if (room) WW(CPU.a[0] + 8, v); nz_w(v);

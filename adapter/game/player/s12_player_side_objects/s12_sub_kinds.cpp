@@ -104,13 +104,13 @@ inline void orbit_place() {
     if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S not taken
         RC_CYC(vxm_t_bset_mem(EA_D16, true));                       // BSET #2,3(A6); flags dropped for speed (set again before they are read)
         v = RB(CPU.a[6] + kAttr + 1); WB(CPU.a[6] + kAttr + 1, v | 4u);
-        RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[2], 0u - CPU.d[2]);   // NEG.B D2; flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[2] + 64);  // ADDI.B #64,D2; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_clr(EA_DN, 1)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[2], 1)); rc_set_b(CPU.d[2], 0u - CPU.d[2]);   // NEG.B D2; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_addi(EA_DN, 1)); RC_DROPPED_FLAGS((void)vxm_flags_add(64, CPU.d[2], 1, 1)); rc_set_b(CPU.d[2], CPU.d[2] + 64);  // ADDI.B #64,D2; flags dropped for speed (set again before they are read)
         RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                          // flags dropped for speed (set again before they are read)
     }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v);
+    v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v); RC_DROPPED_FLAGS(nz_w(v));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A3,D2.W),D0; flags dropped for speed (set again before they are read)
     rc_set_w(CPU.d[0], RW(CPU.a[3] + rc_sx_w(CPU.d[2])));
@@ -120,7 +120,7 @@ inline void orbit_place() {
     rc_set_w(CPU.d[0], RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0u - CPU.d[0]);   // NEG.W D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_clr(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[0], 2)); rc_set_w(CPU.d[0], 0u - CPU.d[0]);   // NEG.W D0; flags dropped for speed (set again before they are read)
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(CPU.a[6] + kY, CPU.d[0]);

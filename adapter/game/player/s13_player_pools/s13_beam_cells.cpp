@@ -195,7 +195,7 @@ segment:
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
 segment_advance:
     wram = segment_wram();
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + kSegmentAdvance);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(kSegmentAdvance, CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + kSegmentAdvance);  // flags dropped for speed (set again before they are read)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     {
         // ADD.W D0,6(A6): only X kept; flags dropped for speed (set again before they are read)
