@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "fe_plat_text.h"
 #include "fe_plat_wide.h"
 #include "fe_platform.h"
 
@@ -18,16 +19,6 @@
 #endif
 
 namespace {
-
-int copy_fits(char* out, size_t cap, const char* text) {
-    const size_t n = std::strlen(text);
-    if (n >= cap) {
-        errno = ENAMETOOLONG;
-        return 0;
-    }
-    std::memcpy(out, text, n + 1);
-    return 1;
-}
 
 // What stood in the way of a new file that could not be removed: a folder says so
 // (EISDIR, as opening a folder for writing does), anything else EEXIST.
@@ -99,7 +90,7 @@ int fe_plat_write_target(const char* path, char* out, size_t cap) {
     FePlatInfo info;
     // A missing file is created under its own name; anything but a link is replaced
     // (or refused by the replace itself) under its own name.
-    if (fe_plat_lstat(path, &info) != 0 || info.kind != FE_PLAT_LINK) return copy_fits(out, cap, path);
+    if (fe_plat_lstat(path, &info) != 0 || info.kind != FE_PLAT_LINK) return fe_plat_copy_fits(out, cap, path);
 #ifdef _WIN32
     std::wstring wpath;
     if (!fe_plat_widen(path, &wpath)) return 0;
@@ -122,12 +113,12 @@ int fe_plat_write_target(const char* path, char* out, size_t cap) {
     final_path.resize(n);
     std::string narrow;
     if (!fe_plat_narrow(without_long_prefix(final_path).c_str(), &narrow)) return 0;
-    return copy_fits(out, cap, narrow.c_str());
+    return fe_plat_copy_fits(out, cap, narrow.c_str());
 #else
     // realpath resolves every link on the way; a dangling link gives ENOENT, a loop ELOOP.
     char* full = realpath(path, nullptr);
     if (!full) return 0;
-    const int ok = copy_fits(out, cap, full);
+    const int ok = fe_plat_copy_fits(out, cap, full);
     std::free(full);
     return ok;
 #endif

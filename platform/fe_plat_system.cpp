@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fe_plat_text.h"
 #include "fe_plat_wide.h"
 #include "fe_platform.h"
 
@@ -18,16 +19,6 @@
 #endif
 
 namespace {
-
-int copy_fits(char* out, size_t cap, const char* text) {
-    const size_t n = std::strlen(text);
-    if (n >= cap) {
-        errno = ENAMETOOLONG;
-        return 0;
-    }
-    std::memcpy(out, text, n + 1);
-    return 1;
-}
 
 #ifdef _WIN32
 // Every value handed out stays where it is: a changed variable gets a new text beside
@@ -146,11 +137,11 @@ int fe_plat_full_path(const char* path, char* out, size_t cap) {
     // The program's folder paths use "/", which Windows takes as well as "\\".
     for (char& c : narrow)
         if (c == '\\') c = '/';
-    return copy_fits(out, cap, narrow.c_str());
+    return fe_plat_copy_fits(out, cap, narrow.c_str());
 #else
     char* full = realpath(path, nullptr);
     if (!full) return 0;
-    const int ok = copy_fits(out, cap, full);
+    const int ok = fe_plat_copy_fits(out, cap, full);
     std::free(full);
     return ok;
 #endif
@@ -174,7 +165,7 @@ int fe_plat_make_temp_folder(const char* prefix, char* out, size_t cap) {
         const std::string path = folder + name;
         std::wstring wpath;
         if (!fe_plat_widen(path.c_str(), &wpath)) return 0;
-        if (CreateDirectoryW(wpath.c_str(), nullptr)) return copy_fits(out, cap, path.c_str());
+        if (CreateDirectoryW(wpath.c_str(), nullptr)) return fe_plat_copy_fits(out, cap, path.c_str());
         if (GetLastError() != ERROR_ALREADY_EXISTS) return fe_plat_fail_from_last_error(), 0;
     }
     errno = EEXIST;
@@ -184,7 +175,7 @@ int fe_plat_make_temp_folder(const char* prefix, char* out, size_t cap) {
     if (!base || !base[0]) base = "/tmp";
     std::string path = std::string(base) + "/" + prefix + "XXXXXX";
     if (!mkdtemp(path.data())) return 0;
-    return copy_fits(out, cap, path.c_str());
+    return fe_plat_copy_fits(out, cap, path.c_str());
 #endif
 }
 
@@ -203,4 +194,14 @@ void fe_plat_advise_huge_pages(void* start, size_t length) {
     (void)start;
     (void)length;
 #endif
+}
+
+int fe_plat_copy_fits(char* out, size_t cap, const char* text) {
+    const size_t n = std::strlen(text);
+    if (n >= cap) {
+        errno = ENAMETOOLONG;
+        return 0;
+    }
+    std::memcpy(out, text, n + 1);
+    return 1;
 }
