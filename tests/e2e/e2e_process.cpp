@@ -52,9 +52,9 @@ std::wstring upper(std::wstring s) {
     return s;
 }
 
-// The parent's environment with the spec's changes, as the sorted block CreateProcessW
-// takes. Names compare without case, as Windows compares them.
-std::wstring environment_block(const E2eProcessSpec& spec) {
+// The parent's environment with the launch's variables removed and set, as the sorted
+// block CreateProcessW takes. Names compare without case, as Windows compares them.
+std::wstring environment_block(const E2eLaunch& launch) {
     std::map<std::wstring, std::wstring> vars;  // upper-case name -> "Name=value"
     if (wchar_t* all = GetEnvironmentStringsW()) {
         for (const wchar_t* e = all; *e; e += wcslen(e) + 1) {
@@ -65,8 +65,8 @@ std::wstring environment_block(const E2eProcessSpec& spec) {
         }
         FreeEnvironmentStringsW(all);
     }
-    for (const std::string& name : spec.unset) vars.erase(upper(wide(name)));
-    for (const auto& [k, v] : spec.env) vars[upper(wide(k))] = wide(k) + L"=" + wide(v);
+    for (const std::string& name : launch.unset) vars.erase(upper(wide(name)));
+    for (const auto& [k, v] : launch.env) vars[upper(wide(k))] = wide(k) + L"=" + wide(v);
     std::wstring block;
     for (const auto& [k, entry] : vars) {
         block += entry;
@@ -84,11 +84,11 @@ HANDLE open_inheritable(const std::wstring& path, DWORD access, DWORD dispositio
 
 }  // namespace
 
-bool e2e_process_start(const E2eProcessSpec& spec, E2eProcess* p) {
+bool e2e_process_start(const E2eLaunch& launch, E2eProcess* p) {
     std::wstring line;
-    for (const std::string& a : spec.argv) append_quoted(line, wide(a));
-    std::wstring env = environment_block(spec);
-    HANDLE err = open_inheritable(wide(spec.stderr_path), GENERIC_WRITE, CREATE_ALWAYS);
+    for (const std::string& a : launch.argv) append_quoted(line, wide(a));
+    std::wstring env = environment_block(launch);
+    HANDLE err = open_inheritable(wide(launch.stderr_path), GENERIC_WRITE, CREATE_ALWAYS);
     HANDLE nul_out = open_inheritable(L"NUL", GENERIC_WRITE, OPEN_EXISTING);
     HANDLE nul_in = open_inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
     bool ok = err != INVALID_HANDLE_VALUE && nul_out != INVALID_HANDLE_VALUE && nul_in != INVALID_HANDLE_VALUE;
@@ -100,8 +100,8 @@ bool e2e_process_start(const E2eProcessSpec& spec, E2eProcess* p) {
         si.hStdInput = nul_in;
         si.hStdOutput = nul_out;
         si.hStdError = err;
-        std::wstring program = wide(spec.argv.at(0));
-        std::wstring cwd = wide(spec.cwd);
+        std::wstring program = wide(launch.argv.at(0));
+        std::wstring cwd = wide(launch.cwd);
         ok = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
                             env.data(), cwd.empty() ? nullptr : cwd.c_str(), &si, &pi);
     }
@@ -156,19 +156,19 @@ std::string e2e_process_output(const std::string& command) {
 
 namespace {
 
-[[noreturn]] void exec_child(const E2eProcessSpec& spec) {
-    for (const std::string& v : spec.unset) unsetenv(v.c_str());
-    for (const auto& [k, v] : spec.env) setenv(k.c_str(), v.c_str(), 1);
-    if (!spec.cwd.empty() && chdir(spec.cwd.c_str()) != 0) _exit(126);
-    if (!freopen(spec.stderr_path.c_str(), "w", stderr)) _exit(126);
+[[noreturn]] void exec_child(const E2eLaunch& launch) {
+    for (const std::string& v : launch.unset) unsetenv(v.c_str());
+    for (const auto& [k, v] : launch.env) setenv(k.c_str(), v.c_str(), 1);
+    if (!launch.cwd.empty() && chdir(launch.cwd.c_str()) != 0) _exit(126);
+    if (!freopen(launch.stderr_path.c_str(), "w", stderr)) _exit(126);
     if (!freopen("/dev/null", "w", stdout)) _exit(126);
-    if (spec.file_size_limit > 0) {
+    if (launch.file_size_limit > 0) {
         signal(SIGXFSZ, SIG_IGN);
-        rlimit r{static_cast<rlim_t>(spec.file_size_limit), static_cast<rlim_t>(spec.file_size_limit)};
+        rlimit r{static_cast<rlim_t>(launch.file_size_limit), static_cast<rlim_t>(launch.file_size_limit)};
         setrlimit(RLIMIT_FSIZE, &r);
     }
     std::vector<char*> argv;
-    for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : launch.argv) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
@@ -176,10 +176,10 @@ namespace {
 
 }  // namespace
 
-bool e2e_process_start(const E2eProcessSpec& spec, E2eProcess* p) {
+bool e2e_process_start(const E2eLaunch& launch, E2eProcess* p) {
     const pid_t pid = fork();
     if (pid < 0) return false;
-    if (pid == 0) exec_child(spec);
+    if (pid == 0) exec_child(launch);
     p->pid = pid;
     return true;
 }

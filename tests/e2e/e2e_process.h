@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-struct E2eProcessSpec {
+struct E2eLaunch {
     std::vector<std::string> argv;  // the program first
     std::vector<std::string> unset;  // variables removed from the child's environment
     std::vector<std::pair<std::string, std::string>> env;  // then set in it
@@ -22,7 +22,7 @@ struct E2eProcess {
 };
 
 // False when the child cannot be started.
-bool e2e_process_start(const E2eProcessSpec& spec, E2eProcess* p);
+bool e2e_process_start(const E2eLaunch& launch, E2eProcess* p);
 // True once the child has ended (exit_code is then set).
 bool e2e_process_done(E2eProcess* p);
 // Ends the child at once and waits for it (exit_code stays -1).

@@ -33,23 +33,23 @@ const char* const CLEARED[] = {"APPDATA", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "U
                                "SteamOS", "FAKE_ADAPTER_NONDET", "FAKE_ADAPTER_FAIL",
                                "FAKE_ADAPTER_KEYS"};
 
-E2eProcessSpec child_spec(const E2eFolders& f, const std::vector<std::string>& args,
+E2eLaunch child_launch(const E2eFolders& f, const std::vector<std::string>& args,
                           const E2eOptions& o, const std::string& err_path) {
-    E2eProcessSpec spec;
-    spec.unset.assign(std::begin(CLEARED), std::end(CLEARED));
-    spec.env = {{"HOLVANE_FE_HOME", f.home}, {"HOLVANE_FE_ASSETS", f.assets}, {"HOME", f.work},
+    E2eLaunch launch;
+    launch.unset.assign(std::begin(CLEARED), std::end(CLEARED));
+    launch.env = {{"HOLVANE_FE_HOME", f.home}, {"HOLVANE_FE_ASSETS", f.assets}, {"HOME", f.work},
                 {"FAKE_ADAPTER_TRACE", f.trace}, {"SDL_AUDIODRIVER", "dummy"}};
     // Under xvfb-run the program gets the virtual display; otherwise no display at all.
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY"))
-        spec.env.push_back({"SDL_VIDEODRIVER", "dummy"});
-    spec.env.insert(spec.env.end(), o.env.begin(), o.env.end());
-    spec.cwd = f.work;
-    spec.stderr_path = err_path;
-    spec.file_size_limit = o.file_size_limit;
-    spec.argv = o.wrapper;
-    spec.argv.push_back(o.program.empty() ? std::string(FE_E2E_PROGRAM) : o.program);
-    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    return spec;
+        launch.env.push_back({"SDL_VIDEODRIVER", "dummy"});
+    launch.env.insert(launch.env.end(), o.env.begin(), o.env.end());
+    launch.cwd = f.work;
+    launch.stderr_path = err_path;
+    launch.file_size_limit = o.file_size_limit;
+    launch.argv = o.wrapper;
+    launch.argv.push_back(o.program.empty() ? std::string(FE_E2E_PROGRAM) : o.program);
+    launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+    return launch;
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ E2eResult e2e_run(const E2eFolders& f, const std::vector<std::string>& args, con
     const std::string err_path = f.root + "/stderr-" + std::to_string(serial++) + ".txt";
     E2eResult r;
     E2eProcess child;
-    if (!e2e_process_start(child_spec(f, args, o, err_path), &child))
+    if (!e2e_process_start(child_launch(f, args, o, err_path), &child))
         throw std::runtime_error("cannot start the program");
 
     // A slower build (the sanitizers) stretches every limit by FE_E2E_TIME_SCALE.
