@@ -272,3 +272,77 @@ VXM_OPS_BIT(bchg, old ^ m)
 // on the outcome: RC_CYC(vxm_t_scc(EA_DN, vxm_cond(cc))).
 VXM_OP void scc(int dn, int cc) { vxm_ops_detail::put_b(vxm_cpu.d[dn], vxm_cond(cc) ? 0xFF : 0); }
 VXM_OP void scc_m(uint32_t a, int cc) { vxm_bus_write8(a, vxm_cond(cc) ? 0xFF : 0); }
+
+// ---- flags dropped for speed ------------------------------------------------------
+// The `_nf` forms do the work of the form of the same name and leave N, Z, V, C and X
+// as they were. A translation uses one only where no later instruction, check point or
+// state hash reads the flags before an instruction sets them again; that is its whole
+// justification, said once here instead of at every call. In the full-flag build
+// (CMake option VXM_FULL_FLAGS) each is its flag-setting form, so comparing the two
+// builds' state hashes frame by frame shows any flag dropped where something reads it.
+#if VXM_FULL_FLAGS
+#define VXM_NF_FORM(name, params, args, work) \
+    VXM_OP void name##_nf params { name args; }
+#else
+#define VXM_NF_FORM(name, params, args, work) \
+    VXM_OP void name##_nf params { work; }
+#endif
+namespace vxm_ops_detail {
+VXM_OP uint32_t& dr(int dn) { return vxm_cpu.d[dn]; }
+}  // namespace vxm_ops_detail
+#define VXM_NF_D(name, size_op, expr) \
+    VXM_NF_FORM(name, (int dn, uint32_t v), (dn, v), size_op(vxm_ops_detail::dr(dn), (expr)))
+#define VXM_NF_PUT_L(r, v) ((r) = (v))
+VXM_NF_FORM(moveq, (int dn, int32_t v), (dn, v), vxm_cpu.d[dn] = vxm_ops_detail::sx_b((uint32_t)v))
+VXM_NF_D(move_b, vxm_ops_detail::put_b, v)
+VXM_NF_D(move_w, vxm_ops_detail::put_w, v)
+VXM_NF_D(move_l, VXM_NF_PUT_L, v)
+VXM_NF_FORM(move_b_m, (uint32_t a, uint32_t v), (a, v), vxm_bus_write8(a, v & 0xFF))
+VXM_NF_FORM(move_w_m, (uint32_t a, uint32_t v), (a, v), vxm_bus_write16(a, v & 0xFFFF))
+VXM_NF_FORM(move_l_m, (uint32_t a, uint32_t v), (a, v), vxm_bus_write32(a, v))
+VXM_NF_FORM(clr_b, (int dn), (dn), vxm_ops_detail::put_b(vxm_cpu.d[dn], 0))
+VXM_NF_FORM(clr_w, (int dn), (dn), vxm_ops_detail::put_w(vxm_cpu.d[dn], 0))
+VXM_NF_FORM(clr_l, (int dn), (dn), vxm_cpu.d[dn] = 0)
+VXM_NF_FORM(clr_b_m, (uint32_t a), (a), vxm_bus_write8(a, 0))
+VXM_NF_FORM(clr_w_m, (uint32_t a), (a), vxm_bus_write16(a, 0))
+VXM_NF_FORM(clr_l_m, (uint32_t a), (a), vxm_bus_write32(a, 0))
+VXM_NF_FORM(swap, (int dn), (dn), vxm_cpu.d[dn] = vxm_cpu.d[dn] << 16 | vxm_cpu.d[dn] >> 16)
+VXM_NF_FORM(ext_w, (int dn), (dn), vxm_ops_detail::put_w(vxm_cpu.d[dn], vxm_ops_detail::sx_b(vxm_cpu.d[dn])))
+VXM_NF_FORM(ext_l, (int dn), (dn), vxm_cpu.d[dn] = vxm_ops_detail::sx_w(vxm_cpu.d[dn]))
+#define VXM_NF_ARITH(name, op)                                                                   \
+    VXM_NF_D(name##_b, vxm_ops_detail::put_b, vxm_cpu.d[dn] op v)                                \
+    VXM_NF_D(name##_w, vxm_ops_detail::put_w, vxm_cpu.d[dn] op v)                                \
+    VXM_NF_D(name##_l, VXM_NF_PUT_L, vxm_cpu.d[dn] op v)                                         \
+    VXM_NF_FORM(name##_b_m, (uint32_t a, uint32_t v), (a, v), vxm_bus_write8(a, (vxm_bus_read8(a) op v) & 0xFF))        \
+    VXM_NF_FORM(name##_w_m, (uint32_t a, uint32_t v), (a, v), vxm_bus_write16(a, (vxm_bus_read16(a) op v) & 0xFFFF))    \
+    VXM_NF_FORM(name##_l_m, (uint32_t a, uint32_t v), (a, v), vxm_bus_write32(a, vxm_bus_read32(a) op v))
+VXM_NF_ARITH(add, +)
+VXM_NF_ARITH(addi, +)
+VXM_NF_ARITH(addq, +)
+VXM_NF_ARITH(sub, -)
+VXM_NF_ARITH(subi, -)
+VXM_NF_ARITH(subq, -)
+VXM_NF_ARITH(and, &)
+VXM_NF_ARITH(andi, &)
+VXM_NF_ARITH(or, |)
+VXM_NF_ARITH(ori, |)
+VXM_NF_ARITH(eor, ^)
+VXM_NF_ARITH(eori, ^)
+#undef VXM_NF_ARITH
+VXM_NF_FORM(neg_b, (int dn), (dn), vxm_ops_detail::put_b(vxm_cpu.d[dn], 0u - vxm_cpu.d[dn]))
+VXM_NF_FORM(neg_w, (int dn), (dn), vxm_ops_detail::put_w(vxm_cpu.d[dn], 0u - vxm_cpu.d[dn]))
+VXM_NF_FORM(neg_l, (int dn), (dn), vxm_cpu.d[dn] = 0u - vxm_cpu.d[dn])
+VXM_NF_FORM(not_b, (int dn), (dn), vxm_ops_detail::put_b(vxm_cpu.d[dn], ~vxm_cpu.d[dn]))
+VXM_NF_FORM(not_w, (int dn), (dn), vxm_ops_detail::put_w(vxm_cpu.d[dn], ~vxm_cpu.d[dn]))
+VXM_NF_FORM(not_l, (int dn), (dn), vxm_cpu.d[dn] = ~vxm_cpu.d[dn])
+// Shifts by an immediate count of 1-8 (a register count goes through the full form).
+VXM_NF_FORM(lsl_w, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_w(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFFFF) << n))
+VXM_NF_FORM(lsl_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = vxm_cpu.d[dn] << n)
+VXM_NF_FORM(lsr_w, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_w(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFFFF) >> n))
+VXM_NF_FORM(lsr_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = vxm_cpu.d[dn] >> n)
+VXM_NF_FORM(asr_w, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_w(vxm_cpu.d[dn], (uint32_t)((int32_t)(int16_t)vxm_cpu.d[dn] >> n)))
+VXM_NF_FORM(asr_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = (uint32_t)((int32_t)vxm_cpu.d[dn] >> n))
+VXM_NF_FORM(mulu, (int dn, uint32_t v), (dn, v), vxm_cpu.d[dn] = (vxm_cpu.d[dn] & 0xFFFF) * (v & 0xFFFF))
+#undef VXM_NF_D
+#undef VXM_NF_PUT_L
+#undef VXM_NF_FORM

@@ -254,3 +254,55 @@ TEST(Ops, OtherFormsSetRegistersMemoryAndFlagsAsThe68000) {
         EXPECT_EQ(flags_word() & k.flag_mask, k.flags & k.flag_mask) << k.what;
     }
 }
+
+// The flagless forms: the same register or memory result as the form of the same name,
+// worked out by hand, and the flags as they were (XNZVC = 10101 before each case); the
+// full-flag build gives the flag-setting form's flags, listed beside.
+TEST(Ops, FlaglessFormsDoTheWorkAndKeepTheFlagsOutsideTheFullFlagBuild) {
+    struct Case {
+        const char* what;
+        uint32_t (*run)();
+        uint32_t result;
+        uint32_t full_flags;  // XNZVC of the flag-setting form
+    };
+    static const Case cases[] = {
+        {"moveq_nf", [] { moveq_nf(3, -2); return vxm_cpu.d[3]; }, 0xFFFFFFFE, 0x18},
+        {"move_b_nf", [] { vxm_cpu.d[1] = 0x12345678; move_b_nf(1, 0x100); return vxm_cpu.d[1]; }, 0x12345600, 0x14},
+        {"move_w_nf", [] { vxm_cpu.d[1] = 0x12345678; move_w_nf(1, 0x8001); return vxm_cpu.d[1]; }, 0x12348001, 0x18},
+        {"move_l_nf", [] { move_l_nf(1, 7); return vxm_cpu.d[1]; }, 7, 0x10},
+        {"move_b_m_nf", [] { vxm_bus_write16(kAt, 0xAAAA); move_b_m_nf(kAt, 0x1FF); return vxm_bus_read16(kAt); }, 0xFFAA, 0x18},
+        {"move_w_m_nf", [] { vxm_bus_write32(kAt, 0); move_w_m_nf(kAt, 0x12345); return vxm_bus_read32(kAt); }, 0x23450000, 0x10},
+        {"move_l_m_nf", [] { move_l_m_nf(kAt, 0x80000000); return vxm_bus_read32(kAt); }, 0x80000000, 0x18},
+        {"clr_b_nf", [] { vxm_cpu.d[1] = 0x12345678; clr_b_nf(1); return vxm_cpu.d[1]; }, 0x12345600, 0x14},
+        {"clr_w_nf", [] { vxm_cpu.d[1] = 0x12345678; clr_w_nf(1); return vxm_cpu.d[1]; }, 0x12340000, 0x14},
+        {"clr_l_nf", [] { vxm_cpu.d[1] = 0x12345678; clr_l_nf(1); return vxm_cpu.d[1]; }, 0, 0x14},
+        {"clr_w_m_nf", [] { vxm_bus_write32(kAt, 0xAAAAAAAA); clr_w_m_nf(kAt); return vxm_bus_read32(kAt); }, 0x0000AAAA, 0x14},
+        {"clr_l_m_nf", [] { vxm_bus_write32(kAt, 0xAAAAAAAA); clr_l_m_nf(kAt); return vxm_bus_read32(kAt); }, 0, 0x14},
+        {"swap_nf", [] { vxm_cpu.d[1] = 0x12348000; swap_nf(1); return vxm_cpu.d[1]; }, 0x80001234, 0x18},
+        {"ext_w_nf", [] { vxm_cpu.d[1] = 0x12345680; ext_w_nf(1); return vxm_cpu.d[1]; }, 0x1234FF80, 0x18},
+        {"ext_l_nf", [] { vxm_cpu.d[1] = 0x1234FFFF; ext_l_nf(1); return vxm_cpu.d[1]; }, 0xFFFFFFFF, 0x18},
+        // 0x1234FFFF + 1 carries out of the word only: the high word stays.
+        {"addq_w_nf", [] { vxm_cpu.d[1] = 0x1234FFFF; addq_w_nf(1, 1); return vxm_cpu.d[1]; }, 0x12340000, 0x15},
+        {"add_b_nf", [] { vxm_cpu.d[1] = 0x1234567F; add_b_nf(1, 1); return vxm_cpu.d[1]; }, 0x12345680, 0x0A},
+        {"add_l_nf", [] { vxm_cpu.d[1] = 0xFFFFFFFF; add_l_nf(1, 2); return vxm_cpu.d[1]; }, 1, 0x11},
+        {"subq_w_nf", [] { vxm_cpu.d[1] = 0x12340000; subq_w_nf(1, 1); return vxm_cpu.d[1]; }, 0x1234FFFF, 0x19},
+        {"subi_l_nf", [] { vxm_cpu.d[1] = 0x100; subi_l_nf(1, 0x100); return vxm_cpu.d[1]; }, 0, 0x04},
+        {"addq_w_m_nf", [] { vxm_bus_write32(kAt, 0xFFFF1234); addq_w_m_nf(kAt, 1); return vxm_bus_read32(kAt); }, 0x00001234, 0x15},
+        {"subq_b_m_nf", [] { vxm_bus_write16(kAt, 0x0055); subq_b_m_nf(kAt, 1); return vxm_bus_read16(kAt); }, 0xFF55, 0x19},
+        {"andi_w_nf", [] { vxm_cpu.d[1] = 0x8C8C8C8C; andi_w_nf(1, 0xF0F0); return vxm_cpu.d[1]; }, 0x8C8C8080, 0x18},
+        {"or_l_nf", [] { vxm_cpu.d[1] = 0x0C0C0C0C; or_l_nf(1, 0x80808080); return vxm_cpu.d[1]; }, 0x8C8C8C8C, 0x18},
+        {"eor_b_m_nf", [] { vxm_bus_write16(kAt, 0x0F55); eor_b_m_nf(kAt, 0x0F); return vxm_bus_read16(kAt); }, 0x0055, 0x14},
+        {"neg_w_nf", [] { vxm_cpu.d[1] = 0x12340001; neg_w_nf(1); return vxm_cpu.d[1]; }, 0x1234FFFF, 0x19},
+        {"not_b_nf", [] { vxm_cpu.d[1] = 0x123456F0; not_b_nf(1); return vxm_cpu.d[1]; }, 0x1234560F, 0x10},
+        {"lsl_w_nf", [] { vxm_cpu.d[1] = 0x1234C001; lsl_w_nf(1, 2); return vxm_cpu.d[1]; }, 0x12340004, 0x11},
+        {"lsr_l_nf", [] { vxm_cpu.d[1] = 0x80000003; lsr_l_nf(1, 1); return vxm_cpu.d[1]; }, 0x40000001, 0x11},
+        {"asr_w_nf", [] { vxm_cpu.d[1] = 0x12348000; asr_w_nf(1, 4); return vxm_cpu.d[1]; }, 0x1234F800, 0x08},
+        {"asr_l_nf", [] { vxm_cpu.d[1] = 0x80000010; asr_l_nf(1, 4); return vxm_cpu.d[1]; }, 0xF8000001, 0x08},
+        {"mulu_nf", [] { vxm_cpu.d[1] = 0xFFFF0003; mulu_nf(1, 0x10004); return vxm_cpu.d[1]; }, 12, 0x10},
+    };
+    for (const Case& k : cases) {
+        set_flags(0x15);
+        EXPECT_EQ(k.run(), k.result) << k.what;
+        EXPECT_EQ(flags_word(), VXM_FULL_FLAGS ? k.full_flags : 0x15u) << k.what;
+    }
+}
