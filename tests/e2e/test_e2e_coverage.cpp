@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -199,6 +200,20 @@ std::string filled_set(const std::string& fill) {
     return dir;
 }
 
+// The runs of one family on one variant of the image, made once per test process: the
+// coverage floor and the checks that the runs read nothing but the builder tables compare
+// the same runs, so a process that runs several of them plays each variant once. The
+// families' own threads run inside `make`; the tests call this from one thread.
+template <class Make>
+const std::vector<CoverageRun>& once(const std::string& key, Make make) {
+    static std::mutex lock;
+    static std::map<std::string, std::vector<CoverageRun>> made;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, make()).first;
+    return it->second;
+}
+
 }  // namespace
 
 // A name for a fill in the folders of the runs on it.
@@ -206,24 +221,26 @@ std::string fill_tag(int fill) { return fill == 0 ? "" : fill == VXM_TEST_RANDOM
 
 // The volleys' two games on every variant of the image for the bullet types, side by
 // side; the variants' unwritten program bytes `fill`.
-std::vector<CoverageRun> variant_runs(int fill = 0) {
-    struct Job {
-        std::string set;
-        E2eScenario scenario;
-        std::string list;
-    };
-    std::vector<Job> jobs;
-    for (uint32_t t = kFirstVariantType; t <= kLastVariantType; t += 2) {
-        const std::string set = vxm_test_game_romset_with_volley_types(t, fill);
-        for (const E2eScenario& s : e2e_volley_types_scenarios())
-            jobs.push_back({set, s, list_path(s, std::to_string(t) + fill_tag(fill))});
-    }
-    std::vector<CoverageRun> out(jobs.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < jobs.size(); ++i)
-        threads.emplace_back([&, i] { out[i] = coverage(jobs[i].scenario, jobs[i].set, jobs[i].list); });
-    for (std::thread& t : threads) t.join();
-    return out;
+const std::vector<CoverageRun>& variant_runs(int fill = 0) {
+    return once("variants" + fill_tag(fill), [&] {
+        struct Job {
+            std::string set;
+            E2eScenario scenario;
+            std::string list;
+        };
+        std::vector<Job> jobs;
+        for (uint32_t t = kFirstVariantType; t <= kLastVariantType; t += 2) {
+            const std::string set = vxm_test_game_romset_with_volley_types(t, fill);
+            for (const E2eScenario& s : e2e_volley_types_scenarios())
+                jobs.push_back({set, s, list_path(s, std::to_string(t) + fill_tag(fill))});
+        }
+        std::vector<CoverageRun> out(jobs.size());
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < jobs.size(); ++i)
+            threads.emplace_back([&, i] { out[i] = coverage(jobs[i].scenario, jobs[i].set, jobs[i].list); });
+        for (std::thread& t : threads) t.join();
+        return out;
+    });
 }
 
 // Where the large objects' runs are filled from: below it lie the program bytes that the
@@ -236,41 +253,45 @@ constexpr uint32_t kLargeObjectFillFrom = 0x10000 + 10;
 // set-B bullet types, side by side (the sets are written one after another: the builder's
 // parameters are shared); the variants' unwritten program bytes from kLargeObjectFillFrom
 // on `fill` (the whole game's first loop meets the large objects' stale parents too).
-std::vector<CoverageRun> second_loop_runs(int fill = 0) {
-    const E2eScenario s = e2e_second_loop_types_scenario();
-    std::vector<std::string> sets, lists;
-    for (const std::vector<uint32_t>& types : second_loop_variants()) {
-        sets.push_back(vxm_test_game_romset_whole_game_with_bullet_types(types, fill, kLargeObjectFillFrom));
-        lists.push_back(list_path(s, std::to_string(types[0]) + fill_tag(fill)));
-    }
-    std::vector<CoverageRun> out(sets.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < sets.size(); ++i) threads.emplace_back([&, i] { out[i] = coverage(s, sets[i], lists[i]); });
-    for (std::thread& t : threads) t.join();
-    return out;
+const std::vector<CoverageRun>& second_loop_runs(int fill = 0) {
+    return once("second-loop" + fill_tag(fill), [&] {
+        const E2eScenario s = e2e_second_loop_types_scenario();
+        std::vector<std::string> sets, lists;
+        for (const std::vector<uint32_t>& types : second_loop_variants()) {
+            sets.push_back(vxm_test_game_romset_whole_game_with_bullet_types(types, fill, kLargeObjectFillFrom));
+            lists.push_back(list_path(s, std::to_string(types[0]) + fill_tag(fill)));
+        }
+        std::vector<CoverageRun> out(sets.size());
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < sets.size(); ++i) threads.emplace_back([&, i] { out[i] = coverage(s, sets[i], lists[i]); });
+        for (std::thread& t : threads) t.join();
+        return out;
+    });
 }
 
 // Each large object's scenario on its variant of the image, side by side (the variants
 // are written one after another: the builder's parameters are shared); the variants'
 // unwritten program bytes from kLargeObjectFillFrom on `fill`; with `busiest` each stops
 // at its busiest frame.
-std::vector<CoverageRun> large_object_runs(int fill = 0, bool busiest = false) {
-    const std::vector<E2eLargeObjectRun>& all = e2e_large_object_runs();
-    std::vector<std::string> sets, lists;
-    for (const E2eLargeObjectRun& l : all) {
-        sets.push_back(vxm_test_game_romset_with_large_object(l.name, l.row, l.enemy_rows, fill, kLargeObjectFillFrom));
-        lists.push_back(list_path(l.scenario, std::string("large-") + l.name + fill_tag(fill) + (busiest ? "-busiest" : "")));
-    }
-    std::vector<CoverageRun> out(all.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < all.size(); ++i)
-        threads.emplace_back([&, i] {
-            E2eScenario s = all[i].scenario;
-            if (busiest) s.frames = s.busiest;
-            out[i] = coverage(s, sets[i], lists[i]);
-        });
-    for (std::thread& t : threads) t.join();
-    return out;
+const std::vector<CoverageRun>& large_object_runs(int fill = 0, bool busiest = false) {
+    return once("large" + fill_tag(fill) + (busiest ? "-busiest" : ""), [&] {
+        const std::vector<E2eLargeObjectRun>& all = e2e_large_object_runs();
+        std::vector<std::string> sets, lists;
+        for (const E2eLargeObjectRun& l : all) {
+            sets.push_back(vxm_test_game_romset_with_large_object(l.name, l.row, l.enemy_rows, fill, kLargeObjectFillFrom));
+            lists.push_back(list_path(l.scenario, std::string("large-") + l.name + fill_tag(fill) + (busiest ? "-busiest" : "")));
+        }
+        std::vector<CoverageRun> out(all.size());
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < all.size(); ++i)
+            threads.emplace_back([&, i] {
+                E2eScenario s = all[i].scenario;
+                if (busiest) s.frames = s.busiest;
+                out[i] = coverage(s, sets[i], lists[i]);
+            });
+        for (std::thread& t : threads) t.join();
+        return out;
+    });
 }
 
 // Each scenario on its set, side by side, each listing into its own file.
@@ -286,65 +307,73 @@ std::vector<CoverageRun> side_by_side(const std::vector<E2eScenario>& scenarios,
 
 // Each further run on its set, side by side (the sets are written one after another: the
 // builder's parameters are shared); the sets' unwritten program bytes `fill`.
-std::vector<CoverageRun> extra_runs(int fill = 0) {
-    const std::vector<E2eExtraRun>& all = e2e_extra_runs();
-    std::vector<std::string> sets, lists;
-    std::vector<E2eScenario> scenarios;
-    for (const E2eExtraRun& g : all) {
-        scenarios.push_back(g.scenario);
-        const E2eLargeObjectRun* large = nullptr;
-        for (const E2eLargeObjectRun& l : e2e_large_object_runs())
-            if (g.large && std::string(l.name) == g.large) large = &l;
-        sets.push_back(large ? vxm_test_game_romset_with_large_object(large->name, large->row, large->enemy_rows, fill,
-                                                                      kLargeObjectFillFrom)
-                       : g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
-                       : g.loop_effect      ? vxm_test_game_romset_with_loop_effect_launches(fill)
-                                            : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
-        lists.push_back(list_path(g.scenario, fill_tag(fill)));
-    }
-    return side_by_side(scenarios, sets, lists);
+const std::vector<CoverageRun>& extra_runs(int fill = 0) {
+    return once("extra" + fill_tag(fill), [&] {
+        const std::vector<E2eExtraRun>& all = e2e_extra_runs();
+        std::vector<std::string> sets, lists;
+        std::vector<E2eScenario> scenarios;
+        for (const E2eExtraRun& g : all) {
+            scenarios.push_back(g.scenario);
+            const E2eLargeObjectRun* large = nullptr;
+            for (const E2eLargeObjectRun& l : e2e_large_object_runs())
+                if (g.large && std::string(l.name) == g.large) large = &l;
+            sets.push_back(large ? vxm_test_game_romset_with_large_object(large->name, large->row, large->enemy_rows, fill,
+                                                                          kLargeObjectFillFrom)
+                           : g.scenario.scoring ? vxm_test_game_romset_with_scoring_rows(fill)
+                           : g.loop_effect      ? vxm_test_game_romset_with_loop_effect_launches(fill)
+                                                : vxm_test_game_romset_with_ground_probes(g.ground_probes, fill));
+            lists.push_back(list_path(g.scenario, fill_tag(fill)));
+        }
+        return side_by_side(scenarios, sets, lists);
+    });
 }
 
 // Each run on the effects' variant of the image, side by side (the variants are written
 // one after another); the variants' unwritten program bytes `fill` (from
 // kLargeObjectFillFrom on for those built on a large object's variant).
-std::vector<CoverageRun> effects_runs(int fill = 0) {
-    const std::vector<E2eEffectsRun>& all = e2e_effects_runs();
-    std::vector<std::string> sets, lists;
-    std::vector<E2eScenario> scenarios;
-    for (const E2eEffectsRun& e : all) {
-        scenarios.push_back(e.scenario);
-        sets.push_back(vxm_test_game_romset_with_effects(e.name, e.large ? &e.row : nullptr, e.enemy_rows, fill,
-                                                         e.large ? kLargeObjectFillFrom : 0));
-        lists.push_back(list_path(e.scenario, std::string("effects-") + e.name + fill_tag(fill)));
-    }
-    return side_by_side(scenarios, sets, lists);
+const std::vector<CoverageRun>& effects_runs(int fill = 0) {
+    return once("effects" + fill_tag(fill), [&] {
+        const std::vector<E2eEffectsRun>& all = e2e_effects_runs();
+        std::vector<std::string> sets, lists;
+        std::vector<E2eScenario> scenarios;
+        for (const E2eEffectsRun& e : all) {
+            scenarios.push_back(e.scenario);
+            sets.push_back(vxm_test_game_romset_with_effects(e.name, e.large ? &e.row : nullptr, e.enemy_rows, fill,
+                                                             e.large ? kLargeObjectFillFrom : 0));
+            lists.push_back(list_path(e.scenario, std::string("effects-") + e.name + fill_tag(fill)));
+        }
+        return side_by_side(scenarios, sets, lists);
+    });
 }
 
 // The long play on each other drops' variant of the image, side by side (the variants are
 // written one after another); the variants' unwritten program bytes `fill`.
-std::vector<CoverageRun> other_drops_runs(int fill = 0) {
-    const E2eScenario& s = e2e_other_drops_scenario();
-    std::vector<std::string> sets, lists;
-    for (int kind : e2e_other_drops_kinds()) {
-        sets.push_back(vxm_test_game_romset_with_other_drops(kind, fill));
-        lists.push_back(list_path(s, std::to_string(kind) + fill_tag(fill)));
-    }
-    return side_by_side(std::vector<E2eScenario>(sets.size(), s), sets, lists);
+const std::vector<CoverageRun>& other_drops_runs(int fill = 0) {
+    return once("other-drops" + fill_tag(fill), [&] {
+        const E2eScenario& s = e2e_other_drops_scenario();
+        std::vector<std::string> sets, lists;
+        for (int kind : e2e_other_drops_kinds()) {
+            sets.push_back(vxm_test_game_romset_with_other_drops(kind, fill));
+            lists.push_back(list_path(s, std::to_string(kind) + fill_tag(fill)));
+        }
+        return side_by_side(std::vector<E2eScenario>(sets.size(), s), sets, lists);
+    });
 }
 
 // Each kill run on its variant, side by side (the variants are written one after
 // another); the variants' unwritten program bytes from kLargeObjectFillFrom on `fill`.
-std::vector<CoverageRun> kill_runs(int fill = 0) {
-    const std::vector<E2eKillRun>& all = e2e_kill_runs();
-    std::vector<std::string> sets, lists;
-    std::vector<E2eScenario> scenarios;
-    for (const E2eKillRun& k : all) {
-        scenarios.push_back(k.scenario);
-        sets.push_back(vxm_test_game_romset_with_kill_row(k.name, k.row, fill, kLargeObjectFillFrom));
-        lists.push_back(list_path(k.scenario, fill_tag(fill)));
-    }
-    return side_by_side(scenarios, sets, lists);
+const std::vector<CoverageRun>& kill_runs(int fill = 0) {
+    return once("kills" + fill_tag(fill), [&] {
+        const std::vector<E2eKillRun>& all = e2e_kill_runs();
+        std::vector<std::string> sets, lists;
+        std::vector<E2eScenario> scenarios;
+        for (const E2eKillRun& k : all) {
+            scenarios.push_back(k.scenario);
+            sets.push_back(vxm_test_game_romset_with_kill_row(k.name, k.row, fill, kLargeObjectFillFrom));
+            lists.push_back(list_path(k.scenario, fill_tag(fill)));
+        }
+        return side_by_side(scenarios, sets, lists);
+    });
 }
 
 // A run that played its scenario through without a stop; its entries go into `all`.
@@ -370,7 +399,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     const std::vector<CoverageRun>& runs = plain_runs();
     std::set<uint32_t> all;
     // Every large object's run plays through its scenario without a stop.
-    const std::vector<CoverageRun> large = large_object_runs();
+    const std::vector<CoverageRun>& large = large_object_runs();
     for (size_t i = 0; i < large.size(); ++i) {
         const E2eLargeObjectRun& l = e2e_large_object_runs()[i];
         const ProbeRun& r = large[i].run;
@@ -403,7 +432,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
     // Every set-A bullet type's initialiser runs in play (through its entry of the type
     // table), each on its variant of the image, without a stop.
-    const std::vector<CoverageRun> variants = variant_runs();
+    const std::vector<CoverageRun>& variants = variant_runs();
     for (size_t i = 0; i < variants.size(); ++i) {
         const ProbeRun& r = variants[i].run;
         EXPECT_EQ(r.result, 0) << "variant run " << i << "\n" << r.out;
@@ -414,7 +443,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // The further runs play through without a stop: the ground-probe variants' shadow
     // tests and the commands row's script, the sound test's tune, the attack-stock
     // item's places and player 2's full picture.
-    const std::vector<CoverageRun> probes = extra_runs();
+    const std::vector<CoverageRun>& probes = extra_runs();
     for (size_t i = 0; i < probes.size(); ++i) expect_played_and_unite(probes[i], e2e_extra_runs()[i].scenario, all);
     // On the looping effect's variant the linked type's launches are looping effects: the
     // effect's init and update run, and the parent they follow is the linked type's part
@@ -426,7 +455,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
     // Every set-B bullet type's initialiser runs in play too, on the whole game's variants
     // for the set-B types, without a stop.
-    const std::vector<CoverageRun> second = second_loop_runs();
+    const std::vector<CoverageRun>& second = second_loop_runs();
     for (size_t i = 0; i < second.size(); ++i) {
         const ProbeRun& r = second[i].run;
         EXPECT_EQ(r.result, 0) << "set-B variant run " << i << "\n" << r.out;
@@ -435,7 +464,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
         all.insert(second[i].entered.begin(), second[i].entered.end());
     }
     // Every run on the effects' variant plays through its scenario without a stop.
-    const std::vector<CoverageRun> effects = effects_runs();
+    const std::vector<CoverageRun>& effects = effects_runs();
     for (size_t i = 0; i < effects.size(); ++i) expect_played_and_unite(effects[i], e2e_effects_runs()[i].scenario, all);
     // The other drops' runs play through without a stop. Each leaves its bonus-item kind:
     // its init variant's entry of the table at 0x04D7F8 and its handler's entry of the
@@ -444,7 +473,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     // target and static targets, whose remains cells are of types 7 and 3. Together their
     // fragments run the handler entries of the plain types 5-7 and of the aimed types 8-15,
     // type 6's random frame, and both draw entries into staging list A.
-    const std::vector<CoverageRun> drops = other_drops_runs();
+    const std::vector<CoverageRun>& drops = other_drops_runs();
     std::set<uint32_t> thrown;
     for (size_t i = 0; i < drops.size(); ++i) {
         const uint32_t kind = (uint32_t)e2e_other_drops_kinds()[i];
@@ -489,7 +518,7 @@ TEST(Coverage, TheScenariosTogetherEnterAtLeastTheFloor) {
     }
 
     // The kill runs: each plays through and enters what its kill is for.
-    const std::vector<CoverageRun> kills = kill_runs();
+    const std::vector<CoverageRun>& kills = kill_runs();
     for (size_t i = 0; i < kills.size(); ++i) {
         const E2eKillRun& k = e2e_kill_runs()[i];
         expect_played_and_unite(kills[i], k.scenario, all);
@@ -627,9 +656,9 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
     // variants and the whole game's variants for the set-B types (above the bytes the large
     // objects' volleys read through a stale parent). (The large objects' runs, the effects'
     // and the further runs have tests of their own, beside this one.)
-    const std::vector<CoverageRun> volleys = variant_runs(), second = second_loop_runs();
+    const std::vector<CoverageRun>& volleys = variant_runs(), &second = second_loop_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> v = variant_runs(fill), sl = second_loop_runs(fill);
+        const std::vector<CoverageRun>& v = variant_runs(fill), &sl = second_loop_runs(fill);
         for (size_t i = 0; i < sl.size(); ++i) {
             EXPECT_EQ(sl[i].run.hash, second[i].run.hash) << "set-B variant run " << i << fill_tag(fill);
             EXPECT_EQ(sl[i].entered, second[i].entered) << "set-B variant run " << i << fill_tag(fill);
@@ -644,9 +673,9 @@ TEST(Coverage, TheVariantsRunsReadNothingButTheBuilderTables) {
 TEST(Coverage, TheLargeObjectsRunsReadNothingButTheBuilderTables) {
     // The same for the large objects' runs, also at their busiest frames, above the bytes
     // their volleys read through a stale parent.
-    const std::vector<CoverageRun> large = large_object_runs(), large_busiest = large_object_runs(0, true);
+    const std::vector<CoverageRun>& large = large_object_runs(), &large_busiest = large_object_runs(0, true);
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> l = large_object_runs(fill), lb = large_object_runs(fill, true);
+        const std::vector<CoverageRun>& l = large_object_runs(fill), &lb = large_object_runs(fill, true);
         for (size_t i = 0; i < l.size(); ++i) {
             const char* name = e2e_large_object_runs()[i].name;
             EXPECT_EQ(l[i].run.hash, large[i].run.hash) << name << fill_tag(fill);
@@ -658,9 +687,9 @@ TEST(Coverage, TheLargeObjectsRunsReadNothingButTheBuilderTables) {
 
 TEST(Coverage, TheOtherDropsRunsReadNothingButTheBuilderTables) {
     // The same on the other drops' variants (a test of its own: they are many long runs).
-    const std::vector<CoverageRun> drops = other_drops_runs();
+    const std::vector<CoverageRun>& drops = other_drops_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> d = other_drops_runs(fill);
+        const std::vector<CoverageRun>& d = other_drops_runs(fill);
         for (size_t i = 0; i < d.size(); ++i) {
             const std::string name = "other drops " + std::to_string(e2e_other_drops_kinds()[i]);
             EXPECT_EQ(d[i].run.hash, drops[i].run.hash) << name << fill_tag(fill);
@@ -672,9 +701,9 @@ TEST(Coverage, TheOtherDropsRunsReadNothingButTheBuilderTables) {
 TEST(Coverage, TheEffectsAndFurtherRunsReadNothingButTheBuilderTables) {
     // The same for the runs on the effects' variants and the further runs (a test of their
     // own, which runs beside the one above).
-    const std::vector<CoverageRun> effects = effects_runs(), probes = extra_runs();
+    const std::vector<CoverageRun>& effects = effects_runs(), &probes = extra_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> e = effects_runs(fill), g = extra_runs(fill);
+        const std::vector<CoverageRun>& e = effects_runs(fill), &g = extra_runs(fill);
         for (size_t i = 0; i < g.size(); ++i) {
             const char* name = e2e_extra_runs()[i].scenario.name;
             EXPECT_EQ(g[i].run.hash, probes[i].run.hash) << name << fill_tag(fill);
@@ -691,9 +720,9 @@ TEST(Coverage, TheEffectsAndFurtherRunsReadNothingButTheBuilderTables) {
 TEST(Coverage, TheKillRunsReadNothingButTheBuilderTables) {
     // The same for the kill runs, above the bytes the large objects' volleys read through a
     // stale parent (a test of its own, which runs beside the ones above).
-    const std::vector<CoverageRun> kills = kill_runs();
+    const std::vector<CoverageRun>& kills = kill_runs();
     for (int fill : {0xBB, VXM_TEST_RANDOM_FILL}) {
-        const std::vector<CoverageRun> k = kill_runs(fill);
+        const std::vector<CoverageRun>& k = kill_runs(fill);
         for (size_t i = 0; i < k.size(); ++i) {
             const char* name = e2e_kill_runs()[i].scenario.name;
             EXPECT_EQ(k[i].run.hash, kills[i].run.hash) << name << fill_tag(fill);
