@@ -461,6 +461,26 @@ TEST(TwoStageUpdate, FullListsTakeNothing) {
 // - variant 3: the same up to the hit test (194), body frame 112, BTST, BNE.S, body
 //   sprite and BRA.S 210, TST.B and BPL.S 22, turret code and countdowns 148, turret
 //   sprite with its tables 270, RTS 16 = 972.
+// The position words are shifted unsigned at the top of their range. The body at x 0x0100
+// with the x offset 0x8000: 0x81000200 >> 6 = 0x02040008 as one long, so x 0x0204, y
+// 0x0008; the turret at 0x0100 - 0x0280 = 0xFE80, 0x03FA, and 0x0200 - 0x0400 = 0xFE00,
+// 0x03F8 (a signed shift would give 0xFE04, 0xFFFA and 0xFFF8).
+TEST(TwoStageUpdate, TheSpritesShiftTopOfRangePositionsUnsigned) {
+    for (int v = 1; v <= 2; ++v) {
+        SCOPED_TRACE(v);
+        standing(v);
+        vxm_rig_w32(part() + 6, 0x01000200);
+        vxm_rig_w32(part() + 12, 0x80000000);
+        const EnemyPass p = enemy_pass(SLOT);
+        ASSERT_EQ(p.stop, 0);
+        ASSERT_EQ(p.sprites.size(), 2u);
+        EXPECT_EQ(p.sprites[0].w[2], 0x0204u);
+        EXPECT_EQ(p.sprites[0].w[3], 0x0008u);
+        EXPECT_EQ(p.sprites[1].w[2], 0x03FAu);
+        EXPECT_EQ(p.sprites[1].w[3], 0x03F8u);
+    }
+}
+
 TEST(TwoStageUpdate, QuietFrameCycles) {
     const uint64_t expected[3] = {796, 796, 972};
     for (int v = 1; v <= 3; ++v) {

@@ -228,3 +228,17 @@ TEST(TwoPartTarget, EntriesDispatch) {
         EXPECT_NE(vxm_routine_lookup(pc), nullptr) << std::hex << pc;
     }
 }
+
+// The sprite entry's position words are shifted unsigned: x 0x3000 plus 0x5000 is 0x8000,
+// 0x0200 in pixels, and y 0xF800 plus 0x0740 is 0xFF40, 0x03FD (a signed shift would
+// give 0xFE00 and 0xFFFD).
+TEST(TwoPartTarget, TheSpriteEntryShiftsTopOfRangePositionsUnsigned) {
+    start(0x3000, 0xF800);
+    vxm_rig_w32(part(0) + 12, 0x50000740);
+    const EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    ASSERT_EQ(p.sprites.size(), 1u);
+    EXPECT_EQ(vxm_rig_r32(part(0) + 6), 0x3000F800u);
+    EXPECT_EQ(p.sprites[0].w[2], 0x0200u);
+    EXPECT_EQ(p.sprites[0].w[3], 0x03FDu);
+}

@@ -485,6 +485,23 @@ TEST(TypeA, ExtraSpriteLeavesTheEntryTail) {
     EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), at + 16);
 }
 
+// The extra sprite's position words are shifted unsigned: x 0x7C00 with ramp 0x0200 is
+// 0x7C00 + 0x0400 + 0x0200 = 0x8200, 0x0208 in pixels, and y 0x0100 - 0x0200 wraps to
+// 0xFF00, 0x03FC (a signed shift would give 0xFE08 and 0xFFFC).
+TEST(TypeA, ExtraSpriteShiftsTopOfRangePositionsUnsigned) {
+    fighting();
+    vxm_rig_w16(part(0) + 18, 0x0200);
+    vxm_rig_w32(w_sprite_ptr, ENEMY_SPRITE_BANK + 0x100);
+    const uint32_t at = ENEMY_SPRITE_BANK + 0x100 + 16 * 16;   // body, guns, hatches, turrets, core
+    vxm_rig_w32(part(1) + 6, 0x7C000100);
+    vxm_rig_w16(w_frame_count, 2);            // an even frame: no decorations
+    CPU.a[5] = task();
+    CPU.a[6] = 0x123456;
+    ASSERT_EQ(vxm_rig_call_fn(vxm_type_a_part_pass), 0);
+    EXPECT_EQ(vxm_rig_r16(at + 4), 0x0208u);
+    EXPECT_EQ(vxm_rig_r16(at + 6), 0x03FCu);
+}
+
 TEST(TypeA, PartPassWithoutTheCoreOnceTheFightIsOver) {
     fighting();
     vxm_rig_w8(w_event_flags, 0x80);

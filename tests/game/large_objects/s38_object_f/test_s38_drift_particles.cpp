@@ -235,6 +235,24 @@ TEST(DriftParticles, TheSpriteIsTheRecordsHeadInPixels) {
     }
 }
 
+// Sums at the top of the word's range are shifted unsigned: x 0xFC00 moves to 0xFC40,
+// (0xFC40 + 0xFE00) & 0xFFFF = 0xFA40 is 0x03E9 in pixels; y 0x0100 moves to 0x00C0,
+// 0x00C0 + 0xFE00 = 0xFEC0 is 0x03FB (a signed shift would give 0xFFE9 and 0xFFFB).
+TEST(DriftParticles, TheSpriteShiftsTopOfRangePositionsUnsigned) {
+    for (bool b : {false, true}) {
+        SCOPED_TRACE(name(b));
+        setup(kCode, 9, 0x30, 0x01, 0x20, 0x10);
+        const Particle p = start(b, 0x30001000, 1, 1);
+        vxm_rig_w32(p.at + 6, 0xFC000100);
+        vxm_rig_w32(p.at + 16, 0x0040FFC0);
+        next_frame(p);
+        const auto s = sprites();
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].w[2], 0x03E9u);
+        EXPECT_EQ(s[0].w[3], 0x03FBu);
+    }
+}
+
 TEST(DriftParticles, VariantAEndsItsTaskVariantBOnlyItsStatusWord) {
     for (bool b : {false, true}) {
         SCOPED_TRACE(name(b));

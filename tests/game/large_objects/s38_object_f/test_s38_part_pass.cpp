@@ -107,7 +107,11 @@ TEST(LargeObjectFPass, TheSideTwoCoreDrawsItsSpriteOffTheObject) {
         uint32_t position;
         uint16_t x, y;
     };
-    for (const Case c : {Case{0x38001C40, 0x00EC, 0x009B}, Case{0xFF001C40, 0x0008, 0x009B}}) {
+    // The last case's sums lie at the top of the word's range and are shifted unsigned:
+    // 0x7E00 + 0x300 = 0x8100 and 0x7600 + 0xA80 = 0x8080 (a signed shift would give
+    // 0xFE04 and 0xFE02).
+    for (const Case c : {Case{0x38001C40, 0x00EC, 0x009B}, Case{0xFF001C40, 0x0008, 0x009B},
+                         Case{0x7E007600, 0x0204, 0x0202}}) {
         arrange();
         vxm_rig_w32(head + 6, c.position);
         pass();

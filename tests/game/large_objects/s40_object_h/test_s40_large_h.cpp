@@ -581,6 +581,23 @@ TEST(LargeObjectH, AFullListTakesNothingAtTheSameCycles) {
     }
 }
 
+// The shield's second sprite shifts its position words unsigned: part 0 at x 0x1000 and
+// y 0x0800 gives 0x1000 - 0x1200 = 0xFE00, 0x03F8 in pixels, and 0x0800 - 0x0C00 = 0xFC00,
+// 0x03F0 (a signed shift would give 0xFFF8 and 0xFFF0).
+TEST(LargeObjectH, TheShieldsSecondSpriteShiftsTopOfRangePositionsUnsigned) {
+    alive();
+    vxm_rig_w16(w_bullet_hold, 1);
+    vxm_rig_w16(w_frame_count, 0x0011);
+    frame();   // the first sprite, staged
+    frame();   // an even frame: none
+    vxm_rig_w32(part(0) + 6, 0x10000800);
+    const EnemyPass p = frame();
+    ASSERT_EQ(p.sprites.size(), 1u);
+    EXPECT_EQ(p.sprites[0].w[0], 0x1430u);
+    EXPECT_EQ(p.sprites[0].w[2], 0x03F8u);
+    EXPECT_EQ(p.sprites[0].w[3], 0x03F0u);
+}
+
 TEST(LargeObjectH, TheShieldShowsOnOddFramesWhileHitsAreHarmless) {
     alive();
     vxm_rig_w16(w_bullet_hold, 1);

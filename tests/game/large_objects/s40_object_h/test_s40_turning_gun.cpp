@@ -348,6 +348,21 @@ TEST(TurningGunObject, ShowsTheBodyOfItsHeadingAndOnEvenFramesTheOverlay) {
     }
 }
 
+// Sums at the top of the word's range are shifted unsigned. Heading 9 (pair 4), phase 6:
+// the body at x 0xFC10 + 0xFF04 = 0xFB14 (wrapped), 0x03EC in pixels, y 0x0100 + 0xFE04 =
+// 0xFF04, 0x03FC; the overlay at 0xFC10 + 0x014C = 0xFD5C, 0x03F5, and 0x0100 + 0xF04C =
+// 0xF14C, 0x03C5 (a signed shift would give 0xFFEC, 0xFFFC, 0xFFF5 and 0xFFC5).
+TEST(TurningGunObject, TheSpritesShiftTopOfRangePositionsUnsigned) {
+    flying(0xFC10, 0x0100, 9, 0, false);
+    const EnemyPass p = frame();
+    ASSERT_EQ(p.sprites.size(), 2u);
+    EXPECT_EQ(r16(task() + 26), 6u);
+    EXPECT_EQ(p.sprites[0].w[2], 0x03ECu);
+    EXPECT_EQ(p.sprites[0].w[3], 0x03FCu);
+    EXPECT_EQ(p.sprites[1].w[2], 0x03F5u);
+    EXPECT_EQ(p.sprites[1].w[3], 0x03C5u);
+}
+
 TEST(TurningGunObject, AFullSpriteListTakesNothingAtTheSameCycles) {
     for (uint16_t f : {0, 1}) {
         SCOPED_TRACE(f);
