@@ -6,10 +6,10 @@
 // the frontend's own "frames/s".
 //
 // Printed: frames_per_s and x_real_time (the multiple of 57.55 frames a second) with the
-// frame end's wait in one step, as the program runs it; stepped_frames_per_s with the
-// wait turn by turn, and wait_share_stepped, the share of that run's time that the
-// stepped wait took (what the one step saves; what is left of the wait in one step is a
-// few divisions a frame).
+// shortcuts on (the frame end's wait and every other loop passed in one step), as the
+// program runs; stepped_frames_per_s with every shortcut off (VXM_NO_SHORTCUTS: turn by
+// turn), and wait_share_stepped, the share of that run's time that the stepped paths
+// took (what the one-step passes save; most of it is the frame end's wait).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,7 +20,9 @@
 #include "bench_workloads.h"
 #include "vxm_adapter.h"
 #include "vxm_cpu.h"
+#include "vxm_one_step.h"
 #include "vxm_spin.h"
+#include "vxm_test_hooks.h"
 
 namespace {
 
@@ -54,18 +56,18 @@ void log(void*, int32_t, const char*) {}
 double run_once(const std::string& rom, const Workload& work, bool stepped, uint64_t* hash) {
     static const HostCallbacks host = {1, nullptr, frame_end, input_poll, audio_push,
                                        fast_forward, pace, log};
-    vxm_spin_stepped = stepped;
+    vxm_test_set_no_shortcuts(stepped || vxm_no_shortcuts_at_start);
     replay = Replay{};
     replay.work = &work;
     const int32_t r = vxm_run(&host, rom.c_str());
-    vxm_spin_stepped = false;
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
     if (r != 0 || replay.frames != work.frames) return -1;
     *hash = vxm_state_hash();
     return std::chrono::duration<double>(replay.last - replay.first).count();
 }
 
-// Each iteration replays the workload twice, with the wait in one step (the iteration's
-// time) and turn by turn; the second tells what share of its time the stepped wait took.
+// Each iteration replays the workload twice, with the shortcuts on (the iteration's time)
+// and off; the second tells what share of its time the stepped paths took.
 void replay_bench(benchmark::State& state, const Workload& work, const std::string& rom = bench::romset()) {
     double one_step = 0, stepped = 0;
     for (auto _ : state) {
@@ -77,7 +79,7 @@ void replay_bench(benchmark::State& state, const Workload& work, const std::stri
             break;
         }
         if (hash_one != hash_step) {
-            state.SkipWithError("the two forms of the wait end in different machines");
+            state.SkipWithError("the runs with the shortcuts on and off end in different machines");
             break;
         }
         state.SetIterationTime(t_one);

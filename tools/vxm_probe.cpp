@@ -64,7 +64,9 @@
 #include "vxm_dispatch.h"
 #include "vxm_romset.h"
 #include "vxm_runtime.h"
+#include "vxm_one_step.h"
 #include "vxm_spin.h"
+#include "vxm_test_hooks.h"
 
 namespace {
 
@@ -459,7 +461,7 @@ int main(int argc, char** argv) {
     std::vector<size_t> ends;   // where each file's words end
     for (int i = 1; i < argc; ++i) {
         if (i > 1 && std::strcmp(argv[i], "--stepped") == 0) {
-            vxm_spin_stepped = true;
+            vxm_test_set_no_shortcuts(true);
         } else if (i > 1 && i + 1 < argc && std::strcmp(argv[i], "--hashes") == 0) {
             hashes_file = std::fopen(argv[++i], "w");
             if (!hashes_file) {

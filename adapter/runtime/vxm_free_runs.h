@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "vxm_board.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 
 constexpr uint32_t VXM_WORK_RAM_FIRST = 0x100000;
@@ -21,7 +22,8 @@ constexpr uint32_t VXM_WORK_RAM_FIRST = 0x100000;
 // One walk's free turn: the record pointer An, `stride` bytes a record, D7 the count;
 // the turn reads the word (`size` 2) or byte (1) at `field` into Dn (`dn`, -1 for a TST)
 // and takes its branch while none of the `busy` bits is set; `turn` cycles in all, the
-// DBRA at `dbra_at` a check point.
+// DBRA at `dbra_at` a check point, and `checks` check points a turn in all (2 where the
+// branch over the record is a backward one too).
 struct VxmFreeRun {
     int an;
     uint32_t stride, field;
@@ -30,34 +32,43 @@ struct VxmFreeRun {
     int dn;
     uint64_t turn;
     uint32_t dbra_at;
+    uint32_t checks = 1;
 };
 // The turn of most walks: MOVE.W (A6),Dn or TST.W (A6) ; Bcc.S ; LEA ; DBRA.
 constexpr uint64_t VXM_FREE_TURN = vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
 static_assert(vxm_t_tst(EA_IND, 2) == vxm_t_move(EA_IND, EA_DN, 2), "TST.W and MOVE.W to Dn cost the same");
 
-// Passes the free records from An on; returns the number of turns passed.
-inline uint32_t vxm_free_records_in_one_step(const VxmFreeRun& r) {
+// Whether the record whose field lies at `f` is in use. The usual busy bits (bit 15 of a
+// word, bit 7 of a byte) are one test of the first byte.
+inline __attribute__((always_inline)) bool vxm_free_run_busy(const VxmFreeRun& r, const uint8_t* f) {
+    using namespace vxm_bus_detail;
+    if (r.busy == (r.size == 2 ? 0x8000u : 0x80u)) return f[0] & 0x80;
+    return ((r.size == 2 ? be16(f) : f[0]) & r.busy) != 0;
+}
+
+// Passes the free records from An on; returns the number of turns passed. The walks come
+// back here after every record in use, which is often followed by another, so the first
+// record is looked at before anything else.
+inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(const VxmFreeRun& r) {
     using namespace vxm_bus_detail;
     const CpuState& c = vxm_cpu;
-    if (c.cycles + r.turn >= c.cycle_limit) return 0;
     const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
     constexpr uint32_t end = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
     if (first < VXM_WORK_RAM_FIRST || first > end - (uint32_t)r.size) return 0;
     if (r.size == 2 && (first & 1)) return 0;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / r.turn;
+    const uint8_t* p = vxm_one_step_bytes(first, (uint32_t)r.size);
+    if (!p || vxm_free_run_busy(r, p)) return 0;
+    uint64_t most = vxm_one_step_turns(r.turn);
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
     const uint64_t in_ram = (end - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
     if (most > in_ram) most = in_ram;
-    const uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
-    uint32_t n = 0, value = 0;
-    while (n < most) {
-        const uint8_t* f = p + (uint64_t)n * r.stride;
-        const uint32_t v = r.size == 2 ? be16(f) : f[0];
-        if (v & r.busy) break;
-        value = v;
-        ++n;
-    }
+    const uint8_t* f = p;
+    const uint8_t* const last_end = p + most * r.stride;
+    while (f != last_end && !vxm_free_run_busy(r, f)) f += r.stride;
+    const uint32_t n = (uint32_t)((uint64_t)(f - p) / r.stride);
     if (n == 0) return 0;
+    const uint8_t* last = f - r.stride;
+    const uint32_t value = r.size == 2 ? be16(last) : last[0];
     CpuState& w = vxm_cpu;
     if (r.size == 2) {
         if (r.dn >= 0) rc_set_w(w.d[r.dn], value);
@@ -68,10 +79,8 @@ inline uint32_t vxm_free_records_in_one_step(const VxmFreeRun& r) {
     }
     w.a[r.an] += n * r.stride;
     rc_set_w(w.d[7], w.d[7] - n);
-    VXM_COUNT_INSN(4 * (uint64_t)n);  // each turn's four instructions, run one by one on the 68000
-    w.cycles += r.turn * n;
-    w.boundary_count += n;
-    w.loop_pc = r.dbra_at;
+    // Each turn's four instructions, run one by one on the 68000.
+    vxm_one_step_charge(r.turn * n, (uint64_t)r.checks * n, r.dbra_at, 4 * (uint64_t)n);
     return n;
 }
 

@@ -5,7 +5,8 @@
 
 #include "vxm_bus.h"
 #include "vxm_dispatch.h"
-#include "vxm_spin.h"
+#include "fe_platform.h"
+#include "vxm_one_step.h"
 
 uint32_t vxm_untraced_target;
 jmp_buf vxm_run_env;
@@ -14,7 +15,18 @@ void (*vxm_test_frame_hook)();
 void (*vxm_test_entry_observer)(uint32_t entry);
 void (*vxm_test_return_observer)(uint32_t entry);
 void (*vxm_test_jump_observer)(uint32_t target);
-bool vxm_spin_stepped;
+
+namespace {
+bool no_shortcuts_asked() {
+    const char* v = fe_plat_getenv("VXM_NO_SHORTCUTS");
+    return v && v[0] == '1' && v[1] == 0;
+}
+}  // namespace
+// Defined here, beside vxm_boundary, so that every program linking the runtime reads the
+// environment before its main runs.
+const bool vxm_no_shortcuts_at_start = no_shortcuts_asked();
+bool vxm_no_shortcuts = vxm_no_shortcuts_at_start;
+uint64_t vxm_one_step_passes;
 
 namespace {
 int overflow_warned;

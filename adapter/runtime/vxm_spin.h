@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "vxm_cpu.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_timing.h"
 
-// When set, the frame end's wait runs turn by turn instead: the two forms are compared
-// by the tests and the replay benchmark. Off in every run of the program.
-extern bool vxm_spin_stepped;
+// With the shortcuts off (vxm_one_step.h) every such loop runs turn by turn: the two
+// forms are compared by the tests, the replay benchmark and scripts/no_shortcuts_compare.sh.
 
 // The number of check points, from now, up to and including the first that reaches the
 // cycle limit (at least 1): the first comes `first` cycles from now, each further one
@@ -37,17 +37,17 @@ constexpr uint64_t vxm_spin_body_bra(uint64_t turn) { return turn - VXM_T_BRA; }
 // the check points up to the one that reaches the cycle limit, this branch's the first.
 inline uint64_t vxm_spin_bcc_turns(uint64_t turn) { return vxm_spin_turns(VXM_T_BCC_TAKEN, turn); }
 
-// Passes `n` check points of the loop branch at `at` in one step, `cycles` in all.
-inline void vxm_spin_charge(uint64_t n, uint64_t cycles, uint32_t at) {
-    CpuState& c = vxm_cpu;
+// Passes `n` check points of the loop branch at `at` in one step, `cycles` in all (and
+// `insns` instructions counted one by one, where the turns do more than wait).
+inline void vxm_spin_charge(uint64_t n, uint64_t cycles, uint32_t at, uint64_t insns = 0) {
     VXM_COUNT_BULK(n);
-    c.cycles += cycles;
-    c.boundary_count += n;
-    c.loop_pc = at;
+    vxm_one_step_charge(cycles, n, at, insns);
 }
 // The same, the branch at `from` named with its target `to` (checked at compile time as
 // the plain macros check them).
 #define RC_SPIN_CHARGE(n, cycles, from, to) vxm_spin_charge((n), (cycles), rc_back_from<(from), (to)>())
+#define RC_SPIN_CHARGE_COUNTED(n, cycles, insns, from, to)                            \
+    vxm_spin_charge((n), (cycles), rc_back_from<(from), (to)>(), (insns))
 
 // The taken Bcc at `from` back to `to` that closes a spin loop, charged for `n` turns
 // (vxm_spin_bcc_turns) at once: this branch, then n - 1 whole turns of `turn` cycles,
@@ -68,6 +68,11 @@ inline void vxm_spin_charge(uint64_t n, uint64_t cycles, uint32_t at) {
 // loop touches nothing but Dn, so nothing else can tell the two forms apart.
 inline void vxm_spin_dbra_self(int reg, uint32_t at) {
     CpuState& c = vxm_cpu;
+    if (vxm_no_shortcuts) {
+        while (vxm_dbra_loops(reg, at)) {
+        }
+        return;
+    }
     for (;;) {
         const uint32_t left = c.d[reg] & 0xFFFF;  // taken turns still to come
         if (left == 0) break;

@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_reset_reentry.h"
 
@@ -21,3 +22,4 @@ int call_armed(uint32_t entry, VxmRoutineFn fn) {
 
 int vxm_test_call(uint32_t entry) { return call_armed(entry, nullptr); }
 int vxm_test_call_fn(VxmRoutineFn fn) { return call_armed(0, fn); }
+void vxm_test_set_no_shortcuts(bool off) { vxm_no_shortcuts = off; }

@@ -13,3 +13,7 @@ constexpr uint32_t VXM_TEST_SENTINEL = 0x00FFFFF0;
 int vxm_test_call(uint32_t entry);
 // The same for a routine given as a function (direct call, no dispatch).
 int vxm_test_call_fn(VxmRoutineFn fn);
+
+// Turns every shortcut off (true) or on (false), as VXM_NO_SHORTCUTS=1 does at start-up;
+// a test puts back vxm_no_shortcuts_at_start (vxm_one_step.h) when it is done.
+void vxm_test_set_no_shortcuts(bool off);

@@ -2,8 +2,9 @@
 // recorded once: the machine's hash and cycle count at fixed frames, a hash of every
 // picture drawn and of all the sound pushed. The speed work on the board, the renderer
 // and fast-forward must leave every one of them as it was; the runs also check that a
-// fast-forwarded frame, a frame drawn after fast-forward, and the one-step and
-// turn-by-turn forms of the frame end's loops all end in the same machine.
+// fast-forwarded frame, a frame drawn after fast-forward, and a run with every shortcut
+// off (VXM_NO_SHORTCUTS: every loop turn by turn, every instruction one by one) all end
+// in the same machine.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +17,9 @@
 #include "support/test_tmpdir.h"
 #include "vxm_adapter.h"
 #include "vxm_cpu.h"
+#include "vxm_one_step.h"
 #include "vxm_spin.h"
+#include "vxm_test_hooks.h"
 
 namespace {
 
@@ -44,6 +47,9 @@ constexpr int kFrames = 9000;
 // Frames whose machine hash and cycle count are pinned (frame ends counted).
 constexpr int kMarks[] = {600, 1000, 1240, 3000, 6000, 9000};
 constexpr int kMarkCount = sizeof kMarks / sizeof kMarks[0];
+// Frames whose machine hash is kept at every frame end: the attract screens, the coin,
+// the start, the type selection, the first moves, shots and the bomb.
+constexpr int kHashedFrames = 1300;
 
 enum class Forward { never, always, stretches };
 
@@ -63,6 +69,8 @@ struct PinnedRun {
     std::vector<uint64_t> picture;         // per frame: hash of the frame drawn, 0 if none
     std::vector<std::vector<int16_t>> sound;  // per frame: the samples pushed
     std::vector<uint32_t> pixels_1240;     // the whole picture of the bomb's frame
+    std::vector<uint64_t> hash;            // per frame up to kHashedFrames: the machine's hash
+    uint64_t one_step_passes = 0;          // work passed in one step during the run
 };
 PinnedRun* run;
 
@@ -76,6 +84,7 @@ int32_t frame_end(void*, const FrameDesc* desc) {
             r.pixels_1240.assign(px, px + desc->width * desc->height);
         }
     }
+    if (r.frames <= kHashedFrames) r.hash.push_back(vxm_state_hash());
     for (int i = 0; i < kMarkCount; ++i)
         if (kMarks[i] == r.frames) {
             r.hash_at[i] = vxm_state_hash();
@@ -110,9 +119,13 @@ void play(PinnedRun* r, Forward f, bool stepped) {
     r->picture.assign(kFrames + 2, 0);
     r->sound.assign(kFrames + 2, {});
     run = r;
-    vxm_spin_stepped = stepped;
+    // A run not asked to step runs as the program was started (scripts/no_shortcuts_compare.sh
+    // runs them all stepped and holds them to the same pinned figures).
+    vxm_test_set_no_shortcuts(stepped || vxm_no_shortcuts_at_start);
+    const uint64_t passes = vxm_one_step_passes;
     const int32_t result = vxm_run(&host, rom.c_str());
-    vxm_spin_stepped = false;
+    r->one_step_passes = vxm_one_step_passes - passes;
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
     run = nullptr;
     ASSERT_EQ(result, 0);
     ASSERT_EQ(r->frames, kFrames);
@@ -212,9 +225,18 @@ TEST(PinnedRuns, FramesDrawnAfterFastForwardShowAndSoundAsAlways) {
     EXPECT_GT(compared, 2000);
 }
 
-TEST(PinnedRuns, TheFrameEndsLoopsTurnByTurnEndInTheSameMachine) {
+// With every shortcut off nothing is passed in one step, and the machine is the same at
+// every frame end of the first stretch and at every mark.
+TEST(PinnedRuns, EveryShortcutOffRunsTheSameMachine) {
     const PinnedRun& drawn = drawn_run();
     PinnedRun stepped;
     play(&stepped, Forward::always, true);
     expect_same_marks(stepped, drawn);
+    EXPECT_EQ(stepped.one_step_passes, 0u);
+    if (!vxm_no_shortcuts_at_start) {
+        EXPECT_GT(drawn.one_step_passes, 100000u);
+    }
+    ASSERT_EQ(stepped.hash.size(), (size_t)kHashedFrames);
+    ASSERT_EQ(drawn.hash.size(), (size_t)kHashedFrames);
+    for (int k = 0; k < kHashedFrames; ++k) ASSERT_EQ(stepped.hash[k], drawn.hash[k]) << "frame " << k + 1;
 }

@@ -8,6 +8,7 @@
 #include "support/romset_builder.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_one_step.h"
 #include "vxm_spin.h"
 #include "vxm_task_table.h"
 #include "vxm_test_hooks.h"
@@ -92,7 +93,7 @@ void vxm_rig_reset() {
     vxm_test_override_clear();
     vxm_task_body_override_clear();
     vxm_test_frame_hook = rig_frame;
-    vxm_spin_stepped = false;
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
     vxm_rig = VxmRig{0, 600, {0xFFFF, 0xF7FF}, nullptr};
     vxm_rig_trace_entries(false);
     vxm_rig_trace_jumps(false);

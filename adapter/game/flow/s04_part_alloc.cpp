@@ -3,6 +3,7 @@
 // of the first two pools back into free ones, and the choice of the player a new object
 // aims at.
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -40,10 +41,12 @@ inline void kept_cells_in_one_step() {
     uint32_t most = c.d[0] & 0xFFFF;   // DBRAs still taken
     const uint32_t left = (VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE - at) / PartRecord::size;
     if (most > left) most = left;
-    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
-    uint64_t cycles = c.cycles;
+    const uint8_t* p = vxm_one_step_bytes(at, 1);
+    if (!p) return;
+    const uint64_t room = vxm_one_step_room();   // the cycles that keep every check point below the limit
+    uint64_t spent = 0;
     uint32_t n = 0, last = 0, in_use = 0;
-    if (c.cycles + kInUseTurn * most < c.cycle_limit) {
+    if (kInUseTurn * most <= room) {
         // Not even as many turns at a cell in use's cost reach the limit: no turn's check
         // point needs its own test, and the cycles are counted from the cells in use.
         // Two cells a step while both are left alone, then one.
@@ -62,14 +65,14 @@ inline void kept_cells_in_one_step() {
         }
         if (n == 0) return;
         last = p[(uint64_t)(n - 1) * PartRecord::size];
-        cycles += kFreeTurn * n + (kInUseTurn - kFreeTurn) * in_use;
+        spent = kFreeTurn * n + (kInUseTurn - kFreeTurn) * in_use;
     } else {
         while (n < most) {
             const uint32_t b = p[(uint64_t)n * PartRecord::size];
             if (b != 0 && !(b & 0x80)) break;   // released: the sweep frees it
             const uint64_t turn = b ? kInUseTurn : kFreeTurn;
-            if (cycles + turn >= c.cycle_limit) break;
-            cycles += turn;
+            if (spent + turn > room) break;
+            spent += turn;
             last = b;
             in_use += b != 0;
             ++n;
@@ -79,10 +82,7 @@ inline void kept_cells_in_one_step() {
     nz_b(last);
     CPU.a[0] += n * PartRecord::size;
     rc_set_w(CPU.d[0], CPU.d[0] - n);
-    VXM_COUNT_INSN(4 * (uint64_t)n + in_use);   // each turn's instructions, run one by one on the 68000
-    CPU.cycles = cycles;
-    CPU.boundary_count += n;
-    CPU.loop_pc = 0x048B3C;
+    vxm_one_step_charge(spent, n, 0x048B3C, 4 * (uint64_t)n + in_use);   // each turn's instructions, run one by one on the 68000
 }
 
 }  // namespace

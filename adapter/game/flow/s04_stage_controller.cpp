@@ -27,6 +27,7 @@
 
 #include "vxm_board_ports.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -167,13 +168,13 @@ static_assert(kTrailTurn == 30);
 inline void trail_turns_in_one_step() {
     using namespace vxm_bus_detail;
     const CpuState& c = CPU;
-    if (!vxm_bus_write_page[0x10] || c.cycles + kTrailTurn >= c.cycle_limit) return;
-    uint64_t n = (c.cycle_limit - 1 - c.cycles) / kTrailTurn;
+    uint64_t n = vxm_one_step_turns(kTrailTurn);
     if (n > (c.d[1] & 0xFFFF)) n = c.d[1] & 0xFFFF;   // DBRAs still taken
     const uint32_t first = c.a[2] & 0xFFFFFF;
     constexpr uint32_t end = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
     if (n == 0 || (first & 1) || first < VXM_WORK_RAM_FIRST || first + 4 * n > end) return;
-    uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
+    uint8_t* p = vxm_one_step_bytes(first, 4 * (uint32_t)n);
+    if (!p) return;
     const uint32_t s = c.d[0] & 0xFFFF;
     uint32_t old = 0;
     for (uint64_t k = 0; k < n; ++k) {
@@ -185,10 +186,7 @@ inline void trail_turns_in_one_step() {
     (void)vxm_flags_sub(s, old, 2, 1);                 // the last turn's SUB, X with it
     w.a[2] += 4 * (uint32_t)n;
     rc_set_w(w.d[1], w.d[1] - (uint32_t)n);
-    VXM_COUNT_INSN(3 * n);                             // as the turns written out count
-    w.cycles += kTrailTurn * n;
-    w.boundary_count += n;
-    w.loop_pc = 0x0031EC;
+    vxm_one_step_charge(kTrailTurn * n, n, 0x0031EC, 3 * n);   // as the turns written out count
 }
 
 }  // namespace

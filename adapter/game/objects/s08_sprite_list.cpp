@@ -15,6 +15,7 @@
 
 #include "s08_sprite_guard.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_spin.h"
@@ -94,8 +95,8 @@ S08_SEQ void store_pointer(uint32_t var, uint32_t a0, bool room) {
 // place does not matter.
 S08_SEQ vxm_bus_detail::RamByte* staging_entry_in_page(uint32_t a0, bool room) {
     using namespace vxm_bus_detail;
-    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
-    if (!bank || !vxm_bus_write_page[WORK_PAGE]) return nullptr;
+    uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
+    if (!bank || !vxm_one_step_page(WORK_PAGE)) return nullptr;
     if (room && ((a0 & 1) || a0 < VXM_SPRITE_RAM_FIRST || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 18)) return nullptr;
     return ram(bank) + (a0 & 0xFFFF);
 }
@@ -124,10 +125,10 @@ S08_SEQ bool staging_add_obj_in_pages(uint32_t ptr_var, uint32_t list) {
     // MOVEA.L, LEA, MOVE.W #, three MOVE.L (A1)+,(A0)+, MOVE.W (A1)+,(A0)+, CLR.W and
     // the pointer's MOVE.L. Flags dropped for speed: the pointer's store sets N, Z, V
     // and C again, and none of them touches X.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_IMM, EA_POSTINC, 2) +
-           3 * vxm_t_move(EA_POSTINC, EA_POSTINC, 4) + vxm_t_move(EA_POSTINC, EA_POSTINC, 2) +
-           vxm_t_clr(EA_IND, 2) + vxm_t_move(EA_AN, EA_ABSL, 4));
-    VXM_COUNT_INSN(8);   // with RC_CYC's one, the nine instructions
+    vxm_one_step_charge(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_IMM, EA_POSTINC, 2) +
+                            3 * vxm_t_move(EA_POSTINC, EA_POSTINC, 4) + vxm_t_move(EA_POSTINC, EA_POSTINC, 2) +
+                            vxm_t_clr(EA_IND, 2) + vxm_t_move(EA_AN, EA_ABSL, 4),
+                        0, 0, 9);   // the nine instructions
     uint32_t next = a0;
     if (room) {
         ram_put16(e, STAGED_ENTRY);
@@ -192,10 +193,11 @@ S08_SEQ bool staging_add_regs_in_pages(uint32_t ptr_var, uint32_t list) {
     // MOVE.L A0,-(A7), MOVEA.L, MOVE.W #, five MOVE.W Dn,(A0)+, MOVEQ, MOVE.L, MOVE.W,
     // the pointer's MOVE.L and MOVEA.L (A7)+,A0. Flags dropped for speed: the pointer's
     // store sets N, Z, V and C again, and none of them touches X.
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4) + vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_move(EA_IMM, EA_POSTINC, 2) +
-           5 * vxm_t_move(EA_DN, EA_POSTINC, 2) + VXM_T_MOVEQ + vxm_t_move(EA_DN, EA_POSTINC, 4) +
-           vxm_t_move(EA_DN, EA_IND, 2) + vxm_t_move(EA_AN, EA_ABSL, 4) + vxm_t_move(EA_POSTINC, EA_AN, 4));
-    VXM_COUNT_INSN(13);   // with RC_CYC's one, the fourteen instructions
+    vxm_one_step_charge(vxm_t_move(EA_AN, EA_PREDEC, 4) + vxm_t_move(EA_ABSL, EA_AN, 4) +
+                            vxm_t_move(EA_IMM, EA_POSTINC, 2) + 5 * vxm_t_move(EA_DN, EA_POSTINC, 2) + VXM_T_MOVEQ +
+                            vxm_t_move(EA_DN, EA_POSTINC, 4) + vxm_t_move(EA_DN, EA_IND, 2) +
+                            vxm_t_move(EA_AN, EA_ABSL, 4) + vxm_t_move(EA_POSTINC, EA_AN, 4),
+                        0, 0, 14);   // the fourteen instructions
     ram_put32(ram(vxm_bus_write_page[WORK_PAGE]) + (slot & 0xFFFF), CPU.a[0]);
     uint32_t next = a0;
     if (room) {
@@ -294,12 +296,12 @@ template <uint32_t From, uint32_t To>
 S08_SEQ bool flush_in_one_step() {
     using namespace vxm_bus_detail;
     CpuState& c = CPU;
-    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
+    uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
     if (c.trace_enabled || !bank) return false;
     const uint32_t a6 = c.a[6], a0 = c.a[0];
     const uint32_t src = a6 - VXM_SPRITE_RAM_FIRST, dst = a0 - VXM_SPRITE_RAM_FIRST;
     if ((a6 & 1) || (a0 & 1) || src >= VXM_SPRITE_RAM_SIZE || dst >= VXM_SPRITE_RAM_SIZE) return false;
-    const uint64_t most = c.cycles >= c.cycle_limit ? 0 : (c.cycle_limit - 1 - c.cycles) / kFlushTurn;
+    const uint64_t most = vxm_one_step_turns(kFlushTurn);
     const RamByte* list = ram(vxm_sprite_ram) + src;
     // Whole turns, then the position of the ending flag in the turn after them.
     uint32_t n = 0, left = 0;
@@ -355,12 +357,7 @@ S08_SEQ bool flush_in_one_step() {
                   VXM_T_BCC_TAKEN;
         insns += 13 * left + 2;
     }
-    VXM_COUNT_INSN(insns);   // as the instructions written out count
-    c.cycles += cycles;
-    if (n) {
-        c.boundary_count += n;
-        c.loop_pc = rc_back_from<From, To>();
-    }
+    vxm_one_step_charge(cycles, n, rc_back_from<From, To>(), insns);   // as the instructions written out count
     return ended;
 }
 
@@ -374,18 +371,18 @@ S08_SEQ bool flush_in_one_step() {
 S08_SEQ bool add_obj_in_pages() {
     using namespace vxm_bus_detail;
     const uint32_t head = CPU.a[6];
-    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
-    uint8_t* work = vxm_bus_write_page[WORK_PAGE];
+    uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
+    uint8_t* work = vxm_one_step_page(WORK_PAGE);
     if (!bank || !work || (head & 1) || head - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 16) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
     if ((a0 & 1) || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
     const RamByte* h = ram(vxm_work_ram) + (head & 0xFFFF);
     // The instructions' costs, the flags dropped for speed as on the path below.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) +
-           vxm_t_move(EA_POSTINC, EA_DN, 4) + vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP +
-           2 * vxm_t_alu_to_dn(EA_POSTINC, 2) + vxm_t_shift(4, 6) + vxm_t_andi(EA_DN, 2) +
-           vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4));
-    VXM_COUNT_INSN(13);   // with RC_CYC's one, the fourteen instructions before the RTS
+    vxm_one_step_charge(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) +
+                            vxm_t_move(EA_POSTINC, EA_DN, 4) + vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP +
+                            2 * vxm_t_alu_to_dn(EA_POSTINC, 2) + vxm_t_shift(4, 6) + vxm_t_andi(EA_DN, 2) +
+                            vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4),
+                        0, 0, 14);   // the fourteen instructions before the RTS
     const bool room = vxm_sprite_list_room(a0);
     // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
     const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
@@ -452,8 +449,8 @@ namespace {
 S08_SEQ bool add_regs_in_pages() {
     using namespace vxm_bus_detail;
     const uint32_t low = CPU.a[7] - 12;
-    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
-    uint8_t* work = vxm_bus_write_page[WORK_PAGE];
+    uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
+    uint8_t* work = vxm_one_step_page(WORK_PAGE);
     if (!bank || !work || (low & 1) || low - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 12) return false;
     // The list variables (w_sprite_base, then w_sprite_ptr) against the push.
     if (low < w_sprite_ptr + 4 && w_sprite_base < low + 12) return false;
@@ -461,10 +458,10 @@ S08_SEQ bool add_regs_in_pages() {
     if ((a0 & 1) || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
     // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
     // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
-    RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3) + vxm_t_move(EA_ABSL, EA_AN, 4) + 5 * vxm_t_move(EA_DN, EA_POSTINC, 2) +
-           2 * vxm_t_shift(2, 6) + vxm_t_addq(EA_AN, 4) + vxm_t_move(EA_AN, EA_ABSL, 4) +
-           vxm_t_movem_to_reg(EA_POSTINC, 4, 3));
-    VXM_COUNT_INSN(11);   // with RC_CYC's one, the twelve instructions before the RTS
+    vxm_one_step_charge(vxm_t_movem_to_mem(EA_PREDEC, 4, 3) + vxm_t_move(EA_ABSL, EA_AN, 4) +
+                            5 * vxm_t_move(EA_DN, EA_POSTINC, 2) + 2 * vxm_t_shift(2, 6) + vxm_t_addq(EA_AN, 4) +
+                            vxm_t_move(EA_AN, EA_ABSL, 4) + vxm_t_movem_to_reg(EA_POSTINC, 4, 3),
+                        0, 0, 12);   // the twelve instructions before the RTS
     RamByte* s = ram(work) + (low & 0xFFFF);
     ram_put32(s, CPU.d[3]);
     ram_put32(s + 4, CPU.d[4]);
@@ -537,12 +534,12 @@ constexpr uint64_t kParkTurn = vxm_spin_turn_bcc(vxm_t_move(EA_DN, EA_D16, 4) + 
 void park_in_one_step() {
     using namespace vxm_bus_detail;
     const uint32_t a0 = CPU.a[0], end = CPU.d[4];
-    if ((uint64_t)a0 + 16 >= end || CPU.cycles + kParkTurn >= CPU.cycle_limit) return;
+    const uint64_t fit = vxm_one_step_turns(kParkTurn);
+    if ((uint64_t)a0 + 16 >= end || fit == 0) return;
     const uint64_t before_last = ((uint64_t)end - a0 + 15) / 16 - 1;
-    const uint64_t fit = (CPU.cycle_limit - 1 - CPU.cycles) / kParkTurn;
     const uint32_t n = (uint32_t)(before_last < fit ? before_last : fit);
     const uint32_t offset = a0 - VXM_SPRITE_RAM_FIRST;
-    if (n == 0 || !vxm_bus_write_page[SPRITE_PAGE] || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
+    if (n == 0 || !vxm_one_step_page(SPRITE_PAGE) || (a0 & 1) || offset >= VXM_SPRITE_RAM_SIZE ||
         offset + 16 * n > VXM_SPRITE_RAM_SIZE)
         return;
     // The room test's limit: the turns from it on store nothing.
@@ -565,8 +562,8 @@ void park_in_one_step() {
     }
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
-    VXM_COUNT_INSN(6 * (uint64_t)n);   // each turn's six instructions, run one by one on the 68000
-    RC_SPIN_CHARGE(n, kParkTurn * n, 0x05A82C, 0x05A81C);
+    // Each turn's six instructions, run one by one on the 68000.
+    RC_SPIN_CHARGE_COUNTED(n, kParkTurn * n, 6 * (uint64_t)n, 0x05A82C, 0x05A81C);
 }
 
 }  // namespace
@@ -587,7 +584,7 @@ RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = PARKED_XY; nz_l(PARKED_XY);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], PARKED_SIZE); nz_w(PARKED_SIZE);
     RC_LABEL(0x05A81C);
-    if (!vxm_spin_stepped) park_in_one_step();
+    park_in_one_step();
     room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room) WL(CPU.a[0] + 4, CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[1]); nz_w(CPU.d[1]);

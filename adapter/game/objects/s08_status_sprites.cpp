@@ -4,6 +4,7 @@
 // the sprite list last in a pass, so they lie above everything else.
 #include "s08_sprite_guard.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -66,8 +67,8 @@ static_assert((LABEL_XY & 0xFFFF) + LABELS * LABEL_STEP <= 0xFFFF, "the label y 
 bool digits_and_labels_in_one_step() {
     using namespace vxm_bus_detail;
     CpuState& c = CPU;
-    uint8_t* bank = vxm_bus_write_page[SPRITE_PAGE];
-    if (c.trace_enabled || !bank || !vxm_bus_write_page[WORK_PAGE]) return false;
+    uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
+    if (c.trace_enabled || !bank || !vxm_one_step_page(WORK_PAGE)) return false;
     const uint32_t a0 = c.a[0];
     if ((a0 & 1) || a0 < VXM_SPRITE_RAM_FIRST || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 16 * kEntriesMost) return false;
     const RamByte* digits = ram(vxm_work_ram) + (w_score_digits - VXM_WORK_RAM_FIRST);
@@ -78,7 +79,7 @@ bool digits_and_labels_in_one_step() {
                                (DIGIT_ENTRIES - 1) * VXM_T_DBCC_LOOP + VXM_T_DBCC_EXPIRED +
                                vxm_t_move(EA_IMM, EA_DN, 4) + VXM_T_MOVEQ;
     const uint64_t to_last_check = to_labels + (LABELS - 1) * (kLabelTurn + VXM_T_DBCC_LOOP);
-    if (c.cycles + to_last_check >= c.cycle_limit) return false;
+    if (!vxm_one_step_fits(to_last_check)) return false;
     const uint32_t limit = ram_be32(ram(vxm_work_ram) + (w_sprite_base - VXM_WORK_RAM_FIRST)) + VXM_SPRITE_BANK_BYTES;
     uint32_t ptr = a0, d0 = 0;
     RamByte* e = ram(bank) + (a0 & 0xFFFF);
@@ -117,10 +118,9 @@ bool digits_and_labels_in_one_step() {
     c.flag_x = 0;
     // The instructions as the loops written out count them: a shown digit's turn 8, a
     // parked one's 7, two before the labels, a label's turn 7, the pointer's store.
-    VXM_COUNT_INSN(8 * shown + 7 * (DIGIT_ENTRIES - shown) + 2 + 7 * LABELS + 1);
-    c.cycles += to_last_check + kLabelTurn + VXM_T_DBCC_EXPIRED + vxm_t_move(EA_AN, EA_ABSL, 4);
-    c.boundary_count += (DIGIT_ENTRIES - 1) + (LABELS - 1);
-    c.loop_pc = 0x05A89C;
+    vxm_one_step_charge(to_last_check + kLabelTurn + VXM_T_DBCC_EXPIRED + vxm_t_move(EA_AN, EA_ABSL, 4),
+                        (DIGIT_ENTRIES - 1) + (LABELS - 1), 0x05A89C,
+                        8 * shown + 7 * (DIGIT_ENTRIES - shown) + 2 + 7 * LABELS + 1);
     return true;
 }
 

@@ -12,6 +12,7 @@
 //
 // A0 = w_fade + 2 (the map) throughout.
 #include "s09_palette.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 
@@ -77,7 +78,7 @@ inline bool in_one_plain_page(const auto& pages, uint32_t from, uint64_t bytes) 
 // tracing runs the copy as written.
 bool map_copy_in_one_step() {
     CpuState& c = CPU;
-    if (c.trace_enabled || vxm_bus_write_watch()) return false;
+    if (c.trace_enabled || !vxm_shortcuts_on() || vxm_bus_write_watch()) return false;
     const uint32_t first = (c.d[5] & 0xFFFF) + 1, blocks = (c.d[0] & 0xFFFF) + 1;
     const bool banks = (c.d[4] & 0xFFFF) >= 8;                     // the BCS not taken
     const uint64_t colours = first + 16 * (uint64_t)(blocks - 1);
@@ -87,7 +88,7 @@ bool map_copy_in_one_step() {
     const uint64_t checks = (colours - blocks) + (blocks - 1);
     // The last check point: the last block's last taken colour DBRA, or with a single
     // colour in all, none.
-    if (checks && c.cycles + total - (MAP_COLOUR + VXM_T_DBCC_EXPIRED + tail + VXM_T_DBCC_EXPIRED) >= c.cycle_limit)
+    if (checks && !vxm_one_step_fits(total - (MAP_COLOUR + VXM_T_DBCC_EXPIRED + tail + VXM_T_DBCC_EXPIRED)))
         return false;
     const uint64_t source = 2 * colours + (banks ? (uint64_t)blocks * MAP_BANK_SKIP : 0);
     if (!in_one_plain_page(vxm_bus_read_page, c.a[2], source) || !in_one_plain_page(vxm_bus_read_page, c.a[0], 0x40) ||
@@ -110,7 +111,6 @@ bool map_copy_in_one_step() {
         }
         if (banks) a2 += MAP_BANK_SKIP;
     }
-    VXM_COUNT_INSN(colours * 20 + (uint64_t)blocks * (banks ? 5 : 4));   // as the turns written out count
     rc_set_w(c.d[1], word);
     rc_set_w(c.d[2], (word << 1) & 0x3E);
     c.d[3] = out;
@@ -120,9 +120,8 @@ bool map_copy_in_one_step() {
     c.a[2] = a2;
     (void)vxm_flags_sub(8, c.d[4], 2, 0);                          // the last CMPI.W #8,D4
     c.flag_x = (word >> 15) & 1;                                    // the last ADD.W D2,D2
-    c.cycles += total;
-    c.boundary_count += checks;
-    if (checks) c.loop_pc = MAP_COLOUR_DBRA;
+    // The instructions as the turns written out count them.
+    vxm_one_step_charge(total, checks, MAP_COLOUR_DBRA, colours * 20 + (uint64_t)blocks * (banks ? 5 : 4));
     return true;
 }
 

@@ -132,26 +132,7 @@ namespace {
 // whose DBRA would expire and every live cell run as written.
 constexpr uint64_t kFreeTurn = vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
 inline void free_cells_in_one_step() {
-    CpuState& c = CPU;
-    if (c.cycles + kFreeTurn >= c.cycle_limit) return;
-    const uint32_t first = c.a[6] & 0xFFFFFF;
-    constexpr uint32_t end = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
-    if (first < VXM_WORK_RAM_FIRST || first >= end) return;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kFreeTurn;
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
-    const uint64_t in_ram = (end - 1 - first) / kCellBytes + 1;
-    if (most > in_ram) most = in_ram;
-    const uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
-    uint32_t n = 0;
-    while (n < most && p[(uint64_t)n * kCellBytes] == 0) ++n;
-    if (n == 0) return;
-    nz_b(0);
-    c.a[6] += n * kCellBytes;
-    rc_set_w(c.d[7], c.d[7] - n);
-    VXM_COUNT_INSN(4 * (uint64_t)n);   // each turn's four instructions, run one by one on the 68000
-    c.cycles += kFreeTurn * n;
-    c.boundary_count += 2 * (uint64_t)n;
-    c.loop_pc = 0x04E070;
+    vxm_free_records_in_one_step(VxmFreeRun{6, kCellBytes, 0, 1, 0xFF, -1, kFreeTurn, 0x04E070, 2});
 }
 
 }  // namespace

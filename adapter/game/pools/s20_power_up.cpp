@@ -9,6 +9,7 @@
 #include "s20_power_up.h"
 #include "s19_free_cell.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -58,8 +59,8 @@ inline bool draw_cell_in_one_step() {
     const uint32_t a6 = c.a[6];
     if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE - 16) return false;
     uint32_t a0 = RL(w_sprite_ptr);
-    uint8_t* const list = vxm_bus_write_page[page(a0)];
-    uint8_t* const wram = vxm_bus_write_page[page(w_sprite_ptr)];
+    uint8_t* const list = vxm_one_step_page(page(a0));
+    uint8_t* const wram = vxm_one_step_page(page(w_sprite_ptr));
     if (!list || !wram || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - 16 || !vxm_sprite_list_room(a0)) return false;
     const RamByte* cell = ram(vxm_work_ram) + (a6 - VXM_WORK_RAM_FIRST);
     RamByte* entry = ram(list) + (a0 & 0xFFFF);
@@ -71,8 +72,7 @@ inline bool draw_cell_in_one_step() {
     ram_put16(entry + 8, ram_be16(cell + kSize));
     a0 += 16;
     ram_put32(ram(wram) + (w_sprite_ptr & 0xFFFF), a0);
-    VXM_COUNT_INSN(13);
-    c.cycles += kDrawCycles;
+    vxm_one_step_charge(kDrawCycles, 0, 0, 13);
     c.d[0] = d0;
     c.a[0] = a0;
     nz_l(a0);

@@ -9,6 +9,7 @@
 // same cycles but writes nothing and leaves the pointer where it is.
 #include "s08_sprite_guard.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -67,14 +68,13 @@ constexpr uint32_t ENTRY = 16, WORK_RAM_END = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_
 void pieces_in_one_step(uint32_t dbra_at) {
     using namespace vxm_bus_detail;
     CpuState& c = CPU;
-    if (c.cycles + PIECE_TURN >= c.cycle_limit) return;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / PIECE_TURN;
+    uint64_t most = vxm_one_step_turns(PIECE_TURN);
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;       // DBRAs still taken
     const uint32_t a6 = c.a[6], a0 = c.a[0];
     if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > WORK_RAM_END - ENTRY) return;
     const uint64_t cells = (WORK_RAM_END - ENTRY - a6) / CELL + 1;
     if (most > cells) most = cells;
-    uint8_t* const list = vxm_bus_write_page[page(a0)];
+    uint8_t* const list = vxm_one_step_page(page(a0));
     const uint32_t room_end = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
     if (!list || (a0 & 1) || a0 >= room_end) return;
     const uint64_t in_page = (0x10000 - (a0 & 0xFFFF)) / ENTRY, with_room = (room_end - a0 + ENTRY - 1) / ENTRY;
@@ -94,10 +94,8 @@ void pieces_in_one_step(uint32_t dbra_at) {
         ram_put32(entry + 4, d0);
     }
     const uint32_t n = (uint32_t)most;
-    VXM_COUNT_INSN(14 * (uint64_t)n);   // each turn's fourteen instructions, run one by one on the 68000
-    c.cycles += PIECE_TURN * n;
-    c.boundary_count += n;
-    c.loop_pc = dbra_at;
+    // Each turn's fourteen instructions, run one by one on the 68000.
+    vxm_one_step_charge(PIECE_TURN * n, n, dbra_at, 14 * (uint64_t)n);
     c.a[6] = a6 + CELL * n;
     c.a[1] = c.a[6] - CELL + 16;
     c.a[0] = a0 + ENTRY * n;

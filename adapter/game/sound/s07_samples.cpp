@@ -9,6 +9,7 @@
 // entered by one is served by the next in the same call.
 #include "s07_voice_program.h"
 #include "vxm_bus.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -63,13 +64,13 @@ inline void word_decrement(uint32_t address) {
 constexpr uint64_t FILL_STORE = vxm_t_move(EA_DN, EA_IND, 4);
 constexpr uint64_t FILL_STEP = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
 static_assert(FILL_STORE + FILL_STEP == 30);
-constexpr uint32_t FILL_STRIDE = 0x80, FILL_COLUMN_DBRA = 0x06DF04;
+constexpr uint32_t FILL_STRIDE = 0x80, FILL_COLUMN_DBRA = 0x06DF04;   // DBRA D5 back to 0x06DEFE
 inline void fill_column_in_one_step() {
     using namespace vxm_bus_detail;
     CpuState& c = CPU;
     const uint32_t from = c.a[1];
     const uint32_t left = c.d[5] & 0xFFFF;                  // the DBRAs still taken
-    if (left == 0 || (from & 1) || vxm_bus_write_watch()) return;
+    if (left == 0 || (from & 1) || !vxm_shortcuts_on() || vxm_bus_write_watch()) return;
     if ((from & 0xFFFF) + FILL_STRIDE * (left - 1) + 3 > 0xFFFF) return;
     uint8_t* plain = vxm_bus_write_page[page(from)];
     const VxmBusWrite16Fn writer = vxm_bus_write16_page[page(from)];
@@ -77,24 +78,23 @@ inline void fill_column_in_one_step() {
     uint32_t a1 = from, k = 0;
     bool boundary = false;
     while (k < left && !boundary) {
-        c.cycles += FILL_STORE;
+        vxm_one_step_spend(FILL_STORE);
         if (plain) {
             ram_put32(ram(plain) + (a1 & 0xFFFF), d0);
         } else {
             writer(a1 & 0xFFFFFF, d0 >> 16);
             writer((a1 + 2) & 0xFFFFFF, d0 & 0xFFFF);
         }
-        c.cycles += FILL_STEP;
+        vxm_one_step_spend(FILL_STEP);
         a1 += FILL_STRIDE;
         ++k;
         boundary = c.cycles >= c.cycle_limit;
     }
-    VXM_COUNT_INSN(3 * (uint64_t)k);                        // as the turns written out count
     nz_l(d0);
     c.a[1] = a1;
     rc_set_w(c.d[5], left - k);
-    c.boundary_count += k - 1;
-    vxm_checkpoint(FILL_COLUMN_DBRA);                       // the last turn's, a boundary or not
+    vxm_one_step_charge(0, k - 1, FILL_COLUMN_DBRA, 3 * (uint64_t)k);   // as the turns written out count
+    RC_ONE_STEP_CHECK(0x06DF04, 0x06DEFE);                  // the last turn's, a boundary or not
 }
 
 }  // namespace

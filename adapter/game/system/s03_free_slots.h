@@ -13,6 +13,7 @@
 
 #include "vxm_board.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_wram.h"
@@ -35,9 +36,9 @@ inline uint32_t free_slots_in_one_step() {
     const uint8_t* slots = vxm_work_ram + (w_task_records - VXM_WORK_RAM_FIRST);
     // A slot in use first: the most common case after a slot has run, told apart at once.
     if (first + 1 >= TASK_SLOTS || (slots[(uint64_t)first * 64] & 0x80)) return 0;
-    if (!vxm_bus_write_page[0x10] || c.cycles + FREE_SLOT_TURN >= c.cycle_limit) return 0;
-    if (RW(w_task_index) != first) return 0;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / FREE_SLOT_TURN;
+    if (!vxm_one_step_page(0x10)) return 0;
+    uint64_t most = vxm_one_step_turns(FREE_SLOT_TURN);
+    if (most == 0 || RW(w_task_index) != first) return 0;
     if (most > TASK_SLOTS - 1 - first) most = TASK_SLOTS - 1 - first;   // BNEs still taken
     uint32_t n = 1;                                                     // the first is free
     while (n < most && !(slots[(uint64_t)(first + n) * 64] & 0x80)) ++n;
@@ -47,10 +48,8 @@ inline uint32_t free_slots_in_one_step() {
     WW(w_task_index, vxm_flags_add(1, last, 2, 1));   // the last turn's ADDQ, its flags with X
     rc_set_w(w.d[0], last + 1);
     vxm_flags_sub(TASK_SLOTS, last + 1, 2, 0);       // and its CMPI
-    VXM_COUNT_INSN(9 * (uint64_t)n);                  // each turn's nine instructions, run one by one on the 68000
-    w.cycles += FREE_SLOT_TURN * n;
-    w.boundary_count += n;
-    w.loop_pc = 0x000ADC;
+    // Each turn's nine instructions, run one by one on the 68000.
+    vxm_one_step_charge(FREE_SLOT_TURN * n, n, 0x000ADC, 9 * (uint64_t)n);
     return n;
 }
 

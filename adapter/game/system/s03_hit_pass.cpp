@@ -272,8 +272,9 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     if (most > in_ram) most = in_ram;
     const uint32_t x_high = c.d[0] & 0xFFFF, x_low = c.d[1] & 0xFFFF;
     const uint32_t y_high = c.d[2] & 0xFFFF, y_low = c.d[3] & 0xFFFF;
-    const uint64_t room = c.cycle_limit > c.cycles ? c.cycle_limit - c.cycles : 0;   // check points must stay below it
-    const uint8_t* p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
+    const uint64_t room = vxm_one_step_room();   // the cycles that keep every check point below the limit
+    const uint8_t* p = vxm_one_step_bytes(at, kLastRead);
+    if (!p) return;
     uint64_t spent = 0, insns = 0;
     uint32_t n = 0, last = kBeyondX, last_value = 0;
     for (; n < most; ++n) {
@@ -284,7 +285,7 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
             x_high < be16(t + 2 * BulletRecord::size + box::x) && x_high < be16(t + 3 * BulletRecord::size + box::x) &&
             x_high < x4) {
             constexpr uint64_t kFarTurn = kTail + kPerTurn * kMissCycles[kBeyondX];
-            if (spent + kFarTurn >= room) break;
+            if (spent + kFarTurn > room) break;
             spent += kFarTurn;
             insns += 2 + kPerTurn * kMissInsns[kBeyondX];
             last = kBeyondX;
@@ -315,7 +316,7 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
             turn += kMissCycles[miss];
             turn_insns += kMissInsns[miss];
         }
-        if (k < kPerTurn || spent + turn >= room) break;
+        if (k < kPerTurn || spent + turn > room) break;
         spent += turn;
         insns += turn_insns;
         last = miss;
@@ -332,61 +333,13 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     }
     w.a[5] += n * kTurnBytes;
     rc_set_w(w.d[7], w.d[7] - n);
-    VXM_COUNT_INSN(insns);   // each turn's instructions, run one by one on the 68000
-    (void)insns;
-    w.cycles += spent;
-    w.boundary_count += n;
-    w.loop_pc = 0x005900;
+    vxm_one_step_charge(spent, n, 0x005900, insns);   // each turn's instructions, run one by one on the 68000
 }
 
-// The free records of the pass's walks in one step, as vxm_free_records_in_one_step
-// passes them (vxm_free_runs.h: the same turns, effects and limits), for the two kinds of
-// free record the pass meets: bit 7 of byte +0 clear (the busy bits 0x8000 of a word or
-// 0x80 of a byte read at +0) or a word of 0 (the pick-up cells' x). The walk comes back
-// here after every record in use, and most of those are followed by another, so the
-// first record is looked at before anything else; the free ones are then counted by
-// that one test each.
-HP_INLINE bool record_busy(const VxmFreeRun& r, const uint8_t* field) {
-    using namespace vxm_bus_detail;
-    if (r.busy == (r.size == 2 ? 0x8000u : 0x80u)) return field[0] & 0x80;
-    return ((r.size == 2 ? be16(field) : field[0]) & r.busy) != 0;
-}
-HP_INLINE void pass_free_records(const VxmFreeRun& r) {
-    using namespace vxm_bus_detail;
-    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
-    const CpuState& c = CPU;
-    const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
-    if (first < VXM_WORK_RAM_FIRST || first > kEnd - (uint32_t)r.size) return;
-    if (r.size == 2 && (first & 1)) return;
-    const uint8_t* p = vxm_work_ram + (first - VXM_WORK_RAM_FIRST);
-    if (record_busy(r, p)) return;
-    if (c.cycles + r.turn >= c.cycle_limit) return;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / r.turn;
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
-    const uint64_t in_ram = (kEnd - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
-    if (most > in_ram) most = in_ram;
-    const uint8_t* f = p;
-    const uint8_t* const end = p + most * r.stride;
-    while (f != end && !record_busy(r, f)) f += r.stride;
-    const uint32_t n = (uint32_t)((uint64_t)(f - p) / r.stride);
-    if (n == 0) return;
-    const uint8_t* last = f - r.stride;
-    const uint32_t value = r.size == 2 ? be16(last) : last[0];
-    CpuState& w = CPU;
-    if (r.size == 2) {
-        if (r.dn >= 0) rc_set_w(w.d[r.dn], value);
-        nz_w(value);
-    } else {
-        if (r.dn >= 0) rc_set_b(w.d[r.dn], value);
-        nz_b(value);
-    }
-    w.a[r.an] += n * r.stride;
-    rc_set_w(w.d[7], w.d[7] - n);
-    VXM_COUNT_INSN(4 * (uint64_t)n);  // each turn's four instructions, run one by one on the 68000
-    w.cycles += r.turn * n;
-    w.boundary_count += n;
-    w.loop_pc = r.dbra_at;
-}
+// The free records of the pass's walks in one step (vxm_free_runs.h), for the two kinds
+// of free record the pass meets: bit 7 of byte +0 clear (the busy bits 0x8000 of a word
+// or 0x80 of a byte read at +0) or a word of 0 (the pick-up cells' x).
+HP_INLINE void pass_free_records(const VxmFreeRun& r) { vxm_free_records_in_one_step(r); }
 
 // The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
 constexpr VxmFreeRun kEmptyPickUpCells = {5, PoolCell::size, box::x, 2, 0xFFFF, 4,
@@ -431,8 +384,9 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     uint64_t most = c.d[7] & 0xFFFF;   // DBRAs still taken
     const uint64_t in_ram = (kEnd - 2 - at) / PartRecord::size + 1;
     if (most > in_ram) most = in_ram;
-    const uint64_t room = c.cycle_limit > c.cycles ? c.cycle_limit - c.cycles : 0;   // check points must stay below it
-    const uint8_t* const p = vxm_work_ram + (at - VXM_WORK_RAM_FIRST);
+    const uint64_t room = vxm_one_step_room();   // the cycles that keep every check point below the limit
+    const uint8_t* const p = vxm_one_step_bytes(at, 2);
+    if (!p) return;
     const uint8_t* const end = p + most * PartRecord::size;
     const uint8_t* r = p;
     const uint8_t* without_bits = nullptr;   // the last part in use without both bits
@@ -443,7 +397,7 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
             if (walk.bits_at == 0 || (r[0] & 0x21) == 0x21) break;
             turn = kWithoutBits;
         }
-        if (spent + turn >= room) break;
+        if (spent + turn > room) break;
         spent += turn;
         if (r[0] & 0x80) {
             without_bits = r;
@@ -466,11 +420,8 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     w.d[0] = d0;
     w.a[5] += n * PartRecord::size;
     rc_set_w(w.d[7], w.d[7] - n);
-    VXM_COUNT_INSN(5 * (uint64_t)n + 4 * in_use);   // each part's instructions, run one by one on the 68000
-    (void)in_use;
-    w.cycles += spent;
-    w.boundary_count += 2 * (uint64_t)n;
-    w.loop_pc = walk.dbra_at;
+    // Each part's instructions, run one by one on the 68000.
+    vxm_one_step_charge(spent, 2 * (uint64_t)n, walk.dbra_at, 5 * (uint64_t)n + 4 * in_use);
 }
 
 // The free runs of the other part and bullet walks: TST.W (A5) or TST.B (A5) ; Bcc ;

@@ -8,6 +8,7 @@
 // The handler has a second entry at the write-back of a group's dirty mask (0x000804);
 // both entries share the code from there on through the helpers below, which make no
 // calls, so the two calls of the tail stay in the routine bodies.
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_palette.h"
 #include "vxm_rc.h"
@@ -92,19 +93,16 @@ constexpr uint64_t CLEAN_TURN = vxm_t_shift(4, 1) + VXM_T_BCC_TAKEN + VXM_T_DBCC
 constexpr uint32_t BLOCK_DBRA = 0x000800;
 inline void clean_blocks_in_one_step() {
     CpuState& c = CPU;
-    if (c.trace_enabled || c.cycles + CLEAN_TURN >= c.cycle_limit) return;
+    if (c.trace_enabled) return;
     const uint32_t d0 = c.d[0];
     uint64_t n = d0 ? (uint64_t)__builtin_clz(d0) : 32;
     if (n > (c.d[6] & 0xFFFF)) n = c.d[6] & 0xFFFF;                // DBRAs still taken
-    const uint64_t most = (c.cycle_limit - 1 - c.cycles) / CLEAN_TURN;
+    const uint64_t most = vxm_one_step_turns(CLEAN_TURN);
     if (n > most) n = most;
     if (n == 0) return;
     c.d[0] = n >= 32 ? 0 : d0 << n;
     rc_set_w(c.d[6], c.d[6] - (uint32_t)n);
-    VXM_COUNT_INSN(3 * n);                                           // as the turns written out count
-    c.cycles += CLEAN_TURN * n;
-    c.boundary_count += n;
-    c.loop_pc = BLOCK_DBRA;
+    vxm_one_step_charge(CLEAN_TURN * n, n, BLOCK_DBRA, 3 * n);      // as the turns written out count
 }
 
 // A dirty block's eight longs, MOVE.L (A3)+,(A4)+ each. Where the block lies inside
@@ -119,7 +117,7 @@ inline void block_to_palette() {
     uint32_t a3 = CPU.a[3], a4 = CPU.a[4], v = 0;
     const uint8_t* const from = vxm_bus_read_page[page(a3)];
     if (page(a4) == PALETTE_PAGE && (a4 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && from &&
-        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && !vxm_bus_write_watch()) {
+        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && vxm_shortcuts_on() && !vxm_bus_write_watch()) {
         for (int i = 0; i < 8; ++i) {
             RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
             v = ram_be32(ram(from) + even_offset(a3));

@@ -15,6 +15,7 @@
 #include "s03_free_slots.h"
 #include "vxm_board_ports.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -49,8 +50,8 @@ static_assert(CHECKSUM_TURN == 50);
 inline void checksum_in_one_step() {
     const CpuState& c = CPU;
     const uint32_t from = c.a[0];
-    if (c.cycles + CHECKSUM_TURN >= c.cycle_limit || from >= VXM_PROGRAM_ROM_SIZE) return;
-    uint64_t n = (c.cycle_limit - 1 - c.cycles) / CHECKSUM_TURN;
+    if (from >= VXM_PROGRAM_ROM_SIZE) return;
+    uint64_t n = vxm_one_step_turns(CHECKSUM_TURN);
     if (n > c.d[0]) n = c.d[0];                                   // BCCs still taken
     if (n > (VXM_PROGRAM_ROM_SIZE - from) / 2) n = (VXM_PROGRAM_ROM_SIZE - from) / 2;
     if (n == 0) return;
@@ -66,10 +67,7 @@ inline void checksum_in_one_step() {
     w.d[3] = p[2 * n - 1];
     w.a[0] = from + 2 * (uint32_t)n;
     w.d[0] = vxm_flags_sub(1, w.d[0] - (uint32_t)n + 1, 4, 1);     // the last turn's SUBQ, its flags with X
-    VXM_COUNT_INSN(4 * n);                                        // as the turns written out count
-    w.cycles += CHECKSUM_TURN * n;
-    w.boundary_count += n;
-    w.loop_pc = 0x0053E0;
+    vxm_one_step_charge(CHECKSUM_TURN * n, n, 0x0053E0, 4 * n);   // as the turns written out count
 }
 
 }  // namespace

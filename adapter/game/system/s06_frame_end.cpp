@@ -45,7 +45,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
     WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_vblank_flag));
-    if (!vxm_spin_stepped && vxm_cond(CC_EQ)) {
+    if (vxm_shortcuts_on() && vxm_cond(CC_EQ)) {
         const uint64_t n = vxm_spin_bcc_turns(kWaitTurn);
         if (n > 1) {
             // n - 1 further increments; of the last one's flags only X outlives the TST

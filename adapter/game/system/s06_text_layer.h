@@ -8,6 +8,7 @@
 
 #include "vxm_board.h"
 #include "vxm_bus.h"
+#include "vxm_one_step.h"
 
 constexpr uint32_t VXM_TEXT_PAGE = 0x70;
 constexpr uint32_t VXM_TEXT_LAYER_VRAM = 0x10000;   // layer 2 follows layers 0 and 1
@@ -28,6 +29,7 @@ inline void vxm_text_layer_put32(uint32_t address, uint32_t value) {
 }
 
 inline void vxm_text_cell_store(uint32_t address, uint32_t value) {
-    if (((address >> 16) & 0xFF) == VXM_TEXT_PAGE && !vxm_bus_write_watch()) vxm_text_layer_put32(address, value);
+    if (((address >> 16) & 0xFF) == VXM_TEXT_PAGE && vxm_shortcuts_on() && !vxm_bus_write_watch())
+        vxm_text_layer_put32(address, value);
     else vxm_bus_write32(address, value);
 }

@@ -2,6 +2,7 @@
 // column, on layers 0 and 1 (the type-selection screen) and on the text layer (title and
 // scene pictures).
 #include "s06_text_layer.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -26,7 +27,7 @@ constexpr uint32_t CELL_DBRA = 0x04894E, COLUMN_DBRA = 0x048954;
 
 bool text_block_in_one_step() {
     CpuState& c = CPU;
-    if (c.trace_enabled || vxm_bus_write_watch()) return false;
+    if (c.trace_enabled || !vxm_shortcuts_on() || vxm_bus_write_watch()) return false;
     const uint32_t a0 = c.a[0], rows = (c.d[6] & 0xFFFF) + 1, columns = (c.d[7] & 0xFFFF) + 1;
     if (a0 & 1) return false;
     // The lowest and highest bytes written, as 32-bit sums: a block that wraps below 0 or
@@ -42,7 +43,7 @@ bool text_block_in_one_step() {
     if (checks) {
         const uint64_t after_last = rows > 1 ? CELL + VXM_T_DBCC_EXPIRED + COLUMN_TAIL + VXM_T_DBCC_EXPIRED
                                              : column + VXM_T_DBCC_EXPIRED;
-        if (c.cycles + total - after_last >= c.cycle_limit) return false;
+        if (!vxm_one_step_fits(total - after_last)) return false;
     }
     const uint32_t attribute = c.d[0] & 0xFFFF0000u;
     uint32_t code = c.d[0];
@@ -50,16 +51,14 @@ bool text_block_in_one_step() {
         uint32_t at = a0 - TEXT_COLUMN * k;
         for (uint32_t i = 0; i < rows; ++i, at += TEXT_ROW, ++code) vxm_text_layer_put32(at, attribute | (code & 0xFFFF));
     }
-    VXM_COUNT_INSN((uint64_t)columns * (4 * (uint64_t)rows + 4));   // as the turns written out count
     rc_set_w(c.d[0], code);
     (void)vxm_flags_add(1, code - 1, 2, 1);                          // the last ADDQ.W #1,D0
     rc_set_w(c.d[5], 0xFFFF);
     rc_set_w(c.d[7], 0xFFFF);
     c.a[1] = a0 - TEXT_COLUMN * (columns - 1) + TEXT_ROW * rows;
     c.a[0] = a0 - TEXT_COLUMN * columns;
-    c.cycles += total;
-    c.boundary_count += checks;
-    if (checks) c.loop_pc = rows > 1 ? CELL_DBRA : COLUMN_DBRA;
+    // The instructions as the turns written out count them.
+    vxm_one_step_charge(total, checks, rows > 1 ? CELL_DBRA : COLUMN_DBRA, (uint64_t)columns * (4 * (uint64_t)rows + 4));
     return true;
 }
 

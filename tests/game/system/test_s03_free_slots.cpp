@@ -5,7 +5,9 @@
 #include "s03_free_slots.h"
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -25,6 +27,7 @@ TEST(FreeTaskSlots, TheRunUpToASlotInUseTheLastSlotOrTheLimit) {
         uint64_t limit;     // cycles from now to the limit (0: far away)
         bool watch;
         uint32_t turns;
+        bool shortcuts_off = false;   // VXM_NO_SHORTCUTS: the scan runs as written
     };
     const Case cases[] = {
         {"up to the slot in use", 0, 5, 0, false, 5},
@@ -34,6 +37,7 @@ TEST(FreeTaskSlots, TheRunUpToASlotInUseTheLastSlotOrTheLimit) {
         {"a write watch sees every index write", 0, -1, 0, true, 0},
         {"slot 60: its BNE falls through", 60, -1, 0, false, 0},
         {"the first slot in use", 3, 3, 0, false, 0},
+        {"the shortcuts off", 0, 5, 0, false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,7 +52,9 @@ TEST(FreeTaskSlots, TheRunUpToASlotInUseTheLastSlotOrTheLimit) {
         CPU.loop_pc = 0;
         watched = 0;
         if (c.watch) vxm_bus_set_write_watch(watch);
+        vxm_test_set_no_shortcuts(c.shortcuts_off);
         const uint32_t n = vxm_s03::free_slots_in_one_step();
+        vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
         vxm_bus_set_write_watch(nullptr);
         EXPECT_EQ(watched, 0);
         ASSERT_EQ(n, c.turns);

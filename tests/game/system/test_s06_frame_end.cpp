@@ -10,7 +10,9 @@
 #include "vxm_rc.h"
 #include "vxm_reset_reentry.h"
 #include "vxm_routines.h"
+#include "vxm_one_step.h"
 #include "vxm_spin.h"
+#include "vxm_test_hooks.h"
 #include "vxm_adapter.h"
 #include "vxm_wram.h"
 
@@ -145,9 +147,9 @@ void expect_same_cpu(const CpuState& a, const CpuState& b) {
 // Runs the frame end from the state set up, its loops turn by turn or in one step.
 AfterFrameEnd run_frame_end(bool stepped) {
     AfterFrameEnd got;
-    vxm_spin_stepped = stepped;
+    vxm_test_set_no_shortcuts(stepped);
     const int result = vxm_rig_call(0x05718E);
-    vxm_spin_stepped = false;
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
     EXPECT_EQ(result, 0);
     got.cpu = CPU;
     got.ram.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);

@@ -20,6 +20,7 @@
 #include "s08_sprite_guard.h"
 #include "s16_bullet_anim.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -108,35 +109,8 @@ static_assert(w_bullets >= VXM_WORK_RAM_FIRST && BULLET_POOL_END <= VXM_WORK_RAM
 // the DBRA. Returns false when no turn is passed; the turn that can reach the limit, the
 // last record and the records of the other paths run as written.
 inline bool free_records_in_one_step(const BulletWalkAddrs* at) {
-    using namespace vxm_bus_detail;
-    const CpuState& c = CPU;
-    const uint32_t rec = c.a[6];
-    // A record in use at A6 passes none: known before the sums below.
-    if (vxm_work_ram[rec - VXM_WORK_RAM_FIRST] & (BULLET_ALIVE >> 8)) return false;
-    if (c.cycles + kFreeTurn >= c.cycle_limit) return false;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kFreeTurn;
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
-    const uint32_t left = (BULLET_POOL_END - rec + BulletRecord::size - 1) / BulletRecord::size;
-    if (most > left) most = left;
-    const uint8_t* p = vxm_work_ram + (rec - VXM_WORK_RAM_FIRST);
-    // Only the status's high byte decides (bit 15); the last free status is read once.
-    // Four records a turn while four are left and none of them is in use, then one by one.
-    constexpr uint32_t S = BulletRecord::size, kInUse = BULLET_ALIVE >> 8;
-    const uint8_t* q = p;
-    const uint8_t* const end = p + most * S;
-    while (end - q >= 4 * S && !((q[0] | q[S] | q[2 * S] | q[3 * S]) & kInUse)) q += 4 * S;
-    while (q != end && !(*q & kInUse)) q += S;
-    const uint32_t n = (uint32_t)((q - p) / BulletRecord::size);
-    if (n == 0) return false;
-    const uint32_t st = be16(p + (uint64_t)(n - 1) * BulletRecord::size);
-    rc_set_w(CPU.d[2], st); nz_w(st);
-    CPU.a[6] = rec + n * BulletRecord::size;
-    rc_set_w(CPU.d[7], CPU.d[7] - n);
-    VXM_COUNT_INSN(4 * (uint64_t)n);   // each turn's four instructions, run one by one on the 68000
-    CPU.cycles += kFreeTurn * n;
-    CPU.boundary_count += 2 * (uint64_t)n;
-    CPU.loop_pc = at->free_dbra;
-    return true;
+    return vxm_free_records_in_one_step(
+               VxmFreeRun{6, BulletRecord::size, 0, 2, BULLET_ALIVE, 2, kFreeTurn, at->free_dbra, 2}) != 0;
 }
 
 
@@ -160,7 +134,7 @@ enum JumpInLocals : uint8_t { kNotTaken, kDrawn, kOutside };
 __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t rec) {
     using namespace vxm_bus_detail;
     namespace R = BulletRecord;
-    uint8_t* const wram = vxm_bus_write_page[page(w_bullets)];
+    uint8_t* const wram = vxm_one_step_page(page(w_bullets));
     if (wram == nullptr || CPU.trace_enabled || (rec & 1)) return kNotTaken;
     RamByte* const r = ram(wram) + (rec & 0xFFFF);   // the pool lies in one bus page
     const uint32_t st = ram_be16(r);

@@ -4,6 +4,7 @@
 #include "s16_bullet_anim.h"
 
 #include "s15_bullets.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -32,7 +33,7 @@ bool equal_at(uint32_t address, uint32_t value) {
 static_assert((w_bullets >> 16) == ((BULLET_POOL_END - 1) >> 16), "the pool lies in one bus page");
 vxm_bus_detail::RamByte* record_in_pool(uint32_t rec) {
     using namespace vxm_bus_detail;
-    uint8_t* const wram = vxm_bus_write_page[page(w_bullets)];
+    uint8_t* const wram = vxm_one_step_page(page(w_bullets));
     if (wram == nullptr || rec < w_bullets || rec >= BULLET_POOL_END || (rec & 1)) return nullptr;
     return ram(wram) + (rec & 0xFFFF);
 }

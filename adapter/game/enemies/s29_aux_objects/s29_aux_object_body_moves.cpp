@@ -9,6 +9,7 @@
 // Layout (no listing): the entry holds the patrol; the attack run and the waypoint step
 // it shares lie before the entry, the leg ends behind the waypoint table. The library
 // lies more than 32 KB away (JSR (xxx).L).
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -60,8 +61,7 @@ void count_turn(uint32_t step, uint32_t n) {
 constexpr uint64_t kCountTurn = vxm_t_addi(EA_DN, 2) + vxm_t_addq(EA_DN, 2) + vxm_t_cmp(EA_DN, 2) + VXM_T_BCC_TAKEN;
 void count_turns_in_one_step(uint32_t step, uint32_t n, uint32_t from) {
     CpuState& c = CPU;
-    if (c.cycles + kCountTurn >= c.cycle_limit) return;
-    const uint64_t most = (c.cycle_limit - 1 - c.cycles) / kCountTurn;
+    const uint64_t most = vxm_one_step_turns(kCountTurn);
     const uint32_t d0 = c.d[0] & 0xFFFF;
     uint32_t d1 = c.d[1] & 0xFFFF, d2 = c.d[2] & 0xFFFF, x = 0;
     uint64_t k = 0;
@@ -78,10 +78,7 @@ void count_turns_in_one_step(uint32_t step, uint32_t n, uint32_t from) {
     rc_set_w(c.d[2], d2);
     cmp_w(c.d[0], c.d[1]);
     c.flag_x = (int32_t)x;
-    VXM_COUNT_INSN(4 * k);   // each turn's four instructions, run one by one on the 68000
-    c.cycles += kCountTurn * k;
-    c.boundary_count += k;
-    c.loop_pc = from;
+    vxm_one_step_charge(kCountTurn * k, k, from, 4 * k);   // each turn's four instructions, run one by one on the 68000
 }
 // LEA AUX_WAYPOINTS(PC),A0 ; ADDA.W 40(A5),A0: the waypoint entry.
 void waypoint_entry() {

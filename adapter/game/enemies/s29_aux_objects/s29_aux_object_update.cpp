@@ -16,6 +16,7 @@
 #include "s08_part_cells.h"
 #include "s17_explosion.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_records.h"
@@ -99,8 +100,9 @@ bool layout_in_one_step() {
     CpuState& c = CPU;
     const uint32_t p0 = c.a[6];
     if ((p0 & 1) || p0 < VXM_WORK_RAM_FIRST || p0 > VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE - kPartsSpan) return false;
-    if (vxm_bus_write_watch()) return false;
-    const WramAt m{vxm_bus_detail::ram(vxm_work_ram + (p0 - VXM_WORK_RAM_FIRST))};
+    uint8_t* const parts = vxm_one_step_page(p0 >> 16);
+    if (!parts) return false;
+    const WramAt m{vxm_bus_detail::ram(parts + (p0 & 0xFFFF))};
     uint64_t cyc = 0;
     for (uint32_t n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 19, 20}) m.w8(part(n) + kColour, c.d[5]);
     for (uint32_t n : {12, 13}) m.w8(part(n) + kColour, c.d[6]);
@@ -147,8 +149,7 @@ bool layout_in_one_step() {
     cyc += 13 * vxm_t_move(EA_D16, EA_D16, 4);
     m.w32(history(1), d0);
     cyc += vxm_t_move(EA_DN, EA_D16, 4);
-    VXM_COUNT_INSN(87);
-    c.cycles += cyc;
+    vxm_one_step_charge(cyc, 0, 0, 87);
     c.d[0] = d0;
     c.d[1] = d1;
     c.d[2] = d2;

@@ -119,13 +119,9 @@ RC_ROUTINE(0x02874A, rc_02874a) {
     // 0x2F-0x32 skip the heavier core's settings.
     for (const KindPlates& k : kKindPlates) {
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], k.kind);
-        if (vxm_cond(CC_NE)) {                                           // BNE.S to the next compare
-            RC_CYC(VXM_T_BCC_TAKEN);
-            continue;
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_NE))) continue;                   // BNE.S to the next compare
         plate_codes(k.plate1, k.plate2);
-        RC_CYC(VXM_T_BRA);                                               // BRA.W done / BRA.S common
+        RC_BRA_FOLDED();                                                 // BRA.W done / BRA.S common
         if (k.kind < 0x34) goto L_0x02882E;
         goto L_0x028816;
     }

@@ -352,11 +352,9 @@ RC_ROUTINE(0x028C8A, rc_028c8a) {
                 RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[5]);
                 RC_JSR_L(pod.fire_ret, rc_bullet_fire_fine);
                 RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(5, kSpreadSlower);
-                if (!vxm_dbra_step(6)) break;                            // DBRA D6 back to the MOVEQ
-                RC_CYC(VXM_T_DBCC_LOOP);
-                vxm_checkpoint(pod.dbra_at);
+                // DBRA D6 back to the MOVEQ: pod A's loop is pod B's, 0x7A bytes on.
+                if (!RC_DBRA_LOOPS_TWIN(6, 0x028F6E, 0x028F54, pod.dbra_at - 0x028F6E)) break;
             }
-            RC_CYC(VXM_T_DBCC_EXPIRED);
         } else {
             RC_CYC(VXM_T_BCC_TAKEN);
         }

@@ -11,6 +11,7 @@
 #include "s13_beam_cells.h"
 
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
@@ -91,7 +92,7 @@ constexpr uint32_t kWorkRamEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
 inline RamByte* segment_wram() {
     const uint32_t a6 = CPU.a[6];
     if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > kWorkRamEnd - 32) return nullptr;
-    if (!vxm_bus_write_page[VXM_WORK_RAM_FIRST >> 16]) return nullptr;
+    if (!vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16)) return nullptr;
     return vxm_bus_detail::ram(vxm_work_ram);
 }
 inline uint32_t seg_rb(RamByte* wram, uint32_t a) { return wram ? wram[a - VXM_WORK_RAM_FIRST].v : RB(a); }

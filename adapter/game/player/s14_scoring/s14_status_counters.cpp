@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "s14_chain_record.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -72,18 +73,18 @@ inline void gauge_segments_in_one_step() {
     using namespace vxm_bus_detail;
     const CpuState& c = CPU;
     if (c.trace_enabled || c.unwind_depth || c.shadow_top >= VXM_SHADOW_DEPTH) return;
-    if (c.cycles + kSegment >= c.cycle_limit) return;
+    uint64_t most = vxm_one_step_turns(kSegment);
+    if (most == 0) return;
     const uint32_t a7 = c.a[7] & 0xFFFFFF, low = a7 - 16;     // the return address and the push
     if ((a7 & 1) || (low & 0xFFFF) > 0x10000 - 16 || a7 < 16) return;
-    uint8_t* stack = vxm_bus_write_page[page(low)];
+    uint8_t* stack = vxm_one_step_page(page(low));
     if (!stack) return;
     const auto meets = [low](uint32_t v) { return v + 4 > low && v < low + 16; };
     if (meets(w_sprite_ptr & 0xFFFFFF) || meets(w_sprite_base & 0xFFFFFF)) return;
     uint32_t ptr = RL(w_sprite_ptr);
     const uint32_t end = RL(w_sprite_base) + kBankBytes;
-    uint8_t* bank = vxm_bus_write_page[page(ptr)];
+    uint8_t* bank = vxm_one_step_page(page(ptr));
     if (!bank || (ptr & 1) || page(ptr) == page(low) || page(ptr) == page(w_sprite_ptr)) return;
-    uint64_t most = (c.cycle_limit - 1 - c.cycles) / kSegment;
     if (most > (c.d[0] & 0xFFFF)) most = c.d[0] & 0xFFFF;     // DBRAs still taken
     // Entries written while there is room, each inside the page.
     if (ptr < end) {
@@ -135,10 +136,7 @@ inline void gauge_segments_in_one_step() {
     rc_set_w(w.d[4], pushed_y + 0x400);
     w.d[7] = vxm_flags_sub(unit, last_value, 4, 1);           // the last SUB.L, its flags with X
     rc_set_w(w.d[0], w.d[0] - n);
-    VXM_COUNT_INSN(19 * (uint64_t)n);                          // as the segments written out count
-    w.cycles += kSegment * n;
-    w.boundary_count += n;
-    w.loop_pc = 0x0453D2;
+    vxm_one_step_charge(kSegment * n, n, 0x0453D2, 19 * (uint64_t)n);   // as the segments written out count
 }
 
 }  // namespace
