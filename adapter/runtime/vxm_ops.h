@@ -335,6 +335,9 @@ VXM_NF_FORM(neg_l, (int dn), (dn), vxm_cpu.d[dn] = 0u - vxm_cpu.d[dn])
 VXM_NF_FORM(not_b, (int dn), (dn), vxm_ops_detail::put_b(vxm_cpu.d[dn], ~vxm_cpu.d[dn]))
 VXM_NF_FORM(not_w, (int dn), (dn), vxm_ops_detail::put_w(vxm_cpu.d[dn], ~vxm_cpu.d[dn]))
 VXM_NF_FORM(not_l, (int dn), (dn), vxm_cpu.d[dn] = ~vxm_cpu.d[dn])
+// A TST or BTST whose flags nothing reads: nothing to do outside the full-flag build.
+VXM_NF_FORM(tst_w, (uint32_t v), (v), (void)v)
+VXM_NF_FORM(btst_b, (uint32_t v, uint32_t bit), (v, bit), ((void)v, (void)bit))
 // Shifts by an immediate count of 1-8 (a register count goes through the full form).
 VXM_NF_FORM(lsl_w, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_w(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFFFF) << n))
 VXM_NF_FORM(lsl_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = vxm_cpu.d[dn] << n)

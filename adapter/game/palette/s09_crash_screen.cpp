@@ -73,7 +73,7 @@ void crash_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 3; nz_l(3);
     RC_LABEL(0x049EE8);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[2])); CPU.a[2] += 1; nz_b(CPU.d[0]);
     RC_BSR(0x049EF0, rc_hex_byte_draw);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kNextCell;

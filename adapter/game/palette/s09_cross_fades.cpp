@@ -114,12 +114,12 @@ RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x049486, 0x049494);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x049488, 0x04948E);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); RC_DROPPED_FLAGS((void)vxm_flags_add(RB(CPU.a[0] + rc_sx_w(d2)), d1, 1, 1)); rc_set_b(d1, d1 + RB(CPU.a[0] + rc_sx_w(d2)));  // ADD.B 0(A0,D2.W),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); add_b_nf(1, v); }  // ADD.B 0(A0,D2.W),D1
     RC_BRA_FWD(0x04948C, 0x049494);
     RC_LABEL(0x04948E);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));                // NEG.W D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); RC_DROPPED_FLAGS((void)vxm_flags_sub(RB(CPU.a[0] + rc_sx_w(d2)), d1, 1, 1)); rc_set_b(d1, d1 - RB(CPU.a[0] + rc_sx_w(d2)));  // SUB.B 0(A0,D2.W),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); sub_b_nf(1, v); }  // SUB.B 0(A0,D2.W),D1
     RC_LABEL(0x049494);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFFE0);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, (d3 | d1) & 0xFFFF); nz_w(d3);   // OR.W D1,D3
@@ -134,12 +134,12 @@ RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04949A, 0x0494A4);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04949C, 0x0494A0);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); RC_DROPPED_FLAGS((void)vxm_flags_add(RB(CPU.a[0] + rc_sx_w(d2)), d1, 1, 1)); rc_set_b(d1, d1 + RB(CPU.a[0] + rc_sx_w(d2)));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); add_b_nf(1, v); }
     RC_BRA_FWD(0x04949E, 0x0494A4);
     RC_LABEL(0x0494A0);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); RC_DROPPED_FLAGS((void)vxm_flags_sub(RB(CPU.a[0] + rc_sx_w(d2)), d1, 1, 1)); rc_set_b(d1, d1 - RB(CPU.a[0] + rc_sx_w(d2)));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); sub_b_nf(1, v); }
     RC_LABEL(0x0494A4);
     RC_CYC(vxm_t_shift(2, 5)); lsl_w(1, 5);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFC1F);
@@ -157,12 +157,12 @@ RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0494A8, 0x0494B2);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0494AA, 0x0494AE);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); RC_DROPPED_FLAGS((void)vxm_flags_add(RB(CPU.a[0] + rc_sx_w(d2)), d1, 1, 1)); rc_set_b(d1, d1 + RB(CPU.a[0] + rc_sx_w(d2)));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); add_b_nf(1, v); }
     RC_BRA_FWD(0x0494AC, 0x0494B2);
     RC_LABEL(0x0494AE);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); RC_DROPPED_FLAGS((void)vxm_flags_sub(RB(CPU.a[0] + rc_sx_w(d2)), d1, 1, 1)); rc_set_b(d1, d1 - RB(CPU.a[0] + rc_sx_w(d2)));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); sub_b_nf(1, v); }
     RC_LABEL(0x0494B2);
     RC_CYC(vxm_t_shift(2, 8)); lsl_w(1, 8);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);

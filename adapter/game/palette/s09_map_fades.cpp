@@ -135,31 +135,28 @@ void component_map_copy() {
     uint32_t& d3 = CPU.d[3];
     if (map_copy_in_one_step()) return;
     RC_LABEL(0x049350);
-    // Flags dropped for speed through the colour: each instruction's N, Z, V and C are set
-    // again by the next one that sets any before the DBRA (no check point, call or branch
-    // lies between), and X by the next shift or the ADD; only the blue ADD's X and the
-    // store's N, Z, V and C are left, as the DBRA's check point sees them.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d1, RW(CPU.a[2])); CPU.a[2] += 2;
+    // Only the blue ADD's X and the store's N, Z, V and C are left at the DBRA's check point.
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(rc_postinc(2, 2)); move_w_nf(1, v); }
     // Green: M[G] << 5.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, d1);
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d2, (d2 & 0xFFFF) >> 8);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d2, (d2 & 0xFFFF) >> 1);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x003E);
-    RC_CYC(VXM_T_MOVEQ); d3 = 0;
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); rc_set_b(d3, RB(CPU.a[0] + rc_sx_w(d2)));   // MOVE.B 0(A0,D2.W),D3
-    RC_CYC(vxm_t_shift(2, 5)); rc_set_w(d3, (d3 & 0xFFFF) << 5);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w_nf(2, 8);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w_nf(2, 1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); move_b_nf(3, v); }   // MOVE.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_shift(2, 5)); lsl_w_nf(3, 5);
     // Red: OR M[R] in, then << 5.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, d1);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d2, (d2 & 0xFFFF) >> 4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2)));  // OR.B 0(A0,D2.W),D3
-    RC_CYC(vxm_t_shift(2, 5)); rc_set_w(d3, (d3 & 0xFFFF) << 5);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w_nf(2, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }  // OR.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_shift(2, 5)); lsl_w_nf(3, 5);
     // Blue.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, d1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.flag_x = (d2 >> 15) & 1; rc_set_w(d2, (d2 & 0xFFFF) << 1);  // ADD.W D2,D2
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); rc_set_b(d3, d3 | RB(CPU.a[0] + rc_sx_w(d2)));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], d3); CPU.a[1] += 2; nz_w(d3);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, d2);  // ADD.W D2,D2: its X stands
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), d3);
     RC_DBRA(5, 0x049376, 0x049350);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     // The banks of groups 2 and 3 keep their 16 colours 512 bytes apart.

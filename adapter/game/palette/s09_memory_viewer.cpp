@@ -36,7 +36,7 @@ inline void next_cell() { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kNextCell; }
 // MOVEQ #0,D0 ; MOVE.B Dn,D0: a register's low byte for the byte printer, which wants
 // D0.w = 0-255.
 inline void byte_to_d0(uint32_t reg) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[0], reg); nz_b(reg);
 }
 
@@ -168,8 +168,8 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     // BPL.S ; MOVE.W #23,6(A6) ; CMPI.W #24,6(A6) ; BNE.S ; CLR.W 6(A6) ;
     // CMPI.W #8,6(A6) ; BCC.S redraw ; CLR.W 8(A6)
     RC_LABEL(0x049C1A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(a6 + kInputNow)); nz_b(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(a6 + kInputBefore)); nz_b(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = a6 + kCursorX;
@@ -215,7 +215,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
     RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 7; nz_l(7);
     RC_LABEL(0x049C86);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[2])); CPU.a[2] += 1; nz_b(CPU.d[0]);
     RC_BSR(0x049C8E, rc_hex_byte_draw);
     next_cell();
@@ -325,7 +325,7 @@ RC_ROUTINE(0x049DA2, rc_mem_region_name_draw) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[5] = kNameLength - 1; nz_l(CPU.d[5]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = kNameTile; nz_l(kNameTile);
     RC_LABEL(0x049DD0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[3], RB(CPU.a[1])); CPU.a[1] += 1; nz_b(CPU.d[3]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); add_l(3, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[3]); nz_l(CPU.d[3]);

@@ -54,10 +54,10 @@ inline void green_load() {
 
 // OR.W D4,D2 ; OR.W D1,D2 ; MOVE.W D2,(A3)+
 inline void colour_store() {
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] | (CPU.d[4] & 0xFFFF)); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w_nf(2, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] | (CPU.d[1] & 0xFFFF));
     nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[3], CPU.d[2]); CPU.a[3] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[2]));  // flags dropped for speed (the OR before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(rc_postinc(3, 2), CPU.d[2]);
 }
 
 // CMPI.W #imm,Dn: the flags of Dn.w - imm.

@@ -205,9 +205,9 @@ void select_step(RC_TAIL_SCOPE, const SelectPlayer& p) {
     WW(p.variant_word, d0); nz_w(d0);
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 2)); d0 = RW(b + kOption);
     WW(p.option_word, d0); nz_w(d0);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(b, 0); RC_DROPPED_FLAGS(nz_w(0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(b + 32, 0); RC_DROPPED_FLAGS(nz_w(0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(b + 64, 0); RC_DROPPED_FLAGS(nz_w(0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m_nf(b);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m_nf(b + 32);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m_nf(b + 64);
     RC_CYC(vxm_t_clr(EA_D16, 2)); WW(b + 96, 0); nz_w(0);
     RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[5] + 8, 0); nz_b(0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                    // zero set, carry clear

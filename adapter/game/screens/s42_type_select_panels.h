@@ -101,7 +101,7 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
             ld_imm(1, 0x0030);
             if (ph == PH_VARIANT) {
                 // The direction box follows the held direction: up wins over down.
-                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t b = RW(p.buttons); rc_set_w(CPU.d[0], b);  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t b = RW(p.buttons); move_w_nf(0, b);
                 RC_CYC(vxm_t_btst_dn(true));
                 (void)RC_BCC_FOLDED(false);   // charged as not taken, whichever bit is held
                 ld_imm(2, (b & 0x0100) ? 0x76BD : (b & 0x0200) ? 0x76B7 : 0x76A5);
@@ -164,7 +164,7 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
             if (id == 10) {
                 ld_imm(1, 0x0030);
                 if (ph == PH_OPTION) {
-                    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t b = RW(p.buttons); rc_set_w(CPU.d[0], b);  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t b = RW(p.buttons); move_w_nf(0, b);
                     RC_CYC(vxm_t_btst_dn(true));
                     (void)RC_BCC_FOLDED(false);   // charged as not taken, whichever bit is held
                     ld_imm(2, (b & 0x0400) ? 0x76AB : (b & 0x0800) ? 0x76B1 : 0x76A5);
@@ -215,8 +215,8 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
 // the word and the speed down or up by 4 (SUB.W/ADD.W Dn,word(A6) ; SUBQ.B/ADDQ.B
 // #4,speed(A6)); the flags are the speed's.
 inline void slide_args(uint32_t speed, uint32_t dir) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + speed)); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); { const uint32_t v = RB(CPU.a[6] + speed); move_b_nf(0, v); }
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = dir; nz_l(dir);
 }
 inline int component(uint32_t dir) { return dir == 32 ? 2 : 3; }

@@ -39,17 +39,15 @@ inline void draw_block() {
     CpuState& c = CPU;
     const bool room = vxm_sprite_list_room(c.a[0]);
     const uint32_t a0 = c.a[0];
-    // Flags dropped for speed: every MOVE's N and Z and the LSRs' N, Z, V and C are set
-    // again by the next MOVE, and the first LSR's X by the second, before the DBRA after
-    // the block reads them; only the last MOVE's flags and the second LSR's X stand.
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0, c.d[1]);
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); const uint32_t code = RW(rec(kCode)); if (room) WW(a0 + 2, code);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t x = RW(rec(kX));
-    RC_CYC(vxm_t_shift(2, 6));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 4, x >> 6);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t y = RW(rec(kY));
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(c.d[0], y >> 6); c.flag_x = (y >> 5) & 1;   // the last bit out
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 6, y >> 6);
+    // Only the last MOVE's flags and the second LSR's X stand at the DBRA after the block.
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(a0, c.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); const uint32_t code = RW(rec(kCode)); if (room) move_w_m_nf(a0 + 2, code);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t x = RW(rec(kX)); move_w_nf(0, x); }
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w_nf(0, 6);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(a0 + 4, c.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t y = RW(rec(kY)); move_w_nf(0, y); }
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);   // its X, the last bit out, stands
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(a0 + 6, c.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 8, c.d[5]); nz_w(c.d[5]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) c.a[0] = a0 + 16;
 }

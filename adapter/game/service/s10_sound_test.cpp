@@ -43,7 +43,7 @@ inline void pressed_test(uint32_t bit) { RC_CYC(vxm_t_btst_dn(true)); vxm_flag_b
 // LEA (PLAYING_CELL).L,A0 ; MOVE.L #blank,(A0) ; MOVE.L #blank,$100(A0)
 inline void playing_cells_blank() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PLAYING_CELL);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], BLANK_TILE); RC_DROPPED_FLAGS(nz_l(BLANK_TILE));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m_nf(CPU.a[0], BLANK_TILE);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 0x100, BLANK_TILE); nz_l(BLANK_TILE);
 }
 
@@ -146,7 +146,7 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B88C, 0x04B8B2);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_sound_test_fade, 0x00FF); nz_w(0x00FF);
     RC_JSR_L(0x04B89C, rc_sound_stop_all);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     byte_to_d0(w_sound_test_script);
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(0, FIRST_SCRIPT);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
@@ -183,7 +183,7 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     RC_CYC(vxm_t_clr(EA_ABSL, 1)); WB(w_sound_test_fade, 0); nz_b(0);
     RC_BRA_FWD(0x04B93E, 0x04B992);
     RC_LABEL(0x04B940);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     byte_to_d0(w_sound_test_fade_count);
     RC_JSR_L(0x04B94E, rc_music_volume_set);
     RC_BRA_FWD(0x04B94E, 0x04B992);

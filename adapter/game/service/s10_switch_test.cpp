@@ -30,7 +30,7 @@ inline void tile_d0(uint32_t tile) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d
 
 // MOVEQ #0,D2 ; MOVEQ #0,D3: one column of one cell for the block writer.
 inline void one_cell_args() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
 }
 

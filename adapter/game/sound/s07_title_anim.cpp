@@ -88,7 +88,7 @@ inline void load_w(int dn, int an, uint32_t off) {
     rc_set_w(CPU.d[dn], v); nz_w(v);
 }
 inline void load_byte_zx(int dn, int an, uint32_t off) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[dn] = 0;  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(dn, 0);
     RC_CYC(vxm_t_move(rec_ea(off), EA_DN, 1));
     const uint32_t v = RB(CPU.a[an] + off);
     rc_set_b(CPU.d[dn], v); nz_b(v);

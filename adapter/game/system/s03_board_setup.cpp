@@ -88,8 +88,7 @@ RC_ROUTINE(0x0056CC, rc_layer_ctrl_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_scroll_table, CPU.a[0]); nz_l(CPU.a[0]);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
     for (uint32_t a : kLayerShowTargets) {
-        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));  // flags dropped for speed (the MOVEQ before left the same ones)
-        WW(a, CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m_nf(a, CPU.d[0]);
     }
     RC_RTS();
 }
@@ -117,11 +116,11 @@ RC_ROUTINE(0x00575E, rc_sprite_bank_fill) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_LABEL(0x005764);
     watchdog_and_input();
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_XY); a0 += 2; RC_DROPPED_FLAGS(nz_w(PARKED_XY));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_XY); a0 += 2; RC_DROPPED_FLAGS(nz_w(PARKED_XY));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(a0, PARKED_SIZE); a0 += 2; RC_DROPPED_FLAGS(nz_w(PARKED_SIZE));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m_nf(rc_postinc(0, 2), PARKED_XY);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m_nf(rc_postinc(0, 2), PARKED_XY);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m_nf(rc_postinc(0, 2), PARKED_SIZE);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(a0, CPU.d[1]); a0 += 2;
     nz_w(CPU.d[1]);
     RC_DBRA(0, 0x005784, 0x005764);

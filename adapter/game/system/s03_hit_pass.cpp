@@ -29,19 +29,20 @@ namespace box = CollisionBox;
 // ---- single instructions on data registers -------------------------------------------
 // The single instructions are the forms of vxm_ops.h; below are MOVE, ADD and SUB where
 // the next instruction of their fixed sequence sets N, Z, V and C again before any
-// branch, check point or return can see them. Flags dropped for speed: only X (which
-// compares leave alone) is kept. The pass spends most of its time in such sequences.
-// The full-flag build (VXM_FULL_FLAGS) runs the plain forms instead.
+// branch, check point or return can see them. The pass spends most of its time in such
+// sequences.
 HP_INLINE void move_w_load_q(int dn, uint32_t address, VxmEa ea) {
     RC_CYC(vxm_t_move(ea, EA_DN, 2));
-    if constexpr (VXM_FULL_FLAGS) move_w(dn, RW(address));
-    else rc_set_w(CPU.d[dn], RW(address));
+    const uint32_t v = RW(address);
+    move_w_nf(dn, v);
 }
 HP_INLINE void move_w_reg_q(int dd, int ds) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
-    if constexpr (VXM_FULL_FLAGS) move_w(dd, CPU.d[ds]);
-    else rc_set_w(CPU.d[dd], CPU.d[ds]);
+    move_w_nf(dd, CPU.d[ds]);
 }
+// ADD and SUB that keep only X, which the compares after them leave alone.
+// Flags dropped for speed: N, Z, V and C. The full-flag build (VXM_FULL_FLAGS) runs the
+// plain forms.
 HP_INLINE void add_w_x(int dn, uint32_t value, VxmEa ea) {
     RC_CYC(vxm_t_alu_to_dn(ea, 2));
     if constexpr (VXM_FULL_FLAGS) {

@@ -132,27 +132,29 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_JSR_W(0x0053AC, rc_layer_ctrl_init);
     RC_JSR_W(0x0053B0, rc_video_regs_init);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_base, 0x404000); nz_l(0x404000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_ptr, 0x404000); RC_DROPPED_FLAGS(nz_l(0x404000));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, 0x404000);
 
     // Program checksum: D1.w sums the even-addressed and D2.w the odd-addressed bytes of
     // the whole 1 MiB, the stored sums included; 50 cycles a turn. The SUBQ sets every
     // flag, so the moves and additions before it leave none worth computing.
     RC_CYC(vxm_t_move(EA_IMM, EA_AN, 2)); a0 = 0;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); d0 = 0x0007FFFF; RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l_nf(0, 0x0007FFFF);
     RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; CPU.d[2] = 0; nz_l(0);
     RC_LABEL(0x0053D2);
     checksum_in_one_step();
     {
-        RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));  // flags dropped for speed (set again before they are read)
-        const uint32_t even = RB(a0);
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));  // flags dropped for speed (set again before they are read)
-        const uint32_t odd = RB(a0 + 1);
-        a0 += 2;
-        CPU.d[3] = odd;
-        rc_set_w(CPU.d[1], CPU.d[1] + even);
-        rc_set_w(CPU.d[2], CPU.d[2] + odd);
+        // MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ; ADD.W D3,D1 ; MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ;
+        // ADD.W D3,D2 ; SUBQ.L #1,D0
+        RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        moveq_nf(3, 0);
+        { const uint32_t v = RB(rc_postinc(0, 1)); move_b_nf(3, v); }
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        add_w_nf(1, CPU.d[3]);
+        moveq_nf(3, 0);
+        { const uint32_t v = RB(rc_postinc(0, 1)); move_b_nf(3, v); }
+        add_w_nf(2, CPU.d[3]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_addq(EA_DN, 4));
-        d0 = vxm_flags_sub(1, d0, 4, 1);
+        subq_l(0, 1);
     }
     RC_BCC_BACK_LAST_AS_TAKEN(!CPU.flag_c, 0x0053E0, 0x0053D2);     // the last turn costs 50 too
 
@@ -236,9 +238,9 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 360); nz_w(360);
     RC_LABEL(0x005512);
     RC_JSR_L(0x005518, rc_frame_sync);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input0)); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 | RW(w_input1)); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); move_w_nf(0, v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = RW(w_input0); or_w_nf(0, v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = RW(w_input1); or_w_nf(0, v); }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x007F); nz_w(d0);
     RC_DBCC(vxm_cond(CC_NE), 7, 0x00552E, 0x005512);
     RC_JSR_L(0x005538, rc_fade_to_black_wait);
@@ -263,32 +265,23 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // runs when its status has bit 15 set and bit 14 clear, through its task-table entry.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); rc_set_w(d0, v); nz_w(v); }
 
-    // One slot's turn. The flags of the LSL, the TST and the BTST are dropped for speed:
-    // on the way to the call the LSR sets every flag again, and on the way past a slot
-    // the ADDQ does, with no check point, call or branch out in between; the two branches
-    // read the status word itself. The ADDQ keeps only X, which the CMPI leaves alone;
-    // the MOVE's flags the CMPI sets again. The pass writes w_task_index and reads it
-    // straight back, so the MOVE takes the value written.
+    // One slot's turn. The two branches read the status word itself.
     RC_LABEL(0x000AAE);
     vxm_s03::free_slots_in_one_step();
-    RC_CYC(vxm_t_shift(2, 6)); d0 = (d0 & 0xFFFF0000u) | ((d0 << 6) & 0xFFFFu);   // LSL.W #6,D0: flags dropped for speed
+    RC_CYC(vxm_t_shift(2, 6)); lsl_w_nf(0, 6);                                   // LSL.W #6,D0
     RC_CYC(vxm_t_lea(EA_ABSL));                                                  // LEA (w_task_records).L,A5
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[5] = w_task_records + rc_sx_w(d0);       // ADDA.W D0,A5
-    RC_CYC(vxm_t_tst(EA_IND, 2));                                                // TST.W (A5): flags dropped for speed
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w_nf(RW(CPU.a[5]));                        // TST.W (A5)
     RC_BCC_FWD(!(vxm_s03::slot_status_high(CPU.a[5], true) & 0x80), 0x000ABA, 0x000ACC);   // BPL.S
-    RC_CYC(vxm_t_btst_mem(EA_IND, true));                                        // BTST #6,(A5): flags dropped for speed
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b_nf(RB(CPU.a[5]), 6);            // BTST #6,(A5)
     RC_BCC_FWD((vxm_s03::slot_status_high(CPU.a[5], false) & 0x40) != 0, 0x000AC0, 0x000ACC);   // BNE.S
     RC_CYC(vxm_t_lea(EA_ABSW)); a0 = TaskClassTable;
     RC_CYC(vxm_t_shift(2, 3)); lsr_w(0, 3);
     RC_JSR_IND(vxm_t_jsr(EA_D8X), 0x000AC8, 0x000ACC, a0 + rc_sx_w(d0));
     RC_LABEL(0x000ACC);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2));                                              // ADDQ.W #1,(w_task_index).L: X alone, the rest dropped for speed
-    {
-        const uint32_t next = (RW(w_task_index) + 1) & 0xFFFF;
-        CPU.flag_x = next == 0;
-        WW(w_task_index, next);
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); d0 = (d0 & 0xFFFF0000u) | next;  // MOVE.W (w_task_index).L,D0: flags dropped for speed
-    }
+    // The ADDQ's X stands: the CMPI leaves it alone.
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_task_index, 1);                   // ADDQ.W #1,(w_task_index).L
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); move_w_nf(0, v); }
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(d0, 61);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x000ADC, 0x000AAE);
 
@@ -299,8 +292,8 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_JSR_L(0x000AFC, rc_fade_step);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_pass_flag, 0); nz_w(0);
     RC_JSR_L(0x000B7C, rc_input_update_both);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); rc_set_w(d0, v); }  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x0030); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); move_w_nf(0, v); }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, 0x0030);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_level, d0); nz_w(d0);
 
     // The hit pass: player 1 on even frame counts, player 2 on odd ones.

@@ -12,8 +12,8 @@ namespace {
 
 // MOVE.L D0,-(A7) ; MOVE.L A0,-(A7)
 inline void save_d0_a0() {
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[0]);
 }
 
 // MOVEA.L (A7)+,A0 ; MOVE.L (A7)+,D0

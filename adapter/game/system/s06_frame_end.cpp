@@ -30,9 +30,9 @@ RC_ROUTINE(0x05717A, rc_wait_frames) {
 }
 
 RC_ROUTINE(0x05718E, rc_frame_sync) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_sr, 0x2000); RC_DROPPED_FLAGS(nz_w(0x2000));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m_nf(w_frame_sr, 0x2000);
     RC_BSR(0x05719A, rc_sprite_list_finish);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_frame_ready, 1); RC_DROPPED_FLAGS(nz_w(1));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m_nf(w_frame_ready, 1);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_vblank_flag, 0);
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2000);
 
@@ -94,7 +94,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
     { const uint32_t v = RW(w_eeprom_ctrl); WW(EEPROM_PORT, v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 200); nz_w(200);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_sys_switches, 0); RC_DROPPED_FLAGS(nz_w(0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m_nf(w_sys_switches);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
     { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v | 0x20); }
     RC_LABEL(0x057260);

@@ -26,8 +26,7 @@ inline void random_byte_into(uint32_t& reg, uint32_t table) {
 
 // MOVEQ #mask,D0 ; AND.W (w_random_index).L,D0 ; MOVE.B (table,PC,D0.W),D0
 inline void random_masked_byte(uint32_t mask, uint32_t table) {
-    RC_CYC(VXM_T_MOVEQ);  // flags dropped for speed (set again before they are read)
-    CPU.d[0] = mask;
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, mask);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));
     nz_w(CPU.d[0]);
@@ -78,10 +77,8 @@ RC_ROUTINE(0x057FA2, rc_random_tab64b) {
 // The doubling ADD.W D0,D0 sets X to its own carry, which is always 0.
 RC_ROUTINE(0x057FF6, rc_random_word) {
     random_advance();
-    RC_CYC(VXM_T_MOVEQ);  // flags dropped for speed (set again before they are read)
-    CPU.d[0] = 127;
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));  // flags dropped for speed (set again before they are read)
-    rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 127);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = RW(w_random_index); and_w_nf(0, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
     rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));

@@ -37,13 +37,12 @@ inline void message_lookup() {
 }
 
 // CLR.W D0 ; MOVE.B (A1)+,D0 ; CMPI.B #$5C,D0: the next character into D0's low word,
-// Z set at the end of the text. Flags dropped for speed: the CLR's and the MOVE's are set
-// again by the CMPI (none of the three touches X).
+// Z set at the end of the text.
 inline void next_char() {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_clr(EA_DN, 2));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w_nf(0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; d0 = (d0 & 0xFFFF0000u) | (v & 0xFF); }
+    { const uint32_t v = RB(rc_postinc(1, 1)); move_b_nf(0, v); }
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(TEXT_END, d0, 1, 0);
 }
 
@@ -52,29 +51,26 @@ inline void next_char() {
 //   ADD.W D0,D0 ; ADDI.W #$40,D0 ; MOVE.L D0,(A0) ; ADDQ.W #1,D0 ; MOVE.L A0,D3 ;
 //   MOVE.L D3,D1 ; ANDI.W #$3F00,D1 ; MOVE.L D3,D2 ; SUBQ.W #4,D2 ; ANDI.W #$00FC,D2 ;
 //   ADD.W D2,D1 ; MOVEA.L D1,A0 ; MOVE.L D0,(A0)
-// Flags dropped for speed: every N, Z, V and C here is set again by the last MOVE.L, and
-// every X by the ADD.W D2,D1, before anything reads them; only those two stand, as the
-// check point at the print's BRA sees them.
+// Only the last MOVE.L's flags and the ADD.W D2,D1's X stand, as the check point at the
+// print's BRA sees them.
 inline void tall_char_tiles() {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 + d0);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d0, d0 + 0x40);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, d0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w_nf(0, 0x40);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], d0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, d0 + 1);
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d3 = CPU.a[0];
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w_nf(0, 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(3, CPU.a[0]);
     // The lower half: the row's base (bits 14-15 cleared, the mirror makes it the same
     // cell) plus the column part one cell lower, wrapping within the row.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d1 = d3;
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x3F00);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d3;
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, d2 - 4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x00FC);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
-    CPU.flag_x = (int32_t)((((d1 & 0xFFFF) + (d2 & 0xFFFF)) >> 16) & 1);
-    rc_set_w(d1, d1 + d2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(1, d3);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(1, 0x3F00);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(2, d3);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w_nf(2, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x00FC);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, d2);  // its X stands
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d1;
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], d0); nz_l(d0);
 }

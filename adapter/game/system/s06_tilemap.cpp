@@ -28,11 +28,11 @@ constexpr uint32_t text_cell(uint32_t row, uint32_t column) { return TEXT_MAP + 
 inline void next_column_128() {
     uint32_t& d4 = CPU.d[4];
     uint32_t& d6 = CPU.d[6];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d6, d4); RC_DROPPED_FLAGS(nz_w(d6));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(6, d4);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d6, vxm_flags_sub(4, d6, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0xFC); RC_DROPPED_FLAGS(nz_w(d6));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x3F00); RC_DROPPED_FLAGS(nz_w(d4));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, d4 | (d6 & 0xFFFF)); RC_DROPPED_FLAGS(nz_w(d4));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(6, 0xFC);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(4, 0x3F00);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w_nf(4, d6);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d6 = d4; nz_l(d4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d4;
 }
@@ -47,10 +47,9 @@ inline void next_cell_128w() {
 }
 
 // MOVE.L D0,(A0) ; ADDQ.W #1,D0: the tile code counts, the attribute word never changes.
-// The flags of both are dead: the ADDI that follows sets all five.
 inline void store_and_count() {
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] + 1);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m_nf(CPU.a[0], CPU.d[0]);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w_nf(0, 1);
 }
 
 // MOVE.L D1,(A0)+ for a map clear.
@@ -61,7 +60,7 @@ inline void clear_cell_postinc() {
 // The start of a map clear: LEA map,A0 ; MOVEQ #0,D1 ; MOVE.W #count-1,D0
 inline void map_clear_setup(uint32_t map, uint32_t last) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = map;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], last); nz_w(last);
 }
 
@@ -83,7 +82,7 @@ inline void fill_128_code(RC_TAIL_SCOPE) {
 // The set-up of a fixed text-layer rectangle: LEA cell,A0 ; MOVEQ #d2,D2 ; MOVEQ #d3,D3
 inline void text_clear_setup(uint32_t cell, uint32_t d2, uint32_t d3) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = cell;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = d2; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, d2);
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = d3; nz_l(d3);
 }
 
@@ -108,7 +107,7 @@ RC_ROUTINE(0x0573F2, rc_cell_block_count) {
 // Counting tile codes into a block of a layer 0 or layer 1 map; every register kept.
 RC_ROUTINE(0x057418, rc_tile_block_seq_128w) {
     RC_MOVEM_PUSH_L(0x017F);                                       // D0-D6/A0,-(A7)
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; RC_DROPPED_FLAGS(nz_l(CPU.d[4]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(4, CPU.a[0]);
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[6] = CPU.a[0]; nz_l(CPU.d[6]);
     RC_LABEL(0x057420);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
@@ -126,13 +125,13 @@ RC_ROUTINE(0x057418, rc_tile_block_seq_128w) {
 // register kept.
 RC_ROUTINE(0x057452, rc_tile_block_clear_128w) {
     RC_MOVEM_PUSH_L(0x017F);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; RC_DROPPED_FLAGS(nz_l(CPU.d[4]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(4, CPU.a[0]);
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[6] = CPU.a[0]; nz_l(CPU.d[6]);
     RC_LABEL(0x05745C);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
     RC_LABEL(0x05745E);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], 0); RC_DROPPED_FLAGS(nz_l(0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m_nf(CPU.a[0], 0);
     next_cell_128w();
     RC_DBRA(5, 0x05746A, 0x05745E);
     next_column_128();
@@ -148,7 +147,7 @@ RC_ROUTINE(0x05748C, rc_tile_block_seq_256w) {
     uint32_t& d4 = CPU.d[4];
     uint32_t& d6 = CPU.d[6];
     RC_MOVEM_PUSH_L(0x017F);
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d4 = CPU.a[0]; RC_DROPPED_FLAGS(nz_l(d4));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(4, CPU.a[0]);
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d6 = CPU.a[0]; nz_l(d6);
     RC_LABEL(0x057494);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
@@ -163,13 +162,13 @@ RC_ROUTINE(0x05748C, rc_tile_block_seq_256w) {
     RC_DBRA(5, 0x0574AA, 0x057496);
     // The next column: the row's base (bits 8-14; row 0 of the mirror becomes 0x704000),
     // plus the column part one cell lower, wrapping within the row.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d6 = d4; RC_DROPPED_FLAGS(nz_l(d6));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(6, d4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0x7F00); nz_w(d6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0574B4, 0x0574BA);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d6, 0x4000); nz_w(0x4000);
     RC_LABEL(0x0574BA);
-    RC_CYC(vxm_t_addq(EA_DN, 4)); d4 -= 4;                           // its flags: ADD.L sets all
-    RC_CYC(vxm_t_andi(EA_DN, 4)); d4 &= 0xFC;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addq(EA_DN, 4)); subq_l_nf(4, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l_nf(4, 0xFC);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); d4 = vxm_flags_add(d6, d4, 4, 1);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d6 = d4; nz_l(d4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d4;
@@ -180,9 +179,9 @@ RC_ROUTINE(0x05748C, rc_tile_block_seq_256w) {
 
 // Zero into a block of 256-byte rows, no wrap; D2 and D3 kept on the stack.
 RC_ROUTINE(0x05750A, rc_tile_block_clear_256) {
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[2]);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[3]);  // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.d[3]);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);
     RC_LABEL(0x057512);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
@@ -193,7 +192,7 @@ RC_ROUTINE(0x05750A, rc_tile_block_clear_256) {
     RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[1];
     RC_DBRA(2, 0x057522, 0x057512);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[7]); CPU.a[7] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); { const uint32_t v = RL(rc_postinc(7, 4)); move_l_nf(3, v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[2]);
     RC_RTS();
 }
@@ -254,11 +253,11 @@ RC_ROUTINE(0x05759C, rc_scroll_vars_clear) {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll;
     for (int i = 0; i < 3; ++i) {
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(0));  // flags dropped for speed (the MOVEQ before left the same ones)
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), 0);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;
     for (int i = 0; i < 3; ++i) {
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(0));  // flags dropped for speed (the MOVEQ before left the same ones)
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), 0);
     }
     RC_RTS();
 }
@@ -291,11 +290,11 @@ RC_ROUTINE(0x0575CA, rc_screen_clear_keep_edges) {
 RC_ROUTINE(0x0579EC, rc_tile_quad_put) {
     uint32_t& d0 = CPU.d[0];
     const uint32_t a0 = CPU.a[0];
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(a0, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addq(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(2, d0, 2, 1)); rc_set_w(d0, d0 + 2);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 - 4, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addq(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(1, d0, 2, 1)); rc_set_w(d0, d0 + 1);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 124, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m_nf(a0, d0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w_nf(0, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m_nf(a0 - 4, d0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w_nf(0, 1);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m_nf(a0 + 124, d0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(2, d0, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 128, d0); nz_l(d0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = a0 + 256;

@@ -299,6 +299,10 @@ TEST(Ops, FlaglessFormsDoTheWorkAndKeepTheFlagsOutsideTheFullFlagBuild) {
         {"asr_w_nf", [] { vxm_cpu.d[1] = 0x12348000; asr_w_nf(1, 4); return vxm_cpu.d[1]; }, 0x1234F800, 0x08},
         {"asr_l_nf", [] { vxm_cpu.d[1] = 0x80000010; asr_l_nf(1, 4); return vxm_cpu.d[1]; }, 0xF8000001, 0x08},
         {"mulu_nf", [] { vxm_cpu.d[1] = 0xFFFF0003; mulu_nf(1, 0x10004); return vxm_cpu.d[1]; }, 12, 0x10},
+        // TST.W of 0x18000 looks at 0x8000 alone: N, V and C cleared. BTST #6 of 0x40:
+        // the bit is set, so Z clear, the rest kept (X, C of the start).
+        {"tst_w_nf", [] { tst_w_nf(0x18000); return 0u; }, 0, 0x18},
+        {"btst_b_nf", [] { btst_b_nf(0x40, 6); return 0u; }, 0, 0x11},
     };
     for (const Case& k : cases) {
         set_flags(0x15);
